@@ -1,0 +1,19 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tavorin {
+
+// A stored text: a length byte followed by room for `width` bytes in Windows-1252 (width + 1
+// bytes in all). Written trimmed, converted and cut to `width`; the bytes after the text are zero.
+// Read back with a length byte above `width` taken as `width`, converted and trimmed.
+void WriteFixedText(char* field, int width, const QString& text);
+QString ReadFixedText(const char* field, int width);
+
+// A Yes/No flag is a FixedText of 2: "Sì" (02 53 EC) or "No" (02 4E 6F).
+void WriteYesNoFlag(char* field, bool yes);
+// Empty when the field holds neither "Sì" nor "No".
+std::optional<bool> ReadYesNoFlag(const char* field);
+
+} // namespace tavorin

@@ -1,0 +1,140 @@
+#include "core/common/IniFile.h"
+
+#include "core/common/Text.h"
+#include "core/common/Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace tavorin {
+
+namespace {
+
+bool sectionName(const QString& line, QString* name)
+{
+    const QString t = Trim(line);
+    if (!t.startsWith(QLatin1Char('[')))
+        return false;
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return false;
+    *name = Trim(t.mid(1, close - 1));
+    return true;
+}
+
+bool keyValue(const QString& line, QString* key, QString* value)
+{
+    const QString t = Trim(line);
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
+        return false;
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    *key = Trim(t.left(eq));
+    QString v = Trim(t.mid(eq + 1));
+    if (v.size() >= 2 && ((v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+                          || (v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))))
+        v = v.mid(1, v.size() - 2);
+    *value = v;
+    return true;
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path)
+    : m_path(path)
+{
+}
+
+QStringList IniFile::loadLines() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = DecodeWindows1252(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const QStringList lines = loadLines();
+    bool inSection = false;
+    for (const QString& line : lines) {
+        QString name;
+        if (sectionName(line, &name)) {
+            inSection = sameName(name, Trim(section));
+            continue;
+        }
+        QString k, v;
+        if (inSection && keyValue(line, &k, &v) && sameName(k, Trim(key)))
+            return v;
+    }
+    return defaultValue;
+}
+
+bool IniFile::write(const QString& section, const QString& key, const QString& value)
+{
+    QStringList lines = loadLines();
+    const QString entry = Trim(key) + QLatin1Char('=') + value;
+    qsizetype sectionStart = -1;
+    qsizetype lastEntryOfSection = -1;
+    bool done = false;
+    for (qsizetype i = 0; i < lines.size() && !done; ++i) {
+        QString name;
+        if (sectionName(lines[i], &name)) {
+            if (sectionStart >= 0)
+                break; // the next section begins
+            if (sameName(name, Trim(section))) {
+                sectionStart = i;
+                lastEntryOfSection = i;
+            }
+            continue;
+        }
+        if (sectionStart < 0)
+            continue;
+        QString k, v;
+        if (keyValue(lines[i], &k, &v)) {
+            if (sameName(k, Trim(key))) {
+                lines[i] = entry;
+                done = true;
+            } else {
+                lastEntryOfSection = i;
+            }
+        } else if (!Trim(lines[i]).isEmpty()) {
+            lastEntryOfSection = i;
+        }
+    }
+    if (!done) {
+        if (sectionStart >= 0) {
+            lines.insert(lastEntryOfSection + 1, entry);
+        } else {
+            lines.append(QLatin1Char('[') + Trim(section) + QLatin1Char(']'));
+            lines.append(entry);
+        }
+    }
+
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += EncodeWindows1252(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace tavorin

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <limits>
+#include <stdexcept>
+
+namespace tavorin {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "amounts are computed in the 80-bit extended format of x86-64");
+
+// Raised when a text is not a number; its message is the system's own conversion text.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const QString& text);
+    // The error of a whole-number conversion ("'%s' is not a valid integer value").
+    static ConversionError integer(const QString& text);
+    QString message() const { return m_message; }
+    QString text() const { return m_text; }
+
+private:
+    ConversionError(const QString& text, const QString& message);
+    QString m_text;
+    QString m_message;
+};
+
+// Text to number with the decimal comma: blanks, optional sign, digits, optional comma and
+// digits, optional exponent, blanks. Throws ConversionError for anything else.
+long double TextToExtended(const QString& text);
+double TextToNumber(const QString& text);
+// The same without an exception.
+bool TryTextToNumber(const QString& text, double* value);
+bool TryTextToExtended(const QString& text, long double* value);
+
+// Whole-number conversion: blanks, optional sign, digits, blanks. Throws ConversionError
+// with the integer message ("'%s' is not a valid integer value").
+qint64 TextToInteger(const QString& text);
+bool TryTextToInteger(const QString& text, qint64* value);
+
+// Number to text in general format: at most 15 significant digits, decimal comma, no thousands
+// separator; exponent form ("1E15", "5E-5") from 10^15 up and for non-zero values under 0,0001.
+QString NumberToText(long double value);
+
+// Floor(x * 10^n + 0.5) / 10^n with the intermediate value in extended precision.
+double RoundToDecimals(double x, int n);
+// The same, keeping the result in extended precision.
+long double RoundToDecimalsExtended(long double x, int n);
+
+// Completes an amount text to the form with a decimal comma and at least two decimals.
+QString NormalizeTwoDecimals(const QString& text);
+
+// The rule an amount field applies when it is left: returns the text the field then shows.
+QString AmountFieldExit(const QString& text, int decimals, const QString& blankResult);
+
+} // namespace tavorin

@@ -1,0 +1,148 @@
+#include "core/common/RecordFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavorin {
+
+RecordFile::RecordFile(const QString& path, int recordSize)
+    : m_path(path)
+    , m_recordSize(recordSize)
+{
+}
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::fail(const QString& what)
+{
+    m_error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool RecordFile::open()
+{
+    close();
+    const QByteArray native = QFile::encodeName(m_path);
+    m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0 && errno == ENOENT)
+        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0 && errno == EEXIST) // another workstation created it in between
+        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(QStringLiteral("open %1").arg(m_path));
+    return true;
+}
+
+void RecordFile::close()
+{
+    if (m_fd >= 0) {
+        unlock();
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+qint64 RecordFile::count()
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("file not open");
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+        fail(QStringLiteral("stat %1").arg(m_path));
+        return -1;
+    }
+    return qint64(st.st_size) / m_recordSize;
+}
+
+bool RecordFile::read(qint64 index, QByteArray* record)
+{
+    if (m_fd < 0 || index < 0) {
+        m_error = QStringLiteral("bad read of record %1").arg(index);
+        return false;
+    }
+    QByteArray buffer(m_recordSize, '\0');
+    qint64 done = 0;
+    const off_t base = off_t(index) * m_recordSize;
+    while (done < m_recordSize) {
+        const ssize_t n = ::pread(m_fd, buffer.data() + done, size_t(m_recordSize - done), base + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(QStringLiteral("read %1").arg(m_path));
+        }
+        if (n == 0) {
+            m_error = QStringLiteral("record %1 lies beyond the end of %2").arg(index).arg(m_path);
+            return false;
+        }
+        done += n;
+    }
+    *record = buffer;
+    return true;
+}
+
+bool RecordFile::write(qint64 index, const QByteArray& record)
+{
+    if (m_fd < 0 || index < 0 || record.size() != m_recordSize) {
+        m_error = QStringLiteral("bad write of record %1").arg(index);
+        return false;
+    }
+    qint64 done = 0;
+    const off_t base = off_t(index) * m_recordSize;
+    while (done < m_recordSize) {
+        const ssize_t n = ::pwrite(m_fd, record.constData() + done, size_t(m_recordSize - done), base + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(QStringLiteral("write %1").arg(m_path));
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool RecordFile::append(const QByteArray& record, qint64* index)
+{
+    const bool wasLocked = m_locked;
+    if (!wasLocked && !lock())
+        return false;
+    const qint64 at = count();
+    bool ok = at >= 0 && write(at, record);
+    if (!wasLocked)
+        unlock();
+    if (ok && index)
+        *index = at;
+    return ok;
+}
+
+bool RecordFile::lock()
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("file not open");
+        return false;
+    }
+    if (m_locked)
+        return true;
+    while (::flock(m_fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return fail(QStringLiteral("lock %1").arg(m_path));
+    }
+    m_locked = true;
+    return true;
+}
+
+void RecordFile::unlock()
+{
+    if (m_fd >= 0 && m_locked)
+        ::flock(m_fd, LOCK_UN);
+    m_locked = false;
+}
+
+} // namespace tavorin

@@ -1,0 +1,88 @@
+#include "core/common/RecordLayout.h"
+
+#include "core/common/FixedText.h"
+
+#include <stdexcept>
+
+namespace tavorin {
+
+RecordLayout& RecordLayout::text(const QString& name, int width)
+{
+    m_index.insert(name, int(m_fields.size()));
+    m_fields.push_back(FieldSpec{name, m_size, width, false});
+    m_size += width + 1;
+    return *this;
+}
+
+RecordLayout& RecordLayout::flag(const QString& name)
+{
+    text(name, 2);
+    m_fields.back().isFlag = true;
+    return *this;
+}
+
+RecordLayout& RecordLayout::numberedTexts(const QString& prefix, int count, int width)
+{
+    for (int i = 1; i <= count; ++i)
+        text(prefix + LineSuffix(i), width);
+    return *this;
+}
+
+const FieldSpec* RecordLayout::find(const QString& name) const
+{
+    const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? nullptr : &m_fields[size_t(*it)];
+}
+
+const FieldSpec& RecordLayout::field(const QString& name) const
+{
+    const FieldSpec* spec = find(name);
+    if (!spec)
+        throw std::out_of_range("unknown record field " + name.toStdString());
+    return *spec;
+}
+
+Record::Record(const RecordLayout& layout)
+    : m_layout(&layout)
+    , m_bytes(layout.size(), '\0')
+{
+}
+
+Record::Record(const RecordLayout& layout, const QByteArray& bytes)
+    : m_layout(&layout)
+    , m_bytes(bytes)
+{
+    if (m_bytes.size() != layout.size())
+        m_bytes.resize(layout.size(), '\0');
+}
+
+QString Record::text(const QString& name) const
+{
+    const FieldSpec& f = m_layout->field(name);
+    return ReadFixedText(m_bytes.constData() + f.offset, f.width);
+}
+
+void Record::setText(const QString& name, const QString& value)
+{
+    const FieldSpec& f = m_layout->field(name);
+    WriteFixedText(m_bytes.data() + f.offset, f.width, value);
+}
+
+std::optional<bool> Record::flag(const QString& name) const
+{
+    const FieldSpec& f = m_layout->field(name);
+    return ReadYesNoFlag(m_bytes.constData() + f.offset);
+}
+
+void Record::setFlag(const QString& name, bool yes)
+{
+    const FieldSpec& f = m_layout->field(name);
+    WriteYesNoFlag(m_bytes.data() + f.offset, yes);
+}
+
+QString LineSuffix(int line)
+{
+    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace tavorin

@@ -1,0 +1,65 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tavorin {
+
+// One FixedText field of a record: `width` characters at `offset` (width + 1 bytes).
+struct FieldSpec {
+    QString name;
+    int offset = 0;
+    int width = 0;
+    bool isFlag = false;
+};
+
+// The byte layout of a record type: fields packed one after the other, in order.
+class RecordLayout {
+public:
+    RecordLayout() = default;
+
+    // Appends a field after the last one.
+    RecordLayout& text(const QString& name, int width);
+    RecordLayout& flag(const QString& name); // a Yes/No flag (FixedText of 2)
+    // Appends `count` fields named prefix + two-digit number (01..count).
+    RecordLayout& numberedTexts(const QString& prefix, int count, int width);
+
+    int size() const { return m_size; }
+    int fieldCount() const { return int(m_fields.size()); }
+    const std::vector<FieldSpec>& fields() const { return m_fields; }
+    const FieldSpec* find(const QString& name) const;
+    const FieldSpec& field(const QString& name) const; // throws std::out_of_range when unknown
+
+private:
+    std::vector<FieldSpec> m_fields;
+    QHash<QString, int> m_index;
+    int m_size = 0;
+};
+
+// A record buffer with its layout. Unused bytes are zero.
+class Record {
+public:
+    explicit Record(const RecordLayout& layout);
+    Record(const RecordLayout& layout, const QByteArray& bytes); // bytes must be layout.size() long
+
+    const RecordLayout& layout() const { return *m_layout; }
+    const QByteArray& bytes() const { return m_bytes; }
+    QByteArray& bytes() { return m_bytes; }
+
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& value);
+    std::optional<bool> flag(const QString& name) const;
+    void setFlag(const QString& name, bool yes);
+
+private:
+    const RecordLayout* m_layout;
+    QByteArray m_bytes;
+};
+
+// Two-digit line number: 1 gives "01", 50 gives "50".
+QString LineSuffix(int line);
+
+} // namespace tavorin

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+namespace tavorin {
+
+// Removes leading and trailing characters whose code is 32 or less (blanks and control characters).
+QString Trim(const QString& text);
+QString TrimLeft(const QString& text);
+QString TrimRight(const QString& text);
+
+// Change only the letters a..z / A..Z; accented letters stay as they are.
+QString UpperCaseAscii(const QString& text);
+QString LowerCaseAscii(const QString& text);
+QChar UpperCaseAscii(QChar c);
+
+// True when every character is '0'..'9'; true for the empty text.
+bool IsAllDigits(const QString& text);
+
+// Counts and positions are unsigned 16-bit values; positions are 1-based.
+QString LeftStr(const QString& text, quint16 count);
+QString RightStr(const QString& text, quint16 count);
+QString MidStr(const QString& text, quint16 position, quint16 count);
+
+// Comparison of the list windows: character by character with a..z taken as A..Z, every other
+// character by its code; a text that begins another comes first. Returns <0, 0 or >0.
+int CompareListText(const QString& a, const QString& b);
+
+// True when `text` contains `part` as typed, comparing the letters A..Z without regard to case.
+// An empty part is contained nowhere.
+bool ContainsIgnoringAsciiCase(const QString& text, const QString& part);
+
+// Equality without regard to the case of A..Z.
+bool EqualsIgnoringAsciiCase(const QString& a, const QString& b);
+
+// Pads with blanks or cuts to exactly `width` characters (the columns of the list windows).
+QString FitColumn(const QString& text, int width);
+
+} // namespace tavorin

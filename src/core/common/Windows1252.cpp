@@ -1,0 +1,60 @@
+#include "core/common/Windows1252.h"
+
+#include <array>
+
+namespace tavorin {
+
+namespace {
+
+// Bytes 0x80..0x9F. The five bytes the code page leaves undefined map to the control character of
+// the same code, as the system's own conversion does.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int encodeChar(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool IsWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
+
+QByteArray EncodeWindows1252(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const int b = encodeChar(c.unicode());
+        out.append(b < 0 ? '?' : char(b));
+    }
+    return out;
+}
+
+QString DecodeWindows1252(const char* bytes, int length)
+{
+    QString out;
+    out.resize(length);
+    for (int i = 0; i < length; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        out[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHigh[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QString DecodeWindows1252(const QByteArray& bytes)
+{
+    return DecodeWindows1252(bytes.constData(), int(bytes.size()));
+}
+
+} // namespace tavorin

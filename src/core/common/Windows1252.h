@@ -1,0 +1,14 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace tavorin {
+
+// The code page of the stored texts. One byte per UTF-16 unit; a character the code page cannot
+// hold is written as "?".
+QByteArray EncodeWindows1252(const QString& text);
+QString DecodeWindows1252(const QByteArray& bytes);
+QString DecodeWindows1252(const char* bytes, int length);
+bool IsWindows1252(QChar c);
+
+} // namespace tavorin

@@ -1,0 +1,137 @@
+#include "core/common/FixedText.h"
+#include "core/common/RecordFile.h"
+#include "core/common/RecordLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+RecordLayout smallLayout()
+{
+    RecordLayout layout;
+    layout.text(QStringLiteral("Nome"), 10).numberedTexts(QStringLiteral("Quant"), 3, 4).flag(QStringLiteral("chkSaldata"));
+    return layout;
+}
+
+} // namespace
+
+TEST(FixedText, StoresTrimmedWindows1252AndZeroFills)
+{
+    char field[11];
+    std::memset(field, 'x', sizeof field);
+    WriteFixedText(field, 10, QStringLiteral("  città €5  "));
+    const QByteArray expected("\x08" "citt\xE0 \x80" "5" "\0\0", 11);
+    EXPECT_EQ(QByteArray(field, 11), expected);
+    EXPECT_EQ(ReadFixedText(field, 10), QStringLiteral("città €5"));
+}
+
+TEST(FixedText, CutsLongTextsAndClampsDamagedLengths)
+{
+    char field[5];
+    WriteFixedText(field, 4, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(QByteArray(field, 5), QByteArray("\x04" "abcd"));
+    field[0] = char(200); // a damaged length byte never reads past the field
+    EXPECT_EQ(ReadFixedText(field, 4), QStringLiteral("abcd"));
+    WriteFixedText(field, 4, QStringLiteral("ab cd")); // cut to width, trimmed again when read
+    EXPECT_EQ(ReadFixedText(field, 4), QStringLiteral("ab c"));
+}
+
+TEST(YesNoFlag, ExactBytes)
+{
+    char f[3];
+    WriteYesNoFlag(f, true);
+    EXPECT_EQ(QByteArray(f, 3), QByteArray("\x02\x53\xEC"));
+    EXPECT_EQ(ReadYesNoFlag(f), true);
+    WriteYesNoFlag(f, false);
+    EXPECT_EQ(QByteArray(f, 3), QByteArray("\x02\x4E\x6F"));
+    EXPECT_EQ(ReadYesNoFlag(f), false);
+    std::memcpy(f, "\x02" "Xy", 3);
+    EXPECT_EQ(ReadYesNoFlag(f), std::nullopt);
+}
+
+TEST(RecordLayout, PacksFieldsInOrder)
+{
+    const RecordLayout layout = smallLayout();
+    EXPECT_EQ(layout.size(), 11 + 3 * 5 + 3);
+    EXPECT_EQ(layout.field(QStringLiteral("Quant01")).offset, 11);
+    EXPECT_EQ(layout.field(QStringLiteral("Quant03")).offset, 21);
+    EXPECT_EQ(layout.field(QStringLiteral("chkSaldata")).offset, 26);
+    EXPECT_EQ(layout.find(QStringLiteral("Quant04")), nullptr);
+}
+
+TEST(RecordFile, MissingFileIsCreatedEmptyByAReader)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clienti.pro"));
+    RecordFile file(path, 29);
+    ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+    EXPECT_EQ(file.count(), 0);
+    file.close();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFile(path).size(), 0);
+}
+
+TEST(RecordFile, StrayTrailingBytesAreNotCountedAndTheNextAppendWritesOverThem)
+{
+    QTemporaryDir dir;
+    const RecordLayout layout = smallLayout();
+    const QString path = dir.filePath(QStringLiteral("a.sdi"));
+    Record first(layout);
+    first.setText(QStringLiteral("Nome"), QStringLiteral("Primo"));
+    {
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+        raw.write(first.bytes());
+        raw.write("stray");
+    }
+    RecordFile file(path, layout.size());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 1);
+    Record second(layout);
+    second.setText(QStringLiteral("Nome"), QStringLiteral("Secondo"));
+    second.setFlag(QStringLiteral("chkSaldata"), true);
+    qint64 at = -1;
+    ASSERT_TRUE(file.append(second.bytes(), &at));
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(file.count(), 2);
+    EXPECT_EQ(QFile(path).size(), 2 * layout.size());
+    QByteArray bytes;
+    ASSERT_TRUE(file.read(1, &bytes));
+    Record back(layout, bytes);
+    EXPECT_EQ(back.text(QStringLiteral("Nome")), QStringLiteral("Secondo"));
+    EXPECT_EQ(back.flag(QStringLiteral("chkSaldata")), true);
+    EXPECT_FALSE(file.read(2, &bytes));
+}
+
+TEST(RecordFile, ShortLastRecordIsNeverRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.sdi"));
+    {
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+        raw.write(QByteArray(10, 'a'));
+    }
+    RecordFile file(path, 29);
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 0);
+    QByteArray bytes;
+    EXPECT_FALSE(file.read(0, &bytes));
+}
+
+TEST(RecordFile, AnExistingPathThatCannotBeOpenedIsReportedAndNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio.sdi"));
+    ASSERT_TRUE(QDir().mkdir(path)); // exists, but cannot be opened for reading and writing
+    RecordFile file(path, 29);
+    EXPECT_FALSE(file.open());
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
