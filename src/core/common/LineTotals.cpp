@@ -1,0 +1,127 @@
+#include "core/common/LineTotals.h"
+
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr int kLines = 50;
+constexpr int kLineDecimals = 4;
+constexpr int kTotalDecimals = 2;
+
+// Reads and writes the texts as the window's controls would hold them: each step sees what the
+// steps before it wrote.
+class Controls {
+public:
+    Controls(FormTexts& texts, QStringList* written) : m_texts(texts), m_written(written) {}
+
+    QString get(const QString& name) const { return m_texts.get(name); }
+    bool blank(const QString& name) const { return Trim(get(name)).isEmpty(); }
+
+    void set(const QString& name, const QString& text)
+    {
+        m_texts.set(name, text);
+        if (m_written && !m_written->contains(name))
+            m_written->append(name);
+    }
+
+    // A value read from a control's text, as it enters the next operation (not yet held).
+    long double read(const QString& name) const { return TextToExtended(get(name)); }
+    long double readTrimmed(const QString& name) const { return TextToExtended(Trim(get(name))); }
+
+    // Writes a value, reads the written text back, rounds what it gives and completes the text:
+    // the rounding goes by the 15-digit text, not by the value computed before it.
+    void writeRounded(const QString& name, double value, int decimals)
+    {
+        set(name, NumberToText(value));
+        const double shown = static_cast<double>(read(name));
+        set(name, NumberToText(RoundToDecimals(shown, decimals)));
+        set(name, NormalizeTwoDecimals(get(name)));
+    }
+
+private:
+    FormTexts& m_texts;
+    QStringList* m_written;
+};
+
+void computeLine(Controls& c, const LineTotalsNames& names, int line)
+{
+    const QString quantity = FormTexts::line(names.quantity, line);
+    const QString unitPrice = FormTexts::line(names.unitPrice, line);
+    if (c.blank(quantity) && c.blank(unitPrice))
+        return;
+    if (c.blank(quantity))
+        c.set(quantity, QStringLiteral("1,00"));
+    if (c.blank(unitPrice))
+        c.set(unitPrice, QStringLiteral("0,00"));
+
+    // The conversions run in this order, so a bad text fails at the same point every time.
+    const QString discountName = FormTexts::line(names.discount, line);
+    const double discount = c.blank(discountName) ? 0.0 : static_cast<double>(c.readTrimmed(discountName));
+    const long double price = c.readTrimmed(unitPrice);
+    const long double count = c.readTrimmed(quantity);
+
+    const double gross = static_cast<double>(price * count);
+    const double cut = static_cast<double>(static_cast<long double>(gross) * discount / 100.0L);
+    const double net = static_cast<double>(static_cast<long double>(gross) - cut);
+    c.writeRounded(FormTexts::line(names.taxable, line), net, kLineDecimals);
+
+    // The tax comes from the unrounded net, not from the taxable text just written.
+    const QString rateName = FormTexts::line(names.vatRate, line);
+    const double rate = c.blank(rateName) ? 0.0 : static_cast<double>(c.readTrimmed(rateName));
+    const double vat = static_cast<double>(static_cast<long double>(net) * rate / 100.0L);
+    const double total = static_cast<double>(static_cast<long double>(net) + vat);
+    c.writeRounded(FormTexts::line(names.lineTotal, line), total, kLineDecimals);
+}
+
+void computeDocument(Controls& c, const LineTotalsNames& names)
+{
+    double lineTotals[kLines];
+    for (int line = 1; line <= kLines; ++line) {
+        const QString name = FormTexts::line(names.lineTotal, line);
+        lineTotals[line - 1] = c.blank(name) ? 0.0 : static_cast<double>(c.read(name));
+    }
+    // Summed in groups of ten, the running sum held after each group.
+    double sum = 0.0;
+    for (int group = 0; group < kLines; group += 10) {
+        long double running = sum;
+        for (int line = group; line < group + 10; ++line)
+            running += lineTotals[line];
+        sum = static_cast<double>(running);
+    }
+    c.set(names.documentTotal, NumberToText(sum));
+
+    const QString first = FormTexts::line(names.taxable, 1);
+    double taxable = c.blank(first) ? 0.0 : static_cast<double>(c.read(first));
+    for (int line = 2; line <= kLines; ++line) {
+        const QString name = FormTexts::line(names.taxable, line);
+        if (!c.blank(name))
+            taxable = static_cast<double>(c.read(name) + taxable);
+    }
+    c.set(names.taxableTotal, NumberToText(taxable));
+
+    // The tax is the unrounded total as written, less the unrounded taxable sum.
+    const double tax = static_cast<double>(c.read(names.documentTotal) - taxable);
+    c.set(names.taxTotal, NumberToText(tax));
+
+    // Each label is rounded on its own, so the three need not add up.
+    for (const QString& label : {names.taxableTotal, names.taxTotal, names.documentTotal}) {
+        const double value = static_cast<double>(c.read(label));
+        c.set(label, NumberToText(RoundToDecimals(value, kTotalDecimals)));
+        c.set(label, NormalizeTwoDecimals(c.get(label)));
+    }
+}
+
+} // namespace
+
+void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names, QStringList* written)
+{
+    Controls controls(texts, written);
+    for (int line = 1; line <= kLines; ++line)
+        computeLine(controls, names, line);
+    computeDocument(controls, names);
+}
+
+} // namespace tavorin
