@@ -1,0 +1,375 @@
+#include "core/invoice/InvoiceCheckRun.h"
+
+#include "core/common/ErrorReport.h"
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+const InvoiceCheckProfile& InvoiceCheckProfile::of(InvoiceCheckMode mode)
+{
+    static const InvoiceCheckProfile summary{
+        InvoiceSection::Summary,
+        true,
+        false,
+        QString(),
+        false,
+        QStringLiteral("Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."),
+    };
+    static const InvoiceCheckProfile dataCheck{
+        InvoiceSection::Xml,
+        false,
+        true,
+        QStringLiteral("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."),
+        true,
+        QStringLiteral("Controlla di aver inserito tutti i dati richiesti nei campi di testo."),
+    };
+    return mode == InvoiceCheckMode::Summary ? summary : dataCheck;
+}
+
+namespace {
+
+const QString kNoTotal = QStringLiteral("---");
+constexpr int kGoodsLines = 50;
+constexpr int kLinesPerPage = 10;
+
+enum class HeaderRule {
+    Filled,                // the field must be filled
+    FilledWhenTicked,      // the field must be filled when the option `other` is on
+    FilledWhenOfficeGiven, // the field must be filled when `other` (the REA office) is filled
+    OneOfTwoFilled,        // the field or `other` must be filled
+    PecRecipientCode,      // not a check: a PEC delivery takes the recipient code "0000000"
+};
+
+struct HeaderCheck {
+    HeaderRule rule;
+    const char* field; // also the control that takes the focus
+    const char* other;
+    std::optional<InvoiceSection> section; // none: the document strip, visible in every section
+    const char* message;
+};
+
+// In the order the user is told about them: the first failing one is the one reported.
+const HeaderCheck kHeaderChecks[] = {
+    {HeaderRule::Filled, "txtTipoDocumento", nullptr, std::nullopt,
+     "Attenzione: è obbligatorio indicare la tipologia di documento."},
+    {HeaderRule::Filled, "txtNumero", nullptr, std::nullopt,
+     "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento."},
+    {HeaderRule::Filled, "txtData", nullptr, std::nullopt,
+     "Attenzione: è obbligatorio indicare la data di emissione del documento."},
+    {HeaderRule::Filled, "txtDivisa", nullptr, std::nullopt,
+     "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi."},
+    {HeaderRule::FilledWhenTicked, "txtDenominazioneDitta", "optDenominazioneDitta", InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare la denominazione della Ditta emittente oppure togliere il segno di "
+     "spunta dalla corrispondente casella per l'inserimento nel file XML."},
+    {HeaderRule::FilledWhenTicked, "txtCognomeDitta", "optCognomeDitta", InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare cognome e nome del titolare della Ditta emittente oppure togliere il "
+     "segno di spunta dalla corrispondente casella per l'inserimento nel file XML."},
+    {HeaderRule::Filled, "txtIdCodiceDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente."},
+    {HeaderRule::Filled, "txtCodFiscDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare il codice fiscale della Ditta emittente."},
+    {HeaderRule::Filled, "txtRegimeFiscaleDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare il Regime Fiscale della Ditta emittente."},
+    {HeaderRule::Filled, "txtIndirizzoDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare l'indirizzo e numero civico della sede legale della Ditta emittente."},
+    {HeaderRule::Filled, "txtComuneDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare il Comune in cui è ubicata la sede legale della Ditta emittente."},
+    {HeaderRule::Filled, "txtCapDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare il CAP del Comune in cui è ubicata la sede legale della Ditta "
+     "emittente."},
+    {HeaderRule::Filled, "txtProvDitta", nullptr, InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare la provincia in cui è ubicata la sede legale della Ditta emittente."},
+    {HeaderRule::FilledWhenOfficeGiven, "txtNumeroREADitta", "txtUfficioDitta", InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare il Numero REA della Ditta emittente oppure cancellare la provincia "
+     "ove ha sede l'Ufficio del Registro delle Imprese."},
+    {HeaderRule::FilledWhenOfficeGiven, "txtStatoLiquidazioneDitta", "txtUfficioDitta", InvoiceSection::Issuer,
+     "Attenzione: è obbligatorio indicare lo Stato di Liquidazione della Ditta emittente oppure cancellare la "
+     "provincia ove ha sede l'Ufficio del Registro delle Imprese."},
+    {HeaderRule::FilledWhenTicked, "txtDenominazioneCliente", "chkDenominazioneCliente", InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente oppure togliere il segno di "
+     "spunta dalla corrispondente casella per l'inserimento nel file XML."},
+    {HeaderRule::FilledWhenTicked, "txtCognomeCliente", "chkCognomeCliente", InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare cognome e nome del cliente oppure togliere il segno di spunta dalla "
+     "corrispondente casella per l'inserimento nel file XML."},
+    {HeaderRule::OneOfTwoFilled, "txtIdCodiceCliente", "txtCodFiscCliente", InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare la partita IVA e/o il codice fiscale del cliente."},
+    {HeaderRule::Filled, "txtPaeseCliente", nullptr, InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare il codice del Paese assegnante l'identifcativo fiscale del cliente."},
+    {HeaderRule::FilledWhenTicked, "txtCodiceDest", "chkCodiceDest", InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare il Codice Destinatario del cliente oppure togliere il segno di spunta "
+     "dalla corrispondente casella per l'inserimento nel file XML."},
+    {HeaderRule::FilledWhenTicked, "txtPecDest", "chkPecDest", InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare l'indirizzo della PEC del cliente oppure togliere il segno di spunta "
+     "dalla corrispondente casella per l'inserimento nel file XML."},
+    {HeaderRule::PecRecipientCode, "txtCodiceDest", "chkPecDest", std::nullopt, nullptr},
+    {HeaderRule::Filled, "txtIndirizzoCliente", nullptr, InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare l'indirizzo e numero civico del cliente."},
+    {HeaderRule::Filled, "txtComuneCliente", nullptr, InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare il Comune in cui risiede il cliente."},
+    {HeaderRule::Filled, "txtCapCliente", nullptr, InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare il CAP del Comune in cui risiede il cliente."},
+    {HeaderRule::Filled, "txtNazioneCliente", nullptr, InvoiceSection::Customer,
+     "Attenzione: è obbligatorio indicare la nazione in cui risiede il cliente."},
+};
+
+const char* const kFirstLineMessage =
+    "Attenzione: è obbligatorio compilare la prima linea relativa ai beni e servizi forniti.";
+const char* const kNatureMessage =
+    "Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui non si "
+    "applica l'IVA.";
+const char* const kDescriptionMessage =
+    "Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito.";
+const char* const kTransmitterMessage =
+    "Attenzione: il codice fiscale del soggetto trasmittente non è corretto.";
+const char* const kProgressiveMessage =
+    "Attenzione: il Progressivo invio deve essere composto da 5 caratteri alfanumerici.";
+
+// The rate rows and the nature rows of the summary table.
+const QString kRateTaxable[] = {QStringLiteral("repImponibile01"), QStringLiteral("repImponibile02"),
+                                QStringLiteral("repImponibile03")};
+const QString kRateCell[] = {QStringLiteral("repIva01"), QStringLiteral("repIva02"), QStringLiteral("repIva03")};
+const QString kRateTax[] = {QStringLiteral("repImposta01"), QStringLiteral("repImposta02"),
+                            QStringLiteral("repImposta03")};
+
+QString natureCode(int k) { return QStringLiteral("N%1").arg(k); }
+QString natureTaxable(int k) { return QStringLiteral("repImponibileN%1").arg(k); }
+
+int pageOfLine(int line) { return (line - 1) / kLinesPerPage + 1; }
+
+class CheckRun {
+public:
+    CheckRun(InvoiceCheckMode mode, const FormTexts& texts, const std::array<QString, 3>& vatRates)
+        : m_profile(InvoiceCheckProfile::of(mode))
+        , m_texts(texts)
+        , m_rates(vatRates)
+    {
+    }
+
+    InvoiceCheckResult execute(const FormTexts& original, const LineTotalsStep& lineTotals)
+    {
+        InvoiceCheckResult result;
+        if (m_profile.drivesCreateXml)
+            result.createXmlEnabled = false;
+        try {
+            if (const auto failure = checkAndSummarize(lineTotals)) {
+                result.end = InvoiceCheckResult::End::MissingField;
+                result.failure = *failure;
+                result.message = failure->message;
+            } else {
+                result.end = InvoiceCheckResult::End::Completed;
+                result.message = m_profile.completionMessage;
+                if (m_profile.drivesCreateXml)
+                    result.createXmlEnabled = true;
+            }
+        } catch (const ConversionError& error) {
+            result.end = InvoiceCheckResult::End::ConversionError;
+            result.message = ErrorReportText(error.message());
+        }
+        for (auto it = m_texts.values().cbegin(); it != m_texts.values().cend(); ++it) {
+            if (!original.contains(it.key()) || original.get(it.key()) != it.value())
+                result.written.set(it.key(), it.value());
+        }
+        return result;
+    }
+
+private:
+    std::optional<CheckFailure> checkAndSummarize(const LineTotalsStep& lineTotals)
+    {
+        reset();
+        if (lineTotals)
+            lineTotals(m_texts);
+        m_texts.set(QStringLiteral("txtTotDocumento"), Trim(m_texts.get(QStringLiteral("lblTotFattura"))));
+        for (int k = 0; k < 3; ++k)
+            m_texts.set(kRateCell[k], Trim(m_rates[k]));
+
+        if (auto failure = checkHeader())
+            return failure;
+        for (int line = 1; line <= kGoodsLines; ++line) {
+            if (line > 1 && isEmpty(FormTexts::line(QStringLiteral("txtPrezzoTot"), line)))
+                continue;
+            if (auto failure = checkGoodsLine(line))
+                return failure;
+            addLineToVatSummary(line);
+        }
+        finishVatSummary();
+        if (m_profile.transmissionChecks)
+            return checkTransmission();
+        return std::nullopt;
+    }
+
+    void reset()
+    {
+        if (m_profile.sectionTotals) {
+            m_texts.set(QStringLiteral("txtTotImponibile"), kNoTotal);
+            m_texts.set(QStringLiteral("txtTotImposta"), kNoTotal);
+        }
+        m_texts.set(QStringLiteral("txtTotDocumento"), kNoTotal);
+        for (int k = 0; k < 3; ++k) {
+            m_texts.set(kRateCell[k], QString());
+            m_texts.set(kRateTaxable[k], QString());
+            m_texts.set(kRateTax[k], QString());
+        }
+        for (int k = 1; k <= 7; ++k)
+            m_texts.set(natureTaxable(k), QString());
+    }
+
+    bool isEmpty(const QString& name) const { return Trim(m_texts.get(name)).isEmpty(); }
+
+    CheckFailure failure(const char* message, std::optional<InvoiceSection> section, int page,
+                         const QString& focus) const
+    {
+        return CheckFailure{QString::fromUtf8(message), section.value_or(m_profile.homeSection), page, focus};
+    }
+
+    std::optional<CheckFailure> checkHeader()
+    {
+        for (const HeaderCheck& check : kHeaderChecks) {
+            const QString field = QString::fromLatin1(check.field);
+            const QString other = check.other ? QString::fromLatin1(check.other) : QString();
+            bool fails = false;
+            switch (check.rule) {
+            case HeaderRule::Filled:
+                fails = isEmpty(field);
+                break;
+            case HeaderRule::FilledWhenTicked:
+                fails = isEmpty(field) && m_texts.checked(other);
+                break;
+            case HeaderRule::FilledWhenOfficeGiven:
+                fails = !isEmpty(other) && isEmpty(field);
+                break;
+            case HeaderRule::OneOfTwoFilled:
+                fails = isEmpty(field) && isEmpty(other);
+                break;
+            case HeaderRule::PecRecipientCode:
+                if (!isEmpty(QStringLiteral("txtPecDest")) && m_texts.checked(other))
+                    m_texts.set(field, QStringLiteral("0000000"));
+                break;
+            }
+            if (fails)
+                return failure(check.message, check.section, 0, field);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<CheckFailure> checkGoodsLine(int line)
+    {
+        const int page = pageOfLine(line);
+        if (line == 1 && isEmpty(QStringLiteral("txtPrezzoTot01")))
+            return failure(kFirstLineMessage, InvoiceSection::Goods, page, QStringLiteral("txtQuant01"));
+        const QString nature = FormTexts::line(QStringLiteral("txtEsenz"), line);
+        if (isEmpty(FormTexts::line(QStringLiteral("txtPercIva"), line)) && isEmpty(nature))
+            return failure(kNatureMessage, InvoiceSection::Goods, page, nature);
+        const QString description = FormTexts::line(QStringLiteral("txtDescBene"), line);
+        if (isEmpty(description))
+            return failure(kDescriptionMessage, InvoiceSection::Goods, page, description);
+        return std::nullopt;
+    }
+
+    // Line 01 starts a row with its own text; every later line adds its amount to the row's value,
+    // and the rows keep the unrounded sums until the summary is finished.
+    void addLineToVatSummary(int line)
+    {
+        const QString rate = Trim(m_texts.get(QStringLiteral("txtPercIva"), line));
+        for (int k = 0; k < 3; ++k) {
+            if (rate == Trim(m_rates[k]))
+                addInto(kRateTaxable[k], line);
+        }
+        const QString nature = Trim(m_texts.get(QStringLiteral("txtEsenz"), line));
+        for (int k = 1; k <= 7; ++k) {
+            if (nature == natureCode(k))
+                addInto(natureTaxable(k), line);
+        }
+    }
+
+    void addInto(const QString& row, int line)
+    {
+        const QString amountText = m_texts.get(QStringLiteral("txtImponibile"), line);
+        if (line == 1) {
+            m_texts.set(row, Trim(amountText));
+            return;
+        }
+        const double previous = isEmpty(row) ? 0.0 : TextToNumber(m_texts.get(row));
+        const long double amount = TextToExtended(amountText);
+        const double sum = static_cast<double>(amount + previous);
+        m_texts.set(row, NumberToText(sum));
+    }
+
+    // Adds the texts of `rows` that are not empty, the running sum held as a double.
+    double sumOfRows(const QStringList& rows) const
+    {
+        double sum = 0.0;
+        for (const QString& row : rows) {
+            const QString text = m_texts.get(row);
+            if (!text.isEmpty())
+                sum = static_cast<double>(sum + TextToExtended(text));
+        }
+        return sum;
+    }
+
+    void finishVatSummary()
+    {
+        // The tax comes from the unrounded taxable amount.
+        for (int k = 0; k < 3; ++k) {
+            if (isEmpty(kRateTaxable[k]))
+                continue;
+            const long double taxable = TextToExtended(m_texts.get(kRateTaxable[k]));
+            const long double rate = TextToExtended(m_texts.get(kRateCell[k]));
+            const double tax = static_cast<double>(taxable * rate / 100.0L);
+            m_texts.set(kRateTax[k], NumberToText(tax));
+        }
+
+        QStringList taxableRows(std::begin(kRateTaxable), std::end(kRateTaxable));
+        for (int k = 1; k <= 7; ++k)
+            taxableRows << natureTaxable(k);
+        const QStringList taxRows(std::begin(kRateTax), std::end(kRateTax));
+
+        // Each total adds the unrounded rows and is rounded once.
+        QStringList amounts = taxableRows + taxRows;
+        if (m_profile.sectionTotals) {
+            m_texts.set(QStringLiteral("txtTotImposta"), NumberToText(sumOfRows(taxRows)));
+            m_texts.set(QStringLiteral("txtTotImponibile"), NumberToText(sumOfRows(taxableRows)));
+            amounts << QStringLiteral("txtTotImponibile") << QStringLiteral("txtTotImposta");
+        }
+
+        for (const QString& name : amounts) {
+            if (!isEmpty(name))
+                m_texts.set(name, NumberToText(RoundToDecimals(TextToNumber(m_texts.get(name)), 2)));
+            m_texts.set(name, NormalizeTwoDecimals(m_texts.get(name)));
+        }
+
+        // A row of zero is shown empty; the totals keep their "0,00".
+        QStringList clearing(std::begin(kRateTaxable), std::end(kRateTaxable));
+        clearing << taxRows;
+        for (int k = 1; k <= 7; ++k)
+            clearing << natureTaxable(k);
+        for (const QString& name : clearing) {
+            if (Trim(m_texts.get(name)) == QStringLiteral("0,00"))
+                m_texts.set(name, QString());
+        }
+    }
+
+    // The lengths are counted on the untrimmed texts.
+    std::optional<CheckFailure> checkTransmission() const
+    {
+        if (m_texts.get(QStringLiteral("txtCodFiscTra")).size() < 11)
+            return failure(kTransmitterMessage, std::nullopt, 0, QStringLiteral("txtCodFiscTra"));
+        if (m_texts.get(QStringLiteral("txtProgressivo")).size() < 5)
+            return failure(kProgressiveMessage, std::nullopt, 0, QStringLiteral("txtProgressivo"));
+        return std::nullopt;
+    }
+
+    const InvoiceCheckProfile& m_profile;
+    FormTexts m_texts;
+    std::array<QString, 3> m_rates;
+};
+
+} // namespace
+
+InvoiceCheckResult RunInvoiceCheck(InvoiceCheckMode mode, const FormTexts& texts,
+                                   const std::array<QString, 3>& vatRates, const LineTotalsStep& lineTotals)
+{
+    return CheckRun(mode, texts, vatRates).execute(texts, lineTotals);
+}
+
+} // namespace tavorin
