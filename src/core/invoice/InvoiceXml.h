@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "core/common/FormTexts.h"
+#include "core/invoice/CheckFailure.h"
+
+namespace tavorin {
+
+// The electronic invoice for private parties (FatturaPA 1.2, transmission format FPR12), written
+// from the texts of the invoice window as the data check left them: nothing is recomputed here,
+// every value is taken as it stands and converted by one of the value rules below.
+
+// The checks of "Crea file XML", in order; the first that fails, or nothing. A failure keeps the
+// window on its XML section and focuses the field.
+std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts);
+
+// The name proposed in the save dialog: "IT" + transmitter's tax code + "_" + progressive + ".xml".
+QString InvoiceXmlFileName(const FormTexts& texts);
+
+// The whole document: one line of UTF-8 without a byte-order mark. The written goods lines are
+// numbered through the window's hidden counter "lblNumVoce": it is set to "1" first and holds the
+// number of the last line written at the end, for the window to show.
+QByteArray InvoiceXmlDocument(FormTexts& texts);
+
+// Writes the document to `path`, replacing any file there (the save dialog has asked). False when
+// the file cannot be created or written; nothing incomplete is left at `path` then, and a file that
+// was there stays whole. Success is silent.
+bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts);
+
+// The error box of a failed WriteInvoiceXmlFile.
+QString InvoiceXmlWriteErrorMessage();
+
+// The value rules. Every value is trimmed first (characters up to the blank at both ends).
+QString XmlTextValue(const QString& value);              // the trimmed text
+QString XmlAmountValue(const QString& value);            // every "," turned into "."
+QString XmlDateValue(const QString& value);              // "dd/mm/yyyy" to "yyyy-mm-dd", piece by piece
+QString XmlCodeValue(const QString& value, quint16 n);   // the first n characters of a code-list row
+QString XmlNameValue(const QString& value);              // a company name: every "&" turned into "e"
+
+// Makes a converted value safe as element content: "&", "<" and ">" escaped, line breaks written as
+// character references so the document stays on one line, and the characters that XML 1.0 forbids
+// (control characters other than tab, U+FFFE, U+FFFF, unpaired surrogates) left out.
+QString XmlEscape(const QString& value);
+
+} // namespace tavorin

@@ -1,0 +1,508 @@
+#include "core/invoice/InvoiceXml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A complete invoice as the window holds it after a successful data check: a company issues it to a
+// company reached through its recipient code; one line at the first configured rate.
+FormTexts BaseInvoice()
+{
+    FormTexts t;
+    const std::pair<const char*, const char*> values[] = {
+        {"txtTipoDocumento", "TD01 - Fattura"}, {"txtNumero", "00042"}, {"txtData", "05/03/2019"},
+        {"txtDivisa", "EUR - Euro"},
+        {"txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l."}, {"txtCognomeDitta", "Rossi"},
+        {"txtNomeDitta", "Mario"}, {"txtIdCodiceDitta", "01234567890"}, {"txtCodFiscDitta", "01234567890"},
+        {"txtRegimeFiscaleDitta", "RF01 - Regime Ordinario"}, {"txtIndirizzoDitta", "Via Atenea 12"},
+        {"txtComuneDitta", "Agrigento"}, {"txtCapDitta", "92100"}, {"txtProvDitta", "AG - Agrigento"},
+        {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."}, {"txtIdCodiceCliente", "09876543210"},
+        {"txtPaeseCliente", "IT - Italia"}, {"txtCodFiscCliente", "09876543210"}, {"txtCodiceDest", "M5UXCR1"},
+        {"txtIndirizzoCliente", "Via Libertà 100"}, {"txtComuneCliente", "Palermo"}, {"txtCapCliente", "90143"},
+        {"txtProvCliente", "PA"}, {"txtNazioneCliente", "IT - Italia"},
+        {"txtQuant01", "2,00"}, {"txtDescBene01", "Trapano a percussione 800 W"}, {"txtPrezzoUni01", "50,00"},
+        {"txtImponibile01", "100,00"}, {"txtPercIva01", "22,00"}, {"txtPrezzoTot01", "122,00"},
+        {"lblAllImponibile", "100,00"}, {"lblAllImposta", "22,00"}, {"lblTotFattura", "122,00"},
+        {"txtTotDocumento", "122,00"},
+        {"repIva01", "22,00"}, {"repIva02", "10,00"}, {"repIva03", "4,00"},
+        {"repImponibile01", "100,00"}, {"repImposta01", "22,00"}, {"RepEsigibilita01", "I - Esigibilità immediata"},
+        {"txtCodFiscTra", "01234567890"}, {"txtProgressivo", "00042"}, {"lblNumVoce", "1"},
+    };
+    for (const auto& [name, value] : values)
+        t.set(S(name), S(value));
+    t.setChecked(QStringLiteral("optDenominazioneDitta"), true);
+    t.setChecked(QStringLiteral("optCognomeDitta"), false);
+    t.setChecked(QStringLiteral("chkDenominazioneCliente"), true);
+    t.setChecked(QStringLiteral("chkCognomeCliente"), false);
+    t.setChecked(QStringLiteral("chkCodiceDest"), true);
+    t.setChecked(QStringLiteral("chkPecDest"), false);
+    return t;
+}
+
+void Set(FormTexts& t, std::initializer_list<std::pair<const char*, const char*>> values)
+{
+    for (const auto& [name, value] : values)
+        t.set(S(name), S(value));
+}
+
+void SetLine(FormTexts& t, int line, const char* quant, const char* desc, const char* price, const char* discount,
+             const char* taxable, const char* rate, const char* nature, const char* total)
+{
+    const std::pair<const char*, const char*> columns[] = {
+        {"txtQuant", quant}, {"txtDescBene", desc}, {"txtPrezzoUni", price}, {"txtPercSconto", discount},
+        {"txtImponibile", taxable}, {"txtPercIva", rate}, {"txtEsenz", nature}, {"txtPrezzoTot", total},
+    };
+    for (const auto& [column, value] : columns)
+        t.set(S(column), line, S(value));
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString SchemaPath()
+{
+    return QStringLiteral(TAVORIN_SCHEMA_DIR "/Schema_del_file_xml_FatturaPA_versione_1.2.xsd");
+}
+
+// xmllint's verdict on a file: empty when accepted, its report otherwise. Without a schema it
+// checks only that the file is well-formed.
+QString XmlLint(const QString& file, bool withSchema)
+{
+    QStringList args{QStringLiteral("--noout")};
+    if (withSchema)
+        args << QStringLiteral("--schema") << SchemaPath();
+    args << file;
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), args);
+    if (!lint.waitForFinished(60000))
+        return QStringLiteral("xmllint did not run");
+    if (lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0)
+        return QString();
+    return QString::fromUtf8(lint.readAllStandardError()) + QStringLiteral(" (exit ")
+        + QString::number(lint.exitCode()) + QLatin1Char(')');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value rules
+
+struct ValueCase {
+    const char* rule;
+    std::function<QString(const QString&)> convert;
+    const char* input;
+    const char* expected;
+};
+
+TEST(InvoiceXmlValues, EachRuleConvertsAsTheDocumentNeeds)
+{
+    const auto code = [](quint16 n) { return [n](const QString& v) { return XmlCodeValue(v, n); }; };
+    const ValueCase cases[] = {
+        {"text", XmlTextValue, " \t Via Roma 1 \x01", "Via Roma 1"},
+        {"text", XmlTextValue, "A&B", "A&B"},
+        {"amount", XmlAmountValue, "1234,5000", "1234.5000"},
+        {"amount", XmlAmountValue, " 22,00 ", "22.00"},
+        {"amount", XmlAmountValue, "0,00", "0.00"},
+        {"amount", XmlAmountValue, "1,5", "1.5"},
+        {"amount", XmlAmountValue, "---", "---"},
+        {"amount", XmlAmountValue, "-5,0000", "-5.0000"},
+        {"date", XmlDateValue, "05/03/2019", "2019-03-05"},
+        {"date", XmlDateValue, " 31/12/2019 ", "2019-12-31"},
+        {"date", XmlDateValue, "05/03", "-03-05"},
+        {"date", XmlDateValue, "", "--"},
+        {"code 4", code(4), "TD01 - Fattura", "TD01"},
+        {"code 3", code(3), "EUR - Euro", "EUR"},
+        {"code 1", code(1), "I - Esigibilità immediata", "I"},
+        {"code 2", code(2), "  SM - Più soci", "SM"},
+        {"code 4", code(4), "RF", "RF"},
+        {"name", XmlNameValue, "Alfa & Beta", "Alfa e Beta"},
+        {"name", XmlNameValue, " A&B ", "AeB"},
+        {"name", XmlNameValue, "  Rossi Srl  ", "Rossi Srl"},
+    };
+    for (const ValueCase& c : cases)
+        EXPECT_EQ(c.convert(S(c.input)), S(c.expected)) << c.rule << " of \"" << c.input << "\"";
+}
+
+TEST(InvoiceXmlValues, EscapingKeepsTheDocumentWellFormedAndOnOneLine)
+{
+    const struct {
+        QString input;
+        QString expected;
+    } cases[] = {
+        {S("Viti <M6> & dadi"), S("Viti &lt;M6&gt; &amp; dadi")},
+        {S("a\x01" "b\x1F" "c\x7F"), S("abc\x7F")},
+        {S("colonna\tdue"), S("colonna\tdue")},
+        {S("riga uno\nriga due\r"), S("riga uno&#10;riga due&#13;")},
+        {S("€ 5, già"), S("€ 5, già")},
+        {QString(QChar(0xD800)) + S("x") + QString(QChar(0xDC00)), S("x")},
+        {S("a") + QString(QChar(0xFFFF)) + QString(QChar(0xFFFE)), S("a")},
+        {S("\xF0\x9F\x94\xA7"), S("\xF0\x9F\x94\xA7")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlEscape(c.input), c.expected) << c.input.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The button's checks and the proposed name
+
+struct CheckCase {
+    const char* what;
+    std::function<void(FormTexts&)> change;
+    const char* message; // nullptr: the checks pass
+    const char* focus;
+};
+
+TEST(InvoiceXmlChecks, TheFirstFailingCheckIsReported)
+{
+    const CheckCase cases[] = {
+        {"complete invoice", [](FormTexts&) {}, nullptr, ""},
+        {"everything empty", [](FormTexts& t) { t = FormTexts(); },
+         "Attenzione: è obbligatorio indicare la tipologia di documento.", "txtTipoDocumento"},
+        {"number of blanks", [](FormTexts& t) { Set(t, {{"txtNumero", "   "}, {"txtData", ""}}); },
+         "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.", "txtNumero"},
+        {"no date", [](FormTexts& t) { Set(t, {{"txtData", ""}}); },
+         "Attenzione: è obbligatorio indicare la data di emissione del documento.", "txtData"},
+        {"no currency", [](FormTexts& t) { Set(t, {{"txtDivisa", " "}, {"txtCodFiscTra", ""}}); },
+         "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi.", "txtDivisa"},
+        {"transmitter code of 10", [](FormTexts& t) { Set(t, {{"txtCodFiscTra", "0123456789"}}); },
+         "Attenzione: il codice fiscale del soggetto trasmittente non è corretto.", "txtCodFiscTra"},
+        {"transmitter code of 10 and a blank", [](FormTexts& t) { Set(t, {{"txtCodFiscTra", "0123456789 "}}); },
+         nullptr, ""},
+        {"progressive of 4", [](FormTexts& t) { Set(t, {{"txtProgressivo", "0042"}}); },
+         "Attenzione: il Progressivo invio deve essere composto da 5 caratteri alfanumerici.", "txtProgressivo"},
+        {"progressive of 6", [](FormTexts& t) { Set(t, {{"txtProgressivo", "000042"}}); }, nullptr, ""},
+        {"progressive of five blanks", [](FormTexts& t) { Set(t, {{"txtProgressivo", "     "}}); }, nullptr, ""},
+    };
+    for (const CheckCase& c : cases) {
+        FormTexts t = BaseInvoice();
+        c.change(t);
+        const std::optional<CheckFailure> failure = CheckInvoiceXmlExport(t);
+        if (!c.message) {
+            EXPECT_FALSE(failure.has_value()) << c.what << ": " << failure->message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(failure.has_value()) << c.what;
+        EXPECT_EQ(*failure, (CheckFailure{S(c.message), InvoiceSection::Xml, 0, S(c.focus)})) << c.what;
+    }
+}
+
+TEST(InvoiceXmlChecks, TheProposedNameJoinsTheTrimmedCodeAndProgressive)
+{
+    FormTexts t = BaseInvoice();
+    Set(t, {{"txtCodFiscTra", "ABCDEF12G34H567I"}, {"txtProgressivo", "00042"}});
+    EXPECT_EQ(InvoiceXmlFileName(t), S("ITABCDEF12G34H567I_00042.xml"));
+    Set(t, {{"txtCodFiscTra", "0123456789 "}, {"txtProgressivo", " 00007 "}});
+    EXPECT_EQ(InvoiceXmlFileName(t), S("IT0123456789_00007.xml"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole documents
+
+struct GoldenCase {
+    const char* golden;
+    std::function<void(FormTexts&)> change;
+    const char* lastLineNumber;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"one_line", [](FormTexts&) {}, "1"},
+    {"lines_with_gaps",
+     [](FormTexts& t) {
+         SetLine(t, 3, "3,00", "Manuale d'uso stampato", "3,3333", "", "9,9999", "10,00", "", "10,9999");
+         // A note line: no quantity and no price, so neither the totals nor the document take it.
+         SetLine(t, 5, "", "Nota: consegna al piano", "", "", "", "", "", "");
+         SetLine(t, 7, "1,00", "Spedizione con corriere", "15,00", "", "15,00", "4,00", "", "15,60");
+         Set(t, {{"lblAllImponibile", "125,00"}, {"lblAllImposta", "23,60"}, {"lblTotFattura", "148,60"},
+                 {"txtTotDocumento", "148,60"}, {"repImponibile02", "10,00"}, {"repImposta02", "1,00"},
+                 {"repImponibile03", "15,00"}, {"repImposta03", "0,60"}});
+     },
+     "3"},
+    {"nature_line",
+     [](FormTexts& t) {
+         SetLine(t, 2, "1,00", "Anticipazione spese di spedizione per conto del cliente", "8,50", "", "8,50", "",
+                 "N1", "8,50");
+         Set(t, {{"lblAllImponibile", "108,50"}, {"lblAllImposta", "22,00"}, {"lblTotFattura", "130,50"},
+                 {"txtTotDocumento", "130,50"}, {"repImponibileN1", "8,50"},
+                 {"RepRifeN1", "Escluse ex art. 15 DPR 633/72"}});
+     },
+     "2"},
+    {"discount",
+     [](FormTexts& t) {
+         SetLine(t, 1, "2,00", "Trapano a percussione 800 W", "50,00", "10,00", "90,00", "22,00", "", "109,80");
+         Set(t, {{"lblAllImponibile", "90,00"}, {"lblAllImposta", "19,80"}, {"lblTotFattura", "109,80"},
+                 {"txtTotDocumento", "109,80"}, {"repImponibile01", "90,00"}, {"repImposta01", "19,80"}});
+     },
+     "1"},
+    {"pec_recipient",
+     [](FormTexts& t) {
+         // The data check has put the zero code in place of the recipient code.
+         Set(t, {{"txtCodiceDest", "0000000"}, {"txtPecDest", "bianchicostruzioni@pec.it"}});
+         t.setChecked(QStringLiteral("chkCodiceDest"), false);
+         t.setChecked(QStringLiteral("chkPecDest"), true);
+     },
+     "1"},
+    {"person_customer",
+     [](FormTexts& t) {
+         Set(t, {{"txtDenominazioneCliente", ""}, {"txtCognomeCliente", "Verdi"}, {"txtNomeCliente", "Giuseppe"},
+                 {"txtIdCodiceCliente", ""}, {"txtCodFiscCliente", "VRDGPP80A01H501K"}, {"txtCodiceDest", "0000000"},
+                 {"txtIndirizzoCliente", "Viale Trastevere 41"}, {"txtComuneCliente", "Roma"},
+                 {"txtCapCliente", "00153"}, {"txtProvCliente", ""}});
+         t.setChecked(QStringLiteral("chkDenominazioneCliente"), false);
+         t.setChecked(QStringLiteral("chkCognomeCliente"), true);
+     },
+     "1"},
+    {"payment_and_ddt",
+     [](FormTexts& t) {
+         Set(t, {{"txtUfficioDitta", "AG - Agrigento"}, {"txtNumeroREADitta", "AG-123456"},
+                 {"txtCapitaleSociale", "10000,00"}, {"txtSocioUnico", "SM - Più soci"},
+                 {"txtStatoLiquidazioneDitta", "LN - La società NON è in stato di liquidazione"},
+                 {"txtTelefonoDitta", "0922123456"}, {"txtEmailDitta", "info@ferramentarossi.it"},
+                 {"txtImportoBollo", "2,00"}, {"txtCausale", "Fornitura come da ordine n. 15 del 01/03/2019"},
+                 {"txtNumeroDDT", "DDT 27"}, {"txtDataDDT", "04/03/2019"},
+                 {"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+                 {"txtBeneficiario", "Ferramenta Rossi e Figli S.r.l."}, {"txtImportoPagamento", "122,00"},
+                 {"txtIBAN", "IT60X0542811101000000123456"}, {"txtAnnotazioni", "Cliente puntuale nei pagamenti"}});
+     },
+     "1"},
+};
+
+class InvoiceXmlGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(InvoiceXmlGolden, WritesExactlyTheExpectedDocumentAndTheSchemaAcceptsIt)
+{
+    const GoldenCase& c = GetParam();
+    const QString goldenPath =
+        QStringLiteral(TAVORIN_SOURCE_DIR "/tests/core/invoice/golden/") + S(c.golden) + QStringLiteral(".xml");
+    const QByteArray expected = ReadFile(goldenPath);
+    ASSERT_FALSE(expected.isEmpty()) << goldenPath.toStdString();
+
+    FormTexts texts = BaseInvoice();
+    texts.set(QStringLiteral("lblNumVoce"), QStringLiteral("9")); // a counter left by an earlier export
+    c.change(texts);
+    ASSERT_FALSE(CheckInvoiceXmlExport(texts).has_value());
+
+    // The chosen file exists already and is longer than the document: it is replaced whole.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(InvoiceXmlFileName(texts));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x'));
+    }
+    ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
+    const QByteArray written = ReadFile(path);
+    EXPECT_EQ(written.toStdString(), expected.toStdString());
+    EXPECT_TRUE(written.startsWith("<?xml ")); // no byte-order mark
+    EXPECT_FALSE(written.contains('\n') || written.contains('\r'));
+    EXPECT_TRUE(written.endsWith("</FatturaElettronicaBody></p:FatturaElettronica>"));
+    EXPECT_EQ(texts.get(QStringLiteral("lblNumVoce")), S(c.lastLineNumber));
+
+    const QString verdict = XmlLint(path, true);
+    EXPECT_TRUE(verdict.isEmpty()) << verdict.toStdString();
+
+    // Pressing the button again at once writes the same document.
+    ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
+    EXPECT_EQ(ReadFile(path), written);
+    EXPECT_EQ(texts.get(QStringLiteral("lblNumVoce")), S(c.lastLineNumber));
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoices, InvoiceXmlGolden, ::testing::ValuesIn(kGoldenCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.golden); });
+
+// ---------------------------------------------------------------------------------------------
+// Conditions of single elements, on the base invoice
+
+struct FragmentCase {
+    const char* what;
+    std::function<void(FormTexts&)> change;
+    const char* present; // a piece of the document that must be there
+    const char* absent;  // and one that must not
+};
+
+TEST(InvoiceXmlDocument, EachElementFollowsItsCondition)
+{
+    const FragmentCase cases[] = {
+        {"recipient code ticked but empty",
+         [](FormTexts& t) { Set(t, {{"txtCodiceDest", ""}}); },
+         "<CodiceDestinatario></CodiceDestinatario></DatiTrasmissione>", "<PECDestinatario>"},
+        {"PEC chosen but empty",
+         [](FormTexts& t) { t.setChecked(QStringLiteral("chkCodiceDest"), false); },
+         "<CodiceDestinatario>0000000</CodiceDestinatario><PECDestinatario></PECDestinatario></DatiTrasmissione>",
+         "M5UXCR1"},
+        {"owner's names instead of the company name",
+         [](FormTexts& t) {
+             Set(t, {{"txtNomeDitta", "Mario & C"}});
+             t.setChecked(QStringLiteral("optDenominazioneDitta"), false);
+             t.setChecked(QStringLiteral("optCognomeDitta"), true);
+         },
+         "<Anagrafica><Nome>Mario &amp; C</Nome><Cognome>Rossi</Cognome></Anagrafica><RegimeFiscale>",
+         "Ferramenta"},
+        {"register data without an office",
+         [](FormTexts& t) {
+             Set(t, {{"txtNumeroREADitta", "123"}, {"txtCapitaleSociale", "10000,00"}, {"txtSocioUnico", "SU - Socio unico"},
+                     {"txtStatoLiquidazioneDitta", "LN - x"}});
+         },
+         "</Sede></CedentePrestatore><CessionarioCommittente>", "<IscrizioneREA>"},
+        {"register office with only its required data",
+         [](FormTexts& t) { Set(t, {{"txtUfficioDitta", "AG - Agrigento"}, {"txtNumeroREADitta", "123"}}); },
+         "<IscrizioneREA><Ufficio>AG</Ufficio><NumeroREA>123</NumeroREA><StatoLiquidazione></StatoLiquidazione>"
+         "</IscrizioneREA>",
+         "<CapitaleSociale>"},
+        {"telephone only",
+         [](FormTexts& t) { Set(t, {{"txtTelefonoDitta", " 0922123456 "}, {"txtEmailDitta", "  "}}); },
+         "<Contatti><Telefono>0922123456</Telefono></Contatti></CedentePrestatore>", "<Email>"},
+        {"e-mail only", [](FormTexts& t) { Set(t, {{"txtEmailDitta", "a@b.it"}}); },
+         "</Sede><Contatti><Email>a@b.it</Email></Contatti></CedentePrestatore>", "<Telefono>"},
+        {"issuer's province empty", [](FormTexts& t) { Set(t, {{"txtProvDitta", ""}}); },
+         "<Comune>Agrigento</Comune><Provincia></Provincia><Nazione>IT</Nazione>", "<Provincia>AG"},
+        {"customer without VAT number",
+         [](FormTexts& t) { Set(t, {{"txtIdCodiceCliente", " "}, {"txtPaeseCliente", "FR - Francia"}}); },
+         "<CessionarioCommittente><DatiAnagrafici><CodiceFiscale>09876543210</CodiceFiscale><Anagrafica>", "FR"},
+        {"customer with neither code",
+         [](FormTexts& t) { Set(t, {{"txtIdCodiceCliente", ""}, {"txtCodFiscCliente", ""}}); },
+         "<CessionarioCommittente><DatiAnagrafici><Anagrafica>", "09876543210"},
+        {"customer's province empty", [](FormTexts& t) { Set(t, {{"txtProvCliente", ""}}); },
+         "<Comune>Palermo</Comune><Nazione>IT</Nazione>", "<Provincia>PA"},
+        {"customer's company name with markup",
+         [](FormTexts& t) { Set(t, {{"txtDenominazioneCliente", "Alfa & <Beta>"}}); },
+         "<Denominazione>Alfa e &lt;Beta&gt;</Denominazione>", "Alfa &amp;"},
+        {"line 01 without a price",
+         [](FormTexts& t) { SetLine(t, 1, "", "", "", "", "", "", "", ""); },
+         "<DettaglioLinee><NumeroLinea>1</NumeroLinea><Descrizione></Descrizione><Quantita></Quantita>"
+         "<PrezzoUnitario></PrezzoUnitario><PrezzoTotale></PrezzoTotale><AliquotaIVA>0.00</AliquotaIVA>"
+         "<Natura></Natura></DettaglioLinee>",
+         "<NumeroLinea>2"},
+        {"later line without a price",
+         [](FormTexts& t) { SetLine(t, 2, "1,00", "Manodopera", " ", "", "30,00", "22,00", "", "36,60"); },
+         "</DettaglioLinee><DatiRiepilogo>", "Manodopera"},
+        {"line with both a rate and a nature",
+         [](FormTexts& t) { SetLine(t, 50, "1,00", "Ultima", "1,00", "", "1,00", "22,00", "N4", "1,22"); },
+         "<NumeroLinea>2</NumeroLinea><Descrizione>Ultima</Descrizione><Quantita>1.00</Quantita>"
+         "<PrezzoUnitario>1.00</PrezzoUnitario><PrezzoTotale>1.00</PrezzoTotale><AliquotaIVA>22.00</AliquotaIVA>"
+         "</DettaglioLinee>",
+         "<Natura>N4"},
+        {"DDT number without a date", [](FormTexts& t) { Set(t, {{"txtNumeroDDT", "27"}}); },
+         "</DatiGeneraliDocumento></DatiGenerali>", "<DatiDDT>"},
+        {"DDT date without a number", [](FormTexts& t) { Set(t, {{"txtDataDDT", "04/03/2019"}}); },
+         "</DatiGeneraliDocumento></DatiGenerali>", "<DatiDDT>"},
+        {"payment without an amount",
+         [](FormTexts& t) {
+             Set(t, {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP01 - Contanti"},
+                     {"txtIBAN", "IT60X0542811101000000123456"}});
+         },
+         "</DatiBeniServizi></FatturaElettronicaBody>", "<DatiPagamento>"},
+        {"IBAN of 26 characters",
+         [](FormTexts& t) {
+             Set(t, {{"txtCondizioniPagamento", "TP02 - x"}, {"txtModalitaPagamento", "MP05 - x"},
+                     {"txtImportoPagamento", "122,00"}, {"txtIBAN", "IT60X054281110100000012345"}});
+         },
+         "<ModalitaPagamento>MP05</ModalitaPagamento><ImportoPagamento>122.00</ImportoPagamento></DettaglioPagamento>",
+         "<IBAN>"},
+        {"IBAN of 26 characters and a blank",
+         [](FormTexts& t) {
+             Set(t, {{"txtCondizioniPagamento", "TP02 - x"}, {"txtModalitaPagamento", "MP05 - x"},
+                     {"txtImportoPagamento", "122,00"}, {"txtIBAN", "IT60X054281110100000012345 "}});
+         },
+         "<IBAN>IT60X054281110100000012345</IBAN></DettaglioPagamento>", "<Beneficiario>"},
+        {"total not computed", [](FormTexts& t) { Set(t, {{"lblTotFattura", "---"}}); },
+         "<ImportoTotaleDocumento>---</ImportoTotaleDocumento>", "122.00</ImportoTotale"},
+        {"summary row without amount but with a reference",
+         [](FormTexts& t) { Set(t, {{"RepRife02", "Art. 10"}, {"RepRifeN3", "Art. 8"}}); },
+         "</DatiRiepilogo></DatiBeniServizi>", "Art."},
+    };
+    for (const FragmentCase& c : cases) {
+        FormTexts t = BaseInvoice();
+        c.change(t);
+        const QString document = QString::fromUtf8(InvoiceXmlDocument(t));
+        EXPECT_TRUE(document.contains(S(c.present))) << c.what << "\n" << document.toStdString();
+        EXPECT_FALSE(document.contains(S(c.absent))) << c.what << "\n" << document.toStdString();
+    }
+}
+
+TEST(InvoiceXmlDocument, MarkupAndControlCharactersInValuesGiveAWellFormedFile)
+{
+    FormTexts t = BaseInvoice();
+    Set(t, {{"txtDenominazioneDitta", "Rossi & <Figli>"}, {"txtDescBene01", "Viti <M6> & dadi\x07 zincati"},
+            {"txtCausale", "Prezzi \"netti\" & IVA > 0\x1B"}, {"RepRife01", "Art. 1 <bis>"}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("escaped.xml"));
+    ASSERT_TRUE(WriteInvoiceXmlFile(path, t));
+    const QByteArray written = ReadFile(path);
+    EXPECT_TRUE(written.contains("<Denominazione>Rossi e &lt;Figli&gt;</Denominazione>"));
+    EXPECT_TRUE(written.contains("<Descrizione>Viti &lt;M6&gt; &amp; dadi zincati</Descrizione>"));
+    EXPECT_TRUE(written.contains("<Causale>Prezzi \"netti\" &amp; IVA &gt; 0</Causale>"));
+    EXPECT_TRUE(written.contains("<RiferimentoNormativo>Art. 1 &lt;bis&gt;</RiferimentoNormativo>"));
+    EXPECT_FALSE(written.contains('\x07') || written.contains('\x1B'));
+    const QString wellFormed = XmlLint(path, false);
+    EXPECT_TRUE(wellFormed.isEmpty()) << wellFormed.toStdString();
+    const QString valid = XmlLint(path, true);
+    EXPECT_TRUE(valid.isEmpty()) << valid.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files that cannot be written
+
+TEST(InvoiceXmlFile, APathThatCannotBeWrittenFailsAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString plainFile = dir.filePath(QStringLiteral("file"));
+    {
+        QFile f(plainFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString paths[] = {
+        dir.filePath(QStringLiteral("missing/IT01234567890_00042.xml")),
+        plainFile + QStringLiteral("/IT01234567890_00042.xml"),
+        dir.filePath(QStringLiteral("folder")),
+    };
+    for (const QString& path : paths) {
+        FormTexts t = BaseInvoice();
+        EXPECT_FALSE(WriteInvoiceXmlFile(path, t)) << path.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isFile()) << path.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("file"), QStringLiteral("folder")}));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+TEST(InvoiceXmlFile, AReadOnlyFolderFailsAndKeepsTheFileThatWasThere)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sola-lettura"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sola-lettura")));
+    const QString path = folder + QStringLiteral("/IT01234567890_00042.xml");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("fattura precedente");
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+
+    FormTexts t = BaseInvoice();
+    EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    EXPECT_EQ(ReadFile(path), QByteArray("fattura precedente"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("IT01234567890_00042.xml")});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
