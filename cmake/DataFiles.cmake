@@ -1,0 +1,34 @@
+# Files made at build time and placed beside the executable: the password file holding the
+# first-use password and the user manual in PDF.
+
+add_executable(make_password_file ${CMAKE_SOURCE_DIR}/tools/make_password_file.cpp)
+target_link_libraries(make_password_file PRIVATE tavorin_core)
+set_target_properties(make_password_file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+add_executable(make_manual ${CMAKE_SOURCE_DIR}/tools/make_manual.cpp)
+target_link_libraries(make_manual PRIVATE tavorin_core Qt6::Gui)
+set_target_properties(make_manual PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+set(TAVORIN_PASSWORD_FILE ${TAVORIN_OUTPUT_DIR}/unins000.dll)
+set(TAVORIN_MANUAL_FILE ${TAVORIN_OUTPUT_DIR}/Guida.pdf)
+
+add_custom_command(
+  OUTPUT ${TAVORIN_PASSWORD_FILE}
+  COMMAND make_password_file ${TAVORIN_PASSWORD_FILE}
+  DEPENDS make_password_file
+  COMMENT "Writing the first-use password file"
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${TAVORIN_MANUAL_FILE}
+  COMMAND make_manual ${TAVORIN_MANUAL_FILE}
+  DEPENDS make_manual
+  COMMENT "Writing the user manual"
+  VERBATIM)
+
+add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE})
+add_dependencies(tavorin tavorin_data_files)
+
+# The program finds its data files in its own folder, so they are installed beside it.
+install(TARGETS tavorin RUNTIME DESTINATION .)
+install(FILES ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} DESTINATION .)

@@ -1,0 +1,147 @@
+#include "core/app/Crypt.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/IniFile.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+namespace {
+
+// Fixed once: every stored value, the installed one included, depends on them.
+constexpr quint16 Seed = 0x7A31;
+constexpr quint16 Multiplier = 0x9E37;
+constexpr quint16 Increment = 0x3C6F;
+
+// The stored form holds one byte per character.
+constexpr qsizetype MaxPasswordLength = 255;
+
+const char* const Section = "Accesso";
+const char* const Key = "Valore";
+
+quint16 nextState(quint16 state, quint8 enciphered)
+{
+    return static_cast<quint16>((state + enciphered) * Multiplier + Increment);
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+IniFile passwordFile() { return IniFile(DataFolder::file(QString::fromLatin1(files::Password))); }
+
+QString message(const char* text) { return QString::fromUtf8(text); }
+
+bool storableAsTyped(const QString& password)
+{
+    if (password.size() > MaxPasswordLength)
+        return false;
+    for (QChar c : password)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+} // namespace
+
+AccessValueError::AccessValueError(const QString& pair)
+    : std::runtime_error(("'" + pair + "' is not a valid hexadecimal value").toStdString())
+{
+}
+
+QString EncipherAccessValue(const QString& text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    QString hex;
+    hex.reserve(text.size() * 2);
+    quint16 state = Seed;
+    for (QChar c : text) {
+        const quint8 enciphered = static_cast<quint8>(c.unicode() & 0xFF) ^ static_cast<quint8>(state >> 8);
+        hex.append(QLatin1Char(digits[enciphered >> 4]));
+        hex.append(QLatin1Char(digits[enciphered & 0x0F]));
+        state = nextState(state, enciphered);
+    }
+    return hex;
+}
+
+QString DecipherAccessValue(const QString& hex)
+{
+    QString text;
+    text.reserve(hex.size() / 2);
+    quint16 state = Seed;
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
+        const int high = hexDigit(hex.at(i));
+        const int low = hexDigit(hex.at(i + 1));
+        if (high < 0 || low < 0)
+            throw AccessValueError(hex.mid(i, 2));
+        const quint8 enciphered = static_cast<quint8>(high * 16 + low);
+        text.append(QChar(static_cast<char16_t>(enciphered ^ static_cast<quint8>(state >> 8))));
+        state = nextState(state, enciphered);
+    }
+    return text;
+}
+
+QString ReadStoredPassword()
+{
+    return Trim(DecipherAccessValue(passwordFile().read(QString::fromLatin1(Section), QString::fromLatin1(Key))));
+}
+
+QString NormalizedPassword(const QString& typed) { return Trim(UpperCaseAscii(typed)); }
+
+LoginResult CheckLogin(const QString& entry)
+{
+    QString stored;
+    try {
+        stored = ReadStoredPassword();
+    } catch (const AccessValueError&) {
+        return {LoginOutcome::ReadError,
+                message("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                        "Si consiglia di reinstallare il software.")};
+    }
+    if (stored.isEmpty() || stored != NormalizedPassword(entry))
+        return {LoginOutcome::WrongPassword, message("Attenzione: password errata.")};
+    return {LoginOutcome::Accepted, QString()};
+}
+
+PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newEntry, const QString& confirmation)
+{
+    const PasswordChangeResult failed{
+        PasswordChangeOutcome::ChangeError,
+        message("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+                "Si consiglia di reinstallare il software.")};
+
+    QString stored;
+    try {
+        stored = ReadStoredPassword();
+    } catch (const AccessValueError&) {
+        return failed;
+    }
+    if (stored.isEmpty() || stored != NormalizedPassword(oldEntry))
+        return {PasswordChangeOutcome::WrongOldPassword, message("Attenzione: vecchia password errata.")};
+
+    if (Trim(newEntry) != Trim(confirmation))
+        return {PasswordChangeOutcome::NotConfirmed,
+                message("Attenzione: la nuova password non è stata confermata correttamente. "
+                        "E' necessario reinserire entrambi i valori.")};
+
+    const QString password = NormalizedPassword(newEntry);
+    if (!storableAsTyped(password))
+        return {PasswordChangeOutcome::NotLatin,
+                message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
+                        "dell'alfabeto latino, fino a 255 caratteri.")};
+
+    if (!passwordFile().write(QString::fromLatin1(Section), QString::fromLatin1(Key),
+                              Trim(EncipherAccessValue(password))))
+        return failed;
+    return {PasswordChangeOutcome::Changed, message("Modifica della password completata con successo.")};
+}
+
+} // namespace tavorin

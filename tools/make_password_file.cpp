@@ -1,0 +1,25 @@
+// Writes the password file that the installation puts beside the executable: the first-use
+// password, enciphered as the login reads it.
+#include "core/app/Crypt.h"
+#include "core/common/IniFile.h"
+
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: make_password_file <file>\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    // A fresh file: the installed password replaces whatever a previous build left there.
+    QFile::remove(path);
+    tavorin::IniFile file(path);
+    if (!file.write(QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                    tavorin::EncipherAccessValue(QString::fromLatin1(tavorin::FirstUsePassword)))) {
+        std::fprintf(stderr, "make_password_file: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
