@@ -9,14 +9,24 @@ add_executable(make_manual ${CMAKE_SOURCE_DIR}/tools/make_manual.cpp)
 target_link_libraries(make_manual PRIVATE tavorin_core Qt6::Gui)
 set_target_properties(make_manual PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-set(TAVORIN_PASSWORD_FILE ${TAVORIN_OUTPUT_DIR}/unins000.dll)
+# The first-use password file is made in a staging folder and copied beside the executable only
+# when none is there: a password the user has changed survives every rebuild.
+set(TAVORIN_STAGING_DIR ${CMAKE_BINARY_DIR}/data)
+set(TAVORIN_PASSWORD_FILE ${TAVORIN_STAGING_DIR}/unins000.dll)
 set(TAVORIN_MANUAL_FILE ${TAVORIN_OUTPUT_DIR}/Guida.pdf)
 
 add_custom_command(
   OUTPUT ${TAVORIN_PASSWORD_FILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVORIN_STAGING_DIR}
   COMMAND make_password_file ${TAVORIN_PASSWORD_FILE}
   DEPENDS make_password_file
   COMMENT "Writing the first-use password file"
+  VERBATIM)
+
+add_custom_target(tavorin_password_in_place ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${TAVORIN_PASSWORD_FILE} -DDESTINATION=${TAVORIN_OUTPUT_DIR}/unins000.dll
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfMissing.cmake
+  DEPENDS ${TAVORIN_PASSWORD_FILE}
   VERBATIM)
 
 add_custom_command(
@@ -27,6 +37,7 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE})
+add_dependencies(tavorin_data_files tavorin_password_in_place)
 add_dependencies(tavorin tavorin_data_files)
 
 # The program finds its data files in its own folder, so they are installed beside it.

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    // A fresh file: the installed password replaces whatever a previous build left there.
+    // A fresh file each time: this is the file as installed, holding only the first-use password.
     QFile::remove(path);
     tavorin::IniFile file(path);
     if (!file.write(QStringLiteral("Accesso"), QStringLiteral("Valore"),

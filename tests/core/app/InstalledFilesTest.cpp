@@ -40,7 +40,8 @@ QString pdfText(const QString& path, const QStringList& pages = {})
 
 TEST(InstalledFiles, ThePasswordFileAcceptsTheFirstUsePassword)
 {
-    DataFolder::set(QStringLiteral(TAVORIN_BINARY_DIR));
+    // The file as made for installation (the copy beside the executable may hold a changed password).
+    DataFolder::set(QStringLiteral(TAVORIN_STAGING_DIR));
     const LoginResult typed = CheckLogin(QStringLiteral("prugnolavorosa"));
     const LoginResult wrong = CheckLogin(QStringLiteral("prugnolavorosa2"));
     DataFolder::set(QString());
