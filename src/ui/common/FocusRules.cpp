@@ -1,0 +1,222 @@
+#include "ui/common/FocusRules.h"
+
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <vector>
+
+namespace tavorin {
+
+namespace {
+
+// The widget that actually holds the keyboard focus for `field`.
+QWidget* focusTarget(QWidget* field)
+{
+    QWidget* w = field;
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+// A field counts as focused while it is its window's focus widget, whether or not the window is
+// active. Every focus change of a tracked field, and every activation of its window, settles the
+// state of all tracked fields of that window, running their enter and exit rules.
+class FieldFocus : public QObject {
+public:
+    static FieldFocus* of(QWidget* field)
+    {
+        auto* f = field->findChild<FieldFocus*>(QString(), Qt::FindDirectChildrenOnly);
+        return f ? f : new FieldFocus(field);
+    }
+
+    std::vector<std::function<void()>> enters;
+    std::vector<std::function<void()>> exits;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            settleWindowOf(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::WindowActivate:
+            if (watched == m_window)
+                settleWindowOf(m_field);
+            break;
+        case QEvent::ParentChange:
+            if (watched == m_field)
+                watchWindow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    explicit FieldFocus(QWidget* field)
+        : QObject(field)
+        , m_field(field)
+    {
+        field->installEventFilter(this);
+        watchWindow();
+    }
+
+    void watchWindow()
+    {
+        QWidget* window = m_field->window();
+        if (window == m_window)
+            return;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window;
+        if (m_window != m_field)
+            m_window->installEventFilter(this);
+    }
+
+    bool shouldBeEntered() const
+    {
+        if (!m_field->isVisible())
+            return false;
+        return m_field->window()->focusWidget() == focusTarget(m_field);
+    }
+
+    void settle()
+    {
+        const bool wanted = shouldBeEntered();
+        if (wanted == m_entered)
+            return;
+        m_entered = wanted;
+        const auto& rules = wanted ? enters : exits;
+        for (const auto& rule : rules)
+            rule();
+    }
+
+    // Exits first, so the field that is left runs its rule before the one that is entered.
+    // A window that is being hidden keeps its fields as they are.
+    static void settleWindowOf(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        if (!window->isVisible())
+            return;
+        const QList<FieldFocus*> all = window->findChildren<FieldFocus*>();
+        for (FieldFocus* f : all) {
+            if (f->m_entered && !f->shouldBeEntered())
+                f->settle();
+        }
+        for (FieldFocus* f : all) {
+            if (!f->m_entered && f->shouldBeEntered())
+                f->settle();
+        }
+    }
+
+    QWidget* m_field;
+    QPointer<QWidget> m_window;
+    bool m_entered = false;
+};
+
+QString withoutPrefix(const QString& name)
+{
+    qsizetype i = 0;
+    while (i < name.size() && name.at(i).isLower())
+        ++i;
+    return name.mid(i);
+}
+
+// Keeps the rectangle behind its field as the field moves, resizes, shows and hides.
+class FrameFollower : public QObject {
+public:
+    FrameFollower(QWidget* field, QWidget* frame)
+        : QObject(frame)
+        , m_field(field)
+        , m_frame(frame)
+    {
+        field->installEventFilter(this);
+        follow();
+    }
+
+    void follow()
+    {
+        m_frame->setGeometry(m_field->geometry().adjusted(-4, -4, 4, 4));
+        m_frame->stackUnder(m_field);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            follow();
+        if (event->type() == QEvent::Hide)
+            m_frame->hide();
+        return false;
+    }
+
+private:
+    QWidget* m_field;
+    QWidget* m_frame;
+};
+
+} // namespace
+
+void OnFieldEnter(QWidget* field, std::function<void()> enter)
+{
+    FieldFocus::of(field)->enters.push_back(std::move(enter));
+}
+
+void OnFieldExit(QWidget* field, std::function<void()> exit)
+{
+    FieldFocus::of(field)->exits.push_back(std::move(exit));
+}
+
+FocusFrame::FocusFrame(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FocusFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient stroke(0, 0, 0, height());
+    stroke.setColorAt(0, QColor(0xFF, 0xFF, 0x00));
+    stroke.setColorAt(1, Qt::white);
+    painter.setPen(QPen(QBrush(stroke), 1.5));
+    painter.setBrush(QColor(0xFF, 0xFF, 0x00));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
+}
+
+QWidget* FocusFrameToggle(QWidget* field)
+{
+    auto* frame = new FocusFrame(field->parentWidget());
+    frame->setObjectName(QStringLiteral("eff") + withoutPrefix(field->objectName()));
+    frame->hide();
+    new FrameFollower(field, frame);
+    QPointer<QWidget> guard(frame);
+    OnFieldEnter(field, [guard] {
+        if (guard)
+            guard->show();
+    });
+    OnFieldExit(field, [guard] {
+        if (guard)
+            guard->hide();
+    });
+    return frame;
+}
+
+void FocusColouring(QWidget* edit)
+{
+    static const QString idle = QStringLiteral(
+        "background-color: #F0F8FF; border: 1px solid #87CEEB; border-radius: 2px; padding: 1px 2px;");
+    static const QString focused = QStringLiteral(
+        "background-color: #FFFF00; border: 1px solid #87CEEB; border-radius: 2px; padding: 1px 2px;");
+    edit->setStyleSheet(idle);
+    OnFieldEnter(edit, [edit] { edit->setStyleSheet(focused); });
+    OnFieldExit(edit, [edit] { edit->setStyleSheet(idle); });
+}
+
+} // namespace tavorin

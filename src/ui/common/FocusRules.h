@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+namespace tavorin {
+
+// Enter and exit rules of a field. `enter` runs when the field takes the focus, `exit` when the
+// focus goes to another control of its window (Tab, a click, a command that moves the focus, a
+// panel hidden under it). Another window becoming active or a popup opening is not leaving the
+// field, and coming back from them is not entering it.
+void OnFieldEnter(QWidget* field, std::function<void()> enter);
+void OnFieldExit(QWidget* field, std::function<void()> exit);
+
+// The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and
+// the field's name without its lower-case prefix ("txtCognome" gives "effCognome"), 4 pixels
+// larger on every side, hidden at first. Returns the rectangle.
+QWidget* FocusFrameToggle(QWidget* field);
+
+// The focus colouring of the invoice and transport-document windows: alice blue (#F0F8FF) with a
+// sky-blue border (#87CEEB), yellow (#FFFF00) while the edit has the focus.
+void FocusColouring(QWidget* edit);
+
+// The highlight rectangle itself: yellow fill, a border shading from yellow to white.
+class FocusFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusFrame(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tavorin

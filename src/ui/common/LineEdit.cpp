@@ -1,0 +1,140 @@
+#include "ui/common/LineEdit.h"
+
+#include "core/common/Text.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+namespace tavorin {
+
+namespace {
+
+bool typesText(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+}
+
+QString clipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); }
+
+// Rewrites the text as `rule` wants it after a change by the user, keeping the caret in place.
+void applyTypingRule(QLineEdit* edit, QString (*rule)(const QString&))
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, rule](const QString& text) {
+        const QString wanted = rule(text);
+        if (wanted == text)
+            return;
+        const int removedInFront = int(text.size() - TrimLeft(text).size());
+        const int caret = edit->cursorPosition() - std::min(removedInFront, edit->cursorPosition());
+        edit->setText(wanted);
+        edit->setCursorPosition(std::min<int>(caret, int(wanted.size())));
+    });
+}
+
+QString upperTrimmed(const QString& text) { return Trim(UpperCaseAscii(text)); }
+QString trimmed(const QString& text) { return Trim(text); }
+
+} // namespace
+
+LineEdit::LineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+LineEdit::LineEdit(const QString& objectName, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(objectName);
+}
+
+bool LineEdit::insertionFits(const QString& text) const
+{
+    if (m_maximumLength <= 0)
+        return true;
+    return this->text().size() - selectedText().size() + text.size() <= m_maximumLength;
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!isReadOnly()) {
+        QString inserted;
+        bool inserts = false;
+        if (event->matches(QKeySequence::Paste)) {
+            inserted = clipboardText(QClipboard::Clipboard);
+            inserts = true;
+        } else if (typesText(*event)) {
+            inserted = event->text();
+            inserts = true;
+        }
+        if (inserts && !insertionFits(inserted)) {
+            event->accept(); // refused whole
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && !insertionFits(event->commitString())) {
+        // Keep the composition going but refuse the committed text.
+        QInputMethodEvent refused(QString(), event->attributes());
+        QLineEdit::inputMethodEvent(&refused);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (!insertionFits(clipboardText(QClipboard::Clipboard)))
+            paste->setEnabled(false);
+    }
+    menu->popup(event->globalPos());
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection on X11.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !insertionFits(clipboardText(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LineEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasText() && !insertionFits(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
+void LineEdit::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasText() && !insertionFits(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void UpperCaseTyping(QLineEdit* edit) { applyTypingRule(edit, upperTrimmed); }
+
+void TrimTyping(QLineEdit* edit) { applyTypingRule(edit, trimmed); }
+
+} // namespace tavorin

@@ -1,0 +1,39 @@
+#pragma once
+#include <QLineEdit>
+
+namespace tavorin {
+
+// The single-line edit of the windows. Its maximum length bounds only what the user types,
+// pastes, drops or commits through an input method: an insertion whose result would be longer is
+// refused whole. Text written by code (setText) is never cut, so the edit may show more than its
+// maximum. Never use QLineEdit::setMaxLength on it: that cuts code-written text too.
+class LineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LineEdit(QWidget* parent = nullptr);
+    LineEdit(const QString& objectName, QWidget* parent);
+
+    void setMaximumLength(int length) { m_maximumLength = length; } // 0: no limit
+    int maximumLength() const { return m_maximumLength; }
+    // Whether inserting `text` in place of the selection keeps within the maximum length.
+    bool insertionFits(const QString& text) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    int m_maximumLength = 0;
+};
+
+// Typing rules: after each change the user makes (typing, deleting, pasting), the text becomes
+// its trimmed text with a..z upper-cased (UpperCaseTyping), or its trimmed text (TrimTyping).
+// Text written by code is left alone.
+void UpperCaseTyping(QLineEdit* edit);
+void TrimTyping(QLineEdit* edit);
+
+} // namespace tavorin

@@ -1,0 +1,127 @@
+#include "ui/common/ListBox.h"
+
+#include "core/common/Text.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace tavorin {
+
+ListBox::ListBox(const QString& objectName, QWidget* parent, Order order)
+    : QListWidget(parent)
+    , m_order(order)
+    , m_lineFont(QStringLiteral("Courier New"))
+{
+    setObjectName(objectName);
+    m_lineFont.setPointSize(12);
+    m_lineFont.setStyleHint(QFont::Monospace);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+}
+
+QSize ListBox::itemSize() const
+{
+    return QSize(m_itemWidth, QFontMetrics(m_lineFont).height() + 4);
+}
+
+void ListBox::setFontSize(int points)
+{
+    m_lineFont.setPointSize(points);
+    for (int i = 0; i < count(); ++i) {
+        item(i)->setFont(m_lineFont);
+        item(i)->setSizeHint(itemSize());
+    }
+}
+
+void ListBox::setItemWidth(int width)
+{
+    m_itemWidth = width;
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(itemSize());
+}
+
+QListWidgetItem* ListBox::makeItem(const QString& line) const
+{
+    auto* item = new QListWidgetItem(line);
+    item->setFont(m_lineFont);
+    item->setForeground(Qt::black);
+    item->setSizeHint(itemSize());
+    return item;
+}
+
+void ListBox::addLine(const QString& line)
+{
+    if (m_order == Order::AsAdded) {
+        addItem(makeItem(line));
+        return;
+    }
+    // After every line that does not come after it: equal lines keep their order of adding.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (CompareListText(item(mid)->text(), line) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    insertItem(low, makeItem(line));
+}
+
+void ListBox::addLines(const QStringList& lines)
+{
+    setUpdatesEnabled(false);
+    QStringList all = this->lines() + lines;
+    if (m_order == Order::Sorted)
+        std::stable_sort(all.begin(), all.end(),
+                         [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+    clear();
+    for (const QString& line : all)
+        addItem(makeItem(line));
+    setUpdatesEnabled(true);
+}
+
+QStringList ListBox::lines() const
+{
+    QStringList all;
+    all.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        all.append(item(i)->text());
+    return all;
+}
+
+void ListBox::selectLine(int row)
+{
+    if (row < 0 || row >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(row);
+    scrollToItem(item(row));
+}
+
+int ListBox::selectedLine() const
+{
+    const QListWidgetItem* current = currentItem();
+    return current && current->isSelected() ? currentRow() : -1;
+}
+
+QString ListBox::selectedText() const
+{
+    const int row = selectedLine();
+    return row >= 0 ? item(row)->text() : QString();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+} // namespace tavorin

@@ -1,0 +1,104 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/common/ListRules.h"
+#include "ui/common/ListBox.h"
+#include "ui/common/Windows.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tavorin {
+
+class LineEdit;
+
+// The base of every list, search, picker and import window: the list of lines, the find field
+// "txtTrova" with "Trova", the print button, the close button and an optional count line, on the
+// page "panContainer". Subclasses fill the list, pick a line and add their own controls (a filter
+// page beside panContainer, totals under the list).
+class ListWindow : public ModalWindow {
+    Q_OBJECT
+public:
+    // How a find on an empty list tells the user: a plain message, or an information box.
+    enum class EmptyFindNotice { Message, Information };
+
+    struct Options {
+        QString kind; // the kind of window (its class name): keys the remembered find text
+        FindTextLifetime findTextLifetime = FindTextLifetime::WhileShown;
+        ListBox::Order order = ListBox::Order::Sorted;
+        int fontSize = 12;
+        int itemWidth = 1600;
+        EmptyFindNotice emptyFindNotice = EmptyFindNotice::Message;
+        bool enterMovesToFind = true; // Enter in txtTrova moves the focus to "Trova"; or does nothing
+        QString listName = QStringLiteral("lstRecords");
+        QString countName;            // the count line's label ("lblTrovate", "panInfo"); none when empty
+        QString closeName = QStringLiteral("btnChiudi");
+        QString closeText = QStringLiteral("Chiudi");
+        QString printText = QStringLiteral("Stampa");
+        QString printTitle;           // the title of the printed list
+        QString findHint = QStringLiteral(
+            "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova.");
+        QString findAgainHint = QStringLiteral(
+            "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
+        QString pickHint;             // the crimson line under the list; none when empty
+        Frame frame = Frame::Fixed;
+    };
+
+    ListWindow(const Options& options, QWidget* parent = nullptr);
+
+    const Options& options() const { return m_options; }
+    ListBox* list() const { return m_list; }
+    LineEdit* findEdit() const { return m_findEdit; }
+    QPushButton* findButton() const { return m_findButton; }
+    QPushButton* printButton() const { return m_printButton; }
+    QPushButton* closeButton() const { return m_closeButton; }
+    QLabel* countLabel() const { return m_countLabel; } // null without a count line
+    QWidget* listPage() const { return m_listPage; }     // "panContainer"
+
+    void setCountLine(const QString& text);
+
+    // "Trova": find in a list. An empty list gives the notice "Ricerca non applicabile: la lista non
+    // contiene nessuna voce."; any other error is ignored without a message.
+    void find();
+    // "Stampa": the list report with printTitle() and printLines().
+    void printList();
+    // Forgets the remembered find text of this kind of window.
+    void forgetFindText();
+
+    static const QString EmptyFindText;
+
+protected:
+    // The window's own layout: panContainer stands in it; a subclass may add a filter page.
+    QVBoxLayout* windowLayout() const { return m_windowLayout; }
+    // Under the list, above the buttons: totals and other lines of a subclass.
+    QVBoxLayout* extraLayout() const { return m_extraLayout; }
+
+    // Each time the window is shown: forgets the find text when its kind does, empties txtTrova,
+    // fills the list (fillList) and gives txtTrova the focus.
+    virtual void onShown();
+    virtual void fillList() {}
+    // A double-click on the list: the selected line, or nothing when no line is selected.
+    virtual void pickLine(const std::optional<QString>& line) { Q_UNUSED(line); }
+    virtual QString printTitle() const { return m_options.printTitle; }
+    virtual QStringList printLines() const { return m_list->lines(); }
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Options m_options;
+    ListBox* m_list = nullptr;
+    LineEdit* m_findEdit = nullptr;
+    QPushButton* m_findButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QWidget* m_listPage = nullptr;
+    QVBoxLayout* m_windowLayout = nullptr;
+    QVBoxLayout* m_extraLayout = nullptr;
+};
+
+} // namespace tavorin

@@ -1,0 +1,60 @@
+#include "ui/common/StatusHint.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace tavorin {
+
+StatusHint::StatusHint(QLabel* statusLine, QObject* parent)
+    : QObject(parent ? parent : statusLine)
+    , m_statusLine(statusLine)
+{
+}
+
+void StatusHint::add(QWidget* control, const QString& hint)
+{
+    m_hints.insert(control, hint);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this, control] { m_hints.remove(control); });
+}
+
+void StatusHint::clearOver(QWidget* background)
+{
+    m_backgrounds.insert(background);
+    background->setMouseTracking(true);
+    background->installEventFilter(this);
+    connect(background, &QObject::destroyed, this, [this, background] { m_backgrounds.remove(background); });
+}
+
+bool StatusHint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_statusLine)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::MouseMove)
+        return false;
+    if (auto hint = m_hints.constFind(watched); hint != m_hints.constEnd()) {
+        if (m_statusLine->text() != *hint)
+            m_statusLine->setText(*hint);
+        return false;
+    }
+    if (m_backgrounds.contains(watched)) {
+        // A move over a child that ignores it reaches the background too: clear only when the
+        // mouse is over the background itself or another background control.
+        auto* background = static_cast<QWidget*>(watched);
+        if (type == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            QWidget* under = background->childAt(at);
+            if (under && !m_backgrounds.contains(under))
+                return false;
+        }
+        if (!m_statusLine->text().isEmpty())
+            m_statusLine->clear();
+    }
+    return false;
+}
+
+} // namespace tavorin

@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+
+namespace tavorin {
+
+// The base of the modal windows. A fixed window has a single border without title-bar buttons
+// and closes only through its own buttons (Escape and the window manager's close do nothing); a
+// normal one keeps the ordinary title bar, whose close runs the window's close handler. In both
+// no push button is a default button, so Enter in an edit presses nothing.
+class ModalWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class Frame { Fixed, Normal };
+    explicit ModalWindow(QWidget* parent = nullptr, Frame frame = Frame::Fixed);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Frame m_frame;
+};
+
+// A window's "Chiudi", "Annulla" or "Esci": closes the window and does nothing else; the
+// window's close handler does the rest.
+void CloseWindowClick(QAbstractButton* button, QWidget* window);
+
+// The global window instances, "frmX" for the class TfrmX. The start-up fills it in the order of
+// its table; windows created later add themselves. Adding under a name already taken replaces
+// the instance and keeps the name's place. The registry does not own the windows; a destroyed
+// window reads as null.
+class WindowRegistry {
+public:
+    static void add(const QString& name, QWidget* window);
+    static void remove(const QString& name);
+    static void clear();
+    static QWidget* find(const QString& name);
+    template <typename T>
+    static T* get(const QString& name)
+    {
+        return qobject_cast<T*>(find(name));
+    }
+    static QStringList names(); // in the order of first adding
+};
+
+} // namespace tavorin

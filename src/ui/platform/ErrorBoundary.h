@@ -1,0 +1,25 @@
+#pragma once
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+namespace tavorin {
+
+// Shows the default error report of an exception: a plain message (OK only, no icon) with its
+// message and a full stop (ErrorReportText). The program goes on.
+void ReportError(std::exception_ptr error = std::current_exception());
+
+// Runs a handler's work so that nothing it throws reaches Qt's event code: whatever it throws is
+// reported by ReportError. Returns false when the work failed. Every event handler of the windows
+// runs its body through it.
+bool guarded(const std::function<void()>& work);
+
+// The program's application object: an exception that still escapes an event handler is
+// reported by ReportError instead of ending the process.
+class TavorinApplication : public QApplication {
+public:
+    TavorinApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace tavorin

@@ -1,0 +1,104 @@
+#include "ui/platform/Platform.h"
+
+#include "ui/platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace tavorin::platform {
+
+namespace {
+
+template <typename Service, typename QtService>
+struct Slot {
+    Service* installed = nullptr;
+    Service& get()
+    {
+        if (installed)
+            return *installed;
+        static QtService qtService;
+        return qtService;
+    }
+    Service* set(Service* service)
+    {
+        Service* before = installed;
+        installed = service;
+        return before;
+    }
+};
+
+Slot<Dialogs, QtDialogs>& dialogsSlot()
+{
+    static Slot<Dialogs, QtDialogs> slot;
+    return slot;
+}
+
+Slot<Shell, QtShell>& shellSlot()
+{
+    static Slot<Shell, QtShell> slot;
+    return slot;
+}
+
+Slot<AlertSound, QtAlertSound>& soundSlot()
+{
+    static Slot<AlertSound, QtAlertSound> slot;
+    return slot;
+}
+
+// Enter presses the push button that has the focus, in every window (a button never presses
+// itself as a window's default button).
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+Dialogs& dialogs() { return dialogsSlot().get(); }
+Shell& shell() { return shellSlot().get(); }
+AlertSound& sound() { return soundSlot().get(); }
+
+Dialogs* setDialogs(Dialogs* dialogs) { return dialogsSlot().set(dialogs); }
+Shell* setShell(Shell* shell) { return shellSlot().set(shell); }
+AlertSound* setSound(AlertSound* sound) { return soundSlot().set(sound); }
+
+void initialize()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    for (const FontSubstitution& s : FontSubstitutions)
+        QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.installed));
+
+    static QTranslator translator;
+    if (translator.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+
+    qApp->installEventFilter(new EnterPressesFocusedButton(qApp));
+}
+
+} // namespace tavorin::platform

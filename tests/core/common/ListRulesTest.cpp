@@ -1,0 +1,170 @@
+#include "core/common/ErrorReport.h"
+#include "core/common/ListRules.h"
+#include "core/common/Numbers.h"
+#include "core/common/RecordFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace tavorin;
+
+namespace {
+
+struct SearchCase {
+    const char* name;
+    QStringList filters;
+    QStringList fields;
+    bool listed;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchRuleTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchRuleTest, ListsWhenEnoughFiltersOccur)
+{
+    const SearchCase& c = GetParam();
+    EXPECT_EQ(SearchRule(c.filters).matches(c.fields), c.listed);
+}
+
+const QString Rossi = QStringLiteral("ROSSI");
+const QString Roma = QStringLiteral("Roma");
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchRuleTest, ::testing::Values(
+    SearchCase{"all blank lists everything", {"", "  "}, {Rossi, Roma}, true},
+    SearchCase{"case of A..Z ignored", {"rossi", ""}, {Rossi, Roma}, true},
+    SearchCase{"part of the field", {"ss", "om"}, {Rossi, Roma}, true},
+    SearchCase{"one of two filled filters missing", {"rossi", "milano"}, {Rossi, Roma}, false},
+    SearchCase{"blanks-only filter does not raise the count but is found",
+               {"rossi", " "}, {Rossi, QStringLiteral("Reggio Emilia")}, true},
+    SearchCase{"a filter with a leading blank is searched with it", {" rossi", ""}, {Rossi, Roma}, false},
+    SearchCase{"accented letters keep their case", {QString::fromUtf8("è")}, {QString::fromUtf8("PERCHÈ")}, false}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(SearchRule, CountsFilledFilters)
+{
+    EXPECT_EQ(SearchRule({"a", " ", "", " b "}).filledFilters(), 2);
+}
+
+// Lines as a sorted list holds them.
+const QStringList Provinces = {"AG - Agrigento", "AR - Arezzo", "BS - Brescia", "CA - Cagliari",
+                               "RG - Ragusa", "RM - Roma"};
+
+struct FindCase {
+    const char* name;
+    int selected;
+    const char* text;
+    const char* remembered;
+    int expected;
+    const char* rememberedAfter;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+class FindNextLineTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindNextLineTest, SelectsTheNextMatch)
+{
+    const FindCase& c = GetParam();
+    QString remembered = QString::fromUtf8(c.remembered);
+    EXPECT_EQ(FindNextLine(Provinces, c.selected, QString::fromUtf8(c.text), remembered), c.expected);
+    EXPECT_EQ(remembered, QString::fromUtf8(c.rememberedAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindNextLineTest, ::testing::Values(
+    FindCase{"new text from the first line", 3, "re", "", 1, "re"},
+    FindCase{"same text from the line after the selection", 1, "re", "re", 2, "re"},
+    FindCase{"same text wraps round to the first line", 5, "ag", "ag", 0, "ag"},
+    FindCase{"same text starts after the first line when none was selected", -1, "ag", "ag", 3, "ag"},
+    FindCase{"same text in other case ends on the selected line", 5, "ROMA", "roma", 5, "roma"},
+    FindCase{"no match keeps the selection", 2, "qq", "", 2, "qq"},
+    FindCase{"no match without a selection selects the first", -1, "qq", "", 0, "qq"},
+    FindCase{"empty text matches nothing", -1, "", "x", 0, ""},
+    FindCase{"blanks are part of the text", -1, " - r", "", 4, " - r"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(FindNextLine, EmptyListSelectsNothing)
+{
+    QString remembered;
+    EXPECT_EQ(FindNextLine({}, -1, QStringLiteral("x"), remembered), -1);
+}
+
+TEST(ListChoice, LoadsEveryRecordWithTheLineSoTheLastWins)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RecordLayout layout;
+    layout.text(QStringLiteral("Nome"), 10).text(QStringLiteral("Note"), 10);
+    const QString path = dir.filePath(QStringLiteral("Prova.pro"));
+    RecordFile file(path, layout.size());
+    ASSERT_TRUE(file.open());
+    for (const auto& [nome, note] : {std::pair{"Rossi", "primo"}, std::pair{"Bianchi", "x"},
+                                     std::pair{"Rossi", "secondo"}}) {
+        Record r(layout);
+        r.setText(QStringLiteral("Nome"), QString::fromUtf8(nome));
+        r.setText(QStringLiteral("Note"), QString::fromUtf8(note));
+        ASSERT_TRUE(file.append(r.bytes()));
+    }
+    file.close();
+
+    QStringList loaded;
+    const bool ok = LoadRecordsWithLine(
+        path, layout, [](const Record& r) { return r.text(QStringLiteral("Nome")) + QStringLiteral("   "); },
+        QStringLiteral("  Rossi"), [&](const Record& r, qint64 position) {
+            loaded.append(r.text(QStringLiteral("Note")) + QStringLiteral("@") + QString::number(position));
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(loaded, QStringList({"primo@1", "secondo@3"}));
+}
+
+struct ReportCase {
+    const char* message;
+    const char* shown;
+};
+
+class ErrorReportTextTest : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ErrorReportTextTest, AddsAFullStopUnlessTheMessageEndsInOne)
+{
+    EXPECT_EQ(ErrorReportText(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorReportTextTest, ::testing::Values(
+    ReportCase{"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
+    ReportCase{"Fine.", "Fine."},
+    ReportCase{"Errore!", "Errore!"},
+    ReportCase{"trailing blank ", "trailing blank "},
+    ReportCase{"ends in 0", "ends in 0."},    // '0' is 48
+    ReportCase{"ends in /", "ends in /."},    // '/' is 47
+    ReportCase{"ends in -", "ends in -"},     // '-' is 45
+    ReportCase{"", "."}));
+
+TEST(ExceptionMessage, TakesTheSystemsConversionText)
+{
+    try {
+        TextToNumber(QStringLiteral("abc"));
+        FAIL() << "no conversion error";
+    } catch (...) {
+        EXPECT_EQ(ExceptionMessage(), QStringLiteral("'abc' is not a valid floating point value"));
+    }
+    try {
+        throw std::runtime_error("Disco pieno: è finito lo spazio");
+    } catch (...) {
+        EXPECT_EQ(ExceptionMessage(), QString::fromUtf8("Disco pieno: è finito lo spazio"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "support/PlatformDoubles.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace tavorin::testing {
+
+namespace {
+const char* kindName(Dialogs::Kind kind)
+{
+    switch (kind) {
+    case Dialogs::Kind::Warning: return "warning";
+    case Dialogs::Kind::Error: return "error";
+    case Dialogs::Kind::Information: return "information";
+    case Dialogs::Kind::Confirmation: return "confirmation";
+    }
+    return "?";
+}
+} // namespace
+
+template <typename T>
+std::optional<T> RecordingDialogs::next(const char* what)
+{
+    if (m_script.empty()) {
+        ADD_FAILURE() << "unscripted " << what;
+        return std::nullopt;
+    }
+    if (!std::holds_alternative<T>(m_script.front())) {
+        ADD_FAILURE() << "the script has another answer where a " << what << " came";
+        return std::nullopt;
+    }
+    std::optional<T> value(std::in_place, std::get<T>(std::move(m_script.front())));
+    m_script.pop_front();
+    return value;
+}
+
+QStringList RecordingDialogs::texts() const
+{
+    QStringList all;
+    for (const Shown& s : m_shown) {
+        if (s.what == What::Box || s.what == What::Message)
+            all.append(s.text);
+    }
+    return all;
+}
+
+Dialogs::Answer RecordingDialogs::box(Kind kind, const QString& text, Buttons buttons)
+{
+    m_shown.push_back({What::Box, kind, buttons, text, 0});
+    const std::string what = std::string(kindName(kind)) + " box \"" + text.toStdString() + "\"";
+    const std::optional<Answer> answer = next<Answer>(what.c_str());
+    if (!answer)
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    const bool fits = buttons == Buttons::YesNo ? (*answer == Answer::Yes || *answer == Answer::No)
+                                                : (*answer == Answer::Ok || *answer == Answer::Cancel);
+    EXPECT_TRUE(fits) << "scripted answer is not a button of the box \"" << text.toStdString() << "\"";
+    return *answer;
+}
+
+void RecordingDialogs::message(const QString& text)
+{
+    // OK is the only way out: nothing to script.
+    m_shown.push_back({What::Message, Kind::Information, Buttons::OkCancel, text, 0});
+}
+
+std::optional<QString> RecordingDialogs::input(const QString& caption, const QString& prompt, const QString&)
+{
+    m_shown.push_back({What::Input, Kind::Information, Buttons::OkCancel, prompt, 0});
+    const std::string what = "input prompt \"" + caption.toStdString() + "\"";
+    const std::optional<InputAnswer> answer = next<InputAnswer>(what.c_str());
+    return answer ? answer->text : std::nullopt;
+}
+
+QString RecordingDialogs::file(What what, const FileOptions& options)
+{
+    m_shown.push_back({what, Kind::Information, Buttons::OkCancel, options.title, 0});
+    const std::optional<FileAnswer> answer = next<FileAnswer>("file dialog");
+    return answer ? answer->path : QString();
+}
+
+QString RecordingDialogs::openFile(const FileOptions& options) { return file(What::OpenFile, options); }
+
+QString RecordingDialogs::saveFile(const FileOptions& options) { return file(What::SaveFile, options); }
+
+bool RecordingDialogs::print(QPrinter& printer)
+{
+    m_shown.push_back({What::Print, Kind::Information, Buttons::OkCancel, printer.docName(), printer.copyCount()});
+    const std::optional<PrintAnswer> answer = next<PrintAnswer>("print dialog");
+    if (!answer || answer->pdfPath.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->pdfPath);
+    return true;
+}
+
+void RecordingDialogs::preview(QPrinter& printer, const PaintPages& paint)
+{
+    m_shown.push_back({What::Preview, Kind::Information, Buttons::OkCancel, printer.docName(), 0});
+    if (m_previewFile.isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_previewFile);
+    paint(printer);
+}
+
+bool RecordingSound::load(const QString& path)
+{
+    events.append(QStringLiteral("load ") + path);
+    m_loaded = QFileInfo(path).isFile();
+    return m_loaded;
+}
+
+PlatformDoubles::PlatformDoubles()
+    : m_previousDialogs(platform::setDialogs(&dialogs))
+    , m_previousShell(platform::setShell(&shell))
+    , m_previousSound(platform::setSound(&sound))
+{
+}
+
+PlatformDoubles::~PlatformDoubles()
+{
+    platform::setDialogs(m_previousDialogs);
+    platform::setShell(m_previousShell);
+    platform::setSound(m_previousSound);
+    EXPECT_EQ(dialogs.unusedAnswers(), 0u) << "scripted answers left unused";
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPageCount(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdfinfo failed on " << path.toStdString();
+        return -1;
+    }
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace tavorin::testing

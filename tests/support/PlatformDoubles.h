@@ -1,0 +1,113 @@
+#pragma once
+// Recording doubles of the platform services. A test installs them with PlatformDoubles; every
+// box, dialog, shell open and sound is recorded, and the modal ones answer from a script. A modal
+// dialog without a scripted answer fails the test and answers Cancel/No instead of blocking.
+#include "ui/platform/Platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace tavorin::testing {
+
+class RecordingDialogs : public Dialogs {
+public:
+    enum class What { Box, Message, Input, OpenFile, SaveFile, Print, Preview };
+    struct Shown {
+        What what;
+        Kind kind = Kind::Information; // boxes only
+        Buttons buttons = Buttons::OkCancel;
+        QString text;                  // box and message text, input prompt, file title, print job
+        int copies = 0;                // print: the copies asked of the printer
+    };
+
+    // The script, consumed in order.
+    void answer(Answer answer) { m_script.emplace_back(answer); }
+    void answerInput(std::optional<QString> text) { m_script.emplace_back(InputAnswer{std::move(text)}); }
+    void answerFile(const QString& path) { m_script.emplace_back(FileAnswer{path}); } // empty: cancelled
+    // The next print dialog is confirmed and prints into a PDF file at `path`, or is cancelled.
+    void printTo(const QString& path) { m_script.emplace_back(PrintAnswer{path}); }
+    void cancelPrint() { m_script.emplace_back(PrintAnswer{QString()}); }
+    // Previews are drawn into this PDF file (none: not drawn).
+    void setPreviewFile(const QString& path) { m_previewFile = path; }
+
+    const std::vector<Shown>& shown() const { return m_shown; }
+    // The texts of the boxes and plain messages, in order.
+    QStringList texts() const;
+    size_t unusedAnswers() const { return m_script.size(); }
+
+    Answer box(Kind kind, const QString& text, Buttons buttons) override;
+    void message(const QString& text) override;
+    std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial) override;
+    QString openFile(const FileOptions& options) override;
+    QString saveFile(const FileOptions& options) override;
+    bool print(QPrinter& printer) override;
+    void preview(QPrinter& printer, const PaintPages& paint) override;
+
+private:
+    struct InputAnswer {
+        std::optional<QString> text;
+    };
+    struct FileAnswer {
+        QString path;
+    };
+    struct PrintAnswer {
+        QString pdfPath;
+    };
+    using Scripted = std::variant<Answer, InputAnswer, FileAnswer, PrintAnswer>;
+
+    template <typename T>
+    std::optional<T> next(const char* what);
+    QString file(What what, const FileOptions& options);
+
+    std::deque<Scripted> m_script;
+    std::vector<Shown> m_shown;
+    QString m_previewFile;
+};
+
+class RecordingShell : public Shell {
+public:
+    void open(const QString& text) override { opened.append(text); }
+    QStringList opened; // the texts as passed
+};
+
+class RecordingSound : public AlertSound {
+public:
+    bool load(const QString& path) override;
+    bool isLoaded() const override { return m_loaded; }
+    void play() override { events.append(QStringLiteral("play")); }
+    void stop() override { events.append(QStringLiteral("stop")); }
+    QStringList events; // "load <path>", "play", "stop"
+
+private:
+    bool m_loaded = false;
+};
+
+// Installs the three doubles for the life of the guard; at its end, scripted answers left unused
+// fail the test.
+class PlatformDoubles {
+public:
+    PlatformDoubles();
+    ~PlatformDoubles();
+    PlatformDoubles(const PlatformDoubles&) = delete;
+    PlatformDoubles& operator=(const PlatformDoubles&) = delete;
+
+    RecordingDialogs dialogs;
+    RecordingShell shell;
+    RecordingSound sound;
+
+private:
+    Dialogs* m_previousDialogs;
+    Shell* m_previousShell;
+    AlertSound* m_previousSound;
+};
+
+// The text of a PDF file as pdftotext reads it (layout kept).
+QString PdfText(const QString& path);
+// Number of pages of a PDF file (pdfinfo).
+int PdfPageCount(const QString& path);
+
+} // namespace tavorin::testing
