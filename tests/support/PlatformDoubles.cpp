@@ -139,17 +139,25 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int PdfPageCount(const QString& path)
+QString PdfInfoField(const QString& path, const QString& field)
 {
     QProcess process;
     process.start(QStringLiteral("pdfinfo"), {path});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdfinfo failed on " << path.toStdString();
-        return -1;
+        return QString();
     }
     const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    const QRegularExpression pattern(QStringLiteral("^%1:[ \\t]*(.*)$").arg(QRegularExpression::escape(field)),
+                                     QRegularExpression::MultilineOption);
+    return pattern.match(info).captured(1).trimmed();
+}
+
+int PdfPageCount(const QString& path)
+{
+    bool ok = false;
+    const int pages = PdfInfoField(path, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? pages : -1;
 }
 
 } // namespace tavorin::testing

@@ -107,7 +107,8 @@ private:
 
 // The text of a PDF file as pdftotext reads it (layout kept).
 QString PdfText(const QString& path);
-// Number of pages of a PDF file (pdfinfo).
+// A field of what pdfinfo tells about a PDF file ("Title", "Pages"); the page count as a number.
+QString PdfInfoField(const QString& path, const QString& field);
 int PdfPageCount(const QString& path);
 
 } // namespace tavorin::testing

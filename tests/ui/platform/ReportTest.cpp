@@ -1,0 +1,178 @@
+#include "support/PlatformDoubles.h"
+#include "ui/platform/ListReport.h"
+#include "ui/platform/ReportOutput.h"
+
+#include "core/common/Clock.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace tavorin;
+using namespace tavorin::report;
+using tavorin::testing::PdfInfoField;
+using tavorin::testing::PdfPageCount;
+using tavorin::testing::PdfText;
+using tavorin::testing::PlatformDoubles;
+
+namespace {
+
+class ListReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Clock::setFixed(QDateTime(QDate(2019, 3, 5), QTime(9, 30)));
+    }
+    void TearDown() override { Clock::setFixed(QDateTime()); }
+
+    static QStringList rows(int count)
+    {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines.append(QStringLiteral("Riga %1  Tel. 0612345%2").arg(i, 3, 10, QLatin1Char('0')).arg(i));
+        return lines;
+    }
+
+    // Runs of blanks as one: the PDF places words, pdftotext guesses the blanks between them.
+    static QString words(const QString& text)
+    {
+        return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    }
+
+    // The lines must appear in the text in this order.
+    static void expectInOrder(const QString& pdfText, const QStringList& lines)
+    {
+        const QString text = words(pdfText);
+        qsizetype at = -1;
+        for (const QString& l : lines) {
+            const QString line = words(l);
+            const qsizetype found = text.indexOf(line, at + 1);
+            ASSERT_GT(found, at) << line.toStdString() << " missing or out of order in:\n" << text.toStdString();
+            at = found;
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ListReportTest, FillSetsTheTitleTheLinesAndTheHeights)
+{
+    Report report = MakeListReport();
+    EXPECT_EQ(report.name(), QStringLiteral("Riepilogo dati"));
+    FillListReport(report, QStringLiteral("Riepilogo clienti"), rows(3));
+    FillListReport(report, QStringLiteral("Riepilogo clienti"), rows(4)); // a second fill starts empty
+
+    EXPECT_EQ(report.object(QStringLiteral("txtTitolo")).text(), QStringLiteral("Riepilogo clienti"));
+    const ReportObject& body = report.object(QStringLiteral("txtRiepilogo"));
+    EXPECT_EQ(body.lines(), rows(4));
+    EXPECT_DOUBLE_EQ(body.rect().height(), 4 * 12.822 * 25.4 / 96);
+    EXPECT_DOUBLE_EQ(report.band(QStringLiteral("MasterData")).height(), (4 * 12.822 + 10) * 25.4 / 96);
+    EXPECT_EQ(report.pages().front()->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(report.findObject(QStringLiteral("txtNessuno")), nullptr);
+    EXPECT_THROW(report.object(QStringLiteral("txtNessuno")), std::runtime_error);
+}
+
+TEST_F(ListReportTest, PdfReadsBackWithTitleLinesInOrderAndTheDate)
+{
+    Report report = MakeListReport();
+    const QStringList lines = {QStringLiteral("ROSSI MARIO                     Tel. 06123"),
+                               QStringLiteral("Rossi Maria                     Tel. 06124"),
+                               QStringLiteral("VERDI GIUSEPPE                  Tel. 02999")};
+    FillListReport(report, QStringLiteral("Riepilogo clienti"), lines);
+    const QString path = dir.filePath(QStringLiteral("lista.pdf"));
+    ExportPdf(report, path, {QStringLiteral("Riepilogo dati"), QStringLiteral("Tavorin")});
+
+    const QString text = PdfText(path);
+    expectInOrder(text, QStringList({QStringLiteral("Riepilogo clienti")}) + lines
+                            + QStringList({QStringLiteral("Stampa eseguita in data 05/03/2019")}));
+    EXPECT_FALSE(text.contains(QStringLiteral("[DATE]")));
+    EXPECT_EQ(PdfPageCount(path), 1);
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Title")), QStringLiteral("Riepilogo dati"));
+}
+
+TEST_F(ListReportTest, ALongListRunsOverSheetsKeepingItsOrder)
+{
+    Report report = MakeListReport();
+    const QStringList lines = rows(130);
+    FillListReport(report, QStringLiteral("Elenco lungo"), lines);
+
+    const PreparedReport prepared = report.prepare();
+    ASSERT_GE(prepared.pages.size(), 3u);
+    QStringList printed;
+    for (const PreparedPage& sheet : prepared.pages) {
+        for (const PlacedObject& placed : sheet.objects) {
+            EXPECT_LE(placed.rect.bottom(), 210 - 10 + 1e-6) << "below the bottom margin";
+            if (placed.object->name() == QStringLiteral("txtRiepilogo"))
+                printed += placed.lines;
+        }
+    }
+    EXPECT_EQ(printed, lines);
+    EXPECT_TRUE(prepared.pages.front().texts().contains(QStringLiteral("Elenco lungo")));
+    EXPECT_TRUE(prepared.pages.back().texts().contains(QStringLiteral("Stampa eseguita in data 05/03/2019")));
+
+    const QString path = dir.filePath(QStringLiteral("lunga.pdf"));
+    ExportPdf(report, path, {});
+    EXPECT_EQ(PdfPageCount(path), int(prepared.pages.size()));
+    expectInOrder(PdfText(path), lines);
+}
+
+TEST_F(ListReportTest, PrintingGoesThroughThePrintDialog)
+{
+    PlatformDoubles doubles;
+    const QString path = dir.filePath(QStringLiteral("stampa.pdf"));
+    doubles.dialogs.printTo(path);
+    PrintListReport(QStringLiteral("Materiali in esaurimento"), rows(2));
+    doubles.dialogs.cancelPrint();
+    PrintListReport(QStringLiteral("Annullato"), rows(2));
+
+    ASSERT_EQ(doubles.dialogs.shown().size(), 2u);
+    EXPECT_EQ(doubles.dialogs.shown()[0].text, QStringLiteral("Riepilogo dati")); // the print job
+    expectInOrder(PdfText(path), QStringList({QStringLiteral("Materiali in esaurimento")}) + rows(2));
+    EXPECT_FALSE(PdfText(path).contains(QStringLiteral("Annullato")));
+}
+
+TEST_F(ListReportTest, AnEmptyListPrintsTitleAndFooterOnly)
+{
+    Report report = MakeListReport();
+    FillListReport(report, QStringLiteral("Riepilogo DDT"), {});
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    EXPECT_EQ(prepared.pages.front().texts(),
+              QStringList({QStringLiteral("Riepilogo DDT"), QStringLiteral("Stampa eseguita in data 05/03/2019")}));
+}
+
+TEST(Report, ObjectsOnAPageWithoutBandsStandAtTheirPlaceOnOneSheet)
+{
+    Clock::setFixed(QDateTime(QDate(2024, 12, 31), QTime(18, 5, 7)));
+    Report report(QStringLiteral("Scheda informativa"));
+    ReportPage& page = report.addPage(QStringLiteral("Page1"), QPageLayout::Portrait);
+    page.addText(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9)).setText(QStringLiteral("Titolo Scheda"));
+    ReportObject& literal = page.addText(QStringLiteral("txtCampo01"), QRectF(60, 24, 128, 6));
+    literal.setText(QStringLiteral("[DATE] resta com'è"));
+    ReportObject& stamp = page.addText(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6));
+    stamp.style().expandVariables = true;
+    stamp.setText(QStringLiteral("Stampa eseguita in data [DATE] alle ore [TIME]"));
+    page.addLine(QStringLiteral("linSepara01"), QRectF(23, 16, 165, 0));
+
+    report.object(QStringLiteral("txtTitolo")).setText(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    const PreparedPage& sheet = prepared.pages.front();
+    ASSERT_EQ(sheet.objects.size(), 4u);
+    EXPECT_EQ(sheet.objects[0].rect, QRectF(33, 13, 165, 9)); // inside the 10 mm margins
+    EXPECT_EQ(sheet.texts(), QStringList({QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"),
+                                          QStringLiteral("[DATE] resta com'è"),
+                                          QStringLiteral("Stampa eseguita in data 31/12/2024 alle ore 18:05:07")}));
+    Clock::setFixed(QDateTime());
+}
+
+TEST(Report, ExportToAFolderThatDoesNotExistThrows)
+{
+    Report report = MakeListReport();
+    EXPECT_THROW(ExportPdf(report, QStringLiteral("/nonexistent-folder/x.pdf"), {}), std::runtime_error);
+}
+
+} // namespace
