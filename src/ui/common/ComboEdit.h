@@ -21,12 +21,12 @@ public:
     // Selects an item (its text becomes the text) or none (-1, the text stays).
     void setSelectedIndex(int index);
     LineEdit* edit() const;
+    void showPopup() override;
 
 signals:
     void changed();
 
 protected:
-    void showPopup() override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -23,6 +23,7 @@ QWidget* focusTarget(QWidget* field)
 // active. Every focus change of a tracked field, and every activation of its window, settles the
 // state of all tracked fields of that window, running their enter and exit rules.
 class FieldFocus : public QObject {
+    Q_OBJECT
 public:
     static FieldFocus* of(QWidget* field)
     {
@@ -220,3 +221,5 @@ void FocusColouring(QWidget* edit)
 }
 
 } // namespace tavorin
+
+#include "FocusRules.moc"

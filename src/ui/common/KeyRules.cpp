@@ -54,6 +54,7 @@ quint16 virtualKeyOf(int qtKey)
 }
 
 class KeyRuleSet : public QObject {
+    Q_OBJECT
 public:
     explicit KeyRuleSet(QWidget* widget)
         : QObject(widget)
@@ -184,3 +185,5 @@ void IgnoreEnter(QWidget* widget)
 }
 
 } // namespace tavorin
+
+#include "KeyRules.moc"

@@ -1,0 +1,170 @@
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+struct MappingCase {
+    const char* name;
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* text;
+    bool reachesRules;
+    quint16 key;
+    char16_t ch;
+};
+
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyPressOfTest : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(KeyPressOfTest, GivesACharacterOrAKeyCode)
+{
+    const MappingCase& c = GetParam();
+    const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, QString::fromUtf16(c.text));
+    const std::optional<KeyPress> key = KeyPressOf(event);
+    ASSERT_EQ(key.has_value(), c.reachesRules);
+    if (!key)
+        return;
+    EXPECT_EQ(key->key, c.key);
+    EXPECT_EQ(key->ch, c.ch ? QChar(c.ch) : QChar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyPressOfTest, ::testing::Values(
+    MappingCase{"letter", Qt::Key_A, Qt::NoModifier, u"a", true, 0, u'a'},
+    MappingCase{"shifted letter", Qt::Key_A, Qt::ShiftModifier, u"A", true, 0, u'A'},
+    MappingCase{"blank", Qt::Key_Space, Qt::NoModifier, u" ", true, 0, u' '},
+    MappingCase{"euro", Qt::Key_unknown, Qt::NoModifier, u"\u20AC", true, 0, u'\u20AC'},
+    MappingCase{"Enter", Qt::Key_Return, Qt::NoModifier, u"\r", true, 13, 0},
+    MappingCase{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, u"\r", true, 13, 0},
+    MappingCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", true, 8, 0},
+    MappingCase{"Delete", Qt::Key_Delete, Qt::NoModifier, u"\x7f", true, 46, 0},
+    MappingCase{"Left", Qt::Key_Left, Qt::NoModifier, u"", true, 37, 0},
+    MappingCase{"Right", Qt::Key_Right, Qt::ShiftModifier, u"", true, 39, 0},
+    MappingCase{"Home", Qt::Key_Home, Qt::NoModifier, u"", true, 36, 0},
+    MappingCase{"Escape", Qt::Key_Escape, Qt::NoModifier, u"\x1b", true, 27, 0},
+    MappingCase{"F1", Qt::Key_F1, Qt::NoModifier, u"", true, 112, 0},
+    MappingCase{"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, u"", true, 16, 0},
+    MappingCase{"Ctrl+V", Qt::Key_V, Qt::ControlModifier, u"\x16", true, 86, 0},
+    MappingCase{"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", false, 0, 0},
+    MappingCase{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, u"", false, 0, 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// Types text as the keyboard would, one key event per character.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST(KeyFilters, TheTextFilterDropsAmpersandAndAccentsAndPassesTheEuro)
+{
+    LineEdit edit(QStringLiteral("txtCausale"), nullptr);
+    UseTextKeyFilter(&edit);
+    type(&edit, QString::fromUtf8("a&àb€/É"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("ab€"));
+
+    LineEdit company(QStringLiteral("txtDenominazioneCliente"), nullptr);
+    UseTextKeyFilter(&company, QStringLiteral("&"));
+    type(&company, QString::fromUtf8("B&B è"));
+    EXPECT_EQ(company.text(), QString::fromUtf8("B&B "));
+}
+
+TEST(KeyFilters, ADigitFieldRefusesPastingAndOtherKeys)
+{
+    QApplication::clipboard()->setText(QStringLiteral("123"));
+    LineEdit edit(QStringLiteral("txtCapCliente"), nullptr);
+    UseDigitKeyFilter(&edit);
+    type(&edit, QStringLiteral("0a1,9"));
+    EXPECT_EQ(edit.text(), QStringLiteral("019"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("019"));
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("09"));
+
+    LineEdit text(QStringLiteral("txtNote"), nullptr);
+    UseTextKeyFilter(&text);
+    QTest::keyClick(&text, Qt::Key_V, Qt::ControlModifier); // a paste into free text is not filtered
+    EXPECT_EQ(text.text(), QStringLiteral("123"));
+}
+
+class FocusWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        for (const char* name : {"txtCognome", "txtNome", "txtCitta"}) {
+            auto* edit = new LineEdit(QString::fromLatin1(name), &window);
+            layout->addWidget(edit);
+            edits.append(edit);
+        }
+        button = new QPushButton(QStringLiteral("Cerca"), &window);
+        layout->addWidget(button);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edits[0]->setFocus();
+    }
+
+    QWidget window;
+    QList<LineEdit*> edits;
+    QPushButton* button = nullptr;
+};
+
+TEST_F(FocusWindow, EnterMovesAlongTheChainBeforeTheKeyFilterAndPressesNothing)
+{
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    EnterMovesFocusChain({edits[0], edits[1], edits[2], button});
+    UseDigitKeyFilter(edits[1]); // would drop Enter if it ran first
+
+    QTest::keyClick(edits[0], Qt::Key_Return);
+    EXPECT_TRUE(edits[1]->hasFocus());
+    QTest::keyClick(edits[1], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(edits[2]->hasFocus());
+    QTest::keyClick(edits[2], Qt::Key_Return);
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(pressed, 0);
+    QTest::keyClick(button, Qt::Key_Return); // the focused button takes Enter
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(FocusWindow, TabAlwaysMovesTheFocusPastKeyRules)
+{
+    AddKeyRule(edits[0], [](KeyPress& key) { key.drop(); }); // drops every key it sees
+    QTest::keyClick(edits[0], Qt::Key_Tab);
+    EXPECT_TRUE(edits[1]->hasFocus());
+    QTest::keyClick(edits[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(edits[0]->hasFocus());
+}
+
+TEST_F(FocusWindow, IgnoreEnterLeavesFocusAndText)
+{
+    IgnoreEnter(edits[0]);
+    edits[0]->setText(QStringLiteral("abc"));
+    QTest::keyClick(edits[0], Qt::Key_Return);
+    EXPECT_TRUE(edits[0]->hasFocus());
+    EXPECT_EQ(edits[0]->text(), QStringLiteral("abc"));
+}
+
+} // namespace

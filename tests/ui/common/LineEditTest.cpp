@@ -1,0 +1,127 @@
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+void paste(QWidget* widget, const QString& clip)
+{
+    QApplication::clipboard()->setText(clip);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+struct LimitCase {
+    const char* name;
+    const char* start;   // written by code
+    int selectFrom;      // -1: caret at the end, nothing selected
+    int selectLength;
+    const char* paste;
+    const char* result;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class MaximumLengthTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(MaximumLengthTest, RefusesATooLongPasteWhole)
+{
+    const LimitCase& c = GetParam();
+    LineEdit edit(QStringLiteral("txtCapCliente"), nullptr);
+    edit.setMaximumLength(5);
+    edit.setText(QString::fromUtf8(c.start));
+    if (c.selectFrom >= 0)
+        edit.setSelection(c.selectFrom, c.selectLength);
+    paste(&edit, QString::fromUtf8(c.paste));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaximumLengthTest, ::testing::Values(
+    LimitCase{"fits", "12", -1, 0, "345", "12345"},
+    LimitCase{"one too many is refused whole", "12", -1, 0, "3456", "12"},
+    LimitCase{"replacing a selection counts what remains", "12345", 1, 3, "abc", "1abc5"},
+    LimitCase{"into a longer text written by code", "1234567", -1, 0, "8", "1234567"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(MaximumLength, BoundsTypingButNeverCutsCodeWrittenText)
+{
+    LineEdit edit(QStringLiteral("txtProvCliente"), nullptr);
+    edit.setMaximumLength(2);
+    type(&edit, QStringLiteral("mil"));
+    EXPECT_EQ(edit.text(), QStringLiteral("mi"));
+
+    edit.setText(QStringLiteral("Milano"));
+    EXPECT_EQ(edit.text(), QStringLiteral("Milano"));
+    type(&edit, QStringLiteral("x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("Milano"));
+    QTest::keyClick(&edit, Qt::Key_Backspace); // deleting is not inserting
+    EXPECT_EQ(edit.text(), QStringLiteral("Milan"));
+}
+
+struct TypingCase {
+    const char* name;
+    bool upper;
+    const char* typed;
+    const char* result;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+class TypingRuleTest : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(TypingRuleTest, RewritesTheTextAfterEachKey)
+{
+    const TypingCase& c = GetParam();
+    LineEdit edit(QStringLiteral("txtIdCodiceCliente"), nullptr);
+    c.upper ? UpperCaseTyping(&edit) : TrimTyping(&edit);
+    type(&edit, QString::fromUtf8(c.typed));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypingRuleTest, ::testing::Values(
+    TypingCase{"upper case, a trailing blank vanishes", true, "de 123", "DE123"},
+    TypingCase{"accented letters stay", true, "perché", "PERCHé"},
+    TypingCase{"trim keeps the case", false, " Info@Ditta.it ", "Info@Ditta.it"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(TypingRules, ABlankBetweenCharactersStaysAndCodeWrittenTextIsLeftAlone)
+{
+    LineEdit edit(QStringLiteral("txtNumeroREADitta"), nullptr);
+    UpperCaseTyping(&edit);
+    edit.setText(QStringLiteral("  rm 12 "));
+    EXPECT_EQ(edit.text(), QStringLiteral("  rm 12 "));
+    edit.setText(QStringLiteral("rm12"));
+    edit.setCursorPosition(2);
+    type(&edit, QStringLiteral(" "));
+    EXPECT_EQ(edit.text(), QStringLiteral("RM 12"));
+    EXPECT_EQ(edit.cursorPosition(), 3);
+}
+
+} // namespace
