@@ -4,7 +4,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Shell.h"
 
-#include <memory>
+#include <QPointer>
 
 class QMediaPlayer;
 class QAudioOutput;
@@ -37,8 +37,9 @@ public:
     void stop() override;
 
 private:
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_output;
+    // Owned by the application object, so they go before it does.
+    QPointer<QMediaPlayer> m_player;
+    QPointer<QAudioOutput> m_output;
     bool m_loaded = false;
 };
 

@@ -135,6 +135,8 @@ struct ReportCase {
     const char* shown;
 };
 
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
+
 class ErrorReportTextTest : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ErrorReportTextTest, AddsAFullStopUnlessTheMessageEndsInOne)

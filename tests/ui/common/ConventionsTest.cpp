@@ -1,3 +1,4 @@
+#include "support/QtPrinters.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"

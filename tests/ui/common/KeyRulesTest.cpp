@@ -1,3 +1,4 @@
+#include "support/QtPrinters.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 

@@ -1,11 +1,15 @@
+#include "support/QtPrinters.h"
 #include "support/PlatformDoubles.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/platform/Shell.h"
 
 #include "core/common/Numbers.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFont>
 #include <QFontInfo>
 #include <gtest/gtest-spi.h>
@@ -98,6 +102,8 @@ struct UrlCase {
     const char* url; // fully encoded
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.text; }
+
 class ShellUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(ShellUrlTest, BuildsTheAddressTheDesktopOpens)
@@ -129,6 +135,31 @@ TEST(Fonts, LayoutFamiliesResolveToInstalledOnes)
         EXPECT_EQ(info.family(), QString::fromLatin1(s.installed)) << s.family;
     }
     EXPECT_TRUE(QFontInfo(QFont(QStringLiteral("Courier New"), 8)).fixedPitch());
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtDialogs, ShowsEveryKindOfLineBreakAsOne)
+{
+    EXPECT_EQ(DisplayLineBreaks(QStringLiteral("a.\n\r\n\rB")), QStringLiteral("a.\n\nB"));
+    EXPECT_EQ(DisplayLineBreaks(QStringLiteral("a.\r\n\r\nB")), QStringLiteral("a.\n\nB"));
+    EXPECT_EQ(DisplayLineBreaks(QStringLiteral("a\rb\nc\n\nd")), QStringLiteral("a\nb\nc\n\nd"));
+}
+
+TEST(QtAlertSound, AMissingFileLoadsNoMedium)
+{
+    QTemporaryDir dir;
+    QFile sound(dir.filePath(QStringLiteral("Avviso.mp3")));
+    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    QtAlertSound player;
+    EXPECT_FALSE(player.load(dir.filePath(QStringLiteral("Mancante.mp3"))));
+    EXPECT_FALSE(player.isLoaded());
+    player.play(); // nothing to play: no effect
+    EXPECT_TRUE(player.load(sound.fileName()));
+    player.stop();
 }
 
 } // namespace

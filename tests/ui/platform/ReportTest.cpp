@@ -1,3 +1,4 @@
+#include "support/QtPrinters.h"
 #include "support/PlatformDoubles.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/ReportOutput.h"
