@@ -54,6 +54,7 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     : ModalWindow(parent, options.frame)
     , m_options(options)
 {
+    Q_ASSERT(!options.kind.isEmpty());
     resize(862, 560);
 
     m_windowLayout = new QVBoxLayout(this);
@@ -147,8 +148,10 @@ void ListWindow::find()
 
 void ListWindow::printList()
 {
-    guarded([this] { report::PrintListReport(printTitle(), printLines()); });
+    guarded([this] { print(); });
 }
+
+void ListWindow::print() { report::PrintListReport(printTitle(), printLines()); }
 
 void ListWindow::forgetFindText() { FindMemory::forget(m_options.kind); }
 

@@ -63,7 +63,7 @@ public:
     // "Trova": find in a list. An empty list gives the notice "Ricerca non applicabile: la lista non
     // contiene nessuna voce."; any other error is ignored without a message.
     void find();
-    // "Stampa": the list report with printTitle() and printLines().
+    // "Stampa": runs print(), reporting what it throws.
     void printList();
     // Forgets the remembered find text of this kind of window.
     void forgetFindText();
@@ -84,6 +84,9 @@ protected:
     virtual void pickLine(const std::optional<QString>& line) { Q_UNUSED(line); }
     virtual QString printTitle() const { return m_options.printTitle; }
     virtual QStringList printLines() const { return m_list->lines(); }
+    // The list report with printTitle() and printLines(), through the print dialog, also for an
+    // empty list. A window that asks first or prints another footer overrides it.
+    virtual void print();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -107,8 +107,8 @@ private:
     double m_height;
 };
 
-// A page of the layout, A4. Objects placed on it directly appear once (on every sheet the page
-// takes when its bands run over).
+// A page of the layout, A4. Objects placed on it directly stand on every sheet the page takes
+// (one sheet unless its bands run over).
 class ReportPage : public ObjectContainer {
 public:
     ReportPage(const QString& name, QPageLayout::Orientation orientation, const QMarginsF& margins);
