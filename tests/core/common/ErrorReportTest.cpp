@@ -1,6 +1,8 @@
 #include "core/common/ErrorReport.h"
+#include "core/common/Numbers.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace tavorin;
 
@@ -18,6 +20,21 @@ TEST(ErrorReportText, AddsAFullStopUnlessTheMessageEndsInOne)
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ErrorReportText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+TEST(ExceptionMessage, TakesTheSystemsConversionText)
+{
+    try {
+        TextToNumber(QStringLiteral("abc"));
+        FAIL() << "no conversion error";
+    } catch (...) {
+        EXPECT_EQ(ExceptionMessage(), QStringLiteral("'abc' is not a valid floating point value"));
+    }
+    try {
+        throw std::runtime_error("Disco pieno: è finito lo spazio");
+    } catch (...) {
+        EXPECT_EQ(ExceptionMessage(), QString::fromUtf8("Disco pieno: è finito lo spazio"));
+    }
 }
 
 } // namespace

@@ -1,11 +1,8 @@
-#include "core/common/ErrorReport.h"
 #include "core/common/ListRules.h"
-#include "core/common/Numbers.h"
 #include "core/common/RecordFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using namespace tavorin;
 
@@ -128,45 +125,6 @@ TEST(ListChoice, LoadsEveryRecordWithTheLineSoTheLastWins)
         });
     EXPECT_TRUE(ok);
     EXPECT_EQ(loaded, QStringList({"primo@1", "secondo@3"}));
-}
-
-struct ReportCase {
-    const char* message;
-    const char* shown;
-};
-
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
-
-class ErrorReportTextTest : public ::testing::TestWithParam<ReportCase> {};
-
-TEST_P(ErrorReportTextTest, AddsAFullStopUnlessTheMessageEndsInOne)
-{
-    EXPECT_EQ(ErrorReportText(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ErrorReportTextTest, ::testing::Values(
-    ReportCase{"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
-    ReportCase{"Fine.", "Fine."},
-    ReportCase{"Errore!", "Errore!"},
-    ReportCase{"trailing blank ", "trailing blank "},
-    ReportCase{"ends in 0", "ends in 0."},    // '0' is 48
-    ReportCase{"ends in /", "ends in /."},    // '/' is 47
-    ReportCase{"ends in -", "ends in -"},     // '-' is 45
-    ReportCase{"", "."}));
-
-TEST(ExceptionMessage, TakesTheSystemsConversionText)
-{
-    try {
-        TextToNumber(QStringLiteral("abc"));
-        FAIL() << "no conversion error";
-    } catch (...) {
-        EXPECT_EQ(ExceptionMessage(), QStringLiteral("'abc' is not a valid floating point value"));
-    }
-    try {
-        throw std::runtime_error("Disco pieno: è finito lo spazio");
-    } catch (...) {
-        EXPECT_EQ(ExceptionMessage(), QString::fromUtf8("Disco pieno: è finito lo spazio"));
-    }
 }
 
 } // namespace
