@@ -193,6 +193,7 @@ void FocusFrame::paintEvent(QPaintEvent*)
 
 QWidget* FocusFrameToggle(QWidget* field)
 {
+    Q_ASSERT(field->parentWidget());
     auto* frame = new FocusFrame(field->parentWidget());
     frame->setObjectName(QStringLiteral("eff") + withoutPrefix(field->objectName()));
     frame->hide();

@@ -13,7 +13,8 @@ void OnFieldExit(QWidget* field, std::function<void()> exit);
 
 // The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and
 // the field's name without its lower-case prefix ("txtCognome" gives "effCognome"), 4 pixels
-// larger on every side, hidden at first. Returns the rectangle.
+// larger on every side, hidden at first. The field must already stand in its parent widget.
+// Returns the rectangle.
 QWidget* FocusFrameToggle(QWidget* field);
 
 // The focus colouring of the invoice and transport-document windows: alice blue (#F0F8FF) with a
