@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tavorin {
+
+class RecordLayout;
+
+// Up to three attached files of a customer, article or invoice: the three paths (lblFile01..03)
+// and then their three descriptions (lblDesc01..03), each a text of 250. The fields bear the names
+// of the hidden labels that hold them in the windows.
+inline constexpr int AttachmentCount = 3;
+inline constexpr int AttachmentWidth = 250;
+inline constexpr int AttachmentBlockSize = 2 * AttachmentCount * (AttachmentWidth + 1);
+
+// Appends the six fields of the block after the layout's last field.
+void AppendAttachmentBlock(RecordLayout& layout);
+
+} // namespace tavorin

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "core/common/RecordFile.h"
+#include "core/invoice/InvoiceRecord.h"
+
+namespace tavorin {
+
+// Archivio_Fatture.sdi in the data folder.
+QString InvoiceArchivePath();
+
+// The invoice archive: a record file of InvoiceRecords. Opening uses the existing file and creates
+// it only when it does not exist; an existing archive that cannot be opened is reported and never
+// replaced. Every failure returns false (or -1) and leaves its reason in errorString().
+class InvoiceArchive {
+public:
+    explicit InvoiceArchive(const QString& path = InvoiceArchivePath());
+
+    bool open();
+    void close() { m_file.close(); }
+    qint64 count(); // whole records only
+    bool read(qint64 index, InvoiceRecord* record);
+    bool write(qint64 index, const InvoiceRecord& record);
+    bool append(const InvoiceRecord& record, qint64* index = nullptr); // locked against other workstations
+
+    QString errorString() const { return m_file.errorString(); }
+
+private:
+    RecordFile m_file;
+};
+
+// Saving the invoice on screen: the position shown (lblPosizione) names the record to overwrite,
+// 1-based; an empty position appends.
+struct SaveResult {
+    bool ok = false;
+    bool appended = false; // which confirmation the window shows
+    QString position;      // lblPosizione after a successful save: the record's 1-based number
+    QString error;         // why it failed (the window shows its archive error)
+};
+SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position,
+                       const QString& path = InvoiceArchivePath());
+
+// The four browse buttons.
+enum class BrowseButton { First, Previous, Next, Last };
+
+// Where a browse press goes, from the position shown and the record count.
+struct BrowseStep {
+    enum class Action {
+        Read,         // read record `index` and show it; lblPosizione becomes `position`
+        Stay,         // nothing to read (previous at the first record, next at the last)
+        EmptyArchive, // the archive holds no invoice: tell the user; next also empties lblPosizione
+        Invalid,      // the position is not a whole number, or names no stored record
+    };
+    Action action = Action::Stay;
+    qint64 index = -1;
+    std::optional<QString> position; // the new text of lblPosizione, when it changes
+    bool operator==(const BrowseStep&) const = default;
+};
+BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count);
+
+// A whole browse press on the archive. A failure leaves nothing to apply: the window and its
+// position stay exactly as they were.
+struct BrowseResult {
+    enum class Outcome { Loaded, Stay, EmptyArchive, Failed };
+    Outcome outcome = Outcome::Failed;
+    std::vector<FormWrite> writes;   // Loaded: the invoice, in the order the window writes it
+    std::optional<QString> position; // the new text of lblPosizione, when it changes
+    QString error;
+};
+BrowseResult BrowseInvoices(BrowseButton button, const QString& position,
+                            const QString& path = InvoiceArchivePath());
+
+} // namespace tavorin

@@ -1,0 +1,211 @@
+#include "core/invoice/InvoiceRecord.h"
+
+#include "core/common/AttachmentBlock.h"
+#include "core/common/FixedText.h"
+#include "core/common/GoodsLineBlock.h"
+
+#include <array>
+#include <optional>
+
+namespace tavorin {
+
+namespace {
+
+struct HeaderField {
+    const char* name;
+    int width;
+};
+
+// The header in stored order; each field comes from the edit "txt" + name.
+constexpr std::array<HeaderField, 44> kHeader{{
+    {"TipoDocumento", 50},
+    {"Numero", 10},
+    {"Data", 10},
+    {"Divisa", 50},
+    {"DenominazioneDitta", 80},
+    {"CognomeDitta", 60},
+    {"NomeDitta", 60},
+    {"IdCodiceDitta", 11},
+    {"CodFiscDitta", 16},
+    {"RegimeFiscaleDitta", 50},
+    {"IndirizzoDitta", 60},
+    {"ComuneDitta", 60},
+    {"CapDitta", 5},
+    {"ProvDitta", 60},
+    {"TelefonoDitta", 12},
+    {"EmailDitta", 120},
+    {"UfficioDitta", 60},
+    {"NumeroREADitta", 20},
+    {"CapitaleSociale", 15},
+    {"SocioUnico", 30},
+    {"StatoLiquidazioneDitta", 120},
+    {"DenominazioneCliente", 80},
+    {"CognomeCliente", 60},
+    {"NomeCliente", 60},
+    {"IdCodiceCliente", 28},
+    {"CodFiscCliente", 16},
+    {"PaeseCliente", 50},
+    {"CodiceDest", 7},
+    {"PecDest", 250},
+    {"IndirizzoCliente", 60},
+    {"ComuneCliente", 60},
+    {"CapCliente", 5},
+    {"ProvCliente", 2},
+    {"NazioneCliente", 50},
+    {"Causale", 200},
+    {"ImportoBollo", 15},
+    {"Beneficiario", 200},
+    {"CondizioniPagamento", 50},
+    {"ModalitaPagamento", 120},
+    {"ImportoPagamento", 15},
+    {"IBAN", 27},
+    {"NumeroDDT", 20},
+    {"DataDDT", 10},
+    {"Annotazioni", 250},
+}};
+
+// A pair of flags whose second always holds the opposite of the first.
+struct FlagPair {
+    const char* first;
+    const char* second;
+};
+constexpr FlagPair kIssuerName{"optDenominazioneDitta", "optCognomeDitta"};
+constexpr FlagPair kCustomerName{"chkDenominazioneCliente", "chkCognomeCliente"};
+constexpr FlagPair kRecipient{"chkCodiceDest", "chkPecDest"};
+constexpr const char* kPaid = "chkSaldata";
+
+struct Schema {
+    RecordLayout layout;
+    std::vector<QString> controls;
+    std::vector<int> flagIndex; // indexes of the flag fields, in stored order
+};
+
+Schema buildSchema()
+{
+    Schema s;
+    RecordLayout& l = s.layout;
+    for (const HeaderField& f : kHeader)
+        l.text(QLatin1String(f.name), f.width);
+    AppendGoodsLineBlock(l);
+    l.numberedTexts(QStringLiteral("RepEsigibilita"), 3, 50);
+    l.numberedTexts(QStringLiteral("RepRife"), 3, 100);
+    for (int k = 1; k <= 7; ++k)
+        l.text(QStringLiteral("RepRifeN%1").arg(k), 100);
+    for (const FlagPair& pair : {kIssuerName, kCustomerName, kRecipient}) {
+        l.flag(QLatin1String(pair.first));
+        l.flag(QLatin1String(pair.second));
+    }
+    l.flag(QLatin1String(kPaid));
+    AppendAttachmentBlock(l);
+
+    // The header and the goods-line columns are edits; the totals, the summary texts, the flags
+    // and the attachments keep their controls' names.
+    const int edits = int(kHeader.size()) + int(GoodsColumns.size()) * GoodsLineCount;
+    s.controls.reserve(l.fields().size());
+    for (int i = 0; i < l.fieldCount(); ++i) {
+        const FieldSpec& f = l.fields()[size_t(i)];
+        s.controls.push_back(i < edits ? QStringLiteral("txt") + f.name : f.name);
+        if (f.isFlag)
+            s.flagIndex.push_back(i);
+    }
+    return s;
+}
+
+const Schema& schema()
+{
+    static const Schema s = buildSchema();
+    return s;
+}
+
+QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+InvoiceRecord::InvoiceRecord()
+    : Record(schema().layout)
+{
+}
+
+InvoiceRecord::InvoiceRecord(const QByteArray& bytes)
+    : Record(schema().layout, bytes)
+{
+}
+
+const RecordLayout& InvoiceRecord::Layout() { return schema().layout; }
+
+const std::vector<QString>& InvoiceRecord::Controls() { return schema().controls; }
+
+std::vector<QString> InvoiceRecord::decode() const
+{
+    const std::vector<FieldSpec>& fields = layout().fields();
+    const char* data = bytes().constData();
+    std::vector<QString> texts;
+    texts.reserve(fields.size());
+    for (const FieldSpec& f : fields)
+        texts.push_back(ReadFixedText(data + f.offset, f.width));
+    return texts;
+}
+
+InvoiceRecord InvoiceRecordFromForm(const FormTexts& form)
+{
+    const Schema& s = schema();
+    InvoiceRecord record;
+    char* data = record.bytes().data();
+    const std::vector<FieldSpec>& fields = s.layout.fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].isFlag)
+            WriteFixedText(data + fields[i].offset, fields[i].width, form.get(s.controls[i]));
+    }
+    for (const FlagPair& pair : {kIssuerName, kCustomerName, kRecipient}) {
+        const bool first = form.checked(QLatin1String(pair.first));
+        record.setFlag(QLatin1String(pair.first), first);
+        record.setFlag(QLatin1String(pair.second), !first);
+    }
+    record.setFlag(QLatin1String(kPaid), form.checked(QLatin1String(kPaid)));
+    return record;
+}
+
+std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record)
+{
+    const Schema& s = schema();
+    const std::vector<QString> texts = record.decode();
+    const std::vector<FieldSpec>& fields = s.layout.fields();
+    const auto flagOf = [&](const char* name) { return record.flag(QLatin1String(name)); };
+
+    std::vector<FormWrite> writes;
+    writes.reserve(fields.size() + 8);
+    const size_t firstFlag = size_t(s.flagIndex.front());
+    const size_t lastFlag = size_t(s.flagIndex.back());
+    for (size_t i = 0; i < firstFlag; ++i)
+        writes.push_back({s.controls[i], texts[i]});
+
+    const auto put = [&](const char* control, bool on) { writes.push_back({QLatin1String(control), tick(on)}); };
+    for (const FlagPair& pair : {kCustomerName, kRecipient}) {
+        put(pair.first, false);
+        put(pair.second, false);
+    }
+    // Ticking a radio button unticks its partner; unticking one leaves the partner alone.
+    for (const auto& [own, partner] : {std::pair{kIssuerName.first, kIssuerName.second},
+                                       std::pair{kIssuerName.second, kIssuerName.first}}) {
+        if (const std::optional<bool> on = flagOf(own)) {
+            put(own, *on);
+            if (*on)
+                put(partner, false);
+        }
+    }
+    // The second stored flag of a customer pair is not read: the pair follows its first flag.
+    for (const FlagPair& pair : {kCustomerName, kRecipient}) {
+        if (const std::optional<bool> on = flagOf(pair.first)) {
+            put(pair.first, *on);
+            put(pair.second, !*on);
+        }
+    }
+    if (const std::optional<bool> paid = flagOf(kPaid))
+        put(kPaid, *paid);
+
+    for (size_t i = lastFlag + 1; i < fields.size(); ++i)
+        writes.push_back({s.controls[i], texts[i]});
+    return writes;
+}
+
+} // namespace tavorin

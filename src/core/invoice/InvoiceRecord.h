@@ -1,0 +1,60 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "core/common/FormTexts.h"
+#include "core/common/RecordLayout.h"
+
+namespace tavorin {
+
+inline constexpr int InvoiceRecordSize = 21676;
+inline constexpr int InvoiceFieldCount = 473;
+
+// One invoice of Archivio_Fatture.sdi: the 44 header fields, the goods lines with the document
+// totals, the 13 texts of the VAT summary, seven Yes/No flags and the attachments, packed without
+// gaps. Field names follow the window's controls: an edit's field drops the "txt" prefix
+// (txtNumero gives Numero), every other control's field keeps the whole name (lblTotFattura,
+// RepRife01, chkSaldata).
+class InvoiceRecord : public Record {
+public:
+    InvoiceRecord(); // every byte zero
+    // A record as read from the file; bytes of another size are cut or zero-filled to the record size.
+    explicit InvoiceRecord(const QByteArray& bytes);
+
+    static const RecordLayout& Layout();
+    // The window control of field `index` of the layout, in the same order as the fields.
+    static const std::vector<QString>& Controls();
+
+    // Every stored value at once, one text per field in record order, each trimmed; a flag gives its
+    // stored text ("Sì", "No", or whatever a damaged record holds).
+    std::vector<QString> decode() const;
+};
+
+// The window's texts into a record: every field from its control, trimmed and cut to its width.
+// The flags come from the first control of each pair (optDenominazioneDitta, chkDenominazioneCliente,
+// chkCodiceDest) and chkSaldata: the second flag of a pair is always the opposite of the first.
+InvoiceRecord InvoiceRecordFromForm(const FormTexts& form);
+
+// One write into the invoice window: a control and its text; a check box or radio button gets "1"
+// (ticked) or "0".
+struct FormWrite {
+    QString control;
+    QString text;
+    bool operator==(const FormWrite&) const = default;
+};
+
+// A stored invoice as the window must show it, decoded whole before the window touches anything.
+// The writes come in the order the window must perform them: the header fields, the goods lines
+// column by column (so every VAT rate is written before any nature code, every nature code before
+// any line total, and the line totals before the document total, whose change handlers would
+// otherwise empty what was already shown), the three totals, the summary texts, the flags, the
+// attachments.
+//
+// The flags: the four customer check boxes are first unticked; each pair then follows its first
+// stored flag ("No" ticks the second box). The issuer's radio buttons follow their own flags, and a
+// button ticked here is followed by its partner's explicit "0". A flag that holds neither "Sì" nor
+// "No" writes nothing, so that control keeps its state.
+std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record);
+
+} // namespace tavorin
