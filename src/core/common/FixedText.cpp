@@ -17,12 +17,27 @@ void WriteFixedText(char* field, int width, const QString& text)
     std::memcpy(field + 1, bytes.constData(), size_t(bytes.size()));
 }
 
-QString ReadFixedText(const char* field, int width)
+QByteArrayView StoredFixedText(const char* field, int width)
 {
     int length = static_cast<unsigned char>(field[0]);
     if (length > width)
         length = width;
-    return Trim(DecodeWindows1252(field + 1, length));
+    // Trimmed on the bytes: in Windows-1252 exactly the bytes up to 0x20 decode to the characters
+    // that Trim removes.
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(field + 1);
+    int begin = 0;
+    while (begin < length && text[begin] <= 0x20)
+        ++begin;
+    while (length > begin && text[length - 1] <= 0x20)
+        --length;
+    return QByteArrayView(field + 1 + begin, length - begin);
+}
+
+QString ReadFixedText(const char* field, int width)
+{
+    // Records are read by the thousand: a blank text allocates nothing, a filled one is decoded once.
+    const QByteArrayView stored = StoredFixedText(field, width);
+    return DecodeWindows1252(stored.data(), int(stored.size()));
 }
 
 void WriteYesNoFlag(char* field, bool yes)

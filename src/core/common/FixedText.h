@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace tavorin {
 // Read back with a length byte above `width` taken as `width`, converted and trimmed.
 void WriteFixedText(char* field, int width, const QString& text);
 QString ReadFixedText(const char* field, int width);
+// The stored bytes of a text without the blanks around it: what ReadFixedText decodes.
+QByteArrayView StoredFixedText(const char* field, int width);
 
 // A Yes/No flag is a FixedText of 2: "Sì" (02 53 EC) or "No" (02 4E 6F).
 void WriteYesNoFlag(char* field, bool yes);

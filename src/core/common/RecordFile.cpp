@@ -68,7 +68,12 @@ bool RecordFile::read(qint64 index, QByteArray* record)
         m_error = QStringLiteral("bad read of record %1").arg(index);
         return false;
     }
-    QByteArray buffer(m_recordSize, '\0');
+    // Read into the file's own buffer and hand it over whole, so a failed read leaves the caller's
+    // record as it was; the caller's old buffer comes back for the next read, so reading a whole
+    // archive allocates nothing per record.
+    QByteArray& buffer = m_buffer;
+    if (buffer.size() != m_recordSize)
+        buffer = QByteArray(m_recordSize, '\0');
     qint64 done = 0;
     const off_t base = off_t(index) * m_recordSize;
     while (done < m_recordSize) {
@@ -84,7 +89,7 @@ bool RecordFile::read(qint64 index, QByteArray* record)
         }
         done += n;
     }
-    *record = buffer;
+    record->swap(buffer);
     return true;
 }
 

@@ -41,6 +41,7 @@ private:
     int m_fd = -1;
     bool m_locked = false;
     QString m_error;
+    QByteArray m_buffer; // the next read lands here
 };
 
 } // namespace tavorin

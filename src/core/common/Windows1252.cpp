@@ -41,14 +41,29 @@ QByteArray EncodeWindows1252(const QString& text)
     return out;
 }
 
+void DecodeWindows1252Into(const char* bytes, qsizetype length, QChar* out)
+{
+    char16_t* to = reinterpret_cast<char16_t*>(out);
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < length; ++i) { // the common case, widened byte for byte
+        to[i] = from[i];
+        high |= from[i];
+    }
+    if (high & 0x80) {
+        for (qsizetype i = 0; i < length; ++i) {
+            if (from[i] >= 0x80 && from[i] <= 0x9F)
+                to[i] = kHigh[from[i] - 0x80];
+        }
+    }
+}
+
 QString DecodeWindows1252(const char* bytes, int length)
 {
-    QString out;
-    out.resize(length);
-    for (int i = 0; i < length; ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHigh[b - 0x80]) : QChar(b);
-    }
+    if (length <= 0)
+        return QString();
+    QString out(length, Qt::Uninitialized);
+    DecodeWindows1252Into(bytes, length, out.data());
     return out;
 }
 

@@ -9,6 +9,8 @@ namespace tavorin {
 QByteArray EncodeWindows1252(const QString& text);
 QString DecodeWindows1252(const QByteArray& bytes);
 QString DecodeWindows1252(const char* bytes, int length);
+// Decodes into `out`, which has room for `length` characters.
+void DecodeWindows1252Into(const char* bytes, qsizetype length, QChar* out);
 bool IsWindows1252(QChar c);
 
 } // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include "core/common/AttachmentBlock.h"
 #include "core/common/FixedText.h"
+#include "core/common/Windows1252.h"
 #include "core/common/GoodsLineBlock.h"
 
 #include <array>
@@ -97,6 +98,8 @@ Schema buildSchema()
     }
     l.flag(QLatin1String(kPaid));
     AppendAttachmentBlock(l);
+    if (l.fieldCount() != InvoiceFieldCount || l.size() != InvoiceRecordSize)
+        qFatal("invoice record layout: %d fields, %d bytes", l.fieldCount(), l.size());
 
     // The header and the goods-line columns are edits; the totals, the summary texts, the flags
     // and the attachments keep their controls' names.
@@ -135,14 +138,40 @@ const RecordLayout& InvoiceRecord::Layout() { return schema().layout; }
 
 const std::vector<QString>& InvoiceRecord::Controls() { return schema().controls; }
 
-std::vector<QString> InvoiceRecord::decode() const
+int InvoiceRecord::FieldIndex(const QString& name)
+{
+    const RecordLayout& layout = Layout();
+    return int(&layout.field(name) - layout.fields().data());
+}
+
+QString InvoiceTexts::text(const QString& name) const { return text(InvoiceRecord::FieldIndex(name)); }
+
+InvoiceTexts InvoiceRecord::decode() const
 {
     const std::vector<FieldSpec>& fields = layout().fields();
     const char* data = bytes().constData();
-    std::vector<QString> texts;
-    texts.reserve(fields.size());
-    for (const FieldSpec& f : fields)
-        texts.push_back(ReadFixedText(data + f.offset, f.width));
+    // First the stored bytes of every text, then one buffer for all of them.
+    std::array<QByteArrayView, InvoiceFieldCount> stored;
+    qsizetype total = 0;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const FieldSpec& f = fields[i];
+        if (data[f.offset] != 0) { // most of the 50 goods lines are empty
+            stored[i] = StoredFixedText(data + f.offset, f.width);
+            total += stored[i].size();
+        }
+    }
+    InvoiceTexts texts;
+    texts.m_chars = QString(total, Qt::Uninitialized);
+    QChar* out = texts.m_chars.data();
+    quint16 at = 0;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        texts.m_bounds[i] = at;
+        if (!stored[i].isEmpty()) {
+            DecodeWindows1252Into(stored[i].data(), stored[i].size(), out + at);
+            at = quint16(at + stored[i].size());
+        }
+    }
+    texts.m_bounds[stored.size()] = at;
     return texts;
 }
 
@@ -168,7 +197,7 @@ InvoiceRecord InvoiceRecordFromForm(const FormTexts& form)
 std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record)
 {
     const Schema& s = schema();
-    const std::vector<QString> texts = record.decode();
+    const InvoiceTexts texts = record.decode();
     const std::vector<FieldSpec>& fields = s.layout.fields();
     const auto flagOf = [&](const char* name) { return record.flag(QLatin1String(name)); };
 
@@ -177,7 +206,7 @@ std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record)
     const size_t firstFlag = size_t(s.flagIndex.front());
     const size_t lastFlag = size_t(s.flagIndex.back());
     for (size_t i = 0; i < firstFlag; ++i)
-        writes.push_back({s.controls[i], texts[i]});
+        writes.push_back({s.controls[i], texts.text(int(i))});
 
     const auto put = [&](const char* control, bool on) { writes.push_back({QLatin1String(control), tick(on)}); };
     for (const FlagPair& pair : {kCustomerName, kRecipient}) {
@@ -204,7 +233,7 @@ std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record)
         put(kPaid, *paid);
 
     for (size_t i = lastFlag + 1; i < fields.size(); ++i)
-        writes.push_back({s.controls[i], texts[i]});
+        writes.push_back({s.controls[i], texts.text(int(i))});
     return writes;
 }
 

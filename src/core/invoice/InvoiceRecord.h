@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <vector>
 
 #include "core/common/FormTexts.h"
@@ -10,6 +12,24 @@ namespace tavorin {
 
 inline constexpr int InvoiceRecordSize = 21676;
 inline constexpr int InvoiceFieldCount = 473;
+
+// Every stored value of one invoice, decoded at once: one text per field of the layout, in record
+// order, each trimmed; a flag gives its stored text ("Sì", "No", or whatever a damaged record
+// holds). The texts share one buffer, so decoding a record allocates once.
+class InvoiceTexts {
+public:
+    QStringView operator[](int field) const
+    {
+        return QStringView(m_chars).mid(m_bounds[size_t(field)], m_bounds[size_t(field) + 1] - m_bounds[size_t(field)]);
+    }
+    QString text(int field) const { return (*this)[field].toString(); }
+    QString text(const QString& name) const; // throws std::out_of_range for a name not in the layout
+
+private:
+    friend class InvoiceRecord;
+    QString m_chars;
+    std::array<quint16, InvoiceFieldCount + 1> m_bounds{}; // field i is m_chars[m_bounds[i], m_bounds[i + 1])
+};
 
 // One invoice of Archivio_Fatture.sdi: the 44 header fields, the goods lines with the document
 // totals, the 13 texts of the VAT summary, seven Yes/No flags and the attachments, packed without
@@ -26,9 +46,10 @@ public:
     // The window control of field `index` of the layout, in the same order as the fields.
     static const std::vector<QString>& Controls();
 
-    // Every stored value at once, one text per field in record order, each trimmed; a flag gives its
-    // stored text ("Sì", "No", or whatever a damaged record holds).
-    std::vector<QString> decode() const;
+    // Every stored value at once.
+    InvoiceTexts decode() const;
+    // The index of a field in the layout; throws std::out_of_range for a name not in the layout.
+    static int FieldIndex(const QString& name);
 };
 
 // The window's texts into a record: every field from its control, trimmed and cut to its width.

@@ -246,16 +246,19 @@ TEST(InvoiceRecord, HandWrittenRecordDecodesToEveryStoredValue)
     const QByteArray flags = kNo + kYes + kNo + kYes + kYes + kNo + kYes;
     std::memcpy(bytes.data() + 20149, flags.constData(), size_t(flags.size()));
 
-    const std::vector<FormWrite> writes = InvoiceFormWrites(InvoiceRecord(bytes));
-    const QHash<QString, QString> shown = textsByControl(writes);
+    const InvoiceRecord record(bytes);
+    const InvoiceTexts decoded = record.decode();
+    const QHash<QString, QString> shown = textsByControl(InvoiceFormWrites(record));
     for (const FieldSpec& f : InvoiceRecord::Layout().fields()) {
         if (f.isFlag)
             continue;
-        const QString control = InvoiceRecord::Controls()[size_t(&f - InvoiceRecord::Layout().fields().data())];
+        const QString control = InvoiceRecord::Controls()[size_t(InvoiceRecord::FieldIndex(f.name))];
         SCOPED_TRACE(control.toStdString());
         ASSERT_TRUE(shown.contains(control));
         EXPECT_EQ(shown.value(control), expected.value(control)); // an untouched field shows empty
+        EXPECT_EQ(decoded.text(f.name), expected.value(control));
     }
+    EXPECT_EQ(decoded.text(QStringLiteral("chkCodiceDest")), QStringLiteral("Sì"));
     EXPECT_EQ(shown.value("optDenominazioneDitta"), "0");
     EXPECT_EQ(shown.value("optCognomeDitta"), "1");
     EXPECT_EQ(shown.value("chkDenominazioneCliente"), "0");
