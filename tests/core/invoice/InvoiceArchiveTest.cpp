@@ -375,8 +375,7 @@ FormTexts completeInvoice()
 struct MandatoryCase {
     std::vector<const char*> emptied;
     const char* focus;
-    InvoiceSection section;
-    bool showSection;
+    InvoiceSection section; // with the summary section on screen
     int goodsPage;
 };
 
@@ -388,43 +387,42 @@ TEST_P(SaveChecks, StopAtTheFirstEmptyField)
     FormTexts form = completeInvoice();
     for (const char* control : c.emptied)
         form.set(QLatin1String(control), QStringLiteral("  \t "));
-    const std::optional<SaveCheckFailure> failure = FirstSaveCheckFailure(form);
+    const std::optional<CheckFailure> failure = FirstSaveCheckFailure(form, InvoiceSection::Summary);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->failure.focus, QLatin1String(c.focus));
-    EXPECT_EQ(failure->failure.section, c.section);
-    EXPECT_EQ(failure->showSection, c.showSection);
-    EXPECT_EQ(failure->failure.goodsPage, c.goodsPage);
-    EXPECT_TRUE(failure->failure.message.startsWith(QStringLiteral("Attenzione: è obbligatorio ")));
+    EXPECT_EQ(failure->focus, QLatin1String(c.focus));
+    EXPECT_EQ(failure->section, c.section);
+    EXPECT_EQ(failure->goodsPage, c.goodsPage);
+    EXPECT_TRUE(failure->message.startsWith(QStringLiteral("Attenzione: è obbligatorio ")));
 }
 
 using S = InvoiceSection;
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveChecks,
-    ::testing::Values(MandatoryCase{{"txtTipoDocumento", "txtPrezzoUni01"}, "txtTipoDocumento", S::Issuer, false, 0},
-                      MandatoryCase{{"txtNumero"}, "txtNumero", S::Issuer, false, 0},
-                      MandatoryCase{{"txtData"}, "txtData", S::Issuer, false, 0},
+    ::testing::Values(MandatoryCase{{"txtTipoDocumento", "txtPrezzoUni01"}, "txtTipoDocumento", S::Summary, 0},
+                      MandatoryCase{{"txtNumero"}, "txtNumero", S::Summary, 0},
+                      MandatoryCase{{"txtData"}, "txtData", S::Summary, 0},
                       MandatoryCase{{"txtDenominazioneCliente", "txtDenominazioneDitta"}, "txtDenominazioneDitta",
-                                    S::Issuer, true, 0},
-                      MandatoryCase{{"txtDenominazioneCliente"}, "txtDenominazioneCliente", S::Customer, true, 0},
-                      MandatoryCase{{"txtQuant01", "txtDescBene01"}, "txtQuant01", S::Goods, true, 1},
-                      MandatoryCase{{"txtDescBene01"}, "txtDescBene01", S::Goods, true, 1},
-                      MandatoryCase{{"txtPrezzoUni01"}, "txtPrezzoUni01", S::Goods, true, 1}));
+                                    S::Issuer, 0},
+                      MandatoryCase{{"txtDenominazioneCliente"}, "txtDenominazioneCliente", S::Customer, 0},
+                      MandatoryCase{{"txtQuant01", "txtDescBene01"}, "txtQuant01", S::Goods, 1},
+                      MandatoryCase{{"txtDescBene01"}, "txtDescBene01", S::Goods, 1},
+                      MandatoryCase{{"txtPrezzoUni01"}, "txtPrezzoUni01", S::Goods, 1}));
 
 TEST(SaveChecksMessages, AreTheWindowsOwnTexts)
 {
     FormTexts form = completeInvoice();
-    EXPECT_EQ(FirstSaveCheckFailure(form), std::nullopt);
+    EXPECT_EQ(FirstSaveCheckFailure(form, InvoiceSection::Issuer), std::nullopt);
     form.set(QStringLiteral("txtQuant02"), QString()); // only the first line is required
-    EXPECT_EQ(FirstSaveCheckFailure(form), std::nullopt);
+    EXPECT_EQ(FirstSaveCheckFailure(form, InvoiceSection::Issuer), std::nullopt);
 
     form.set(QStringLiteral("txtDenominazioneDitta"), QString());
-    EXPECT_EQ(FirstSaveCheckFailure(form)->failure.message,
+    EXPECT_EQ(FirstSaveCheckFailure(form, InvoiceSection::Goods)->message,
               QStringLiteral("Attenzione: è obbligatorio indicare la denominazione della Ditta emittente.\n\r\n\r"
                              "Se tale denominazione non esiste, ripetere il cognome e nome del titolare nello stesso "
                              "campo."));
     form = completeInvoice();
     form.set(QStringLiteral("txtQuant01"), QString());
-    EXPECT_EQ(FirstSaveCheckFailure(form)->failure.message,
+    EXPECT_EQ(FirstSaveCheckFailure(form, InvoiceSection::Issuer)->message,
               QStringLiteral("Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa "
                              "ai beni e servizi forniti."));
 }
