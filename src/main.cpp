@@ -1,14 +1,13 @@
+#include "ui/app/TavorinApp.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
-#include <QMainWindow>
-
+// The program reads no command line and no environment: everything it needs lies beside it.
 int main(int argc, char** argv)
 {
-    tavorin::TavorinApplication app(argc, argv);
+    tavorin::TavorinApplication application(argc, argv);
     tavorin::platform::initialize();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" Tavorin"));
-    window.show();
-    return app.exec();
+    tavorin::TavorinApp program;
+    program.showMainWindow();
+    return application.exec();
 }

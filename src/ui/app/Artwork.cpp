@@ -527,7 +527,7 @@ void PaintMark(QPainter& p, const QRectF& r)
     tick(p, QPointF(43.5, 47), 0.62, Paper);
 }
 
-void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool light)
+void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool light, qreal subtitlePixels)
 {
     const Design design(p, r, QSizeF(360, 90));
     const QColor main = light ? Paper : Navy;
@@ -546,11 +546,11 @@ void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool ligh
     g.setColorAt(0, Gold);
     g.setColorAt(1, alpha(Gold, 0));
     p.fillRect(QRectF(2, 62, width + 60, 3), g);
-    QFont small = font(Sans, 13, false);
-    small.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    QFont small = font(Sans, subtitlePixels, subtitlePixels > 15);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(small);
     p.setPen(second);
-    p.drawText(QRectF(2, 68, 358, 20), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    p.drawText(QRectF(2, 67, 358, 23), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
 }
 
 void PaintBand(QPainter& p, const QRectF& r, const QString& text)
@@ -566,6 +566,8 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text)
     p.fillRect(r, g);
     QFont f = font(Sans, std::max<qreal>(8, r.height() * 0.42));
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.9 && f.pixelSize() > 7)
+        f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.setPen(Paper);
     p.drawText(r, Qt::AlignCenter, text);
@@ -601,6 +603,17 @@ void PaintWebBar(QPainter& p, const QRectF& r, const QString& address)
     p.setFont(f);
     p.setPen(Navy);
     p.drawText(QRectF(46, bar.top(), bar.width() - 54, bar.height()), Qt::AlignCenter, shown);
+}
+
+void PaintCommand(QPainter& p, const QRectF& r, const Paint& icon, const QString& caption)
+{
+    const Design design(p, r, QSizeF(72, 84));
+    icon(p, QRectF(8, 0, 56, 56));
+    p.setFont(font(Sans, 12));
+    p.setPen(alpha(QColor(0, 0, 0), 110));
+    p.drawText(QRectF(1, 61, 72, 20), Qt::AlignCenter, caption);
+    p.setPen(Paper);
+    p.drawText(QRectF(0, 60, 72, 20), Qt::AlignCenter, caption);
 }
 
 void PaintPadlock(QPainter& p, const QRectF& r)
@@ -821,6 +834,42 @@ void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString
     g.setColorAt(1, alpha(accent, 0));
     p.fillRect(QRectF(x, r.top() + h * 0.74, r.right() - x, std::max<qreal>(2, h * 0.04)), g);
     p.restore();
+}
+
+void PaintAboutPicture(QPainter& p, const QRectF& r)
+{
+    const Design design(p, r, QSizeF(433, 430));
+    PaintHeading(p, QRectF(0, 0, 433, 69), PaintInfo, QStringLiteral("Informazioni sul programma"), Paper);
+
+    PaintMark(p, QRectF(8, 92, 76, 76));
+    PaintTitle(p, QRectF(100, 88, 320, 80), QStringLiteral("Gestionale per la piccola impresa"), true);
+
+    const QRectF panel(4, 192, 425, 230);
+    const QPainterPath shape = rounded(panel, 14);
+    p.fillPath(shape, alpha(QColor(0x0A, 0x1A, 0x2C), 200));
+    p.setPen(QPen(alpha(Paper, 60), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+
+    const char* const lines[] = {
+        "Tavorin riunisce in un solo programma",
+        "le fatture elettroniche XML, i documenti",
+        "di trasporto, l'anagrafica dei clienti,",
+        "il magazzino con l'inventario e lo",
+        "scadenzario di scadenze e appuntamenti.",
+        "",
+        "Per informazioni, assistenza o suggerimenti",
+        "scrivere all'indirizzo di posta elettronica",
+        "qui sotto.",
+    };
+    p.setFont(font(Sans, 14, false));
+    qreal y = panel.top() + 16;
+    for (const char* text : lines) {
+        p.setPen(alpha(Paper, 235));
+        p.drawText(QRectF(panel.left() + 20, y, panel.width() - 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(text));
+        y += 22;
+    }
 }
 
 void PaintCreditsPicture(QPainter& p, const QRectF& r)

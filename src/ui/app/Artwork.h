@@ -21,11 +21,14 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label); //
 // The program's mark, a rounded square with the initial (design size 64 x 64).
 void PaintMark(QPainter& p, const QRectF& r);
 // The product name with a line under it, on a transparent ground; `light` for dark grounds.
-void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool light);
+void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool light, qreal subtitlePixels = 15);
 // A band of text in the menu's colours.
 void PaintBand(QPainter& p, const QRectF& r, const QString& text);
 // The menu's web-site bar: a globe and the address.
 void PaintWebBar(QPainter& p, const QRectF& r, const QString& address);
+
+// A command of the menu: an icon with its caption under it, for a dark ground (design 72 x 84).
+void PaintCommand(QPainter& p, const QRectF& r, const Paint& icon, const QString& caption);
 
 // Small icons, design size 64 x 64.
 void PaintPadlock(QPainter& p, const QRectF& r);
@@ -40,6 +43,9 @@ void PaintPdf(QPainter& p, const QRectF& r);
 
 // A window heading: an icon, a title and a line under it (design height 69).
 void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString& title, const QColor& accent);
+
+// The about window's picture: its heading and what the program is (design size 433 x 430).
+void PaintAboutPicture(QPainter& p, const QRectF& r);
 
 // The credits picture (design size 625 x 380).
 void PaintCreditsPicture(QPainter& p, const QRectF& r);

@@ -1,0 +1,92 @@
+#include "ui/app/AppWindows.h"
+
+#include "ui/app/DrawnPicture.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/LineEdit.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tavorin {
+
+QFont LayoutFont(const char* family, int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void FixedFrameWindow(QWidget* window, QSize size)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setFixedSize(size);
+}
+
+void AddHeader(QWidget* window, const QString& subtitle, const artwork::Paint& picture, const QString& pictureName)
+{
+    using Role = DrawnPicture::Role;
+    auto* logo = new DrawnPicture(QStringLiteral("imgLogo"), artwork::PaintMark, Role::Decoration, window);
+    logo->setGeometry(14, 13, 64, 64);
+    auto* title = new DrawnPicture(
+        QStringLiteral("imgTitolo"),
+        [subtitle](QPainter& p, const QRectF& r) { artwork::PaintTitle(p, r, subtitle, true, 20); }, Role::Decoration,
+        window);
+    title->setGeometry(92, 10, 240, 60);
+    auto* side = new DrawnPicture(pictureName, picture, Role::Decoration, window);
+    side->setGeometry(window->width() - 78, 13, 64, 64);
+}
+
+void PaintHeaderBackground(QPainter& painter, const QRect& rect)
+{
+    PaintVerticalGradient(painter, QRect(rect.left(), rect.top(), rect.width(), HeaderHeight), QColor(0x1F, 0x6F, 0xB2),
+                          QColor(0x0E, 0x3A, 0x66));
+    PaintVerticalGradient(painter, rect.adjusted(0, HeaderHeight, 0, 0), QColor(0xF7, 0xFA, 0xFD),
+                          QColor(0xDC, 0xE6, 0xF0));
+    painter.fillRect(QRect(rect.left(), rect.top() + HeaderHeight, rect.width(), 3), QColor(0xF2, 0xB1, 0x34));
+}
+
+QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, int pixels, const QColor& colour)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setFont(LayoutFont("Verdana", pixels));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setGeometry(8, top, window->width() - 16, pixels + 8);
+    return label;
+}
+
+LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry)
+{
+    auto* edit = new LineEdit(name, window);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setFont(LayoutFont("Verdana", 14, true));
+    edit->setGeometry(geometry);
+    FocusFrameToggle(edit)->stackUnder(edit);
+    return edit;
+}
+
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, window);
+    button->setObjectName(name);
+    button->setFont(LayoutFont("Verdana", 13));
+    button->setGeometry(geometry);
+    return button;
+}
+
+void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(rect, gradient);
+}
+
+} // namespace tavorin

@@ -1,0 +1,45 @@
+#pragma once
+#include "ui/app/Artwork.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPainter;
+class QPushButton;
+class QWidget;
+
+namespace tavorin {
+
+class LineEdit;
+
+// The pieces the windows of the program's entry share: the password windows, the main menu and
+// the about, credits and help windows.
+
+// A font as the layouts give it: a family and a size in layout pixels.
+QFont LayoutFont(const char* family, int pixels, bool bold = false);
+
+// A window with a single border, no title-bar buttons and a client area of `size` that the user
+// cannot change.
+void FixedFrameWindow(QWidget* window, QSize size);
+
+// The band at the top of the password windows: the program's mark (imgLogo), its name with
+// `subtitle` (imgTitolo) and a picture (`pictureName`) at the right.
+constexpr int HeaderHeight = 90;
+void AddHeader(QWidget* window, const QString& subtitle, const artwork::Paint& picture, const QString& pictureName);
+// The background under it: the band, then a pale ground.
+void PaintHeaderBackground(QPainter& painter, const QRect& rect);
+
+// A line of text across the window, centred, at `top`.
+QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, int pixels,
+                const QColor& colour = QColor(0x1C, 0x2A, 0x3A));
+// A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.
+LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry);
+
+// A vertical gradient over the whole of `rect`.
+void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom);
+
+} // namespace tavorin

@@ -1,0 +1,178 @@
+#include "ui/app/Avvio.h"
+
+#include "core/app/Contacts.h"
+#include "core/app/Manual.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/Guida.h"
+#include "ui/app/Info.h"
+#include "ui/app/Splash.h"
+#include "ui/app/TavorinApp.h"
+#include "ui/common/Windows.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace tavorin {
+
+namespace {
+
+const QColor HeaderTop(0x1F, 0x6F, 0xB2);
+const QColor HeaderBottom(0x0E, 0x3A, 0x66);
+const QColor GroundTop(0xF2, 0xF6, 0xFA);
+const QColor GroundBottom(0xD3, 0xDF, 0xEC);
+constexpr int HeaderDepth = 122; // design pixels of the title, down to the band
+constexpr int BandHeight = 34;
+
+artwork::Paint command(artwork::Paint icon, const char* caption)
+{
+    return [icon, caption](QPainter& p, const QRectF& r) {
+        artwork::PaintCommand(p, r, icon, QString::fromLatin1(caption));
+    };
+}
+
+} // namespace
+
+const TfrmAvvio::Area TfrmAvvio::Areas[6] = {
+    {"imgClienti", "btnClienti", "frmClienti", "ANAGRAFICA CLIENTI"},
+    {"imgMagazzino", "btnMagazzino", "frmMagazzino", "MAGAZZINO PRODOTTI E SERVIZI"},
+    {"imgInventario", "btnInventario", "frmMenuRiepilogo", "INVENTARIO MERCE"},
+    {"imgScadenzario", "btnScadenzario", "frmScadenzario", "SCADENZE E APPUNTAMENTI"},
+    {"imgFattureXML", "btnFattureXML", "frmMenuFattureXML", "EMISSIONE FATTURE XML"},
+    {"imgDDT", "btnDDT", "frmDDT", "DOCUMENTI DI TRASPORTO"},
+};
+
+TfrmAvvio::TfrmAvvio(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral(" Tavorin"));
+    resize(DesignWidth, DesignHeight);
+    setWindowState(Qt::WindowMaximized);
+
+    using namespace artwork;
+    addPicture(QStringLiteral("icoIcona"), QRect(30, 18, 84, 84), false, PaintMark);
+    addPicture(QStringLiteral("icoTitolo"), QRect(132, 14, 360, 90), false, [](QPainter& p, const QRectF& r) {
+        PaintTitle(p, r, QStringLiteral("Gestionale per la piccola impresa"), true);
+    });
+    addPicture(QStringLiteral("icoSottotitolo"), QRect(0, HeaderDepth, DesignWidth, BandHeight), false,
+               [](QPainter& p, const QRectF& r) {
+                   PaintBand(p, r, QString::fromUtf8("Fatture elettroniche XML  •  Documenti di trasporto  •  "
+                                                     "Clienti  •  Magazzino  •  Scadenze e appuntamenti"));
+               });
+
+    const artwork::Area drawn[6] = {artwork::Area::Clienti, artwork::Area::Magazzino, artwork::Area::Inventario,
+                                    artwork::Area::Scadenzario, artwork::Area::FattureXML, artwork::Area::DDT};
+    for (int i = 0; i < 6; ++i) {
+        const Area& area = Areas[i];
+        const artwork::Area art = drawn[i];
+        const QString label = QString::fromLatin1(area.label);
+        const int left = 29 + (i % 3) * 329;
+        const int top = 176 + (i / 3) * 236;
+        auto* illustration = addPicture(QString::fromLatin1(area.illustration), QRect(left, top, 300, 170), true,
+                                        [art](QPainter& p, const QRectF& r) { PaintIllustration(p, r, art); });
+        auto* bar = addPicture(QString::fromLatin1(area.bar), QRect(left, top + 176, 300, 40), true,
+                               [art, label](QPainter& p, const QRectF& r) { PaintBar(p, r, art, label); });
+        const QString window = QString::fromLatin1(area.window);
+        for (DrawnPicture* picture : {illustration, bar})
+            connect(picture, &QAbstractButton::clicked, this, [this, window] { guarded([&] { areaClick(window); }); });
+    }
+
+    struct Command {
+        const char* name;
+        QRect design;
+        Paint paint;
+        void (TfrmAvvio::*click)();
+    };
+    const Command commands[] = {
+        {"imgGuida", QRect(688, 18, 72, 84), command(PaintGuide, "Guida"), &TfrmAvvio::imgGuidaClick},
+        {"imgInfo", QRect(766, 18, 72, 84), command(PaintInfo, "Info"), &TfrmAvvio::imgInfoClick},
+        {"imgCrediti", QRect(844, 18, 72, 84), command(PaintCredits, "Crediti"), &TfrmAvvio::imgCreditiClick},
+        {"imgEsci", QRect(928, 18, 72, 84), command(PaintExit, "Esci"), &TfrmAvvio::imgEsciClick},
+        {"icoSito", QRect(358, 652, 300, 44),
+         [](QPainter& p, const QRectF& r) { PaintWebBar(p, r, QString::fromLatin1(MakerWebSite)); },
+         &TfrmAvvio::icoSitoClick},
+    };
+    for (const Command& command : commands) {
+        auto* picture = addPicture(QString::fromLatin1(command.name), command.design, true, command.paint);
+        const auto click = command.click;
+        connect(picture, &QAbstractButton::clicked, this, [this, click] { guarded([&] { (this->*click)(); }); });
+    }
+    placePictures();
+}
+
+DrawnPicture* TfrmAvvio::addPicture(const QString& name, const QRect& design, bool clickable, artwork::Paint paint)
+{
+    auto* picture = new DrawnPicture(name, std::move(paint),
+                                     clickable ? DrawnPicture::Role::Clickable : DrawnPicture::Role::Decoration, this);
+    m_pictures.emplace_back(picture, design);
+    return picture;
+}
+
+void TfrmAvvio::placePictures()
+{
+    const qreal scale = std::min(width() / qreal(DesignWidth), height() / qreal(DesignHeight));
+    const QPointF origin((width() - DesignWidth * scale) / 2, (height() - DesignHeight * scale) / 2);
+    for (const auto& [picture, design] : m_pictures) {
+        const QRectF r(origin + QPointF(design.topLeft()) * scale, QSizeF(design.size()) * scale);
+        picture->setGeometry(r.toAlignedRect());
+    }
+}
+
+void TfrmAvvio::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placePictures();
+}
+
+void TfrmAvvio::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const qreal scale = std::min(width() / qreal(DesignWidth), height() / qreal(DesignHeight));
+    const int headerBottom = int((height() - DesignHeight * scale) / 2 + (HeaderDepth + BandHeight) * scale);
+    QLinearGradient header(0, 0, 0, headerBottom);
+    header.setColorAt(0, HeaderTop);
+    header.setColorAt(1, HeaderBottom);
+    painter.fillRect(QRect(0, 0, width(), headerBottom), header);
+    QLinearGradient ground(0, headerBottom, 0, height());
+    ground.setColorAt(0, GroundTop);
+    ground.setColorAt(1, GroundBottom);
+    painter.fillRect(QRect(0, headerBottom, width(), height() - headerBottom), ground);
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Terminate();
+}
+
+void TfrmAvvio::areaClick(const QString& window)
+{
+    // An area whose window is not part of the program yet does nothing.
+    QWidget* area = WindowRegistry::find(window);
+    if (!area)
+        return;
+    area->show();
+    hide();
+}
+
+void TfrmAvvio::imgGuidaClick() { OpenHelpWindow(this, ManualTitle(), HelpText(ManualParagraphs())); }
+
+void TfrmAvvio::imgInfoClick()
+{
+    TfrmInfo about(this);
+    about.exec();
+}
+
+void TfrmAvvio::imgCreditiClick()
+{
+    TfrmSplash credits(this);
+    credits.exec();
+}
+
+void TfrmAvvio::icoSitoClick() { platform::shell().open(QString::fromLatin1(MakerWebSite)); }
+
+void TfrmAvvio::imgEsciClick() { Terminate(); }
+
+} // namespace tavorin

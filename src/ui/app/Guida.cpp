@@ -1,0 +1,90 @@
+#include "ui/app/Guida.h"
+
+#include "core/common/DataFolder.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/TavorinApp.h"
+#include "ui/common/LinkText.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tavorin {
+
+TfrmGuida::TfrmGuida(QWidget* parent)
+    : ModalWindow(parent)
+{
+    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    setFixedSize(670, 572);
+
+    const QColor crimson(0xDC, 0x14, 0x3C);
+    auto* heading = new DrawnPicture(
+        QStringLiteral("imgLogo"),
+        [](QPainter& p, const QRectF& r) {
+            artwork::PaintHeading(p, r, artwork::PaintGuide, QStringLiteral("Guida all'utilizzo del software"),
+                                  QColor(0x0E, 0x3A, 0x66));
+        },
+        DrawnPicture::Role::Decoration, this);
+    heading->setGeometry(41, 8, 587, 69);
+
+    m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
+    m_title->setObjectName(QStringLiteral("lblTitolo"));
+    m_title->setFont(LayoutFont("Arial", 16, true));
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::WindowText, crimson);
+    m_title->setPalette(palette);
+    m_title->setGeometry(22, 84, 625, 26);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("txtGuida"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setFont(LayoutFont("Verdana", 12, true));
+    m_text->setGeometry(22, 116, 625, 350);
+
+    auto* picture = new DrawnPicture(QStringLiteral("imgPDF"), artwork::PaintPdf, DrawnPicture::Role::Clickable, this);
+    picture->setGeometry(22, 478, 34, 34);
+    auto* link = new LinkText(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
+    link->setGeometry(62, 478, 360, 34);
+    link->addPicture(picture);
+
+    auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    close->setFont(LayoutFont("Verdana", 13));
+    close->setGeometry(537, 524, 110, 34);
+
+    connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });
+    CloseWindowClick(close, this);
+}
+
+void TfrmGuida::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        CentreOnScreen(this);
+    ModalWindow::setVisible(visible);
+}
+
+void TfrmGuida::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), Qt::white, QColor(0xBF, 0xD8, 0xEF));
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    platform::shell().open(QLatin1Char('"') + DataFolder::file(QString::fromLatin1(files::Manual)) + QLatin1Char('"'));
+}
+
+void OpenHelpWindow(QWidget* owner, const QString& title, const QString& text)
+{
+    TfrmGuida help(owner);
+    help.lblTitolo()->setText(title);
+    help.txtGuida()->setPlainText(text);
+    help.exec();
+}
+
+} // namespace tavorin

@@ -1,0 +1,131 @@
+#include "ui/app/Password.h"
+
+#include "core/app/Crypt.h"
+#include "core/common/KeyFilters.h"
+#include "core/common/Text.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/Artwork.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/TavorinApp.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+TfrmPassword::TfrmPassword(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral(" Tavorin - Autenticazione"));
+    FixedFrameWindow(this, QSize(434, 419));
+
+    AddHeader(this, QStringLiteral("Autenticazione"), artwork::PaintPadlock, QStringLiteral("imgPadlock"));
+
+    const QColor crimson(0xDC, 0x14, 0x3C);
+    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 104, 12);
+    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 124, 12);
+    AddLine(this, QStringLiteral("lblRigo03"),
+            QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 158, 12, crimson);
+    AddLine(this, QStringLiteral("lblRigo04"),
+            QStringLiteral("usare la password \"prugnolavorosa\" (senza le virgolette)."), 178, 12, crimson);
+    AddLine(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 214, 12);
+
+    m_password = AddPasswordEdit(this, QStringLiteral("txtPassword"), QRect(72, 244, 290, 32));
+
+    m_ok = AddButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(72, 298, 136, 34));
+    m_ok->setEnabled(false);
+    auto* exit = AddButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(226, 298, 136, 34));
+    auto* change = AddButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"),
+                             QRect(122, 352, 190, 34));
+
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    connect(m_password, &QLineEdit::textChanged, this, [this] { guarded([this] { txtPasswordChange(); }); });
+    // Enter logs in when something is typed; it never moves the focus.
+    AddKeyRule(m_password, [this](KeyPress& key) {
+        if (!IsEnter(key))
+            return;
+        key.drop();
+        guarded([this] {
+            if (!Trim(m_password->text()).isEmpty())
+                cmdOKClick();
+        });
+    });
+    connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { cmdOKClick(); }); });
+    connect(exit, &QPushButton::clicked, this, [this] { guarded([this] { cmdEsciClick(); }); });
+    connect(change, &QPushButton::clicked, this, [this] { guarded([this] { btnCambiaPasswordClick(); }); });
+}
+
+void TfrmPassword::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        CentreOnScreen(this);
+    QWidget::setVisible(visible);
+}
+
+void TfrmPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_password->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::closeEvent(QCloseEvent* event)
+{
+    // The main window: closing it ends the program.
+    event->accept();
+    Terminate();
+}
+
+void TfrmPassword::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintHeaderBackground(painter, rect());
+}
+
+void TfrmPassword::txtPasswordChange() { m_ok->setEnabled(!Trim(m_password->text()).isEmpty()); }
+
+void TfrmPassword::cmdOKClick()
+{
+    const LoginResult result = CheckLogin(m_password->text());
+    switch (result.outcome) {
+    case LoginOutcome::Accepted:
+        if (QWidget* menu = WindowRegistry::find(QStringLiteral("frmAvvio")))
+            menu->show();
+        hide();
+        break;
+    case LoginOutcome::WrongPassword:
+        platform::dialogs().warning(result.message);
+        m_password->clear();
+        m_password->setFocus(Qt::OtherFocusReason);
+        break;
+    case LoginOutcome::ReadError:
+        platform::dialogs().message(result.message);
+        break;
+    }
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close(); // the main window: its close ends the program
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    if (QWidget* change = WindowRegistry::find(QStringLiteral("frmCambiaPassword")))
+        change->show();
+    hide();
+}
+
+} // namespace tavorin

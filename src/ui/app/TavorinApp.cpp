@@ -1,0 +1,171 @@
+#include "ui/app/TavorinApp.h"
+
+#include "ui/app/Avvio.h"
+#include "ui/app/CambiaPassword.h"
+#include "ui/app/Guida.h"
+#include "ui/app/Info.h"
+#include "ui/app/Password.h"
+#include "ui/app/Splash.h"
+#include "ui/common/Windows.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tavorin {
+
+namespace {
+
+template <typename Window>
+QWidget* make()
+{
+    return new Window;
+}
+
+// The order matters: the first window is the main window, and windows made later may look up
+// the ones made before them.
+const StartupWindow Table[] = {
+    {"frmPassword", make<TfrmPassword>},
+    {"frmAvvio", make<TfrmAvvio>},
+    {"frmCambiaPassword", make<TfrmCambiaPassword>},
+    {"frmCarta", nullptr},
+    {"frmCodFisc", nullptr},
+    {"frmGuida", make<TfrmGuida>},
+    {"frmIban", nullptr},
+    {"frmInfo", make<TfrmInfo>},
+    {"frmLogo", nullptr},
+    {"frmPartitaIva", nullptr},
+    {"frmSplash", make<TfrmSplash>},
+    {"frmDDT", nullptr},
+    {"frmNumerazione", nullptr},
+    {"frmCalendario", nullptr},
+    {"frmImpEsenzioneIva", nullptr},
+    {"frmTrovaDDT", nullptr},
+    {"frmExpDDT", nullptr},
+    {"frmImportaMagazzinoDDT", nullptr},
+    {"frmTrovaClienti", nullptr},
+    {"frmStampaDDT_Retro", nullptr},
+    {"frmStampaDDT_Fronte", nullptr},
+    {"frmMenuFattureXML", nullptr},
+    {"frmAliquoteIva", nullptr},
+    {"frmMenuRiepCosti", nullptr},
+    {"frmRiepCosti", nullptr},
+    {"frmStatistiche", nullptr},
+    {"frmFattureXML", nullptr},
+    {"frmImpTipoDocumento", nullptr},
+    {"frmImpDivisa", nullptr},
+    {"frmImpProvince", nullptr},
+    {"frmImpRegimeFiscale", nullptr},
+    {"frmImpStatoLiquidazione", nullptr},
+    {"frmImpPaese", nullptr},
+    {"frmNumerazioneXML", nullptr},
+    {"frmAllegaCartella", nullptr},
+    {"frmIstruzioni", nullptr},
+    {"frmImportaMagazzino", nullptr},
+    {"frmTrovaFattureXML", nullptr},
+    {"frmSospese", nullptr},
+    {"frmStampaFat", nullptr},
+    {"frmExpFattureXML", nullptr},
+    {"frmImpCondizioniPagamento", nullptr},
+    {"frmImpModalitaPagamento", nullptr},
+    {"frmImpSocioUnico", nullptr},
+    {"frmClienti", nullptr},
+    {"frmRicontatta", nullptr},
+    {"frmExpClienti", nullptr},
+    {"frmMagazzino", nullptr},
+    {"frmGiacenza", nullptr},
+    {"frmSottoscorta", nullptr},
+    {"frmExpMagazzino", nullptr},
+    {"frmTrovaMagazzino", nullptr},
+    {"frmDatiPneumatici", nullptr},
+    {"frmValoreTotale", nullptr},
+    {"frmMenuRiepilogo", nullptr},
+    {"frmRiepilogo", nullptr},
+    {"frmScadenzario", nullptr},
+    {"frmTrovaScadenzario", nullptr},
+    {"frmExpScadenzario", nullptr},
+    {"frmDaConfermare", nullptr},
+    {"frmConfermati", nullptr},
+    {"frmNonConfermati", nullptr},
+    {"frmExpImminenti", nullptr},
+    {"frmExpGiornaliere", nullptr},
+    {"frmExpMensili", nullptr},
+};
+
+std::function<void()>& terminateAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+} // namespace
+
+std::span<const StartupWindow> StartupTable() { return Table; }
+
+TavorinApp::TavorinApp()
+{
+    for (const StartupWindow& line : Table) {
+        if (!line.create)
+            continue;
+        const QString name = QString::fromLatin1(line.name);
+        QWidget* window = line.create();
+        window->setObjectName(name);
+        WindowRegistry::add(name, window);
+        m_windows.emplace_back(name, window);
+    }
+}
+
+TavorinApp::~TavorinApp()
+{
+    // Latest first: a window may still reach the ones made before it while it goes.
+    while (!m_windows.empty()) {
+        WindowRegistry::remove(m_windows.back().first);
+        m_windows.pop_back();
+    }
+}
+
+QWidget* TavorinApp::mainWindow() const { return m_windows.empty() ? nullptr : m_windows.front().second.get(); }
+
+void TavorinApp::showMainWindow()
+{
+    if (QWidget* window = mainWindow())
+        window->show();
+}
+
+void Terminate()
+{
+    if (terminateAction())
+        terminateAction()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void SetTerminateAction(std::function<void()> action) { terminateAction() = std::move(action); }
+
+namespace {
+
+void centre(QWidget* window, const QRect& area)
+{
+    // The frame's size is known once the window exists on the screen.
+    window->winId();
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        centre(window, screen->availableGeometry());
+}
+
+void CentreOver(QWidget* window, const QWidget* other)
+{
+    if (other)
+        centre(window, other->frameGeometry());
+    else
+        CentreOnScreen(window);
+}
+
+} // namespace tavorin

@@ -1,0 +1,48 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace tavorin {
+
+// One line of the start-up table: the global name of a window class ("frmX" for the class TfrmX)
+// and how its instance is made. A class that is not part of the program yet has no maker; when
+// its window is built, its line gets one.
+struct StartupWindow {
+    const char* name;
+    QWidget* (*create)();
+};
+
+// Every window class in the order the start-up creates them. The first is the login window, the
+// program's main window.
+std::span<const StartupWindow> StartupTable();
+
+// The running program: one instance of each window class, created in table order and filed under
+// its global name, where every window reaches the others. The instances live as long as the
+// program; the login window is the only one the start-up shows.
+class TavorinApp {
+public:
+    TavorinApp();
+    ~TavorinApp();
+    TavorinApp(const TavorinApp&) = delete;
+    TavorinApp& operator=(const TavorinApp&) = delete;
+
+    QWidget* mainWindow() const;
+    void showMainWindow();
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QWidget>>> m_windows;
+};
+
+// Ends the program: the event loop stops once the handler that asks for it returns.
+void Terminate();
+// Tests watch the ending instead of ending: `action` runs in place of it (empty: the real ending).
+void SetTerminateAction(std::function<void()> action);
+
+// Places a window in the middle of its screen's working area, or over another window.
+void CentreOnScreen(QWidget* window);
+void CentreOver(QWidget* window, const QWidget* other);
+
+} // namespace tavorin

@@ -1,0 +1,274 @@
+#include "AppFixture.h"
+
+#include "core/app/Crypt.h"
+#include "core/common/IniFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+const QString WrongPassword = QStringLiteral("Attenzione: password errata.");
+
+QString storedValue()
+{
+    return IniFile(DataFolder::file(QStringLiteral("unins000.dll")))
+        .read(QStringLiteral("Accesso"), QStringLiteral("Valore"));
+}
+
+// ---- Login -------------------------------------------------------------------------------------
+
+struct LoginCase {
+    const char* name;
+    const char* typed;
+    bool enter; // Enter instead of a click on OK
+    bool accepted;
+};
+
+void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.name; }
+
+class Login : public StartedProgram, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(Login, OpensTheMainMenuOrRefusesAndEmptiesTheEntry)
+{
+    const LoginCase& c = GetParam();
+    auto* entry = control<QLineEdit>("frmPassword", "txtPassword");
+    if (!c.accepted)
+        doubles.dialogs.answer(Dialogs::Answer::Ok);
+    type(entry, QString::fromUtf8(c.typed));
+    if (c.enter)
+        QTest::keyClick(entry, Qt::Key_Return);
+    else
+        QTest::mouseClick(control("frmPassword", "cmdOK"), Qt::LeftButton);
+
+    if (c.accepted) {
+        EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+        EXPECT_TRUE(doubles.dialogs.shown().empty());
+        return;
+    }
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    const auto& box = doubles.dialogs.shown().front();
+    EXPECT_EQ(box.what, RecordingDialogs::What::Box);
+    EXPECT_EQ(box.kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(box.buttons, Dialogs::Buttons::OkCancel);
+    EXPECT_EQ(box.text, WrongPassword);
+    EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+    EXPECT_EQ(entry->text(), QString());
+    EXPECT_FALSE(control("frmPassword", "cmdOK")->isEnabled());
+    EXPECT_TRUE(entry->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Login, ::testing::Values(
+    LoginCase{"LowerCase", "prugnolavorosa", false, true},
+    LoginCase{"UpperCaseWithEnter", "PRUGNOLAVOROSA", true, true},
+    LoginCase{"MixedCaseWithBlanksAround", "  PrugnoLavorosa  ", true, true},
+    LoginCase{"OneWrongLetter", "prugnolavorosx", false, false},
+    LoginCase{"BlankInside", "prugno lavorosa", true, false},
+    LoginCase{"AccentedLetter", "prugnolavorosà", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using LoginWindow = StartedProgram;
+
+TEST_F(LoginWindow, OkIsEnabledOnlyWhileTheEntryHoldsMoreThanBlanks)
+{
+    auto* entry = control<QLineEdit>("frmPassword", "txtPassword");
+    QWidget* ok = control("frmPassword", "cmdOK");
+    EXPECT_FALSE(ok->isEnabled());
+    type(entry, QStringLiteral("  "));
+    EXPECT_FALSE(ok->isEnabled());
+    type(entry, QStringLiteral("x"));
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    EXPECT_FALSE(ok->isEnabled());
+}
+
+TEST_F(LoginWindow, EnterOnABlankEntryDoesNothing)
+{
+    auto* entry = control<QLineEdit>("frmPassword", "txtPassword");
+    type(entry, QStringLiteral("   "));
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_TRUE(doubles.dialogs.shown().empty());
+    EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+    EXPECT_EQ(entry->text(), QStringLiteral("   "));
+    EXPECT_TRUE(entry->hasFocus());
+}
+
+TEST_F(LoginWindow, WithoutThePasswordFileEveryPasswordIsRefusedAndNoFileIsMade)
+{
+    ASSERT_TRUE(QFile::remove(passwordFile()));
+    for (const char* typed : {"prugnolavorosa", "x"}) {
+        doubles.dialogs.answer(Dialogs::Answer::Ok);
+        logIn(QString::fromLatin1(typed));
+    }
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList({WrongPassword, WrongPassword}));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+    EXPECT_FALSE(QFile::exists(passwordFile()));
+}
+
+TEST_F(LoginWindow, AStoredValueThatIsNotHexadecimalGivesTheReadingErrorAndKeepsTheEntry)
+{
+    ASSERT_TRUE(IniFile(passwordFile()).write(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("4G")));
+    logIn(QStringLiteral("prugnolavorosa"));
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
+    EXPECT_EQ(doubles.dialogs.shown().front().text,
+              QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                "password. Si consiglia di reinstallare il software."));
+    EXPECT_EQ(control<QLineEdit>("frmPassword", "txtPassword")->text(), QStringLiteral("prugnolavorosa"));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+}
+
+TEST_F(LoginWindow, EsciEndsTheProgram)
+{
+    QTest::mouseClick(control("frmPassword", "cmdEsci"), Qt::LeftButton);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(window("frmPassword")->isVisible());
+}
+
+// ---- Password change ---------------------------------------------------------------------------
+
+class PasswordChange : public StartedProgram {
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        type(control("frmPassword", "txtPassword"), QStringLiteral("qualcosa"));
+        QTest::mouseClick(control("frmPassword", "btnCambiaPassword"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window("frmCambiaPassword")));
+        oldEntry = control<QLineEdit>("frmCambiaPassword", "txtPasswordOld");
+        newEntry = control<QLineEdit>("frmCambiaPassword", "txtPasswordNew");
+        confirmation = control<QLineEdit>("frmCambiaPassword", "txtConferma");
+    }
+
+    void fill(const QString& old, const QString& next, const QString& confirm)
+    {
+        type(oldEntry, old);
+        type(newEntry, next);
+        type(confirmation, confirm);
+    }
+
+    void expectBackOnAnEmptyLogin()
+    {
+        EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+        auto* entry = control<QLineEdit>("frmPassword", "txtPassword");
+        EXPECT_EQ(entry->text(), QString());
+        EXPECT_EQ(control<QLabel>("frmPassword", "lblMemory")->text(), QString());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window("frmPassword")));
+        EXPECT_TRUE(entry->hasFocus());
+    }
+
+    QLineEdit* oldEntry = nullptr;
+    QLineEdit* newEntry = nullptr;
+    QLineEdit* confirmation = nullptr;
+};
+
+TEST_F(PasswordChange, OpensInPlaceOfTheLoginWindowEmptyWithTheFocusOnTheOldPassword)
+{
+    EXPECT_EQ(visibleWindows(), QStringList({"frmCambiaPassword"}));
+    EXPECT_EQ(window("frmCambiaPassword")->windowTitle(), QStringLiteral(" Modifica Password"));
+    EXPECT_TRUE(oldEntry->hasFocus());
+    fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    QTest::mouseClick(control("frmCambiaPassword", "cmdEsci"), Qt::LeftButton);
+    expectBackOnAnEmptyLogin();
+    QTest::mouseClick(control("frmPassword", "btnCambiaPassword"), Qt::LeftButton);
+    for (QLineEdit* e : {oldEntry, newEntry, confirmation})
+        EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+    EXPECT_TRUE(doubles.dialogs.shown().empty());
+}
+
+TEST_F(PasswordChange, OkIsEnabledOnlyWhenAllThreeHoldMoreThanBlanks)
+{
+    QWidget* ok = control("frmCambiaPassword", "cmdOK");
+    EXPECT_FALSE(ok->isEnabled());
+    fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(" "));
+    EXPECT_FALSE(ok->isEnabled());
+    type(confirmation, QStringLiteral("c"));
+    EXPECT_TRUE(ok->isEnabled());
+    oldEntry->setText(QStringLiteral("  "));
+    EXPECT_FALSE(ok->isEnabled());
+}
+
+TEST_F(PasswordChange, EnterGoesRoundTheThreeFieldsAndPressesNothing)
+{
+    const QString before = storedValue();
+    fill(QStringLiteral("prugnolavorosa"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    oldEntry->setFocus();
+    for (QLineEdit* next : {newEntry, confirmation, oldEntry}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(next->hasFocus()) << next->objectName().toStdString();
+        // The yellow rectangle stands behind the focused field only.
+        for (const char* frame : {"effPasswordOld", "effPasswordNew", "effConferma"})
+            EXPECT_EQ(control("frmCambiaPassword", frame)->isVisible(),
+                      QString::fromLatin1(frame).mid(3) == next->objectName().mid(3))
+                << frame;
+    }
+    EXPECT_TRUE(doubles.dialogs.shown().empty());
+    EXPECT_EQ(storedValue(), before);
+}
+
+struct ChangeCase {
+    const char* name;
+    const char* old;
+    const char* next;
+    const char* confirm;
+    const char* message;
+    bool oldKept, newKept; // the fields that keep their text
+    const char* focus;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedChangeTest : public PasswordChange, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RefusedChangeTest, SaysWhyEmptiesTheFieldsToRetypeAndStoresNothing)
+{
+    const ChangeCase& c = GetParam();
+    const QString before = storedValue();
+    fill(QString::fromUtf8(c.old), QString::fromUtf8(c.next), QString::fromUtf8(c.confirm));
+    QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
+    EXPECT_EQ(doubles.dialogs.shown().front().text, QString::fromUtf8(c.message));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmCambiaPassword"}));
+    EXPECT_EQ(oldEntry->text(), c.oldKept ? QString::fromUtf8(c.old) : QString());
+    EXPECT_EQ(newEntry->text(), c.newKept ? QString::fromUtf8(c.next) : QString());
+    EXPECT_EQ(confirmation->text(), c.newKept ? QString::fromUtf8(c.confirm) : QString());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+    EXPECT_EQ(storedValue(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedChangeTest, ::testing::Values(
+    ChangeCase{"WrongOldPassword", "prugnolavoros", "nuova", "nuova",
+               "Attenzione: vecchia password errata.", false, true, "txtPasswordOld"},
+    ChangeCase{"ConfirmationInAnotherLetterCase", "prugnolavorosa", "Nuova", "nuova",
+               "Attenzione: la nuova password non è stata confermata correttamente. "
+               "E' necessario reinserire entrambi i valori.", true, false, "txtPasswordNew"},
+    ChangeCase{"CharacterOutsideTheLatinAlphabet", "PRUGNOLAVOROSA", "prezzo€", "prezzo€",
+               "Attenzione: la password può contenere soltanto lettere, cifre e simboli dell'alfabeto latino, "
+               "fino a 255 caratteri.", true, false, "txtPasswordNew"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PasswordChange, StoresTheNewPasswordSoTheLoginTakesItInAnyCaseAndRefusesTheOld)
+{
+    fill(QStringLiteral(" PrugnoLavorosa "), QStringLiteral("  Segreta1 "), QStringLiteral("  Segreta1 "));
+    QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList({"Modifica della password completata con successo."}));
+    expectBackOnAnEmptyLogin();
+
+    const QString stored = storedValue();
+    EXPECT_EQ(stored, EncipherAccessValue(QStringLiteral("SEGRETA1")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9A-F]{2}){8}$")).match(stored).hasMatch()) << stored.toStdString();
+
+    doubles.dialogs.answer(Dialogs::Answer::Ok);
+    logIn(QStringLiteral("prugnolavorosa"));
+    EXPECT_EQ(doubles.dialogs.texts().last(), WrongPassword);
+    logIn(QStringLiteral("sEgReTa1"));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+}
+
+} // namespace
