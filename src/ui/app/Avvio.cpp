@@ -33,16 +33,25 @@ artwork::Paint command(artwork::Paint icon, const char* caption)
     };
 }
 
-} // namespace
-
-const TfrmAvvio::Area TfrmAvvio::Areas[6] = {
-    {"imgClienti", "btnClienti", "frmClienti", "ANAGRAFICA CLIENTI"},
-    {"imgMagazzino", "btnMagazzino", "frmMagazzino", "MAGAZZINO PRODOTTI E SERVIZI"},
-    {"imgInventario", "btnInventario", "frmMenuRiepilogo", "INVENTARIO MERCE"},
-    {"imgScadenzario", "btnScadenzario", "frmScadenzario", "SCADENZE E APPUNTAMENTI"},
-    {"imgFattureXML", "btnFattureXML", "frmMenuFattureXML", "EMISSIONE FATTURE XML"},
-    {"imgDDT", "btnDDT", "frmDDT", "DOCUMENTI DI TRASPORTO"},
+// The areas in the order of the menu, with the global instance their two pictures show.
+struct MenuArea {
+    const char* illustration; // imgX
+    const char* bar;          // btnX
+    const char* window;       // frmX
+    const char* label;        // drawn in the bar
+    artwork::Area art;
 };
+
+const MenuArea Areas[6] = {
+    {"imgClienti", "btnClienti", "frmClienti", "ANAGRAFICA CLIENTI", artwork::Area::Clienti},
+    {"imgMagazzino", "btnMagazzino", "frmMagazzino", "MAGAZZINO PRODOTTI E SERVIZI", artwork::Area::Magazzino},
+    {"imgInventario", "btnInventario", "frmMenuRiepilogo", "INVENTARIO MERCE", artwork::Area::Inventario},
+    {"imgScadenzario", "btnScadenzario", "frmScadenzario", "SCADENZE E APPUNTAMENTI", artwork::Area::Scadenzario},
+    {"imgFattureXML", "btnFattureXML", "frmMenuFattureXML", "EMISSIONE FATTURE XML", artwork::Area::FattureXML},
+    {"imgDDT", "btnDDT", "frmDDT", "DOCUMENTI DI TRASPORTO", artwork::Area::DDT},
+};
+
+} // namespace
 
 TfrmAvvio::TfrmAvvio(QWidget* parent)
     : QWidget(parent)
@@ -62,11 +71,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
                                                      "Clienti  •  Magazzino  •  Scadenze e appuntamenti"));
                });
 
-    const artwork::Area drawn[6] = {artwork::Area::Clienti, artwork::Area::Magazzino, artwork::Area::Inventario,
-                                    artwork::Area::Scadenzario, artwork::Area::FattureXML, artwork::Area::DDT};
     for (int i = 0; i < 6; ++i) {
-        const Area& area = Areas[i];
-        const artwork::Area art = drawn[i];
+        const MenuArea& area = Areas[i];
+        const artwork::Area art = area.art;
         const QString label = QString::fromLatin1(area.label);
         const int left = 29 + (i % 3) * 329;
         const int top = 176 + (i / 3) * 236;

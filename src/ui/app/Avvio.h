@@ -19,15 +19,6 @@ public:
     static constexpr int DesignWidth = 1016;
     static constexpr int DesignHeight = 713;
 
-    // The global instance each area's pictures show, in the order of the menu.
-    struct Area {
-        const char* illustration; // imgX
-        const char* bar;          // btnX
-        const char* window;       // frmX
-        const char* label;        // drawn in the bar
-    };
-    static const Area Areas[6];
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
