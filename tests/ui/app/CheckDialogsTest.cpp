@@ -161,12 +161,22 @@ TEST_F(CheckWindow, EnterMovesToControllaAndPressesNothing)
     for (Check check : {Check::CodFisc, Check::PartitaIva, Check::Iban, Check::Carta}) {
         SCOPED_TRACE(name(check));
         open(check, QStringLiteral("1234"));
+        const size_t before = doubles.dialogs.shown().size();
         QTest::keyClick(dialog->entry(), Qt::Key_Return);
         EXPECT_TRUE(dialog->btnControlla->hasFocus());
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->entry()->text(), QStringLiteral("1234"));
+        EXPECT_EQ(doubles.dialogs.shown().size(), before);
+
+        // A second Enter presses the button that now has the focus: a short entry is refused.
+        if (check != Check::Carta) {
+            doubles.dialogs.answer(Answer::Ok);
+            QTest::keyClick(dialog->btnControlla, Qt::Key_Return);
+            EXPECT_EQ(doubles.dialogs.shown().size(), before + 1);
+            EXPECT_TRUE(dialog->entry()->hasFocus());
+            EXPECT_TRUE(dialog->isVisible());
+        }
     }
-    EXPECT_TRUE(doubles.dialogs.shown().empty());
 }
 
 struct Outcome {
