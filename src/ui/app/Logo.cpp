@@ -1,0 +1,198 @@
+#include "ui/app/Logo.h"
+
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/app/WindowsBitmap.h"
+#include "core/common/DataFolder.h"
+#include "ui/app/Pictures.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr QSize kLogoSize(297, 184);
+
+QString logoPath()
+{
+    return DataFolder::file(QString::fromLatin1(files::Logo));
+}
+
+// A picture file as it stands; a null image when it is missing, damaged or not a picture.
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+QToolButton* pictureButton(const QString& name, const QPixmap& picture, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(picture);
+    button->setIconSize(picture.size());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+TfrmLogo::TfrmLogo(QWidget* parent)
+    : ModalWindow(parent)
+{
+    setWindowTitle(QStringLiteral(" Impostazione logo Ditta"));
+    setFixedSize(362, 371);
+
+    imgTitolo = new QLabel(this);
+    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+    imgTitolo->setPixmap(PictureIcon(40));
+    imgTitolo->setFixedSize(40, 40);
+
+    const QFont instructions(QStringLiteral("Verdana"), 8);
+    lblIstruzioni01 = new QLabel(QStringLiteral("Caricare il logo della Ditta in formato Jpeg o Bitmap"), this);
+    lblIstruzioni01->setObjectName(QStringLiteral("lblIstruzioni01"));
+    lblIstruzioni02 = new QLabel(QStringLiteral("con dimensioni uguali a 297x184 pixel."), this);
+    lblIstruzioni02->setObjectName(QStringLiteral("lblIstruzioni02"));
+    for (QLabel* label : {lblIstruzioni01, lblIstruzioni02}) {
+        label->setFont(instructions);
+        label->setWordWrap(true);
+    }
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setFixedSize(kLogoSize + QSize(2, 2));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setStyleSheet(QStringLiteral("QLabel#imgLogo { background: white; border: 1px solid #A0A8B4; }"));
+
+    imgEuro = pictureButton(QStringLiteral("imgEuro"), EuroIcon(26), this);
+    btnCancLogo = pictureButton(QStringLiteral("btnCancLogo"), EraserIcon(26), this);
+    btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), this);
+    btnSfoglia->setObjectName(QStringLiteral("btnSfoglia"));
+    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnApplica->setObjectName(QStringLiteral("btnApplica"));
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    for (QPushButton* button : {btnSfoglia, btnApplica, btnAnnulla})
+        button->setMinimumHeight(30);
+    btnSfoglia->setMinimumWidth(110);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    text->addWidget(lblIstruzioni01);
+    text->addWidget(lblIstruzioni02);
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(10);
+    heading->addWidget(imgTitolo, 0, Qt::AlignVCenter);
+    heading->addLayout(text, 1);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(imgEuro);
+    tools->addStretch(1);
+    tools->addWidget(btnSfoglia);
+    tools->addStretch(1);
+    tools->addWidget(btnCancLogo);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnApplica);
+    buttons->addWidget(btnAnnulla);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(14, 12, 14, 14);
+    page->setSpacing(8);
+    page->addLayout(heading);
+    page->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    page->addLayout(tools);
+    page->addStretch(1);
+    page->addLayout(buttons);
+
+    setTabOrder(btnSfoglia, btnApplica);
+    setTabOrder(btnApplica, btnAnnulla);
+
+    connect(btnSfoglia, &QPushButton::clicked, this, [this] { guarded([this] { btnSfogliaClick(); }); });
+    connect(imgEuro, &QToolButton::clicked, this, [this] { guarded([this] { imgEuroClick(); }); });
+    connect(btnCancLogo, &QToolButton::clicked, this, [this] { guarded([this] { btnCancLogoClick(); }); });
+    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    CloseWindowClick(btnAnnulla, this);
+}
+
+void TfrmLogo::showEvent(QShowEvent* event)
+{
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmLogo::FormShow()
+{
+    setLogo(CompanyLogo());
+}
+
+void TfrmLogo::btnSfogliaClick()
+{
+    Dialogs::FileOptions options;
+    options.title = QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
+    options.filters = {QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")};
+    options.defaultSuffix = QStringLiteral("jpg");
+    try {
+        const QString path = platform::dialogs().openFile(options);
+        if (path.isEmpty())
+            return;
+        const QImage picture = readPicture(path);
+        setLogo(picture.isNull() ? DefaultLogoPicture() : picture);
+    } catch (...) {
+        // Whatever went wrong, the window goes on with the default picture and says nothing.
+        setLogo(DefaultLogoPicture());
+    }
+}
+
+void TfrmLogo::imgEuroClick()
+{
+    setLogo(DefaultLogoPicture());
+}
+
+void TfrmLogo::btnCancLogoClick()
+{
+    setLogo(BlankLogoPicture());
+}
+
+void TfrmLogo::btnApplicaClick()
+{
+    const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
+    const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
+    // A failed save leaves the old Logo.bmp whole; the window closes all the same, in silence.
+    if (!SaveWindowsBitmap(logoPath(), rows))
+        setLogo(DefaultLogoPicture());
+    close();
+}
+
+void TfrmLogo::setLogo(const QImage& picture)
+{
+    m_logo = picture;
+    imgLogo->setPixmap(QPixmap::fromImage(
+        picture.scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+QImage CompanyLogo()
+{
+    const QImage stored = readPicture(logoPath());
+    return stored.isNull() ? DefaultLogoPicture() : stored;
+}
+
+void ShowLogoWindow(QWidget* owner)
+{
+    TfrmLogo window(owner);
+    window.exec();
+}
+
+} // namespace tavorin
