@@ -12,7 +12,7 @@
 #include "core/common/Text.h"
 #include "ui/app/CallerControls.h"
 #include "ui/app/Pictures.h"
-#include "ui/app/Placement.h"
+#include "ui/common/Windows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app/Pictures.h"
-#include "ui/app/Placement.h"
+#include "ui/common/Windows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"

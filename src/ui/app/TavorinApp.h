@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/common/Windows.h"
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -40,9 +41,5 @@ private:
 void Terminate();
 // Tests watch the ending instead of ending: `action` runs in place of it (empty: the real ending).
 void SetTerminateAction(std::function<void()> action);
-
-// Places a window in the middle of its screen's working area, or over another window.
-void CentreOnScreen(QWidget* window);
-void CentreOver(QWidget* window, const QWidget* other);
 
 } // namespace tavorin

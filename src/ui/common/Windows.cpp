@@ -1,6 +1,8 @@
 #include "ui/common/Windows.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -100,6 +102,32 @@ QStringList WindowRegistry::names()
     for (const auto& entry : registry())
         all.append(entry.first);
     return all;
+}
+
+namespace {
+
+void centre(QWidget* window, const QRect& area)
+{
+    // The frame's size is known once the window exists on the screen.
+    window->winId();
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        centre(window, screen->availableGeometry());
+}
+
+void CentreOver(QWidget* window, const QWidget* other)
+{
+    if (other)
+        centre(window, other->frameGeometry());
+    else
+        CentreOnScreen(window);
 }
 
 } // namespace tavorin

@@ -50,4 +50,8 @@ public:
     static QStringList names(); // in the order of first adding
 };
 
+// Places a window in the middle of its screen's working area, or over another window.
+void CentreOnScreen(QWidget* window);
+void CentreOver(QWidget* window, const QWidget* other);
+
 } // namespace tavorin

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/WindowTestSupport.h"
 // The program started as main() starts it, on a temporary data folder holding the installed
 // password file, with the platform services and the ending recorded.
 #include "core/common/DataFolder.h"
@@ -83,16 +84,7 @@ protected:
         EXPECT_TRUE(seen) << "no modal window came";
     }
 
-    // Types `text` key by key, letters outside ASCII included.
-    static void type(QWidget* widget, const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(widget, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    static void type(QWidget* widget, const QString& text) { testing::type(widget, text); }
 
     void logIn(const QString& password)
     {

@@ -10,7 +10,10 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/WindowTestSupport.h"
+
 using namespace tavorin;
+using tavorin::testing::type;
 
 namespace {
 
@@ -65,17 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyPressOfTest, ::testing::Values(
                 ch = '_';
         return n;
     });
-
-// Types text as the keyboard would, one key event per character.
-void type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 TEST(KeyFilters, TheTextFilterDropsAmpersandAndAccentsAndPassesTheEuro)
 {

@@ -9,17 +9,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/WindowTestSupport.h"
+
 using namespace tavorin;
+using tavorin::testing::type;
 
 namespace {
-
-void type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
 
 void paste(QWidget* widget, const QString& clip)
 {

@@ -1,0 +1,101 @@
+#pragma once
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "core/app/CallerTags.h"
+#include "ui/common/Windows.h"
+
+namespace tavorin::testing {
+
+// Helpers of the window tests.
+
+// A small stand-in for a window that the pickers write into, registered under that window's
+// global name for the life of the stand-in.
+class StandInWindow {
+public:
+    explicit StandInWindow(const QString& name)
+        : m_name(name)
+    {
+        WindowRegistry::add(name, &window);
+    }
+    ~StandInWindow() { WindowRegistry::remove(m_name); }
+    StandInWindow(const StandInWindow&) = delete;
+    StandInWindow& operator=(const StandInWindow&) = delete;
+
+    // Edits and labels start with the given text, so a write shows and a missing write does too.
+    QLineEdit* edit(const QString& name, const QString& text = QString())
+    {
+        auto* e = new QLineEdit(text, &window);
+        e->setObjectName(name);
+        return e;
+    }
+    QLabel* label(const QString& name, const QString& text = QString())
+    {
+        auto* l = new QLabel(text, &window);
+        l->setObjectName(name);
+        l->hide();
+        return l;
+    }
+    // The six attachment labels, lblFile01, lblDesc01, ... lblDesc03.
+    void attachmentLabels(const Attachments& attachments = {})
+    {
+        for (int i = 0; i < kAttachmentCount; ++i) {
+            label(AttachmentPathLabel(i + 1), attachments[i].path);
+            label(AttachmentDescriptionLabel(i + 1), attachments[i].description);
+        }
+    }
+    QString text(const QString& control) const
+    {
+        if (const auto* e = window.findChild<QLineEdit*>(control))
+            return e->text();
+        if (const auto* l = window.findChild<QLabel*>(control))
+            return l->text();
+        return QStringLiteral("<missing>");
+    }
+    Attachments attachments() const
+    {
+        Attachments all;
+        for (int i = 0; i < kAttachmentCount; ++i)
+            all[i] = {text(AttachmentPathLabel(i + 1)), text(AttachmentDescriptionLabel(i + 1))};
+        return all;
+    }
+
+    QWidget window;
+
+private:
+    QString m_name;
+};
+
+// Types text as the keyboard would, one key event per character (accented letters included).
+inline void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Runs `open`, which shows a modal window and returns when it closes; while the window is up,
+// `inspect` looks at it, and then it is closed.
+inline void WhileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect)
+{
+    QTimer::singleShot(0, [&inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        EXPECT_NE(modal, nullptr);
+        if (modal == nullptr)
+            return;
+        inspect(modal);
+        modal->close();
+    });
+    open();
+}
+
+} // namespace tavorin::testing
