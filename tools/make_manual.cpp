@@ -57,6 +57,8 @@ int main(int argc, char** argv)
     }
     // Runs at build time, with no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false;default.warning=false");
     QGuiApplication app(argc, argv);
 
     const QString path = QString::fromLocal8Bit(argv[1]);
