@@ -1,0 +1,238 @@
+#include "core/invoice/InvoiceSettings.h"
+
+#include "core/common/FormTexts.h"
+#include "core/common/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+class SettingsFile : public testing::Test {
+protected:
+    QString path() const { return m_dir.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
+    void write(const QByteArray& bytes)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile f(path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+// --- Issuer data
+
+TEST_F(SettingsFile, IssuerDataFillItsFieldsAndTheCompanyNameChoice)
+{
+    write("[Ditta Emittente]\r\nDenominazione Ditta=Rossi & Figli Srl\r\nCognome Titolare=Rossi\r\n"
+          "Partita Iva=01234567890\r\nEmail Preferenziale=info@rossi.it\r\nCapitale Sociale=10000,00\r\n"
+          "Stato Liquidazione=LN - Non in liquidazione\r\nInserimento Xml=Affermativo\r\n");
+    IniFile ini(path());
+    FormTexts form;
+    ReadIssuerSettings(ini, form);
+    EXPECT_EQ(form.get("txtDenominazioneDitta"), QStringLiteral("Rossi & Figli Srl"));
+    EXPECT_EQ(form.get("txtCognomeDitta"), QStringLiteral("Rossi"));
+    EXPECT_EQ(form.get("txtIdCodiceDitta"), QStringLiteral("01234567890"));
+    EXPECT_EQ(form.get("txtEmailDitta"), QStringLiteral("info@rossi.it"));
+    EXPECT_EQ(form.get("txtCapitaleSociale"), QStringLiteral("10000,00"));
+    EXPECT_EQ(form.get("txtStatoLiquidazioneDitta"), QStringLiteral("LN - Non in liquidazione"));
+    EXPECT_EQ(form.get("txtNomeDitta"), QString());
+    EXPECT_TRUE(form.contains("txtNomeDitta"));
+    EXPECT_TRUE(form.checked("optDenominazioneDitta"));
+    EXPECT_FALSE(form.checked("optCognomeDitta"));
+}
+
+class IssuerChoice : public SettingsFile, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(IssuerChoice, OnlyAffermativoAsWrittenChoosesTheCompanyName)
+{
+    if (GetParam().first)
+        write(QByteArray("[Ditta Emittente]\r\nInserimento Xml=") + GetParam().first + "\r\n");
+    IniFile ini(path());
+    FormTexts form;
+    ReadIssuerSettings(ini, form);
+    EXPECT_EQ(form.checked("optDenominazioneDitta"), GetParam().second);
+    EXPECT_EQ(form.checked("optCognomeDitta"), !GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IssuerChoice, testing::Values(
+    std::pair<const char*, bool>{"Affermativo", true},
+    std::pair<const char*, bool>{"  Affermativo  ", true},
+    std::pair<const char*, bool>{"affermativo", false},
+    std::pair<const char*, bool>{"Negativo", false},
+    std::pair<const char*, bool>{"", false},
+    std::pair<const char*, bool>{nullptr, false})); // no file at all
+
+TEST_F(SettingsFile, ClosingWritesEveryIssuerKeyTrimmedUnderItsOwnName)
+{
+    FormTexts form;
+    for (const IssuerKey& k : IssuerKeys())
+        form.set(QString::fromUtf16(k.control), QString());
+    form.set("txtDenominazioneDitta", QStringLiteral("  Caffè Rossi  "));
+    form.set("txtRegimeFiscaleDitta", QStringLiteral("RF01 - Regime Ordinario"));
+    form.set("txtCapDitta", QStringLiteral("47121"));
+    form.setChecked("optDenominazioneDitta", false);
+    form.setChecked("optCognomeDitta", true);
+    IniFile ini(path());
+    ASSERT_TRUE(WriteIssuerSettings(ini, form));
+    EXPECT_EQ(contents(), QByteArray("[Ditta Emittente]\r\n"
+                                     "Denominazione Ditta=Caff\xE8 Rossi\r\n"
+                                     "Cognome Titolare=\r\n"
+                                     "Nome Titolare=\r\n"
+                                     "Partita Iva=\r\n"
+                                     "Codice Fiscale=\r\n"
+                                     "Regime Fiscale=RF01 - Regime Ordinario\r\n"
+                                     "Indirizzo Sede=\r\n"
+                                     "Comune Sede=\r\n"
+                                     "Cap Sede=47121\r\n"
+                                     "Provincia Sede=\r\n"
+                                     "Telefono Preferenziale=\r\n"
+                                     "Email Preferenziale=\r\n"
+                                     "Ufficio Rea=\r\n"
+                                     "Numero Rea=\r\n"
+                                     "Capitale Sociale=\r\n"
+                                     "Socio Unico=\r\n"
+                                     "Stato Liquidazione=\r\n"
+                                     "Inserimento Xml=Negativo\r\n"));
+}
+
+TEST_F(SettingsFile, IssuerDataSurviveAWriteAndAReadAndLeaveOtherSectionsAlone)
+{
+    write("[Aliquote IVA]\r\nAliquota 1=4,00\r\n");
+    FormTexts form;
+    for (const IssuerKey& k : IssuerKeys())
+        form.set(QString::fromUtf16(k.control), QStringLiteral("valore di ") + QString::fromUtf16(k.key));
+    form.set("txtEmailDitta", QString(150, QLatin1Char('e')));
+    form.setChecked("optDenominazioneDitta", true);
+    IniFile ini(path());
+    ASSERT_TRUE(WriteIssuerSettings(ini, form));
+    FormTexts back;
+    ReadIssuerSettings(ini, back);
+    FormTexts expected = form;
+    expected.setChecked("optCognomeDitta", false);
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(ini.read("Aliquote IVA", "Aliquota 1"), QStringLiteral("4,00"));
+}
+
+// --- VAT rates
+
+struct StoredRatesCase {
+    const char* file;
+    VatRates configured;
+};
+
+class ConfiguredRates : public SettingsFile, public testing::WithParamInterface<StoredRatesCase> {};
+
+TEST_P(ConfiguredRates, BlankOrZeroStandsForTheDefaultOfItsPlace)
+{
+    if (GetParam().file)
+        write(GetParam().file);
+    IniFile ini(path());
+    EXPECT_EQ(ReadConfiguredVatRates(ini), GetParam().configured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ConfiguredRates, testing::Values(
+    StoredRatesCase{nullptr, {"22,00", "10,00", "5,00"}},
+    StoredRatesCase{"[Aliquote IVA]\r\nAliquota 1=0,00\r\nAliquota 2=4,00\r\nAliquota 3=\r\n", {"22,00", "4,00", "5,00"}},
+    StoredRatesCase{"[aliquote iva]\r\naliquota 3=  0,00 \r\naliquota 1=21,00\r\n", {"21,00", "10,00", "5,00"}},
+    StoredRatesCase{"[Aliquote IVA]\r\nAliquota 1=0\r\nAliquota 2=0,0\r\n", {"0", "0,0", "5,00"}}));
+
+struct StoreCase {
+    VatRates typed;
+    VatRates stored;
+};
+
+class RatesToStore : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(RatesToStore, TwoEqualRatesGiveTheDefaults)
+{
+    EXPECT_EQ(VatRatesToStore(GetParam().typed), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, testing::Values(
+    StoreCase{{"22,00", "10,00", "4,00"}, {"22,00", "10,00", "4,00"}},
+    StoreCase{{" 21,00", "10,00 ", "4,00"}, {"21,00", "10,00", "4,00"}},
+    StoreCase{{"22,00", "22,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"4,00", "10,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"21,00", " 4,00", "4,00 "}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"0,00", "0,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    // Equal as numbers but not as texts: kept.
+    StoreCase{{"4,00", "4,0", "10,00"}, {"4,00", "4,0", "10,00"}}));
+
+TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
+{
+    write("[Numerazione Fatture]\r\nInizio=5\r\n[Aliquote IVA]\r\nAliquota 2=4,00\r\nAltro=x\r\n");
+    IniFile ini(path());
+    ASSERT_TRUE(WriteVatRates(ini, {"21,00", " 0,00 ", "4,00"}));
+    EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=5\r\n[Aliquote IVA]\r\nAliquota 2=0,00\r\n"
+                                     "Altro=x\r\nAliquota 1=21,00\r\nAliquota 3=4,00\r\n"));
+    EXPECT_EQ(ReadConfiguredVatRates(ini), (VatRates{"21,00", "10,00", "4,00"}));
+}
+
+class RateExit : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(RateExit, GivesTwoDecimalsOrZero)
+{
+    EXPECT_EQ(VatRateFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RateExit, testing::Values(
+    std::pair{"22", "22,00"}, std::pair{"4,5", "4,50"}, std::pair{",5", "0,50"}, std::pair{"10,", "10,00"},
+    std::pair{"3,456", "3,46"}, std::pair{"", "0,00"}, std::pair{"   ", "0,00"}, std::pair{"1,2,3", "0,00"},
+    std::pair{"4.5", "0,00"}));
+
+TEST(VatRateLists, OfferTheThreeRatesTrimmedAndRepeatEqualOnes)
+{
+    EXPECT_EQ(VatRateListItems({" 22,00", "10,00 ", "5,00"}), QStringList({"22,00", "10,00", "5,00"}));
+    EXPECT_EQ(VatRateListItems({"22,00", "22,00", "5,00"}), QStringList({"22,00", "22,00", "5,00"}));
+}
+
+// --- Numbering start
+
+class StartExit : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(StartExit, GivesAWholeNumberOrOne)
+{
+    EXPECT_EQ(NumberingStartFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StartExit, testing::Values(
+    std::pair{"1", "1"}, std::pair{"007", "7"}, std::pair{"00012", "12"}, std::pair{"00000", "0"},
+    std::pair{"", "1"}, std::pair{"  ", "1"}, std::pair{"abc", "1"}, std::pair{"1,5", "2"},
+    std::pair{"99999", "99999"}));
+
+TEST_F(SettingsFile, NumberingStartIsReadAndStoredOnlyForTheInvoiceTag)
+{
+    write("[Numerazione Fatture]\r\nInizio=120\r\n");
+    IniFile ini(path());
+    EXPECT_EQ(NumberingStartToShow(ini, "fatture"), QStringLiteral("120"));
+    EXPECT_EQ(NumberingStartToShow(ini, " fatture "), QStringLiteral("120"));
+    EXPECT_EQ(NumberingStartToShow(ini, "Fatture"), QStringLiteral("1"));
+    EXPECT_EQ(NumberingStartToShow(ini, "ddt"), QStringLiteral("1"));
+
+    const QByteArray before = contents();
+    ASSERT_TRUE(StoreNumberingStart(ini, "ddt", "7"));
+    EXPECT_EQ(contents(), before);
+    ASSERT_TRUE(StoreNumberingStart(ini, "fatture", " 7 "));
+    EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=7\r\n"));
+}
+
+TEST_F(SettingsFile, ABlankNumberingStartShowsOne)
+{
+    IniFile missing(path());
+    EXPECT_EQ(NumberingStartToShow(missing, "fatture"), QStringLiteral("1"));
+    write("[Numerazione Fatture]\r\nInizio=\r\n");
+    IniFile ini(path());
+    EXPECT_EQ(NumberingStartToShow(ini, "fatture"), QStringLiteral("1"));
+}
