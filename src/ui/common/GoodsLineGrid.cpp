@@ -1,0 +1,282 @@
+#include "ui/common/GoodsLineGrid.h"
+
+#include "core/common/RecordLayout.h"
+#include "core/common/Text.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/StatusHint.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace tavorin {
+
+namespace {
+
+const QColor kBrown(0xA5, 0x2A, 0x2A);
+const QColor kDarkGrey(0xA9, 0xA9, 0xA9);
+const QColor kPageFill(0xE0, 0xE9, 0xF1);
+const QColor kCalculateFill(0xFE, 0xE7, 0xD3);
+
+QFont verdana(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int kRowTop = 30;
+constexpr int kRowPitch = 32;
+constexpr int kCellHeight = 24;
+constexpr int kImportX = 344;
+
+int rowY(int row) { return kRowTop + kRowPitch * (row - 1); }
+
+} // namespace
+
+const std::array<GoodsLineGrid::ColumnSpec, GoodsLineGrid::ColumnCount>& GoodsLineGrid::Columns()
+{
+    static const std::array<ColumnSpec, ColumnCount> columns{{
+        {Quantity, "txtQuant", u"Quant.", 40, 65, Qt::AlignHCenter, 8, false},
+        {Description, "txtDescBene", u"Descrizione bene o servizio:", 111, 228, Qt::AlignLeft, 250, false},
+        {UnitPrice, "txtPrezzoUni", u"Prezzo unitario:", 373, 110, Qt::AlignRight, 15, false},
+        {Discount, "txtPercSconto", u"% Sc.", 489, 60, Qt::AlignHCenter, 8, false},
+        {Taxable, "txtImponibile", u"Imponibile:", 555, 110, Qt::AlignRight, 0, true},
+        {VatRate, "txtPercIva", u"% IVA:", 671, 74, Qt::AlignLeft, 0, false},
+        {VatNature, "txtEsenz", u"Esenz.", 751, 50, Qt::AlignHCenter, 0, true},
+        {LineTotal, "txtPrezzoTot", u"Prezzo totale:", 807, 110, Qt::AlignRight, 0, true},
+    }};
+    return columns;
+}
+
+GoodsLineGrid::Options GoodsLineGrid::InvoiceOptions()
+{
+    return {QStringLiteral("Calcola Totale Fattura >>"),
+            {QStringLiteral("sfoLinea01"), QStringLiteral("sfoSezBeni02"), QStringLiteral("sfoBeni03"),
+             QStringLiteral("sfoBeni04"), QStringLiteral("sfoBeni05")}};
+}
+
+QString GoodsLineGrid::cellName(Column column, int line)
+{
+    return QString::fromLatin1(Columns()[column].prefix) + LineSuffix(line);
+}
+
+QString GoodsLineGrid::PageText(int page)
+{
+    return QStringLiteral("-----  Linee da %1 a %2  -----").arg(LinesPerPage * (page - 1) + 1).arg(LinesPerPage * page);
+}
+
+GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
+    : QWidget(parent)
+{
+    resize(946, 426);
+    m_backgrounds << this;
+
+    // The footer comes first in the focus order, then the pages line by line.
+    auto* footer = new ShapeRect(QStringLiteral("sfoBottom_Sez_03"), Qt::white, QColor(), this);
+    footer->setGeometry(8, 376, 550, 42);
+    auto* calculateShape = new ShapeRect(QStringLiteral("sfoCalcola"), kCalculateFill, QColor(), this);
+    calculateShape->setGeometry(564, 376, 374, 42);
+    m_backgrounds << footer << calculateShape;
+
+    m_previous = new QPushButton(QStringLiteral("<< Indietro"), this);
+    m_previous->setObjectName(QStringLiteral("btnIndietro"));
+    m_previous->setGeometry(15, 384, 140, 28);
+    m_previous->setCursor(Qt::PointingHandCursor);
+    m_next = new QPushButton(QStringLiteral("Avanti >>"), this);
+    m_next->setObjectName(QStringLiteral("btnAvanti"));
+    m_next->setGeometry(411, 384, 140, 28);
+    m_next->setCursor(Qt::PointingHandCursor);
+    m_calculate = new QPushButton(options.calculateCaption, this);
+    m_calculate->setObjectName(QStringLiteral("btnCalcolaTotFattura"));
+    m_calculate->setGeometry(571, 384, 198, 28);
+    m_calculate->setCursor(Qt::PointingHandCursor);
+
+    m_pageLabel = new QLabel(PageText(1), this);
+    m_pageLabel->setObjectName(QStringLiteral("lblScorri"));
+    m_pageLabel->setGeometry(160, 388, 246, 20);
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+    m_pageLabel->setFont(verdana(12, false));
+    m_pageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkGrey.name()));
+
+    m_total = new QLabel(QStringLiteral("---"), this);
+    m_total->setObjectName(QStringLiteral("lblTotFattura"));
+    m_total->setGeometry(776, 388, 149, 20);
+    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_total->setFont(verdana(12, true));
+    m_total->setStyleSheet(QStringLiteral("color: %1;").arg(kBrown.name()));
+
+    auto hidden = [this](const QString& name, const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->hide();
+        return label;
+    };
+    for (int i = 0; i < 3; ++i)
+        m_rates[i] = hidden(QStringLiteral("memIva") + LineSuffix(i + 1), QStringLiteral("0,00"));
+    m_taxable = hidden(QStringLiteral("lblAllImponibile"), QStringLiteral("---"));
+    m_tax = hidden(QStringLiteral("lblAllImposta"), QStringLiteral("---"));
+
+    QPalette computed;
+    computed.setColor(QPalette::Text, kBrown);
+
+    for (int p = 1; p <= PageCount; ++p) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QStringLiteral("panLinee") + LineSuffix(p));
+        page->setGeometry(8, 8, 930, 360);
+        m_pages[p - 1] = page;
+        auto* background = new ShapeRect(options.pageBackgrounds[p - 1], kPageFill, Qt::white, page);
+        background->setGeometry(6, 6, 918, 348);
+        m_backgrounds << page << background;
+
+        for (const ColumnSpec& c : Columns()) {
+            auto* caption = new QLabel(QString::fromUtf16(c.caption), page);
+            caption->setFont(verdana(11, false));
+            caption->move(c.column == LineTotal ? 808 : c.x, 12);
+            caption->adjustSize();
+        }
+
+        for (int row = 1; row <= LinesPerPage; ++row) {
+            const int line = LinesPerPage * (p - 1) + row;
+            const int y = rowY(row);
+            auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
+            number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
+            number->setFont(verdana(12, true));
+            number->setStyleSheet(QStringLiteral("color: %1;").arg(kBrown.name()));
+            number->move(line < 10 ? 18 : 12, y + 4);
+            number->adjustSize();
+
+            for (const ColumnSpec& c : Columns()) {
+                QWidget* cell = nullptr;
+                if (c.column == VatRate) {
+                    auto* combo = new ComboEdit(cellName(c.column, line), page);
+                    combo->setFont(verdana(12, true));
+                    cell = combo;
+                } else {
+                    auto* edit = new LineEdit(cellName(c.column, line), page);
+                    edit->setFont(verdana(12, true));
+                    edit->setAlignment(c.alignment | Qt::AlignVCenter);
+                    edit->setMaximumLength(c.maxLength);
+                    edit->setReadOnly(c.readOnly);
+                    if (c.column == Taxable || c.column == LineTotal)
+                        edit->setPalette(computed);
+                    cell = edit;
+                }
+                cell->setGeometry(c.x, y, c.width, kCellHeight);
+                m_cells[c.column][line - 1] = cell;
+
+                if (c.column == Description) {
+                    auto* import = new PictureButton(QStringLiteral("impLinea") + LineSuffix(line),
+                                                     DrawPicture(Picture::ImportLine, QSize(22, 22)), page);
+                    import->setGeometry(kImportX, y + 1, 22, 22);
+                    connect(import, &QAbstractButton::clicked, this, [this, line] { emit importRequested(line); });
+                    m_imports[line - 1] = import;
+                }
+            }
+        }
+        page->setVisible(p == 1);
+    }
+    footer->lower();
+    calculateShape->lower();
+
+    connect(m_next, &QPushButton::clicked, this, &GoodsLineGrid::nextPage);
+    connect(m_previous, &QPushButton::clicked, this, &GoodsLineGrid::previousPage);
+    showGoodsPage(1);
+}
+
+LineEdit* GoodsLineGrid::edit(Column column, int line) const
+{
+    return column == VatRate ? nullptr : static_cast<LineEdit*>(m_cells[column][line - 1]);
+}
+
+ComboEdit* GoodsLineGrid::rate(int line) const { return static_cast<ComboEdit*>(m_cells[VatRate][line - 1]); }
+
+QWidget* GoodsLineGrid::cell(Column column, int line) const { return m_cells[column][line - 1]; }
+
+QAbstractButton* GoodsLineGrid::importButton(int line) const { return m_imports[line - 1]; }
+
+void GoodsLineGrid::showGoodsPage(int page)
+{
+    for (int p = 1; p <= PageCount; ++p)
+        m_pages[p - 1]->setVisible(p == page);
+    m_previous->setEnabled(page > 1);
+    m_next->setEnabled(page < PageCount);
+    m_pageLabel->setText(PageText(page));
+}
+
+int GoodsLineGrid::currentPage() const
+{
+    for (int p = 1; p <= PageCount; ++p)
+        if (!m_pages[p - 1]->isHidden())
+            return p;
+    return 0;
+}
+
+void GoodsLineGrid::nextPage()
+{
+    for (int p = 1; p < PageCount; ++p) {
+        if (!m_pages[p - 1]->isHidden()) {
+            showGoodsPage(p + 1);
+            cell(Quantity, LinesPerPage * p + 1)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void GoodsLineGrid::previousPage()
+{
+    for (int p = 2; p <= PageCount; ++p) {
+        if (!m_pages[p - 1]->isHidden()) {
+            showGoodsPage(p - 1);
+            cell(Quantity, LinesPerPage * (p - 2) + 1)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void GoodsLineGrid::fillVatRateLists()
+{
+    QStringList items;
+    for (QLabel* rate : m_rates)
+        items << Trim(rate->text());
+    for (int line = 1; line <= LineCount; ++line) {
+        ComboEdit* combo = rate(line);
+        const QString shown = combo->text();
+        const QSignalBlocker blockEdit(combo->lineEdit());
+        const QSignalBlocker blockCombo(combo);
+        combo->clear();
+        combo->addItems(items);
+        combo->setCurrentIndex(-1);
+        combo->lineEdit()->setText(shown);
+    }
+}
+
+void GoodsLineGrid::clearLines()
+{
+    for (const ColumnSpec& c : Columns()) {
+        for (int line = 1; line <= LineCount; ++line) {
+            if (c.column == VatRate)
+                rate(line)->setText(QString());
+            else
+                edit(c.column, line)->setText(QString());
+        }
+    }
+}
+
+void GoodsLineGrid::addHints(StatusHint& hints)
+{
+    hints.add(m_next, QStringLiteral("Visualizza la pagina successiva dell'elenco dei beni e servizi."));
+    hints.add(m_previous, QStringLiteral("Visualizza la pagina precedente dell'elenco dei beni e servizi."));
+    for (QAbstractButton* import : m_imports)
+        hints.add(import, QStringLiteral("Importa i dati dal magazzino."));
+    for (QWidget* background : m_backgrounds)
+        hints.clearOver(background);
+}
+
+QList<QWidget*> GoodsLineGrid::backgrounds() const { return m_backgrounds; }
+
+} // namespace tavorin

@@ -1,0 +1,1 @@
+// The window layer is built up in this folder.
