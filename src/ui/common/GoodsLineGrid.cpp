@@ -3,6 +3,7 @@
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/Pictures.h"
@@ -21,13 +22,7 @@ const QColor kDarkGrey(0xA9, 0xA9, 0xA9);
 const QColor kPageFill(0xE0, 0xE9, 0xF1);
 const QColor kCalculateFill(0xFE, 0xE7, 0xD3);
 
-QFont verdana(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+QFont verdana(int size, bool bold) { return LayoutFont(QStringLiteral("Verdana"), size, bold); }
 
 constexpr int kRowTop = 30;
 constexpr int kRowPitch = 32;

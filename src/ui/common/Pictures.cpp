@@ -349,6 +349,14 @@ QPixmap DrawPicture(Picture picture, QSize size)
     return pixmap;
 }
 
+void FillGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(rect, gradient);
+}
+
 QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, QSize size)
 {
     QPixmap pixmap(size);

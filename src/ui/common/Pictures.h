@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+class QRect;
+
 namespace tavorin {
 
 // The small pictures of the toolbars and picture buttons, drawn by the program itself.
@@ -38,5 +41,8 @@ QPixmap DrawPicture(Picture picture, QSize size);
 
 // A section tab: white capitals on blue (closed) or red (open), with the section's number.
 QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, QSize size);
+
+// The vertical gradient behind a window's controls.
+void FillGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom);
 
 } // namespace tavorin

@@ -1,0 +1,138 @@
+#include "ui/invoice/AliquoteIva.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/IniFile.h"
+#include "core/common/RecordLayout.h"
+#include "core/invoice/InvoiceSettings.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LayoutFont.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/Pictures.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+namespace {
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& geometry,
+              const QColor& colour = Qt::black)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(LayoutFont(QStringLiteral("Verdana"), 12));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    return l;
+}
+
+} // namespace
+
+TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
+    : ModalWindow(parent)
+{
+    setObjectName(QStringLiteral("frmAliquoteIva"));
+    setWindowTitle(QStringLiteral(" Impostazione aliquote IVA"));
+    setFixedSize(647, 501);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(DrawPicture(Picture::Percent, QSize(56, 56)));
+    icon->setGeometry(40, 18, 56, 56);
+    auto* heading = new QLabel(QStringLiteral("Aliquote IVA"), this);
+    heading->setFont(LayoutFont(QStringLiteral("Verdana"), 26, true));
+    heading->setStyleSheet(QStringLiteral("color: white;"));
+    heading->setGeometry(110, 22, 480, 48);
+
+    auto* card = new ShapeRect(QStringLiteral("sfoAliquote"), QColor(255, 255, 255, 235), QColor(0xC8, 0xD6, 0xE3),
+                               this, 10);
+    card->setGeometry(24, 92, 599, 332);
+
+    label(QStringLiteral("lblIstruzioni01"),
+          QStringLiteral("Indica tre diverse aliquote IVA da utilizzare in fase di compilazione delle fatture "
+                         "elettroniche."),
+          card, QRect(20, 12, 559, 44));
+
+    for (int i = 0; i < 3; ++i) {
+        const int y = 66 + i * 58;
+        auto* number = new QLabel(QStringLiteral("%1.").arg(i + 1), card);
+        number->setFont(LayoutFont(QStringLiteral("Verdana"), 20, true));
+        number->setGeometry(180, y, 40, 44);
+        auto* edit = new LineEdit(QStringLiteral("txtIva") + LineSuffix(i + 1), card);
+        edit->setFont(LayoutFont(QStringLiteral("Verdana"), 20, true));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setGeometry(222, y, 150, 44);
+        edit->setMaximumLength(5);
+        edit->setText(DefaultVatRate(i));
+        auto* percent = new QLabel(QStringLiteral("%"), card);
+        percent->setFont(LayoutFont(QStringLiteral("Verdana"), 20, true));
+        percent->setGeometry(382, y, 40, 44);
+        m_rates[i] = edit;
+    }
+
+    label(QStringLiteral("lblIstruzioni04"),
+          QStringLiteral("Ciascuna aliquota deve essere espressa inserendo due decimali dopo la virgola (es. 22,00)."),
+          card, QRect(20, 240, 559, 40), QColor(0xA5, 0x2A, 0x2A));
+    label(QStringLiteral("lblIstruzioni02"),
+          QStringLiteral("Non è necessario indicare nessun valore per i beni o servizi esenti da IVA."), card,
+          QRect(20, 282, 559, 40));
+
+    label(QStringLiteral("lblIstruzioni03"),
+          QStringLiteral("Premi Applica e chiudi per confermare le impostazioni o Annulla per uscire senza salvare."),
+          this, QRect(24, 430, 599, 22), QColor(0x20, 0x20, 0x20));
+
+    m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    m_apply->setObjectName(QStringLiteral("btnApplica"));
+    m_apply->setGeometry(148, 458, 170, 32);
+    m_cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    m_cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    m_cancel->setGeometry(330, 458, 170, 32);
+
+    // Enter goes round the three fields; the key filter lets through digits and the comma.
+    EnterMovesFocusChain({m_rates[0], m_rates[1], m_rates[2], m_rates[0]});
+    for (LineEdit* edit : m_rates) {
+        UseAmountKeyFilter(edit);
+        OnFieldExit(edit, [edit] { edit->setText(VatRateFieldExit(edit->text())); });
+    }
+
+    connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    CloseWindowClick(m_cancel, this);
+}
+
+void TfrmAliquoteIva::showEvent(QShowEvent* event)
+{
+    ModalWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const IniFile ini(DataFolder::file(QString::fromLatin1(files::Settings)));
+    const VatRates rates = ReadConfiguredVatRates(ini);
+    for (int i = 0; i < VatRateCount; ++i)
+        m_rates[i]->setText(rates[i]);
+}
+
+void TfrmAliquoteIva::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FillGradient(painter, rect(), Qt::black, Qt::white);
+}
+
+void TfrmAliquoteIva::btnApplicaClick()
+{
+    const VatRates stored = VatRatesToStore({m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()});
+    if (stored == DefaultVatRates()) {
+        for (int i = 0; i < VatRateCount; ++i)
+            m_rates[i]->setText(stored[i]);
+    }
+    IniFile ini(DataFolder::file(QString::fromLatin1(files::Settings)));
+    WriteVatRates(ini, stored);
+    close();
+}
+
+} // namespace tavorin

@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+
+#include "ui/common/Windows.h"
+
+class QPushButton;
+
+namespace tavorin {
+
+class LineEdit;
+
+// The three VAT rates offered on every goods line and on the article card, kept in the settings
+// file. Opened from the invoices sub-menu as a new modal window.
+class TfrmAliquoteIva : public ModalWindow {
+    Q_OBJECT
+public:
+    explicit TfrmAliquoteIva(QWidget* parent = nullptr);
+
+    LineEdit* rate(int index) const { return m_rates[index]; } // txtIva01..txtIva03
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void btnApplicaClick();
+
+    std::array<LineEdit*, 3> m_rates{};
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace tavorin

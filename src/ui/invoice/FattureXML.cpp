@@ -1,0 +1,518 @@
+#include "ui/invoice/FattureXML.h"
+
+#include "core/app/Contacts.h"
+#include "core/app/Manual.h"
+#include "core/common/DataFolder.h"
+#include "core/common/FormTexts.h"
+#include "core/common/IniFile.h"
+#include "core/common/RecordLayout.h"
+#include "core/common/Text.h"
+#include "core/invoice/HeaderFields.h"
+#include "core/invoice/InvoiceSections.h"
+#include "core/invoice/InvoiceSettings.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/LayoutFont.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/StatusHint.h"
+#include "ui/invoice/Istruzioni.h"
+#include "ui/invoice/Navigation.h"
+#include "ui/invoice/NumerazioneXML.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace tavorin {
+
+namespace {
+
+const QColor kTop(0x42, 0x7A, 0xA8);
+const QColor kWorkArea(0xC8, 0xD6, 0xE3);
+const QColor kStatusBlue(0x30, 0x30, 0xDD);
+const QColor kSectionFill(0xEE, 0xF3, 0xF8);
+
+constexpr int kContainerWidth = 995;
+constexpr int kContainerHeight = 692;
+constexpr QRect kSectionArea(24, 182, 946, 426);
+constexpr QSize kTabSize(150, 36);
+
+int sectionIndex(InvoiceSection section) { return int(section) - 1; }
+
+QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
+
+} // namespace
+
+TfrmFattureXML::TfrmFattureXML(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmFattureXML"));
+    setWindowTitle(QStringLiteral(" Tavorin - Gestione Fatture XML"));
+    setWindowState(Qt::WindowMaximized);
+    resize(kContainerWidth, kContainerHeight);
+
+    m_container = new QWidget(this);
+    m_container->setObjectName(QStringLiteral("panContainer"));
+    m_container->resize(kContainerWidth, kContainerHeight);
+    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
+    workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
+
+    buildStatusLine(); // the hints need the status line
+    buildToolbar();
+    buildHeaderBand();
+    buildTabs();
+    for (const InvoiceSectionTab& tab : InvoiceSectionTabs()) {
+        auto* panel = new QWidget(m_container);
+        panel->setObjectName(QStringLiteral("panSezione") + SectionSuffix(tab.section));
+        panel->setGeometry(kSectionArea);
+        auto* background = new ShapeRect(QStringLiteral("sfoSezione") + SectionSuffix(tab.section), kSectionFill,
+                                          Qt::white, panel, 8);
+        background->setGeometry(panel->rect());
+        m_hints->clearOver(panel);
+        m_hints->clearOver(background);
+        m_panels[sectionIndex(tab.section)] = panel;
+    }
+    // Built in the order of the tab chain: the band first, then the sections as they are numbered.
+    buildIssuerSection(m_panels[0]);
+    buildCustomerSection(m_panels[1]);
+    buildGoodsSection(m_panels[2]);
+    buildSummarySection(m_panels[3]);
+    buildXmlSection(m_panels[4]);
+    buildOtherDataSection(m_panels[5]);
+    buildPaidBox();
+    buildHidden();
+
+    m_hints->clearOver(this);
+    m_hints->clearOver(m_container);
+    m_hints->clearOver(workArea);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(500);
+    connect(m_timer, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+
+    m_createXmlButton->setEnabled(false);
+    ShowSection(InvoiceSection::Issuer);
+}
+
+TfrmFattureXML::~TfrmFattureXML() = default;
+
+LineEdit* TfrmFattureXML::header(const QString& control) const { return m_header.value(control); }
+
+// --- Frame of the window -----------------------------------------------------------------------
+
+void TfrmFattureXML::buildToolbar()
+{
+    struct Tool {
+        const char* name;
+        Picture picture;
+        const char16_t* hint;
+    };
+    // Six white groups, left to right.
+    const std::vector<std::vector<Tool>> groups = {
+        {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di una nuova fattura."},
+         {"cmdSalva", Picture::Save, u"Salva in archivio la fattura corrente."},
+         {"cmdTrova", Picture::Find, u"Trova una fattura in archivio."},
+         {"cmdDaSaldare", Picture::Unpaid, u"Visualizza il riepilogo delle fatture non saldate."},
+         {"cmdFile", Picture::Attach, u"Allega file alla fattura corrente."}},
+        {{"cmdImportaPrev", Picture::ImportDdt, u"Importa i dati da un DDT in archivio."}},
+        {{"cmdStampa", Picture::Print, u"Stampa il documento di sintesi della fattura corrente."}},
+        {{"cmdPrimo", Picture::First, u"Visualizza la prima fattura in archivio."},
+         {"cmdIndietro", Picture::Previous, u"Visualizza la fattura precedente in archivio."},
+         {"lblPosizione", Picture::New, nullptr},
+         {"cmdAvanti", Picture::Next, u"Visualizza la fattura successiva in archivio."},
+         {"cmdUltimo", Picture::Last, u"Visualizza l'ultima fattura in archivio."}},
+        {{"cmdEsporta", Picture::Export, u"Esporta le fatture in archivio in un file di Microsoft Excel."},
+         {"cmdNumerazione", Picture::Numbering,
+          u"Imposta il numero iniziale per la numerazione automatica delle fatture."}},
+        {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
+         {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}},
+    };
+    constexpr int pitch = 46;
+    constexpr int top = 8;
+    constexpr int height = 56;
+    int x = 40;
+    int groupNumber = 0;
+    for (const auto& group : groups) {
+        ++groupNumber;
+        int width = 10;
+        for (const Tool& tool : group)
+            width += QLatin1String(tool.name) == QLatin1String("lblPosizione") ? 60
+                     : QLatin1String(tool.name) == QLatin1String("cmdStampa") ? 102
+                                                                            : pitch;
+        auto* shape = new ShapeRect(QStringLiteral("sfoToolbar0%1").arg(groupNumber), Qt::white,
+                                    QColor(0xA9, 0xBE, 0xD3), m_container, 8);
+        shape->setGeometry(x, top, width, height);
+        m_hints->clearOver(shape);
+        int bx = x + 5;
+        for (const Tool& tool : group) {
+            const QString name = QString::fromLatin1(tool.name);
+            if (name == QLatin1String("lblPosizione")) {
+                auto* position = new QLabel(m_container);
+                position->setObjectName(name);
+                position->setGeometry(bx, top + 16, 60, 24);
+                position->setAlignment(Qt::AlignCenter);
+                position->setFont(LayoutFont(QStringLiteral("Verdana"), 14, true));
+                position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+                m_labels.insert(name, position);
+                bx += 60;
+                continue;
+            }
+            auto* button = new PictureButton(name, DrawPicture(tool.picture, QSize(34, 34)), m_container);
+            if (name == QLatin1String("cmdStampa")) {
+                button->setCaption(QStringLiteral("Stampa"));
+                button->setFont(LayoutFont(QStringLiteral("Verdana"), 13, true));
+                button->setGeometry(bx, top + 6, 92, 44);
+                bx += 102;
+            } else {
+                button->setGeometry(bx, top + 6, 44, 44);
+                bx += pitch;
+            }
+            m_hints->add(button, QString::fromUtf16(tool.hint));
+        }
+        x += width + 10;
+    }
+
+    auto* exit = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdEsci"));
+    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    auto* numbering = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdNumerazione"));
+    connect(numbering, &QAbstractButton::clicked, this, [this] {
+        guarded([this] {
+            TfrmNumerazioneXML window(this);
+            window.memory()->setText(QString::fromUtf16(InvoiceNumberingTag));
+            window.exec();
+        });
+    });
+    auto* help = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdGuida"));
+    connect(help, &QAbstractButton::clicked, this,
+            [this] { guarded([this] { OpenHelp(this, InvoiceHelpTitle(), InvoiceHelpParagraphs()); }); });
+}
+
+void TfrmFattureXML::buildHeaderBand()
+{
+    auto* band = new ShapeRect(QStringLiteral("sfoIntestazione"), QColor(0xF4, 0xF8, 0xFC), Qt::white, m_container, 8);
+    band->setGeometry(24, 72, 946, 62);
+    m_hints->clearOver(band);
+    addHeaderEdit(QStringLiteral("txtTipoDocumento"), band, 12, 30, 300);
+    addFieldButton(QStringLiteral("impTipoDocumento"), Picture::Pick, band, 316, 30,
+                   QStringLiteral("Seleziona il tipo di documento dall'elenco."));
+    addHeaderEdit(QStringLiteral("txtNumero"), band, 370, 30, 140);
+    addHeaderEdit(QStringLiteral("txtData"), band, 540, 30, 120);
+    addFieldButton(QStringLiteral("impData"), Picture::Calendar, band, 664, 30,
+                   QStringLiteral("Seleziona una data dal calendario."));
+    addHeaderEdit(QStringLiteral("txtDivisa"), band, 716, 30, 190);
+    addFieldButton(QStringLiteral("impDivisa"), Picture::Pick, band, 910, 30,
+                   QStringLiteral("Seleziona il tipo di divisa dall'elenco."));
+}
+
+void TfrmFattureXML::buildTabs()
+{
+    const int gap = 7;
+    const int total = 6 * kTabSize.width() + 5 * gap;
+    int x = kSectionArea.x() + (kSectionArea.width() - total) / 2;
+    for (const InvoiceSectionTab& tab : InvoiceSectionTabs()) {
+        const QString suffix = SectionSuffix(tab.section);
+        const QString title = QString::fromUtf16(tab.title);
+        const QRect place(QPoint(x, 142), kTabSize);
+        auto* red = new PictureButton(QStringLiteral("btnSezioneRed_") + suffix,
+                                      DrawSectionTab(suffix, title, true, kTabSize), m_container);
+        red->setGeometry(place);
+        red->setCursor(Qt::ArrowCursor);
+        auto* blue = new PictureButton(QStringLiteral("btnSezioneBlu_") + suffix,
+                                       DrawSectionTab(suffix, title, false, kTabSize), m_container);
+        blue->setGeometry(place);
+        m_hints->add(blue, QString::fromUtf16(tab.hint));
+        const InvoiceSection section = tab.section;
+        connect(blue, &QAbstractButton::clicked, this, [this, section] {
+            guarded([this, section] { sectionTabClick(section); });
+        });
+        m_redTabs[sectionIndex(section)] = red;
+        m_blueTabs[sectionIndex(section)] = blue;
+        x += kTabSize.width() + gap;
+    }
+}
+
+void TfrmFattureXML::buildStatusLine()
+{
+    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), kStatusBlue, QColor(), m_container, 6);
+    bar->setGeometry(24, 622, 946, 34);
+    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova fattura..."), bar);
+    m_status->setObjectName(QStringLiteral("panInfo"));
+    m_status->setGeometry(12, 0, 780, 34);
+    m_status->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
+    m_status->setStyleSheet(QStringLiteral("color: white;"));
+    m_hints = new StatusHint(m_status, this);
+    m_hints->clearOver(bar);
+}
+
+void TfrmFattureXML::buildPaidBox()
+{
+    QWidget* bar = m_status->parentWidget();
+    auto* paid = new QCheckBox(QStringLiteral("Saldata"), bar);
+    paid->setObjectName(QStringLiteral("chkSaldata"));
+    paid->setGeometry(830, 5, 110, 24);
+    paid->setFont(LayoutFont(QStringLiteral("Verdana"), 13, true));
+    paid->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    m_hints->add(paid, QStringLiteral("Spunta questa casella per indicare che la fattura è stata saldata."));
+    m_checks.insert(paid->objectName(), paid);
+}
+
+void TfrmFattureXML::buildGoodsSection(QWidget* panel)
+{
+    m_goods = new GoodsLineGrid(GoodsLineGrid::InvoiceOptions(), panel);
+    m_goods->setGeometry(panel->rect());
+    m_goods->addHints(*m_hints);
+    m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+}
+
+void TfrmFattureXML::buildHidden()
+{
+    auto hidden = [this](const QString& name, const QString& text) {
+        auto* label = new QLabel(text, m_container);
+        label->setObjectName(name);
+        label->hide();
+        m_labels.insert(name, label);
+    };
+    for (int i = 1; i <= 3; ++i)
+        hidden(QStringLiteral("lblFile") + LineSuffix(i), QString());
+    for (int i = 1; i <= 3; ++i)
+        hidden(QStringLiteral("lblDesc") + LineSuffix(i), QString());
+    hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
+
+    // The control a save gives the focus to, so that the field being edited applies its exit rule.
+    auto* focus = new QPushButton(m_container);
+    focus->setObjectName(QStringLiteral("btnFocus"));
+    focus->setGeometry(0, 0, 1, 1);
+    focus->hide();
+    connect(focus, &QPushButton::clicked, this, [this] {
+        LineEdit* number = header(QStringLiteral("txtNumero"));
+        number->setText(Trim(number->text()));
+    });
+}
+
+void TfrmFattureXML::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FillGradient(painter, rect(), kTop, Qt::white);
+}
+
+void TfrmFattureXML::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_container->move(std::max(0, (width() - kContainerWidth) / 2), std::max(0, (height() - kContainerHeight) / 2));
+}
+
+// --- Life cycle ---------------------------------------------------------------------------------
+
+void TfrmFattureXML::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void TfrmFattureXML::closeEvent(QCloseEvent* event)
+{
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+FormTexts TfrmFattureXML::issuerTexts() const
+{
+    FormTexts texts;
+    for (const IssuerKey& key : IssuerKeys()) {
+        const QString control = QString::fromUtf16(key.control);
+        texts.set(control, header(control)->text());
+    }
+    texts.setChecked(QStringLiteral("optDenominazioneDitta"), m_issuerCompanyName->isChecked());
+    texts.setChecked(QStringLiteral("optCognomeDitta"), m_issuerPersonName->isChecked());
+    return texts;
+}
+
+void TfrmFattureXML::applyTexts(const FormTexts& texts)
+{
+    for (auto it = texts.values().cbegin(); it != texts.values().cend(); ++it) {
+        if (LineEdit* edit = header(it.key()))
+            edit->setText(it.value());
+    }
+    if (texts.contains(QStringLiteral("optDenominazioneDitta"))) {
+        // One group: checking one unchecks the other.
+        if (texts.checked(QStringLiteral("optDenominazioneDitta")))
+            m_issuerCompanyName->setChecked(true);
+        else
+            m_issuerPersonName->setChecked(true);
+    }
+}
+
+void TfrmFattureXML::FormShow()
+{
+    const IniFile ini(settingsPath());
+    FormTexts issuer;
+    ReadIssuerSettings(ini, issuer);
+    applyTexts(issuer);
+    const VatRates stored = ReadStoredVatRates(ini);
+    for (int i = 0; i < VatRateCount; ++i)
+        m_goods->configuredRate(i)->setText(stored[i]);
+
+    const std::pair<const char*, const char16_t*> defaults[] = {
+        {"txtTipoDocumento", DefaultDocumentType},
+        {"txtDivisa", DefaultCurrency},
+        {"txtRegimeFiscaleDitta", DefaultTaxRegime},
+    };
+    for (const auto& [control, value] : defaults) {
+        LineEdit* edit = header(QString::fromLatin1(control));
+        if (Trim(edit->text()).isEmpty())
+            edit->setText(QString::fromUtf16(value));
+    }
+    for (int i = 0; i < VatRateCount; ++i) {
+        QLabel* rate = m_goods->configuredRate(i);
+        rate->setText(VatRateOrDefault(rate->text(), i));
+    }
+    FillVatRateLists();
+    ResetInvoiceForm();
+}
+
+void TfrmFattureXML::FormClose()
+{
+    IniFile ini(settingsPath());
+    WriteIssuerSettings(ini, issuerTexts());
+    ShowNavigationWindow(QStringLiteral("frmAvvio"));
+    hide();
+}
+
+// --- Sections -----------------------------------------------------------------------------------
+
+void TfrmFattureXML::ShowSection(InvoiceSection section)
+{
+    const int open = sectionIndex(section);
+    for (int i = 0; i < 6; ++i)
+        m_redTabs[i]->setVisible(i == open);
+    for (int i = 0; i < 6; ++i)
+        m_blueTabs[i]->setVisible(i != open);
+    for (int i = 0; i < 6; ++i)
+        m_panels[i]->setVisible(i == open);
+}
+
+InvoiceSection TfrmFattureXML::openSection() const
+{
+    for (int i = 0; i < 6; ++i)
+        if (!m_panels[i]->isHidden())
+            return InvoiceSection(i + 1);
+    return InvoiceSection::Issuer;
+}
+
+void TfrmFattureXML::sectionTabClick(InvoiceSection section)
+{
+    const InvoiceSectionTab& tab = InvoiceSectionTabOf(section);
+    QWidget* focus = m_container->findChild<QWidget*>(QString::fromUtf16(tab.focus));
+    switch (section) {
+    case InvoiceSection::Goods:
+        ShowSection(section);
+        FillVatRateLists();
+        m_goods->showGoodsPage(1);
+        focus->setFocus(Qt::TabFocusReason);
+        m_timer->stop();
+        return;
+    case InvoiceSection::Summary:
+        emptySummary();
+        ShowSection(section);
+        m_timer->start();
+        focus->setFocus(Qt::TabFocusReason);
+        return;
+    case InvoiceSection::Xml: {
+        ShowSection(section);
+        const TransmissionFields fields = ProposeTransmissionFields(header(QStringLiteral("txtCodFiscDitta"))->text(),
+                                                                    header(QStringLiteral("txtNumero"))->text());
+        header(QStringLiteral("txtCodFiscTra"))->setText(fields.codFiscTra);
+        header(QStringLiteral("txtProgressivo"))->setText(fields.progressivo);
+        m_createXmlButton->setEnabled(false);
+        focus->setFocus(Qt::TabFocusReason);
+        m_timer->stop();
+        return;
+    }
+    case InvoiceSection::Issuer:
+    case InvoiceSection::Customer:
+    case InvoiceSection::OtherData:
+        ShowSection(section);
+        m_timer->stop();
+        focus->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void TfrmFattureXML::emptySummary()
+{
+    for (const char* total : {"txtTotImponibile", "txtTotImposta", "txtTotDocumento"})
+        m_labels.value(QString::fromLatin1(total))->setText(QStringLiteral("---"));
+    for (int row = 1; row <= 3; ++row)
+        for (const char* column : {"repIva", "repImponibile", "repImposta"})
+            m_summaryEdits.value(QString::fromLatin1(column) + LineSuffix(row))->setText(QString());
+    for (int row = 1; row <= 7; ++row)
+        m_summaryEdits.value(QStringLiteral("repImponibileN%1").arg(row))->setText(QString());
+}
+
+void TfrmFattureXML::Timer1Timer() { m_checkIcon->setVisible(m_checkIcon->isHidden()); }
+
+// --- New invoice --------------------------------------------------------------------------------
+
+void TfrmFattureXML::FillVatRateLists() { m_goods->fillVatRateLists(); }
+
+void TfrmFattureXML::ResetInvoiceForm()
+{
+    auto set = [this](const QString& control, const QString& text) { header(control)->setText(text); };
+    const QString country = QString::fromUtf16(DefaultCountry);
+
+    set(QStringLiteral("txtTipoDocumento"), QString::fromUtf16(DefaultDocumentType));
+    set(QStringLiteral("txtDivisa"), QString::fromUtf16(DefaultCurrency));
+    set(QStringLiteral("txtPaeseCliente"), country);
+    set(QStringLiteral("txtNazioneCliente"), country);
+    if (Trim(header(QStringLiteral("txtRegimeFiscaleDitta"))->text()).isEmpty())
+        set(QStringLiteral("txtRegimeFiscaleDitta"), QString::fromUtf16(DefaultTaxRegime));
+
+    for (ComboEdit* chargeability : m_chargeability)
+        chargeability->setText(QString());
+    for (int row = 1; row <= 3; ++row)
+        m_summaryEdits.value(QStringLiteral("RepRife") + LineSuffix(row))->setText(QString());
+    for (int row = 1; row <= 7; ++row)
+        m_summaryEdits.value(QStringLiteral("RepRifeN%1").arg(row))->setText(QString());
+
+    ShowSection(InvoiceSection::Issuer);
+    m_timer->stop();
+    m_checks.value(QStringLiteral("chkSaldata"))->setChecked(false);
+
+    set(QStringLiteral("txtNumero"), QString());
+    set(QStringLiteral("txtData"), QString());
+    for (const QString& control : HeaderControls(InvoiceSection::Customer))
+        set(control, QString());
+    set(QStringLiteral("txtPaeseCliente"), country);
+    set(QStringLiteral("txtNazioneCliente"), country);
+    for (const QString& control : HeaderControls(InvoiceSection::OtherData))
+        set(control, QString());
+
+    m_goods->clearLines();
+
+    for (const char* prefix : {"lblFile", "lblDesc"})
+        for (int i = 1; i <= 3; ++i)
+            m_labels.value(QString::fromLatin1(prefix) + LineSuffix(i))->setText(QString());
+    m_goods->taxableTotalLabel()->setText(QStringLiteral("---"));
+    m_goods->taxTotalLabel()->setText(QStringLiteral("---"));
+    m_goods->totalLabel()->setText(QStringLiteral("---"));
+
+    m_checks.value(QStringLiteral("chkDenominazioneCliente"))->setChecked(true);
+    m_checks.value(QStringLiteral("chkCognomeCliente"))->setChecked(false);
+    m_checks.value(QStringLiteral("chkPecDest"))->setChecked(true);
+    m_checks.value(QStringLiteral("chkCodiceDest"))->setChecked(false);
+
+    m_labels.value(QStringLiteral("lblPosizione"))->setText(QString());
+    header(QStringLiteral("txtDenominazioneDitta"))->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace tavorin

@@ -1,0 +1,106 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "core/invoice/CheckFailure.h"
+#include "ui/common/Pictures.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace tavorin {
+
+class ComboEdit;
+class FormTexts;
+class GoodsLineGrid;
+class LineEdit;
+class StatusHint;
+
+// The electronic-invoice window: one invoice at a time, a header band that is always on screen
+// and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
+// returns to the main menu when it closes.
+class TfrmFattureXML : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmFattureXML(QWidget* parent = nullptr);
+    ~TfrmFattureXML() override;
+
+    // Opens section `section`: its red tab and its panel shown, the other five closed.
+    void ShowSection(InvoiceSection section);
+    InvoiceSection openSection() const;
+    // The new-invoice state: defaults, no number, date, customer, lines or attachments, section 01.
+    void ResetInvoiceForm();
+    // The item lists of the 50 rate drop-downs from memIva01..memIva03.
+    void FillVatRateLists();
+
+    // A header edit by its control name (txtNumero, txtCausale, ...).
+    LineEdit* header(const QString& control) const;
+    GoodsLineGrid* goods() const { return m_goods; }
+    QTimer* timer() const { return m_timer; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildHeaderBand();
+    void buildTabs();
+    void buildStatusLine();
+    void buildPaidBox();
+    void buildIssuerSection(QWidget* panel);
+    void buildCustomerSection(QWidget* panel);
+    void buildGoodsSection(QWidget* panel);
+    void buildSummarySection(QWidget* panel);
+    void buildXmlSection(QWidget* panel);
+    void buildOtherDataSection(QWidget* panel);
+    void buildHidden();
+
+    // A header edit of the field table with its caption above it and its input rules.
+    LineEdit* addHeaderEdit(const QString& control, QWidget* parent, int x, int y, int width);
+    // A picture button beside a field: a picker, a date, a check or a help button.
+    QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
+                                    const QString& hint);
+    QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry,
+                           const QString& hint);
+
+    void FormShow();
+    void FormClose();
+    void sectionTabClick(InvoiceSection section);
+    void emptySummary();
+    void Timer1Timer();
+
+    // The settings file's issuer data and the controls they belong to.
+    FormTexts issuerTexts() const;
+    void applyTexts(const FormTexts& texts);
+
+    QWidget* m_container = nullptr;
+    StatusHint* m_hints = nullptr;
+    QLabel* m_status = nullptr;
+    QHash<QString, LineEdit*> m_header;
+    std::array<QWidget*, 6> m_panels{};
+    std::array<QAbstractButton*, 6> m_blueTabs{};
+    std::array<QAbstractButton*, 6> m_redTabs{};
+    GoodsLineGrid* m_goods = nullptr;
+    QTimer* m_timer = nullptr;
+    QLabel* m_checkIcon = nullptr;
+    QPushButton* m_summaryButton = nullptr;
+    QPushButton* m_dataCheckButton = nullptr;
+    QPushButton* m_createXmlButton = nullptr;
+    QRadioButton* m_issuerCompanyName = nullptr;
+    QRadioButton* m_issuerPersonName = nullptr;
+    QHash<QString, QCheckBox*> m_checks;
+    QHash<QString, QLabel*> m_labels;        // lblPosizione, the totals, the hidden labels
+    QHash<QString, LineEdit*> m_summaryEdits; // repIva01, repImponibileN1, RepRife01, ...
+    std::array<ComboEdit*, 3> m_chargeability{};
+};
+
+} // namespace tavorin

@@ -1,0 +1,143 @@
+// The summary section of the invoice window: the VAT summary by rate and by nature, "CALCOLA  >>"
+// with the data-check icon, and the section totals.
+#include "ui/invoice/FattureXML.h"
+
+#include "core/common/RecordLayout.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LayoutFont.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/StatusHint.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tavorin {
+
+namespace {
+
+struct SummaryColumn {
+    const char* prefix;
+    const char16_t* caption;
+    int x;
+    int width;
+    Qt::Alignment alignment;
+};
+
+// Left to right: rate, nature, taxable amount, tax, chargeability, legal reference.
+const SummaryColumn kColumns[] = {
+    {"repIva", u"% IVA:", 10, 74, Qt::AlignHCenter},
+    {"repEsenz", u"Esenz.", 92, 60, Qt::AlignHCenter},
+    {"repImponibile", u"Imponibile:", 160, 136, Qt::AlignRight},
+    {"repImposta", u"Imposta:", 304, 136, Qt::AlignRight},
+    {"RepEsigibilita", u"Esegibilità IVA:", 448, 226, Qt::AlignLeft},
+    {"RepRife", u"Riferimento normativo:", 682, 236, Qt::AlignLeft},
+};
+
+constexpr int kFirstRowY = 28;
+constexpr int kRowPitch = 29;
+
+} // namespace
+
+void TfrmFattureXML::buildSummarySection(QWidget* panel)
+{
+    auto* table = new QWidget(panel);
+    table->setObjectName(QStringLiteral("panRiepilogo"));
+    table->setGeometry(8, 8, 930, 326);
+    auto* background = new ShapeRect(QStringLiteral("sfoRiepilogo"), QColor(0xE0, 0xE9, 0xF1), Qt::white, table, 6);
+    background->setGeometry(table->rect());
+    m_hints->clearOver(table);
+    m_hints->clearOver(background);
+
+    for (const SummaryColumn& c : kColumns) {
+        auto* title = new QLabel(QString::fromUtf16(c.caption), table);
+        title->setFont(LayoutFont(QStringLiteral("Verdana"), 11, true));
+        title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+        title->setGeometry(c.x, 6, c.width, 18);
+    }
+
+    // Rows 01 to 03 stand for the configured rates, rows N1 to N7 for the VAT natures.
+    QStringList rows{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+    for (int n = 1; n <= 7; ++n)
+        rows << QStringLiteral("N%1").arg(n);
+    const QStringList chargeability{QStringLiteral("D - Esigibilità differita"),
+                                    QStringLiteral("I - Esigibilità immediata"),
+                                    QStringLiteral("S - Scissione dei pagamenti")};
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString row = rows[r];
+        const bool natureRow = row.startsWith(QLatin1Char('N'));
+        const int y = kFirstRowY + r * kRowPitch;
+        for (const SummaryColumn& c : kColumns) {
+            const QString name = QString::fromLatin1(c.prefix) + row;
+            if (QLatin1String(c.prefix) == QLatin1String("RepEsigibilita")) {
+                auto* combo = new ComboEdit(name, table);
+                combo->setGeometry(c.x, y, c.width, 24);
+                combo->setFont(LayoutFont(QStringLiteral("Verdana"), 11));
+                if (natureRow) {
+                    combo->edit()->setReadOnly(true);
+                    combo->setText(QStringLiteral("---"));
+                } else {
+                    combo->addItems(chargeability);
+                    combo->setSelectedIndex(-1);
+                    combo->setText(QString());
+                    PickOnlyCombo(combo);
+                    m_chargeability[r] = combo;
+                }
+                continue;
+            }
+            auto* edit = new LineEdit(name, table);
+            edit->setGeometry(c.x, y, c.width, 24);
+            edit->setFont(LayoutFont(QStringLiteral("Verdana"), 12, QLatin1String(c.prefix) != QLatin1String("RepRife")));
+            edit->setAlignment(c.alignment | Qt::AlignVCenter);
+            if (QLatin1String(c.prefix) == QLatin1String("RepRife")) {
+                edit->setMaximumLength(100);
+                UseTextKeyFilter(edit);
+            } else {
+                edit->setReadOnly(true);
+            }
+            const QLatin1String prefix(c.prefix);
+            if (prefix == QLatin1String("repEsenz"))
+                edit->setText(natureRow ? row : QStringLiteral("---"));
+            else if (natureRow && (prefix == QLatin1String("repIva") || prefix == QLatin1String("repImposta")))
+                edit->setText(QStringLiteral("---"));
+            m_summaryEdits.insert(name, edit);
+        }
+    }
+
+    m_checkIcon = new QLabel(panel);
+    m_checkIcon->setObjectName(QStringLiteral("icoControlloDati"));
+    m_checkIcon->setPixmap(DrawPicture(Picture::Hand, QSize(48, 48)));
+    m_checkIcon->setGeometry(24, 350, 48, 48);
+    m_summaryButton = addButton(QStringLiteral("btnRiepilogo"), QStringLiteral("CALCOLA  >>"), panel,
+                                QRect(80, 354, 180, 40),
+                                QStringLiteral("Controlla i dati immessi nei campi e visualizza il riepilogo degli "
+                                               "importi totali."));
+
+    struct Total {
+        const char* name;
+        const char16_t* caption;
+        int x;
+    };
+    const Total totals[] = {
+        {"txtTotImponibile", u"Tot. imponibile:", 330},
+        {"txtTotImposta", u"Tot. imposta:", 530},
+        {"txtTotDocumento", u"Tot. fattura:", 730},
+    };
+    for (const Total& t : totals) {
+        auto* title = new QLabel(QString::fromUtf16(t.caption), panel);
+        title->setFont(LayoutFont(QStringLiteral("Verdana"), 11, true));
+        title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+        title->setGeometry(t.x, 346, 190, 18);
+        title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* value = new QLabel(QStringLiteral("---"), panel);
+        value->setObjectName(QString::fromLatin1(t.name));
+        value->setFont(LayoutFont(QStringLiteral("Verdana"), 16, true));
+        value->setStyleSheet(QStringLiteral("color: #A52A2A;"));
+        value->setGeometry(t.x, 368, 190, 26);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_labels.insert(value->objectName(), value);
+    }
+}
+
+} // namespace tavorin

@@ -1,0 +1,71 @@
+#include "ui/invoice/Istruzioni.h"
+
+#include "ui/common/LayoutFont.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/Pictures.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tavorin {
+
+QString TfrmIstruzioni::InformationText()
+{
+    return QStringLiteral(
+        "<p>Il <b>Codice Destinatario</b> identifica il canale telematico al quale il Sistema di Interscambio "
+        "(SdI) recapita la fattura elettronica. È un codice alfanumerico di <b>7 caratteri</b>.</p>"
+        "<p>Indicare:</p>"
+        "<ul>"
+        "<li style=\"margin-bottom:8px\">il codice che lo SdI ha attribuito al destinatario che ne ha fatto "
+        "richiesta (comunicato dal cliente);</li>"
+        "<li style=\"margin-bottom:8px\"><b>0000000</b> (sette zeri) se il destinatario riceve le fatture "
+        "tramite PEC: in tal caso l'indirizzo PEC va indicato nell'apposito campo "
+        "\"Indirizzo PEC Destinatario\";</li>"
+        "<li style=\"margin-bottom:8px\"><b>0000000</b> (sette zeri) se il canale telematico del destinatario "
+        "non è conosciuto: la fattura resta a disposizione del cliente nella sua area riservata del sito "
+        "dell'Agenzia delle Entrate;</li>"
+        "<li><b>XXXXXXX</b> (sette X maiuscole) per le fatture emesse verso soggetti non residenti, non "
+        "stabiliti e non identificati in Italia.</li>"
+        "</ul>");
+}
+
+TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
+    : ModalWindow(parent)
+{
+    setObjectName(QStringLiteral("frmIstruzioni"));
+    setWindowTitle(QStringLiteral(" Informazioni sul Codice Destinatario"));
+    setFixedSize(533, 588);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("imgTitolo"));
+    icon->setPixmap(DrawPicture(Picture::Info, QSize(52, 52)));
+    icon->setGeometry(24, 18, 52, 52);
+    auto* title = new QLabel(QStringLiteral("Codice Destinatario"), this);
+    title->setFont(LayoutFont(QStringLiteral("Verdana"), 24, true));
+    title->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
+    title->setGeometry(90, 20, 420, 48);
+
+    auto* card = new ShapeRect(QStringLiteral("sfoIstruzioni"), Qt::white, QColor(0xC8, 0xD6, 0xE3), this, 10);
+    card->setGeometry(20, 84, 493, 436);
+    auto* text = new QLabel(InformationText(), card);
+    text->setObjectName(QStringLiteral("imgIstruzioni"));
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setFont(LayoutFont(QStringLiteral("Verdana"), 14));
+    text->setGeometry(18, 14, 457, 408);
+
+    auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    close->setGeometry(191, 536, 150, 34);
+    CloseWindowClick(close, this);
+}
+
+void TfrmIstruzioni::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FillGradient(painter, rect(), Qt::white, QColor(0xBF, 0xD8, 0xEF));
+}
+
+} // namespace tavorin

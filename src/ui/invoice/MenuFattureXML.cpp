@@ -1,0 +1,177 @@
+#include "ui/invoice/MenuFattureXML.h"
+
+#include "core/common/Text.h"
+#include "core/app/Manual.h"
+#include "core/invoice/InvoiceMenuRoute.h"
+#include "ui/common/LayoutFont.h"
+#include "ui/common/LinkText.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Windows.h"
+#include "ui/invoice/AliquoteIva.h"
+#include "ui/invoice/Navigation.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+namespace {
+const QColor kTop(0x42, 0x7A, 0xA8);
+} // namespace
+
+QString TfrmMenuFattureXML::WindowOfRoute(const QString& tag)
+{
+    switch (InvoiceMenuRouteOf(tag)) {
+    case InvoiceMenuRoute::Invoices:
+        return QStringLiteral("frmFattureXML");
+    case InvoiceMenuRoute::IncomeSummary:
+        return QStringLiteral("frmMenuRiepCosti");
+    case InvoiceMenuRoute::RevenueChart:
+        return QStringLiteral("frmStatistiche");
+    case InvoiceMenuRoute::MainMenu:
+        break;
+    }
+    return QStringLiteral("frmAvvio");
+}
+
+TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMenuFattureXML"));
+    setWindowTitle(QStringLiteral(" Tavorin - Gestione Fatture XML"));
+    setWindowState(Qt::WindowMaximized);
+    resize(1016, 713);
+
+    m_container = new QWidget(this);
+    m_container->setObjectName(QStringLiteral("panContainer"));
+    m_container->resize(1016, 713);
+
+    m_memory = new QLabel(InvoiceMenuRouteTag(InvoiceMenuRoute::MainMenu), m_container);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    // Title band (decoration).
+    auto* titleIcon = new QLabel(m_container);
+    titleIcon->setPixmap(DrawPicture(Picture::New, QSize(72, 72)));
+    titleIcon->setGeometry(188, 40, 72, 72);
+    auto* title = new QLabel(QStringLiteral("Fatture Elettroniche XML"), m_container);
+    title->setFont(LayoutFont(QStringLiteral("Verdana"), 34, true));
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    title->setGeometry(276, 40, 600, 50);
+    auto* subtitle = new QLabel(QStringLiteral("Emissione, riepilogo degli incassi e statistiche del fatturato"),
+                                m_container);
+    subtitle->setFont(LayoutFont(QStringLiteral("Verdana"), 15));
+    subtitle->setStyleSheet(QStringLiteral("color: #EAF2FA;"));
+    subtitle->setGeometry(278, 90, 640, 26);
+
+    auto* card = new ShapeRect(QStringLiteral("sfoMenu"), QColor(255, 255, 255, 230), QColor(0xC8, 0xD6, 0xE3),
+                               m_container, 14);
+    card->setGeometry(158, 150, 700, 420);
+
+    auto* instructions = new QLabel(
+        QStringLiteral("Premi il pulsante per emettere le fatture elettroniche o per visualizzare il riepilogo degli "
+                       "incassi percepiti."),
+        card);
+    instructions->setObjectName(QStringLiteral("lblIstruzioni"));
+    instructions->setFont(LayoutFont(QStringLiteral("Verdana"), 14));
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignCenter);
+    instructions->setGeometry(60, 24, 580, 52);
+
+    auto* invoices = new QPushButton(QStringLiteral("CREA / MODIFICA FATTURA ELETTRONICA"), card);
+    invoices->setObjectName(QStringLiteral("btnFatture"));
+    invoices->setFont(LayoutFont(QStringLiteral("Verdana"), 16, true));
+    invoices->setGeometry(110, 100, 480, 64);
+    invoices->setCursor(Qt::PointingHandCursor);
+    auto* summary = new QPushButton(QStringLiteral("MOSTRA RIEPILOGO INCASSI PERCEPITI"), card);
+    summary->setObjectName(QStringLiteral("btnRiepilogo"));
+    summary->setFont(LayoutFont(QStringLiteral("Verdana"), 16, true));
+    summary->setGeometry(110, 184, 480, 64);
+    summary->setCursor(Qt::PointingHandCursor);
+
+    auto* chartPicture = new QLabel(card);
+    chartPicture->setObjectName(QStringLiteral("imgStatistiche"));
+    chartPicture->setPixmap(DrawPicture(Picture::Chart, QSize(32, 32)));
+    chartPicture->setGeometry(150, 290, 32, 32);
+    auto* chart = new LinkText(QStringLiteral("lnkStatistiche"), QStringLiteral("Grafici statistici fatturato"), card);
+    chart->setGeometry(192, 290, 400, 32);
+    chart->addPicture(chartPicture);
+
+    auto* ratesPicture = new QLabel(card);
+    ratesPicture->setObjectName(QStringLiteral("imgEmail"));
+    ratesPicture->setPixmap(DrawPicture(Picture::Percent, QSize(32, 32)));
+    ratesPicture->setGeometry(150, 340, 32, 32);
+    auto* rates = new LinkText(QStringLiteral("lnkWeb"), QStringLiteral("Impostazione aliquote IVA"), card);
+    rates->setGeometry(192, 340, 400, 32);
+    rates->addPicture(ratesPicture);
+
+    auto* help = new PictureButton(QStringLiteral("imgGuida"), DrawPicture(Picture::Help, QSize(48, 48)), m_container);
+    help->setGeometry(860, 620, 56, 56);
+    auto* exit = new PictureButton(QStringLiteral("imgEsci"), DrawPicture(Picture::Exit, QSize(48, 48)), m_container);
+    exit->setGeometry(926, 620, 56, 56);
+
+    connect(invoices, &QPushButton::clicked, this,
+            [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::Invoices)); });
+    connect(summary, &QPushButton::clicked, this,
+            [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::IncomeSummary)); });
+    connect(chart, &LinkText::clicked, this,
+            [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::RevenueChart)); });
+    connect(rates, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });
+    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
+    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+void TfrmMenuFattureXML::leaveBy(const QString& tag)
+{
+    m_memory->setText(tag);
+    close();
+}
+
+void TfrmMenuFattureXML::lnkWebClick()
+{
+    TfrmAliquoteIva rates(this);
+    rates.exec();
+}
+
+void TfrmMenuFattureXML::imgGuidaClick()
+{
+    OpenHelp(this, InvoiceHelpTitle(), InvoiceHelpParagraphs());
+}
+
+void TfrmMenuFattureXML::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_memory->setText(InvoiceMenuRouteTag(InvoiceMenuRoute::MainMenu));
+}
+
+void TfrmMenuFattureXML::closeEvent(QCloseEvent* event)
+{
+    guarded([this] {
+        // A route whose window is not there leads back to the main menu.
+        if (!ShowNavigationWindow(WindowOfRoute(m_memory->text())))
+            ShowNavigationWindow(QStringLiteral("frmAvvio"));
+        hide();
+    });
+    event->accept();
+}
+
+void TfrmMenuFattureXML::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FillGradient(painter, rect(), kTop, Qt::white);
+}
+
+void TfrmMenuFattureXML::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_container->move(std::max(0, (width() - m_container->width()) / 2),
+                      std::max(0, (height() - m_container->height()) / 2));
+}
+
+} // namespace tavorin

@@ -1,0 +1,29 @@
+#include "ui/invoice/Navigation.h"
+
+#include "ui/common/Windows.h"
+
+#include <QWidget>
+
+namespace tavorin {
+
+bool ShowNavigationWindow(const QString& name)
+{
+    QWidget* window = WindowRegistry::find(name);
+    if (!window)
+        return false;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+void OpenHelp(QWidget* owner, const QString& title, const QStringList& paragraphs)
+{
+    // PENDING: the help window
+    Q_UNUSED(owner);
+    Q_UNUSED(title);
+    Q_UNUSED(paragraphs);
+}
+
+} // namespace tavorin

@@ -1,0 +1,184 @@
+#include "InvoiceWindowsFixture.h"
+
+#include "ui/common/LineEdit.h"
+#include "ui/invoice/AliquoteIva.h"
+#include "ui/invoice/NumerazioneXML.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowsTest;
+
+namespace {
+
+class VatRateWindow : public InvoiceWindowsTest {
+protected:
+    void open()
+    {
+        window = std::make_unique<TfrmAliquoteIva>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QStringList shown() const
+    {
+        return {window->rate(0)->text(), window->rate(1)->text(), window->rate(2)->text()};
+    }
+    QStringList stored() const
+    {
+        return {setting("Aliquote IVA", "Aliquota 1"), setting("Aliquote IVA", "Aliquota 2"),
+                setting("Aliquote IVA", "Aliquota 3")};
+    }
+    void click(const char* button) { window->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+    // Replaces a rate as the user does: into the field, select all, type, leave with Enter.
+    void retype(int index, const QString& text)
+    {
+        LineEdit* edit = window->rate(index);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        type(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::unique_ptr<TfrmAliquoteIva> window;
+};
+
+} // namespace
+
+TEST_F(VatRateWindow, AFreshInstallationShowsTheDefaults)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Impostazione aliquote IVA"));
+    EXPECT_EQ(shown(), QStringList({"22,00", "10,00", "5,00"}));
+}
+
+TEST_F(VatRateWindow, AStoredZeroShowsTheDefaultOfItsPlaceAndIsStoredBackSo)
+{
+    writeSettings("[Aliquote IVA]\r\nAliquota 1=4,00\r\nAliquota 2=0,00\r\n");
+    open();
+    EXPECT_EQ(shown(), QStringList({"4,00", "10,00", "5,00"}));
+    click("btnApplica");
+    EXPECT_EQ(stored(), QStringList({"4,00", "10,00", "5,00"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(VatRateWindow, TypedRatesAreCompletedToTwoDecimalsWhenLeftAndStored)
+{
+    open();
+    retype(0, QStringLiteral("21"));
+    EXPECT_EQ(window->focusWidget(), window->rate(1));
+    retype(1, QStringLiteral(",5"));
+    retype(2, QStringLiteral("3,456"));
+    EXPECT_EQ(window->focusWidget(), window->rate(0)); // Enter in the third goes back to the first
+    EXPECT_EQ(shown(), QStringList({"21,00", "0,50", "3,46"}));
+    click("btnApplica");
+    EXPECT_EQ(stored(), QStringList({"21,00", "0,50", "3,46"}));
+}
+
+TEST_F(VatRateWindow, KeysOtherThanDigitsAndTheCommaAreRefusedAndFiveCharactersFit)
+{
+    open();
+    retype(0, QStringLiteral("4a.5 -x"));
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("45,00"));
+    LineEdit* edit = window->rate(1);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    type(edit, QStringLiteral("123456"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12345"));
+}
+
+TEST_F(VatRateWindow, TwoEqualRatesStoreTheDefaultsWithoutAMessage)
+{
+    open();
+    retype(0, QStringLiteral("22"));
+    retype(1, QStringLiteral("22"));
+    retype(2, QStringLiteral("4"));
+    click("btnApplica");
+    EXPECT_EQ(stored(), QStringList({"22,00", "10,00", "5,00"}));
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+}
+
+TEST_F(VatRateWindow, AClearedRateIsStoredAsZeroWhichReadersTakeAsTheDefault)
+{
+    open();
+    retype(1, QString());
+    EXPECT_EQ(window->rate(1)->text(), QStringLiteral("0,00"));
+    click("btnApplica");
+    EXPECT_EQ(stored(), QStringList({"22,00", "0,00", "5,00"}));
+}
+
+TEST_F(VatRateWindow, CancelStoresNothing)
+{
+    open();
+    retype(0, QStringLiteral("4"));
+    click("btnAnnulla");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+namespace {
+
+class NumberingWindow : public InvoiceWindowsTest {
+protected:
+    void open(const QString& tag)
+    {
+        window = std::make_unique<TfrmNumerazioneXML>();
+        window->memory()->setText(tag);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void click(const char* button) { window->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+
+    std::unique_ptr<TfrmNumerazioneXML> window;
+};
+
+} // namespace
+
+TEST_F(NumberingWindow, ShowsTheStoredStartForTheInvoicesAndFocusesIt)
+{
+    writeSettings("[Numerazione Fatture]\r\nInizio=120\r\n");
+    open(QStringLiteral("fatture"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Impostazione inizio numerazione fatture"));
+    EXPECT_EQ(window->start()->text(), QStringLiteral("120"));
+    EXPECT_EQ(window->focusWidget(), window->start());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("effInizio"))->isVisible());
+}
+
+TEST_F(NumberingWindow, StoresTheStartAsAWholeNumber)
+{
+    open(QStringLiteral("fatture"));
+    EXPECT_EQ(window->start()->text(), QStringLiteral("1"));
+    window->start()->selectAll();
+    QTest::keyClick(window->start(), Qt::Key_Delete);
+    type(window->start(), QStringLiteral("0a0,0-12"));
+    EXPECT_EQ(window->start()->text(), QStringLiteral("00012"));
+    QTest::keyClick(window->start(), Qt::Key_Return); // to "Applica e chiudi", which it does not press
+    EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("btnApplica"));
+    EXPECT_EQ(window->start()->text(), QStringLiteral("12"));
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    click("btnApplica");
+    EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("12"));
+}
+
+TEST_F(NumberingWindow, AnEmptiedStartShowsOneAgain)
+{
+    open(QStringLiteral("fatture"));
+    window->start()->selectAll();
+    QTest::keyClick(window->start(), Qt::Key_Delete);
+    window->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->setFocus();
+    EXPECT_EQ(window->start()->text(), QStringLiteral("1"));
+}
+
+TEST_F(NumberingWindow, AnyOtherTagShowsOneAndStoresNothing)
+{
+    writeSettings("[Numerazione Fatture]\r\nInizio=120\r\n");
+    open(QStringLiteral("Fatture"));
+    EXPECT_EQ(window->start()->text(), QStringLiteral("1"));
+    type(window->start(), QStringLiteral("5"));
+    click("btnApplica");
+    EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("120"));
+    EXPECT_FALSE(window->isVisible());
+}
