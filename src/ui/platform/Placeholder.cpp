@@ -1,1 +1,0 @@
-// The window layer is built up in this folder.
