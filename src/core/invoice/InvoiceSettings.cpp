@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/invoice/InvoiceNumbering.h"
 
 namespace tavorin {
 
@@ -130,7 +131,7 @@ QString NumberingStartToShow(const IniFile& ini, const QString& tag)
 {
     QString start;
     if (Trim(tag) == s(InvoiceNumberingTag))
-        start = ini.read(s(InvoiceNumberingSectionName), s(InvoiceNumberingKeyName));
+        start = ini.read(QString::fromLatin1(InvoiceNumberingSection), QString::fromLatin1(InvoiceNumberingKey));
     return Trim(start).isEmpty() ? QStringLiteral("1") : start;
 }
 
@@ -138,7 +139,7 @@ bool StoreNumberingStart(IniFile& ini, const QString& tag, const QString& start)
 {
     if (Trim(tag) != s(InvoiceNumberingTag))
         return true;
-    return ini.write(s(InvoiceNumberingSectionName), s(InvoiceNumberingKeyName), Trim(start));
+    return ini.write(QString::fromLatin1(InvoiceNumberingSection), QString::fromLatin1(InvoiceNumberingKey), Trim(start));
 }
 
 } // namespace tavorin

@@ -63,11 +63,9 @@ QString VatRateFieldExit(const QString& text);
 // The items of a goods line's rate list: the three rates trimmed, in order, equal ones repeated.
 QStringList VatRateListItems(const VatRates& rates);
 
-// --- Numbering start of the invoices ("Numerazione Fatture", "Inizio"), written by the numbering
-// window and read when a new invoice is numbered.
-inline constexpr const char16_t* InvoiceNumberingSectionName = u"Numerazione Fatture";
-inline constexpr const char16_t* InvoiceNumberingKeyName = u"Inizio";
-// The caller tag under which the numbering window works on that setting.
+// --- Numbering start of the invoices (its section and key are in InvoiceNumbering.h), written by
+// the numbering window and read when a new invoice is numbered. The caller tag under which the
+// numbering window works on that setting:
 inline constexpr const char16_t* InvoiceNumberingTag = u"fatture";
 
 // The rule of a numbering-start field when it is left: a whole number without leading zeros;

@@ -7,6 +7,11 @@
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
+#include "ui/invoice/AliquoteIva.h"
+#include "ui/invoice/FattureXML.h"
+#include "ui/invoice/Istruzioni.h"
+#include "ui/invoice/MenuFattureXML.h"
+#include "ui/invoice/NumerazioneXML.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,21 +51,21 @@ const StartupWindow Table[] = {
     {"frmTrovaClienti", nullptr},
     {"frmStampaDDT_Retro", nullptr},
     {"frmStampaDDT_Fronte", nullptr},
-    {"frmMenuFattureXML", nullptr},
-    {"frmAliquoteIva", nullptr},
+    {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
+    {"frmAliquoteIva", make<TfrmAliquoteIva>},
     {"frmMenuRiepCosti", nullptr},
     {"frmRiepCosti", nullptr},
     {"frmStatistiche", nullptr},
-    {"frmFattureXML", nullptr},
+    {"frmFattureXML", make<TfrmFattureXML>},
     {"frmImpTipoDocumento", nullptr},
     {"frmImpDivisa", nullptr},
     {"frmImpProvince", nullptr},
     {"frmImpRegimeFiscale", nullptr},
     {"frmImpStatoLiquidazione", nullptr},
     {"frmImpPaese", nullptr},
-    {"frmNumerazioneXML", nullptr},
+    {"frmNumerazioneXML", make<TfrmNumerazioneXML>},
     {"frmAllegaCartella", nullptr},
-    {"frmIstruzioni", nullptr},
+    {"frmIstruzioni", make<TfrmIstruzioni>},
     {"frmImportaMagazzino", nullptr},
     {"frmTrovaFattureXML", nullptr},
     {"frmSospese", nullptr},

@@ -2,11 +2,12 @@
 
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
 #include "ui/common/ComboEdit.h"
-#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ const QColor kDarkGrey(0xA9, 0xA9, 0xA9);
 const QColor kPageFill(0xE0, 0xE9, 0xF1);
 const QColor kCalculateFill(0xFE, 0xE7, 0xD3);
 
-QFont verdana(int size, bool bold) { return LayoutFont(QStringLiteral("Verdana"), size, bold); }
+QFont verdana(int size, bool bold) { return LayoutFont("Verdana", size, bold); }
 
 constexpr int kRowTop = 30;
 constexpr int kRowPitch = 32;
@@ -165,8 +166,8 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
                 m_cells[c.column][line - 1] = cell;
 
                 if (c.column == Description) {
-                    auto* import = new PictureButton(QStringLiteral("impLinea") + LineSuffix(line),
-                                                     DrawPicture(Picture::ImportLine, QSize(22, 22)), page);
+                    auto* import = new DrawnPicture(QStringLiteral("impLinea") + LineSuffix(line),
+                                                     PicturePaint(Picture::ImportLine), DrawnPicture::Role::Clickable, page);
                     import->setGeometry(kImportX, y + 1, 22, 22);
                     connect(import, &QAbstractButton::clicked, this, [this, line] { emit importRequested(line); });
                     m_imports[line - 1] = import;

@@ -1,6 +1,7 @@
 #include "ui/common/Pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -334,38 +335,58 @@ void draw(QPainter& p, Picture picture)
 
 } // namespace
 
+void PaintPicture(QPainter& painter, const QRectF& r, Picture picture, qreal margin)
+{
+    // Drawn on a grid of 32 x 32, centred in the room it is given.
+    const QRectF room = r.adjusted(margin, margin, -margin, -margin);
+    const qreal side = qMin(room.width(), room.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(room.left() + (room.width() - side) / 2.0, room.top() + (room.height() - side) / 2.0);
+    painter.scale(side / 32.0, side / 32.0);
+    draw(painter, picture);
+    painter.restore();
+}
+
+artwork::Paint PicturePaint(Picture picture, qreal margin)
+{
+    return [picture, margin](QPainter& p, const QRectF& r) { PaintPicture(p, r, picture, margin); };
+}
+
+artwork::Paint CaptionedPicturePaint(Picture picture, const QString& caption, const QFont& font)
+{
+    return [picture, caption, font](QPainter& p, const QRectF& r) {
+        const qreal side = r.height() - 12;
+        const QFontMetricsF metrics(font);
+        const qreal width = side + 6 + metrics.horizontalAdvance(caption);
+        const qreal left = r.left() + qMax<qreal>(0, (r.width() - width) / 2.0);
+        PaintPicture(p, QRectF(left, r.top() + 6, side, side), picture);
+        p.save();
+        p.setFont(font);
+        p.setPen(kInk);
+        p.drawText(QRectF(left + side + 6, r.top(), r.right() - left - side - 6, r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.restore();
+    };
+}
+
 QPixmap DrawPicture(Picture picture, QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    // Drawn on a grid of 32 × 32, centred in the size asked for.
-    const qreal side = qMin(size.width(), size.height());
-    p.translate((size.width() - side) / 2.0, (size.height() - side) / 2.0);
-    p.scale(side / 32.0, side / 32.0);
-    draw(p, picture);
+    PaintPicture(p, QRectF(QPointF(0, 0), QSizeF(size)), picture);
     return pixmap;
 }
 
-void FillGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom)
+void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, const QString& title, bool open)
 {
-    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    painter.fillRect(rect, gradient);
-}
-
-QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRectF r(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
+    const QRectF r = area.adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     if (open) {
         fill.setColorAt(0, QColor(0xE8, 0x4C, 0x3D));
@@ -388,8 +409,8 @@ QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, Q
     p.drawPath(shape);
 
     // The number in a white disc, then the title in white capitals.
-    const qreal disc = size.height() * 0.62;
-    const QRectF discRect(6, (size.height() - disc) / 2.0, disc, disc);
+    const qreal disc = area.height() * 0.62;
+    const QRectF discRect(area.left() + 6, area.top() + (area.height() - disc) / 2.0, disc, disc);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(discRect);
@@ -400,8 +421,8 @@ QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, Q
     p.setPen(open ? QColor(0xA9, 0x20, 0x16) : QColor(0x1F, 0x4E, 0x8C));
     p.drawText(discRect, Qt::AlignCenter, number);
 
-    QRectF textRect(discRect.right() + 5, 0, size.width() - discRect.right() - 10, size.height());
-    f.setPixelSize(qRound(size.height() * 0.36));
+    const QRectF textRect(discRect.right() + 5, area.top(), area.right() - discRect.right() - 10, area.height());
+    f.setPixelSize(qRound(area.height() * 0.36));
     QFontMetricsF metrics(f);
     while (f.pixelSize() > 7 && metrics.horizontalAdvance(title) > textRect.width()) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -410,7 +431,12 @@ QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, Q
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter, title);
-    return pixmap;
+    p.restore();
+}
+
+artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open)
+{
+    return [number, title, open](QPainter& p, const QRectF& r) { PaintSectionTab(p, r, number, title, open); };
 }
 
 } // namespace tavorin

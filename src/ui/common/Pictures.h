@@ -1,11 +1,13 @@
 #pragma once
-#include <QColor>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include "ui/app/Artwork.h"
+
+class QFont;
 class QPainter;
-class QRect;
 
 namespace tavorin {
 
@@ -37,12 +39,15 @@ enum class Picture {
     Percent,    // a percent sign
 };
 
+// Draws the picture as large as fits in `r`, centred, `margin` pixels inside it.
+void PaintPicture(QPainter& painter, const QRectF& r, Picture picture, qreal margin = 0);
+artwork::Paint PicturePaint(Picture picture, qreal margin = 0);
+// The picture at the left and a caption beside it (the wide toolbar and section buttons).
+artwork::Paint CaptionedPicturePaint(Picture picture, const QString& caption, const QFont& font);
 QPixmap DrawPicture(Picture picture, QSize size);
 
 // A section tab: white capitals on blue (closed) or red (open), with the section's number.
-QPixmap DrawSectionTab(const QString& number, const QString& title, bool open, QSize size);
-
-// The vertical gradient behind a window's controls.
-void FillGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom);
+void PaintSectionTab(QPainter& painter, const QRectF& r, const QString& number, const QString& title, bool open);
+artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open);
 
 } // namespace tavorin

@@ -4,12 +4,13 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
 #include "core/invoice/InvoiceSettings.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
-#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
     l->setGeometry(geometry);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(LayoutFont(QStringLiteral("Verdana"), 12));
+    l->setFont(LayoutFont("Verdana", 12));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     return l;
 }
@@ -47,7 +48,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
     icon->setPixmap(DrawPicture(Picture::Percent, QSize(56, 56)));
     icon->setGeometry(40, 18, 56, 56);
     auto* heading = new QLabel(QStringLiteral("Aliquote IVA"), this);
-    heading->setFont(LayoutFont(QStringLiteral("Verdana"), 26, true));
+    heading->setFont(LayoutFont("Verdana", 26, true));
     heading->setStyleSheet(QStringLiteral("color: white;"));
     heading->setGeometry(110, 22, 480, 48);
 
@@ -63,16 +64,16 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const int y = 66 + i * 58;
         auto* number = new QLabel(QStringLiteral("%1.").arg(i + 1), card);
-        number->setFont(LayoutFont(QStringLiteral("Verdana"), 20, true));
+        number->setFont(LayoutFont("Verdana", 20, true));
         number->setGeometry(180, y, 40, 44);
         auto* edit = new LineEdit(QStringLiteral("txtIva") + LineSuffix(i + 1), card);
-        edit->setFont(LayoutFont(QStringLiteral("Verdana"), 20, true));
+        edit->setFont(LayoutFont("Verdana", 20, true));
         edit->setAlignment(Qt::AlignCenter);
         edit->setGeometry(222, y, 150, 44);
         edit->setMaximumLength(5);
         edit->setText(DefaultVatRate(i));
         auto* percent = new QLabel(QStringLiteral("%"), card);
-        percent->setFont(LayoutFont(QStringLiteral("Verdana"), 20, true));
+        percent->setFont(LayoutFont("Verdana", 20, true));
         percent->setGeometry(382, y, 40, 44);
         m_rates[i] = edit;
     }
@@ -120,7 +121,7 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
 void TfrmAliquoteIva::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FillGradient(painter, rect(), Qt::black, Qt::white);
+    PaintVerticalGradient(painter, rect(), Qt::black, Qt::white);
 }
 
 void TfrmAliquoteIva::btnApplicaClick()

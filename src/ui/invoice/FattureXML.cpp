@@ -1,6 +1,6 @@
 #include "ui/invoice/FattureXML.h"
 
-#include "core/app/Contacts.h"
+#include "core/app/CallerTags.h"
 #include "core/app/Manual.h"
 #include "core/common/DataFolder.h"
 #include "core/common/FormTexts.h"
@@ -10,17 +10,17 @@
 #include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceSections.h"
 #include "core/invoice/InvoiceSettings.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/Guida.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/PictureButton.h"
+#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
-#include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/Navigation.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/platform/ErrorBoundary.h"
-#include "ui/platform/Platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -160,17 +160,20 @@ void TfrmFattureXML::buildToolbar()
                 position->setObjectName(name);
                 position->setGeometry(bx, top + 16, 60, 24);
                 position->setAlignment(Qt::AlignCenter);
-                position->setFont(LayoutFont(QStringLiteral("Verdana"), 14, true));
+                position->setFont(LayoutFont("Verdana", 14, true));
                 position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
                 m_labels.insert(name, position);
                 bx += 60;
                 continue;
             }
-            auto* button = new PictureButton(name, DrawPicture(tool.picture, QSize(34, 34)), m_container);
-            if (name == QLatin1String("cmdStampa")) {
-                button->setCaption(QStringLiteral("Stampa"));
-                button->setFont(LayoutFont(QStringLiteral("Verdana"), 13, true));
-                button->setGeometry(bx, top + 6, 92, 44);
+            const bool wide = name == QLatin1String("cmdStampa");
+            auto* button = new DrawnPicture(
+                name,
+                wide ? CaptionedPicturePaint(tool.picture, QStringLiteral("Stampa"), LayoutFont("Verdana", 13, true))
+                     : PicturePaint(tool.picture, 5),
+                DrawnPicture::Role::Clickable, m_container);
+            if (wide) {
+                button->setGeometry(bx, top + 6, 100, 44);
                 bx += 102;
             } else {
                 button->setGeometry(bx, top + 6, 44, 44);
@@ -193,7 +196,7 @@ void TfrmFattureXML::buildToolbar()
     });
     auto* help = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdGuida"));
     connect(help, &QAbstractButton::clicked, this,
-            [this] { guarded([this] { OpenHelp(this, InvoiceHelpTitle(), InvoiceHelpParagraphs()); }); });
+            [this] { guarded([this] { OpenHelpWindow(this, InvoiceHelpTitle(), HelpText(InvoiceHelpParagraphs())); }); });
 }
 
 void TfrmFattureXML::buildHeaderBand()
@@ -222,12 +225,12 @@ void TfrmFattureXML::buildTabs()
         const QString suffix = SectionSuffix(tab.section);
         const QString title = QString::fromUtf16(tab.title);
         const QRect place(QPoint(x, 142), kTabSize);
-        auto* red = new PictureButton(QStringLiteral("btnSezioneRed_") + suffix,
-                                      DrawSectionTab(suffix, title, true, kTabSize), m_container);
+        // The red tab marks the open section and does nothing; the blue one opens its section.
+        auto* red = new DrawnPicture(QStringLiteral("btnSezioneRed_") + suffix, SectionTabPaint(suffix, title, true),
+                                     DrawnPicture::Role::Decoration, m_container);
         red->setGeometry(place);
-        red->setCursor(Qt::ArrowCursor);
-        auto* blue = new PictureButton(QStringLiteral("btnSezioneBlu_") + suffix,
-                                       DrawSectionTab(suffix, title, false, kTabSize), m_container);
+        auto* blue = new DrawnPicture(QStringLiteral("btnSezioneBlu_") + suffix, SectionTabPaint(suffix, title, false),
+                                      DrawnPicture::Role::Clickable, m_container);
         blue->setGeometry(place);
         m_hints->add(blue, QString::fromUtf16(tab.hint));
         const InvoiceSection section = tab.section;
@@ -247,7 +250,7 @@ void TfrmFattureXML::buildStatusLine()
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova fattura..."), bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, 780, 34);
-    m_status->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
+    m_status->setFont(LayoutFont("Tahoma", 12));
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);
@@ -259,7 +262,7 @@ void TfrmFattureXML::buildPaidBox()
     auto* paid = new QCheckBox(QStringLiteral("Saldata"), bar);
     paid->setObjectName(QStringLiteral("chkSaldata"));
     paid->setGeometry(830, 5, 110, 24);
-    paid->setFont(LayoutFont(QStringLiteral("Verdana"), 13, true));
+    paid->setFont(LayoutFont("Verdana", 13, true));
     paid->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     m_hints->add(paid, QStringLiteral("Spunta questa casella per indicare che la fattura è stata saldata."));
     m_checks.insert(paid->objectName(), paid);
@@ -281,10 +284,10 @@ void TfrmFattureXML::buildHidden()
         label->hide();
         m_labels.insert(name, label);
     };
-    for (int i = 1; i <= 3; ++i)
-        hidden(QStringLiteral("lblFile") + LineSuffix(i), QString());
-    for (int i = 1; i <= 3; ++i)
-        hidden(QStringLiteral("lblDesc") + LineSuffix(i), QString());
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        hidden(AttachmentPathLabel(i), QString());
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        hidden(AttachmentDescriptionLabel(i), QString());
     hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
 
     // The control a save gives the focus to, so that the field being edited applies its exit rule.
@@ -301,7 +304,7 @@ void TfrmFattureXML::buildHidden()
 void TfrmFattureXML::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FillGradient(painter, rect(), kTop, Qt::white);
+    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
 }
 
 void TfrmFattureXML::resizeEvent(QResizeEvent* event)
@@ -499,9 +502,10 @@ void TfrmFattureXML::ResetInvoiceForm()
 
     m_goods->clearLines();
 
-    for (const char* prefix : {"lblFile", "lblDesc"})
-        for (int i = 1; i <= 3; ++i)
-            m_labels.value(QString::fromLatin1(prefix) + LineSuffix(i))->setText(QString());
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        m_labels.value(AttachmentPathLabel(i))->setText(QString());
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        m_labels.value(AttachmentDescriptionLabel(i))->setText(QString());
     m_goods->taxableTotalLabel()->setText(QStringLiteral("---"));
     m_goods->taxTotalLabel()->setText(QStringLiteral("---"));
     m_goods->totalLabel()->setText(QStringLiteral("---"));

@@ -5,11 +5,12 @@
 #include "core/app/Contacts.h"
 #include "core/common/Numbers.h"
 #include "core/invoice/HeaderFields.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
-#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/PictureButton.h"
+#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -31,7 +32,7 @@ constexpr int kCaptionGap = 20;
 QLabel* caption(const QString& text, QWidget* parent, int x, int y, int width)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(LayoutFont(QStringLiteral("Verdana"), 11, true));
+    label->setFont(LayoutFont("Verdana", 11, true));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(kCaption.name()));
     label->adjustSize();
     label->setGeometry(x, y - kCaptionGap, std::max(width, label->width()), 18);
@@ -49,7 +50,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
 
     auto* edit = new LineEdit(control, parent);
     edit->setGeometry(x, y, width, kEditHeight);
-    edit->setFont(LayoutFont(QStringLiteral("Verdana"), 12));
+    edit->setFont(LayoutFont("Verdana", 12));
     edit->setMaximumLength(field->maxLength == HeaderField::NoLimit ? 0 : field->maxLength);
     edit->setReadOnly(field->readOnly());
 
@@ -97,7 +98,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
 QAbstractButton* TfrmFattureXML::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
                                                 const QString& hint)
 {
-    auto* button = new PictureButton(name, DrawPicture(picture, QSize(22, 22)), parent);
+    auto* button = new DrawnPicture(name, PicturePaint(picture, 1), DrawnPicture::Role::Clickable, parent);
     button->setGeometry(x, y, 24, 24);
     m_hints->add(button, hint);
     return button;
@@ -110,7 +111,7 @@ QPushButton* TfrmFattureXML::addButton(const QString& name, const QString& text,
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(LayoutFont(QStringLiteral("Verdana"), 12, true));
+    button->setFont(LayoutFont("Verdana", 12, true));
     if (!hint.isEmpty())
         m_hints->add(button, hint);
     return button;
@@ -165,9 +166,13 @@ void TfrmFattureXML::buildIssuerSection(QWidget* panel)
     m_issuerPersonName->setGeometry(452, 62, 200, 22);
     m_issuerPersonName->setChecked(true);
 
-    auto* logo = new PictureButton(QStringLiteral("btnLogo"), DrawPicture(Picture::Logo, QSize(30, 30)), panel);
-    logo->setCaption(QStringLiteral("Logo della Ditta"));
-    logo->setFont(LayoutFont(QStringLiteral("Verdana"), 12, true));
+    auto* logoShape = new ShapeRect(QStringLiteral("sfoLogo"), Qt::white, QColor(0xA9, 0xBE, 0xD3), panel, 8);
+    logoShape->setGeometry(16, 360, 200, 44);
+    m_hints->clearOver(logoShape);
+    auto* logo = new DrawnPicture(QStringLiteral("btnLogo"),
+                                  CaptionedPicturePaint(Picture::Logo, QStringLiteral("Logo della Ditta"),
+                                                        LayoutFont("Verdana", 12, true)),
+                                  DrawnPicture::Role::Clickable, panel);
     logo->setGeometry(16, 360, 200, 44);
     m_hints->add(logo, QStringLiteral("Carica il logo della Ditta emittente."));
 }
@@ -234,7 +239,7 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
 void TfrmFattureXML::buildXmlSection(QWidget* panel)
 {
     auto* heading = new QLabel(QStringLiteral("Dati di trasmissione del file XML"), panel);
-    heading->setFont(LayoutFont(QStringLiteral("Verdana"), 18, true));
+    heading->setFont(LayoutFont("Verdana", 18, true));
     heading->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
     heading->setGeometry(0, 28, panel->width(), 30);
     heading->setAlignment(Qt::AlignCenter);
@@ -262,7 +267,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
         panel);
     steps->setWordWrap(true);
     steps->setAlignment(Qt::AlignCenter);
-    steps->setFont(LayoutFont(QStringLiteral("Verdana"), 12));
+    steps->setFont(LayoutFont("Verdana", 12));
     steps->setStyleSheet(QStringLiteral("color: #4A5A6A;"));
     steps->setGeometry(120, 280, 706, 44);
 
@@ -291,7 +296,7 @@ void TfrmFattureXML::buildOtherDataSection(QWidget* panel)
         QStringLiteral("<<  Indicare il codice IBAN di 27 caratteri nel caso di pagamento mediante bonifico bancario."),
         panel);
     note->setWordWrap(true);
-    note->setFont(LayoutFont(QStringLiteral("Verdana"), 11));
+    note->setFont(LayoutFont("Verdana", 11));
     note->setStyleSheet(QStringLiteral("color: #A52A2A;"));
     note->setGeometry(388, 224, 542, 40);
     addHeaderEdit(QStringLiteral("txtNumeroDDT"), panel, 16, 298, 200);

@@ -3,11 +3,12 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/RecordLayout.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/KeyRules.h"
-#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/PictureButton.h"
+#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 
 #include <QLabel>
@@ -52,7 +53,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
 
     for (const SummaryColumn& c : kColumns) {
         auto* title = new QLabel(QString::fromUtf16(c.caption), table);
-        title->setFont(LayoutFont(QStringLiteral("Verdana"), 11, true));
+        title->setFont(LayoutFont("Verdana", 11, true));
         title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
         title->setGeometry(c.x, 6, c.width, 18);
     }
@@ -73,7 +74,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
             if (QLatin1String(c.prefix) == QLatin1String("RepEsigibilita")) {
                 auto* combo = new ComboEdit(name, table);
                 combo->setGeometry(c.x, y, c.width, 24);
-                combo->setFont(LayoutFont(QStringLiteral("Verdana"), 11));
+                combo->setFont(LayoutFont("Verdana", 11));
                 if (natureRow) {
                     combo->edit()->setReadOnly(true);
                     combo->setText(QStringLiteral("---"));
@@ -88,7 +89,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
             }
             auto* edit = new LineEdit(name, table);
             edit->setGeometry(c.x, y, c.width, 24);
-            edit->setFont(LayoutFont(QStringLiteral("Verdana"), 12, QLatin1String(c.prefix) != QLatin1String("RepRife")));
+            edit->setFont(LayoutFont("Verdana", 12, QLatin1String(c.prefix) != QLatin1String("RepRife")));
             edit->setAlignment(c.alignment | Qt::AlignVCenter);
             if (QLatin1String(c.prefix) == QLatin1String("RepRife")) {
                 edit->setMaximumLength(100);
@@ -126,13 +127,13 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
     };
     for (const Total& t : totals) {
         auto* title = new QLabel(QString::fromUtf16(t.caption), panel);
-        title->setFont(LayoutFont(QStringLiteral("Verdana"), 11, true));
+        title->setFont(LayoutFont("Verdana", 11, true));
         title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
         title->setGeometry(t.x, 346, 190, 18);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* value = new QLabel(QStringLiteral("---"), panel);
         value->setObjectName(QString::fromLatin1(t.name));
-        value->setFont(LayoutFont(QStringLiteral("Verdana"), 16, true));
+        value->setFont(LayoutFont("Verdana", 16, true));
         value->setStyleSheet(QStringLiteral("color: #A52A2A;"));
         value->setGeometry(t.x, 368, 190, 26);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

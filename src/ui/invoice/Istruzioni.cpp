@@ -1,8 +1,9 @@
 #include "ui/invoice/Istruzioni.h"
 
-#include "ui/common/LayoutFont.h"
-#include "ui/common/PictureButton.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -42,7 +43,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
     icon->setPixmap(DrawPicture(Picture::Info, QSize(52, 52)));
     icon->setGeometry(24, 18, 52, 52);
     auto* title = new QLabel(QStringLiteral("Codice Destinatario"), this);
-    title->setFont(LayoutFont(QStringLiteral("Verdana"), 24, true));
+    title->setFont(LayoutFont("Verdana", 24, true));
     title->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
     title->setGeometry(90, 20, 420, 48);
 
@@ -53,7 +54,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setFont(LayoutFont(QStringLiteral("Verdana"), 14));
+    text->setFont(LayoutFont("Verdana", 14));
     text->setGeometry(18, 14, 457, 408);
 
     auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -65,7 +66,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
 void TfrmIstruzioni::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FillGradient(painter, rect(), Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    PaintVerticalGradient(painter, rect(), Qt::white, QColor(0xBF, 0xD8, 0xEF));
 }
 
 } // namespace tavorin

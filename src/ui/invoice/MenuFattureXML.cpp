@@ -1,12 +1,14 @@
 #include "ui/invoice/MenuFattureXML.h"
 
-#include "core/common/Text.h"
 #include "core/app/Manual.h"
+#include "core/common/Text.h"
 #include "core/invoice/InvoiceMenuRoute.h"
-#include "ui/common/LayoutFont.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/Guida.h"
 #include "ui/common/LinkText.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/Navigation.h"
@@ -60,12 +62,12 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     titleIcon->setPixmap(DrawPicture(Picture::New, QSize(72, 72)));
     titleIcon->setGeometry(188, 40, 72, 72);
     auto* title = new QLabel(QStringLiteral("Fatture Elettroniche XML"), m_container);
-    title->setFont(LayoutFont(QStringLiteral("Verdana"), 34, true));
+    title->setFont(LayoutFont("Verdana", 34, true));
     title->setStyleSheet(QStringLiteral("color: white;"));
     title->setGeometry(276, 40, 600, 50);
     auto* subtitle = new QLabel(QStringLiteral("Emissione, riepilogo degli incassi e statistiche del fatturato"),
                                 m_container);
-    subtitle->setFont(LayoutFont(QStringLiteral("Verdana"), 15));
+    subtitle->setFont(LayoutFont("Verdana", 15));
     subtitle->setStyleSheet(QStringLiteral("color: #EAF2FA;"));
     subtitle->setGeometry(278, 90, 640, 26);
 
@@ -78,19 +80,19 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
                        "incassi percepiti."),
         card);
     instructions->setObjectName(QStringLiteral("lblIstruzioni"));
-    instructions->setFont(LayoutFont(QStringLiteral("Verdana"), 14));
+    instructions->setFont(LayoutFont("Verdana", 14));
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignCenter);
     instructions->setGeometry(60, 24, 580, 52);
 
     auto* invoices = new QPushButton(QStringLiteral("CREA / MODIFICA FATTURA ELETTRONICA"), card);
     invoices->setObjectName(QStringLiteral("btnFatture"));
-    invoices->setFont(LayoutFont(QStringLiteral("Verdana"), 16, true));
+    invoices->setFont(LayoutFont("Verdana", 16, true));
     invoices->setGeometry(110, 100, 480, 64);
     invoices->setCursor(Qt::PointingHandCursor);
     auto* summary = new QPushButton(QStringLiteral("MOSTRA RIEPILOGO INCASSI PERCEPITI"), card);
     summary->setObjectName(QStringLiteral("btnRiepilogo"));
-    summary->setFont(LayoutFont(QStringLiteral("Verdana"), 16, true));
+    summary->setFont(LayoutFont("Verdana", 16, true));
     summary->setGeometry(110, 184, 480, 64);
     summary->setCursor(Qt::PointingHandCursor);
 
@@ -110,9 +112,9 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     rates->setGeometry(192, 340, 400, 32);
     rates->addPicture(ratesPicture);
 
-    auto* help = new PictureButton(QStringLiteral("imgGuida"), DrawPicture(Picture::Help, QSize(48, 48)), m_container);
+    auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4), DrawnPicture::Role::Clickable, m_container);
     help->setGeometry(860, 620, 56, 56);
-    auto* exit = new PictureButton(QStringLiteral("imgEsci"), DrawPicture(Picture::Exit, QSize(48, 48)), m_container);
+    auto* exit = new DrawnPicture(QStringLiteral("imgEsci"), PicturePaint(Picture::Exit, 4), DrawnPicture::Role::Clickable, m_container);
     exit->setGeometry(926, 620, 56, 56);
 
     connect(invoices, &QPushButton::clicked, this,
@@ -140,7 +142,7 @@ void TfrmMenuFattureXML::lnkWebClick()
 
 void TfrmMenuFattureXML::imgGuidaClick()
 {
-    OpenHelp(this, InvoiceHelpTitle(), InvoiceHelpParagraphs());
+    OpenHelpWindow(this, InvoiceHelpTitle(), HelpText(InvoiceHelpParagraphs()));
 }
 
 void TfrmMenuFattureXML::showEvent(QShowEvent* event)
@@ -164,7 +166,7 @@ void TfrmMenuFattureXML::closeEvent(QCloseEvent* event)
 void TfrmMenuFattureXML::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FillGradient(painter, rect(), kTop, Qt::white);
+    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
 }
 
 void TfrmMenuFattureXML::resizeEvent(QResizeEvent* event)

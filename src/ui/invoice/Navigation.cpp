@@ -18,12 +18,4 @@ bool ShowNavigationWindow(const QString& name)
     return true;
 }
 
-void OpenHelp(QWidget* owner, const QString& title, const QStringList& paragraphs)
-{
-    // PENDING: the help window
-    Q_UNUSED(owner);
-    Q_UNUSED(title);
-    Q_UNUSED(paragraphs);
-}
-
 } // namespace tavorin

@@ -3,9 +3,9 @@
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/invoice/InvoiceSettings.h"
+#include "ui/app/AppWindows.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
-#include "ui/common/LayoutFont.h"
 #include "ui/common/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"
 
@@ -34,10 +34,10 @@ TfrmNumerazioneXML::TfrmNumerazioneXML(QWidget* parent)
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     group->setObjectName(QStringLiteral("grpNumerazione"));
     group->setGeometry(20, 14, 380, 78);
-    group->setFont(LayoutFont(QStringLiteral("Verdana"), 12));
+    group->setFont(LayoutFont("Verdana", 12));
 
     m_start = new LineEdit(QStringLiteral("txtInizio"), group);
-    m_start->setFont(LayoutFont(QStringLiteral("Verdana"), 12, true));
+    m_start->setFont(LayoutFont("Verdana", 12, true));
     m_start->setAlignment(Qt::AlignCenter);
     m_start->setGeometry(130, 32, 120, 28);
     m_start->setMaximumLength(5);
@@ -55,7 +55,7 @@ TfrmNumerazioneXML::TfrmNumerazioneXML(QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         auto* row = new QLabel(QString::fromUtf16(rows[i]), this);
         row->setObjectName(QStringLiteral("lblRigo0%1").arg(i + 1));
-        row->setFont(LayoutFont(QStringLiteral("Verdana"), 12));
+        row->setFont(LayoutFont("Verdana", 12));
         row->setAlignment(Qt::AlignCenter);
         row->setGeometry(10, 104 + i * 22 + (i >= 3 ? 8 : 0), 400, 20);
         if (i >= 3)

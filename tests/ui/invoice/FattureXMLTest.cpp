@@ -17,6 +17,7 @@
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::type;
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(InvoiceWindow, ClosingWritesTheIssuerDataAsShownAndReturnsToTheMainMenu)
     control<QAbstractButton>("cmdEsci")->click();
 
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(mainMenu.isVisible());
+    EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_EQ(setting("Ditta Emittente", "Denominazione Ditta"), QStringLiteral("Bianchi Snc"));
     EXPECT_EQ(setting("Ditta Emittente", "Email Preferenziale"), QString(150, QLatin1Char('e')));
     EXPECT_EQ(setting("Ditta Emittente", "Provincia Sede"), QStringLiteral("FC - Forlì-Cesena"));
@@ -500,13 +501,10 @@ TEST_F(InvoiceWindow, TheNumberingButtonOpensTheNumberingOfTheInvoices)
     writeSettings("[Numerazione Fatture]\r\nInizio=40\r\n");
     open();
     QString shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* numbering = QApplication::activeModalWidget();
-        ASSERT_NE(numbering, nullptr);
-        shown = numbering->findChild<QLineEdit*>(QStringLiteral("txtInizio"))->text();
-        numbering->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->click();
-    });
-    control<QAbstractButton>("cmdNumerazione")->click();
+    tavorin::testing::WhileModal([this] { control<QAbstractButton>("cmdNumerazione")->click(); },
+                                 [&](QWidget* numbering) {
+                                     shown = numbering->findChild<QLineEdit*>(QStringLiteral("txtInizio"))->text();
+                                 });
     EXPECT_EQ(shown, QStringLiteral("40"));
 }
 

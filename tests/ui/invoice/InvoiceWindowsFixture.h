@@ -1,17 +1,15 @@
 #pragma once
 // What the tests of the invoice windows share: a data folder of their own, the recording platform
-// doubles, a stand-in main menu under its global name, and the keyboard.
+// doubles and a stand-in main menu under its global name.
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "support/PlatformDoubles.h"
 #include "support/QtPrinters.h"
+#include "support/WindowTestSupport.h"
 #include "ui/common/Windows.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace tavorin::testing {
@@ -22,14 +20,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         DataFolder::set(m_dir.path());
-        mainMenu.setObjectName(QStringLiteral("frmAvvio"));
-        WindowRegistry::add(QStringLiteral("frmAvvio"), &mainMenu);
     }
-    void TearDown() override
-    {
-        WindowRegistry::remove(QStringLiteral("frmAvvio"));
-        DataFolder::set(QString());
-    }
+    void TearDown() override { DataFolder::set(QString()); }
 
     QString settingsPath() const { return DataFolder::file(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
     void writeSettings(const QByteArray& bytes) const
@@ -43,19 +35,8 @@ protected:
         return IniFile(settingsPath()).read(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
     }
 
-    // Types text as the keyboard does, one key event per character.
-    static void type(QWidget* widget, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &release);
-        }
-    }
-
     PlatformDoubles platform;
-    QWidget mainMenu;
+    StandInWindow mainMenu{QStringLiteral("frmAvvio")};
 
 private:
     QTemporaryDir m_dir;

@@ -1,17 +1,20 @@
 #include "InvoiceWindowsFixture.h"
 
+#include "core/app/Manual.h"
+
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/MenuFattureXML.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::type;
 
 namespace {
 
@@ -59,7 +62,7 @@ TEST_P(InvoiceMenuRoutes, LeaveForTheChosenWindowOrTheMainMenu)
     EXPECT_FALSE(menu.isVisible());
     const bool toInvoices = QLatin1String(GetParam().windowShown) == QLatin1String("frmFattureXML");
     EXPECT_EQ(invoices.isVisible(), toInvoices);
-    EXPECT_EQ(mainMenu.isVisible(), !toInvoices);
+    EXPECT_EQ(mainMenu.window.isVisible(), !toInvoices);
 }
 
 // The income summary and the revenue chart are not on this build yet: their routes lead back to
@@ -86,7 +89,7 @@ TEST_F(InvoiceMenu, TheTitleBarCloseReturnsToTheMainMenu)
 {
     menu.close();
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(mainMenu.isVisible());
+    EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_FALSE(invoices.isVisible());
 }
 
@@ -94,26 +97,40 @@ TEST_F(InvoiceMenu, EveryShowingStartsWithTheWayBackToTheMainMenu)
 {
     press("btnFatture");
     invoices.close();
-    EXPECT_TRUE(mainMenu.isVisible());
-    mainMenu.hide();
+    EXPECT_TRUE(mainMenu.window.isVisible());
+    mainMenu.window.hide();
     menu.show();
     EXPECT_EQ(route(), QStringLiteral("avvio"));
     menu.close();
-    EXPECT_TRUE(mainMenu.isVisible());
+    EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_FALSE(invoices.isVisible());
 }
 
 TEST_F(InvoiceMenu, TheVatRateLinkOpensTheRatesOverTheMenu)
 {
     QString opened;
-    QTimer::singleShot(0, [&] {
-        auto* rates = qobject_cast<TfrmAliquoteIva*>(QApplication::activeModalWidget());
-        ASSERT_NE(rates, nullptr);
-        opened = rates->windowTitle();
-        rates->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->click();
-    });
-    press("lnkWeb");
+    tavorin::testing::WhileModal([this] { press("lnkWeb"); },
+                                 [&](QWidget* modal) {
+                                     ASSERT_NE(qobject_cast<TfrmAliquoteIva*>(modal), nullptr);
+                                     opened = modal->windowTitle();
+                                 });
     EXPECT_EQ(opened, QStringLiteral(" Impostazione aliquote IVA"));
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(route(), QStringLiteral("avvio"));
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+TEST_F(InvoiceMenu, TheHelpShowsTheInvoiceChaptersOfTheManual)
+{
+    QString title;
+    QString text;
+    tavorin::testing::WhileModal([this] { press("imgGuida"); },
+                                 [&](QWidget* help) {
+                                     title = help->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+                                     text = help->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))->toPlainText();
+                                 });
+    EXPECT_EQ(title, QStringLiteral("Applicazione Gestione Fatture XML."));
+    EXPECT_EQ(text, HelpText(ManualParagraphs(49, 85)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(text.count(QStringLiteral("\n\n")), 36);
+    EXPECT_TRUE(menu.isVisible());
 }

@@ -10,6 +10,7 @@
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::type;
 
 namespace {
 
