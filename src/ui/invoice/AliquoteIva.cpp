@@ -112,6 +112,7 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
     ModalWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    CentreOnScreen(this);
     const IniFile ini(DataFolder::file(QString::fromLatin1(files::Settings)));
     const VatRates rates = ReadConfiguredVatRates(ini);
     for (int i = 0; i < VatRateCount; ++i)

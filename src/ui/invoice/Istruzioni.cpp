@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace tavorin {
 
@@ -61,6 +62,13 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
     close->setObjectName(QStringLiteral("btnChiudi"));
     close->setGeometry(191, 536, 150, 34);
     CloseWindowClick(close, this);
+}
+
+void TfrmIstruzioni::showEvent(QShowEvent* event)
+{
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen(this);
 }
 
 void TfrmIstruzioni::paintEvent(QPaintEvent*)

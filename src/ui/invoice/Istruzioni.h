@@ -14,6 +14,7 @@ public:
     static QString InformationText();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -83,7 +83,7 @@ void TfrmNumerazioneXML::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     if (auto* owner = parentWidget())
-        move(owner->window()->frameGeometry().center() - rect().center());
+        CentreOver(this, owner->window());
     const IniFile ini(settingsPath());
     m_start->setText(NumberingStartToShow(ini, m_memory->text()));
     m_start->setFocus(Qt::OtherFocusReason);
