@@ -1,6 +1,6 @@
 #include "core/app/WindowsBitmap.h"
 
-#include <QSaveFile>
+#include "core/common/AtomicFile.h"
 #include <cstring>
 
 namespace tavorin {
@@ -85,14 +85,7 @@ bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels)
     const QByteArray bytes = EncodeWindowsBitmap(pixels);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 } // namespace tavorin

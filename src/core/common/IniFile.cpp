@@ -4,7 +4,7 @@
 #include "core/common/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "core/common/AtomicFile.h"
 
 namespace tavorin {
 
@@ -127,14 +127,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
         bytes += EncodeWindows1252(line);
         bytes += "\r\n";
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(m_path, bytes);
 }
 
 } // namespace tavorin

@@ -1,7 +1,7 @@
 #include "core/invoice/InvoiceXml.h"
 
 #include <QAnyStringView>
-#include <QSaveFile>
+#include "core/common/AtomicFile.h"
 
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
@@ -349,14 +349,7 @@ bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts)
     const QByteArray document = InvoiceXmlDocument(texts);
     // The document reaches `path` only when it is complete: an interrupted write leaves no
     // half-written invoice behind for the user to upload.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(document) != document.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, document);
 }
 
 QString InvoiceXmlWriteErrorMessage()
