@@ -30,4 +30,12 @@ private:
     QHash<QString, QString> m_values;
 };
 
+// One write into a window: a control and its text; a check box or radio button gets "1" (ticked)
+// or "0".
+struct FormWrite {
+    QString control;
+    QString text;
+    bool operator==(const FormWrite&) const = default;
+};
+
 } // namespace tavorin

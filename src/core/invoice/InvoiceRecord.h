@@ -57,14 +57,6 @@ public:
 // chkCodiceDest) and chkSaldata: the second flag of a pair is always the opposite of the first.
 InvoiceRecord InvoiceRecordFromForm(const FormTexts& form);
 
-// One write into the invoice window: a control and its text; a check box or radio button gets "1"
-// (ticked) or "0".
-struct FormWrite {
-    QString control;
-    QString text;
-    bool operator==(const FormWrite&) const = default;
-};
-
 // A stored invoice as the window must show it, decoded whole before the window touches anything.
 // The writes come in the order the window must perform them: the header fields, the goods lines
 // column by column (so every VAT rate is written before any nature code, every nature code before

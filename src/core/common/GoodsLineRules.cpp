@@ -1,0 +1,71 @@
+#include "core/common/GoodsLineRules.h"
+
+#include "core/common/RecordLayout.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+namespace {
+
+const QString kNotComputed = QStringLiteral("---");
+
+// Quantity and discount are kept to 2 decimals, the unit price to 4, in both windows.
+// In the order of GoodsColumns.
+constexpr std::array<GoodsColumnRule, GoodsColumns.size()> kColumns{{
+    {GoodsCellKeys::Amount, 2},       // quantity
+    {GoodsCellKeys::Text, -1},        // description
+    {GoodsCellKeys::Amount, 4},       // unit price
+    {GoodsCellKeys::Amount, 2},       // discount percent
+    {GoodsCellKeys::None, -1},        // taxable amount
+    {GoodsCellKeys::RateChoice, -1},  // VAT rate
+    {GoodsCellKeys::NaturePicker, -1},// VAT nature
+    {GoodsCellKeys::None, -1},        // line total
+}};
+
+} // namespace
+
+QString GoodsLineRules::natureTag(int line) const { return natureTagPrefix + LineSuffix(line); }
+
+const GoodsColumnRule* GoodsLineRules::column(const QString& controlPrefix) const
+{
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (controlPrefix == GoodsControlPrefix(int(c)))
+            return &columns[c];
+    return nullptr;
+}
+
+QString GoodsControlPrefix(int column)
+{
+    return QStringLiteral("txt") + QLatin1String(GoodsColumns[size_t(column)].prefix);
+}
+
+const GoodsLineRules& InvoiceGoodsLineRules()
+{
+    static const GoodsLineRules rules{kColumns, QStringLiteral("esenz")};
+    return rules;
+}
+
+const GoodsLineRules& DdtGoodsLineRules()
+{
+    static const GoodsLineRules rules{kColumns, QStringLiteral("esenz_ddt_")};
+    return rules;
+}
+
+QString VatNaturePrefix() { return GoodsControlPrefix(6); }
+
+QList<FormWrite> AmountKeyWrites(int line, const LineTotalsNames& names)
+{
+    return {{FormTexts::line(names.taxable, line), QString()},
+            {FormTexts::line(names.lineTotal, line), QString()},
+            {names.documentTotal, kNotComputed}};
+}
+
+QList<FormWrite> VatRateChangeWrites(int line, const QString& rate, const LineTotalsNames& names)
+{
+    QList<FormWrite> writes{{FormTexts::line(names.lineTotal, line), QString()}, {names.documentTotal, kNotComputed}};
+    if (!Trim(rate).isEmpty())
+        writes.append({FormTexts::line(VatNaturePrefix(), line), QString()});
+    return writes;
+}
+
+} // namespace tavorin
