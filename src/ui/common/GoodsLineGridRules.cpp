@@ -1,0 +1,154 @@
+#include "ui/common/GoodsLineGridRules.h"
+
+#include "core/common/GoodsLineRules.h"
+#include "core/common/LineTotals.h"
+#include "core/common/Numbers.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace tavorin {
+
+namespace {
+
+QWidget* controlOf(const GoodsLineGrid& grid, const QString& name)
+{
+    return grid.findChild<QWidget*>(name);
+}
+
+QString textOf(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const ComboEdit*>(control))
+        return combo->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return QString();
+}
+
+void setTextOf(QWidget* control, const QString& text)
+{
+    if (auto* combo = qobject_cast<ComboEdit*>(control))
+        combo->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+QList<QLabel*> totalLabels(const GoodsLineGrid& grid)
+{
+    return {grid.totalLabel(), grid.taxableTotalLabel(), grid.taxTotalLabel()};
+}
+
+void bindAmount(GoodsLineGrid& grid, LineEdit* cell, int line, int decimals)
+{
+    QPointer<GoodsLineGrid> owner(&grid);
+    // Every key that reaches the field makes the line's results stale, before it is filtered.
+    AddKeyRule(cell, [owner, line](KeyPress&) {
+        if (owner)
+            WriteGoodsLineControls(*owner, AmountKeyWrites(line));
+    });
+    UseAmountKeyFilter(cell);
+    OnFieldExit(cell, [cell, decimals] { cell->setText(AmountFieldExit(cell->text(), decimals, QString())); });
+}
+
+void bindRate(GoodsLineGrid& grid, ComboEdit* rate, int line)
+{
+    PickOnlyCombo(rate);
+    QObject::connect(rate, &ComboEdit::changed, &grid, [&grid, rate, line] {
+        guarded([&] { WriteGoodsLineControls(grid, VatRateChangeWrites(line, rate->text())); });
+    });
+}
+
+void bindNature(GoodsLineGrid& grid, LineEdit* nature, const QString& tag, const VatNaturePickerOpener& open)
+{
+    QPointer<GoodsLineGrid> owner(&grid);
+    // The field is read-only: the key itself changes nothing, whatever the rule does.
+    AddKeyRule(nature, [owner, nature, tag, open](KeyPress& key) {
+        if (key.ch.isNull() && (key.key == keys::Backspace || key.key == keys::Delete)) {
+            nature->setText(QString());
+            return;
+        }
+        if (key.ch.isNull() && (key.key == keys::Left || key.key == keys::Right))
+            return;
+        if (owner && open)
+            guarded([&] { open(owner->window(), tag); });
+    });
+}
+
+} // namespace
+
+void ApplyGoodsLineRules(GoodsLineGrid& grid, const GoodsLineRules& rules, VatNaturePickerOpener openNaturePicker)
+{
+    for (const GoodsLineGrid::ColumnSpec& spec : GoodsLineGrid::Columns()) {
+        const GoodsColumnRule* rule = rules.column(QString::fromLatin1(spec.prefix));
+        if (!rule)
+            continue;
+        for (int line = 1; line <= GoodsLineGrid::LineCount; ++line) {
+            switch (rule->keys) {
+            case GoodsCellKeys::None:
+                break;
+            case GoodsCellKeys::Amount:
+                bindAmount(grid, grid.edit(spec.column, line), line, rule->exitDecimals);
+                break;
+            case GoodsCellKeys::Text:
+                IgnoreEnter(grid.edit(spec.column, line));
+                UseTextKeyFilter(grid.edit(spec.column, line));
+                break;
+            case GoodsCellKeys::RateChoice:
+                bindRate(grid, grid.rate(line), line);
+                break;
+            case GoodsCellKeys::NaturePicker:
+                bindNature(grid, grid.edit(spec.column, line), rules.natureTag(line), openNaturePicker);
+                break;
+            }
+        }
+    }
+}
+
+FormTexts GoodsLineTexts(const GoodsLineGrid& grid)
+{
+    FormTexts texts;
+    for (const GoodsLineGrid::ColumnSpec& spec : GoodsLineGrid::Columns())
+        for (int line = 1; line <= GoodsLineGrid::LineCount; ++line)
+            texts.set(GoodsLineGrid::cellName(spec.column, line), textOf(grid.cell(spec.column, line)));
+    for (const QLabel* label : totalLabels(grid))
+        texts.set(label->objectName(), label->text());
+    return texts;
+}
+
+void WriteGoodsLineControls(GoodsLineGrid& grid, const QList<FormWrite>& writes)
+{
+    for (const FormWrite& write : writes)
+        if (QWidget* control = controlOf(grid, write.control))
+            setTextOf(control, write.text);
+}
+
+void CalculateGoodsLineTotals(GoodsLineGrid& grid)
+{
+    FormTexts texts = GoodsLineTexts(grid);
+    QStringList written;
+    auto writeBack = [&] {
+        QList<FormWrite> writes;
+        for (const QString& name : written)
+            writes.append({name, texts.get(name)});
+        WriteGoodsLineControls(grid, writes);
+    };
+    try {
+        ComputeLineTotals(texts, {}, &written);
+    } catch (...) {
+        writeBack();
+        throw;
+    }
+    writeBack();
+}
+
+} // namespace tavorin
