@@ -22,6 +22,7 @@ QWidget* controlOf(const GoodsLineGrid& grid, const QString& name)
     return grid.findChild<QWidget*>(name);
 }
 
+// The grid's controls are edits, one combo edit per line and labels.
 QString textOf(const QWidget* control)
 {
     if (const auto* combo = qobject_cast<const ComboEdit*>(control))
@@ -54,10 +55,12 @@ void bindAmount(GoodsLineGrid& grid, LineEdit* cell, int line, int decimals)
     // Every key that reaches the field makes the line's results stale, before it is filtered.
     AddKeyRule(cell, [owner, line](KeyPress&) {
         if (owner)
-            WriteGoodsLineControls(*owner, AmountKeyWrites(line));
+            guarded([&] { WriteGoodsLineControls(*owner, AmountKeyWrites(line)); });
     });
     UseAmountKeyFilter(cell);
-    OnFieldExit(cell, [cell, decimals] { cell->setText(AmountFieldExit(cell->text(), decimals, QString())); });
+    OnFieldExit(cell, [cell, decimals] {
+        guarded([&] { cell->setText(AmountFieldExit(cell->text(), decimals, QString())); });
+    });
 }
 
 void bindRate(GoodsLineGrid& grid, ComboEdit* rate, int line)

@@ -274,6 +274,7 @@ void TfrmFattureXML::buildGoodsSection(QWidget* panel)
     m_goods->setGeometry(panel->rect());
     m_goods->addHints(*m_hints);
     m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+    bindGoodsLines();
 }
 
 void TfrmFattureXML::buildHidden()

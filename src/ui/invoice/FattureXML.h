@@ -38,6 +38,10 @@ public:
     void ResetInvoiceForm();
     // The item lists of the 50 rate drop-downs from memIva01..memIva03.
     void FillVatRateLists();
+    // "Calcola Totale Fattura >>": each line's taxable amount and total and the document totals.
+    // A text that is not a number ends it with a ConversionError once what was computed before it
+    // is on screen; the save, the print and the checks that run it stop there too.
+    void btnCalcolaTotFatturaClick();
 
     // A header edit by its control name (txtNumero, txtCausale, ...).
     LineEdit* header(const QString& control) const;
@@ -59,6 +63,7 @@ private:
     void buildIssuerSection(QWidget* panel);
     void buildCustomerSection(QWidget* panel);
     void buildGoodsSection(QWidget* panel);
+    void bindGoodsLines();
     void buildSummarySection(QWidget* panel);
     void buildXmlSection(QWidget* panel);
     void buildOtherDataSection(QWidget* panel);

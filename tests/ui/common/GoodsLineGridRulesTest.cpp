@@ -3,6 +3,7 @@
 #include "core/invoice/CodeLists.h"
 #include "support/PlatformDoubles.h"
 #include "support/QtPrinters.h"
+#include "support/WindowTestSupport.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/GoodsLineGridRules.h"
@@ -19,6 +20,7 @@
 using namespace tavorin;
 using tavorin::testing::PlatformDoubles;
 using tavorin::testing::RecordingDialogs;
+using tavorin::testing::type;
 
 namespace {
 
@@ -78,14 +80,6 @@ protected:
     QStringList opened;
     std::function<void(const QString&)> onOpen;
 };
-
-// Types each character as one key press, letters outside ASCII included.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
-                            QString(c), Qt::NoModifier);
-}
 
 // Picks an item of a rate drop-down with the mouse.
 void pick(ComboEdit* combo, int row)
@@ -208,7 +202,7 @@ TEST_F(GridRules, TheExitRuleRunsWhenAPageTurnHidesTheField)
 TEST_F(GridRules, DescriptionsRefuseTheFilteredCharactersAndIgnoreEnter)
 {
     QWidget* cell = clickInto(Col::Description, 11);
-    typeText(cell, QStringLiteral("Caffè & latte ßØ"));
+    type(cell, QStringLiteral("Caffè & latte ßØ"));
     QTest::keyClick(cell, Qt::Key_Return);
     QTest::keyClick(cell, Qt::Key_Backspace);
     EXPECT_EQ(text(Col::Description, 11), QStringLiteral("Caff  latte ß"));

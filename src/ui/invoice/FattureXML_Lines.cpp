@@ -1,0 +1,23 @@
+// The goods lines of the invoice window: the rules of their columns and "Calcola Totale Fattura >>".
+#include "ui/invoice/FattureXML.h"
+
+#include "core/common/GoodsLineRules.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/GoodsLineGridRules.h"
+#include "ui/invoice/VatNaturePicker.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QPushButton>
+
+namespace tavorin {
+
+void TfrmFattureXML::bindGoodsLines()
+{
+    ApplyGoodsLineRules(*m_goods, InvoiceGoodsLineRules(), OpenVatNaturePicker);
+    connect(m_goods->calculateButton(), &QPushButton::clicked, this,
+            [this] { guarded([this] { btnCalcolaTotFatturaClick(); }); });
+}
+
+void TfrmFattureXML::btnCalcolaTotFatturaClick() { CalculateGoodsLineTotals(*m_goods); }
+
+} // namespace tavorin

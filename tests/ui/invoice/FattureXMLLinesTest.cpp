@@ -1,0 +1,189 @@
+#include "InvoiceWindowsFixture.h"
+
+#include "ui/common/ComboEdit.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/LineEdit.h"
+#include "ui/invoice/FattureXML.h"
+
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::RecordingDialogs;
+using tavorin::testing::type;
+
+namespace {
+
+using Col = GoodsLineGrid::Column;
+
+struct TypedLine {
+    int line;
+    const char* quantity;
+    const char* description;
+    const char* price;
+    const char* discount;
+    int rate; // item of the drop-down; -1: none
+};
+
+class InvoiceLines : public InvoiceWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowsTest::SetUp();
+        writeSettings("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n");
+        window = std::make_unique<TfrmFattureXML>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->findChild<QAbstractButton*>(QStringLiteral("btnSezioneBlu_03"))->click();
+        goods = window->goods();
+    }
+
+    QString text(const QString& name) const
+    {
+        if (auto* combo = window->findChild<ComboEdit*>(name))
+            return combo->text();
+        if (auto* edit = window->findChild<QLineEdit*>(name))
+            return edit->text();
+        auto* label = window->findChild<QLabel*>(name);
+        EXPECT_NE(label, nullptr) << name.toStdString();
+        return label ? label->text() : QString();
+    }
+    QString text(Col column, int line) const { return text(GoodsLineGrid::cellName(column, line)); }
+
+    // Turns the pages with the pager until `line` is on show, then clicks into its cell.
+    QWidget* clickInto(Col column, int line)
+    {
+        const int page = (line + 9) / 10;
+        while (goods->currentPage() < page)
+            QTest::mouseClick(goods->nextButton(), Qt::LeftButton);
+        while (goods->currentPage() > page)
+            QTest::mouseClick(goods->previousButton(), Qt::LeftButton);
+        QWidget* cell = goods->cell(column, line);
+        QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(5, cell->height() / 2));
+        EXPECT_TRUE(cell->hasFocus()) << GoodsLineGrid::cellName(column, line).toStdString();
+        return cell;
+    }
+
+    void typeLine(const TypedLine& l)
+    {
+        QWidget* cell = clickInto(Col::Quantity, l.line);
+        // Along the line with Tab, as the user goes.
+        for (const char* typed : {l.quantity, l.description, l.price, l.discount}) {
+            type(cell, QString::fromUtf8(typed));
+            QTest::keyClick(cell, Qt::Key_Tab);
+            cell = window->focusWidget();
+        }
+        if (l.rate >= 0) {
+            ComboEdit* rate = goods->rate(l.line);
+            rate->showPopup();
+            QAbstractItemView* view = rate->view();
+            const QRect item = view->visualRect(view->model()->index(l.rate, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            // The offscreen platform leaves the closed list active: give the window back its activation.
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+    }
+
+    std::unique_ptr<TfrmFattureXML> window;
+    GoodsLineGrid* goods = nullptr;
+};
+
+} // namespace
+
+TEST_F(InvoiceLines, LinesTypedOnThreePagesAreComputedByTheButton)
+{
+    typeLine({1, "2", "Viti", "10,5", "", 0});
+    typeLine({11, "1,5", "Bulloni", "3,3333", "10", 1});
+    typeLine({50, "3", "Posa in opera", "0,3333", "", -1});
+    EXPECT_EQ(text(Col::Quantity, 1), QStringLiteral("2,00"));
+    EXPECT_EQ(text(Col::UnitPrice, 11), QStringLiteral("3,3333"));
+    EXPECT_EQ(text(Col::Discount, 11), QStringLiteral("10,00"));
+    EXPECT_EQ(text(Col::VatRate, 11), QStringLiteral("10,00"));
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+
+    QTest::mouseMove(goods->calculateButton());
+    EXPECT_EQ(text("panInfo"), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+    QTest::mouseClick(goods->calculateButton(), Qt::LeftButton);
+
+    const struct {
+        int line;
+        const char* taxable;
+        const char* total;
+    } lines[] = {{1, "21,00", "25,62"}, {11, "4,50", "4,95"}, {50, "0,9999", "0,9999"}, {2, "", ""}};
+    for (const auto& l : lines) {
+        EXPECT_EQ(text(Col::Taxable, l.line), QString::fromLatin1(l.taxable)) << l.line;
+        EXPECT_EQ(text(Col::LineTotal, l.line), QString::fromLatin1(l.total)) << l.line;
+    }
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("31,57"));
+    EXPECT_EQ(text("lblAllImponibile"), QStringLiteral("26,50"));
+    EXPECT_EQ(text("lblAllImposta"), QStringLiteral("5,07"));
+    EXPECT_EQ(goods->currentPage(), 5);
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+
+    // A key in line 11's price makes that line stale again, and only the document total with it.
+    QWidget* price = clickInto(Col::UnitPrice, 11);
+    QTest::keyClick(price, Qt::Key_X);
+    EXPECT_EQ(text(Col::Taxable, 11), QString());
+    EXPECT_EQ(text(Col::LineTotal, 11), QString());
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+    EXPECT_EQ(text("lblAllImponibile"), QStringLiteral("26,50"));
+    EXPECT_EQ(text("lblAllImposta"), QStringLiteral("5,07"));
+    EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
+    EXPECT_EQ(text(Col::LineTotal, 50), QStringLiteral("0,9999"));
+}
+
+TEST_F(InvoiceLines, AQuantityThatIsNoNumberIsReportedAndTheWindowGoesOn)
+{
+    typeLine({1, "2", "Viti", "10,5", "", 0});
+    typeLine({2, "1", "Dadi", "4", "", -1});
+    QWidget* quantity = clickInto(Col::Quantity, 3);
+    type(quantity, QStringLiteral("1,2,3"));
+    goods->edit(Col::Quantity, 4)->setText(QStringLiteral("5")); // as a load would leave it
+
+    // Run without moving the focus, as the print and the checks run it: the field is not left.
+    goods->calculateButton()->click();
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Message);
+    EXPECT_EQ(platform.dialogs.shown()[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
+    EXPECT_EQ(text(Col::LineTotal, 2), QStringLiteral("4,00"));
+    EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));
+    EXPECT_EQ(text(Col::UnitPrice, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(text(Col::Taxable, 3), QString());
+    EXPECT_EQ(text(Col::UnitPrice, 4), QString());
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+    EXPECT_EQ(text("lblAllImponibile"), QStringLiteral("---"));
+    EXPECT_EQ(window->focusWidget(), quantity);
+
+    // A click on the button takes the focus first: the quantity is left and becomes 0,00.
+    QTest::mouseClick(goods->calculateButton(), Qt::LeftButton);
+    EXPECT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(text(Col::Taxable, 4), QStringLiteral("0,00"));
+    EXPECT_EQ(text(Col::Quantity, 4), QStringLiteral("5"));
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("29,62"));
+}
+
+TEST_F(InvoiceLines, ChoosingARateEmptiesTheLinesNatureAndTheResetLeavesEveryLineEmpty)
+{
+    typeLine({7, "1", "Consulenza", "100", "", -1});
+    goods->calculateButton()->click();
+    goods->edit(Col::VatNature, 7)->setText(QStringLiteral("N2")); // as the picker writes it
+    EXPECT_EQ(text(Col::LineTotal, 7), QStringLiteral("100,00"));
+    typeLine({7, "", "", "", "", 0});
+    EXPECT_EQ(text(Col::VatRate, 7), QStringLiteral("22,00"));
+    EXPECT_EQ(text(Col::VatNature, 7), QString());
+    EXPECT_EQ(text(Col::LineTotal, 7), QString());
+    EXPECT_EQ(text(Col::Taxable, 7), QStringLiteral("100,00"));
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+
+    window->ResetInvoiceForm();
+    for (Col column : {Col::Quantity, Col::Description, Col::VatRate, Col::Taxable, Col::LineTotal})
+        EXPECT_EQ(text(column, 7), QString()) << GoodsLineGrid::cellName(column, 7).toStdString();
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+}
