@@ -98,6 +98,7 @@ private:
 
     // Exits first, so the field that is left runs its rule before the one that is entered.
     // A window that is being hidden keeps its fields as they are.
+public:
     static void settleWindowOf(QWidget* widget)
     {
         QWidget* window = widget->window();
@@ -114,6 +115,7 @@ private:
         }
     }
 
+private:
     QWidget* m_field;
     QPointer<QWidget> m_window;
     bool m_entered = false;
@@ -170,6 +172,13 @@ void OnFieldEnter(QWidget* field, std::function<void()> enter)
 void OnFieldExit(QWidget* field, std::function<void()> exit)
 {
     FieldFocus::of(field)->exits.push_back(std::move(exit));
+}
+
+void TakeFocus(QWidget* target)
+{
+    target->setFocus(Qt::OtherFocusReason);
+    // Qt sends focus events only inside the active window; the rules must not wait for it.
+    FieldFocus::settleWindowOf(target);
 }
 
 FocusFrame::FocusFrame(QWidget* parent)

@@ -11,6 +11,13 @@ namespace tavorin {
 void OnFieldEnter(QWidget* field, std::function<void()> enter);
 void OnFieldExit(QWidget* field, std::function<void()> exit);
 
+// Gives the keyboard focus to `target` from code and settles the fields at once: the field that
+// had the focus runs its exit rule before this returns, also while the window is not the active
+// one. The target may be a control that Tab and clicks pass over (a panel): a save first moves
+// the focus away like this, so that the field being edited has applied its exit rule before any
+// field is read.
+void TakeFocus(QWidget* target);
+
 // The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and
 // the field's name without its lower-case prefix ("txtCognome" gives "effCognome"), 4 pixels
 // larger on every side, hidden at first. The field must already stand in its parent widget.

@@ -73,6 +73,20 @@ TEST_F(FieldWindow, AnotherWindowTakingTheFocusIsNotLeavingTheField)
     EXPECT_TRUE(edits[0]->hasFocus());
 }
 
+TEST_F(FieldWindow, TakingTheFocusFromCodeRunsTheExitRuleAtOnceEvenInAnInactiveWindow)
+{
+    TakeFocus(panel); // a panel takes no focus from Tab or a click
+    EXPECT_EQ(window.focusWidget(), panel);
+    edits[1]->setFocus();
+
+    QWidget popup; // Qt sends no focus events to a window that is not active
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    TakeFocus(panel);
+    EXPECT_EQ(log, QStringList({"enter txtCognome", "exit txtCognome", "enter txtNome", "exit txtNome"}));
+    EXPECT_EQ(window.focusWidget(), panel);
+}
+
 TEST_F(FieldWindow, TheFocusFrameShowsBehindTheFocusedFieldOnly)
 {
     QWidget* frame = FocusFrameToggle(edits[1]);

@@ -1,0 +1,103 @@
+#include "ui/common/FormControls.h"
+
+#include "core/invoice/InvoiceRecord.h"
+#include "ui/common/ComboEdit.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace tavorin {
+
+namespace {
+
+[[noreturn]] void missing(const QString& name, const char* what)
+{
+    throw std::logic_error(QStringLiteral("the window has no %1 named %2").arg(QLatin1String(what), name).toStdString());
+}
+
+QAbstractButton* tickBox(QWidget* control)
+{
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    return button && button->isCheckable() ? button : nullptr;
+}
+
+void setTicked(QAbstractButton* button, bool on)
+{
+    if (on || !button->isChecked()) {
+        button->setChecked(on);
+        return;
+    }
+    // Qt keeps one button of an exclusive set ticked; the stored flags may want none.
+    QButtonGroup* group = button->group();
+    if (group && group->exclusive()) {
+        group->setExclusive(false);
+        button->setChecked(false);
+        group->setExclusive(true);
+    } else if (button->autoExclusive()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    } else {
+        button->setChecked(false);
+    }
+}
+
+} // namespace
+
+FormControls::FormControls(QWidget* root)
+{
+    const QList<QWidget*> all = root->findChildren<QWidget*>();
+    m_controls.reserve(all.size());
+    for (QWidget* w : all)
+        if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName()))
+            m_controls.insert(w->objectName(), w);
+}
+
+FormTexts FormControls::read(const std::vector<QString>& names) const
+{
+    FormTexts texts;
+    for (const QString& name : names) {
+        QWidget* control = find(name);
+        if (auto* combo = qobject_cast<ComboEdit*>(control))
+            texts.set(name, combo->text());
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            texts.set(name, edit->text());
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            texts.set(name, label->text());
+        else if (QAbstractButton* box = tickBox(control))
+            texts.setChecked(name, box->isChecked());
+        else
+            missing(name, "field");
+    }
+    return texts;
+}
+
+void FormControls::write(const std::vector<FormWrite>& writes) const
+{
+    std::vector<QWidget*> targets;
+    targets.reserve(writes.size());
+    for (const FormWrite& w : writes) {
+        QWidget* control = find(w.control);
+        if (!qobject_cast<ComboEdit*>(control) && !qobject_cast<QLineEdit*>(control) && !qobject_cast<QLabel*>(control)
+            && !tickBox(control))
+            missing(w.control, "field");
+        targets.push_back(control);
+    }
+    for (size_t i = 0; i < writes.size(); ++i) {
+        QWidget* control = targets[i];
+        const QString& text = writes[i].text;
+        if (auto* combo = qobject_cast<ComboEdit*>(control))
+            combo->setText(text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else
+            setTicked(tickBox(control), text == QStringLiteral("1"));
+    }
+}
+
+} // namespace tavorin

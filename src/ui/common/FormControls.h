@@ -1,0 +1,37 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <vector>
+
+#include "core/common/FormTexts.h"
+
+class QWidget;
+
+namespace tavorin {
+
+struct FormWrite;
+
+// The controls of a window by their names, so that the rules of the core, which work on
+// FormTexts, can read a window's texts and have their results written back. An edit, combo edit
+// or label gives and takes its text; a check box or radio button "1" (ticked) or "0".
+class FormControls {
+public:
+    // Every control under `root`, found once.
+    explicit FormControls(QWidget* root);
+
+    QWidget* find(const QString& name) const { return m_controls.value(name); }
+
+    // The texts of the named controls. Throws std::logic_error when one is missing or holds no
+    // text, so that nothing is stored from a window that lacks a field.
+    FormTexts read(const std::vector<QString>& names) const;
+
+    // Performs the writes in their order, each one running the control's change rule as typing
+    // would. Every control is found before the first write: when one is missing (std::logic_error)
+    // nothing is written. Unticking the ticked one of two radio buttons leaves both unticked.
+    void write(const std::vector<FormWrite>& writes) const;
+
+private:
+    QHash<QString, QWidget*> m_controls;
+};
+
+} // namespace tavorin

@@ -1,0 +1,93 @@
+#include "support/QtPrinters.h"
+#include "core/invoice/InvoiceRecord.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/LineEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace tavorin;
+
+namespace {
+
+// One control of each kind, with a change rule on the combo edit that empties the edit, as a
+// VAT rate empties its line's nature.
+class SmallForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        edit = new LineEdit(QStringLiteral("txtEsenz01"), &window);
+        combo = new ComboEdit(QStringLiteral("txtPercIva01"), &window);
+        label = new QLabel(QStringLiteral("---"), &window);
+        label->setObjectName(QStringLiteral("lblTotFattura"));
+        box = new QCheckBox(&window);
+        box->setObjectName(QStringLiteral("chkSaldata"));
+        auto* panel = new QWidget(&window); // the two radio buttons form one group
+        company = new QRadioButton(panel);
+        company->setObjectName(QStringLiteral("optDenominazioneDitta"));
+        person = new QRadioButton(panel);
+        person->setObjectName(QStringLiteral("optCognomeDitta"));
+        QObject::connect(combo, &ComboEdit::changed, [this] {
+            ++changes;
+            edit->setText(QString());
+        });
+    }
+
+    QWidget window;
+    LineEdit* edit = nullptr;
+    ComboEdit* combo = nullptr;
+    QLabel* label = nullptr;
+    QCheckBox* box = nullptr;
+    QRadioButton* company = nullptr;
+    QRadioButton* person = nullptr;
+    int changes = 0;
+};
+
+TEST_F(SmallForm, WritesInOrderAndReadsBackTextsAndTicks)
+{
+    const FormControls controls(&window);
+    controls.write({{"txtEsenz01", "N1"},
+                    {"txtPercIva01", "22,00"}, // its change rule empties the nature written before
+                    {"lblTotFattura", "122,00"},
+                    {"chkSaldata", "1"},
+                    {"optDenominazioneDitta", "1"}});
+    const FormTexts texts = controls.read({"txtEsenz01", "txtPercIva01", "lblTotFattura", "chkSaldata",
+                                           "optDenominazioneDitta", "optCognomeDitta"});
+    FormTexts expected;
+    expected.set("txtEsenz01", "");
+    expected.set("txtPercIva01", "22,00");
+    expected.set("lblTotFattura", "122,00");
+    expected.set("chkSaldata", "1");
+    expected.set("optDenominazioneDitta", "1");
+    expected.set("optCognomeDitta", "0");
+    EXPECT_EQ(texts, expected);
+
+    controls.write({{"txtPercIva01", "22,00"}, {"txtEsenz01", "N2"}}); // the same rate changes nothing
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("N2"));
+}
+
+TEST_F(SmallForm, UntickingTheTickedRadioButtonLeavesBothUnticked)
+{
+    person->setChecked(true);
+    FormControls(&window).write({{"optCognomeDitta", "0"}});
+    EXPECT_FALSE(person->isChecked());
+    EXPECT_FALSE(company->isChecked());
+    company->click(); // still one group afterwards
+    person->click();
+    EXPECT_FALSE(company->isChecked());
+}
+
+TEST_F(SmallForm, AMissingControlWritesNothingAndReadsNothing)
+{
+    const FormControls controls(&window);
+    EXPECT_THROW(controls.write({{"txtEsenz01", "N3"}, {"txtNumero", "00001"}}), std::logic_error);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_THROW(controls.read({"txtEsenz01", "txtNumero"}), std::logic_error);
+}
+
+} // namespace
