@@ -89,6 +89,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
     buildOtherDataSection(m_panels[5]);
     buildPaidBox();
     buildHidden();
+    buildArchiveCommands();
 
     m_hints->clearOver(this);
     m_hints->clearOver(m_container);

@@ -21,6 +21,7 @@ class FormTexts;
 class GoodsLineGrid;
 class LineEdit;
 class StatusHint;
+enum class BrowseButton;
 
 // The electronic-invoice window: one invoice at a time, a header band that is always on screen
 // and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
@@ -82,6 +83,12 @@ private:
     void sectionTabClick(InvoiceSection section);
     void emptySummary();
     void Timer1Timer();
+
+    // The archive commands of the toolbar: new invoice, save, first, previous, next and last.
+    void buildArchiveCommands();
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void browse(BrowseButton button);
 
     // The settings file's issuer data and the controls they belong to.
     FormTexts issuerTexts() const;

@@ -1,0 +1,155 @@
+// The invoice archive of the invoice window: saving the invoice on screen, browsing the stored
+// invoices and numbering a new one.
+#include "ui/invoice/FattureXML.h"
+
+#include "core/common/GoodsLineBlock.h"
+#include "core/common/LineTotals.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceNumbering.h"
+#include "core/invoice/InvoiceRecord.h"
+#include "core/invoice/InvoiceSaveChecks.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/LineEdit.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace tavorin {
+
+namespace {
+
+// The archive box ends every handler here that meets an error, whatever raised it.
+void showArchiveError() { platform::dialogs().error(ArchiveAccessMessage()); }
+
+// The totals of "Calcola Totale Fattura >>": every line's taxable amount and total and the three
+// document totals, computed from the lines on screen and written back; a text that is not a
+// number ends it with what was written before it left on screen, and its error goes on.
+void recomputeTotals(const FormControls& controls)
+{
+    std::vector<QString> names;
+    for (const GoodsColumn& column : GoodsColumns)
+        for (int line = 1; line <= GoodsLineCount; ++line)
+            names.push_back(FormTexts::line(QStringLiteral("txt") + QLatin1String(column.prefix), line));
+    for (const char* total : GoodsTotals)
+        names.push_back(QLatin1String(total));
+    FormTexts texts = controls.read(names);
+    QStringList written;
+    const auto apply = [&] {
+        std::vector<FormWrite> writes;
+        for (const QString& name : written)
+            writes.push_back({name, texts.get(name)});
+        controls.write(writes);
+    };
+    try {
+        ComputeLineTotals(texts, {}, &written);
+    } catch (...) {
+        apply();
+        throw;
+    }
+    apply();
+}
+
+} // namespace
+
+void TfrmFattureXML::buildArchiveCommands()
+{
+    const auto bind = [this](const char* name, const std::function<void()>& handler) {
+        auto* button = m_container->findChild<QAbstractButton*>(QLatin1String(name));
+        connect(button, &QAbstractButton::clicked, this, [handler] { guarded(handler); });
+    };
+    bind("cmdNuovo", [this] { cmdNuovoClick(); });
+    bind("cmdSalva", [this] { cmdSalvaClick(); });
+    bind("cmdPrimo", [this] { browse(BrowseButton::First); });
+    bind("cmdIndietro", [this] { browse(BrowseButton::Previous); });
+    bind("cmdAvanti", [this] { browse(BrowseButton::Next); });
+    bind("cmdUltimo", [this] { browse(BrowseButton::Last); });
+}
+
+void TfrmFattureXML::cmdSalvaClick()
+{
+    QLabel* position = m_labels.value(QStringLiteral("lblPosizione"));
+    try {
+        // The field being edited applies its exit rule before anything is read; the container
+        // takes the focus in place of the hidden btnFocus, which no hidden widget could.
+        TakeFocus(m_container);
+        const FormControls controls(this);
+        if (const auto failure = FirstSaveCheckFailure(controls.read(InvoiceRecord::Controls()), openSection())) {
+            platform::dialogs().warning(failure->message);
+            ShowSection(failure->section);
+            if (failure->goodsPage > 0)
+                m_goods->showGoodsPage(failure->goodsPage);
+            TakeFocus(controls.find(failure->focus));
+            return;
+        }
+        recomputeTotals(controls);
+        const SaveResult saved =
+            SaveInvoice(InvoiceRecordFromForm(controls.read(InvoiceRecord::Controls())), position->text());
+        if (!saved.ok)
+            throw std::runtime_error(saved.error.toStdString());
+        position->setText(saved.position);
+        platform::dialogs().information(saved.appended ? RecordAppendedMessage() : RecordOverwrittenMessage());
+    } catch (...) {
+        showArchiveError();
+    }
+}
+
+void TfrmFattureXML::browse(BrowseButton button)
+{
+    emptySummary(); // the summary belongs to the invoice it was computed for
+    QLabel* position = m_labels.value(QStringLiteral("lblPosizione"));
+    try {
+        // The record is read and decoded whole before anything is written: a press that fails
+        // leaves the card and its position as they were.
+        const BrowseResult result = BrowseInvoices(button, position->text());
+        switch (result.outcome) {
+        case BrowseResult::Outcome::Loaded:
+            FormControls(this).write(result.writes);
+            position->setText(result.position.value());
+            m_createXmlButton->setEnabled(false); // another invoice needs its own data check
+            return;
+        case BrowseResult::Outcome::Stay:
+            return;
+        case BrowseResult::Outcome::EmptyArchive:
+            if (result.position)
+                position->setText(*result.position);
+            platform::dialogs().information(EmptyArchiveMessage());
+            return;
+        case BrowseResult::Outcome::Failed:
+            break;
+        }
+    } catch (...) {
+    }
+    showArchiveError();
+}
+
+void TfrmFattureXML::cmdNuovoClick()
+{
+    try {
+        const NewInvoiceNumber proposal = ProposeInvoiceNumber();
+        m_labels.value(QStringLiteral("lblInizio"))->setText(proposal.start);
+        if (proposal.outcome == NewInvoiceNumber::Outcome::ArchiveFailed) {
+            showArchiveError(); // the window keeps everything it shows
+            return;
+        }
+        ResetInvoiceForm();
+        m_createXmlButton->setEnabled(false); // a new invoice needs its own data check
+        if (proposal.outcome == NewInvoiceNumber::Outcome::StartInvalid) {
+            showArchiveError(); // cleared, but without number and date
+            return;
+        }
+        header(QStringLiteral("txtNumero"))->setText(proposal.number);
+        header(QStringLiteral("txtData"))->setText(proposal.date);
+        TakeFocus(header(QStringLiteral("txtDenominazioneDitta")));
+    } catch (...) {
+        showArchiveError();
+    }
+}
+
+} // namespace tavorin
