@@ -1,6 +1,5 @@
 #include "ui/common/FormControls.h"
 
-#include "core/invoice/InvoiceRecord.h"
 #include "ui/common/ComboEdit.h"
 
 #include <QAbstractButton>

@@ -9,8 +9,6 @@ class QWidget;
 
 namespace tavorin {
 
-struct FormWrite;
-
 // The controls of a window by their names, so that the rules of the core, which work on
 // FormTexts, can read a window's texts and have their results written back. An edit, combo edit
 // or label gives and takes its text; a check box or radio button "1" (ticked) or "0".

@@ -2,8 +2,6 @@
 // invoices and numbering a new one.
 #include "ui/invoice/FattureXML.h"
 
-#include "core/common/GoodsLineBlock.h"
-#include "core/common/LineTotals.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
@@ -27,34 +25,6 @@ namespace {
 
 // The archive box ends every handler here that meets an error, whatever raised it.
 void showArchiveError() { platform::dialogs().error(ArchiveAccessMessage()); }
-
-// The totals of "Calcola Totale Fattura >>": every line's taxable amount and total and the three
-// document totals, computed from the lines on screen and written back; a text that is not a
-// number ends it with what was written before it left on screen, and its error goes on.
-void recomputeTotals(const FormControls& controls)
-{
-    std::vector<QString> names;
-    for (const GoodsColumn& column : GoodsColumns)
-        for (int line = 1; line <= GoodsLineCount; ++line)
-            names.push_back(FormTexts::line(QStringLiteral("txt") + QLatin1String(column.prefix), line));
-    for (const char* total : GoodsTotals)
-        names.push_back(QLatin1String(total));
-    FormTexts texts = controls.read(names);
-    QStringList written;
-    const auto apply = [&] {
-        std::vector<FormWrite> writes;
-        for (const QString& name : written)
-            writes.push_back({name, texts.get(name)});
-        controls.write(writes);
-    };
-    try {
-        ComputeLineTotals(texts, {}, &written);
-    } catch (...) {
-        apply();
-        throw;
-    }
-    apply();
-}
 
 } // namespace
 
@@ -88,7 +58,7 @@ void TfrmFattureXML::cmdSalvaClick()
             TakeFocus(controls.find(failure->focus));
             return;
         }
-        recomputeTotals(controls);
+        btnCalcolaTotFatturaClick(); // the totals the record carries
         const SaveResult saved =
             SaveInvoice(InvoiceRecordFromForm(controls.read(InvoiceRecord::Controls())), position->text());
         if (!saved.ok)

@@ -1,5 +1,4 @@
 #include "support/QtPrinters.h"
-#include "core/invoice/InvoiceRecord.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"

@@ -282,21 +282,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {false, true, true, false, true, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ArchiveWindow, TheFieldBeingEditedAppliesItsExitRuleBeforeTheSave)
+// A field still being edited when "Salva" is clicked, and what its exit rule makes of the text.
+struct EditedCase {
+    const char* field;
+    InvoiceSection section;
+    const char* typed;
+    int offset;
+    const char* stored;
+};
+
+class EditedField : public ArchiveWindow, public ::testing::WithParamInterface<EditedCase> {};
+
+TEST_P(EditedField, AppliesItsExitRuleBeforeTheSave)
 {
+    const EditedCase& c = GetParam();
     open();
     press("cmdNuovo");
     fillMandatory();
-    window->ShowSection(InvoiceSection::OtherData);
-    LineEdit* stamp = window->header(QStringLiteral("txtImportoBollo"));
-    stamp->setFocus();
-    type(stamp, QStringLiteral("2"));
+    window->ShowSection(c.section);
+    auto* field = control<QLineEdit>(c.field);
+    field->setText(QString());
+    field->setFocus();
+    type(field, QString::fromLatin1(c.typed));
     press("cmdSalva", Answer::Ok);
-    EXPECT_EQ(Stored(archive(), 0, 1922), QByteArray("2,00"));
-    EXPECT_EQ(stamp->text(), QStringLiteral("2,00"));
-    EXPECT_NE(focused(), QStringLiteral("txtImportoBollo"));
-    EXPECT_EQ(window->openSection(), InvoiceSection::OtherData);
+    EXPECT_EQ(Stored(archive(), 0, c.offset), QByteArray(c.stored));
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.stored));
+    EXPECT_NE(focused(), QString::fromLatin1(c.field));
+    EXPECT_EQ(window->openSection(), c.section);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, EditedField,
+                         ::testing::Values(EditedCase{"txtImportoBollo", InvoiceSection::OtherData, "2", 1922, "2,00"},
+                                           EditedCase{"txtQuant01", InvoiceSection::Goods, "2", 2638, "2,00"},
+                                           EditedCase{"txtPrezzoUni01", InvoiceSection::Goods, "12,5", 15638,
+                                                      "12,50"}),
+                         [](const auto& info) { return std::string(info.param.field); });
 
 TEST_F(ArchiveWindow, AccentsAreStoredInWindows1252AndLongTextsCutToTheirField)
 {
