@@ -1,8 +1,8 @@
 #include "ui/app/CallerControls.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <stdexcept>
 
+#include "ui/common/FormControls.h"
 #include "ui/common/Windows.h"
 
 namespace tavorin {
@@ -11,11 +11,11 @@ QString ControlText(const QWidget* window, const QString& control)
 {
     if (window == nullptr)
         return QString();
-    if (const auto* edit = window->findChild<QLineEdit*>(control))
-        return edit->text();
-    if (const auto* label = window->findChild<QLabel*>(control))
-        return label->text();
-    return QString();
+    try {
+        return FormControls(const_cast<QWidget*>(window)).read({control}).get(control);
+    } catch (const std::logic_error&) {
+        return QString();
+    }
 }
 
 bool WriteControlText(const QString& windowName, const QString& control, const QString& text)
@@ -23,15 +23,12 @@ bool WriteControlText(const QString& windowName, const QString& control, const Q
     QWidget* window = WindowRegistry::find(windowName);
     if (window == nullptr)
         return false;
-    if (auto* edit = window->findChild<QLineEdit*>(control)) {
-        edit->setText(text);
+    try {
+        FormControls(window).write({FormWrite{control, text}});
         return true;
+    } catch (const std::logic_error&) {
+        return false;
     }
-    if (auto* label = window->findChild<QLabel*>(control)) {
-        label->setText(text);
-        return true;
-    }
-    return false;
 }
 
 } // namespace tavorin

@@ -366,8 +366,9 @@ TEST_P(SaveCheck, WarnsShowsTheFieldAndWritesNothing)
     EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, QString::fromUtf8(GetParam().message)}}));
     EXPECT_EQ(window->openSection(), GetParam().section);
     EXPECT_EQ(window->goods()->currentPage(), GetParam().goodsPageOne ? 1 : 3);
-    if (GetParam().goodsPageOne)
+    if (GetParam().goodsPageOne) {
         EXPECT_EQ(text("lblScorri"), QStringLiteral("-----  Linee da 1 a 10  -----"));
+    }
     EXPECT_EQ(focused(), QString::fromLatin1(GetParam().field));
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---")); // nothing computed
     EXPECT_EQ(archive().size(), 0); // as the new invoice left it
