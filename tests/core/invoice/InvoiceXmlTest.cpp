@@ -1,13 +1,14 @@
 #include "core/invoice/InvoiceXml.h"
+#include "support/XmlLint.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::XmlLint;
 
 namespace {
 
@@ -71,29 +72,6 @@ QByteArray ReadFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
-}
-
-QString SchemaPath()
-{
-    return QStringLiteral(TAVORIN_SCHEMA_DIR "/Schema_del_file_xml_FatturaPA_versione_1.2.xsd");
-}
-
-// xmllint's verdict on a file: empty when accepted, its report otherwise. Without a schema it
-// checks only that the file is well-formed.
-QString XmlLint(const QString& file, bool withSchema)
-{
-    QStringList args{QStringLiteral("--noout")};
-    if (withSchema)
-        args << QStringLiteral("--schema") << SchemaPath();
-    args << file;
-    QProcess lint;
-    lint.start(QStringLiteral("xmllint"), args);
-    if (!lint.waitForFinished(60000))
-        return QStringLiteral("xmllint did not run");
-    if (lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0)
-        return QString();
-    return QString::fromUtf8(lint.readAllStandardError()) + QStringLiteral(" (exit ")
-        + QString::number(lint.exitCode()) + QLatin1Char(')');
 }
 
 // ---------------------------------------------------------------------------------------------
