@@ -49,7 +49,7 @@ QStringList RecordingDialogs::texts() const
 
 Dialogs::Answer RecordingDialogs::box(Kind kind, const QString& text, Buttons buttons)
 {
-    m_shown.push_back({What::Box, kind, buttons, text, 0});
+    m_shown.push_back({What::Box, kind, buttons, text, 0, {}});
     const std::string what = std::string(kindName(kind)) + " box \"" + text.toStdString() + "\"";
     const std::optional<Answer> answer = next<Answer>(what.c_str());
     if (!answer)
@@ -63,12 +63,12 @@ Dialogs::Answer RecordingDialogs::box(Kind kind, const QString& text, Buttons bu
 void RecordingDialogs::message(const QString& text)
 {
     // OK is the only way out: nothing to script.
-    m_shown.push_back({What::Message, Kind::Information, Buttons::OkCancel, text, 0});
+    m_shown.push_back({What::Message, Kind::Information, Buttons::OkCancel, text, 0, {}});
 }
 
 std::optional<QString> RecordingDialogs::input(const QString& caption, const QString& prompt, const QString&)
 {
-    m_shown.push_back({What::Input, Kind::Information, Buttons::OkCancel, prompt, 0});
+    m_shown.push_back({What::Input, Kind::Information, Buttons::OkCancel, prompt, 0, {}});
     const std::string what = "input prompt \"" + caption.toStdString() + "\"";
     const std::optional<InputAnswer> answer = next<InputAnswer>(what.c_str());
     return answer ? answer->text : std::nullopt;
@@ -76,7 +76,7 @@ std::optional<QString> RecordingDialogs::input(const QString& caption, const QSt
 
 QString RecordingDialogs::file(What what, const FileOptions& options)
 {
-    m_shown.push_back({what, Kind::Information, Buttons::OkCancel, options.title, 0});
+    m_shown.push_back({what, Kind::Information, Buttons::OkCancel, options.title, 0, options});
     const std::optional<FileAnswer> answer = next<FileAnswer>("file dialog");
     return answer ? answer->path : QString();
 }
@@ -87,7 +87,7 @@ QString RecordingDialogs::saveFile(const FileOptions& options) { return file(Wha
 
 bool RecordingDialogs::print(QPrinter& printer)
 {
-    m_shown.push_back({What::Print, Kind::Information, Buttons::OkCancel, printer.docName(), printer.copyCount()});
+    m_shown.push_back({What::Print, Kind::Information, Buttons::OkCancel, printer.docName(), printer.copyCount(), {}});
     const std::optional<PrintAnswer> answer = next<PrintAnswer>("print dialog");
     if (!answer || answer->pdfPath.isEmpty())
         return false;
@@ -98,7 +98,7 @@ bool RecordingDialogs::print(QPrinter& printer)
 
 void RecordingDialogs::preview(QPrinter& printer, const PaintPages& paint)
 {
-    m_shown.push_back({What::Preview, Kind::Information, Buttons::OkCancel, printer.docName(), 0});
+    m_shown.push_back({What::Preview, Kind::Information, Buttons::OkCancel, printer.docName(), 0, {}});
     if (m_previewFile.isEmpty())
         return;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -22,6 +22,7 @@ public:
         Buttons buttons = Buttons::OkCancel;
         QString text;                  // box and message text, input prompt, file title, print job
         int copies = 0;                // print: the copies asked of the printer
+        FileOptions file;              // file dialogs: what the dialog was given
     };
 
     // The script, consumed in order.

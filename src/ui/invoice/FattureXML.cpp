@@ -101,6 +101,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
     connect(m_timer, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
 
     m_createXmlButton->setEnabled(false);
+    connectCheckButtons();
     ShowSection(InvoiceSection::Issuer);
 }
 
@@ -491,6 +492,7 @@ void TfrmFattureXML::ResetInvoiceForm()
 
     ShowSection(InvoiceSection::Issuer);
     m_timer->stop();
+    m_createXmlButton->setEnabled(false); // another invoice: only its own data check may enable it
     m_checks.value(QStringLiteral("chkSaldata"))->setChecked(false);
 
     set(QStringLiteral("txtNumero"), QString());

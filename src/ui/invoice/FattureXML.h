@@ -16,6 +16,7 @@ class QTimer;
 
 namespace tavorin {
 
+enum class InvoiceCheckMode;
 class ComboEdit;
 class FormTexts;
 class GoodsLineGrid;
@@ -93,6 +94,18 @@ private:
     // The settings file's issuer data and the controls they belong to.
     FormTexts issuerTexts() const;
     void applyTexts(const FormTexts& texts);
+
+    // "CALCOLA  >>" and "Controlla dati inseriti": one check-and-summary run, and "Crea file XML".
+    void connectCheckButtons();
+    void btnRiepilogoClick();
+    void btnControlloDatiClick();
+    void runInvoiceCheck(InvoiceCheckMode mode);
+    void reportMissingField(const CheckFailure& failure, InvoiceSection home);
+    void btnCreaXMLClick();
+    // Every named edit, drop-down, label, check box and radio button of the window, and the writes back.
+    FormTexts controlTexts() const;
+    void writeControlTexts(const FormTexts& texts);
+    void focusControl(const QString& name);
 
     QWidget* m_container = nullptr;
     StatusHint* m_hints = nullptr;

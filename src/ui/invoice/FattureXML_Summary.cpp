@@ -1,18 +1,29 @@
 // The summary section of the invoice window: the VAT summary by rate and by nature, "CALCOLA  >>"
-// with the data-check icon, and the section totals.
+// with the data-check icon, and the section totals; the check-and-summary run that "CALCOLA  >>"
+// and "Controlla dati inseriti" share.
 #include "ui/invoice/FattureXML.h"
+
+#include "core/common/FormTexts.h"
+#include "core/common/LineTotals.h"
+#include "core/invoice/InvoiceCheckRun.h"
 
 #include "core/common/RecordLayout.h"
 #include "ui/app/AppWindows.h"
 #include "ui/app/DrawnPicture.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/GoodsLineGrid.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace tavorin {
 
@@ -139,6 +150,103 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_labels.insert(value->objectName(), value);
     }
+}
+
+// --- The check-and-summary run --------------------------------------------------------------------
+
+void TfrmFattureXML::connectCheckButtons()
+{
+    connect(m_summaryButton, &QPushButton::clicked, this, [this] { guarded([this] { btnRiepilogoClick(); }); });
+    connect(m_dataCheckButton, &QPushButton::clicked, this, [this] { guarded([this] { btnControlloDatiClick(); }); });
+    connect(m_createXmlButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCreaXMLClick(); }); });
+}
+
+void TfrmFattureXML::btnRiepilogoClick() { runInvoiceCheck(InvoiceCheckMode::Summary); }
+
+void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
+{
+    const InvoiceCheckProfile& profile = InvoiceCheckProfile::of(mode);
+    // Whatever the end of the run, the icon stops blinking and stays on show.
+    m_timer->stop();
+    m_checkIcon->setVisible(true);
+    if (profile.drivesCreateXml)
+        m_createXmlButton->setEnabled(false);
+
+    const std::array<QString, 3> rates{m_goods->configuredRate(0)->text(), m_goods->configuredRate(1)->text(),
+                                       m_goods->configuredRate(2)->text()};
+    const InvoiceCheckResult result = RunInvoiceCheck(mode, controlTexts(), rates,
+                                                      [](FormTexts& texts) { ComputeLineTotals(texts); });
+    // What the run got as far as stays on screen, also when it stopped.
+    writeControlTexts(result.written);
+
+    switch (result.end) {
+    case InvoiceCheckResult::End::MissingField:
+        reportMissingField(result.failure, profile.homeSection);
+        return;
+    case InvoiceCheckResult::End::ConversionError:
+        platform::dialogs().message(result.message);
+        return;
+    case InvoiceCheckResult::End::Completed:
+        if (!result.message.isEmpty())
+            platform::dialogs().information(result.message);
+        if (result.createXmlEnabled)
+            m_createXmlButton->setEnabled(*result.createXmlEnabled);
+        return;
+    }
+}
+
+// The warning comes while the section of the button is still on screen; then the section and the
+// goods page that hold the field, and last the focus, so the field is visible when it takes it.
+void TfrmFattureXML::reportMissingField(const CheckFailure& failure, InvoiceSection home)
+{
+    platform::dialogs().warning(failure.message);
+    if (failure.section != home) {
+        // The focused button goes with its section; no field on the way may take the focus.
+        if (QWidget* focused = focusWidget())
+            focused->clearFocus();
+        ShowSection(failure.section);
+    }
+    if (failure.goodsPage > 0)
+        m_goods->showGoodsPage(failure.goodsPage);
+    focusControl(failure.focus);
+}
+
+FormTexts TfrmFattureXML::controlTexts() const
+{
+    FormTexts texts;
+    for (QWidget* control : m_container->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || texts.contains(name))
+            continue;
+        if (auto* combo = qobject_cast<ComboEdit*>(control))
+            texts.set(name, combo->text());
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            texts.set(name, edit->text());
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            texts.set(name, label->text());
+        else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+            texts.setChecked(name, static_cast<QAbstractButton*>(control)->isChecked());
+    }
+    return texts;
+}
+
+void TfrmFattureXML::writeControlTexts(const FormTexts& texts)
+{
+    for (auto it = texts.values().cbegin(); it != texts.values().cend(); ++it) {
+        QWidget* control = m_container->findChild<QWidget*>(it.key());
+        if (auto* combo = qobject_cast<ComboEdit*>(control))
+            combo->setText(it.value());
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(it.value());
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(it.value());
+    }
+}
+
+void TfrmFattureXML::focusControl(const QString& name)
+{
+    if (QWidget* control = m_container->findChild<QWidget*>(name))
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tavorin

@@ -326,7 +326,7 @@ TEST_F(InvoiceWindow, ResetPutsTheNewInvoiceState)
     EXPECT_FALSE(checked("chkCodiceDest"));
     EXPECT_EQ(window->openSection(), InvoiceSection::Issuer);
     EXPECT_FALSE(window->timer()->isActive());
-    EXPECT_TRUE(control<QPushButton>("btnCreaXML")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("btnCreaXML")->isEnabled()); // a new invoice needs its own data check
     EXPECT_EQ(focused(), QStringLiteral("txtDenominazioneDitta"));
 }
 
