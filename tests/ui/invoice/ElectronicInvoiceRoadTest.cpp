@@ -1,0 +1,201 @@
+// The electronic invoice from the main menu to its XML file, as the user goes: the program started
+// as main() starts it, the invoice typed into the window, checked, summed up and written.
+#include "ui/app/AppFixture.h"
+
+#include "support/QtPrinters.h"
+#include "support/XmlLint.h"
+#include "ui/common/ComboEdit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+class ElectronicInvoiceRoad : public StartedProgram {
+protected:
+    static QWidget* field(const char* name) { return control("frmFattureXML", name); }
+    static void click(const char* windowName, const char* name)
+    {
+        QTest::mouseClick(control(windowName, name), Qt::LeftButton);
+    }
+    static void press(const char* name) { click("frmFattureXML", name); }
+    static void tab(const char* number)
+    {
+        press((std::string("btnSezioneBlu_") + number).c_str());
+    }
+    static QString text(const char* name)
+    {
+        QWidget* c = field(name);
+        if (auto* combo = qobject_cast<ComboEdit*>(c))
+            return combo->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(c))
+            return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(c))
+            return label->text();
+        return QStringLiteral("<no text>");
+    }
+    // Clicks into the field and types, as the keyboard does.
+    static void typeInto(const char* name, const char* utf8)
+    {
+        QWidget* edit = field(name);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        type(edit, QString::fromUtf8(utf8));
+    }
+    // Opens a goods line's rate drop-down and clicks the item.
+    static void pickRate(const char* name, int item)
+    {
+        auto* combo = qobject_cast<ComboEdit*>(field(name));
+        ASSERT_NE(combo, nullptr);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QRect place = list->visualRect(list->model()->index(item, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+};
+
+// The amounts of the written document: the total and each summary row's rate, taxable amount and tax.
+struct XmlTotals {
+    QString documentTotal;
+    QStringList summaryRows; // "rate taxable tax"
+};
+
+XmlTotals ReadTotals(const QString& path)
+{
+    XmlTotals totals;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return totals;
+    QXmlStreamReader xml(&file);
+    QString rate, taxable;
+    bool inSummary = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("DatiRiepilogo"))
+                inSummary = true;
+            else if (name == QLatin1String("ImportoTotaleDocumento"))
+                totals.documentTotal = xml.readElementText();
+            else if (inSummary && name == QLatin1String("AliquotaIVA"))
+                rate = xml.readElementText();
+            else if (inSummary && name == QLatin1String("ImponibileImporto"))
+                taxable = xml.readElementText();
+            else if (inSummary && name == QLatin1String("Imposta"))
+                totals.summaryRows << rate + QLatin1Char(' ') + taxable + QLatin1Char(' ') + xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("DatiRiepilogo")) {
+            inSummary = false;
+        }
+    }
+    return totals;
+}
+
+QString Xml(const QString& amount) { return QString(amount).replace(QLatin1Char(','), QLatin1Char('.')); }
+
+TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
+{
+    logIn(QStringLiteral("prugnolavorosa"));
+    click("frmAvvio", "imgFattureXML");
+    click("frmMenuFattureXML", "btnFatture");
+    ASSERT_EQ(visibleWindows(), QStringList({"frmFattureXML"}));
+    QWidget* invoices = window("frmFattureXML");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(invoices));
+
+    press("cmdNuovo");
+    // The document: the number and date that a new invoice does not bring yet.
+    if (text("txtNumero").isEmpty())
+        typeInto("txtNumero", "00001");
+    if (text("txtData").isEmpty())
+        qobject_cast<QLineEdit*>(field("txtData"))->setText(QStringLiteral("05/03/2019"));
+
+    // 01: the issuer, named by its company name in the file.
+    tab("01");
+    typeInto("txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l.");
+    press("optDenominazioneDitta");
+    typeInto("txtIdCodiceDitta", "01234567890");
+    typeInto("txtCodFiscDitta", "01234567890");
+    typeInto("txtIndirizzoDitta", "Via Atenea 12");
+    typeInto("txtComuneDitta", "Agrigento");
+    typeInto("txtCapDitta", "92100");
+    qobject_cast<QLineEdit*>(field("txtProvDitta"))->setText(QStringLiteral("AG - Agrigento"));
+
+    // 02: the customer, reached through its recipient code.
+    tab("02");
+    typeInto("txtDenominazioneCliente", "Bianchi Costruzioni S.p.A.");
+    typeInto("txtIdCodiceCliente", "09876543210");
+    press("chkCodiceDest");
+    if (qobject_cast<QAbstractButton*>(field("chkPecDest"))->isChecked())
+        press("chkPecDest"); // the delivery by PEC is not wanted
+    typeInto("txtCodiceDest", "M5UXCR1");
+    typeInto("txtIndirizzoCliente", "Via Libertà 100");
+    typeInto("txtComuneCliente", "Palermo");
+    typeInto("txtCapCliente", "90143");
+
+    // 03: two goods lines at two of the configured rates.
+    tab("03");
+    typeInto("txtQuant01", "2,00");
+    typeInto("txtDescBene01", "Trapano a percussione 800 W");
+    typeInto("txtPrezzoUni01", "50,00");
+    pickRate("txtPercIva01", 0);
+    typeInto("txtQuant02", "3,00");
+    typeInto("txtDescBene02", "Confezione di tasselli");
+    typeInto("txtPrezzoUni02", "4,15");
+    typeInto("txtPercSconto02", "10,00");
+    pickRate("txtPercIva02", 1);
+    ASSERT_EQ(text("txtPercIva01"), QStringLiteral("22,00"));
+    ASSERT_EQ(text("txtPercIva02"), QStringLiteral("10,00"));
+
+    // 04: the summary.
+    tab("04");
+    press("btnRiepilogo");
+    EXPECT_TRUE(doubles.dialogs.texts().isEmpty());
+    EXPECT_EQ(text("repImponibile01"), QStringLiteral("100,00"));
+    EXPECT_EQ(text("repImposta01"), QStringLiteral("22,00"));
+    EXPECT_EQ(text("repImponibile02"), QStringLiteral("11,21"));
+    EXPECT_EQ(text("repImposta02"), QStringLiteral("1,12"));
+    // The total is the unrounded rows' sum (100 + 11,205), rounded once.
+    EXPECT_EQ(text("txtTotImponibile"), QStringLiteral("111,20"));
+    EXPECT_EQ(text("txtTotImposta"), QStringLiteral("23,12"));
+    EXPECT_EQ(text("txtTotDocumento"), QStringLiteral("134,33"));
+
+    // 05: the data check, then the file.
+    tab("05");
+    EXPECT_EQ(text("txtCodFiscTra"), QStringLiteral("01234567890"));
+    EXPECT_EQ(text("txtProgressivo"), QStringLiteral("00001"));
+    doubles.dialogs.answer(Dialogs::Answer::Ok);
+    press("btnControlloDati");
+    EXPECT_EQ(doubles.dialogs.texts(),
+              QStringList{QString::fromUtf8("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il "
+                                            "file XML.")});
+    ASSERT_TRUE(field("btnCreaXML")->isEnabled());
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString path = out.filePath(QStringLiteral("IT01234567890_00001.xml"));
+    doubles.dialogs.answerFile(path);
+    press("btnCreaXML");
+    EXPECT_EQ(doubles.dialogs.shown().back().file.fileName, QStringLiteral("IT01234567890_00001.xml"));
+    EXPECT_EQ(doubles.dialogs.texts().size(), 1); // the file is written without a word
+
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(XmlLint(path), QString());
+    const XmlTotals written = ReadTotals(path);
+    EXPECT_EQ(written.documentTotal, Xml(text("txtTotDocumento")));
+    EXPECT_EQ(written.summaryRows,
+              QStringList({Xml(text("repIva01") + QLatin1Char(' ') + text("repImponibile01") + QLatin1Char(' ')
+                               + text("repImposta01")),
+                           Xml(text("repIva02") + QLatin1Char(' ') + text("repImponibile02") + QLatin1Char(' ')
+                               + text("repImposta02"))}));
+    EXPECT_EQ(text("lblNumVoce"), QStringLiteral("2"));
+    EXPECT_EQ(endings, 0);
+}
+
+} // namespace
