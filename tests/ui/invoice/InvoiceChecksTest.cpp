@@ -495,6 +495,26 @@ TEST_F(CreateXml, EachCheckOfTheButtonStopsBeforeTheDialog)
     }
 }
 
+TEST_F(InvoiceChecks, TheButtonsTellWhatTheyDoInTheStatusLine)
+{
+    const struct {
+        const char* section;
+        const char* button;
+        const char* hint;
+    } cases[] = {
+        {"04", "btnRiepilogo", "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."},
+        {"05", "btnControlloDati", "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
+        {"05", "btnCreaXML", "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
+    };
+    for (const auto& c : cases) {
+        clickTab(c.section);
+        QTest::mouseMove(control(c.button));
+        EXPECT_EQ(text("panInfo"), S(c.hint)) << c.button;
+        QTest::mouseMove(control((QStringLiteral("panSezione") + QLatin1String(c.section))), QPoint(5, 5));
+        EXPECT_EQ(text("panInfo"), QString()) << c.button;
+    }
+}
+
 TEST_F(InvoiceChecks, TheTransmitButtonOpensTheTaxAgencyPortal)
 {
     clickTab("05");
