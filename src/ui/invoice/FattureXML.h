@@ -18,6 +18,7 @@ namespace tavorin {
 
 enum class InvoiceCheckMode;
 class ComboEdit;
+class FormControls;
 class FormTexts;
 class GoodsLineGrid;
 class LineEdit;
@@ -102,10 +103,8 @@ private:
     void runInvoiceCheck(InvoiceCheckMode mode);
     void reportMissingField(const CheckFailure& failure, InvoiceSection home);
     void btnCreaXMLClick();
-    // Every named edit, drop-down, label, check box and radio button of the window, and the writes back.
-    FormTexts controlTexts() const;
-    void writeControlTexts(const FormTexts& texts);
-    void focusControl(const QString& name);
+    // What the checks and the XML file read: the stored fields, the summary and the transmission data.
+    static FormTexts invoiceTexts(const FormControls& controls);
 
     QWidget* m_container = nullptr;
     StatusHint* m_hints = nullptr;

@@ -4,14 +4,16 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/FormTexts.h"
-#include "core/common/LineTotals.h"
-#include "core/invoice/InvoiceCheckRun.h"
-
 #include "core/common/RecordLayout.h"
+#include "core/invoice/InvoiceCheckRun.h"
+#include "core/invoice/InvoiceRecord.h"
 #include "ui/app/AppWindows.h"
 #include "ui/app/DrawnPicture.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
+#include "ui/common/GoodsLineGridRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
@@ -19,10 +21,8 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace tavorin {
@@ -172,12 +172,23 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
     if (profile.drivesCreateXml)
         m_createXmlButton->setEnabled(false);
 
+    const FormControls controls(this);
     const std::array<QString, 3> rates{m_goods->configuredRate(0)->text(), m_goods->configuredRate(1)->text(),
                                        m_goods->configuredRate(2)->text()};
-    const InvoiceCheckResult result = RunInvoiceCheck(mode, controlTexts(), rates,
-                                                      [](FormTexts& texts) { ComputeLineTotals(texts); });
+    // The window's own "Calcola Totale Fattura >>"; the run goes on from what it left on screen.
+    const auto lineTotals = [this](FormTexts& texts) {
+        btnCalcolaTotFatturaClick();
+        const FormTexts computed = GoodsLineTexts(*m_goods);
+        for (auto it = computed.values().cbegin(); it != computed.values().cend(); ++it)
+            texts.set(it.key(), it.value());
+    };
+    const InvoiceCheckResult result = RunInvoiceCheck(mode, invoiceTexts(controls), rates, lineTotals);
+
     // What the run got as far as stays on screen, also when it stopped.
-    writeControlTexts(result.written);
+    std::vector<FormWrite> writes;
+    for (auto it = result.written.values().cbegin(); it != result.written.values().cend(); ++it)
+        writes.push_back({it.key(), it.value()});
+    controls.write(writes);
 
     switch (result.end) {
     case InvoiceCheckResult::End::MissingField:
@@ -201,52 +212,30 @@ void TfrmFattureXML::reportMissingField(const CheckFailure& failure, InvoiceSect
 {
     platform::dialogs().warning(failure.message);
     if (failure.section != home) {
-        // The focused button goes with its section; no field on the way may take the focus.
-        if (QWidget* focused = focusWidget())
-            focused->clearFocus();
+        // The focused button leaves with its section: no field on the way may take the focus.
+        TakeFocus(m_container);
         ShowSection(failure.section);
     }
     if (failure.goodsPage > 0)
         m_goods->showGoodsPage(failure.goodsPage);
-    focusControl(failure.focus);
+    TakeFocus(m_container->findChild<QWidget*>(failure.focus));
 }
 
-FormTexts TfrmFattureXML::controlTexts() const
+FormTexts TfrmFattureXML::invoiceTexts(const FormControls& controls)
 {
-    FormTexts texts;
-    for (QWidget* control : m_container->findChildren<QWidget*>()) {
-        const QString name = control->objectName();
-        if (name.isEmpty() || texts.contains(name))
-            continue;
-        if (auto* combo = qobject_cast<ComboEdit*>(control))
-            texts.set(name, combo->text());
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            texts.set(name, edit->text());
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            texts.set(name, label->text());
-        else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
-            texts.setChecked(name, static_cast<QAbstractButton*>(control)->isChecked());
-    }
-    return texts;
-}
-
-void TfrmFattureXML::writeControlTexts(const FormTexts& texts)
-{
-    for (auto it = texts.values().cbegin(); it != texts.values().cend(); ++it) {
-        QWidget* control = m_container->findChild<QWidget*>(it.key());
-        if (auto* combo = qobject_cast<ComboEdit*>(control))
-            combo->setText(it.value());
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->setText(it.value());
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(it.value());
-    }
-}
-
-void TfrmFattureXML::focusControl(const QString& name)
-{
-    if (QWidget* control = m_container->findChild<QWidget*>(name))
-        control->setFocus(Qt::OtherFocusReason);
+    static const std::vector<QString> names = [] {
+        std::vector<QString> all = InvoiceRecord::Controls();
+        for (const char* name : {"txtTotImponibile", "txtTotImposta", "txtTotDocumento", "txtCodFiscTra",
+                                 "txtProgressivo", "lblNumVoce"})
+            all.push_back(QString::fromLatin1(name));
+        for (int row = 1; row <= 3; ++row)
+            for (const char* column : {"repIva", "repImponibile", "repImposta"})
+                all.push_back(QString::fromLatin1(column) + LineSuffix(row));
+        for (int row = 1; row <= 7; ++row)
+            all.push_back(QStringLiteral("repImponibileN%1").arg(row));
+        return all;
+    }();
+    return controls.read(names);
 }
 
 } // namespace tavorin

@@ -5,6 +5,8 @@
 #include "core/common/FormTexts.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
 #include "ui/platform/Platform.h"
 
 #include <QLabel>
@@ -15,10 +17,11 @@ void TfrmFattureXML::btnControlloDatiClick() { runInvoiceCheck(InvoiceCheckMode:
 
 void TfrmFattureXML::btnCreaXMLClick()
 {
-    FormTexts texts = controlTexts();
+    const FormControls controls(this);
+    FormTexts texts = invoiceTexts(controls);
     if (const std::optional<CheckFailure> failure = CheckInvoiceXmlExport(texts)) {
         platform::dialogs().warning(failure->message);
-        focusControl(failure->focus);
+        TakeFocus(controls.find(failure->focus));
         return;
     }
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));

@@ -2,6 +2,7 @@
 // as main() starts it, the invoice typed into the window, checked, summed up and written.
 #include "ui/app/AppFixture.h"
 
+#include "core/common/Clock.h"
 #include "support/QtPrinters.h"
 #include "support/XmlLint.h"
 #include "ui/common/ComboEdit.h"
@@ -109,12 +110,12 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     QWidget* invoices = window("frmFattureXML");
     ASSERT_TRUE(QTest::qWaitForWindowActive(invoices));
 
+    // A new invoice: the first number of an empty archive, dated today.
+    Clock::setFixed(QDateTime(QDate(2019, 3, 5), QTime(10, 30)));
     press("cmdNuovo");
-    // The document: the number and date that a new invoice does not bring yet.
-    if (text("txtNumero").isEmpty())
-        typeInto("txtNumero", "00001");
-    if (text("txtData").isEmpty())
-        qobject_cast<QLineEdit*>(field("txtData"))->setText(QStringLiteral("05/03/2019"));
+    Clock::setFixed(QDateTime());
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00001"));
+    EXPECT_EQ(text("txtData"), QStringLiteral("05/03/2019"));
 
     // 01: the issuer, named by its company name in the file.
     tab("01");
@@ -139,24 +140,31 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     typeInto("txtComuneCliente", "Palermo");
     typeInto("txtCapCliente", "90143");
 
-    // 03: two goods lines at two of the configured rates.
+    // 03: two goods lines at two of the configured rates, the amounts completed as they are left.
     tab("03");
-    typeInto("txtQuant01", "2,00");
+    typeInto("txtQuant01", "2");
     typeInto("txtDescBene01", "Trapano a percussione 800 W");
-    typeInto("txtPrezzoUni01", "50,00");
+    typeInto("txtPrezzoUni01", "50");
     pickRate("txtPercIva01", 0);
-    typeInto("txtQuant02", "3,00");
+    typeInto("txtQuant02", "3");
     typeInto("txtDescBene02", "Confezione di tasselli");
     typeInto("txtPrezzoUni02", "4,15");
-    typeInto("txtPercSconto02", "10,00");
+    typeInto("txtPercSconto02", "10");
     pickRate("txtPercIva02", 1);
     ASSERT_EQ(text("txtPercIva01"), QStringLiteral("22,00"));
     ASSERT_EQ(text("txtPercIva02"), QStringLiteral("10,00"));
+    EXPECT_EQ(text("txtQuant01"), QStringLiteral("2,00"));
+
+    // Saved into the archive as its first invoice.
+    doubles.dialogs.answer(Dialogs::Answer::Ok);
+    press("cmdSalva");
+    ASSERT_EQ(doubles.dialogs.texts(), QStringList{QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
 
     // 04: the summary.
     tab("04");
     press("btnRiepilogo");
-    EXPECT_TRUE(doubles.dialogs.texts().isEmpty());
+    EXPECT_EQ(doubles.dialogs.texts().size(), 1); // no box of its own
     EXPECT_EQ(text("repImponibile01"), QStringLiteral("100,00"));
     EXPECT_EQ(text("repImposta01"), QStringLiteral("22,00"));
     EXPECT_EQ(text("repImponibile02"), QStringLiteral("11,21"));
@@ -172,9 +180,8 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     EXPECT_EQ(text("txtProgressivo"), QStringLiteral("00001"));
     doubles.dialogs.answer(Dialogs::Answer::Ok);
     press("btnControlloDati");
-    EXPECT_EQ(doubles.dialogs.texts(),
-              QStringList{QString::fromUtf8("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il "
-                                            "file XML.")});
+    EXPECT_EQ(doubles.dialogs.texts().last(),
+              QString::fromUtf8("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."));
     ASSERT_TRUE(field("btnCreaXML")->isEnabled());
 
     QTemporaryDir out;
@@ -183,7 +190,7 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     doubles.dialogs.answerFile(path);
     press("btnCreaXML");
     EXPECT_EQ(doubles.dialogs.shown().back().file.fileName, QStringLiteral("IT01234567890_00001.xml"));
-    EXPECT_EQ(doubles.dialogs.texts().size(), 1); // the file is written without a word
+    EXPECT_EQ(doubles.dialogs.texts().size(), 2); // the file is written without a word
 
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(XmlLint(path), QString());
