@@ -132,16 +132,10 @@ ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode)
 {
     if (keyCode == kBackspace || keyCode == kDelete)
         return ChoiceKeyAction::Clear;
-    const bool sideways = keyCode == kLeft || keyCode == kRight;
-    switch (kind) {
-    case ChoiceFieldKind::CodeList:
-        return sideways ? ChoiceKeyAction::Pass : ChoiceKeyAction::Open;
-    case ChoiceFieldKind::Date:
-        return ChoiceKeyAction::Open;
-    case ChoiceFieldKind::PickOnlyList:
-        return sideways ? ChoiceKeyAction::Pass : ChoiceKeyAction::Drop;
-    }
-    return ChoiceKeyAction::Drop;
+    // Only a code field lets the sideways arrows through; in a date field they open the calendar.
+    if (kind == ChoiceFieldKind::CodeList && (keyCode == kLeft || keyCode == kRight))
+        return ChoiceKeyAction::Pass;
+    return ChoiceKeyAction::Open;
 }
 
 QString CheckBoxPartner(const QString& box)

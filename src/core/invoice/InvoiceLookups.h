@@ -41,18 +41,17 @@ const HeaderLookup* LookupOfButton(const QString& button);
 // The lookup that a field's keys open; none for a field that is typed.
 const HeaderLookup* LookupOfKeyField(const QString& field);
 
-// What a key press does to a field that is filled by choosing, not by typing. The decision is
-// taken on the key code alone (a typed character has none).
+// What a key press does to a read-only field that is filled by a picker. The decision is taken on
+// the key code alone (a typed character has none), and the key itself goes on: it cannot change
+// a read-only field.
 enum class ChoiceFieldKind {
-    CodeList,     // a header code field or a goods line's VAT nature
-    Date,         // a date field
-    PickOnlyList, // a drop-down that takes its value only from its list
+    CodeList, // a header code field or a goods line's VAT nature
+    Date,     // a date field
 };
 enum class ChoiceKeyAction {
     Clear, // the field becomes empty
-    Pass,  // the key goes on and changes nothing in a read-only field
+    Pass,  // nothing happens
     Open,  // opens the field's picker
-    Drop,  // the key is swallowed
 };
 ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode);
 

@@ -36,10 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{K::Date, kBackspace, A::Clear}, KeyCase{K::Date, kDelete, A::Clear},
                     KeyCase{K::Date, kLeft, A::Open}, KeyCase{K::Date, kRight, A::Open},
                     KeyCase{K::Date, kTyped, A::Open}, KeyCase{K::Date, kShift, A::Open},
-                    KeyCase{K::PickOnlyList, kBackspace, A::Clear}, KeyCase{K::PickOnlyList, kDelete, A::Clear},
-                    KeyCase{K::PickOnlyList, kLeft, A::Pass}, KeyCase{K::PickOnlyList, kRight, A::Pass},
-                    KeyCase{K::PickOnlyList, kTyped, A::Drop}, KeyCase{K::PickOnlyList, kEnter, A::Drop},
-                    KeyCase{K::PickOnlyList, kDown, A::Drop}));
+                    KeyCase{K::Date, kDown, A::Open}));
 
 // Each code-list button opens a picker that knows its tag and writes the field beside the button.
 TEST(HeaderLookups, CodeListButtonsFillTheirOwnField)
