@@ -1,14 +1,10 @@
 #include "core/invoice/InvoiceLookups.h"
 
+#include "core/common/KeyFilters.h"
+
 namespace tavorin {
 
 namespace {
-
-// Key codes of the keyboard as the input rules number them.
-constexpr quint16 kBackspace = 8;
-constexpr quint16 kLeft = 37;
-constexpr quint16 kRight = 39;
-constexpr quint16 kDelete = 46;
 
 HeaderLookup codeList(const char* button, const char* field, CodeList list, const char* tag, LookupKeys keys,
                       const char* hint)
@@ -130,10 +126,10 @@ const HeaderLookup* LookupOfKeyField(const QString& field)
 
 ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode)
 {
-    if (keyCode == kBackspace || keyCode == kDelete)
+    if (keyCode == keys::Backspace || keyCode == keys::Delete)
         return ChoiceKeyAction::Clear;
     // Only a code field lets the sideways arrows through; in a date field they open the calendar.
-    if (kind == ChoiceFieldKind::CodeList && (keyCode == kLeft || keyCode == kRight))
+    if (kind == ChoiceFieldKind::CodeList && (keyCode == keys::Left || keyCode == keys::Right))
         return ChoiceKeyAction::Pass;
     return ChoiceKeyAction::Open;
 }
