@@ -32,7 +32,6 @@ struct HeaderLookup {
     std::optional<CodeList> list;
     QString tag;
     LookupKeys keys = LookupKeys::None;
-    QString hint; // the status line while the mouse is over the button
 };
 
 // The fifteen lookup buttons of the invoice header, in the order of the form.
@@ -61,16 +60,5 @@ QString CheckBoxPartner(const QString& box); // empty for a box outside the pair
 // After the user toggled `box` (whose new state `texts` already holds), its partner takes the
 // opposite state, whatever the two showed before. Boxes outside the pairs are left alone.
 void ApplyCheckBoxPairToggle(FormTexts& texts, const QString& box);
-
-// The three chargeability items of the VAT summary's rate rows, in the order of the drop-downs.
-const QStringList& ChargeabilityItems();
-
-// The status-line hints of the invoice window's toolbar, check, logo, portal and information
-// buttons and of the paid box (the lookup buttons carry theirs in InvoiceHeaderLookups).
-struct ControlHint {
-    QString control;
-    QString hint;
-};
-const QList<ControlHint>& InvoiceCommandHints();
 
 } // namespace tavorin
