@@ -1,8 +1,7 @@
 #include "ui/invoice/CodeListPickerWindow.h"
 
-#include "ui/common/ComboEdit.h"
+#include "ui/app/CallerControls.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/Windows.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
 #include "ui/invoice/ImpDivisa.h"
 #include "ui/invoice/ImpEsenzioneIva.h"
@@ -105,18 +104,6 @@ QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget)
     return nullptr;
 }
 
-// The goods lines' VAT rates are drop-downs with their own text; every other target is an edit.
-void writeControlText(const QString& windowName, const QString& control, const QString& text)
-{
-    QWidget* window = WindowRegistry::find(windowName);
-    if (!window)
-        return;
-    if (auto* combo = window->findChild<ComboEdit*>(control))
-        combo->setText(text);
-    else if (auto* edit = window->findChild<QLineEdit*>(control))
-        edit->setText(text);
-}
-
 } // namespace
 
 CodeListPickerWindow::CodeListPickerWindow(CodeList codeList, QWidget* parent)
@@ -171,7 +158,7 @@ void CodeListPickerWindow::pickLine(const std::optional<QString>& line)
     try {
         if (line) {
             for (const PickAssignment& write : PickAssignments(m_list, lblMemory->text(), *line))
-                writeControlText(write.window, write.control, write.value);
+                WriteControlText(write.window, write.control, write.value);
         }
     } catch (...) {
         // A pick that fails writes nothing more; the picker still closes.

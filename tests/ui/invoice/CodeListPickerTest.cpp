@@ -1,5 +1,6 @@
 #include "support/PlatformDoubles.h"
 #include "support/QtPrinters.h"
+#include "support/WindowTestSupport.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Windows.h"
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -350,16 +350,16 @@ TEST_F(PickerTest, ACallerOpensAModalPickerWithItsTag)
     QString openedClass, openedTag;
     bool modal = false;
     QPointer<QWidget> opened;
-    QTimer::singleShot(0, [&] {
-        auto* picker = qobject_cast<CodeListPickerWindow*>(QApplication::activeModalWidget());
-        ASSERT_NE(picker, nullptr);
-        opened = picker;
-        openedClass = QString::fromLatin1(picker->metaObject()->className());
-        openedTag = picker->lblMemory->text();
-        modal = picker->isModal() && picker->parentWidget() == &owner;
-        doubleClick(*picker, QStringLiteral("CHF - Franco svizzero"));
-    });
-    ShowCodeListPicker(&owner, CodeList::Currencies, QStringLiteral("divisa"));
+    tavorin::testing::WhileModal([&] { ShowCodeListPicker(&owner, CodeList::Currencies, QStringLiteral("divisa")); },
+                                 [&](QWidget* window) {
+                                     auto* picker = qobject_cast<CodeListPickerWindow*>(window);
+                                     ASSERT_NE(picker, nullptr);
+                                     opened = picker;
+                                     openedClass = QString::fromLatin1(picker->metaObject()->className());
+                                     openedTag = picker->lblMemory->text();
+                                     modal = picker->isModal() && picker->parentWidget() == &owner;
+                                     doubleClick(*picker, QStringLiteral("CHF - Franco svizzero"));
+                                 });
     EXPECT_EQ(openedClass, QStringLiteral("tavorin::TfrmImpDivisa"));
     EXPECT_EQ(openedTag, QStringLiteral("divisa"));
     EXPECT_TRUE(modal);
