@@ -90,6 +90,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
     buildPaidBox();
     buildHidden();
     buildArchiveCommands();
+    buildLookups();
+    buildCommands();
 
     m_hints->clearOver(this);
     m_hints->clearOver(m_container);

@@ -24,6 +24,7 @@ class GoodsLineGrid;
 class LineEdit;
 class StatusHint;
 enum class BrowseButton;
+struct HeaderLookup;
 
 // The electronic-invoice window: one invoice at a time, a header band that is always on screen
 // and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
@@ -91,6 +92,13 @@ private:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void browse(BrowseButton button);
+    // The header's lookups: the buttons and keys that open the code-list pickers, the date picker
+    // and the customer search, and the customer's pairs of "Inserisci in XML" boxes.
+    void buildLookups();
+    void OpenPicker(const HeaderLookup& lookup);
+    // The commands that open the attachment, check and logo windows, and the print.
+    void buildCommands();
+    void cmdStampaClick();
 
     // The settings file's issuer data and the controls they belong to.
     FormTexts issuerTexts() const;

@@ -1,12 +1,12 @@
 #include "ui/invoice/VatNaturePicker.h"
 
+#include "ui/invoice/CodeListPickerWindow.h"
+
 namespace tavorin {
 
 void OpenVatNaturePicker(QWidget* owner, const QString& tag)
 {
-    // The code-list picker windows open here once they exist.
-    Q_UNUSED(owner);
-    Q_UNUSED(tag);
+    ShowCodeListPicker(owner, CodeList::VatNatures, tag);
 }
 
 } // namespace tavorin

@@ -1,0 +1,83 @@
+// The commands of the invoice window that open other windows: the attachments, the identifier
+// checks beside the tax codes, VAT numbers and IBAN, the company logo; and the print, with the
+// checks that come before it.
+#include "ui/invoice/FattureXML.h"
+
+#include "core/common/FormTexts.h"
+#include "core/invoice/PrintChecks.h"
+#include "ui/app/AllegaCartella.h"
+#include "ui/app/CodFisc.h"
+#include "ui/app/Iban.h"
+#include "ui/app/Logo.h"
+#include "ui/app/PartitaIVA.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/LineEdit.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QAbstractButton>
+#include <vector>
+
+namespace tavorin {
+
+namespace {
+
+// The invoice's attachment labels are filled back by the dialog for this tag.
+const QString kAttachmentTag = QStringLiteral("fattureXML");
+
+// The check windows beside the identifier fields: each gets its field's text and returns nothing.
+struct FieldCheck {
+    const char* button;
+    const char* field;
+    void (*show)(QWidget* owner, const QString& fieldText);
+};
+constexpr FieldCheck kFieldChecks[] = {
+    {"btnCodFiscDitta", "txtCodFiscDitta", ShowTaxCodeCheck},
+    {"btnCodFiscCliente", "txtCodFiscCliente", ShowTaxCodeCheck},
+    {"btnIdCodiceDitta", "txtIdCodiceDitta", ShowPartitaIvaCheck},
+    {"btnIdCodiceCliente", "txtIdCodiceCliente", ShowPartitaIvaCheck},
+    {"btnIban", "txtIBAN", ShowIbanCheck},
+};
+
+// What the checks before printing read.
+const std::vector<QString> kPrintChecked = {
+    QStringLiteral("lblPosizione"),          QStringLiteral("txtTipoDocumento"), QStringLiteral("txtNumero"),
+    QStringLiteral("txtData"),               QStringLiteral("txtDenominazioneDitta"),
+    QStringLiteral("txtDenominazioneCliente"), QStringLiteral("txtQuant01"),    QStringLiteral("txtDescBene01"),
+    QStringLiteral("txtPrezzoUni01"),
+};
+
+} // namespace
+
+void TfrmFattureXML::buildCommands()
+{
+    const auto onClick = [this](const QString& name, std::function<void()> work) {
+        auto* button = m_container->findChild<QAbstractButton*>(name);
+        Q_ASSERT(button);
+        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+    };
+
+    onClick(QStringLiteral("cmdFile"), [this] { ShowAttachmentDialog(this, kAttachmentTag); });
+    onClick(QStringLiteral("cmdStampa"), [this] { cmdStampaClick(); });
+    onClick(QStringLiteral("btnLogo"), [this] { ShowLogoWindow(this); });
+    for (const FieldCheck& check : kFieldChecks) {
+        onClick(QString::fromLatin1(check.button),
+                [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
+    }
+    // The invoice search, the import of a transport document's lines, the unpaid invoices and the
+    // export open their windows once those windows exist.
+}
+
+void TfrmFattureXML::cmdStampaClick()
+{
+    const FormTexts texts = FormControls(this).read(kPrintChecked);
+    // The field being edited has not applied its exit rule: the checks and the totals read the
+    // screen as it stands.
+    if (const std::optional<CheckFailure> failure = FirstPrintCheckFailure(texts, openSection())) {
+        reportMissingField(*failure, openSection());
+        return;
+    }
+    btnCalcolaTotFatturaClick(); // a text that is not a number ends the print here
+    // The two-page summary of the invoice opens here once its print window exists.
+}
+
+} // namespace tavorin
