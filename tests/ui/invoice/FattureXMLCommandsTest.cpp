@@ -1,0 +1,192 @@
+#include "InvoiceWindowTestSupport.h"
+
+#include "core/invoice/InvoiceSections.h"
+#include "ui/app/AllegaCartella.h"
+
+#include <QPushButton>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceOnScreenTest;
+using What = tavorin::testing::RecordingDialogs::What;
+
+namespace {
+
+class PrintCommand : public InvoiceOnScreenTest {
+protected:
+    // A saved invoice that may be printed; line 2 holds only a description.
+    void fillPrintable()
+    {
+        const std::pair<const char*, const char*> texts[] = {
+            {"lblPosizione", "1"},          {"txtNumero", "00001"},          {"txtData", "05/03/2019"},
+            {"txtDenominazioneDitta", "Rossi"}, {"txtDenominazioneCliente", "Bianchi"}, {"txtQuant01", "2,00"},
+            {"txtDescBene01", "Revisione"}, {"txtPrezzoUni01", "10,00"},     {"txtPercIva01", "22,00"},
+            {"txtDescBene02", "Nota"},
+        };
+        for (const auto& [name, value] : texts)
+            setText(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
+    bool redTabShown(const char* number) const
+    {
+        return control<QWidget>(QStringLiteral("btnSezioneRed_") + QLatin1String(number))->isVisible();
+    }
+};
+
+struct PrintCase {
+    const char* openTab;  // the section on screen when printing
+    const char* emptied;
+    const char* warning;  // a part of the warning
+    InvoiceSection shown; // the section on screen afterwards
+    int goodsPage;        // the goods page shown afterwards; 0: not looked at
+    const char* focus;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.emptied << " from " << c.openTab; }
+
+class PrintCheck : public PrintCommand, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(PrintCheck, StopsAtTheFirstFailureWithItsWarningSectionAndFocus)
+{
+    const PrintCase& c = GetParam();
+    fillPrintable();
+    window->goods()->showGoodsPage(3);
+    click(QStringLiteral("btnSezioneBlu_") + QLatin1String(c.openTab));
+    const bool blinking = window->timer()->isActive();
+    setText(QString::fromLatin1(c.emptied), QStringLiteral("  "));
+
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click(QStringLiteral("cmdStampa"));
+
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_TRUE(platform.dialogs.shown()[0].text.contains(QString::fromUtf8(c.warning)))
+        << platform.dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(window->openSection(), c.shown);
+    for (const char* tab : {"01", "02", "03", "04", "05", "06"})
+        EXPECT_EQ(redTabShown(tab), QLatin1String(tab) == SectionSuffix(c.shown)) << tab;
+    if (c.goodsPage) {
+        EXPECT_EQ(window->goods()->currentPage(), c.goodsPage);
+    }
+    EXPECT_EQ(focused(), QString::fromLatin1(c.focus));
+    EXPECT_EQ(window->timer()->isActive(), blinking) << "the print leaves the blinking alone";
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot01")), QString()) << "no totals after a failed check";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, PrintCheck,
+    ::testing::Values(
+        PrintCase{"06", "lblPosizione", "salvare la fattura in archivio prima di procedere alla stampa",
+                  InvoiceSection::OtherData, 0, "txtNumero"},
+        PrintCase{"04", "txtData", "data di emissione", InvoiceSection::Summary, 0, "txtData"},
+        PrintCase{"06", "txtDenominazioneDitta", "denominazione della Ditta emittente", InvoiceSection::Issuer, 0,
+                  "txtDenominazioneDitta"},
+        PrintCase{"04", "txtDenominazioneCliente", "denominazione della Ditta del cliente",
+                  InvoiceSection::Customer, 0, "txtDenominazioneCliente"},
+        PrintCase{"05", "txtPrezzoUni01", "prezzo unitario nella prima linea", InvoiceSection::Goods, 1,
+                  "txtPrezzoUni01"}));
+
+// A never-saved invoice gets only the first warning, whatever else is missing.
+TEST_F(PrintCommand, ANewInvoiceMustBeSavedFirst)
+{
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click(QStringLiteral("cmdStampa"));
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QString::fromUtf8(
+                  "Attenzione: è obbligatorio salvare la fattura in archivio prima di procedere alla stampa.")});
+}
+
+TEST_F(PrintCommand, WhenTheChecksPassTheTotalsAreComputedFromTheScreen)
+{
+    fillPrintable();
+    click(QStringLiteral("cmdStampa"));
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+    EXPECT_EQ(text(QStringLiteral("txtImponibile01")), QStringLiteral("20,00"));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot01")), QStringLiteral("24,40"));
+    EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("24,40"));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot02")), QString()); // no quantity, no price: skipped
+}
+
+TEST_F(PrintCommand, AFieldThatIsNotANumberEndsThePrintWithTheErrorReport)
+{
+    fillPrintable();
+    setText(QStringLiteral("txtQuant02"), QStringLiteral("1,00"));
+    setText(QStringLiteral("txtPrezzoUni02"), QStringLiteral("1O,00"));
+    click(QStringLiteral("cmdStampa"));
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].what, What::Message);
+    EXPECT_TRUE(platform.dialogs.shown()[0].text.contains(QStringLiteral("1O,00")));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot01")), QStringLiteral("24,40")); // computed before the failure
+}
+
+struct CheckCase {
+    const char* button;
+    const char* field;
+    const char* typed;
+    const char* dialog;
+    const char* entry;
+    const char* prefilled;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.button << " '" << c.typed << "'"; }
+
+class IdentifierCheck : public InvoiceOnScreenTest, public ::testing::WithParamInterface<CheckCase> {};
+
+// The check windows get their field's trimmed text and change nothing in the invoice.
+TEST_P(IdentifierCheck, OpensTheCheckWithTheTrimmedField)
+{
+    const CheckCase& c = GetParam();
+    const QString field = QString::fromLatin1(c.field);
+    showFieldOf(field);
+    setText(field, QString::fromLatin1(c.typed));
+    QString entry;
+    const QStringList opened =
+        ModalsDuring([&] { click(QString::fromLatin1(c.button)); }, [&](QWidget* modal) {
+            if (auto* edit = modal->findChild<QLineEdit*>(QString::fromLatin1(c.entry)))
+                entry = edit->text();
+        });
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.dialog)});
+    EXPECT_EQ(entry, QString::fromLatin1(c.prefilled));
+    EXPECT_EQ(text(field), QString::fromLatin1(c.typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, IdentifierCheck,
+    ::testing::Values(
+        CheckCase{"btnCodFiscDitta", "txtCodFiscDitta", " 01234567890 ", "TfrmPartitaIva", "txtPartitaIva",
+                  "01234567890"},
+        CheckCase{"btnCodFiscCliente", "txtCodFiscCliente", "RSSMRA80A01H501U", "TfrmCodFisc", "txtCodFisc",
+                  "RSSMRA80A01H501U"},
+        CheckCase{"btnCodFiscCliente", "txtCodFiscCliente", "", "TfrmCodFisc", "txtCodFisc", ""},
+        CheckCase{"btnCodFiscDitta", "txtCodFiscDitta", "0123 4567890", "TfrmCodFisc", "txtCodFisc", "0123 4567890"},
+        CheckCase{"btnIdCodiceDitta", "txtIdCodiceDitta", "01234567890 ", "TfrmPartitaIva", "txtPartitaIva",
+                  "01234567890"},
+        CheckCase{"btnIdCodiceCliente", "txtIdCodiceCliente", " DE123", "TfrmPartitaIva", "txtPartitaIva", "DE123"},
+        CheckCase{"btnIban", "txtIBAN", " IT60X0542811101000000123456", "TfrmIban", "txtIban",
+                  "IT60X0542811101000000123456"}));
+
+TEST_F(InvoiceOnScreenTest, TheAttachmentsGoBackAndForthWithTheInvoiceLabels)
+{
+    setText(QStringLiteral("lblFile01"), QStringLiteral(" /srv/contratto.pdf "));
+    setText(QStringLiteral("lblDesc01"), QStringLiteral("Contratto"));
+    QString tag, path;
+    const QStringList opened = ModalsDuring([&] { click(QStringLiteral("cmdFile")); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmAllegaCartella*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        tag = dialog->lblMemory->text();
+        path = dialog->txtFile[0]->text();
+        dialog->txtDesc[1]->setText(QStringLiteral("  Preventivo "));
+        dialog->btnApplica->click();
+    });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmAllegaCartella")});
+    EXPECT_EQ(tag, QStringLiteral("fattureXML"));
+    EXPECT_EQ(path, QStringLiteral("/srv/contratto.pdf"));
+    EXPECT_EQ(text(QStringLiteral("lblFile01")), QStringLiteral("/srv/contratto.pdf"));
+    EXPECT_EQ(text(QStringLiteral("lblDesc02")), QStringLiteral("Preventivo"));
+}
+
+TEST_F(InvoiceOnScreenTest, TheLogoButtonOpensTheLogoWindow)
+{
+    window->ShowSection(InvoiceSection::Issuer);
+    EXPECT_EQ(ModalsDuring([&] { click(QStringLiteral("btnLogo")); }), QStringList{QStringLiteral("TfrmLogo")});
+}
+
+} // namespace
