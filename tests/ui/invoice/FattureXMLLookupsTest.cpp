@@ -208,18 +208,39 @@ TEST_F(InvoiceOnScreenTest, TheCustomerSearchButtonOpensNothingYet)
     EXPECT_EQ(text(QStringLiteral("txtDenominazioneCliente")), QStringLiteral("Bianchi"));
 }
 
-// The VAT-nature picker writes the nature of the tagged line and takes its rate away.
+// A key in a line's nature field opens the VAT-nature picker with the line's tag; the pick writes
+// the nature and takes the rate away, whose change empties the line total and the document total.
 TEST_F(InvoiceOnScreenTest, AVatNaturePickForLineSevenWritesTheCodeAndEmptiesTheRate)
 {
-    setText(QStringLiteral("txtPercIva07"), QStringLiteral("22,00"));
-    setText(QStringLiteral("txtPercIva08"), QStringLiteral("10,00"));
-    setText(QStringLiteral("txtDescBene07"), QStringLiteral("Consulenza"));
-    ModalsDuring([&] { ShowCodeListPicker(window.get(), CodeList::VatNatures, QStringLiteral("esenz07")); },
-                 [](QWidget* modal) { pickRow(modal, QStringLiteral("N4 - Esenti")); });
+    window->ShowSection(InvoiceSection::Goods);
+    const std::pair<const char*, const char*> texts[] = {
+        {"txtQuant07", "1,00"},    {"txtDescBene07", "Consulenza"}, {"txtPrezzoUni07", "100,00"},
+        {"txtPercIva07", "22,00"}, {"txtPercIva08", "10,00"},
+    };
+    for (const auto& [name, value] : texts)
+        setText(QString::fromLatin1(name), QString::fromLatin1(value));
+    window->btnCalcolaTotFatturaClick();
+    ASSERT_EQ(text(QStringLiteral("txtPrezzoTot07")), QStringLiteral("122,00"));
+
+    auto* nature = control<QLineEdit>(QStringLiteral("txtEsenz07"));
+    nature->setFocus();
+    QString tag;
+    const QStringList opened = ModalsDuring([&] { QTest::keyClick(nature, Qt::Key_N); },
+                                            [&](QWidget* modal) {
+                                                tag = tagOf(modal);
+                                                pickRow(modal, QStringLiteral("N4 - Esenti"));
+                                            });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmImpEsenzioneIva")});
+    EXPECT_EQ(tag, QStringLiteral("esenz07"));
     EXPECT_EQ(text(QStringLiteral("txtEsenz07")), QStringLiteral("N4"));
     EXPECT_EQ(text(QStringLiteral("txtPercIva07")), QString());
-    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Consulenza"));
-    EXPECT_EQ(text(QStringLiteral("txtPercIva08")), QStringLiteral("10,00"));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("---"));
+    for (const auto& [name, value] : texts) {
+        if (QLatin1String(name) != QLatin1String("txtPercIva07")) {
+            EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromLatin1(value)) << name;
+        }
+    }
     EXPECT_EQ(text(QStringLiteral("txtEsenz08")), QString());
 }
 
