@@ -1,5 +1,6 @@
 #include "ui/invoice/CodeListPickerWindow.h"
 
+#include "ui/app/AppWindows.h"
 #include "ui/app/CallerControls.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
@@ -146,6 +147,13 @@ CodeListPickerWindow::CodeListPickerWindow(CodeList codeList, QWidget* parent)
     lblMemory = new QLabel(QStringLiteral("lblMemory"), listPage());
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
+    setFixedSize(size());
+}
+
+void CodeListPickerWindow::onShown()
+{
+    CentreOnScreen(this);
+    ListWindow::onShown();
 }
 
 void CodeListPickerWindow::fillList()
@@ -171,7 +179,7 @@ void CodeListPickerWindow::paintEvent(QPaintEvent* event)
 {
     ListWindow::paintEvent(event);
     QPainter p(this);
-    p.fillRect(rect(), blackToWhite(rect()));
+    PaintVerticalGradient(p, rect(), Qt::black, Qt::white);
     const auto onWindow = [this](const QRect& area) {
         return QRect(listPage()->mapTo(this, area.topLeft()), area.size());
     };

@@ -22,6 +22,7 @@ public:
     QLabel* lblMemory = nullptr; // the caller tag
 
 protected:
+    void onShown() override;
     void fillList() override;
     void pickLine(const std::optional<QString>& line) override;
     void paintEvent(QPaintEvent* event) override;
