@@ -44,7 +44,7 @@ const HeaderLookup* LookupOfKeyField(const QString& field);
 // the key code alone (a typed character has none), and the key itself goes on: it cannot change
 // a read-only field.
 enum class ChoiceFieldKind {
-    CodeList, // a header code field or a goods line's VAT nature
+    CodeList, // a header field filled by a code-list picker
     Date,     // a date field
 };
 enum class ChoiceKeyAction {
