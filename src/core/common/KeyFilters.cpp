@@ -85,4 +85,14 @@ void LetterKeyFilter(KeyPress& key)
     characterFilter(key, [](QChar c) { return isAsciiLetter(c); });
 }
 
+ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode)
+{
+    if (keyCode == keys::Backspace || keyCode == keys::Delete)
+        return ChoiceKeyAction::Clear;
+    // Only a code field lets the sideways arrows through; in a date field they open the calendar.
+    if (kind == ChoiceFieldKind::CodeList && (keyCode == keys::Left || keyCode == keys::Right))
+        return ChoiceKeyAction::Pass;
+    return ChoiceKeyAction::Open;
+}
+
 } // namespace tavorin

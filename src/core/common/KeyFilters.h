@@ -48,4 +48,18 @@ void LetterKeyFilter(KeyPress& key);
 // Enter: key code 13.
 inline bool IsEnter(const KeyPress& key) { return key.key == keys::Enter && key.ch.isNull(); }
 
+// What a key press does to a read-only field that is filled by a picker. The decision is taken on
+// the key code alone (a typed character has none), and the key itself goes on: it cannot change
+// a read-only field.
+enum class ChoiceFieldKind {
+    CodeList, // a field filled by a code-list picker (also a goods line's VAT nature)
+    Date,     // a date field
+};
+enum class ChoiceKeyAction {
+    Clear, // the field becomes empty
+    Pass,  // nothing happens
+    Open,  // opens the field's picker
+};
+ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode);
+
 } // namespace tavorin

@@ -78,16 +78,6 @@ const HeaderLookup* LookupOfKeyField(const QString& field)
     return nullptr;
 }
 
-ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode)
-{
-    if (keyCode == keys::Backspace || keyCode == keys::Delete)
-        return ChoiceKeyAction::Clear;
-    // Only a code field lets the sideways arrows through; in a date field they open the calendar.
-    if (kind == ChoiceFieldKind::CodeList && (keyCode == keys::Left || keyCode == keys::Right))
-        return ChoiceKeyAction::Pass;
-    return ChoiceKeyAction::Open;
-}
-
 QString CheckBoxPartner(const QString& box)
 {
     for (const CheckBoxPair& pair : kPairs) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/common/FormTexts.h"
+#include "core/common/KeyFilters.h"
 #include "core/invoice/CodeLists.h"
 
 namespace tavorin {
@@ -39,20 +40,6 @@ const QList<HeaderLookup>& InvoiceHeaderLookups();
 const HeaderLookup* LookupOfButton(const QString& button);
 // The lookup that a field's keys open; none for a field that is typed.
 const HeaderLookup* LookupOfKeyField(const QString& field);
-
-// What a key press does to a read-only field that is filled by a picker. The decision is taken on
-// the key code alone (a typed character has none), and the key itself goes on: it cannot change
-// a read-only field.
-enum class ChoiceFieldKind {
-    CodeList, // a header field filled by a code-list picker
-    Date,     // a date field
-};
-enum class ChoiceKeyAction {
-    Clear, // the field becomes empty
-    Pass,  // nothing happens
-    Open,  // opens the field's picker
-};
-ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode);
 
 // The two pairs of "Inserisci in XML" boxes of the customer: of each pair the XML file carries the
 // value under the ticked box.

@@ -1,6 +1,7 @@
 #include "ui/common/GoodsLineGridRules.h"
 
 #include "core/common/GoodsLineRules.h"
+#include "core/common/KeyFilters.h"
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "ui/common/ComboEdit.h"
@@ -76,14 +77,17 @@ void bindNature(GoodsLineGrid& grid, LineEdit* nature, const QString& tag, const
     QPointer<GoodsLineGrid> owner(&grid);
     // The field is read-only: the key itself changes nothing, whatever the rule does.
     AddKeyRule(nature, [owner, nature, tag, open](KeyPress& key) {
-        if (key.ch.isNull() && (key.key == keys::Backspace || key.key == keys::Delete)) {
+        switch (ChoiceFieldKeyAction(ChoiceFieldKind::CodeList, key.key)) {
+        case ChoiceKeyAction::Clear:
             nature->setText(QString());
-            return;
+            break;
+        case ChoiceKeyAction::Open:
+            if (owner && open)
+                guarded([&] { open(owner->window(), tag); });
+            break;
+        case ChoiceKeyAction::Pass:
+            break;
         }
-        if (key.ch.isNull() && (key.key == keys::Left || key.key == keys::Right))
-            return;
-        if (owner && open)
-            guarded([&] { open(owner->window(), tag); });
     });
 }
 
