@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/XmlLint.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/invoice/CodeListPickerWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -49,6 +50,17 @@ protected:
         QWidget* edit = field(name);
         QTest::mouseClick(edit, Qt::LeftButton);
         type(edit, QString::fromUtf8(utf8));
+    }
+    // Double-clicks `row` in an open code-list picker.
+    static void pickRow(QWidget* modal, const QString& row)
+    {
+        auto* picker = qobject_cast<CodeListPickerWindow*>(modal);
+        ASSERT_NE(picker, nullptr);
+        const int index = picker->list()->lines().indexOf(row);
+        ASSERT_GE(index, 0);
+        picker->list()->scrollToItem(picker->list()->item(index));
+        const QRect rect = picker->list()->visualItemRect(picker->list()->item(index));
+        QTest::mouseDClick(picker->list()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, rect.center().y()));
     }
     // Opens a goods line's rate drop-down and clicks the item.
     static void pickRate(const char* name, int item)
@@ -126,15 +138,19 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     typeInto("txtIndirizzoDitta", "Via Atenea 12");
     typeInto("txtComuneDitta", "Agrigento");
     typeInto("txtCapDitta", "92100");
-    qobject_cast<QLineEdit*>(field("txtProvDitta"))->setText(QStringLiteral("AG - Agrigento"));
+    WhileModal([] { press("impProvDittaDitta"); }, [](QWidget* modal) { pickRow(modal, QStringLiteral("AG - Agrigento")); });
+    EXPECT_EQ(text("txtProvDitta"), QStringLiteral("AG - Agrigento"));
+    // The offscreen platform does not give the activation back when a modal window closes, as a
+    // desktop does; without it no field would see itself left.
+    invoices->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(invoices));
 
     // 02: the customer, reached through its recipient code.
     tab("02");
     typeInto("txtDenominazioneCliente", "Bianchi Costruzioni S.p.A.");
     typeInto("txtIdCodiceCliente", "09876543210");
-    press("chkCodiceDest");
-    if (qobject_cast<QAbstractButton*>(field("chkPecDest"))->isChecked())
-        press("chkPecDest"); // the delivery by PEC is not wanted
+    press("chkCodiceDest"); // delivered through the recipient code: the PEC box of the pair goes off
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(field("chkPecDest"))->isChecked());
     typeInto("txtCodiceDest", "M5UXCR1");
     typeInto("txtIndirizzoCliente", "Via Libertà 100");
     typeInto("txtComuneCliente", "Palermo");
