@@ -1,14 +1,31 @@
 #include "ui/app/TavorinApp.h"
 
+#include "ui/app/AllegaCartella.h"
 #include "ui/app/Avvio.h"
+#include "ui/app/Calendario.h"
 #include "ui/app/CambiaPassword.h"
+#include "ui/app/Carta.h"
+#include "ui/app/CodFisc.h"
 #include "ui/app/Guida.h"
+#include "ui/app/Iban.h"
 #include "ui/app/Info.h"
+#include "ui/app/Logo.h"
+#include "ui/app/PartitaIVA.h"
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/invoice/ImpCondizioniPagamento.h"
+#include "ui/invoice/ImpDivisa.h"
+#include "ui/invoice/ImpEsenzioneIva.h"
+#include "ui/invoice/ImpModalitaPagamento.h"
+#include "ui/invoice/ImpPaese.h"
+#include "ui/invoice/ImpProvince.h"
+#include "ui/invoice/ImpRegimeFiscale.h"
+#include "ui/invoice/ImpSocioUnico.h"
+#include "ui/invoice/ImpStatoLiquidazione.h"
+#include "ui/invoice/ImpTipoDocumento.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
@@ -33,18 +50,18 @@ const StartupWindow Table[] = {
     {"frmPassword", make<TfrmPassword>},
     {"frmAvvio", make<TfrmAvvio>},
     {"frmCambiaPassword", make<TfrmCambiaPassword>},
-    {"frmCarta", nullptr},
-    {"frmCodFisc", nullptr},
+    {"frmCarta", make<TfrmCarta>},
+    {"frmCodFisc", make<TfrmCodFisc>},
     {"frmGuida", make<TfrmGuida>},
-    {"frmIban", nullptr},
+    {"frmIban", make<TfrmIban>},
     {"frmInfo", make<TfrmInfo>},
-    {"frmLogo", nullptr},
-    {"frmPartitaIva", nullptr},
+    {"frmLogo", make<TfrmLogo>},
+    {"frmPartitaIva", make<TfrmPartitaIva>},
     {"frmSplash", make<TfrmSplash>},
     {"frmDDT", nullptr},
     {"frmNumerazione", nullptr},
-    {"frmCalendario", nullptr},
-    {"frmImpEsenzioneIva", nullptr},
+    {"frmCalendario", make<TfrmCalendario>},
+    {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
     {"frmTrovaDDT", nullptr},
     {"frmExpDDT", nullptr},
     {"frmImportaMagazzinoDDT", nullptr},
@@ -57,23 +74,23 @@ const StartupWindow Table[] = {
     {"frmRiepCosti", nullptr},
     {"frmStatistiche", nullptr},
     {"frmFattureXML", make<TfrmFattureXML>},
-    {"frmImpTipoDocumento", nullptr},
-    {"frmImpDivisa", nullptr},
-    {"frmImpProvince", nullptr},
-    {"frmImpRegimeFiscale", nullptr},
-    {"frmImpStatoLiquidazione", nullptr},
-    {"frmImpPaese", nullptr},
+    {"frmImpTipoDocumento", make<TfrmImpTipoDocumento>},
+    {"frmImpDivisa", make<TfrmImpDivisa>},
+    {"frmImpProvince", make<TfrmImpProvince>},
+    {"frmImpRegimeFiscale", make<TfrmImpRegimeFiscale>},
+    {"frmImpStatoLiquidazione", make<TfrmImpStatoLiquidazione>},
+    {"frmImpPaese", make<TfrmImpPaese>},
     {"frmNumerazioneXML", make<TfrmNumerazioneXML>},
-    {"frmAllegaCartella", nullptr},
+    {"frmAllegaCartella", make<TfrmAllegaCartella>},
     {"frmIstruzioni", make<TfrmIstruzioni>},
     {"frmImportaMagazzino", nullptr},
     {"frmTrovaFattureXML", nullptr},
     {"frmSospese", nullptr},
     {"frmStampaFat", nullptr},
     {"frmExpFattureXML", nullptr},
-    {"frmImpCondizioniPagamento", nullptr},
-    {"frmImpModalitaPagamento", nullptr},
-    {"frmImpSocioUnico", nullptr},
+    {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
+    {"frmImpModalitaPagamento", make<TfrmImpModalitaPagamento>},
+    {"frmImpSocioUnico", make<TfrmImpSocioUnico>},
     {"frmClienti", nullptr},
     {"frmRicontatta", nullptr},
     {"frmExpClienti", nullptr},

@@ -1,5 +1,14 @@
 #include "AppFixture.h"
 
+#include "ui/app/AllegaCartella.h"
+#include "ui/app/Calendario.h"
+#include "ui/app/Carta.h"
+#include "ui/app/CodFisc.h"
+#include "ui/app/Guida.h"
+#include "ui/app/Iban.h"
+#include "ui/app/Logo.h"
+#include "ui/app/PartitaIVA.h"
+
 #include <QScreen>
 #include <QSet>
 
@@ -43,5 +52,46 @@ TEST_F(StartUp, FilesOneInstanceOfEachBuiltWindowClassUnderItsNameInTableOrder)
             << name.toStdString();
     }
 }
+
+// The dialogs are opened as new instances owned by their caller; the start-up instance stays
+// hidden and stays the one its global name refers to.
+struct DialogCase {
+    const char* global;
+    void (*open)(QWidget* owner);
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.global; }
+
+class DialogInstance : public StartedProgram, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(DialogInstance, IsANewWindowAndLeavesTheGlobalInstanceAlone)
+{
+    const DialogCase& c = GetParam();
+    QPointer<QWidget> startup = window(c.global);
+    ASSERT_NE(startup, nullptr);
+    QWidget* owner = window("frmPassword");
+    QPointer<QWidget> opened;
+    WhileModal([&] { c.open(owner); }, [&](QWidget* modal) {
+        opened = modal;
+        EXPECT_NE(modal, startup.data());
+        EXPECT_STREQ(modal->metaObject()->className(), startup->metaObject()->className());
+        EXPECT_EQ(modal->parentWidget(), owner);
+        EXPECT_FALSE(startup->isVisible());
+    });
+    EXPECT_TRUE(opened.isNull()) << "the dialog is freed when it closes";
+    EXPECT_EQ(window(c.global), startup.data());
+    EXPECT_FALSE(startup->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogInstance, ::testing::Values(
+    DialogCase{"frmCodFisc", [](QWidget* o) { ShowTaxCodeCheck(o, QString()); }},
+    DialogCase{"frmPartitaIva", [](QWidget* o) { ShowPartitaIvaCheck(o, QString()); }},
+    DialogCase{"frmIban", [](QWidget* o) { ShowIbanCheck(o, QString()); }},
+    DialogCase{"frmCarta", [](QWidget* o) { ShowCardCheck(o, QString()); }},
+    DialogCase{"frmCalendario", [](QWidget* o) { ShowDatePicker(o, QStringLiteral("ddt_data")); }},
+    DialogCase{"frmAllegaCartella", [](QWidget* o) { ShowAttachmentDialog(o, QStringLiteral("clienti")); }},
+    DialogCase{"frmLogo", [](QWidget* o) { ShowLogoWindow(o); }},
+    DialogCase{"frmGuida", [](QWidget* o) { OpenHelpWindow(o, QStringLiteral("Titolo"), QStringLiteral("Testo")); }}),
+    [](const auto& info) { return std::string(info.param.global); });
 
 } // namespace
