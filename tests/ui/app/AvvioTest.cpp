@@ -91,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, AreaPicture, ::testing::Values(
     AreaCase{"imgDDT", "frmDDT"}, AreaCase{"btnDDT", "frmDDT"}),
     [](const auto& info) { return std::string(info.param.picture); });
 
+TEST_F(MainMenu, ClosingTheInvoicesAreaBringsTheMenuBackMaximised)
+{
+    click("imgFattureXML");
+    QWidget* area = window("frmMenuFattureXML");
+    ASSERT_EQ(visibleWindows(), QStringList({"frmMenuFattureXML"}));
+    area->close();
+    EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+    EXPECT_TRUE(menu->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(endings, 0);
+}
+
 // ---- Commands ----------------------------------------------------------------------------------
 
 TEST_F(MainMenu, TheExitPictureAndClosingTheMenuEndTheProgram)
