@@ -122,9 +122,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
     m_checkIcon->setPixmap(DrawPicture(Picture::Hand, QSize(48, 48)));
     m_checkIcon->setGeometry(24, 350, 48, 48);
     m_summaryButton = addButton(QStringLiteral("btnRiepilogo"), QStringLiteral("CALCOLA  >>"), panel,
-                                QRect(80, 354, 180, 40),
-                                QStringLiteral("Controlla i dati immessi nei campi e visualizza il riepilogo degli "
-                                               "importi totali."));
+                                QRect(80, 354, 180, 40), InvoiceCheckProfile::of(InvoiceCheckMode::Summary).statusHint);
 
     struct Total {
         const char* name;

@@ -1,4 +1,6 @@
 #include "core/invoice/InvoiceXml.h"
+#include "core/common/LineTotals.h"
+#include "core/invoice/InvoiceCheckRun.h"
 #include "support/XmlLint.h"
 
 #include <QDir>
@@ -428,6 +430,120 @@ TEST(InvoiceXmlDocument, MarkupAndControlCharactersInValuesGiveAWellFormedFile)
     const QString valid = XmlLint(path, true);
     EXPECT_TRUE(valid.isEmpty()) << valid.toStdString();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Invoices as a shop types them, through the data check that enables the button, into the file
+
+// What the user types on a goods line; the data check computes the rest.
+void TypeLine(FormTexts& t, int line, const char* quant, const char* desc, const char* price, const char* discount,
+              const char* rate, const char* nature)
+{
+    SetLine(t, line, quant, desc, price, discount, "", rate, nature, "");
+}
+
+struct CheckedCase {
+    const char* name;
+    std::function<void(FormTexts&)> change;
+    std::vector<const char*> pieces; // what the document must hold for the case
+};
+
+const CheckedCase kCheckedCases[] = {
+    {"ForeignCompanyWithANatureLineAndItsReference",
+     [](FormTexts& t) {
+         Set(t, {{"txtDenominazioneCliente", "Dupont & Fils SARL"}, {"txtPaeseCliente", "FR - Francia"},
+                 {"txtIdCodiceCliente", "12345678901"}, {"txtCodFiscCliente", ""}, {"txtCodiceDest", "XXXXXXX"},
+                 {"txtIndirizzoCliente", "Rue de Rivoli 10"}, {"txtComuneCliente", "Parigi"},
+                 {"txtCapCliente", "75001"}, {"txtProvCliente", ""}, {"txtNazioneCliente", "FR - Francia"},
+                 {"RepRifeN3", "Art. 41 DL 331/93"}});
+         TypeLine(t, 1, "2,00", "Trapano a percussione 800 W", "50,00", "", "", "N3");
+     },
+     {"<IdFiscaleIVA><IdPaese>FR</IdPaese><IdCodice>12345678901</IdCodice></IdFiscaleIVA><Anagrafica>"
+      "<Denominazione>Dupont e Fils SARL</Denominazione>",
+      "<Comune>Parigi</Comune><Nazione>FR</Nazione></Sede></CessionarioCommittente>",
+      "<PrezzoTotale>100.00</PrezzoTotale><AliquotaIVA>0.00</AliquotaIVA><Natura>N3</Natura></DettaglioLinee>",
+      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N3</Natura><ImponibileImporto>100.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta><RiferimentoNormativo>Art. 41 DL 331/93</RiferimentoNormativo></DatiRiepilogo>"
+      "</DatiBeniServizi>"}},
+    {"SoleTraderWithStampDutyAndPaymentByTransfer",
+     [](FormTexts& t) {
+         Set(t, {{"txtCognomeDitta", "Rossi"}, {"txtNomeDitta", "Mario"}, {"txtCodFiscDitta", "RSSMRA70A01A089X"},
+                 {"txtRegimeFiscaleDitta", "RF19 - Regime forfettario"}, {"txtDenominazioneCliente", ""},
+                 {"txtCognomeCliente", "Verdi"}, {"txtNomeCliente", "Giulia"}, {"txtIdCodiceCliente", ""},
+                 {"txtCodFiscCliente", "VRDGLI85M41H501Z"}, {"txtCodiceDest", ""}, {"txtPecDest", "giulia.verdi@pec.it"},
+                 {"txtImportoBollo", "2,00"}, {"txtCondizioniPagamento", "TP02 - Pagamento completo"},
+                 {"txtModalitaPagamento", "MP05 - Bonifico"}, {"txtBeneficiario", "Mario Rossi"},
+                 {"txtImportoPagamento", "650,00"}, {"txtIBAN", "IT60X0542811101000000123456"},
+                 {"RepRifeN2", "Operazione in franchigia da IVA art. 1 c. 54-89 L. 190/2014"},
+                 {"txtCodFiscTra", "RSSMRA70A01A089X"}});
+         t.setChecked(QStringLiteral("optDenominazioneDitta"), false);
+         t.setChecked(QStringLiteral("optCognomeDitta"), true);
+         t.setChecked(QStringLiteral("chkDenominazioneCliente"), false);
+         t.setChecked(QStringLiteral("chkCognomeCliente"), true);
+         t.setChecked(QStringLiteral("chkCodiceDest"), false);
+         t.setChecked(QStringLiteral("chkPecDest"), true);
+         TypeLine(t, 1, "1,00", "Consulenza informatica", "500,00", "", "", "N2");
+         TypeLine(t, 2, "2,00", "Manutenzione del sito web", "75,00", "", "", "N2");
+     },
+     {"<CodiceDestinatario>0000000</CodiceDestinatario><PECDestinatario>giulia.verdi@pec.it</PECDestinatario>",
+      "<CodiceFiscale>RSSMRA70A01A089X</CodiceFiscale><Anagrafica><Nome>Mario</Nome><Cognome>Rossi</Cognome>"
+      "</Anagrafica><RegimeFiscale>RF19</RegimeFiscale>",
+      "<CodiceFiscale>VRDGLI85M41H501Z</CodiceFiscale><Anagrafica><Nome>Giulia</Nome><Cognome>Verdi</Cognome>",
+      "<DatiBollo><BolloVirtuale>SI</BolloVirtuale><ImportoBollo>2.00</ImportoBollo></DatiBollo>"
+      "<ImportoTotaleDocumento>650.00</ImportoTotaleDocumento>",
+      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N2</Natura><ImponibileImporto>650.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta><RiferimentoNormativo>Operazione in franchigia da IVA art. 1 c. 54-89 L. 190/2014"
+      "</RiferimentoNormativo></DatiRiepilogo></DatiBeniServizi>",
+      "<DettaglioPagamento><Beneficiario>Mario Rossi</Beneficiario><ModalitaPagamento>MP05</ModalitaPagamento>"
+      "<ImportoPagamento>650.00</ImportoPagamento><IBAN>IT60X0542811101000000123456</IBAN></DettaglioPagamento>"}},
+    {"ThreeRatesADiscountAndRegisterData",
+     [](FormTexts& t) {
+         Set(t, {{"txtUfficioDitta", "AG - Agrigento"}, {"txtNumeroREADitta", "AG-123456"},
+                 {"txtCapitaleSociale", "10000,00"}, {"txtSocioUnico", "SU - Socio unico"},
+                 {"txtStatoLiquidazioneDitta", "LN - La società NON è in stato di liquidazione"},
+                 {"txtTelefonoDitta", "0922123456"}, {"RepEsigibilita02", "D - Esigibilità differita"},
+                 {"txtNumeroDDT", "27"}, {"txtDataDDT", "04/03/2019"}});
+         TypeLine(t, 1, "2,00", "Trapano a percussione 800 W", "50,00", "10,00", "22,00", "");
+         TypeLine(t, 2, "3,00", "Manuale d'uso stampato", "3,3333", "", "10,00", "");
+         TypeLine(t, 4, "1,00", "Spedizione con corriere", "15,00", "", "4,00", "");
+     },
+     {"<ScontoMaggiorazione><Tipo>SC</Tipo><Percentuale>10.00</Percentuale></ScontoMaggiorazione>"
+      "<PrezzoTotale>90.00</PrezzoTotale>",
+      "<ImportoTotaleDocumento>136.40</ImportoTotaleDocumento>",
+      "<NumeroLinea>3</NumeroLinea><Descrizione>Spedizione con corriere</Descrizione>",
+      "<DatiRiepilogo><AliquotaIVA>22.00</AliquotaIVA><ImponibileImporto>90.00</ImponibileImporto>"
+      "<Imposta>19.80</Imposta><EsigibilitaIVA>I</EsigibilitaIVA></DatiRiepilogo>"
+      "<DatiRiepilogo><AliquotaIVA>10.00</AliquotaIVA><ImponibileImporto>10.00</ImponibileImporto>"
+      "<Imposta>1.00</Imposta><EsigibilitaIVA>D</EsigibilitaIVA></DatiRiepilogo>"
+      "<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>15.00</ImponibileImporto>"
+      "<Imposta>0.60</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
+};
+
+class CheckedInvoice : public ::testing::TestWithParam<CheckedCase> {};
+
+TEST_P(CheckedInvoice, PassesTheDataCheckAndTheSchemaAcceptsItsFile)
+{
+    FormTexts texts = BaseInvoice();
+    GetParam().change(texts);
+    const std::array<QString, 3> rates{QStringLiteral("22,00"), QStringLiteral("10,00"), QStringLiteral("4,00")};
+    const InvoiceCheckResult check = RunInvoiceCheck(InvoiceCheckMode::DataCheck, texts, rates,
+                                                     [](FormTexts& t) { ComputeLineTotals(t); });
+    ASSERT_EQ(check.end, InvoiceCheckResult::End::Completed) << check.message.toStdString();
+    for (auto it = check.written.values().cbegin(); it != check.written.values().cend(); ++it)
+        texts.set(it.key(), it.value());
+    ASSERT_FALSE(CheckInvoiceXmlExport(texts).has_value());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(InvoiceXmlFileName(texts));
+    ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
+    const QString verdict = XmlLint(path, true);
+    EXPECT_TRUE(verdict.isEmpty()) << verdict.toStdString();
+    const QByteArray written = ReadFile(path);
+    for (const char* piece : GetParam().pieces)
+        EXPECT_TRUE(written.contains(piece)) << piece << "\n" << written.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoices, CheckedInvoice, ::testing::ValuesIn(kCheckedCases),
+                         [](const ::testing::TestParamInfo<CheckedCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Files that cannot be written

@@ -582,6 +582,8 @@ TEST_P(BrowsePress, MovesByThePositionShown)
     setText("repImponibile02", "100,00");
     setText("repImponibileN7", "50,00");
     control<QPushButton>("btnCreaXML")->setEnabled(true);
+    window->ShowSection(InvoiceSection::Goods);
+    window->goods()->showGoodsPage(3);
     const bool boxShown = c.box != nullptr;
 
     press(c.button, boxShown ? std::optional(Answer::Ok) : std::nullopt);
@@ -597,6 +599,9 @@ TEST_P(BrowsePress, MovesByThePositionShown)
     EXPECT_EQ(text("repImponibile02"), QString());
     EXPECT_EQ(text("repImponibileN7"), QString());
     EXPECT_EQ(control<QPushButton>("btnCreaXML")->isEnabled(), c.loads == nullptr);
+    // The user goes on where he was: the section and the page of goods lines stay.
+    EXPECT_EQ(window->openSection(), InvoiceSection::Goods);
+    EXPECT_EQ(window->goods()->currentPage(), 3);
     EXPECT_TRUE(QFile::exists(archivePath())); // a missing archive is created empty
 }
 
