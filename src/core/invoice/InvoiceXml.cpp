@@ -252,7 +252,11 @@ void writeSummary(XmlPieces& x)
         x.open("DatiRiepilogo");
         x.amount("AliquotaIVA", row.rate);
         x.amount("ImponibileImporto", row.taxable);
-        x.amount("Imposta", row.tax);
+        // The summary empties a tax that rounds to zero; a rate row still owes its tax element.
+        if (x.filled(row.tax))
+            x.amount("Imposta", row.tax);
+        else
+            x.fixed("Imposta", "0.00");
         if (x.filled(row.chargeability))
             x.code("EsigibilitaIVA", row.chargeability, 1);
         if (x.filled(row.reference))

@@ -516,6 +516,10 @@ const CheckedCase kCheckedCases[] = {
       "<Imposta>1.00</Imposta><EsigibilitaIVA>D</EsigibilitaIVA></DatiRiepilogo>"
       "<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>15.00</ImponibileImporto>"
       "<Imposta>0.60</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
+    {"ATaxThatRoundsToZeroIsWrittenAsZero",
+     [](FormTexts& t) { TypeLine(t, 1, "1,00", "Busta per documenti", "0,05", "", "4,00", ""); },
+     {"<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>0.05</ImponibileImporto>"
+      "<Imposta>0.00</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
 };
 
 class CheckedInvoice : public ::testing::TestWithParam<CheckedCase> {};
