@@ -3,6 +3,7 @@
 #include "core/invoice/InvoiceSections.h"
 #include "ui/app/AllegaCartella.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace tavorin;
@@ -183,10 +184,130 @@ TEST_F(InvoiceOnScreenTest, TheAttachmentsGoBackAndForthWithTheInvoiceLabels)
     EXPECT_EQ(text(QStringLiteral("lblDesc02")), QStringLiteral("Preventivo"));
 }
 
-TEST_F(InvoiceOnScreenTest, TheLogoButtonOpensTheLogoWindow)
+struct OpenCase {
+    std::optional<InvoiceSection> section; // the section that holds the button; none: the toolbar
+    const char* button;
+    const char* opened;
+    const char* label; // a label of the opened window and its text; none when empty
+    const char* text;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.button; }
+
+class OpensItsWindow : public InvoiceOnScreenTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpensItsWindow, AsANewModalWindowOwnedByTheInvoice)
 {
-    window->ShowSection(InvoiceSection::Issuer);
-    EXPECT_EQ(ModalsDuring([&] { click(QStringLiteral("btnLogo")); }), QStringList{QStringLiteral("TfrmLogo")});
+    const OpenCase& c = GetParam();
+    if (c.section)
+        window->ShowSection(*c.section);
+    QString label;
+    bool owned = false;
+    const QStringList opened = ModalsDuring([&] { click(QString::fromLatin1(c.button)); }, [&](QWidget* modal) {
+        owned = modal->parentWidget() == window.get();
+        if (*c.label)
+            label = modal->findChild<QLabel*>(QString::fromLatin1(c.label))->text();
+    });
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opened)});
+    EXPECT_TRUE(owned);
+    EXPECT_EQ(label, QString::fromUtf8(c.text));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, OpensItsWindow,
+    ::testing::Values(OpenCase{std::nullopt, "cmdGuida", "TfrmGuida", "lblTitolo", "Applicazione Gestione Fatture XML."},
+                      OpenCase{std::nullopt, "cmdNumerazione", "TfrmNumerazioneXML", "lblMemory", "fatture"},
+                      OpenCase{InvoiceSection::Issuer, "btnLogo", "TfrmLogo", "", ""},
+                      OpenCase{InvoiceSection::Customer, "hlpCodiceDest", "TfrmIstruzioni", "", ""}));
+
+// The hidden focus button, pressed, trims the invoice number.
+TEST_F(InvoiceOnScreenTest, TheFocusButtonTrimsTheNumber)
+{
+    setText(QStringLiteral("txtNumero"), QStringLiteral("  00012 "));
+    click(QStringLiteral("btnFocus"));
+    EXPECT_EQ(text(QStringLiteral("txtNumero")), QStringLiteral("00012"));
+}
+
+} // namespace
+
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct HintCase {
+    std::optional<InvoiceSection> section; // the section that holds the control; none: always in view
+    const char* control;
+    const char* hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.control; }
+
+class ControlHint : public InvoiceOnScreenTest, public ::testing::WithParamInterface<HintCase> {};
+
+// The mouse over a command or a lookup control writes its hint into the status line.
+TEST_P(ControlHint, TheMouseOverTheControlWritesItsHint)
+{
+    const HintCase& c = GetParam();
+    if (c.section)
+        window->ShowSection(*c.section);
+    // The whole window in view, as on the shop's screen; the move goes to the control itself.
+    window->resize(1000, 700);
+    setText(QStringLiteral("panInfo"), QString());
+    QWidget* target = control(QString::fromLatin1(c.control));
+    const QPointF centre = target->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, target->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    EXPECT_EQ(text(QStringLiteral("panInfo")), S(c.hint));
+}
+
+const char* const kTaxCodeHint = "Controlla il codice fiscale.";
+const char* const kVatNumberHint = "Controlla il numero di partita IVA.";
+const char* const kProvinceHint = "Seleziona la provincia dall'elenco.";
+const char* const kCountryHint = "Seleziona il Paese dall'elenco.";
+const char* const kDateHint = "Seleziona una data dal calendario.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ControlHint,
+    ::testing::Values(
+        HintCase{std::nullopt, "cmdEsci", "Esci da questa schermata di lavoro."},
+        HintCase{std::nullopt, "cmdGuida", "Visualizza la guida in linea."},
+        HintCase{std::nullopt, "cmdFile", "Allega file alla fattura corrente."},
+        HintCase{std::nullopt, "cmdTrova", "Trova una fattura in archivio."},
+        HintCase{std::nullopt, "cmdImportaPrev", "Importa i dati da un DDT in archivio."},
+        HintCase{std::nullopt, "cmdNumerazione",
+                 "Imposta il numero iniziale per la numerazione automatica delle fatture."},
+        HintCase{std::nullopt, "cmdDaSaldare", "Visualizza il riepilogo delle fatture non saldate."},
+        HintCase{std::nullopt, "cmdEsporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
+        HintCase{std::nullopt, "cmdStampa", "Stampa il documento di sintesi della fattura corrente."},
+        HintCase{InvoiceSection::Issuer, "btnCodFiscDitta", kTaxCodeHint},
+        HintCase{InvoiceSection::Customer, "btnCodFiscCliente", kTaxCodeHint},
+        HintCase{InvoiceSection::Issuer, "btnIdCodiceDitta", kVatNumberHint},
+        HintCase{InvoiceSection::Customer, "btnIdCodiceCliente", kVatNumberHint},
+        HintCase{InvoiceSection::OtherData, "btnIban", "Controlla il codice IBAN."},
+        HintCase{InvoiceSection::Issuer, "btnLogo", "Carica il logo della Ditta emittente."},
+        HintCase{InvoiceSection::Customer, "hlpCodiceDest", "Visualizza le informazioni relative al Codice Destinatario."},
+        HintCase{InvoiceSection::Xml, "btnVisualizzaXML",
+                 "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la fattura "
+                 "elettronica."},
+        HintCase{std::nullopt, "impTipoDocumento", "Seleziona il tipo di documento dall'elenco."},
+        HintCase{std::nullopt, "impData", kDateHint},
+        HintCase{std::nullopt, "impDivisa", "Seleziona il tipo di divisa dall'elenco."},
+        HintCase{InvoiceSection::Issuer, "impRegimeFiscaleDitta", "Seleziona il Regime Fiscale dall'elenco."},
+        HintCase{InvoiceSection::Issuer, "impProvDittaDitta", kProvinceHint},
+        HintCase{InvoiceSection::Issuer, "impUfficioDitta", kProvinceHint},
+        HintCase{InvoiceSection::Issuer, "impSocioUnico",
+                 "Indica se la società si compone di un unico socio o di più soci."},
+        HintCase{InvoiceSection::Issuer, "impStatoLiquidazioneDitta", "Seleziona lo Stato Liquidazione dall'elenco."},
+        HintCase{InvoiceSection::Customer, "impDenominazioneCliente",
+                 "Importa i dati dall'archivio anagrafico dei clienti."},
+        HintCase{InvoiceSection::Customer, "impPaeseCliente", kCountryHint},
+        HintCase{InvoiceSection::Customer, "impProvCliente", "Seleziona la sigla della provincia dall'elenco."},
+        HintCase{InvoiceSection::Customer, "impNazioneCliente", kCountryHint},
+        HintCase{InvoiceSection::OtherData, "impCondizioniPagamento",
+                 "Seleziona le condizioni di pagamento dall'elenco."},
+        HintCase{InvoiceSection::OtherData, "impModalitaPagamento", "Seleziona le modalità di pagamento dall'elenco."},
+        HintCase{InvoiceSection::OtherData, "impDataDDT", kDateHint},
+        HintCase{std::nullopt, "chkSaldata", "Spunta questa casella per indicare che la fattura è stata saldata."}));
 
 } // namespace

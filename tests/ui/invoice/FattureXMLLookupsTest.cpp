@@ -285,3 +285,30 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CheckBoxPair,
                                            PairCase{"chkDenominazioneCliente", "chkCognomeCliente", true, false}));
 
 } // namespace
+
+namespace {
+
+// The user's two columns of the VAT summary: a chargeability is picked or emptied, never typed; a
+// reference is general text of up to 100 characters.
+TEST_F(InvoiceOnScreenTest, TheSummaryRowsTakeAPickedChargeabilityAndATypedReference)
+{
+    window->ShowSection(InvoiceSection::Summary);
+    auto* chargeability = control<ComboEdit>(QStringLiteral("RepEsigibilita02"));
+    chargeability->setFocus();
+    QTest::keyClick(chargeability, Qt::Key_I);
+    EXPECT_EQ(chargeability->text(), QString());
+    chargeability->setSelectedIndex(2);
+    EXPECT_EQ(chargeability->text(), QStringLiteral("S - Scissione dei pagamenti"));
+    QTest::keyClick(chargeability, Qt::Key_Delete);
+    EXPECT_EQ(chargeability->text(), QString());
+
+    auto* reference = control<QLineEdit>(QStringLiteral("RepRifeN3"));
+    reference->setFocus();
+    tavorin::testing::type(reference, QStringLiteral("art.<10"));
+    EXPECT_EQ(reference->text(), QStringLiteral("art.10"));
+    tavorin::testing::type(reference, QString(93, QLatin1Char('x')) + QStringLiteral("yz"));
+    EXPECT_EQ(reference->text().size(), 100);
+    EXPECT_TRUE(reference->text().endsWith(QStringLiteral("xy")));
+}
+
+} // namespace
