@@ -24,25 +24,52 @@ ListBox::ListBox(const QString& objectName, QWidget* parent, Order order)
     setTextElideMode(Qt::ElideNone);
 }
 
+namespace {
+// Room beside a line's text for the item's own margins.
+constexpr int kLineMargin = 12;
+} // namespace
+
 QSize ListBox::itemSize() const
 {
-    return QSize(m_itemWidth, QFontMetrics(m_lineFont).height() + 4);
+    return QSize(std::max(m_itemWidth, m_widestLine), QFontMetrics(m_lineFont).height() + 4);
+}
+
+void ListBox::applyItemSize()
+{
+    const QSize size = itemSize();
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(size);
+}
+
+void ListBox::fitWidest(const QStringList& lines)
+{
+    const QFontMetrics metrics(m_lineFont);
+    int widest = m_widestLine;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line) + kLineMargin);
+    if (widest == m_widestLine)
+        return;
+    const bool wider = widest > itemSize().width();
+    m_widestLine = widest;
+    if (wider)
+        applyItemSize();
 }
 
 void ListBox::setFontSize(int points)
 {
     m_lineFont.setPointSize(points);
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < count(); ++i)
         item(i)->setFont(m_lineFont);
-        item(i)->setSizeHint(itemSize());
-    }
+    const QStringList all = lines();
+    m_widestLine = 0;
+    fitWidest(all);
+    applyItemSize();
 }
 
 void ListBox::setItemWidth(int width)
 {
     m_itemWidth = width;
-    for (int i = 0; i < count(); ++i)
-        item(i)->setSizeHint(itemSize());
+    applyItemSize();
 }
 
 QListWidgetItem* ListBox::makeItem(const QString& line) const
@@ -56,6 +83,7 @@ QListWidgetItem* ListBox::makeItem(const QString& line) const
 
 void ListBox::addLine(const QString& line)
 {
+    fitWidest({line});
     if (m_order == Order::AsAdded) {
         addItem(makeItem(line));
         return;
@@ -76,6 +104,7 @@ void ListBox::addLine(const QString& line)
 void ListBox::addLines(const QStringList& lines)
 {
     setUpdatesEnabled(false);
+    fitWidest(lines);
     QStringList all = this->lines() + lines;
     if (m_order == Order::Sorted)
         std::stable_sort(all.begin(), all.end(),

@@ -8,8 +8,8 @@ namespace tavorin {
 // 12 points unless set otherwise). A sorted list keeps its lines in the order of CompareListText
 // (a..z folded to upper case, other characters by code, a line that begins another first),
 // whatever order they come in; identical lines stand side by side. An unsorted list keeps the
-// order of adding. Lines are as wide as the item width, so long lines scroll sideways; both
-// scroll bars are shown.
+// order of adding. Lines are as wide as the item width, and never narrower than the widest line
+// in its font, so long lines scroll sideways to their end; both scroll bars are shown.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -41,8 +41,12 @@ protected:
 private:
     QListWidgetItem* makeItem(const QString& line) const;
     QSize itemSize() const;
+    // Widens every item when `lines` holds a line wider than the items are.
+    void fitWidest(const QStringList& lines);
+    void applyItemSize();
     Order m_order;
     int m_itemWidth = 1600;
+    int m_widestLine = 0; // in pixels with its margin, the widest line ever added
     QFont m_lineFont;
 };
 

@@ -7,7 +7,9 @@
 #include "ui/invoice/CodeListPickerWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -131,7 +133,17 @@ TEST_P(PickerLook, OpensOnItsSortedListWithAnEmptyFocusedFindField)
     EXPECT_EQ(picker->list()->lines().first(), S(c.firstShown));
     EXPECT_EQ(picker->list()->selectedLine(), -1);
     EXPECT_EQ(picker->list()->item(0)->font().pointSize(), c.fontSize);
-    EXPECT_EQ(picker->list()->item(0)->sizeHint().width(), c.itemWidth);
+    // Rows as wide as the list's item width, or as the widest row where that is wider: the
+    // list scrolls sideways to the end of every row.
+    const QFontMetrics metrics(picker->list()->item(0)->font());
+    int widest = 0;
+    for (const QString& row : picker->list()->lines())
+        widest = std::max(widest, metrics.horizontalAdvance(row));
+    const int itemWidth = picker->list()->item(0)->sizeHint().width();
+    if (widest < c.itemWidth)
+        EXPECT_EQ(itemWidth, c.itemWidth);
+    EXPECT_GT(itemWidth, widest);
+    EXPECT_GE(picker->list()->horizontalScrollBar()->maximum() + picker->list()->viewport()->width(), widest);
     EXPECT_TRUE(picker->findEdit()->text().isEmpty());
     EXPECT_TRUE(picker->findEdit()->hasFocus());
     EXPECT_TRUE(picker->lblMemory->isHidden());
