@@ -160,6 +160,7 @@ void ListWindow::onShown()
     if (m_options.findTextLifetime == FindTextLifetime::WhileShown)
         forgetFindText();
     m_findEdit->clear();
+    m_list->clear();
     fillList();
     m_findEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -76,8 +76,8 @@ protected:
     // Under the list, above the buttons: totals and other lines of a subclass.
     QVBoxLayout* extraLayout() const { return m_extraLayout; }
 
-    // Each time the window is shown: forgets the find text when its kind does, empties txtTrova,
-    // fills the list (fillList) and gives txtTrova the focus.
+    // Each time the window is shown: forgets the find text when its kind does, empties txtTrova
+    // and the list, fills the list (fillList) and gives txtTrova the focus.
     virtual void onShown();
     virtual void fillList() {}
     // A double-click on the list: the selected line, or nothing when no line is selected.

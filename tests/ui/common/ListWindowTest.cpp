@@ -115,6 +115,16 @@ TEST_F(ListWindowTest, ShowingFillsTheListAndFocusesAnEmptyFindField)
     EXPECT_EQ(w->list()->selectedLine(), -1);
 }
 
+// Each showing fills the list afresh, also when the window was only hidden in between.
+TEST_F(ListWindowTest, ShowingAgainFillsTheListAfresh)
+{
+    auto w = open(QStringLiteral("TfrmProvaRiapri"), FindTextLifetime::WhileShown);
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->list()->lines().size(), Provinces.size());
+    EXPECT_EQ(w->countLabel()->text(), QStringLiteral("Il presente elenco contiene 6 schede."));
+}
+
 TEST_F(ListWindowTest, FindGoesOnFromTheSelectionAndWrapsRound)
 {
     auto w = open(QStringLiteral("TfrmProvaGiro"), FindTextLifetime::WhileShown);
