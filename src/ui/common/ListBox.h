@@ -46,7 +46,7 @@ private:
     void applyItemSize();
     Order m_order;
     int m_itemWidth = 1600;
-    int m_widestLine = 0; // in pixels with its margin, the widest line ever added
+    int m_widestLine = 0; // in pixels with its margin: the widest line added, in the current font
     QFont m_lineFont;
 };
 
