@@ -140,8 +140,9 @@ TEST_P(PickerLook, OpensOnItsSortedListWithAnEmptyFocusedFindField)
     for (const QString& row : picker->list()->lines())
         widest = std::max(widest, metrics.horizontalAdvance(row));
     const int itemWidth = picker->list()->item(0)->sizeHint().width();
-    if (widest < c.itemWidth)
+    if (widest < c.itemWidth) {
         EXPECT_EQ(itemWidth, c.itemWidth);
+    }
     EXPECT_GT(itemWidth, widest);
     EXPECT_GE(picker->list()->horizontalScrollBar()->maximum() + picker->list()->viewport()->width(), widest);
     EXPECT_TRUE(picker->findEdit()->text().isEmpty());
