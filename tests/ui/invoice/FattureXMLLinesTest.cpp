@@ -1,4 +1,4 @@
-#include "InvoiceWindowsFixture.h"
+#include "InvoiceWindowTestSupport.h"
 
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -12,7 +12,7 @@
 #include <QTest>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::InvoiceWindowTest;
 using tavorin::testing::RecordingDialogs;
 using tavorin::testing::type;
 
@@ -29,29 +29,18 @@ struct TypedLine {
     int rate; // item of the drop-down; -1: none
 };
 
-class InvoiceLines : public InvoiceWindowsTest {
+class InvoiceLines : public InvoiceWindowTest {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
+        InvoiceWindowTest::SetUp();
         writeSettings("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n");
-        window = std::make_unique<TfrmFattureXML>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->findChild<QAbstractButton*>(QStringLiteral("btnSezioneBlu_03"))->click();
+        open();
+        clickTab("03");
         goods = window->goods();
     }
 
-    QString text(const QString& name) const
-    {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            return combo->text();
-        if (auto* edit = window->findChild<QLineEdit*>(name))
-            return edit->text();
-        auto* label = window->findChild<QLabel*>(name);
-        EXPECT_NE(label, nullptr) << name.toStdString();
-        return label ? label->text() : QString();
-    }
+    using InvoiceWindowTest::text;
     QString text(Col column, int line) const { return text(GoodsLineGrid::cellName(column, line)); }
 
     // Turns the pages with the pager until `line` is on show, then clicks into its cell.
@@ -89,7 +78,6 @@ protected:
         }
     }
 
-    std::unique_ptr<TfrmFattureXML> window;
     GoodsLineGrid* goods = nullptr;
 };
 
