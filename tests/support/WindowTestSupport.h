@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/CallerTags.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/Windows.h"
 
 namespace tavorin::testing {
@@ -52,11 +53,7 @@ public:
     }
     QString text(const QString& control) const
     {
-        if (const auto* e = window.findChild<QLineEdit*>(control))
-            return e->text();
-        if (const auto* l = window.findChild<QLabel*>(control))
-            return l->text();
-        return QStringLiteral("<missing>");
+        return TextOf(window.findChild<QWidget*>(control)).value_or(QStringLiteral("<missing>"));
     }
     Attachments attachments() const
     {
