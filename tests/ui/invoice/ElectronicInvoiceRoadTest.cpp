@@ -59,10 +59,7 @@ protected:
         auto* combo = qobject_cast<ComboEdit*>(field(name));
         ASSERT_NE(combo, nullptr);
         QTest::mouseClick(combo, Qt::LeftButton);
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        const QRect place = list->visualRect(list->model()->index(item, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        pickItem(combo, item);
     }
 };
 

@@ -14,6 +14,7 @@
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowTest;
 using tavorin::testing::RecordingDialogs;
+using tavorin::testing::pickItem;
 using tavorin::testing::type;
 
 namespace {
@@ -67,11 +68,7 @@ protected:
             cell = window->focusWidget();
         }
         if (l.rate >= 0) {
-            ComboEdit* rate = goods->rate(l.line);
-            rate->showPopup();
-            QAbstractItemView* view = rate->view();
-            const QRect item = view->visualRect(view->model()->index(l.rate, 0));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            pickItem(goods->rate(l.line), l.rate);
             // The offscreen platform leaves the closed list active: give the window back its activation.
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
