@@ -133,7 +133,9 @@ void BM_PlainSequentialRead(benchmark::State& state)
 }
 BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond);
 
-void BM_CountAndDecode(benchmark::State& state)
+// Opens the full archive and hands every record to `use`, once an iteration.
+template <typename Use>
+void ReadEveryRecord(benchmark::State& state, Use use)
 {
     const QString path = fullArchive();
     for (auto _ : state) {
@@ -145,8 +147,7 @@ void BM_CountAndDecode(benchmark::State& state)
         for (qint64 i = 0; i < count; ++i) {
             if (!archive.read(i, &record))
                 state.SkipWithError("unreadable record");
-            const InvoiceTexts texts = record.decode();
-            benchmark::DoNotOptimize(texts[0].data());
+            use(record);
         }
         if (count != kInvoices)
             state.SkipWithError("short archive");
@@ -154,26 +155,23 @@ void BM_CountAndDecode(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kInvoices);
     state.SetBytesProcessed(state.iterations() * qint64(kInvoices) * InvoiceRecordSize);
 }
+
+void BM_CountAndDecode(benchmark::State& state)
+{
+    ReadEveryRecord(state, [](const InvoiceRecord& record) {
+        const InvoiceTexts texts = record.decode();
+        benchmark::DoNotOptimize(texts[0].data());
+    });
+}
 BENCHMARK(BM_CountAndDecode)->Unit(benchmark::kMillisecond);
 
 // What a browse press prepares for the window, over the whole archive.
 void BM_CountAndDecodeForTheWindow(benchmark::State& state)
 {
-    const QString path = fullArchive();
-    for (auto _ : state) {
-        InvoiceArchive archive(path);
-        if (!archive.open())
-            state.SkipWithError("cannot open the archive");
-        const qint64 count = archive.count();
-        InvoiceRecord record;
-        for (qint64 i = 0; i < count; ++i) {
-            if (!archive.read(i, &record))
-                state.SkipWithError("unreadable record");
-            std::vector<FormWrite> writes = InvoiceFormWrites(record);
-            benchmark::DoNotOptimize(writes.data());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kInvoices);
+    ReadEveryRecord(state, [](const InvoiceRecord& record) {
+        std::vector<FormWrite> writes = InvoiceFormWrites(record);
+        benchmark::DoNotOptimize(writes.data());
+    });
 }
 BENCHMARK(BM_CountAndDecodeForTheWindow)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,18 @@
 #pragma once
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/app/CallerTags.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/Windows.h"
 
 namespace tavorin::testing {
@@ -52,11 +56,7 @@ public:
     }
     QString text(const QString& control) const
     {
-        if (const auto* e = window.findChild<QLineEdit*>(control))
-            return e->text();
-        if (const auto* l = window.findChild<QLabel*>(control))
-            return l->text();
-        return QStringLiteral("<missing>");
+        return TextOf(window.findChild<QWidget*>(control)).value_or(QStringLiteral("<missing>"));
     }
     Attachments attachments() const
     {
@@ -81,6 +81,17 @@ inline void type(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Opens the drop-down list of `combo` and clicks its item `row`, as the mouse picks it.
+inline void pickItem(QComboBox* combo, int row)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseMove(view->viewport(), item.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
 }
 
 // Runs `open`, which shows a modal window and returns when it closes; while the window is up,

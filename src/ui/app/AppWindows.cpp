@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 
 namespace tavorin {
@@ -81,12 +82,19 @@ QPushButton* AddButton(QWidget* window, const QString& name, const QString& text
     return button;
 }
 
-void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom)
+void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,
+                           qreal radius)
 {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
-    painter.fillRect(rect, gradient);
+    if (radius <= 0) {
+        painter.fillRect(rect, gradient);
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    painter.fillPath(path, gradient);
 }
 
 } // namespace tavorin

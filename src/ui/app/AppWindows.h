@@ -39,7 +39,8 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);
 QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry);
 
-// A vertical gradient over the whole of `rect`.
-void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom);
+// A vertical gradient over the whole of `rect`, its corners rounded by `radius` when one is given.
+void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,
+                           qreal radius = 0);
 
 } // namespace tavorin

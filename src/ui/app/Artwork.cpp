@@ -13,29 +13,6 @@ namespace tavorin::artwork {
 
 namespace {
 
-// Maps a design box of `size` into `r`, keeping the proportions and centring the drawing.
-class Design {
-public:
-    Design(QPainter& p, const QRectF& r, QSizeF size)
-        : m_p(p)
-    {
-        m_p.save();
-        m_p.setRenderHint(QPainter::Antialiasing);
-        m_p.setRenderHint(QPainter::TextAntialiasing);
-        m_p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const qreal scale = std::min(r.width() / size.width(), r.height() / size.height());
-        m_p.translate(r.center());
-        m_p.scale(scale, scale);
-        m_p.translate(-size.width() / 2, -size.height() / 2);
-    }
-    ~Design() { m_p.restore(); }
-    Design(const Design&) = delete;
-    Design& operator=(const Design&) = delete;
-
-private:
-    QPainter& m_p;
-};
-
 QColor mix(const QColor& a, const QColor& b, qreal t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
@@ -121,22 +98,9 @@ void box(QPainter& p, const QRectF& r)
                alpha(Paper, 200));
 }
 
-// A sheet of paper with a folded corner.
-QPainterPath sheet(const QRectF& r, qreal fold)
-{
-    QPainterPath path;
-    path.moveTo(r.topLeft());
-    path.lineTo(r.right() - fold, r.top());
-    path.lineTo(r.right(), r.top() + fold);
-    path.lineTo(r.bottomRight());
-    path.lineTo(r.bottomLeft());
-    path.closeSubpath();
-    return path;
-}
-
 void foldedSheet(QPainter& p, const QRectF& r, qreal fold, const QColor& edge)
 {
-    const QPainterPath page = sheet(r, fold);
+    const QPainterPath page = SheetPath(r, fold);
     shadow(p, page);
     p.setPen(QPen(edge, 1.5));
     p.setBrush(Paper);
@@ -415,6 +379,33 @@ void paintDelivery(QPainter& p, const QColor& c)
 
 } // namespace
 
+Design::Design(QPainter& p, const QRectF& r, QSizeF size)
+    : m_p(p)
+{
+    m_p.save();
+    m_p.setRenderHint(QPainter::Antialiasing);
+    m_p.setRenderHint(QPainter::TextAntialiasing);
+    m_p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal scale = std::min(r.width() / size.width(), r.height() / size.height());
+    m_p.translate(r.center());
+    m_p.scale(scale, scale);
+    m_p.translate(-size.width() / 2, -size.height() / 2);
+}
+
+Design::~Design() { m_p.restore(); }
+
+QPainterPath SheetPath(const QRectF& r, qreal fold)
+{
+    QPainterPath path;
+    path.moveTo(r.topLeft());
+    path.lineTo(r.right() - fold, r.top());
+    path.lineTo(r.right(), r.top() + fold);
+    path.lineTo(r.bottomRight());
+    path.lineTo(r.bottomLeft());
+    path.closeSubpath();
+    return path;
+}
+
 QColor AreaColour(Area area)
 {
     switch (area) {
@@ -510,7 +501,7 @@ void PaintMark(QPainter& p, const QRectF& r)
     const QRectF page(17, 12, 30, 40);
     p.setPen(Qt::NoPen);
     p.setBrush(alpha(Paper, 240));
-    p.drawPath(sheet(page, 9));
+    p.drawPath(SheetPath(page, 9));
     p.setBrush(QColor(0xA9, 0xCC, 0xEA));
     QPainterPath corner;
     corner.moveTo(page.right() - 9, page.top());

@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QPainterPath>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -11,6 +13,22 @@ namespace tavorin::artwork {
 // The program's own pictures, drawn as vector shapes so they stay sharp at any size. Each painter
 // draws into `r`, scaling its design size to fit it.
 using Paint = std::function<void(QPainter& p, const QRectF& r)>;
+
+// For its lifetime, maps a design box of `size` into `r` on the painter, keeping the proportions
+// and centring the drawing, with smooth edges and text; the painter's state comes back after.
+class Design {
+public:
+    Design(QPainter& p, const QRectF& r, QSizeF size);
+    ~Design();
+    Design(const Design&) = delete;
+    Design& operator=(const Design&) = delete;
+
+private:
+    QPainter& m_p;
+};
+
+// The outline of a sheet of paper whose top right corner folds down by `fold`.
+QPainterPath SheetPath(const QRectF& r, qreal fold);
 
 // The six areas of the main menu: a large illustration and a labelled bar under it.
 enum class Area { Clienti, Magazzino, Inventario, Scadenzario, FattureXML, DDT };

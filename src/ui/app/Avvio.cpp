@@ -2,6 +2,7 @@
 
 #include "core/app/Contacts.h"
 #include "core/app/Manual.h"
+#include "ui/app/AppWindows.h"
 #include "ui/app/DrawnPicture.h"
 #include "ui/app/Guida.h"
 #include "ui/app/Info.h"
@@ -12,7 +13,6 @@
 #include "ui/platform/Platform.h"
 
 #include <QCloseEvent>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace tavorin {
@@ -138,14 +138,8 @@ void TfrmAvvio::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const qreal scale = std::min(width() / qreal(DesignWidth), height() / qreal(DesignHeight));
     const int headerBottom = int((height() - DesignHeight * scale) / 2 + (HeaderDepth + BandHeight) * scale);
-    QLinearGradient header(0, 0, 0, headerBottom);
-    header.setColorAt(0, HeaderTop);
-    header.setColorAt(1, HeaderBottom);
-    painter.fillRect(QRect(0, 0, width(), headerBottom), header);
-    QLinearGradient ground(0, headerBottom, 0, height());
-    ground.setColorAt(0, GroundTop);
-    ground.setColorAt(1, GroundBottom);
-    painter.fillRect(QRect(0, headerBottom, width(), height() - headerBottom), ground);
+    PaintVerticalGradient(painter, QRect(0, 0, width(), headerBottom), HeaderTop, HeaderBottom);
+    PaintVerticalGradient(painter, QRect(0, headerBottom, width(), height() - headerBottom), GroundTop, GroundBottom);
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)

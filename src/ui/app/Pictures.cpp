@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 
 namespace tavorin {
 
@@ -29,10 +30,16 @@ void drawEuro(QPainter& p, QPointF centre, qreal height, const QColor& colour)
                QPointF(barRight - stroke * 0.5, centre.y() + gap * 0.5));
 }
 
-QPixmap blankIcon(int size)
+// A transparent square of `size` pixels with `paint` drawn on it with smooth edges; `paint` is
+// given the painter and the side.
+QPixmap drawnIcon(int size, const std::function<void(QPainter&, qreal)>& paint)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, size);
+    p.end();
     return pixmap;
 }
 
@@ -60,103 +67,89 @@ QImage BlankLogoPicture()
 
 QPixmap EuroIcon(int size)
 {
-    QPixmap pixmap = blankIcon(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kLightBlue);
-    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
-    drawEuro(p, QPointF(size / 2.0, size / 2.0), size * 0.72, kBlue);
-    return pixmap;
+    return drawnIcon(size, [](QPainter& p, qreal s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLightBlue);
+        p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
+        drawEuro(p, QPointF(s / 2.0, s / 2.0), s * 0.72, kBlue);
+    });
 }
 
 QPixmap EraserIcon(int size)
 {
-    QPixmap pixmap = blankIcon(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    p.translate(s / 2, s / 2);
-    p.rotate(-35);
-    const QRectF body(-s * 0.42, -s * 0.2, s * 0.84, s * 0.4);
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), qMax(1.0, s / 20)));
-    p.setBrush(QColor(0xF2, 0x8B, 0x9A));
-    p.drawRoundedRect(body, s * 0.06, s * 0.06);
-    // The worn end, the part that rubs out.
-    p.setBrush(QColor(0x6E, 0x9F, 0xE0));
-    p.drawRoundedRect(QRectF(body.left(), body.top(), body.width() * 0.38, body.height()), s * 0.06, s * 0.06);
-    return pixmap;
+    return drawnIcon(size, [](QPainter& p, qreal s) {
+        p.translate(s / 2, s / 2);
+        p.rotate(-35);
+        const QRectF body(-s * 0.42, -s * 0.2, s * 0.84, s * 0.4);
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), qMax(1.0, s / 20)));
+        p.setBrush(QColor(0xF2, 0x8B, 0x9A));
+        p.drawRoundedRect(body, s * 0.06, s * 0.06);
+        // The worn end, the part that rubs out.
+        p.setBrush(QColor(0x6E, 0x9F, 0xE0));
+        p.drawRoundedRect(QRectF(body.left(), body.top(), body.width() * 0.38, body.height()), s * 0.06, s * 0.06);
+    });
 }
 
 QPixmap ClearIcon(int size)
 {
-    QPixmap pixmap = blankIcon(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC8, 0x32, 0x2D));
-    p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
-    p.setPen(QPen(Qt::white, qMax(1.5, s / 8), Qt::SolidLine, Qt::RoundCap));
-    const qreal m = s * 0.31;
-    p.drawLine(QPointF(m, m), QPointF(s - m, s - m));
-    p.drawLine(QPointF(s - m, m), QPointF(m, s - m));
-    return pixmap;
+    return drawnIcon(size, [](QPainter& p, qreal s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC8, 0x32, 0x2D));
+        p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
+        p.setPen(QPen(Qt::white, qMax(1.5, s / 8), Qt::SolidLine, Qt::RoundCap));
+        const qreal m = s * 0.31;
+        p.drawLine(QPointF(m, m), QPointF(s - m, s - m));
+        p.drawLine(QPointF(s - m, m), QPointF(m, s - m));
+    });
 }
 
 QPixmap CheckBadge(int size)
 {
-    QPixmap pixmap = blankIcon(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    // A card with lines of text and a green tick over its corner.
-    p.setPen(QPen(QColor(0x60, 0x6C, 0x7A), qMax(1.0, s / 32)));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(s * 0.06, s * 0.16, s * 0.74, s * 0.56), s * 0.06, s * 0.06);
-    p.setPen(QPen(kBlue, qMax(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 3; ++i) {
-        const qreal y = s * (0.3 + i * 0.12);
-        p.drawLine(QPointF(s * 0.16, y), QPointF(s * (i == 2 ? 0.42 : 0.68), y));
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0x9E, 0x4F));
-    const QRectF disc(s * 0.5, s * 0.5, s * 0.46, s * 0.46);
-    p.drawEllipse(disc);
-    p.setPen(QPen(Qt::white, qMax(1.5, s / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath tick;
-    tick.moveTo(disc.left() + disc.width() * 0.25, disc.top() + disc.height() * 0.52);
-    tick.lineTo(disc.left() + disc.width() * 0.43, disc.top() + disc.height() * 0.7);
-    tick.lineTo(disc.left() + disc.width() * 0.76, disc.top() + disc.height() * 0.32);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tick);
-    return pixmap;
+    return drawnIcon(size, [](QPainter& p, qreal s) {
+        // A card with lines of text and a green tick over its corner.
+        p.setPen(QPen(QColor(0x60, 0x6C, 0x7A), qMax(1.0, s / 32)));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(s * 0.06, s * 0.16, s * 0.74, s * 0.56), s * 0.06, s * 0.06);
+        p.setPen(QPen(kBlue, qMax(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = s * (0.3 + i * 0.12);
+            p.drawLine(QPointF(s * 0.16, y), QPointF(s * (i == 2 ? 0.42 : 0.68), y));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2E, 0x9E, 0x4F));
+        const QRectF disc(s * 0.5, s * 0.5, s * 0.46, s * 0.46);
+        p.drawEllipse(disc);
+        p.setPen(QPen(Qt::white, qMax(1.5, s / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(disc.left() + disc.width() * 0.25, disc.top() + disc.height() * 0.52);
+        tick.lineTo(disc.left() + disc.width() * 0.43, disc.top() + disc.height() * 0.7);
+        tick.lineTo(disc.left() + disc.width() * 0.76, disc.top() + disc.height() * 0.32);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    });
 }
 
 QPixmap PictureIcon(int size)
 {
-    QPixmap pixmap = blankIcon(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const QRectF frame(s * 0.06, s * 0.14, s * 0.88, s * 0.72);
-    p.setPen(QPen(QColor(0x60, 0x6C, 0x7A), qMax(1.0, s / 24)));
-    p.setBrush(kLightBlue);
-    p.drawRoundedRect(frame, s * 0.05, s * 0.05);
-    // Hills and a sun.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF2, 0xB1, 0x34));
-    p.drawEllipse(QPointF(frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.3), s * 0.08, s * 0.08);
-    QPainterPath hills;
-    hills.moveTo(frame.left() + 1, frame.bottom() - 1);
-    hills.lineTo(frame.left() + frame.width() * 0.35, frame.top() + frame.height() * 0.42);
-    hills.lineTo(frame.left() + frame.width() * 0.58, frame.top() + frame.height() * 0.7);
-    hills.lineTo(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.55);
-    hills.lineTo(frame.right() - 1, frame.bottom() - 1);
-    hills.closeSubpath();
-    p.setBrush(kBlue);
-    p.drawPath(hills);
-    return pixmap;
+    return drawnIcon(size, [](QPainter& p, qreal s) {
+        const QRectF frame(s * 0.06, s * 0.14, s * 0.88, s * 0.72);
+        p.setPen(QPen(QColor(0x60, 0x6C, 0x7A), qMax(1.0, s / 24)));
+        p.setBrush(kLightBlue);
+        p.drawRoundedRect(frame, s * 0.05, s * 0.05);
+        // Hills and a sun.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF2, 0xB1, 0x34));
+        p.drawEllipse(QPointF(frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.3), s * 0.08, s * 0.08);
+        QPainterPath hills;
+        hills.moveTo(frame.left() + 1, frame.bottom() - 1);
+        hills.lineTo(frame.left() + frame.width() * 0.35, frame.top() + frame.height() * 0.42);
+        hills.lineTo(frame.left() + frame.width() * 0.58, frame.top() + frame.height() * 0.7);
+        hills.lineTo(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.55);
+        hills.lineTo(frame.right() - 1, frame.bottom() - 1);
+        hills.closeSubpath();
+        p.setBrush(kBlue);
+        p.drawPath(hills);
+    });
 }
 
 } // namespace tavorin

@@ -46,6 +46,30 @@ void setTicked(QAbstractButton* button, bool on)
 
 } // namespace
 
+std::optional<QString> TextOf(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const ComboEdit*>(control))
+        return combo->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return std::nullopt;
+}
+
+bool SetTextOf(QWidget* control, const QString& text)
+{
+    if (auto* combo = qobject_cast<ComboEdit*>(control))
+        combo->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else
+        return false;
+    return true;
+}
+
 FormControls::FormControls(QWidget* root)
 {
     const QList<QWidget*> all = root->findChildren<QWidget*>();
@@ -60,12 +84,8 @@ FormTexts FormControls::read(const std::vector<QString>& names) const
     FormTexts texts;
     for (const QString& name : names) {
         QWidget* control = find(name);
-        if (auto* combo = qobject_cast<ComboEdit*>(control))
-            texts.set(name, combo->text());
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            texts.set(name, edit->text());
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            texts.set(name, label->text());
+        if (const std::optional<QString> text = TextOf(control))
+            texts.set(name, *text);
         else if (QAbstractButton* box = tickBox(control))
             texts.setChecked(name, box->isChecked());
         else
@@ -80,21 +100,14 @@ void FormControls::write(const std::vector<FormWrite>& writes) const
     targets.reserve(writes.size());
     for (const FormWrite& w : writes) {
         QWidget* control = find(w.control);
-        if (!qobject_cast<ComboEdit*>(control) && !qobject_cast<QLineEdit*>(control) && !qobject_cast<QLabel*>(control)
-            && !tickBox(control))
+        if (!TextOf(control) && !tickBox(control))
             missing(w.control, "field");
         targets.push_back(control);
     }
     for (size_t i = 0; i < writes.size(); ++i) {
         QWidget* control = targets[i];
         const QString& text = writes[i].text;
-        if (auto* combo = qobject_cast<ComboEdit*>(control))
-            combo->setText(text);
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->setText(text);
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-        else
+        if (!SetTextOf(control, text))
             setTicked(tickBox(control), text == QStringLiteral("1"));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/common/FormTexts.h"
@@ -8,6 +9,12 @@
 class QWidget;
 
 namespace tavorin {
+
+// The text of an edit, combo edit or label; nothing for any other control, or for none.
+std::optional<QString> TextOf(const QWidget* control);
+// Puts `text` into an edit, combo edit or label, running its change rule as typing would; false,
+// with nothing written, for any other control.
+bool SetTextOf(QWidget* control, const QString& text);
 
 // The controls of a window by their names, so that the rules of the core, which work on
 // FormTexts, can read a window's texts and have their results written back. An edit, combo edit

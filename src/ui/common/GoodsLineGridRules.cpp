@@ -6,6 +6,7 @@
 #include "core/common/Numbers.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -21,28 +22,6 @@ namespace {
 QWidget* controlOf(const GoodsLineGrid& grid, const QString& name)
 {
     return grid.findChild<QWidget*>(name);
-}
-
-// The grid's controls are edits, one combo edit per line and labels.
-QString textOf(const QWidget* control)
-{
-    if (const auto* combo = qobject_cast<const ComboEdit*>(control))
-        return combo->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return QString();
-}
-
-void setTextOf(QWidget* control, const QString& text)
-{
-    if (auto* combo = qobject_cast<ComboEdit*>(control))
-        combo->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
 }
 
 QList<QLabel*> totalLabels(const GoodsLineGrid& grid)
@@ -126,7 +105,7 @@ FormTexts GoodsLineTexts(const GoodsLineGrid& grid)
     FormTexts texts;
     for (const GoodsLineGrid::ColumnSpec& spec : GoodsLineGrid::Columns())
         for (int line = 1; line <= GoodsLineGrid::LineCount; ++line)
-            texts.set(GoodsLineGrid::cellName(spec.column, line), textOf(grid.cell(spec.column, line)));
+            texts.set(GoodsLineGrid::cellName(spec.column, line), TextOf(grid.cell(spec.column, line)).value_or(QString()));
     for (const QLabel* label : totalLabels(grid))
         texts.set(label->objectName(), label->text());
     return texts;
@@ -136,7 +115,7 @@ void WriteGoodsLineControls(GoodsLineGrid& grid, const QList<FormWrite>& writes)
 {
     for (const FormWrite& write : writes)
         if (QWidget* control = controlOf(grid, write.control))
-            setTextOf(control, write.text);
+            SetTextOf(control, write.text);
 }
 
 void CalculateGoodsLineTotals(GoodsLineGrid& grid)

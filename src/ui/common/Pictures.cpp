@@ -27,17 +27,10 @@ QPen pen(const QColor& colour, qreal width = 2.0)
 void sheet(QPainter& p, const QRectF& r)
 {
     // A sheet of paper with a folded corner.
-    QPainterPath path;
     const qreal fold = r.width() * 0.3;
-    path.moveTo(r.topLeft());
-    path.lineTo(r.right() - fold, r.top());
-    path.lineTo(r.right(), r.top() + fold);
-    path.lineTo(r.bottomRight());
-    path.lineTo(r.bottomLeft());
-    path.closeSubpath();
     p.setPen(pen(kInk, 1.5));
     p.setBrush(kPaper);
-    p.drawPath(path);
+    p.drawPath(artwork::SheetPath(r, fold));
     p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
     p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
 }
@@ -338,15 +331,8 @@ void draw(QPainter& p, Picture picture)
 void PaintPicture(QPainter& painter, const QRectF& r, Picture picture, qreal margin)
 {
     // Drawn on a grid of 32 x 32, centred in the room it is given.
-    const QRectF room = r.adjusted(margin, margin, -margin, -margin);
-    const qreal side = qMin(room.width(), room.height());
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(room.left() + (room.width() - side) / 2.0, room.top() + (room.height() - side) / 2.0);
-    painter.scale(side / 32.0, side / 32.0);
+    const artwork::Design design(painter, r.adjusted(margin, margin, -margin, -margin), QSizeF(32, 32));
     draw(painter, picture);
-    painter.restore();
 }
 
 artwork::Paint PicturePaint(Picture picture, qreal margin)

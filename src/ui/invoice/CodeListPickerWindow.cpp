@@ -40,14 +40,6 @@ ListWindow::Options optionsOf(const CodeListPicker& picker)
     return o;
 }
 
-QLinearGradient blackToWhite(const QRectF& rect)
-{
-    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    gradient.setColorAt(0, Qt::black);
-    gradient.setColorAt(1, Qt::white);
-    return gradient;
-}
-
 // The banner over the list: the list's name in white capitals on a blue band.
 QPixmap bannerPicture(const QString& title, const QSize& size)
 {
@@ -189,11 +181,8 @@ void CodeListPickerWindow::paintEvent(QPaintEvent* event)
         const QRect frame = onWindow(lens->geometry());
         findRow = QRect(QPoint(frame.right() + 8, frame.top()), QPoint(listArea.right(), frame.bottom()));
     }
-    for (const QRect& area : {findRow, listArea}) {
-        QPainterPath path;
-        path.addRoundedRect(area, 4, 4);
-        p.fillPath(path, blackToWhite(area));
-    }
+    for (const QRect& area : {findRow, listArea})
+        PaintVerticalGradient(p, area, Qt::black, Qt::white, 4);
 }
 
 std::unique_ptr<CodeListPickerWindow> CreateCodeListPicker(CodeList list, QWidget* owner)

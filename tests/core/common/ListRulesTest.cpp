@@ -1,5 +1,6 @@
 #include "core/common/ListRules.h"
 #include "core/common/RecordFile.h"
+#include "support/CaseNames.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,13 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchRuleTest, ::testing::Values(
                {"rossi", " "}, {Rossi, QStringLiteral("Reggio Emilia")}, true},
     SearchCase{"a filter with a leading blank is searched with it", {" rossi", ""}, {Rossi, Roma}, false},
     SearchCase{"accented letters keep their case", {QString::fromUtf8("è")}, {QString::fromUtf8("PERCHÈ")}, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    tavorin::testing::CaseName());
 
 TEST(SearchRule, CountsFilledFilters)
 {
@@ -85,13 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindNextLineTest, ::testing::Values(
     FindCase{"no match without a selection selects the first", -1, "qq", "", 0, "qq"},
     FindCase{"empty text matches nothing", -1, "", "x", 0, ""},
     FindCase{"blanks are part of the text", -1, " - r", "", 4, " - r"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    tavorin::testing::CaseName());
 
 TEST(FindNextLine, EmptyListSelectsNothing)
 {

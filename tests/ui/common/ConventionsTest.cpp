@@ -1,4 +1,5 @@
 #include "support/QtPrinters.h"
+#include "support/WindowTestSupport.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 using namespace tavorin;
+using tavorin::testing::pickItem;
 
 namespace {
 
@@ -188,17 +190,6 @@ TEST_F(RateCombo, OnlyBackspaceAndDeleteChangeItFromTheKeyboard)
     EXPECT_EQ(spy->count(), 1);
 }
 
-// Picks an item from the drop-down list with the mouse.
-void pick(ComboEdit* combo, int row)
-{
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(view->isVisible());
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseMove(view->viewport(), item.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-}
-
 TEST_F(RateCombo, EverySettingOrPickOfAnItemIsOneChange)
 {
     combo->setSelectedIndex(1);              // the same item again: a change
@@ -207,10 +198,10 @@ TEST_F(RateCombo, EverySettingOrPickOfAnItemIsOneChange)
     EXPECT_EQ(spy->count(), 2);
     EXPECT_EQ(combo->text(), QStringLiteral("4,00"));
 
-    pick(combo, 0);
+    pickItem(combo, 0);
     EXPECT_EQ(combo->text(), QStringLiteral("22,00"));
     EXPECT_EQ(spy->count(), 3);
-    pick(combo, 0); // the item already shown
+    pickItem(combo, 0); // the item already shown
     EXPECT_EQ(spy->count(), 4);
 }
 

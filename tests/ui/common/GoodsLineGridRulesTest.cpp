@@ -20,6 +20,7 @@
 using namespace tavorin;
 using tavorin::testing::PlatformDoubles;
 using tavorin::testing::RecordingDialogs;
+using tavorin::testing::pickItem;
 using tavorin::testing::type;
 
 namespace {
@@ -80,17 +81,6 @@ protected:
     QStringList opened;
     std::function<void(const QString&)> onOpen;
 };
-
-// Picks an item of a rate drop-down with the mouse.
-void pick(ComboEdit* combo, int row)
-{
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(view->isVisible());
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseMove(view->viewport(), item.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-}
 
 struct AmountKey {
     const char* what;
@@ -217,7 +207,7 @@ TEST_F(GridRules, ChoosingARateEmptiesTheNatureAndTheLineTotal)
     clickInto(Col::VatRate, 7);
     EXPECT_EQ(text(Col::VatNature, 7), QStringLiteral("N2")); // entering an empty rate keeps the nature
     write(Col::LineTotal, 7, "9,76");
-    pick(rate, 0);
+    pickItem(rate, 0);
     EXPECT_EQ(rate->text(), QStringLiteral("22,00"));
     EXPECT_EQ(text(Col::VatNature, 7), QString());
     EXPECT_EQ(text(Col::LineTotal, 7), QString());
@@ -228,7 +218,7 @@ TEST_F(GridRules, ChoosingARateEmptiesTheNatureAndTheLineTotal)
     // The item already shown, picked again, runs the rule all the same.
     computed(7);
     write(Col::VatNature, 7, "N3");
-    pick(rate, 0);
+    pickItem(rate, 0);
     EXPECT_EQ(text(Col::VatNature, 7), QString());
     EXPECT_EQ(text(Col::LineTotal, 7), QString());
 
@@ -361,7 +351,7 @@ protected:
         }
         if (l.rate >= 0) {
             clickInto(Col::VatRate, l.line);
-            pick(grid->rate(l.line), l.rate);
+            pickItem(grid->rate(l.line), l.rate);
         }
     }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/WindowTestSupport.h"
 
 using namespace tavorin;
@@ -61,13 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyPressOfTest, ::testing::Values(
     MappingCase{"Ctrl+V", Qt::Key_V, Qt::ControlModifier, u"\x16", true, 86, 0},
     MappingCase{"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", false, 0, 0},
     MappingCase{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, u"", false, 0, 0}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    tavorin::testing::CaseName());
 
 TEST(KeyFilters, TheTextFilterDropsAmpersandAndAccentsAndPassesTheEuro)
 {

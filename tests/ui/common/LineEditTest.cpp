@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/WindowTestSupport.h"
+#include "support/CaseNames.h"
 
 using namespace tavorin;
 using tavorin::testing::type;
@@ -52,13 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaximumLengthTest, ::testing::Values(
     LimitCase{"one too many is refused whole", "12", -1, 0, "3456", "12"},
     LimitCase{"replacing a selection counts what remains", "12345", 1, 3, "abc", "1abc5"},
     LimitCase{"into a longer text written by code", "1234567", -1, 0, "8", "1234567"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    tavorin::testing::CaseName());
 
 TEST(MaximumLength, BoundsTypingButNeverCutsCodeWrittenText)
 {
@@ -99,13 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypingRuleTest, ::testing::Values(
     TypingCase{"upper case, a trailing blank vanishes", true, "de 123", "DE123"},
     TypingCase{"accented letters stay", true, "perché", "PERCHé"},
     TypingCase{"trim keeps the case", false, " Info@Ditta.it ", "Info@Ditta.it"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    tavorin::testing::CaseName());
 
 TEST(TypingRules, ABlankBetweenCharactersStaysAndCodeWrittenTextIsLeftAlone)
 {

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/XmlLint.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/FormControls.h"
 #include "ui/invoice/CodeListPickerWindow.h"
 
 #include <QAbstractButton>
@@ -33,17 +34,7 @@ protected:
     {
         press((std::string("btnSezioneBlu_") + number).c_str());
     }
-    static QString text(const char* name)
-    {
-        QWidget* c = field(name);
-        if (auto* combo = qobject_cast<ComboEdit*>(c))
-            return combo->text();
-        if (auto* edit = qobject_cast<QLineEdit*>(c))
-            return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(c))
-            return label->text();
-        return QStringLiteral("<no text>");
-    }
+    static QString text(const char* name) { return TextOf(field(name)).value_or(QStringLiteral("<no text>")); }
     // Clicks into the field and types, as the keyboard does.
     static void typeInto(const char* name, const char* utf8)
     {
@@ -68,10 +59,7 @@ protected:
         auto* combo = qobject_cast<ComboEdit*>(field(name));
         ASSERT_NE(combo, nullptr);
         QTest::mouseClick(combo, Qt::LeftButton);
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        const QRect place = list->visualRect(list->model()->index(item, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        pickItem(combo, item);
     }
 };
 

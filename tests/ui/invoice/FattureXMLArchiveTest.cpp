@@ -1,6 +1,6 @@
 // Saving, browsing and numbering invoices in the invoice window, read back from the archive file
 // byte by byte.
-#include "InvoiceWindowsFixture.h"
+#include "InvoiceWindowTestSupport.h"
 
 #include "core/common/Clock.h"
 #include "ui/common/ComboEdit.h"
@@ -17,7 +17,7 @@
 #include <optional>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::InvoiceWindowTest;
 using tavorin::testing::type;
 using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
@@ -106,59 +106,27 @@ QByteArray Stored(const QByteArray& file, int index, int offset)
     return file.mid(at + 1, quint8(file.at(at)));
 }
 
-class ArchiveWindow : public InvoiceWindowsTest {
+class ArchiveWindow : public InvoiceWindowTest {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
+        InvoiceWindowTest::SetUp();
         Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
     }
     void TearDown() override
     {
         window.reset();
         Clock::setFixed(QDateTime());
-        InvoiceWindowsTest::TearDown();
+        InvoiceWindowTest::TearDown();
     }
 
-    void open()
-    {
-        window = std::make_unique<TfrmFattureXML>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
     // Clicks a toolbar button; `answer` is the button pressed in the box it is expected to show.
     void press(const char* name, std::optional<Answer> answer = std::nullopt)
     {
         if (answer)
             platform.dialogs.answer(*answer);
-        control<QAbstractButton>(name)->click();
+        click(QString::fromLatin1(name));
     }
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QString text(const QString& name) const
-    {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            return combo->text();
-        if (auto* edit = window->findChild<QLineEdit*>(name))
-            return edit->text();
-        return control<QLabel>(name)->text();
-    }
-    void setText(const QString& name, const QString& text) const
-    {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            combo->setText(text);
-        else if (auto* edit = window->findChild<QLineEdit*>(name))
-            edit->setText(text);
-        else
-            control<QLabel>(name)->setText(text);
-    }
-    bool checked(const QString& name) const { return control<QAbstractButton>(name)->isChecked(); }
-    QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
 
     // What a first save needs beyond the number and date of a new invoice.
     void fillMandatory() const
@@ -190,8 +158,6 @@ protected:
             all.emplace_back(s.kind, s.text);
         return all;
     }
-
-    std::unique_ptr<TfrmFattureXML> window;
 };
 
 using Boxes = std::vector<std::pair<Kind, QString>>;

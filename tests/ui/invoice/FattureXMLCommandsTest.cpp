@@ -50,7 +50,7 @@ TEST_P(PrintCheck, StopsAtTheFirstFailureWithItsWarningSectionAndFocus)
     const PrintCase& c = GetParam();
     fillPrintable();
     window->goods()->showGoodsPage(3);
-    click(QStringLiteral("btnSezioneBlu_") + QLatin1String(c.openTab));
+    clickTab(QLatin1String(c.openTab));
     const bool blinking = window->timer()->isActive();
     setText(QString::fromLatin1(c.emptied), QStringLiteral("  "));
 

@@ -1,4 +1,4 @@
-#include "InvoiceWindowsFixture.h"
+#include "InvoiceWindowTestSupport.h"
 
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -12,8 +12,9 @@
 #include <QTest>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::InvoiceWindowTest;
 using tavorin::testing::RecordingDialogs;
+using tavorin::testing::pickItem;
 using tavorin::testing::type;
 
 namespace {
@@ -29,29 +30,18 @@ struct TypedLine {
     int rate; // item of the drop-down; -1: none
 };
 
-class InvoiceLines : public InvoiceWindowsTest {
+class InvoiceLines : public InvoiceWindowTest {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
+        InvoiceWindowTest::SetUp();
         writeSettings("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n");
-        window = std::make_unique<TfrmFattureXML>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->findChild<QAbstractButton*>(QStringLiteral("btnSezioneBlu_03"))->click();
+        open();
+        clickTab("03");
         goods = window->goods();
     }
 
-    QString text(const QString& name) const
-    {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            return combo->text();
-        if (auto* edit = window->findChild<QLineEdit*>(name))
-            return edit->text();
-        auto* label = window->findChild<QLabel*>(name);
-        EXPECT_NE(label, nullptr) << name.toStdString();
-        return label ? label->text() : QString();
-    }
+    using InvoiceWindowTest::text;
     QString text(Col column, int line) const { return text(GoodsLineGrid::cellName(column, line)); }
 
     // Turns the pages with the pager until `line` is on show, then clicks into its cell.
@@ -78,18 +68,13 @@ protected:
             cell = window->focusWidget();
         }
         if (l.rate >= 0) {
-            ComboEdit* rate = goods->rate(l.line);
-            rate->showPopup();
-            QAbstractItemView* view = rate->view();
-            const QRect item = view->visualRect(view->model()->index(l.rate, 0));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            pickItem(goods->rate(l.line), l.rate);
             // The offscreen platform leaves the closed list active: give the window back its activation.
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         }
     }
 
-    std::unique_ptr<TfrmFattureXML> window;
     GoodsLineGrid* goods = nullptr;
 };
 

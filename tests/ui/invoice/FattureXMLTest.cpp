@@ -1,4 +1,4 @@
-#include "InvoiceWindowsFixture.h"
+#include "InvoiceWindowTestSupport.h"
 
 #include "core/invoice/HeaderFields.h"
 #include "ui/common/ComboEdit.h"
@@ -16,40 +16,12 @@
 #include <QTimer>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::InvoiceWindowTest;
 using tavorin::testing::type;
 
 namespace {
 
-class InvoiceWindow : public InvoiceWindowsTest {
-protected:
-    void open()
-    {
-        window = std::make_unique<TfrmFattureXML>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QString text(const QString& name) const
-    {
-        if (auto* edit = window->findChild<QLineEdit*>(name))
-            return edit->text();
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            return combo->text();
-        return control<QLabel>(name)->text();
-    }
-    bool checked(const QString& name) const { return control<QAbstractButton>(name)->isChecked(); }
-    void clickTab(const QString& number) { control<QAbstractButton>(QStringLiteral("btnSezioneBlu_") + number)->click(); }
-    QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
-
-    std::unique_ptr<TfrmFattureXML> window;
-};
+using InvoiceWindow = InvoiceWindowTest;
 
 QStringList issuerControls()
 {

@@ -1,6 +1,6 @@
 // "CALCOLA  >>", "Controlla dati inseriti", "Crea file XML" and "Trasmetti Fattura Elettronica" in
 // the invoice window, pressed as the user presses them.
-#include "InvoiceWindowsFixture.h"
+#include "InvoiceWindowTestSupport.h"
 
 #include "core/app/Contacts.h"
 #include "core/invoice/InvoiceXml.h"
@@ -67,49 +67,22 @@ Texts Line(int line, const char* quantity, const char* description, const char* 
     return texts;
 }
 
-class InvoiceChecks : public InvoiceWindowsTest {
+class InvoiceChecks : public InvoiceWindowTest {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
-        window = std::make_unique<TfrmFattureXML>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        control<QAbstractButton>("optDenominazioneDitta")->click();
+        InvoiceWindowTest::SetUp();
+        open();
+        click("optDenominazioneDitta");
     }
-
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const { return control<T>(QString::fromLatin1(name)); }
-
-    QString text(const QString& name) const
-    {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            return combo->text();
-        if (auto* edit = window->findChild<QLineEdit*>(name))
-            return edit->text();
-        return control<QLabel>(name)->text();
-    }
-    QString text(const char* name) const { return text(QString::fromLatin1(name)); }
 
     void fill(const Texts& texts)
     {
-        for (const auto& [name, value] : texts) {
-            const QString control = QString::fromStdString(name);
-            if (auto* combo = window->findChild<ComboEdit*>(control))
-                combo->setText(QString::fromStdString(value));
-            else
-                this->control<QLineEdit>(control)->setText(QString::fromStdString(value));
-        }
+        for (const auto& [name, value] : texts)
+            setText(QString::fromStdString(name), QString::fromStdString(value));
     }
-    void clickTab(const char* number) { control<QAbstractButton>(QStringLiteral("btnSezioneBlu_") + QLatin1String(number))->click(); }
     void press(const char* button) { control<QPushButton>(button)->click(); }
+    // The application's focus, not only the window's: a box may hold it.
     QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
     bool shown(const char* name) const { return control(name)->isVisible(); }
 
@@ -123,8 +96,6 @@ protected:
         clickTab(summary ? "04" : "05");
         press(button);
     }
-
-    std::unique_ptr<TfrmFattureXML> window;
 };
 
 // Both buttons run the one check; the table gives what differs.

@@ -1,11 +1,12 @@
 #pragma once
-// The invoice window on screen for the tests of its lookups and commands: shown, registered under
-// its global name (the pickers write through it), and a way to see which modal windows an action
-// opens.
+// The invoice window under test and the ways the tests reach its controls by name; the on-screen
+// variant also registers it under its global name (the pickers write through it) and sees which
+// modal windows an action opens.
 #include "InvoiceWindowsFixture.h"
 
 #include "core/invoice/HeaderFields.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
@@ -20,21 +21,20 @@
 
 namespace tavorin::testing {
 
-class InvoiceOnScreenTest : public InvoiceWindowsTest {
+// The invoice window, opened by the test when it is ready for it.
+class InvoiceWindowTest : public InvoiceWindowsTest {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowsTest::SetUp();
-        window = std::make_unique<TfrmFattureXML>();
-        WindowRegistry::add(QStringLiteral("frmFattureXML"), window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
     void TearDown() override
     {
         window.reset();
-        WindowRegistry::remove(QStringLiteral("frmFattureXML"));
         InvoiceWindowsTest::TearDown();
+    }
+
+    void open()
+    {
+        window = std::make_unique<TfrmFattureXML>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <typename T = QWidget>
@@ -44,25 +44,46 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+    // The text of an edit, combo edit or label.
     QString text(const QString& name) const
     {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            return combo->text();
-        if (auto* edit = window->findChild<QLineEdit*>(name))
-            return edit->text();
-        return control<QLabel>(name)->text();
+        const QWidget* found = control(name);
+        const std::optional<QString> shown = TextOf(found);
+        EXPECT_TRUE(!found || shown) << name.toStdString() << " holds no text";
+        return shown.value_or(QString());
     }
     void setText(const QString& name, const QString& text) const
     {
-        if (auto* combo = window->findChild<ComboEdit*>(name))
-            combo->setText(text);
-        else if (auto* edit = window->findChild<QLineEdit*>(name))
-            edit->setText(text);
-        else
-            control<QLabel>(name)->setText(text);
+        QWidget* found = control(name);
+        EXPECT_TRUE(!found || SetTextOf(found, text)) << name.toStdString() << " takes no text";
     }
+    bool checked(const QString& name) const { return control<QAbstractButton>(name)->isChecked(); }
     void click(const QString& name) const { control<QAbstractButton>(name)->click(); }
+    // Opens a section by its blue tab ("01" .. "05").
+    void clickTab(const QString& number) const { click(QStringLiteral("btnSezioneBlu_") + number); }
     QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+
+    std::unique_ptr<TfrmFattureXML> window;
+};
+
+// The window shown from the start and registered under its global name.
+class InvoiceOnScreenTest : public InvoiceWindowTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowTest::SetUp();
+        window = std::make_unique<TfrmFattureXML>();
+        WindowRegistry::add(QStringLiteral("frmFattureXML"), window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::remove(QStringLiteral("frmFattureXML"));
+        InvoiceWindowTest::TearDown();
+    }
+
     // Brings forward the section that holds a header field.
     void showFieldOf(const QString& field) const
     {
@@ -95,8 +116,6 @@ protected:
         watch.stop();
         return opened;
     }
-
-    std::unique_ptr<TfrmFattureXML> window;
 };
 
 } // namespace tavorin::testing
