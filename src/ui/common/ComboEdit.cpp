@@ -77,7 +77,8 @@ void ComboEdit::wheelEvent(QWheelEvent* event)
 
 namespace {
 
-// Resets the selection whenever the combo is about to take the focus from a click or Tab.
+// Resets the selection whenever the combo is about to take the focus from a click or Tab, and keeps
+// the mouse wheel from stepping through the items: a value comes only from the open list.
 class PickOnlyFocus : public QObject {
 public:
     explicit PickOnlyFocus(ComboEdit* combo)
@@ -94,6 +95,10 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 m_combo->setSelectedIndex(-1);
+        }
+        if (event->type() == QEvent::Wheel) {
+            event->ignore(); // left to the widgets behind it
+            return true;
         }
         return false;
     }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
@@ -234,6 +235,26 @@ TEST_F(GridRules, ChoosingARateEmptiesTheNatureAndTheLineTotal)
     EXPECT_EQ(text(Col::LineTotal, 7), QString());
     EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("---"));
     EXPECT_EQ(text(Col::VatNature, 7), QStringLiteral("N3"));
+}
+
+TEST_F(GridRules, TheMouseWheelNeverChangesARate)
+{
+    ComboEdit* rate = grid->rate(5);
+    for (const char* before : {"", "10,00"}) {
+        SCOPED_TRACE(before);
+        write(Col::VatRate, 5, before);
+        computed(5);
+        write(Col::VatNature, 5, "N2");
+        for (int delta : {-120, 120}) {
+            const QPointF at(10, rate->height() / 2);
+            QWheelEvent wheel(at, rate->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(rate, &wheel);
+        }
+        EXPECT_EQ(rate->text(), QString::fromLatin1(before));
+        EXPECT_EQ(text(Col::LineTotal, 5), QStringLiteral("9,76"));
+        EXPECT_EQ(text(Col::VatNature, 5), QStringLiteral("N2"));
+    }
 }
 
 TEST_F(GridRules, TakingTheFocusRunsTheRateRuleButWritingTheSameRateDoesNot)
