@@ -187,6 +187,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountFieldExitTest, ::testing::Values(
     ExitCase{"1,23456", 4, "", "1,2346"},
     ExitCase{"10", 4, "", "10,00"},
     ExitCase{"0,00004", 4, "", "0,00"},
-    ExitCase{"1E15", 2, "", "1E15,00"}));
+    ExitCase{"1E15", 2, "", "1E15,00"},
+    // What an amount column of the goods lines makes of typed and pasted texts.
+    ExitCase{"5,", 2, "", "5,00"},
+    ExitCase{"0,004", 2, "", "0,00"},
+    ExitCase{"0,005", 2, "", "0,01"},
+    ExitCase{"1,005", 2, "", "1,00"},
+    ExitCase{"99999999", 2, "", "99999999,00"},
+    ExitCase{"0,00005", 4, "", "0,0001"},
+    ExitCase{"123456789012345", 4, "", "123456789012345,00"},
+    ExitCase{" 7 ", 2, "", "7,00"},
+    ExitCase{"+3", 2, "", "3,00"},
+    ExitCase{"3e2", 2, "", "300,00"},
+    ExitCase{"1,5E20", 2, "", "1,5E20"},
+    ExitCase{"1E20", 2, "", "1E20,00"},
+    ExitCase{"1E20,00", 2, "", "0,00"}));
 
 } // namespace
