@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -42,17 +43,47 @@ void applyTypingRule(QLineEdit* edit, QString (*rule)(const QString&))
 QString upperTrimmed(const QString& text) { return Trim(UpperCaseAscii(text)); }
 QString trimmed(const QString& text) { return Trim(text); }
 
+// Counts the user's input events in progress, so that a change made inside one is the user's.
+class UserInput {
+public:
+    explicit UserInput(int& depth) : m_depth(depth) { ++m_depth; }
+    ~UserInput() { --m_depth; }
+    UserInput(const UserInput&) = delete;
+    UserInput& operator=(const UserInput&) = delete;
+
+private:
+    int& m_depth;
+};
+
 } // namespace
 
 LineEdit::LineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    showFromStartWhenWrittenByCode();
 }
 
 LineEdit::LineEdit(const QString& objectName, QWidget* parent)
     : QLineEdit(parent)
 {
     setObjectName(objectName);
+    showFromStartWhenWrittenByCode();
+}
+
+void LineEdit::showFromStartWhenWrittenByCode()
+{
+    // Qt leaves the caret after the new text, which scrolls a long text to its end.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_userInput == 0 && !hasFocus())
+            setCursorPosition(0);
+    });
+}
+
+void LineEdit::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::OtherFocusReason)
+        end(false);
+    QLineEdit::focusInEvent(event);
 }
 
 bool LineEdit::insertionFits(const QString& text) const
@@ -64,6 +95,7 @@ bool LineEdit::insertionFits(const QString& text) const
 
 void LineEdit::keyPressEvent(QKeyEvent* event)
 {
+    const UserInput input(m_userInput);
     if (!isReadOnly()) {
         QString inserted;
         bool inserts = false;
@@ -84,6 +116,7 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
 
 void LineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    const UserInput input(m_userInput);
     if (!event->commitString().isEmpty() && !insertionFits(event->commitString())) {
         // Keep the composition going but refuse the committed text.
         QInputMethodEvent refused(QString(), event->attributes());
@@ -106,6 +139,7 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void LineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
+    const UserInput input(m_userInput);
     // The middle button pastes the selection on X11.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
         && !insertionFits(clipboardText(QClipboard::Selection))) {
@@ -126,6 +160,7 @@ void LineEdit::dragMoveEvent(QDragMoveEvent* event)
 
 void LineEdit::dropEvent(QDropEvent* event)
 {
+    const UserInput input(m_userInput);
     if (event->mimeData()->hasText() && !insertionFits(event->mimeData()->text())) {
         event->ignore();
         return;

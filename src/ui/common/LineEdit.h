@@ -7,6 +7,9 @@ namespace tavorin {
 // pastes, drops or commits through an input method: an insertion whose result would be longer is
 // refused whole. Text written by code (setText) is never cut, so the edit may show more than its
 // maximum. Never use QLineEdit::setMaxLength on it: that cuts code-written text too.
+// Text written by code into an edit that has not the focus is shown from its first character, as
+// a card loaded from the archive should read; given the focus by code, the edit puts the caret at
+// the end of its text.
 class LineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,6 +22,7 @@ public:
     bool insertionFits(const QString& text) const;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -27,7 +31,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showFromStartWhenWrittenByCode();
+
     int m_maximumLength = 0;
+    int m_userInput = 0; // inside a key, input-method, drop or paste event of the user
 };
 
 // Typing rules: after each change the user makes (typing, deleting, pasting), the text becomes

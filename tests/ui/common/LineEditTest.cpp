@@ -42,6 +42,7 @@ TEST_P(MaximumLengthTest, RefusesATooLongPasteWhole)
     LineEdit edit(QStringLiteral("txtCapCliente"), nullptr);
     edit.setMaximumLength(5);
     edit.setText(QString::fromUtf8(c.start));
+    edit.end(false); // where the caret stands when the edit is given the focus by code
     if (c.selectFrom >= 0)
         edit.setSelection(c.selectFrom, c.selectLength);
     paste(&edit, QString::fromUtf8(c.paste));
@@ -64,6 +65,7 @@ TEST(MaximumLength, BoundsTypingButNeverCutsCodeWrittenText)
 
     edit.setText(QStringLiteral("Milano"));
     EXPECT_EQ(edit.text(), QStringLiteral("Milano"));
+    edit.end(false);
     type(&edit, QStringLiteral("x"));
     EXPECT_EQ(edit.text(), QStringLiteral("Milano"));
     QTest::keyClick(&edit, Qt::Key_Backspace); // deleting is not inserting
@@ -107,6 +109,35 @@ TEST(TypingRules, ABlankBetweenCharactersStaysAndCodeWrittenTextIsLeftAlone)
     type(&edit, QStringLiteral(" "));
     EXPECT_EQ(edit.text(), QStringLiteral("RM 12"));
     EXPECT_EQ(edit.cursorPosition(), 3);
+}
+
+TEST(CodeWrittenText, ShowsFromItsStartAndTheCaretGoesToItsEndWhenFocusedByCode)
+{
+    QWidget window;
+    LineEdit* first = new LineEdit(QStringLiteral("txtDescBene01"), &window);
+    LineEdit* other = new LineEdit(QStringLiteral("txtQuant01"), &window);
+    other->move(0, 30);
+    const QString longText = QStringLiteral("Descrizione piuttosto lunga di un bene importato dal magazzino");
+    first->resize(120, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+
+    first->setText(longText);
+    EXPECT_EQ(first->cursorPosition(), 0); // so the edit shows the beginning, not the end
+    first->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(first->cursorPosition(), longText.size());
+    type(first, QStringLiteral("!"));
+    EXPECT_EQ(first->text(), longText + QStringLiteral("!"));
+
+    // A change made while the edit has the focus keeps the caret where it is.
+    first->setCursorPosition(5);
+    type(first, QStringLiteral("x"));
+    EXPECT_EQ(first->cursorPosition(), 6);
+    // The rule of a field that is left rewrites it without the focus: shown from its start again.
+    other->setFocus();
+    first->setText(first->text().toUpper());
+    EXPECT_EQ(first->cursorPosition(), 0);
 }
 
 } // namespace
