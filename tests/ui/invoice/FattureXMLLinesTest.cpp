@@ -172,3 +172,28 @@ TEST_F(InvoiceLines, ChoosingARateEmptiesTheLinesNatureAndTheResetLeavesEveryLin
         EXPECT_EQ(text(column, 7), QString()) << GoodsLineGrid::cellName(column, 7).toStdString();
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
 }
+
+TEST_F(InvoiceLines, ThePagerAndImportButtonsWriteTheirHintsAndThePageBackgroundEmptiesThem)
+{
+    goods->nextButton()->click(); // both page buttons enabled
+    auto status = [this] { return text(QStringLiteral("panInfo")); };
+    QTest::mouseMove(goods->nextButton());
+    EXPECT_EQ(status(), QStringLiteral("Visualizza la pagina successiva dell'elenco dei beni e servizi."));
+    QTest::mouseMove(goods->previousButton());
+    EXPECT_EQ(status(), QStringLiteral("Visualizza la pagina precedente dell'elenco dei beni e servizi."));
+
+    // From an import button across the cells of its row the hint stays; the page background empties it.
+    QTest::mouseMove(goods->importButton(14));
+    EXPECT_EQ(status(), QStringLiteral("Importa i dati dal magazzino."));
+    for (Col column : {Col::Description, Col::UnitPrice, Col::LineTotal}) {
+        QWidget* cell = goods->cell(column, 14);
+        QTest::mouseMove(cell, QPoint(4, cell->height() / 2));
+        EXPECT_EQ(status(), QStringLiteral("Importa i dati dal magazzino."));
+    }
+    QTest::mouseMove(goods->page(2), QPoint(8, 20));
+    EXPECT_EQ(status(), QString());
+
+    QTest::mouseMove(goods->importButton(20));
+    QTest::mouseMove(window->findChild<QWidget*>(QStringLiteral("sfoCalcola")), QPoint(4, 4));
+    EXPECT_EQ(status(), QString());
+}

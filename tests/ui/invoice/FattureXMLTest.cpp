@@ -273,6 +273,9 @@ TEST_F(InvoiceWindow, ResetPutsTheNewInvoiceState)
         control<QCheckBox>(name)->setChecked(true);
     for (const char* name : {"chkDenominazioneCliente", "chkPecDest"})
         control<QCheckBox>(name)->setChecked(false);
+    clickTab("03");
+    goods->nextButton()->click();
+    goods->nextButton()->click();
     clickTab("04");
     control<QLineEdit>("repImponibile01")->setText(QStringLiteral("10,00"));
     control<QPushButton>("btnCreaXML")->setEnabled(true);
@@ -300,6 +303,7 @@ TEST_F(InvoiceWindow, ResetPutsTheNewInvoiceState)
     EXPECT_FALSE(window->timer()->isActive());
     EXPECT_FALSE(control<QPushButton>("btnCreaXML")->isEnabled()); // a new invoice needs its own data check
     EXPECT_EQ(focused(), QStringLiteral("txtDenominazioneDitta"));
+    EXPECT_EQ(goods->currentPage(), 3); // the closed goods section keeps its page until it is opened
 }
 
 TEST_F(InvoiceWindow, ResetKeepsAChosenTaxRegime)
