@@ -269,7 +269,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
     steps->setAlignment(Qt::AlignCenter);
     steps->setFont(LayoutFont("Verdana", 12));
     steps->setStyleSheet(QStringLiteral("color: #4A5A6A;"));
-    steps->setGeometry(120, 280, 706, 44);
+    steps->setGeometry(40, 280, 866, 44);
 
     auto* counter = new QLabel(QStringLiteral("1"), panel);
     counter->setObjectName(QStringLiteral("lblNumVoce"));

@@ -80,19 +80,19 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
                        "incassi percepiti."),
         card);
     instructions->setObjectName(QStringLiteral("lblIstruzioni"));
-    instructions->setFont(LayoutFont("Verdana", 14));
+    instructions->setFont(LayoutFont("Verdana", 12));
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignCenter);
-    instructions->setGeometry(60, 24, 580, 52);
+    instructions->setGeometry(20, 24, 660, 52);
 
     auto* invoices = new QPushButton(QStringLiteral("CREA / MODIFICA FATTURA ELETTRONICA"), card);
     invoices->setObjectName(QStringLiteral("btnFatture"));
-    invoices->setFont(LayoutFont("Verdana", 16, true));
+    invoices->setFont(LayoutFont("Verdana", 14));
     invoices->setGeometry(110, 100, 480, 64);
     invoices->setCursor(Qt::PointingHandCursor);
     auto* summary = new QPushButton(QStringLiteral("MOSTRA RIEPILOGO INCASSI PERCEPITI"), card);
     summary->setObjectName(QStringLiteral("btnRiepilogo"));
-    summary->setFont(LayoutFont("Verdana", 16, true));
+    summary->setFont(LayoutFont("Verdana", 14));
     summary->setGeometry(110, 184, 480, 64);
     summary->setCursor(Qt::PointingHandCursor);
 
