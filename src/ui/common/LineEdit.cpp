@@ -126,11 +126,23 @@ void LineEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(event);
 }
 
+QAction* LineEdit::pasteActionOf(const QMenu& menu)
+{
+    // Not every Qt names the entries of the standard menu; every one shows the shortcut after a tab.
+    const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")
+            || (!action->isSeparator() && action->text().endsWith(shortcut)))
+            return action;
+    }
+    return nullptr;
+}
+
 void LineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = pasteActionOf(*menu)) {
         if (!insertionFits(clipboardText(QClipboard::Clipboard)))
             paste->setEnabled(false);
     }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QLineEdit>
 
+class QAction;
+class QMenu;
+
 namespace tavorin {
 
 // The single-line edit of the windows. Its maximum length bounds only what the user types,
@@ -20,6 +23,8 @@ public:
     int maximumLength() const { return m_maximumLength; }
     // Whether inserting `text` in place of the selection keeps within the maximum length.
     bool insertionFits(const QString& text) const;
+    // The paste entry of an edit's standard context menu; none when the menu has no such entry.
+    static QAction* pasteActionOf(const QMenu& menu);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +57,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaximumLengthTest, ::testing::Values(
     LimitCase{"replacing a selection counts what remains", "12345", 1, 3, "abc", "1abc5"},
     LimitCase{"into a longer text written by code", "1234567", -1, 0, "8", "1234567"}),
     tavorin::testing::CaseName());
+
+// The paste entry of the edit's context menu, as the menu pops up over the edit.
+bool contextMenuPasteEnabled(LineEdit* edit)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_NE(menu, nullptr);
+    if (!menu)
+        return false;
+    const QAction* paste = LineEdit::pasteActionOf(*menu);
+    const bool enabled = paste && paste->isEnabled();
+    menu->close();
+    return enabled;
+}
+
+TEST(MaximumLength, TheContextMenuOffersOnlyAPasteThatFits)
+{
+    QWidget window;
+    auto* edit = new LineEdit(QStringLiteral("txtCapCliente"), &window);
+    edit->setMaximumLength(5);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->setText(QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral("345"));
+    EXPECT_TRUE(contextMenuPasteEnabled(edit));
+    QApplication::clipboard()->setText(QStringLiteral("3456"));
+    EXPECT_FALSE(contextMenuPasteEnabled(edit));
+    edit->selectAll();
+    EXPECT_TRUE(contextMenuPasteEnabled(edit)); // it would replace the selection
+}
 
 TEST(MaximumLength, BoundsTypingButNeverCutsCodeWrittenText)
 {
