@@ -112,6 +112,8 @@ private:
 void PickOnlyCombo(ComboEdit* combo)
 {
     new PickOnlyFocus(combo);
+    // Nor can a text be pasted or dropped into it; code still writes it.
+    combo->edit()->setReadOnly(true);
     AddKeyRule(combo, [combo](KeyPress& key) {
         if (key.ch.isNull() && (key.key == keys::Backspace || key.key == keys::Delete)) {
             key.drop();

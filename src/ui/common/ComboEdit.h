@@ -39,8 +39,8 @@ private:
 
 // A combo edit used as a drop-down list: each time it is about to take the focus (a click, Tab)
 // its selected item becomes none with the text unchanged; Backspace and Delete empty it, Left and
-// Right pass, every other key is dropped, and the mouse wheel does nothing. A value is picked from
-// the list or emptied.
+// Right pass, every other key is dropped, and neither the mouse wheel nor a paste or a drop changes
+// it. A value is picked from the list or emptied.
 void PickOnlyCombo(ComboEdit* combo);
 
 } // namespace tavorin

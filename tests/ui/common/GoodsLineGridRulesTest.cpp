@@ -12,7 +12,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -235,6 +237,23 @@ TEST_F(GridRules, ChoosingARateEmptiesTheNatureAndTheLineTotal)
     EXPECT_EQ(text(Col::LineTotal, 7), QString());
     EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("---"));
     EXPECT_EQ(text(Col::VatNature, 7), QStringLiteral("N3"));
+}
+
+TEST_F(GridRules, NoPasteReachesARate)
+{
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    ComboEdit* rate = grid->rate(6);
+    write(Col::VatRate, 6, "10,00");
+    clickInto(Col::VatRate, 6);
+    // The edit's context menu offers no paste.
+    const std::unique_ptr<QMenu> menu(rate->lineEdit()->createStandardContextMenu());
+    const QAction* paste = LineEdit::pasteActionOf(*menu);
+    EXPECT_TRUE(!paste || !paste->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("abc"), QClipboard::Selection);
+    QTest::mouseClick(rate->lineEdit(), Qt::MiddleButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(rate->text(), QStringLiteral("10,00"));
+    pickItem(rate, 2);
+    EXPECT_EQ(rate->text(), QStringLiteral("4,00"));
 }
 
 TEST_F(GridRules, TheMouseWheelNeverChangesARate)
