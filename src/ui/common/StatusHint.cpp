@@ -41,16 +41,15 @@ bool StatusHint::eventFilter(QObject* watched, QEvent* event)
             m_statusLine->setText(*hint);
         return false;
     }
-    if (m_backgrounds.contains(watched)) {
+    // Only a move empties the line: a window that appears under a still pointer keeps its text.
+    if (type == QEvent::MouseMove && m_backgrounds.contains(watched)) {
         // A move over a child that ignores it reaches the background too: clear only when the
         // mouse is over the background itself or another background control.
         auto* background = static_cast<QWidget*>(watched);
-        if (type == QEvent::MouseMove) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            QWidget* under = background->childAt(at);
-            if (under && !m_backgrounds.contains(under))
-                return false;
-        }
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QWidget* under = background->childAt(at);
+        if (under && !m_backgrounds.contains(under))
+            return false;
         if (!m_statusLine->text().isEmpty())
             m_statusLine->clear();
     }

@@ -132,6 +132,9 @@ TEST(StatusHint, WritesTheHintOverAButtonAndClearsOverTheBackground)
     hints.add(save, QStringLiteral("Salva la scheda corrente in archivio."));
     hints.clearOver(&window);
 
+    QEvent appears(QEvent::Enter); // the window appearing under a still pointer keeps the status text
+    QApplication::sendEvent(&window, &appears);
+    EXPECT_EQ(panInfo->text(), QStringLiteral("Pronto"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(save, &enter);
     EXPECT_EQ(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
