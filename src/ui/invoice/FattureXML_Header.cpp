@@ -2,6 +2,7 @@
 // the XML creation and the other data.
 #include "ui/invoice/FattureXML.h"
 
+#include "core/invoice/InvoiceCheckRun.h"
 #include "core/app/Contacts.h"
 #include "core/common/Numbers.h"
 #include "core/invoice/HeaderFields.h"
@@ -249,7 +250,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
 
     m_dataCheckButton = addButton(QStringLiteral("btnControlloDati"), QStringLiteral("Controlla dati inseriti"), panel,
                                   QRect(103, 200, 240, 44),
-                                  QStringLiteral("Controlla di aver inserito tutti i dati richiesti nei campi di testo."));
+                                  InvoiceCheckProfile::of(InvoiceCheckMode::DataCheck).statusHint);
     m_createXmlButton = addButton(QStringLiteral("btnCreaXML"), QStringLiteral("Crea file XML"), panel,
                                   QRect(353, 200, 240, 44),
                                   QStringLiteral("Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."));
