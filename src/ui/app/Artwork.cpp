@@ -1,4 +1,5 @@
 #include "ui/app/Artwork.h"
+#include "core/app/Contacts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -833,7 +834,7 @@ void PaintAboutPicture(QPainter& p, const QRectF& r)
     PaintHeading(p, QRectF(0, 0, 433, 69), PaintInfo, QStringLiteral("Informazioni sul programma"), Paper);
 
     PaintMark(p, QRectF(8, 92, 76, 76));
-    PaintTitle(p, QRectF(100, 88, 320, 80), QStringLiteral("Gestionale per la piccola impresa"), true);
+    PaintTitle(p, QRectF(100, 88, 320, 80), QString::fromLatin1(ProductTagline), true);
 
     const QRectF panel(4, 192, 425, 230);
     const QPainterPath shape = rounded(panel, 14);
@@ -882,7 +883,7 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
     p.restore();
 
     PaintMark(p, QRectF(30, 28, 84, 84));
-    PaintTitle(p, QRectF(130, 26, 360, 90), QStringLiteral("Gestionale per la piccola impresa"), true);
+    PaintTitle(p, QRectF(130, 26, 360, 90), QString::fromLatin1(ProductTagline), true);
 
     // The six areas, small, in two rows.
     const Area areas[] = {Area::Clienti, Area::Magazzino, Area::Inventario,

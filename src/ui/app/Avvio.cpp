@@ -63,7 +63,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     using namespace artwork;
     addPicture(QStringLiteral("icoIcona"), QRect(30, 18, 84, 84), false, PaintMark);
     addPicture(QStringLiteral("icoTitolo"), QRect(132, 14, 360, 90), false, [](QPainter& p, const QRectF& r) {
-        PaintTitle(p, r, QStringLiteral("Gestionale per la piccola impresa"), true);
+        PaintTitle(p, r, QString::fromLatin1(ProductTagline), true);
     });
     addPicture(QStringLiteral("icoSottotitolo"), QRect(0, HeaderDepth, DesignWidth, BandHeight), false,
                [](QPainter& p, const QRectF& r) {
