@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Configures (once) and builds: build.sh <build type> <build folder>
+# Configures (once) and builds: build.sh <build type> <build folder> [extra cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 type="${1:-Release}"
 dir="${2:-build}"
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type"
+shift 2 || shift $#
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  # Paths under the checkout are hashed relative to it, so two clones share one cache.
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake --build "$dir" -j "$(nproc)"
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
+fi
+CCACHE_BASEDIR="$PWD" cmake --build "$dir" -j "$(nproc)"
