@@ -75,6 +75,11 @@ void AmountKeyFilter(KeyPress& key)
     characterFilter(key, [](QChar c) { return isDigit(c) || c == QLatin1Char(','); });
 }
 
+void DateKeyFilter(KeyPress& key)
+{
+    characterFilter(key, [](QChar c) { return isDigit(c) || c == QLatin1Char('/'); });
+}
+
 void CodeKeyFilter(KeyPress& key)
 {
     characterFilter(key, [](QChar c) { return isDigit(c) || isAsciiLetter(c); });

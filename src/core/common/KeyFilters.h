@@ -39,9 +39,11 @@ void TextKeyFilter(KeyPress& key, const QString& admitted = QString());
 bool IsRefusedTextCharacter(QChar c);
 
 // Backspace, Delete, Left and Right pass on their key code; of the rest only the characters
-// '0'..'9' pass (Amount adds ',', Code the letters A..Z and a..z, Letter takes letters only).
+// '0'..'9' pass (Amount adds ',', Date '/', Code the letters A..Z and a..z, Letter takes letters
+// only).
 void DigitKeyFilter(KeyPress& key);
 void AmountKeyFilter(KeyPress& key);
+void DateKeyFilter(KeyPress& key);
 void CodeKeyFilter(KeyPress& key);
 void LetterKeyFilter(KeyPress& key);
 

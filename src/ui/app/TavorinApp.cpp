@@ -15,6 +15,7 @@
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/AliquoteIva.h"
+#include "ui/invoice/ExpFattureXML.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
 #include "ui/invoice/ImpDivisa.h"
@@ -29,6 +30,7 @@
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/invoice/StampaFat.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -86,8 +88,8 @@ const StartupWindow Table[] = {
     {"frmImportaMagazzino", nullptr},
     {"frmTrovaFattureXML", nullptr},
     {"frmSospese", nullptr},
-    {"frmStampaFat", nullptr},
-    {"frmExpFattureXML", nullptr},
+    {"frmStampaFat", make<TfrmStampaFat>},
+    {"frmExpFattureXML", make<TfrmExpFattureXML>},
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
     {"frmImpModalitaPagamento", make<TfrmImpModalitaPagamento>},
     {"frmImpSocioUnico", make<TfrmImpSocioUnico>},

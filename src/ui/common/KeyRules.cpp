@@ -157,6 +157,7 @@ void UseTextKeyFilter(QWidget* widget, const QString& admitted)
 
 void UseDigitKeyFilter(QWidget* widget) { AddKeyRule(widget, DigitKeyFilter); }
 void UseAmountKeyFilter(QWidget* widget) { AddKeyRule(widget, AmountKeyFilter); }
+void UseDateKeyFilter(QWidget* widget) { AddKeyRule(widget, DateKeyFilter); }
 void UseCodeKeyFilter(QWidget* widget) { AddKeyRule(widget, CodeKeyFilter); }
 void UseLetterKeyFilter(QWidget* widget) { AddKeyRule(widget, LetterKeyFilter); }
 

@@ -29,6 +29,7 @@ void AddKeyRule(QWidget* widget, KeyRule rule);
 void UseTextKeyFilter(QWidget* widget, const QString& admitted = QString());
 void UseDigitKeyFilter(QWidget* widget);
 void UseAmountKeyFilter(QWidget* widget);
+void UseDateKeyFilter(QWidget* widget);
 void UseCodeKeyFilter(QWidget* widget);
 void UseLetterKeyFilter(QWidget* widget);
 

@@ -1,6 +1,6 @@
 // The commands of the invoice window that open other windows: the attachments, the identifier
-// checks beside the tax codes, VAT numbers and IBAN, the company logo; and the print, with the
-// checks that come before it.
+// checks beside the tax codes, VAT numbers and IBAN, the company logo, the export of the archive;
+// and the print, with the checks that come before it.
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/FormTexts.h"
@@ -12,6 +12,8 @@
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
+#include "ui/invoice/ExpFattureXML.h"
+#include "ui/invoice/StampaFat.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QAbstractButton>
@@ -58,13 +60,14 @@ void TfrmFattureXML::buildCommands()
 
     onClick(QStringLiteral("cmdFile"), [this] { ShowAttachmentDialog(this, kAttachmentTag); });
     onClick(QStringLiteral("cmdStampa"), [this] { cmdStampaClick(); });
+    onClick(QStringLiteral("cmdEsporta"), [this] { ShowInvoiceExport(this); });
     onClick(QStringLiteral("btnLogo"), [this] { ShowLogoWindow(this); });
     for (const FieldCheck& check : kFieldChecks) {
         onClick(QString::fromLatin1(check.button),
                 [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
     }
-    // The invoice search, the import of a transport document's lines, the unpaid invoices and the
-    // export open their windows once those windows exist.
+    // The invoice search, the import of a transport document's lines and the unpaid invoices open
+    // their windows once those windows exist.
 }
 
 void TfrmFattureXML::cmdStampaClick()
@@ -77,7 +80,7 @@ void TfrmFattureXML::cmdStampaClick()
         return;
     }
     btnCalcolaTotFatturaClick(); // a text that is not a number ends the print here
-    // The two-page summary of the invoice opens here once its print window exists.
+    ShowInvoiceSummaryPrint(this);
 }
 
 } // namespace tavorin

@@ -6,7 +6,7 @@ using namespace tavorin;
 
 namespace {
 
-enum class Filter { Text, CompanyText, NotesText, Digit, Amount, Code, Letter };
+enum class Filter { Text, CompanyText, NotesText, Digit, Amount, Date, Code, Letter };
 
 struct KeyCase {
     Filter filter;
@@ -34,6 +34,7 @@ TEST_P(KeyFilterTest, PassesOrDrops)
     case Filter::NotesText: TextKeyFilter(key, QString(QChar(0xB0))); break;
     case Filter::Digit: DigitKeyFilter(key); break;
     case Filter::Amount: AmountKeyFilter(key); break;
+    case Filter::Date: DateKeyFilter(key); break;
     case Filter::Code: CodeKeyFilter(key); break;
     case Filter::Letter: LetterKeyFilter(key); break;
     }
@@ -75,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterTest, ::testing::Values(
     KeyCase{Filter::Digit, 86, 0, false},  // Ctrl+V: no pasting into a digit field
     KeyCase{Filter::Amount, 0, u',', true}, KeyCase{Filter::Amount, 0, u'.', false},
     KeyCase{Filter::Amount, 0, u'-', false},
+    KeyCase{Filter::Date, 0, u'/', true}, KeyCase{Filter::Date, 0, u'5', true},
+    KeyCase{Filter::Date, 0, u'.', false}, KeyCase{Filter::Date, 0, u'-', false},
+    KeyCase{Filter::Date, keys::Delete, 0, true}, KeyCase{Filter::Date, keys::Enter, 0, false},
     KeyCase{Filter::Code, 0, u'Z', true}, KeyCase{Filter::Code, 0, u'q', true},
     KeyCase{Filter::Code, 0, u'7', true}, KeyCase{Filter::Code, 0, u' ', false},
     KeyCase{Filter::Code, 0, u'\u00E8', false},

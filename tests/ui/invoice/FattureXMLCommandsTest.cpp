@@ -95,14 +95,21 @@ TEST_F(PrintCommand, ANewInvoiceMustBeSavedFirst)
                   "Attenzione: è obbligatorio salvare la fattura in archivio prima di procedere alla stampa.")});
 }
 
-TEST_F(PrintCommand, WhenTheChecksPassTheTotalsAreComputedFromTheScreen)
+TEST_F(PrintCommand, WhenTheChecksPassTheTotalsAreComputedFromTheScreenAndThePrintWindowOpens)
 {
     fillPrintable();
-    click(QStringLiteral("cmdStampa"));
+    QString totalWhenOpened;
+    bool owned = false;
+    const QStringList opened = ModalsDuring([&] { click(QStringLiteral("cmdStampa")); }, [&](QWidget* modal) {
+        totalWhenOpened = text(QStringLiteral("lblTotFattura"));
+        owned = modal->parentWidget() == window.get();
+    });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmStampaFat")});
+    EXPECT_TRUE(owned);
+    EXPECT_EQ(totalWhenOpened, QStringLiteral("24,40")) << "the totals come before the print window";
     EXPECT_TRUE(platform.dialogs.shown().empty());
     EXPECT_EQ(text(QStringLiteral("txtImponibile01")), QStringLiteral("20,00"));
     EXPECT_EQ(text(QStringLiteral("txtPrezzoTot01")), QStringLiteral("24,40"));
-    EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("24,40"));
     EXPECT_EQ(text(QStringLiteral("txtPrezzoTot02")), QString()); // no quantity, no price: skipped
 }
 
@@ -217,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, OpensItsWindow,
     ::testing::Values(OpenCase{std::nullopt, "cmdGuida", "TfrmGuida", "lblTitolo", "Applicazione Gestione Fatture XML."},
                       OpenCase{std::nullopt, "cmdNumerazione", "TfrmNumerazioneXML", "lblMemory", "fatture"},
+                      OpenCase{std::nullopt, "cmdEsporta", "TfrmExpFattureXML", "panInfo",
+                               "Esportazione archivio in Microsoft Excel."},
                       OpenCase{InvoiceSection::Issuer, "btnLogo", "TfrmLogo", "", ""},
                       OpenCase{InvoiceSection::Customer, "hlpCodiceDest", "TfrmIstruzioni", "", ""}));
 
