@@ -160,4 +160,21 @@ int PdfPageCount(const QString& path)
     return ok ? pages : -1;
 }
 
+QString FoldBlanks(const QString& text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+void ExpectInOrder(const QString& text, const QStringList& lines)
+{
+    const QString folded = FoldBlanks(text);
+    qsizetype at = -1;
+    for (const QString& l : lines) {
+        const QString line = FoldBlanks(l);
+        const qsizetype found = folded.indexOf(line, at + 1);
+        ASSERT_GT(found, at) << line.toStdString() << " missing or out of order in:\n" << folded.toStdString();
+        at = found;
+    }
+}
+
 } // namespace tavorin::testing

@@ -111,5 +111,9 @@ QString PdfText(const QString& path);
 // A field of what pdfinfo tells about a PDF file ("Title", "Pages"); the page count as a number.
 QString PdfInfoField(const QString& path, const QString& field);
 int PdfPageCount(const QString& path);
+// Runs of blanks folded into one: the PDF places words, pdftotext guesses the blanks between them.
+QString FoldBlanks(const QString& text);
+// Each line must appear in `text` after the one before it (blanks folded on both sides).
+void ExpectInOrder(const QString& text, const QStringList& lines);
 
 } // namespace tavorin::testing

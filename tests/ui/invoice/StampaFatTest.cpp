@@ -7,11 +7,12 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceOnScreenTest;
 using tavorin::testing::PdfPageCount;
+using tavorin::testing::ExpectInOrder;
+using tavorin::testing::FoldBlanks;
 using tavorin::testing::PdfText;
 using What = tavorin::testing::RecordingDialogs::What;
 
@@ -76,31 +77,11 @@ class SummaryPrint : public InvoiceOnScreenTest {
 protected:
     void fillInvoice()
     {
-        for (const auto& [name, value] : kInvoice) {
-            if (QString::fromLatin1(name) == QLatin1String("txtPercIva01"))
-                window->ShowSection(InvoiceSection::Goods);
+        for (const auto& [name, value] : kInvoice)
             setText(QString::fromLatin1(name), QString::fromUtf8(value));
-        }
         window->btnCalcolaTotFatturaClick();
     }
     QString pdfPath() const { return DataFolder::file(QStringLiteral("Sintesi.pdf")); }
-
-    // Runs of blanks as one: the PDF places words, pdftotext guesses the blanks between them.
-    static QString words(const QString& text)
-    {
-        return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    }
-    static void expectInOrder(const QString& pdfText, const QStringList& lines)
-    {
-        const QString text = words(pdfText);
-        qsizetype at = -1;
-        for (const QString& l : lines) {
-            const QString line = words(l);
-            const qsizetype found = text.indexOf(line, at + 1);
-            ASSERT_GT(found, at) << line.toStdString() << " missing or out of order in:\n" << text.toStdString();
-            at = found;
-        }
-    }
 };
 
 TEST_F(SummaryPrint, TheWindowExplainsThePrintAndLoadsTheLogo)
@@ -170,7 +151,7 @@ TEST_F(SummaryPrint, PrintsTheTwoPagesOfTheInvoiceOnScreenAndCloses)
 
     const QStringList pages = PdfText(pdfPath()).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
-    expectInOrder(pages[0], {
+    ExpectInOrder(pages[0], {
         QStringLiteral("TD01 - Fattura"),
         QStringLiteral("Numero documento: 00012"),
         QStringLiteral("Data emissione: 05/03/2019"),
@@ -213,7 +194,7 @@ TEST_F(SummaryPrint, PrintsTheTwoPagesOfTheInvoiceOnScreenAndCloses)
                        "Sistema di Interscambio."),
         QStringLiteral("Pagina 1 di 2"),
     });
-    expectInOrder(pages[1], {
+    ExpectInOrder(pages[1], {
         QStringLiteral("Quant. Descrizione bene o servizio Prezzo unit. % Sc. Imponibile % IVA Prezzo tot."),
         QStringLiteral("2,00 Revisione impianto frenante"),
         QStringLiteral("50,00 10,00"),
@@ -242,7 +223,7 @@ TEST_F(SummaryPrint, PrintsTheScreenNotTheStoredInvoice)
               QStringLiteral("Causale cambiata dopo il salvataggio"));
     EXPECT_EQ(print.document().object(QStringLiteral("txtQuant04")).text(), QString());
     EXPECT_EQ(print.document().object(QStringLiteral("txtPrezzoTot01")).text(), QStringLiteral("109,80 "));
-    EXPECT_TRUE(words(PdfText(pdfPath())).contains(QStringLiteral("Causale fattura: Causale cambiata dopo il salvataggio")));
+    EXPECT_TRUE(FoldBlanks(PdfText(pdfPath())).contains(QStringLiteral("Causale fattura: Causale cambiata dopo il salvataggio")));
 }
 
 TEST_F(SummaryPrint, CancellingThePrintDialogOrTheWindowPrintsNothingAndCloses)

@@ -6,13 +6,13 @@
 #include "core/common/Clock.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace tavorin;
 using namespace tavorin::report;
+using tavorin::testing::ExpectInOrder;
 using tavorin::testing::PdfInfoField;
 using tavorin::testing::PdfPageCount;
 using tavorin::testing::PdfText;
@@ -35,25 +35,6 @@ protected:
         for (int i = 1; i <= count; ++i)
             lines.append(QStringLiteral("Riga %1  Tel. 0612345%2").arg(i, 3, 10, QLatin1Char('0')).arg(i));
         return lines;
-    }
-
-    // Runs of blanks as one: the PDF places words, pdftotext guesses the blanks between them.
-    static QString words(const QString& text)
-    {
-        return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    }
-
-    // The lines must appear in the text in this order.
-    static void expectInOrder(const QString& pdfText, const QStringList& lines)
-    {
-        const QString text = words(pdfText);
-        qsizetype at = -1;
-        for (const QString& l : lines) {
-            const QString line = words(l);
-            const qsizetype found = text.indexOf(line, at + 1);
-            ASSERT_GT(found, at) << line.toStdString() << " missing or out of order in:\n" << text.toStdString();
-            at = found;
-        }
     }
 
     QTemporaryDir dir;
@@ -87,7 +68,7 @@ TEST_F(ListReportTest, PdfReadsBackWithTitleLinesInOrderAndTheDate)
     ExportPdf(report, path, {QStringLiteral("Riepilogo dati"), QStringLiteral("Tavorin")});
 
     const QString text = PdfText(path);
-    expectInOrder(text, QStringList({QStringLiteral("Riepilogo clienti")}) + lines
+    ExpectInOrder(text, QStringList({QStringLiteral("Riepilogo clienti")}) + lines
                             + QStringList({QStringLiteral("Stampa eseguita in data 05/03/2019")}));
     EXPECT_FALSE(text.contains(QStringLiteral("[DATE]")));
     EXPECT_EQ(PdfPageCount(path), 1);
@@ -117,7 +98,7 @@ TEST_F(ListReportTest, ALongListRunsOverSheetsKeepingItsOrder)
     const QString path = dir.filePath(QStringLiteral("lunga.pdf"));
     ExportPdf(report, path, {});
     EXPECT_EQ(PdfPageCount(path), int(prepared.pages.size()));
-    expectInOrder(PdfText(path), lines);
+    ExpectInOrder(PdfText(path), lines);
 }
 
 TEST_F(ListReportTest, PrintingGoesThroughThePrintDialog)
@@ -131,7 +112,7 @@ TEST_F(ListReportTest, PrintingGoesThroughThePrintDialog)
 
     ASSERT_EQ(doubles.dialogs.shown().size(), 2u);
     EXPECT_EQ(doubles.dialogs.shown()[0].text, QStringLiteral("Riepilogo dati")); // the print job
-    expectInOrder(PdfText(path), QStringList({QStringLiteral("Materiali in esaurimento")}) + rows(2));
+    ExpectInOrder(PdfText(path), QStringList({QStringLiteral("Materiali in esaurimento")}) + rows(2));
     EXPECT_FALSE(PdfText(path).contains(QStringLiteral("Annullato")));
 }
 
