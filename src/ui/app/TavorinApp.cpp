@@ -29,6 +29,9 @@
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/Giacenza.h"
+#include "ui/warehouse/Magazzino.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -94,12 +97,12 @@ const StartupWindow Table[] = {
     {"frmClienti", nullptr},
     {"frmRicontatta", nullptr},
     {"frmExpClienti", nullptr},
-    {"frmMagazzino", nullptr},
-    {"frmGiacenza", nullptr},
+    {"frmMagazzino", make<TfrmMagazzino>},
+    {"frmGiacenza", make<TfrmGiacenza>},
     {"frmSottoscorta", nullptr},
     {"frmExpMagazzino", nullptr},
     {"frmTrovaMagazzino", nullptr},
-    {"frmDatiPneumatici", nullptr},
+    {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
     {"frmValoreTotale", nullptr},
     {"frmMenuRiepilogo", nullptr},
     {"frmRiepilogo", nullptr},
