@@ -32,6 +32,11 @@
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/Magazzino.h"
+#include "ui/warehouse/MenuRiepilogo.h"
+#include "ui/warehouse/Riepilogo.h"
+#include "ui/warehouse/Sottoscorta.h"
+#include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/warehouse/ValoreTotale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -99,13 +104,13 @@ const StartupWindow Table[] = {
     {"frmExpClienti", nullptr},
     {"frmMagazzino", make<TfrmMagazzino>},
     {"frmGiacenza", make<TfrmGiacenza>},
-    {"frmSottoscorta", nullptr},
+    {"frmSottoscorta", make<TfrmSottoscorta>},
     {"frmExpMagazzino", nullptr},
-    {"frmTrovaMagazzino", nullptr},
+    {"frmTrovaMagazzino", make<TfrmTrovaMagazzino>},
     {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
-    {"frmValoreTotale", nullptr},
-    {"frmMenuRiepilogo", nullptr},
-    {"frmRiepilogo", nullptr},
+    {"frmValoreTotale", make<TfrmValoreTotale>},
+    {"frmMenuRiepilogo", make<TfrmMenuRiepilogo>},
+    {"frmRiepilogo", make<TfrmRiepilogo>},
     {"frmScadenzario", nullptr},
     {"frmTrovaScadenzario", nullptr},
     {"frmExpScadenzario", nullptr},

@@ -28,6 +28,9 @@
 #include "ui/platform/Platform.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
+#include "ui/warehouse/Sottoscorta.h"
+#include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/warehouse/ValoreTotale.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -276,6 +279,9 @@ void TfrmMagazzino::buildCommands()
     bind("cmdFile", [this] { cmdFileClick(); });
     bind("cmdSalva", [this] { cmdSalvaClick(); });
     bind("cmdGuida", [this] { cmdGuidaClick(); });
+    bind("cmdTrova", [this] { openList<TfrmTrovaMagazzino>(QStringLiteral("magazzino")); });
+    bind("cmdWeb", [this] { openList<TfrmValoreTotale>(); });
+    bind("cmdSottoscorta", [this] { openList<TfrmSottoscorta>(); });
     bind("cmdEsci", [this] { close(); });
     bind("btnPneumatici", [this] { btnPneumaticiClick(); });
     bind("btnAggiungi", [this] { openStockDialog(true); });
@@ -650,6 +656,15 @@ void TfrmMagazzino::btnPneumaticiClick()
     dialog.prepare({Trim(label(QStringLiteral("memConsumo"))->text()), Trim(label(QStringLiteral("memAderenza"))->text()),
                     Trim(label(QStringLiteral("memRumore"))->text()), Trim(label(QStringLiteral("memOnde"))->text())});
     dialog.exec();
+}
+
+template <typename Window>
+void TfrmMagazzino::openList(const QString& tag)
+{
+    Window window(this);
+    if constexpr (std::is_same_v<Window, TfrmTrovaMagazzino>)
+        window.memory()->setText(tag);
+    window.exec();
 }
 
 void TfrmMagazzino::cmdFileClick() { ShowAttachmentDialog(this, QStringLiteral("magazzino")); }

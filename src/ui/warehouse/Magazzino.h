@@ -74,6 +74,9 @@ private:
     void btnPneumaticiClick();
     void cmdFileClick();
     void cmdGuidaClick();
+    // Opens one of the warehouse lists, owned by the card.
+    template <typename Window>
+    void openList(const QString& tag = QString());
 
     QWidget* m_container = nullptr;
     StatusHint* m_hints = nullptr;
