@@ -68,6 +68,15 @@ FormTexts validInvoice()
     return t;
 }
 
+// The thirteen summary rows hold `rows`; the rows not named are empty.
+void ExpectRows(const FormTexts& after, const std::map<std::string, std::string>& rows)
+{
+    for (const char* row : kRows) {
+        const auto expected = rows.find(row);
+        EXPECT_EQ(after.get(u(row)).toStdString(), expected == rows.end() ? "" : expected->second) << row;
+    }
+}
+
 // The texts on screen after the window applied what the run wrote.
 FormTexts applied(const FormTexts& before, const InvoiceCheckResult& result)
 {
@@ -378,10 +387,7 @@ TEST_P(FinishedSummaryTest, HoldsTheRoundedRowsAndTotals)
         const InvoiceCheckResult result = run(mode, t, c.rates);
         ASSERT_EQ(result.end, End::Completed) << result.message.toStdString();
         const FormTexts after = applied(t, result);
-        for (const char* row : kRows) {
-            const auto expected = c.rows.find(row);
-            EXPECT_EQ(after.get(u(row)).toStdString(), expected == c.rows.end() ? "" : expected->second) << row;
-        }
+        ExpectRows(after, c.rows);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(after.get(QStringLiteral("repIva0%1").arg(k + 1)), Trim(c.rates[k]));
         if (mode == Mode::Summary) {
@@ -486,10 +492,7 @@ TEST_P(UnknownRateTest, StopsAtTheLineWithItsRateFocused)
         EXPECT_EQ(result.failure, expected) << result.failure.message.toStdString();
         EXPECT_EQ(result.message, expected.message);
         const FormTexts after = applied(t, result);
-        for (const char* row : kRows) {
-            const auto rowText = c.rows.find(row);
-            EXPECT_EQ(after.get(u(row)).toStdString(), rowText == c.rows.end() ? "" : rowText->second) << row;
-        }
+        ExpectRows(after, c.rows);
     }
 }
 
@@ -537,10 +540,7 @@ TEST_P(PartialSummaryTest, KeepsTheSumsOfTheLinesBeforeTheFailingOne)
         ASSERT_EQ(result.end, End::MissingField);
         EXPECT_EQ(result.failure.focus, FormTexts::line(QStringLiteral("txtDescBene"), failing));
         const FormTexts after = applied(t, result);
-        for (const char* row : kRows) {
-            const auto expected = c.rows.find(row);
-            EXPECT_EQ(after.get(u(row)).toStdString(), expected == c.rows.end() ? "" : expected->second) << row;
-        }
+        ExpectRows(after, c.rows);
         EXPECT_EQ(after.get(QStringLiteral("txtTotImponibile")), QStringLiteral("---"));
         EXPECT_EQ(after.get(QStringLiteral("txtTotImposta")), QStringLiteral("---"));
         EXPECT_EQ(after.get(QStringLiteral("txtTotDocumento")), QStringLiteral("122,00"));

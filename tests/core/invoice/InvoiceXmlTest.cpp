@@ -637,7 +637,7 @@ const CheckedCase kCheckedCases[] = {
     {"AFreeLineAtPriceZeroKeepsItsRatesBlock",
      [](FormTexts& t) {
          TypeLine(t, 1, "1,00", "Riparazione caldaia", "35,90", "", "22,00", "");
-         TypeLine(t, 2, "1,00", "Sopralluogo gratuito", "0", "", "4,00", "");
+         TypeLine(t, 2, "1,00", "Sopralluogo gratuito", "0,00", "", "4,00", "");
      },
      {"<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>0.00</ImponibileImporto>"
       "<Imposta>0.00</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
