@@ -28,7 +28,10 @@
 #include "ui/invoice/ImpTipoDocumento.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
+#include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/invoice/RiepCosti.h"
+#include "ui/invoice/Statistiche.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -70,9 +73,9 @@ const StartupWindow Table[] = {
     {"frmStampaDDT_Fronte", nullptr},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
-    {"frmMenuRiepCosti", nullptr},
-    {"frmRiepCosti", nullptr},
-    {"frmStatistiche", nullptr},
+    {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},
+    {"frmRiepCosti", make<TfrmRiepCosti>},
+    {"frmStatistiche", make<TfrmStatistiche>},
     {"frmFattureXML", make<TfrmFattureXML>},
     {"frmImpTipoDocumento", make<TfrmImpTipoDocumento>},
     {"frmImpDivisa", make<TfrmImpDivisa>},
