@@ -31,7 +31,9 @@
 #include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/invoice/RiepCosti.h"
+#include "ui/invoice/Sospese.h"
 #include "ui/invoice/Statistiche.h"
+#include "ui/invoice/TrovaFattureXML.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -87,8 +89,8 @@ const StartupWindow Table[] = {
     {"frmAllegaCartella", make<TfrmAllegaCartella>},
     {"frmIstruzioni", make<TfrmIstruzioni>},
     {"frmImportaMagazzino", nullptr},
-    {"frmTrovaFattureXML", nullptr},
-    {"frmSospese", nullptr},
+    {"frmTrovaFattureXML", make<TfrmTrovaFattureXML>},
+    {"frmSospese", make<TfrmSospese>},
     {"frmStampaFat", nullptr},
     {"frmExpFattureXML", nullptr},
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
