@@ -13,10 +13,13 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/ExpFattureXML.h"
+#include "ui/invoice/Sospese.h"
 #include "ui/invoice/StampaFat.h"
+#include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <vector>
 
 namespace tavorin {
@@ -66,8 +69,22 @@ void TfrmFattureXML::buildCommands()
         onClick(QString::fromLatin1(check.button),
                 [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
     }
-    // The invoice search, the import of a transport document's lines and the unpaid invoices open
-    // their windows once those windows exist.
+    onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
+    // The import of a transport document's lines opens its window once that window exists.
+}
+
+void TfrmFattureXML::cmdTrovaClick()
+{
+    TfrmTrovaFattureXML search(this);
+    search.memory()->setText(TfrmTrovaFattureXML::CallerTag);
+    search.exec();
+}
+
+void TfrmFattureXML::cmdDaSaldareClick()
+{
+    TfrmSospese unpaid(this);
+    unpaid.exec();
 }
 
 void TfrmFattureXML::cmdStampaClick()
