@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                      IntervalFailure{QStringLiteral("Attenzione: la data 31/02/2019 di inizio intervallo non esiste.")
                                          + QStringLiteral("\n\r\n\r") + DateFormat,
                                      false, QStringLiteral("txtDataInizio")}},
-        IntervalCase{" 1/02/2019", "01/02/2019",
-                     IntervalFailure{QStringLiteral("Attenzione: la data 1/02/2019 di inizio intervallo non esiste.")
+        // Ten characters with a blank before a one-digit day still make a date.
+        IntervalCase{" 1/02/2019", "01/02/2019", std::nullopt},
+        IntervalCase{"00/02/2019", "01/02/2019",
+                     IntervalFailure{QStringLiteral("Attenzione: la data 00/02/2019 di inizio intervallo non esiste.")
                                          + QStringLiteral("\n\r\n\r") + DateFormat,
                                      false, QStringLiteral("txtDataInizio")}},
         IntervalCase{"01/01/2019", "2019/01/01",
