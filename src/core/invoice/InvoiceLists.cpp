@@ -5,29 +5,23 @@
 
 namespace tavorin {
 
-namespace {
-
-struct LineFields {
-    int number = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
-    int date = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
-    int customer = InvoiceRecord::FieldIndex(QStringLiteral("DenominazioneCliente"));
-    int taxCode = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscCliente"));
-    int description = InvoiceRecord::FieldIndex(QStringLiteral("DescBene01"));
-    int total = InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura"));
-    int paid = InvoiceRecord::FieldIndex(QStringLiteral("chkSaldata"));
-};
-
-const LineFields& lineFields()
+const InvoiceListFields& InvoiceListFields::Get()
 {
-    static const LineFields f;
+    static const InvoiceListFields f = {
+        InvoiceRecord::FieldIndex(QStringLiteral("Numero")),
+        InvoiceRecord::FieldIndex(QStringLiteral("Data")),
+        InvoiceRecord::FieldIndex(QStringLiteral("DenominazioneCliente")),
+        InvoiceRecord::FieldIndex(QStringLiteral("CodFiscCliente")),
+        InvoiceRecord::FieldIndex(QStringLiteral("DescBene01")),
+        InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura")),
+        InvoiceRecord::FieldIndex(QStringLiteral("chkSaldata")),
+    };
     return f;
 }
 
-} // namespace
-
 QString InvoiceListLine(const InvoiceTexts& invoice)
 {
-    const LineFields& f = lineFields();
+    const InvoiceListFields& f = InvoiceListFields::Get();
     return QStringLiteral("Doc. n. ") + FitColumn(invoice.text(f.number), 10) + QStringLiteral("  Data: ")
         + FitColumn(invoice.text(f.date), 10) + QStringLiteral("  ") + FitColumn(invoice.text(f.customer), 35)
         + QStringLiteral("  C.F. ") + FitColumn(invoice.text(f.taxCode), 16) + QStringLiteral("  ")
@@ -98,7 +92,7 @@ std::optional<QStringList> UnpaidInvoiceLines(const QString& path)
 {
     QStringList lines;
     const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
-        if (invoice[lineFields().paid] == QStringLiteral("No"))
+        if (invoice[InvoiceListFields::Get().paid] == QStringLiteral("No"))
             lines.append(InvoiceListLine(invoice));
     });
     if (!read)
