@@ -34,6 +34,14 @@
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/Statistiche.h"
 #include "ui/invoice/TrovaFattureXML.h"
+#include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/Giacenza.h"
+#include "ui/warehouse/Magazzino.h"
+#include "ui/warehouse/MenuRiepilogo.h"
+#include "ui/warehouse/Riepilogo.h"
+#include "ui/warehouse/Sottoscorta.h"
+#include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/warehouse/ValoreTotale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -99,15 +107,15 @@ const StartupWindow Table[] = {
     {"frmClienti", nullptr},
     {"frmRicontatta", nullptr},
     {"frmExpClienti", nullptr},
-    {"frmMagazzino", nullptr},
-    {"frmGiacenza", nullptr},
-    {"frmSottoscorta", nullptr},
+    {"frmMagazzino", make<TfrmMagazzino>},
+    {"frmGiacenza", make<TfrmGiacenza>},
+    {"frmSottoscorta", make<TfrmSottoscorta>},
     {"frmExpMagazzino", nullptr},
-    {"frmTrovaMagazzino", nullptr},
-    {"frmDatiPneumatici", nullptr},
-    {"frmValoreTotale", nullptr},
-    {"frmMenuRiepilogo", nullptr},
-    {"frmRiepilogo", nullptr},
+    {"frmTrovaMagazzino", make<TfrmTrovaMagazzino>},
+    {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
+    {"frmValoreTotale", make<TfrmValoreTotale>},
+    {"frmMenuRiepilogo", make<TfrmMenuRiepilogo>},
+    {"frmRiepilogo", make<TfrmRiepilogo>},
     {"frmScadenzario", nullptr},
     {"frmTrovaScadenzario", nullptr},
     {"frmExpScadenzario", nullptr},
