@@ -1,6 +1,7 @@
 #include "core/invoice/InvoiceLists.h"
 
 #include "core/common/ListRules.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 
 namespace tavorin {
@@ -30,17 +31,9 @@ QString InvoiceListLine(const InvoiceTexts& invoice)
 
 bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
 {
-    InvoiceArchive archive(path);
-    if (!archive.open())
-        return false;
-    const qint64 count = archive.count();
-    InvoiceRecord record;
-    for (qint64 i = 0; i < count; ++i) {
-        if (archive.read(i, &record))
-            visit(record.decode(), i + 1);
-    }
-    archive.close();
-    return count >= 0;
+    return ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
+        visit(InvoiceRecord(bytes).decode(), index + 1);
+    });
 }
 
 const QStringList& InvoiceSearchFilters()
@@ -104,19 +97,11 @@ InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path)
 {
     InvoiceLookup lookup;
     const QString wanted = Trim(chosen);
-    InvoiceArchive archive(path);
-    if (!archive.open())
-        return lookup;
-    const qint64 count = archive.count();
-    if (count < 0)
-        return lookup;
-    InvoiceRecord record;
-    for (qint64 i = 0; i < count; ++i) {
-        if (archive.read(i, &record) && Trim(InvoiceListLine(record.decode())) == wanted)
-            lookup.invoice = ChosenInvoice{record, i + 1};
-    }
-    archive.close();
-    lookup.ok = true;
+    lookup.ok = ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
+        const InvoiceRecord record(bytes);
+        if (Trim(InvoiceListLine(record.decode())) == wanted)
+            lookup.invoice = ChosenInvoice{record, index + 1};
+    });
     return lookup;
 }
 
