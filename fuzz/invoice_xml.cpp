@@ -1,7 +1,7 @@
 // The FatturaPA writer over any texts the invoice window may hold. Whatever they are, the document
-// is well-formed and on one line. Starting from a checked invoice, any Latin text within a free-text
-// field's stored width (names, addresses, towns, descriptions) keeps the document valid against the
-// tax agency's schema.
+// is well-formed and on one line. Starting from a checked invoice, any text within a free-text
+// field's stored width (names, addresses, towns, descriptions) that holds something other than
+// blanks keeps the document valid against the tax agency's schema.
 #include "support/Fuzz.h"
 #include "support/SampleInvoice.h"
 
@@ -29,17 +29,13 @@ int StoredWidth(const QString& control)
     return field ? field->width : 0;
 }
 
-// A value the schema's Latin texts accept once the writer has cleaned it: characters of codes up
-// to 255, something other than blanks and control characters in it.
-bool PrintableLatin(const QString& value)
+// Something other than blanks and control characters, which the writer leaves out.
+bool Printable(const QString& value)
 {
-    bool printable = false;
-    for (QChar c : value) {
-        if (c.unicode() > 0xFF)
-            return false;
-        printable = printable || c.unicode() > 0x20;
-    }
-    return printable;
+    for (QChar c : value)
+        if (c.unicode() > 0x20)
+            return true;
+    return false;
 }
 
 QByteArray Document(FormTexts& texts)
@@ -61,18 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (in.byte() & 1) {
         // Free texts within their widths: the document stays valid.
-        bool latin = true;
+        bool printable = true;
         for (const char* field : FreeTextFields) {
             const QString control = QString::fromLatin1(field);
-            const QString value = in.latin1(size_t(StoredWidth(control)));
+            const QString value = in.utf16(size_t(StoredWidth(control)));
             if (value.isEmpty())
                 continue;
-            latin = latin && PrintableLatin(value);
+            printable = printable && Printable(value);
             texts.set(control, value);
         }
         FUZZ_CHECK(!CheckInvoiceXmlExport(texts).has_value(), QStringLiteral("the sample invoice fails its checks"));
         const QByteArray document = Document(texts);
-        if (latin) {
+        if (printable) {
             const QString report = fuzz::FatturaPaSchemaReport(document);
             FUZZ_CHECK(report.isEmpty(), report + QLatin1Char('\n') + QString::fromUtf8(document));
         }
