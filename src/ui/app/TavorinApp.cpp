@@ -14,6 +14,7 @@
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
+#include "ui/deadlines/Scadenzario.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
@@ -103,7 +104,7 @@ const StartupWindow Table[] = {
     {"frmValoreTotale", nullptr},
     {"frmMenuRiepilogo", nullptr},
     {"frmRiepilogo", nullptr},
-    {"frmScadenzario", nullptr},
+    {"frmScadenzario", make<TfrmScadenzario>},
     {"frmTrovaScadenzario", nullptr},
     {"frmExpScadenzario", nullptr},
     {"frmDaConfermare", nullptr},
