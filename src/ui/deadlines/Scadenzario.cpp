@@ -22,7 +22,17 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/deadlines/Confermati.h"
+#include "ui/deadlines/DaConfermare.h"
+#include "ui/deadlines/DeadlineCardReport.h"
+#include "ui/deadlines/ExpGiornaliere.h"
+#include "ui/deadlines/ExpImminenti.h"
+#include "ui/deadlines/ExpMensili.h"
+#include "ui/deadlines/ExpScadenzario.h"
+#include "ui/deadlines/NonConfermati.h"
+#include "ui/deadlines/TrovaScadenzario.h"
 #include "ui/invoice/Navigation.h"
+#include "ui/platform/ReportOutput.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -802,8 +812,62 @@ void TfrmScadenzario::btnCodFiscClick() { ShowTaxCodeCheck(this, m_edits.value(Q
 
 void TfrmScadenzario::impPagClick() {}
 
-void TfrmScadenzario::cmdStampaClick(bool preview) { Q_UNUSED(preview); }
+void TfrmScadenzario::cmdStampaClick(bool preview)
+{
+    // The card as it stands on screen, saved or not; nothing is read from the year file.
+    const QStringList names = DeadlineCardControls();
+    const FormTexts card = FormControls(m_card).read(std::vector<QString>(names.cbegin(), names.cend()));
+    report::Report sheet = report::MakeDeadlineCardReport();
+    report::FillDeadlineCardReport(sheet, card, Clock::now());
+    if (preview)
+        report::Preview(sheet);
+    else
+        report::Print(sheet);
+}
 
-void TfrmScadenzario::openTool(Tool tool) { Q_UNUSED(tool); }
+namespace {
+
+// A window of the diary's tools: a new instance owned by the diary, modal, freed when it closes.
+template <typename Window>
+void openWindow(QWidget* owner)
+{
+    Window window(owner);
+    window.exec();
+}
+
+} // namespace
+
+void TfrmScadenzario::openTool(Tool tool)
+{
+    switch (tool) {
+    case Tool::Search: {
+        TfrmTrovaScadenzario search(this);
+        search.memory()->setText(QStringLiteral("Scadenzario"));
+        search.exec();
+        return;
+    }
+    case Tool::ToConfirm:
+        openWindow<TfrmDaConfermare>(this);
+        return;
+    case Tool::PaymentsToMake:
+        openWindow<TfrmConfermati>(this);
+        return;
+    case Tool::PaymentsMade:
+        openWindow<TfrmNonConfermati>(this);
+        return;
+    case Tool::DayList:
+        openWindow<TfrmExpGiornaliere>(this);
+        return;
+    case Tool::MonthList:
+        openWindow<TfrmExpMensili>(this);
+        return;
+    case Tool::ImminentList:
+        openWindow<TfrmExpImminenti>(this);
+        return;
+    case Tool::Export:
+        openWindow<TfrmExpScadenzario>(this);
+        return;
+    }
+}
 
 } // namespace tavorin
