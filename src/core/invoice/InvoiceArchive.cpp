@@ -1,8 +1,6 @@
 #include "core/invoice/InvoiceArchive.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/Numbers.h"
-#include "core/common/Text.h"
 
 namespace tavorin {
 
@@ -34,27 +32,27 @@ bool InvoiceArchive::append(const InvoiceRecord& record, qint64* index)
 
 SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
 {
-    return SaveRecordAt(path, record.bytes(), position);
+    return SaveRecord(path, InvoiceRecordSize, record.bytes(), position);
 }
 
 BrowseResult BrowseInvoices(BrowseButton button, const QString& position, const QString& path)
 {
-    const BrowseRead read = BrowseRecordFile(button, position, path, InvoiceRecordSize);
+    const RecordBrowse read = BrowseRecord(path, InvoiceRecordSize, button, position);
     BrowseResult result;
     result.position = read.position;
     result.error = read.error;
     switch (read.outcome) {
-    case BrowseRead::Outcome::Loaded:
+    case RecordBrowse::Outcome::Loaded:
         result.writes = InvoiceFormWrites(InvoiceRecord(read.record));
         result.outcome = BrowseResult::Outcome::Loaded;
         break;
-    case BrowseRead::Outcome::Stay:
+    case RecordBrowse::Outcome::Stay:
         result.outcome = BrowseResult::Outcome::Stay;
         break;
-    case BrowseRead::Outcome::EmptyArchive:
+    case RecordBrowse::Outcome::EmptyArchive:
         result.outcome = BrowseResult::Outcome::EmptyArchive;
         break;
-    case BrowseRead::Outcome::Failed:
+    case RecordBrowse::Outcome::Failed:
         result.outcome = BrowseResult::Outcome::Failed;
         break;
     }

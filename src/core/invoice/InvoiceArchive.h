@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/RecordBrowse.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceRecord.h"
 
@@ -32,7 +32,7 @@ private:
     RecordFile m_file;
 };
 
-// Saving the invoice on screen at its position (lblPosizione), or appending it.
+// Saving the invoice on screen (SaveRecord on the invoice archive).
 SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position,
                        const QString& path = InvoiceArchivePath());
 

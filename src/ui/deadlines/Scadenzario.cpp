@@ -742,7 +742,7 @@ void TfrmScadenzario::cmdSalvaClick()
         return;
     }
 
-    const SaveResult saved = SaveRecordAt(yearFile(), DeadlineRecordFromCard(card()).bytes(), m_position->text());
+    const SaveResult saved = SaveRecord(yearFile(), DeadlineRecordSize, DeadlineRecordFromCard(card()).bytes(), m_position->text());
     if (!saved.ok) {
         platform::dialogs().error(ArchiveAccessMessage());
         return;
@@ -781,20 +781,20 @@ void TfrmScadenzario::browse(BrowseButton which)
     // The record is read and decoded whole before the card is touched: a press that fails leaves
     // the card and its position as they were.
     try {
-        const BrowseRead read = BrowseRecordFile(which, m_position->text(), yearFile(), DeadlineRecordSize);
+        const RecordBrowse read = BrowseRecord(yearFile(), DeadlineRecordSize, which, m_position->text());
         switch (read.outcome) {
-        case BrowseRead::Outcome::Loaded:
+        case RecordBrowse::Outcome::Loaded:
             FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), read.record)));
             setPosition(read.position.value());
             return;
-        case BrowseRead::Outcome::Stay:
+        case RecordBrowse::Outcome::Stay:
             return;
-        case BrowseRead::Outcome::EmptyArchive:
+        case RecordBrowse::Outcome::EmptyArchive:
             if (read.position)
                 setPosition(*read.position);
             platform::dialogs().information(EmptyArchiveMessage());
             return;
-        case BrowseRead::Outcome::Failed:
+        case RecordBrowse::Outcome::Failed:
             break;
         }
     } catch (...) {

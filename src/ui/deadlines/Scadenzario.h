@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/common/RecordBrowse.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordLayout.h"
 
 class QAbstractButton;

@@ -1,4 +1,4 @@
-#include "core/common/RecordBrowse.h"
+#include "core/common/RecordArchive.h"
 
 #include "core/common/Numbers.h"
 #include "core/common/RecordFile.h"
@@ -21,10 +21,10 @@ BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QStr
 
 } // namespace
 
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
+SaveResult SaveRecord(const QString& path, int recordSize, const QByteArray& record, const QString& position)
 {
     SaveResult result;
-    RecordFile file(path, int(record.size()));
+    RecordFile file(path, recordSize);
     if (!file.open()) {
         result.error = file.errorString();
         return result;
@@ -106,9 +106,9 @@ BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count
     return step(Action::Invalid);
 }
 
-BrowseRead BrowseRecordFile(BrowseButton button, const QString& position, const QString& path, int recordSize)
+RecordBrowse BrowseRecord(const QString& path, int recordSize, BrowseButton button, const QString& position)
 {
-    BrowseRead result;
+    RecordBrowse result;
     RecordFile file(path, recordSize);
     if (!file.open()) {
         result.error = file.errorString();
@@ -119,14 +119,14 @@ BrowseRead BrowseRecordFile(BrowseButton button, const QString& position, const 
         result.error = file.errorString();
         return result;
     }
-    const BrowseStep planned = PlanBrowse(button, position, count);
-    switch (planned.action) {
+    const BrowseStep step = PlanBrowse(button, position, count);
+    switch (step.action) {
     case BrowseStep::Action::Stay:
-        result.outcome = BrowseRead::Outcome::Stay;
+        result.outcome = RecordBrowse::Outcome::Stay;
         return result;
     case BrowseStep::Action::EmptyArchive:
-        result.outcome = BrowseRead::Outcome::EmptyArchive;
-        result.position = planned.position;
+        result.outcome = RecordBrowse::Outcome::EmptyArchive;
+        result.position = step.position;
         return result;
     case BrowseStep::Action::Invalid:
         result.error = QStringLiteral("the position \"%1\" names no stored record").arg(Trim(position));
@@ -134,14 +134,14 @@ BrowseRead BrowseRecordFile(BrowseButton button, const QString& position, const 
     case BrowseStep::Action::Read:
         break;
     }
-    if (!file.read(planned.index, &result.record)) {
+    if (!file.read(step.index, &result.record)) {
         result.error = file.errorString();
         result.record.clear();
         return result;
     }
     file.close();
-    result.position = planned.position;
-    result.outcome = BrowseRead::Outcome::Loaded;
+    result.position = step.position;
+    result.outcome = RecordBrowse::Outcome::Loaded;
     return result;
 }
 
