@@ -112,24 +112,10 @@ QString DeadlineListLine(const Record& record)
            FitColumn(t(record, "Beneficiario"), 24) + QStringLiteral("  € ") + t(record, "Costo");
 }
 
-const QStringList& MonthNames()
-{
-    static const QStringList names = {
-        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
-    };
-    return names;
-}
-
 QString MonthNumber(const QString& month)
 {
-    const QString wanted = Trim(LowerCaseAscii(month));
-    for (int i = 0; i < MonthNames().size(); ++i)
-        if (LowerCaseAscii(MonthNames()[i]) == wanted)
-            return LineSuffix(i + 1);
-    return QString();
+    const int number = MonthOfName(month);
+    return number == 0 ? QString() : LineSuffix(number);
 }
 
 QString MonthNameOfNumber(const QString& number)

@@ -7,6 +7,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
+#include "core/invoice/IncomeSummary.h"
 
 namespace tavorin {
 
@@ -37,8 +38,7 @@ std::vector<FormWrite> DeadlineCardWrites(const Record& record);
 // the amount as stored.
 QString DeadlineListLine(const Record& record);
 
-// The twelve months as the card offers them ("Gennaio" .. "Dicembre").
-const QStringList& MonthNames();
+// The twelve months as the card offers them are MonthNames() ("Gennaio" .. "Dicembre").
 // The two-digit number of a month text, compared trimmed and without regard to the case of A..Z;
 // empty for a text that is no month.
 QString MonthNumber(const QString& month);

@@ -5,7 +5,6 @@
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordFile.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineHelp.h"
@@ -742,7 +741,7 @@ void TfrmScadenzario::cmdSalvaClick()
         return;
     }
 
-    const SaveResult saved = SaveRecord(yearFile(), DeadlineRecordSize, DeadlineRecordFromCard(card()).bytes(), m_position->text());
+    const SaveResult saved = SaveRecordAt(yearFile(), DeadlineRecordFromCard(card()).bytes(), m_position->text());
     if (!saved.ok) {
         platform::dialogs().error(ArchiveAccessMessage());
         return;
@@ -760,8 +759,7 @@ void TfrmScadenzario::cmdDuplicaClick()
         return;
     }
     setPosition(QString());
-    RecordFile file(yearFile(), DeadlineRecordSize);
-    if (!file.open()) {
+    if (!TouchRecordFile(yearFile(), DeadlineRecordSize)) {
         platform::dialogs().error(ArchiveAccessMessage());
         return;
     }
@@ -772,7 +770,6 @@ void TfrmScadenzario::cmdDuplicaClick()
     for (ComboEdit* combo : m_combos)
         combo->setSelectedIndex(-1);
     TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
-    file.close();
     platform::dialogs().information(DuplicateReadyMessage());
 }
 
@@ -781,20 +778,20 @@ void TfrmScadenzario::browse(BrowseButton which)
     // The record is read and decoded whole before the card is touched: a press that fails leaves
     // the card and its position as they were.
     try {
-        const RecordBrowse read = BrowseRecord(yearFile(), DeadlineRecordSize, which, m_position->text());
+        const BrowseRead read = BrowseRecords(which, m_position->text(), yearFile(), DeadlineRecordSize);
         switch (read.outcome) {
-        case RecordBrowse::Outcome::Loaded:
+        case BrowseRead::Outcome::Loaded:
             FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), read.record)));
             setPosition(read.position.value());
             return;
-        case RecordBrowse::Outcome::Stay:
+        case BrowseRead::Outcome::Stay:
             return;
-        case RecordBrowse::Outcome::EmptyArchive:
+        case BrowseRead::Outcome::EmptyArchive:
             if (read.position)
                 setPosition(*read.position);
             platform::dialogs().information(EmptyArchiveMessage());
             return;
-        case RecordBrowse::Outcome::Failed:
+        case BrowseRead::Outcome::Failed:
             break;
         }
     } catch (...) {
