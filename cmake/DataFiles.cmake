@@ -1,5 +1,5 @@
-# Files made at build time and placed beside the executable: the password file holding the
-# first-use password and the user manual in PDF.
+# Files placed beside the executable: the password file holding the first-use password and the
+# user manual in PDF, both made at build time, and the diary's alert sound.
 
 add_executable(make_password_file ${CMAKE_SOURCE_DIR}/tools/make_password_file.cpp)
 target_link_libraries(make_password_file PRIVATE tavorin_core)
@@ -36,10 +36,19 @@ add_custom_command(
   COMMENT "Writing the user manual"
   VERBATIM)
 
-add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE})
+# The diary's imminent-deadline chime: a small MP3 kept with the sources.
+set(TAVORIN_ALERT_SOUND ${TAVORIN_OUTPUT_DIR}/Avviso.mp3)
+add_custom_command(
+  OUTPUT ${TAVORIN_ALERT_SOUND}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/Avviso.mp3 ${TAVORIN_ALERT_SOUND}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/Avviso.mp3
+  COMMENT "Placing the alert sound beside the executable"
+  VERBATIM)
+
+add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND})
 add_dependencies(tavorin_data_files tavorin_password_in_place)
 add_dependencies(tavorin tavorin_data_files)
 
 # The program finds its data files in its own folder, so they are installed beside it.
 install(TARGETS tavorin RUNTIME DESTINATION .)
-install(FILES ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} DESTINATION .)
+install(FILES ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND} DESTINATION .)

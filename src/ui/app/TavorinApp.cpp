@@ -14,6 +14,15 @@
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
+#include "ui/deadlines/Confermati.h"
+#include "ui/deadlines/DaConfermare.h"
+#include "ui/deadlines/ExpGiornaliere.h"
+#include "ui/deadlines/ExpImminenti.h"
+#include "ui/deadlines/ExpMensili.h"
+#include "ui/deadlines/ExpScadenzario.h"
+#include "ui/deadlines/NonConfermati.h"
+#include "ui/deadlines/Scadenzario.h"
+#include "ui/deadlines/TrovaScadenzario.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/ExpFattureXML.h"
 #include "ui/invoice/FattureXML.h"
@@ -119,15 +128,15 @@ const StartupWindow Table[] = {
     {"frmValoreTotale", make<TfrmValoreTotale>},
     {"frmMenuRiepilogo", make<TfrmMenuRiepilogo>},
     {"frmRiepilogo", make<TfrmRiepilogo>},
-    {"frmScadenzario", nullptr},
-    {"frmTrovaScadenzario", nullptr},
-    {"frmExpScadenzario", nullptr},
-    {"frmDaConfermare", nullptr},
-    {"frmConfermati", nullptr},
-    {"frmNonConfermati", nullptr},
-    {"frmExpImminenti", nullptr},
-    {"frmExpGiornaliere", nullptr},
-    {"frmExpMensili", nullptr},
+    {"frmScadenzario", make<TfrmScadenzario>},
+    {"frmTrovaScadenzario", make<TfrmTrovaScadenzario>},
+    {"frmExpScadenzario", make<TfrmExpScadenzario>},
+    {"frmDaConfermare", make<TfrmDaConfermare>},
+    {"frmConfermati", make<TfrmConfermati>},
+    {"frmNonConfermati", make<TfrmNonConfermati>},
+    {"frmExpImminenti", make<TfrmExpImminenti>},
+    {"frmExpGiornaliere", make<TfrmExpGiornaliere>},
+    {"frmExpMensili", make<TfrmExpMensili>},
 };
 
 std::function<void()>& terminateAction()

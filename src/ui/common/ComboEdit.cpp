@@ -1,5 +1,7 @@
 #include "ui/common/ComboEdit.h"
 
+#include "core/common/Text.h"
+#include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 
@@ -77,6 +79,25 @@ void ComboEdit::wheelEvent(QWheelEvent* event)
 
 namespace {
 
+// Keeps the mouse wheel from stepping through the items.
+class NoWheel : public QObject {
+public:
+    explicit NoWheel(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        event->ignore(); // left to the widgets behind it
+        return true;
+    }
+};
+
 // Resets the selection whenever the combo is about to take the focus from a click or Tab, and keeps
 // the mouse wheel from stepping through the items: a value comes only from the open list.
 class PickOnlyFocus : public QObject {
@@ -96,10 +117,6 @@ protected:
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 m_combo->setSelectedIndex(-1);
         }
-        if (event->type() == QEvent::Wheel) {
-            event->ignore(); // left to the widgets behind it
-            return true;
-        }
         return false;
     }
 
@@ -112,6 +129,7 @@ private:
 void PickOnlyCombo(ComboEdit* combo)
 {
     new PickOnlyFocus(combo);
+    new NoWheel(combo);
     // Nor can a text be pasted or dropped into it; code still writes it.
     combo->edit()->setReadOnly(true);
     AddKeyRule(combo, [combo](KeyPress& key) {
@@ -124,6 +142,23 @@ void PickOnlyCombo(ComboEdit* combo)
             return;
         key.drop();
     });
+}
+
+void ListOnlyCombo(ComboEdit* combo)
+{
+    new NoWheel(combo);
+    combo->edit()->setReadOnly(true);
+    AddKeyRule(combo, [](KeyPress& key) { key.drop(); });
+    OnFieldExit(combo, [combo] { KeepOnlyListedText(combo); });
+}
+
+void KeepOnlyListedText(ComboEdit* combo)
+{
+    const QString text = Trim(combo->text());
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == text)
+            return;
+    combo->setText(QString());
 }
 
 } // namespace tavorin

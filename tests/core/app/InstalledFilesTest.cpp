@@ -63,4 +63,16 @@ TEST(InstalledFiles, TheGuideHoldsTheTitlePageAndEveryParagraph)
             << "paragraph " << i + 1;
 }
 
+TEST(InstalledFiles, TheAlertSoundIsAShortMp3BesideTheExecutable)
+{
+    QFile sound(QStringLiteral(TAVORIN_BINARY_DIR "/Avviso.mp3"));
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sound.readAll();
+    ASSERT_GE(bytes.size(), 4);
+    EXPECT_LT(bytes.size(), 64 * 1024);
+    // An MPEG audio frame begins with eleven set bits (a tag, when there is one, with "ID3").
+    const bool frame = quint8(bytes[0]) == 0xFF && (quint8(bytes[1]) & 0xE0) == 0xE0;
+    EXPECT_TRUE(frame || bytes.startsWith("ID3"));
+}
+
 } // namespace

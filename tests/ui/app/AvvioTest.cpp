@@ -102,6 +102,17 @@ TEST_F(MainMenu, ClosingTheInvoicesAreaBringsTheMenuBackMaximised)
     EXPECT_EQ(endings, 0);
 }
 
+TEST_F(MainMenu, TheDiaryOpensOnItsStartPanelAndClosingItBringsTheMenuBack)
+{
+    click("btnScadenzario");
+    QWidget* diary = window("frmScadenzario");
+    ASSERT_EQ(visibleWindows(), QStringList({"frmScadenzario"}));
+    EXPECT_TRUE(diary->findChild<QWidget*>(QStringLiteral("panAvvio"))->isVisible());
+    diary->close();
+    EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+    EXPECT_TRUE(menu->windowState() & Qt::WindowMaximized);
+}
+
 // ---- Commands ----------------------------------------------------------------------------------
 
 TEST_F(MainMenu, TheExitPictureAndClosingTheMenuEndTheProgram)

@@ -1,0 +1,236 @@
+#include "core/deadlines/DeadlineRecord.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/Dates.h"
+#include "core/common/Numbers.h"
+#include "core/common/RecordFile.h"
+#include "core/common/Text.h"
+
+#include <QFileInfo>
+
+namespace tavorin {
+
+namespace {
+
+RecordLayout makeLayout()
+{
+    RecordLayout layout;
+    layout.text(QStringLiteral("Giorno"), 2)
+        .text(QStringLiteral("Mese"), 10)
+        .text(QStringLiteral("lblAnno"), 4)
+        .text(QStringLiteral("lblData"), 10)
+        .text(QStringLiteral("OreApp"), 2)
+        .text(QStringLiteral("MinutiApp"), 2)
+        .text(QStringLiteral("lblOra"), 5)
+        .text(QStringLiteral("Avviso"), 3)
+        .text(QStringLiteral("Pagatore"), 50)
+        .text(QStringLiteral("CodFisc"), 16)
+        .text(QStringLiteral("NumTessera"), 50)
+        .text(QStringLiteral("Carica"), 50)
+        .text(QStringLiteral("TelCel"), 30)
+        .text(QStringLiteral("Recapito"), 50)
+        .text(QStringLiteral("Anticipi"), 120)
+        .text(QStringLiteral("Complessivo"), 50)
+        .text(QStringLiteral("Rateazione"), 120)
+        .text(QStringLiteral("Beneficiario"), 50)
+        .text(QStringLiteral("Dettagli"), 250)
+        .text(QStringLiteral("Officina"), 150)
+        .text(QStringLiteral("Costo"), 15)
+        .text(QStringLiteral("Contatto"), 50)
+        .text(QStringLiteral("Note"), 250)
+        .flag(QStringLiteral("chkDaConfermare"))
+        .flag(QStringLiteral("chkEffettuata"));
+    return layout;
+}
+
+QString t(const Record& record, const char* field) { return record.text(QLatin1String(field)); }
+
+} // namespace
+
+const RecordLayout& DeadlineLayout()
+{
+    static const RecordLayout layout = makeLayout();
+    return layout;
+}
+
+QString DeadlineYearPath(const QString& year) { return DataFolder::file(Trim(year) + QStringLiteral(".sca")); }
+
+QString DeadlineYearPath(const QDate& date) { return DeadlineYearPath(date.toString(QStringLiteral("yyyy"))); }
+
+QString DeadlineControl(const QString& field)
+{
+    if (field.startsWith(QLatin1String("lbl")) || field.startsWith(QLatin1String("chk")))
+        return field;
+    return QStringLiteral("txt") + field;
+}
+
+QStringList DeadlineCardControls()
+{
+    QStringList controls;
+    for (const FieldSpec& field : DeadlineLayout().fields())
+        controls.append(DeadlineControl(field.name));
+    return controls;
+}
+
+Record DeadlineRecordFromCard(const FormTexts& card)
+{
+    Record record(DeadlineLayout());
+    for (const FieldSpec& field : DeadlineLayout().fields()) {
+        const QString control = DeadlineControl(field.name);
+        if (field.isFlag)
+            record.setFlag(field.name, card.checked(control));
+        else
+            record.setText(field.name, card.get(control));
+    }
+    return record;
+}
+
+std::vector<FormWrite> DeadlineCardWrites(const Record& record)
+{
+    std::vector<FormWrite> writes;
+    for (const FieldSpec& field : DeadlineLayout().fields()) {
+        const QString control = DeadlineControl(field.name);
+        if (!field.isFlag) {
+            writes.push_back({control, record.text(field.name)});
+            continue;
+        }
+        // Only the two flag texts move the check box.
+        const QString flag = record.text(field.name);
+        if (flag == QStringLiteral("Sì"))
+            writes.push_back({control, QStringLiteral("1")});
+        else if (flag == QStringLiteral("No"))
+            writes.push_back({control, QStringLiteral("0")});
+    }
+    return writes;
+}
+
+QString DeadlineListLine(const Record& record)
+{
+    return FitColumn(t(record, "Dettagli"), 35) + QStringLiteral("  Data: ") + FitColumn(t(record, "lblData"), 10) +
+           QStringLiteral("  Ora: ") + FitColumn(t(record, "lblOra"), 5) + QStringLiteral("  Contatto: ") +
+           FitColumn(t(record, "Pagatore"), 24) + QStringLiteral("  Agente:  ") +
+           FitColumn(t(record, "Beneficiario"), 24) + QStringLiteral("  € ") + t(record, "Costo");
+}
+
+QString MonthNumber(const QString& month)
+{
+    const int number = MonthOfName(month);
+    return number == 0 ? QString() : LineSuffix(number);
+}
+
+QString MonthNameOfNumber(const QString& number)
+{
+    for (int i = 0; i < MonthNames().size(); ++i)
+        if (LineSuffix(i + 1) == number)
+            return LowerCaseAscii(MonthNames()[i]);
+    return QString();
+}
+
+std::optional<DeadlineCheckFailure> FirstDeadlineCheckFailure(const FormTexts& card)
+{
+    const QString prefix = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    struct Check {
+        const char* control;
+        bool twoDigits; // fails below two characters rather than when empty
+        const char* what;
+    };
+    // The order of the checks is the order of the warnings.
+    const Check checks[] = {
+        {"txtGiorno", false, "il giorno della scadenza."},
+        {"txtGiorno", true, "il giorno della scadenza usando due cifre."},
+        {"txtMese", false, "il mese della scadenza."},
+        {"txtOreApp", false, "l'ora dell'appuntamento."},
+        {"txtMinutiApp", false, "i minuti dell'ora dell'appuntamento."},
+        {"txtOreApp", true, "l'ora dell'appuntamento usando due cifre."},
+        {"txtMinutiApp", true, "i minuti dell'ora dell'appuntamento usando due cifre."},
+        {"txtAvviso", false, "i giorni di preavviso."},
+        {"txtPagatore", false, "il nome del contatto."},
+        {"txtDettagli", false, "la causale della scadenza."},
+    };
+    for (const Check& check : checks) {
+        const QString control = QLatin1String(check.control);
+        const QString text = Trim(card.get(control));
+        const bool fails = check.twoDigits ? text.size() < 2 : text.isEmpty();
+        if (fails)
+            return DeadlineCheckFailure{prefix + QString::fromUtf8(check.what), control};
+    }
+    return std::nullopt;
+}
+
+QString UnknownMonthMessage()
+{
+    return QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+                          "Per poter salvare la scheda è necessario indicare una data valida.");
+}
+
+QString MissingDateMessage(const QString& date)
+{
+    return QStringLiteral("Attenzione: la data ") + Trim(date) +
+           QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida.");
+}
+
+QString DuplicateReadyMessage()
+{
+    return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                          "Al termine premere Salva per inserire la scheda in archivio.");
+}
+
+QString DuplicateRefusedMessage()
+{
+    return QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                          "stata inserita in archivio.");
+}
+
+std::optional<bool> IsImminentDeadline(const Record& record, const QDate& today)
+{
+    const std::optional<QDate> date = ParseDateText(t(record, "lblData"));
+    qint64 days = 0;
+    if (!date || !TryTextToInteger(t(record, "Avviso"), &days))
+        return std::nullopt;
+    return date->addDays(-days) <= today && today <= *date;
+}
+
+QString DeadlineKey(const Record& record)
+{
+    return t(record, "lblData").mid(3, 2) + t(record, "Giorno") + t(record, "OreApp") + t(record, "MinutiApp");
+}
+
+DeadlineFile ReadDeadlineFile(const QString& path, bool create)
+{
+    DeadlineFile result;
+    if (!create && !QFileInfo::exists(path)) {
+        result.ok = true;
+        return result;
+    }
+    RecordFile file(path, DeadlineRecordSize);
+    if (!file.open())
+        return result;
+    const qint64 count = file.count();
+    if (count < 0)
+        return result;
+    QByteArray bytes;
+    for (qint64 i = 0; i < count; ++i) {
+        if (!file.read(i, &bytes))
+            return result;
+        result.records.emplace_back(DeadlineLayout(), bytes);
+    }
+    result.ok = true;
+    return result;
+}
+
+ImminentAlert CheckImminentDeadlines(const QDate& today)
+{
+    bool some = false;
+    // Next year's file is read only when it exists, so that a deadline of early January is announced
+    // in late December; it is never created here.
+    for (const auto& [year, create] : {std::pair{today, true}, std::pair{today.addYears(1), false}}) {
+        const DeadlineFile file = ReadDeadlineFile(DeadlineYearPath(year), create);
+        if (!file.ok)
+            return ImminentAlert::Failed;
+        for (const Record& record : file.records)
+            some = some || IsImminentDeadline(record, today).value_or(false);
+    }
+    return some ? ImminentAlert::Some : ImminentAlert::None;
+}
+
+} // namespace tavorin

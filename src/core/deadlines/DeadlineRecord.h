@@ -1,0 +1,88 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/common/FormTexts.h"
+#include "core/common/RecordLayout.h"
+#include "core/invoice/IncomeSummary.h"
+
+namespace tavorin {
+
+// The diary keeps one record file per calendar year, "<year>.sca" beside the executable: records of
+// 1,368 bytes, one card of the diary window each, in the order of their first save.
+inline constexpr int DeadlineRecordSize = 1368;
+const RecordLayout& DeadlineLayout();
+
+// The year file: the data folder followed by the year and ".sca".
+QString DeadlineYearPath(const QString& year);
+QString DeadlineYearPath(const QDate& date); // the year of `date`
+
+// The card control that shows a field: "txtGiorno" for "Giorno"; the labels and check boxes keep
+// their own names ("lblData", "chkEffettuata").
+QString DeadlineControl(const QString& field);
+
+// The texts the card writes into a record, by control name: every field control, with the check
+// boxes as "1" or "0". Texts are trimmed and cut to their widths; the flags become "Sì" or "No".
+QStringList DeadlineCardControls();
+Record DeadlineRecordFromCard(const FormTexts& card);
+
+// What a record writes into the card when it is loaded (browse, search, lists): every text trimmed;
+// a check box is ticked for "Sì", cleared for "No" and left alone for any other text.
+std::vector<FormWrite> DeadlineCardWrites(const Record& record);
+
+// One record as a line of the diary search and lists: the reason (35), "  Data: ", the date (10),
+// "  Ora: ", the time (5), "  Contatto: ", the contact (24), "  Agente:  ", the agent (24), "  € " and
+// the amount as stored.
+QString DeadlineListLine(const Record& record);
+
+// The twelve months as the card offers them are MonthNames() ("Gennaio" .. "Dicembre").
+// The two-digit number of a month text, compared trimmed and without regard to the case of A..Z;
+// empty for a text that is no month.
+QString MonthNumber(const QString& month);
+// The lower-case name of a two-digit month number ("03" gives "marzo"); empty when out of range.
+QString MonthNameOfNumber(const QString& number);
+
+// A save check that failed: the warning and the control that takes the focus.
+struct DeadlineCheckFailure {
+    QString message;
+    QString focus;
+    bool operator==(const DeadlineCheckFailure&) const = default;
+};
+// The ten field checks of a save, in their order, on the trimmed texts of the card.
+std::optional<DeadlineCheckFailure> FirstDeadlineCheckFailure(const FormTexts& card);
+// The warning of a month that is not one of the twelve.
+QString UnknownMonthMessage();
+// The plain message of a date that does not exist.
+QString MissingDateMessage(const QString& date);
+// The confirmation of a duplicate, and the refusal of one on a card not yet saved.
+QString DuplicateReadyMessage();
+QString DuplicateRefusedMessage();
+
+// Whether a deadline falls within its warning days: its date minus `Avviso` days is not after
+// `today`, and `today` is not after its date. Empty when the date or the days cannot be read.
+std::optional<bool> IsImminentDeadline(const Record& record, const QDate& today);
+
+// The key that orders the lists of date and time: the month digits of lblData (its characters 4
+// and 5), then Giorno, OreApp and MinutiApp, trimmed and joined.
+QString DeadlineKey(const Record& record);
+
+// Every record of a year file, from the first to the last, with its 1-based position. A missing
+// file is created empty (when `create`; otherwise nothing is read). A record that cannot be read
+// ends the reading: what was read before it stays. `ok` is false when the file could not be opened
+// or a read failed.
+struct DeadlineFile {
+    bool ok = false;
+    std::vector<Record> records;
+};
+DeadlineFile ReadDeadlineFile(const QString& path, bool create = true);
+
+// The imminent-deadline alert of the start panel: the current year's file (created empty when
+// missing) and next year's file when it exists. A record whose date or warning days cannot be read
+// is passed over.
+enum class ImminentAlert { None, Some, Failed };
+ImminentAlert CheckImminentDeadlines(const QDate& today);
+
+} // namespace tavorin

@@ -1,0 +1,63 @@
+#include "ui/deadlines/DeadlineFlagListWindow.h"
+
+#include "core/deadlines/DeadlineRecord.h"
+#include "ui/common/LineEdit.h"
+#include "ui/deadlines/Scadenzario.h"
+
+namespace tavorin {
+
+namespace {
+
+ListWindow::Options flagListOptions(const QString& kind, const QString& printTitle)
+{
+    ListWindow::Options options;
+    options.kind = kind;
+    options.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    options.printTitle = printTitle;
+    return options;
+}
+
+} // namespace
+
+DeadlineFlagListWindow::DeadlineFlagListWindow(DeadlineFlagList list, const QString& kind, const QString& caption,
+                                               const QString& printTitle, QWidget* parent)
+    : ListWindow(flagListOptions(kind, printTitle), parent)
+    , m_list(list)
+{
+    setWindowTitle(caption);
+}
+
+void DeadlineFlagListWindow::fillList()
+{
+    auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+    if (!diary)
+        return;
+    // A file that cannot be read ends the filling without a word; what was read stays listed.
+    QStringList lines;
+    for (const Record& record : ReadDeadlineFile(diary->yearFile()).records)
+        if (IsInFlagList(record, m_list))
+            lines.append(DeadlineListLine(record));
+    list()->addLines(lines);
+}
+
+void DeadlineFlagListWindow::pickLine(const std::optional<QString>& line)
+{
+    if (line)
+        LoadDeadlineWithLine(*line);
+    close();
+}
+
+void LoadDeadlineWithLine(const QString& line)
+{
+    try {
+        auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+        if (!diary)
+            return;
+        LoadRecordsWithLine(diary->yearFile(), DeadlineLayout(), DeadlineListLine, line,
+                            [diary](const Record& record, qint64 position) { diary->LoadDeadline(record, position); });
+    } catch (...) {
+        // A load that fails ends without a word.
+    }
+}
+
+} // namespace tavorin

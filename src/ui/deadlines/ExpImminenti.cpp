@@ -1,0 +1,10 @@
+#include "ui/deadlines/ExpImminenti.h"
+
+namespace tavorin {
+
+TfrmExpImminenti::TfrmExpImminenti(QWidget* parent)
+    : DeadlineExportWindow(DeadlineDateList::Imminent, parent)
+{
+}
+
+} // namespace tavorin

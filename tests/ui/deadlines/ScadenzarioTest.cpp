@@ -1,0 +1,486 @@
+#include "core/common/FixedText.h"
+#include "core/common/RecordFileMessages.h"
+#include "DiaryFixture.h"
+#include "ui/app/CodFisc.h"
+#include "ui/app/Guida.h"
+#include "ui/app/PartitaIVA.h"
+#include "ui/common/LineEdit.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+class Diary : public DiaryTest {
+protected:
+    // Fills the card with the fields a save needs, picked and typed as a user would.
+    void fillCard(const char* day = "05", const char* month = "Marzo")
+    {
+        pick("txtGiorno", QLatin1String(day));
+        pick("txtMese", QLatin1String(month));
+        pick("txtOreApp", QStringLiteral("09"));
+        pick("txtMinutiApp", QStringLiteral("30"));
+        type(control("txtAvviso"), QStringLiteral("3"));
+        type(control("txtPagatore"), QStringLiteral(" Rossi Mario"));
+        type(control("txtDettagli"), QStringLiteral("Rata mutuo"));
+    }
+    std::vector<RecordingDialogs::Shown> shown() const { return platform.dialogs.shown(); }
+    QString lastText() const { return platform.dialogs.texts().value(platform.dialogs.texts().size() - 1); }
+    QString field(const QByteArray& record, int offset, int width) const
+    {
+        return ReadFixedText(record.constData() + offset, width);
+    }
+};
+
+// --- Start panel and alert ---------------------------------------------------------------------
+
+TEST_F(Diary, ShowingOpensTheStartPanelWithTheCurrentYear)
+{
+    show();
+    EXPECT_EQ(diary->windowTitle(), QStringLiteral(" Tavorin - Scadenzario e appuntamenti"));
+    EXPECT_TRUE(control("panAvvio")->isVisible());
+    EXPECT_FALSE(control("panContainer")->isVisible());
+    EXPECT_EQ(text("txtAnno"), QStringLiteral("2024"));
+    EXPECT_EQ(QApplication::focusWidget(), control("txtAnno"));
+    EXPECT_EQ(control<QCalendarWidget>("calAppuntamenti")->selectedDate(), QDate(2024, 3, 10));
+}
+
+TEST_F(Diary, AnImminentDeadlineShowsItsPictureEnablesOkAndPlaysTheSoundOnce)
+{
+    installSound();
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("01/02/2024")),
+                                      MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("10:00"), QStringLiteral("2"))});
+    show();
+    EXPECT_TRUE(control("imgPresenti")->isVisible());
+    EXPECT_FALSE(control("imgAssenti")->isVisible());
+    EXPECT_TRUE(control("btnOK")->isEnabled());
+    EXPECT_EQ(platform.sound.events,
+              (QStringList{QStringLiteral("load ") + DataFolder::file(QStringLiteral("Avviso.mp3")), QStringLiteral("play")}));
+}
+
+TEST_F(Diary, WithoutImminentDeadlinesNoSoundAndOkDisabled)
+{
+    installSound();
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("20/03/2024"), QStringLiteral("10:00"), QStringLiteral("9"))});
+    show();
+    EXPECT_FALSE(control("imgPresenti")->isVisible());
+    EXPECT_TRUE(control("imgAssenti")->isVisible());
+    EXPECT_FALSE(control("btnOK")->isEnabled());
+    EXPECT_TRUE(platform.sound.events.isEmpty());
+}
+
+TEST_F(Diary, AMissingCurrentYearIsCreatedEmptyAndAMissingSoundStaysSilent)
+{
+    WriteYearFile(yearPath("2025"), {MakeDeadline(QStringLiteral("10/03/2025"))});
+    show();
+    EXPECT_TRUE(QFileInfo::exists(yearPath("2024")));
+    EXPECT_FALSE(control("btnOK")->isEnabled());
+    diary->close();
+    Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(8, 0)));
+    show(); // the sound file is not there: the pictures speak, the player stays silent
+    EXPECT_TRUE(control("imgPresenti")->isVisible());
+    EXPECT_TRUE(control("btnOK")->isEnabled());
+    EXPECT_FALSE(platform.sound.events.contains(QStringLiteral("play")));
+}
+
+TEST_F(Diary, ApriWantsFourCharactersAndOpensTheCardOfTheYearTyped)
+{
+    show();
+    auto* year = control<QLineEdit>("txtAnno");
+    year->clear();
+    type(year, QStringLiteral("201a"));
+    EXPECT_EQ(year->text(), QStringLiteral("201"));
+    clickOk("btnApri");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+    EXPECT_TRUE(control("panAvvio")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), year);
+
+    type(year, QStringLiteral("89"));
+    EXPECT_EQ(year->text(), QStringLiteral("2018"));
+    QTest::keyClick(year, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control("btnApri"));
+    EXPECT_TRUE(control("panAvvio")->isVisible()); // Return opens nothing
+    click("btnApri");
+    EXPECT_FALSE(control("panAvvio")->isVisible());
+    EXPECT_TRUE(control("panContainer")->isVisible());
+    EXPECT_EQ(diary->windowTitle(), QStringLiteral(" Tavorin - Scadenzario e appuntamenti anno 2018"));
+    EXPECT_EQ(diary->yearFile(), yearPath("2018"));
+    EXPECT_EQ(text("lblAnno"), QStringLiteral("2018"));
+    EXPECT_FALSE(QFileInfo::exists(yearPath("2018"))); // opened by the first handler that works on it
+    EXPECT_EQ(QApplication::focusWidget(), combo("txtGiorno"));
+}
+
+TEST_F(Diary, ClosingStopsTheSoundAndShowsTheMainMenu)
+{
+    installSound();
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("10/03/2024"))});
+    openYear("2024");
+    diary->close();
+    EXPECT_EQ(platform.sound.events.last(), QStringLiteral("stop"));
+    EXPECT_TRUE(mainMenu.window.isVisible());
+    EXPECT_FALSE(diary->isVisible());
+    show();
+    EXPECT_TRUE(control("panAvvio")->isVisible()); // every showing starts on the start panel
+}
+
+// --- Save ------------------------------------------------------------------------------------------
+
+TEST_F(Diary, ACardTypedAndSavedIsOneRecordWithItsFieldsInPlace)
+{
+    openYear("2024");
+    fillCard();
+    type(control("txtCodFisc"), QStringLiteral("rssmra"));
+    type(control("txtOfficina"), QStringLiteral("Bonifico"));
+    control("txtCosto")->setFocus();
+    control<QLineEdit>("txtCosto")->clear();
+    type(control("txtCosto"), QStringLiteral("12,5"));
+    check("chkDaConfermare")->click();
+    clickOk("cmdSalva");
+
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{QStringLiteral("La scheda corrente è stata salvata in archivio.")});
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    const QByteArray bytes = fileBytes("2024");
+    ASSERT_EQ(bytes.size(), 1368);
+    EXPECT_EQ(field(bytes, 0, 2), QStringLiteral("05"));
+    EXPECT_EQ(field(bytes, 3, 10), QStringLiteral("Marzo"));
+    EXPECT_EQ(field(bytes, 14, 4), QStringLiteral("2024"));
+    EXPECT_EQ(field(bytes, 19, 10), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(field(bytes, 30, 2), QStringLiteral("09"));
+    EXPECT_EQ(field(bytes, 33, 2), QStringLiteral("30"));
+    EXPECT_EQ(field(bytes, 36, 5), QStringLiteral("09:30"));
+    EXPECT_EQ(field(bytes, 42, 3), QStringLiteral("3"));
+    EXPECT_EQ(field(bytes, 46, 50), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(field(bytes, 97, 16), QStringLiteral("RSSMRA"));
+    EXPECT_EQ(field(bytes, 642, 250), QStringLiteral("Rata mutuo"));
+    EXPECT_EQ(field(bytes, 893, 150), QStringLiteral("Bonifico"));
+    EXPECT_EQ(field(bytes, 1044, 15), QStringLiteral("12,50")); // the field being edited settles first
+    EXPECT_EQ(bytes.mid(1362, 3), QByteArray("\x02\x53\xEC", 3));
+    EXPECT_EQ(bytes.mid(1365, 3), QByteArray("\x02\x4E\x6F", 3));
+    EXPECT_EQ(QApplication::focusWidget(), control("txtCosto")); // a good save moves no focus
+
+    clickOk("cmdSalva");
+    EXPECT_EQ(lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    EXPECT_EQ(fileBytes("2024").size(), 1368);
+}
+
+TEST_F(Diary, ADateThatDoesNotExistIsRefusedWithTheDayFocused)
+{
+    openYear("2019");
+    fillCard("31", "Aprile");
+    click("cmdSalva");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].what, RecordingDialogs::What::Message);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Attenzione: la data 31/04/2019 non esiste.\n\r\n\rPer poter salvare la "
+                                              "scheda è necessario indicare una data valida."));
+    EXPECT_EQ(QApplication::focusWidget(), combo("txtGiorno"));
+    EXPECT_EQ(text("lblData"), QStringLiteral("31/04/2019"));
+    EXPECT_EQ(text("lblOra"), QStringLiteral("09:30"));
+    EXPECT_TRUE(fileBytes("2019").isEmpty());
+}
+
+TEST_F(Diary, TheTwentyNinthOfFebruarySavesOnlyInALeapYear)
+{
+    openYear("2019");
+    fillCard("29", "Febbraio");
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().size(), 1);
+    EXPECT_TRUE(fileBytes("2019").isEmpty());
+    diary->close();
+    openYear("2020");
+    fillCard("29", "Febbraio");
+    clickOk("cmdSalva");
+    EXPECT_EQ(fileBytes("2020").size(), 1368);
+}
+
+TEST_F(Diary, AnEmptyCostIsSavedAsZero)
+{
+    openYear("2024");
+    fillCard();
+    control<QLineEdit>("txtCosto")->setText(QStringLiteral("  "));
+    clickOk("cmdSalva");
+    EXPECT_EQ(text("txtCosto"), QStringLiteral("0,00"));
+    EXPECT_EQ(field(fileBytes("2024"), 1044, 15), QStringLiteral("0,00"));
+}
+
+TEST_F(Diary, AFailedCheckWarnsAndFocusesItsField)
+{
+    openYear("2024");
+    fillCard();
+    control<QLineEdit>("txtDettagli")->clear();
+    clickOk("cmdSalva");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la causale della scadenza."));
+    EXPECT_EQ(QApplication::focusWidget(), control("txtDettagli"));
+    EXPECT_TRUE(fileBytes("2024").isEmpty());
+}
+
+TEST_F(Diary, AFileThatCannotBeWrittenGivesTheArchiveError)
+{
+    openYear("2023");
+    fillCard();
+    ASSERT_TRUE(QDir().mkdir(yearPath("2023"))); // a folder where the file should be
+    clickOk("cmdSalva");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].kind, Kind::Error);
+    EXPECT_EQ(shown()[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(text("lblPosizione"), QString());
+}
+
+// --- Duplicate and browse --------------------------------------------------------------------------
+
+TEST_F(Diary, DuplicateWantsASavedCardAndKeepsAllButDateAndTime)
+{
+    openYear("2024");
+    fillCard();
+    clickOk("cmdDuplica");
+    EXPECT_EQ(lastText(), QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
+                                         "è stata inserita in archivio."));
+    EXPECT_EQ(text("txtGiorno"), QStringLiteral("05"));
+
+    check("chkEffettuata")->click();
+    clickOk("cmdSalva");
+    clickOk("cmdDuplica");
+    EXPECT_EQ(lastText(), QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                         "Al termine premere Salva per inserire la scheda in archivio."));
+    EXPECT_EQ(text("lblPosizione"), QString());
+    EXPECT_EQ(text("txtGiorno"), QString());
+    EXPECT_EQ(text("txtMese"), QString());
+    EXPECT_EQ(text("txtOreApp"), QStringLiteral("00"));
+    EXPECT_EQ(text("txtMinutiApp"), QStringLiteral("00"));
+    EXPECT_EQ(text("txtPagatore"), QStringLiteral(" Rossi Mario"));
+    EXPECT_TRUE(check("chkEffettuata")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), combo("txtGiorno"));
+
+    pick("txtGiorno", QStringLiteral("06"));
+    pick("txtMese", QStringLiteral("Aprile"));
+    clickOk("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+    EXPECT_EQ(fileBytes("2024").size(), 2 * 1368);
+}
+
+TEST_F(Diary, BrowsingAnEmptyYearSaysSoAndCreatesTheFile)
+{
+    openYear("2023");
+    for (const char* arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
+        clickOk(arrow);
+        EXPECT_EQ(lastText(), EmptyArchiveMessage()) << arrow;
+    }
+    EXPECT_TRUE(QFileInfo::exists(yearPath("2023")));
+}
+
+TEST_F(Diary, BrowsingWalksTheRecordsAndStopsSilentlyAtTheEnds)
+{
+    Record second = MakeDeadline(QStringLiteral("02/03/2024"), QStringLiteral("18:00"), QStringLiteral("4"),
+                                 {{"Pagatore", QStringLiteral("Bianchi")}, {"chkEffettuata", QStringLiteral("Sì")}});
+    Record third = MakeDeadline(QStringLiteral("03/04/2024"), QStringLiteral("08:15"), QStringLiteral("1"),
+                                {{"Pagatore", QStringLiteral("Verdi")}, {"chkEffettuata", QStringLiteral("??")}});
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("15/03/2024")), second, third});
+    openYear("2024");
+    click("cmdAvanti"); // an unsaved card goes to the first record
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_EQ(text("txtGiorno"), QStringLiteral("15"));
+    click("cmdIndietro");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    click("cmdAvanti");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+    EXPECT_EQ(text("txtPagatore"), QStringLiteral("Bianchi"));
+    EXPECT_EQ(text("txtMese"), QStringLiteral("Marzo"));
+    EXPECT_EQ(text("txtOreApp"), QStringLiteral("18"));
+    EXPECT_TRUE(check("chkEffettuata")->isChecked());
+    click("cmdUltimo");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
+    EXPECT_TRUE(check("chkEffettuata")->isChecked()); // an odd flag leaves the box alone
+    click("cmdAvanti");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
+    click("cmdNuovo");
+    click("cmdIndietro");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty());
+}
+
+TEST_F(Diary, ABrowseThatCannotReadLeavesTheCardAsItWas)
+{
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("15/03/2024"))});
+    openYear("2024");
+    type(control("txtPagatore"), QStringLiteral("Neri"));
+    QFile::remove(yearPath("2024"));
+    ASSERT_TRUE(QDir().mkdir(yearPath("2024")));
+    clickOk("cmdAvanti");
+    EXPECT_EQ(lastText(), ArchiveAccessMessage());
+    EXPECT_EQ(text("txtPagatore"), QStringLiteral("Neri"));
+    EXPECT_EQ(text("lblPosizione"), QString());
+}
+
+// --- Field rules -----------------------------------------------------------------------------------
+
+TEST_F(Diary, ListOnlyCombosTakeNoKeyButReturnAndEmptyAnUnlistedText)
+{
+    openYear("2024");
+    ComboEdit* day = combo("txtGiorno");
+    pick("txtGiorno", QStringLiteral("07"));
+    day->setFocus();
+    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down, Qt::Key_1})
+        QTest::keyClick(day, key);
+    type(day, QStringLiteral("3"));
+    EXPECT_EQ(day->text(), QStringLiteral("07"));
+    QTest::keyClick(day, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), combo("txtMese"));
+
+    struct Left {
+        const char* combo;
+        const char* text;
+        const char* after;
+    };
+    const Left cases[] = {{"txtGiorno", "32", ""},         {"txtGiorno", "5", ""},      {"txtMese", "gennaio", ""},
+                          {"txtOreApp", "24", ""},         {"txtMinutiApp", "60", ""},  {"txtMese", " Marzo ", " Marzo "},
+                          {"txtMinutiApp", "", ""}};
+    for (const Left& c : cases) {
+        combo(c.combo)->setText(QLatin1String(c.text));
+        combo(c.combo)->setFocus();
+        control("txtAvviso")->setFocus();
+        EXPECT_EQ(combo(c.combo)->text(), QLatin1String(c.after)) << c.combo << " " << c.text;
+    }
+}
+
+TEST_F(Diary, ReturnWalksTheCardAndComesBackToTheDay)
+{
+    openYear("2024");
+    const char* chain[] = {"txtAvviso",   "txtPagatore",  "txtCodFisc",      "txtNumTessera", "txtCarica",
+                           "txtTelCel",   "txtRecapito",  "txtAnticipi",     "txtComplessivo", "txtRateazione",
+                           "txtBeneficiario", "txtDettagli", "txtOfficina",   "txtCosto",      "txtContatto",
+                           "txtNote"};
+    combo("txtMinutiApp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const char* name : chain) {
+        EXPECT_EQ(QApplication::focusWidget(), control(name)) << name;
+        EXPECT_TRUE(control(QByteArray("eff").append(name + 3).constData())->isVisible()) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), combo("txtGiorno"));
+    EXPECT_FALSE(control("effNote")->isVisible());
+}
+
+TEST_F(Diary, FieldRulesOfDaysCostAndTaxCode)
+{
+    openYear("2024");
+    auto* days = control<QLineEdit>("txtAvviso");
+    type(days, QStringLiteral("1,- 2a34"));
+    EXPECT_EQ(days->text(), QStringLiteral("123"));
+
+    auto* code = control<QLineEdit>("txtCodFisc");
+    type(code, QStringLiteral("rssmrà "));
+    EXPECT_EQ(code->text(), QStringLiteral("RSSMRà"));
+
+    auto* cost = control<QLineEdit>("txtCosto");
+    const std::pair<const char*, const char*> costs[] = {{"", "0,00"},          {"12", "12,00"}, {"12,5", "12,50"},
+                                                         {"3,14159", "3,1416"}, {"1,005", "1,005"}, {"1,2,3", "0,00"}};
+    for (const auto& [typed, left] : costs) {
+        cost->setFocus();
+        cost->clear();
+        type(cost, QLatin1String(typed));
+        QTest::keyClick(cost, Qt::Key_Return);
+        EXPECT_EQ(cost->text(), QLatin1String(left)) << typed;
+        EXPECT_EQ(QApplication::focusWidget(), control("txtContatto"));
+    }
+}
+
+// --- Links and hints -------------------------------------------------------------------------------
+
+TEST_F(Diary, TheCardAndItsToolbarWriteTheirHintsAndTheBackgroundClearsThem)
+{
+    openYear("2024");
+    // The whole card on the small screen of the tests, so that the mouse reaches every control.
+    diary->setWindowState(Qt::WindowNoState);
+    diary->resize(1000, 700);
+    QTest::qWait(20);
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdImporta", "Visualizza l'anteprima di stampa."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+        {"cmdDaEffettuare", "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+        {"cmdEffettuate", "Visualizza il riepilogo storico dei pagamenti effettuati."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"impPag", "Importa i dati dall'archivio dei clienti."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"chkDaConfermare", "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
+        {"chkEffettuata", "Spunta questa casella per annotare che il pagamento è stata effettuato."},
+    };
+    EXPECT_EQ(text("panInfo"), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    for (const auto& [name, hint] : hints) {
+        QTest::mouseMove(control(name));
+        EXPECT_EQ(text("panInfo"), QString::fromUtf8(hint)) << name;
+    }
+    QTest::mouseMove(control("txtPagatore")); // a field keeps the hint
+    EXPECT_EQ(text("panInfo"), QStringLiteral("Spunta questa casella per annotare che il pagamento è stata effettuato."));
+    for (const char* clearing : {"shpContainer", "panControlli", "grpData", "lblPosizione"}) {
+        QTest::mouseMove(control("cmdSalva"));
+        QTest::mouseMove(control(clearing), QPoint(2, 2));
+        EXPECT_EQ(text("panInfo"), QString()) << clearing;
+    }
+}
+
+TEST_F(Diary, HelpShowsTheDiaryTextFromTheStartPanelAndTheCard)
+{
+    show();
+    QString title;
+    QString body;
+    WhileModal([&] { click("imgGuida"); },
+               [&](QWidget* w) {
+                   auto* help = qobject_cast<TfrmGuida*>(w);
+                   ASSERT_NE(help, nullptr);
+                   title = help->lblTitolo()->text();
+                   body = help->txtGuida()->toPlainText();
+               });
+    EXPECT_EQ(title, QStringLiteral("Applicazione Scadenzario e appuntamenti."));
+    EXPECT_EQ(body.count(QStringLiteral("\n\n")), 10);
+    click("btnApri");
+    QString fromCard;
+    WhileModal([&] { click("cmdGuida"); },
+               [&](QWidget* w) { fromCard = qobject_cast<TfrmGuida*>(w)->txtGuida()->toPlainText(); });
+    EXPECT_EQ(fromCard, body);
+}
+
+TEST_F(Diary, TheTaxCodeButtonOpensTheCheckThatFitsTheCode)
+{
+    openYear("2024");
+    struct Case {
+        const char* code;
+        bool vatNumber;
+        const char* entry;
+    };
+    for (const Case& c : {Case{"", false, ""}, Case{"RSSMRA80A01H501U", false, "RSSMRA80A01H501U"},
+                          Case{"01234567890", true, "01234567890"}}) {
+        control<QLineEdit>("txtCodFisc")->setText(QLatin1String(c.code));
+        QString entry;
+        bool vat = false;
+        WhileModal([&] { click("btnCodFisc"); },
+                   [&](QWidget* w) {
+                       vat = qobject_cast<TfrmPartitaIva*>(w) != nullptr;
+                       entry = static_cast<CheckDialog*>(w)->entry()->text();
+                   });
+        EXPECT_EQ(vat, c.vatNumber) << c.code;
+        EXPECT_EQ(entry, QLatin1String(c.entry));
+        EXPECT_EQ(text("txtCodFisc"), QLatin1String(c.code));
+    }
+}
+
+} // namespace
