@@ -30,6 +30,7 @@
 #include "ui/invoice/MenuFattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/ExpMagazzino.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/Magazzino.h"
 #include "ui/warehouse/MenuRiepilogo.h"
@@ -105,7 +106,7 @@ const StartupWindow Table[] = {
     {"frmMagazzino", make<TfrmMagazzino>},
     {"frmGiacenza", make<TfrmGiacenza>},
     {"frmSottoscorta", make<TfrmSottoscorta>},
-    {"frmExpMagazzino", nullptr},
+    {"frmExpMagazzino", make<TfrmExpMagazzino>},
     {"frmTrovaMagazzino", make<TfrmTrovaMagazzino>},
     {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
     {"frmValoreTotale", make<TfrmValoreTotale>},

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/invoice/CheckFailure.h"
+#include "ui/common/AreaWindow.h"
 #include "ui/common/Pictures.h"
 
 class QAbstractButton;
@@ -29,7 +30,7 @@ struct HeaderLookup;
 // The electronic-invoice window: one invoice at a time, a header band that is always on screen
 // and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
 // returns to the main menu when it closes.
-class TfrmFattureXML : public QWidget {
+class TfrmFattureXML : public AreaWindow {
     Q_OBJECT
 public:
     explicit TfrmFattureXML(QWidget* parent = nullptr);
@@ -51,12 +52,6 @@ public:
     LineEdit* header(const QString& control) const;
     GoodsLineGrid* goods() const { return m_goods; }
     QTimer* timer() const { return m_timer; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolbar();
@@ -81,8 +76,8 @@ private:
     QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry,
                            const QString& hint);
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void sectionTabClick(InvoiceSection section);
     void emptySummary();
     void Timer1Timer();
