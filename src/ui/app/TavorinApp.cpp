@@ -28,7 +28,12 @@
 #include "ui/invoice/ImpTipoDocumento.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
+#include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/invoice/RiepCosti.h"
+#include "ui/invoice/Sospese.h"
+#include "ui/invoice/Statistiche.h"
+#include "ui/invoice/TrovaFattureXML.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/ExpMagazzino.h"
 #include "ui/warehouse/Giacenza.h"
@@ -79,9 +84,9 @@ const StartupWindow Table[] = {
     {"frmStampaDDT_Fronte", nullptr},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
-    {"frmMenuRiepCosti", nullptr},
-    {"frmRiepCosti", nullptr},
-    {"frmStatistiche", nullptr},
+    {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},
+    {"frmRiepCosti", make<TfrmRiepCosti>},
+    {"frmStatistiche", make<TfrmStatistiche>},
     {"frmFattureXML", make<TfrmFattureXML>},
     {"frmImpTipoDocumento", make<TfrmImpTipoDocumento>},
     {"frmImpDivisa", make<TfrmImpDivisa>},
@@ -93,8 +98,8 @@ const StartupWindow Table[] = {
     {"frmAllegaCartella", make<TfrmAllegaCartella>},
     {"frmIstruzioni", make<TfrmIstruzioni>},
     {"frmImportaMagazzino", nullptr},
-    {"frmTrovaFattureXML", nullptr},
-    {"frmSospese", nullptr},
+    {"frmTrovaFattureXML", make<TfrmTrovaFattureXML>},
+    {"frmSospese", make<TfrmSospese>},
     {"frmStampaFat", nullptr},
     {"frmExpFattureXML", nullptr},
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
