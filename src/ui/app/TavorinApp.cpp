@@ -47,6 +47,7 @@
 #include "ui/invoice/Statistiche.h"
 #include "ui/invoice/TrovaFattureXML.h"
 #include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/ExpMagazzino.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/Magazzino.h"
 #include "ui/warehouse/MenuRiepilogo.h"
@@ -122,7 +123,7 @@ const StartupWindow Table[] = {
     {"frmMagazzino", make<TfrmMagazzino>},
     {"frmGiacenza", make<TfrmGiacenza>},
     {"frmSottoscorta", make<TfrmSottoscorta>},
-    {"frmExpMagazzino", nullptr},
+    {"frmExpMagazzino", make<TfrmExpMagazzino>},
     {"frmTrovaMagazzino", make<TfrmTrovaMagazzino>},
     {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
     {"frmValoreTotale", make<TfrmValoreTotale>},

@@ -52,16 +52,10 @@ QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Sett
 } // namespace
 
 TfrmFattureXML::TfrmFattureXML(QWidget* parent)
-    : QWidget(parent)
+    : AreaWindow(QStringLiteral("frmFattureXML"), QStringLiteral(" Tavorin - Gestione Fatture XML"),
+                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
-    setObjectName(QStringLiteral("frmFattureXML"));
-    setWindowTitle(QStringLiteral(" Tavorin - Gestione Fatture XML"));
-    setWindowState(Qt::WindowMaximized);
-    resize(kContainerWidth, kContainerHeight);
-
-    m_container = new QWidget(this);
-    m_container->setObjectName(QStringLiteral("panContainer"));
-    m_container->resize(kContainerWidth, kContainerHeight);
+    m_container = container();
     auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
     workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
 
@@ -306,32 +300,7 @@ void TfrmFattureXML::buildHidden()
     });
 }
 
-void TfrmFattureXML::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
-}
-
-void TfrmFattureXML::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_container->move(std::max(0, (width() - kContainerWidth) / 2), std::max(0, (height() - kContainerHeight) / 2));
-}
-
 // --- Life cycle ---------------------------------------------------------------------------------
-
-void TfrmFattureXML::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
-}
-
-void TfrmFattureXML::closeEvent(QCloseEvent* event)
-{
-    guarded([this] { FormClose(); });
-    event->accept();
-}
 
 FormTexts TfrmFattureXML::issuerTexts() const
 {

@@ -7,6 +7,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
+#include "ui/common/AreaWindow.h"
 #include "ui/common/Pictures.h"
 
 class QAbstractButton;
@@ -32,7 +33,7 @@ struct HeaderLookup;
 // The electronic-invoice window: one invoice at a time, a header band that is always on screen
 // and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
 // returns to the main menu when it closes.
-class TfrmFattureXML : public QWidget {
+class TfrmFattureXML : public AreaWindow {
     Q_OBJECT
 public:
     explicit TfrmFattureXML(QWidget* parent = nullptr);
@@ -60,12 +61,6 @@ public:
     GoodsLineGrid* goods() const { return m_goods; }
     QTimer* timer() const { return m_timer; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildToolbar();
     void buildHeaderBand();
@@ -89,8 +84,8 @@ private:
     QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry,
                            const QString& hint);
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void sectionTabClick(InvoiceSection section);
     void emptySummary();
     void Timer1Timer();

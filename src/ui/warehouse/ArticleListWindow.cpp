@@ -46,7 +46,7 @@ void ArticleListWindow::pickLine(const std::optional<QString>& line)
 {
     // A pick that fails closes the window without a message.
     try {
-        if (line && loadsIntoCard())
+        if (line)
             LoadArticleWithLine(m_lineOf, *line);
     } catch (...) {
     }

@@ -25,8 +25,8 @@ bool ForEachArticle(const std::function<void(const ArticleRecord&)>& visit);
 // frmMagazzino. False when the file cannot be opened or no article has that line.
 bool LoadArticleWithLine(const std::function<QString(const ArticleRecord&)>& lineOf, const QString& chosen);
 
-// A list window of articles that loads the double-clicked one into the card: the search, the
-// below-minimum list and the inventory value list.
+// A list window of articles that loads the double-clicked one into the card: the below-minimum
+// list and the inventory value list.
 class ArticleListWindow : public ListWindow {
     Q_OBJECT
 public:
@@ -34,8 +34,6 @@ public:
     ArticleListWindow(const Options& options, LineOf lineOf, QWidget* parent = nullptr);
 
 protected:
-    // Whether a pick writes into the card (the search's caller tag).
-    virtual bool loadsIntoCard() const { return true; }
     void pickLine(const std::optional<QString>& line) override;
     LineOf lineOf() const { return m_lineOf; }
 

@@ -27,6 +27,7 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/ExpMagazzino.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/Sottoscorta.h"
 #include "ui/warehouse/TrovaMagazzino.h"
@@ -75,16 +76,10 @@ QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Sett
 } // namespace
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
-    : QWidget(parent)
+    : AreaWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Tavorin - Magazzino Prodotti e Servizi"),
+                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
-    setObjectName(QStringLiteral("frmMagazzino"));
-    setWindowTitle(QStringLiteral(" Tavorin - Magazzino Prodotti e Servizi"));
-    setWindowState(Qt::WindowMaximized);
-    resize(kContainerWidth, kContainerHeight);
-
-    m_container = new QWidget(this);
-    m_container->setObjectName(QStringLiteral("panContainer"));
-    m_container->resize(kContainerWidth, kContainerHeight);
+    m_container = container();
     auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
     workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
 
@@ -176,7 +171,7 @@ void TfrmMagazzino::buildSections()
     pieces->setFont(LayoutFont("Verdana", 12));
     addEdit(QStringLiteral("txtCosto"), QStringLiteral("Costo:"), s3, 410, 6, 120, 15);
     addEdit(QStringLiteral("txtValore"), QStringLiteral("Valore (costo x giacenza):"), s3, 548, 6, 180, 15);
-    addButton(QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), s3, QRect(548, 76, 180, 28),
+    addButton(QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), s3, QRect(580, 74, 148, 28),
               QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo per la "
                              "giacenza."));
     addEdit(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), s3, 12, 56, 120, 15);
@@ -282,6 +277,7 @@ void TfrmMagazzino::buildCommands()
     bind("cmdTrova", [this] { openList<TfrmTrovaMagazzino>(QStringLiteral("magazzino")); });
     bind("cmdWeb", [this] { openList<TfrmValoreTotale>(); });
     bind("cmdSottoscorta", [this] { openList<TfrmSottoscorta>(); });
+    bind("cmdEsporta", [this] { openList<TfrmExpMagazzino>(); });
     bind("cmdEsci", [this] { close(); });
     bind("btnPneumatici", [this] { btnPneumaticiClick(); });
     bind("btnAggiungi", [this] { openStockDialog(true); });
@@ -379,32 +375,7 @@ void TfrmMagazzino::bindRules()
     PickOnlyCombo(m_rate);
 }
 
-void TfrmMagazzino::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
-}
-
-void TfrmMagazzino::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_container->move(std::max(0, (width() - kContainerWidth) / 2), std::max(0, (height() - kContainerHeight) / 2));
-}
-
 // --- Life cycle ------------------------------------------------------------------------------------
-
-void TfrmMagazzino::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
-}
-
-void TfrmMagazzino::closeEvent(QCloseEvent* event)
-{
-    guarded([this] { FormClose(); });
-    event->accept();
-}
 
 void TfrmMagazzino::FormShow()
 {

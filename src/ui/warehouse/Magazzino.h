@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/common/AreaWindow.h"
 #include "ui/common/Pictures.h"
 
 class QAbstractButton;
@@ -20,7 +21,7 @@ enum class BrowseButton;
 // The article card of the warehouse register: one article of Magazzino.pro at a time, with its
 // prices, stock and stock value, the four extra data and the attachments. Its one instance is
 // shown by the main menu and returns to the main menu when it closes.
-class TfrmMagazzino : public QWidget {
+class TfrmMagazzino : public AreaWindow {
     Q_OBJECT
 public:
     explicit TfrmMagazzino(QWidget* parent = nullptr);
@@ -43,12 +44,6 @@ public:
     bool btnScorporaClick();
     bool btnValoreClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildSections();
     void buildCommands();
@@ -64,8 +59,8 @@ private:
     QAbstractButton* addPicture(const QString& name, Picture picture, const QString& caption, const QRect& geometry,
                                 const QString& hint);
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();

@@ -27,15 +27,12 @@ constexpr int kHeight = 420;
 } // namespace
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
-    : QWidget(parent)
+    : AreaWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Tavorin - Inventario Merce"),
+                 QSize(kWidth, kHeight), QColor(0x1F, 0x6F, 0xB2), parent)
 {
-    setObjectName(QStringLiteral("frmMenuRiepilogo"));
-    setWindowTitle(QStringLiteral(" Tavorin - Inventario Merce"));
-    setWindowState(Qt::WindowMaximized);
-    resize(kWidth, kHeight);
-
-    m_container = new ShapeRect(QStringLiteral("sfoContainer"), QColor(0xEE, 0xF3, 0xF8), Qt::white, this, 12);
-    m_container->resize(kWidth, kHeight);
+    m_container = container();
+    auto* ground = new ShapeRect(QStringLiteral("sfoContainer"), QColor(0xEE, 0xF3, 0xF8), Qt::white, m_container, 12);
+    ground->resize(kWidth, kHeight);
 
     auto* title = new QLabel(QStringLiteral("INVENTARIO MERCE"), m_container);
     title->setObjectName(QStringLiteral("lblTitolo"));
@@ -107,34 +104,16 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
     inventory.exec();
 }
 
-void TfrmMenuRiepilogo::showEvent(QShowEvent* event)
+void TfrmMenuRiepilogo::FormShow()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
     m_type->clear();
     m_type->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMenuRiepilogo::closeEvent(QCloseEvent* event)
+void TfrmMenuRiepilogo::FormClose()
 {
-    guarded([this] {
-        ShowNavigationWindow(QStringLiteral("frmAvvio"));
-        hide();
-    });
-    event->accept();
-}
-
-void TfrmMenuRiepilogo::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), QColor(0x1F, 0x6F, 0xB2), Qt::white);
-}
-
-void TfrmMenuRiepilogo::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_container->move(std::max(0, (width() - kWidth) / 2), std::max(0, (height() - kHeight) / 2));
+    ShowNavigationWindow(QStringLiteral("frmAvvio"));
+    hide();
 }
 
 QString InventoryTypeTyped()

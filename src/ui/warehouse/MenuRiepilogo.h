@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "ui/common/AreaWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ class LineEdit;
 // The inventory menu: the article type to value (or none for the whole stock) and "Visualizza",
 // which opens the inventory list. Its one instance is shown by the main menu and returns to the
 // main menu when it closes.
-class TfrmMenuRiepilogo : public QWidget {
+class TfrmMenuRiepilogo : public AreaWindow {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepilogo(QWidget* parent = nullptr);
@@ -21,10 +21,8 @@ public:
     void btnVisualizzaClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
+    void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

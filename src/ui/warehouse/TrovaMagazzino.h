@@ -1,38 +1,25 @@
 #pragma once
-#include <QList>
-
-#include "ui/warehouse/ArticleListWindow.h"
+#include "ui/common/SearchWindow.h"
 
 class QLabel;
-class QPushButton;
 
 namespace tavorin {
 
-class LineEdit;
-
-// The article search: up to ten filters on the page panAvvio, then the articles found on
-// panContainer; a double-click loads one into the card when the caller's tag is "magazzino".
-class TfrmTrovaMagazzino : public ArticleListWindow {
+// The article search: up to ten filters, then the articles found; a double-click loads one into
+// the card when the caller's tag is "magazzino".
+class TfrmTrovaMagazzino : public SearchWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaMagazzino(QWidget* parent = nullptr);
 
     QLabel* memory() const { return m_memory; }
-    QWidget* filterPage() const { return m_filterPage; }
-    void btnCercaClick();
+    void btnCercaClick() { search(); }
 
 protected:
-    void onShown() override;
-    bool loadsIntoCard() const override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QStringList> findLines(const QStringList& filters) override;
+    void pickLine(const std::optional<QString>& line) override;
 
 private:
-    QWidget* m_filterPage = nullptr;
-    QList<LineEdit*> m_filters;
-    QPushButton* m_search = nullptr;
-    QLabel* m_wait = nullptr;
-    QLabel* m_count = nullptr;
     QLabel* m_memory = nullptr;
 };
 

@@ -91,6 +91,10 @@ TEST_F(ArticleLists, SearchListsTheArticlesMatchingEveryFilledFilterInListOrder)
     EXPECT_EQ(search.list()->lines().at(1),
               Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: " + Pad("10,10", 12) + "  Giacenza: " +
                   Pad("1", 12) + "  Note: scaffale alto");
+    const QString printed = printedTo([&] { search.printButton()->click(); });
+    EXPECT_TRUE(printed.contains("Riepilogo articoli in magazzino"));
+    EXPECT_TRUE(printed.contains("Costo: 10,10"));
+    EXPECT_LT(printed.indexOf("a-100"), printed.indexOf("E-500"));
     search.close();
 
     TfrmTrovaMagazzino twoFilters(card.get());

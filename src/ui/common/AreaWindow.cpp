@@ -1,0 +1,53 @@
+#include "ui/common/AreaWindow.h"
+
+#include "ui/app/AppWindows.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+namespace tavorin {
+
+AreaWindow::AreaWindow(const QString& objectName, const QString& caption, QSize designSize, const QColor& top,
+                       QWidget* parent)
+    : QWidget(parent)
+    , m_designSize(designSize)
+    , m_top(top)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowState(Qt::WindowMaximized);
+    resize(designSize);
+    m_container = new QWidget(this);
+    m_container->setObjectName(QStringLiteral("panContainer"));
+    m_container->resize(designSize);
+}
+
+void AreaWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void AreaWindow::closeEvent(QCloseEvent* event)
+{
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void AreaWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), m_top, Qt::white);
+}
+
+void AreaWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_container->move(std::max(0, (width() - m_designSize.width()) / 2),
+                      std::max(0, (height() - m_designSize.height()) / 2));
+}
+
+} // namespace tavorin

@@ -1,0 +1,35 @@
+#pragma once
+#include <QColor>
+#include <QSize>
+#include <QWidget>
+
+namespace tavorin {
+
+// The base of the area windows the main menu shows (the article card, the inventory menu, the
+// invoice window): shown maximised, a gradient from `top` down to white behind a container of a
+// fixed design size kept in the middle, FormShow each time the window is shown by the program and
+// FormClose when it is closed, both inside the error boundary.
+class AreaWindow : public QWidget {
+    Q_OBJECT
+public:
+    AreaWindow(const QString& objectName, const QString& caption, QSize designSize, const QColor& top,
+               QWidget* parent = nullptr);
+
+    QWidget* container() const { return m_container; } // panContainer
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* m_container = nullptr;
+    QSize m_designSize;
+    QColor m_top;
+};
+
+} // namespace tavorin

@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/common/GridExportWindow.h"
+
+namespace tavorin {
+
+// The article export: every article of Magazzino.pro in a grid, written as Magazzino.xls. The
+// accessories and the four extra data may be changed in the grid before exporting; the archive
+// is never touched.
+class TfrmExpMagazzino : public GridExportWindow {
+    Q_OBJECT
+public:
+    explicit TfrmExpMagazzino(QWidget* parent = nullptr);
+
+protected:
+    void fillGrid() override;
+};
+
+} // namespace tavorin
