@@ -14,6 +14,7 @@
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
+#include "ui/customers/Clienti.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
@@ -91,7 +92,7 @@ const StartupWindow Table[] = {
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
     {"frmImpModalitaPagamento", make<TfrmImpModalitaPagamento>},
     {"frmImpSocioUnico", make<TfrmImpSocioUnico>},
-    {"frmClienti", nullptr},
+    {"frmClienti", make<TfrmClienti>},
     {"frmRicontatta", nullptr},
     {"frmExpClienti", nullptr},
     {"frmMagazzino", nullptr},

@@ -77,13 +77,14 @@ void ComboEdit::wheelEvent(QWheelEvent* event)
 
 namespace {
 
-// Resets the selection whenever the combo is about to take the focus from a click or Tab, and keeps
-// the mouse wheel from stepping through the items: a value comes only from the open list.
+// Resets the selection whenever the combo is about to take the focus, and for a pick-only combo
+// keeps the mouse wheel from stepping through the items: a value comes only from the open list.
 class PickOnlyFocus : public QObject {
 public:
-    explicit PickOnlyFocus(ComboEdit* combo)
+    PickOnlyFocus(ComboEdit* combo, bool blockWheel)
         : QObject(combo)
         , m_combo(combo)
+        , m_blockWheel(blockWheel)
     {
         combo->installEventFilter(this);
     }
@@ -96,7 +97,7 @@ protected:
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 m_combo->setSelectedIndex(-1);
         }
-        if (event->type() == QEvent::Wheel) {
+        if (m_blockWheel && event->type() == QEvent::Wheel) {
             event->ignore(); // left to the widgets behind it
             return true;
         }
@@ -105,13 +106,16 @@ protected:
 
 private:
     ComboEdit* m_combo;
+    bool m_blockWheel;
 };
 
 } // namespace
 
+void SelectNoneOnFocus(ComboEdit* combo) { new PickOnlyFocus(combo, false); }
+
 void PickOnlyCombo(ComboEdit* combo)
 {
-    new PickOnlyFocus(combo);
+    new PickOnlyFocus(combo, true);
     // Nor can a text be pasted or dropped into it; code still writes it.
     combo->edit()->setReadOnly(true);
     AddKeyRule(combo, [combo](KeyPress& key) {

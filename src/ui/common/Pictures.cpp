@@ -323,6 +323,41 @@ void draw(QPainter& p, Picture picture)
         p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("%"));
         break;
     }
+    case Picture::Duplicate:
+        sheet(p, QRectF(4, 3, 16, 21));
+        sheet(p, QRectF(12, 9, 16, 21));
+        textLines(p, QRectF(15, 15, 9, 12), 3);
+        break;
+    case Picture::Preview:
+        sheet(p, QRectF(4, 3, 18, 25));
+        textLines(p, QRectF(7, 9, 11, 14), 3);
+        p.setPen(pen(kInk, 2.5));
+        p.setBrush(QColor(0xD6, 0xE6, 0xF5, 200));
+        p.drawEllipse(QPointF(19, 18), 6, 6);
+        p.setPen(pen(kInk, 4));
+        p.drawLine(QPointF(23.5, 22.5), QPointF(28, 27));
+        break;
+    case Picture::Phone: {
+        QPainterPath handset;
+        handset.moveTo(7, 4);
+        handset.cubicTo(2, 8, 6, 20, 16, 26);
+        handset.lineTo(20, 28);
+        handset.cubicTo(23, 29, 26, 27, 27, 24);
+        handset.lineTo(21, 19);
+        handset.lineTo(17, 21);
+        handset.cubicTo(13, 18, 11, 15, 10, 12);
+        handset.lineTo(13, 9);
+        handset.lineTo(9, 3);
+        handset.closeSubpath();
+        p.setPen(pen(kInk, 1.2));
+        p.setBrush(kGreen);
+        p.drawPath(handset);
+        p.setPen(pen(kGreen, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(16, 3, 12, 12), 0, 90 * 16);
+        p.drawArc(QRectF(19, 6, 6, 6), 0, 90 * 16);
+        break;
+    }
     }
 }
 

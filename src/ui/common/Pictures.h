@@ -37,6 +37,9 @@ enum class Picture {
     ImportLine, // a box with an arrow: import from the warehouse
     Chart,      // three bars
     Percent,    // a percent sign
+    Duplicate,  // two sheets, one over the other
+    Preview,    // a sheet under a magnifying glass
+    Phone,      // a telephone handset: call back
 };
 
 // Draws the picture as large as fits in `r`, centred, `margin` pixels inside it.
