@@ -13,6 +13,7 @@
 
 #include "core/app/CallerTags.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/ListWindow.h"
 #include "ui/common/Windows.h"
 
 namespace tavorin::testing {
@@ -132,6 +133,15 @@ inline QStringList ModalsDuring(const std::function<void()>& act, const std::fun
     act();
     watch.stop();
     return opened;
+}
+
+// Double-clicks line `row` of a list window's list, as the mouse picks it.
+inline void DoubleClickLine(ListWindow* window, int row)
+{
+    ListBox* list = window->list();
+    list->selectLine(row);
+    const QRect item = list->visualItemRect(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
 }
 
 } // namespace tavorin::testing

@@ -448,6 +448,14 @@ QString InvoiceHelpTitle() { return QStringLiteral("Applicazione Gestione Fattur
 
 QStringList InvoiceHelpParagraphs() { return ManualParagraphs(InvoiceHelpFirstParagraph, InvoiceHelpLastParagraph); }
 
+QString ArticleHelpTitle() { return QStringLiteral("Applicazione Magazzino Prodotti e Servizi."); }
+
+QStringList ArticleHelpParagraphs() { return ManualParagraphs(12, 23); }
+
+QString InventoryHelpTitle() { return QStringLiteral("Visualizzazione inventario merce."); }
+
+QStringList InventoryHelpParagraphs() { return ManualParagraphs(24, 27); }
+
 QList<ManualChapter> ManualChapters()
 {
     return {

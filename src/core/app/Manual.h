@@ -19,6 +19,13 @@ inline constexpr int InvoiceHelpLastParagraph = 85;
 QString InvoiceHelpTitle();
 QStringList InvoiceHelpParagraphs();
 
+// The paragraphs on the warehouse: the help of the article window, and of the inventory menu and
+// list.
+QString ArticleHelpTitle();
+QStringList ArticleHelpParagraphs();
+QString InventoryHelpTitle();
+QStringList InventoryHelpParagraphs();
+
 // The areas of the manual, which head its chapters in the printed guide.
 struct ManualChapter {
     QString title;

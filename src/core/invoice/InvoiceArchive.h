@@ -32,7 +32,7 @@ private:
     RecordFile m_file;
 };
 
-// Saving the invoice on screen (SaveRecord on the invoice archive).
+// Saving the invoice on screen over the record at its position, or after the last one.
 SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position,
                        const QString& path = InvoiceArchivePath());
 

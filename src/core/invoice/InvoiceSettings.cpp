@@ -117,15 +117,7 @@ QStringList VatRateListItems(const VatRates& rates)
     return items;
 }
 
-QString NumberingStartFieldExit(const QString& text)
-{
-    if (Trim(text).isEmpty())
-        return QStringLiteral("1");
-    double value = 0;
-    if (!TryTextToNumber(text, &value))
-        return QStringLiteral("1");
-    return NumberToText(RoundToDecimals(value, 0));
-}
+QString NumberingStartFieldExit(const QString& text) { return WholeNumberFieldExit(text, QStringLiteral("1")); }
 
 QString NumberingStartToShow(const IniFile& ini, const QString& tag)
 {

@@ -15,6 +15,9 @@
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
 #include "ui/customers/Clienti.h"
+#include "ui/customers/ExpClienti.h"
+#include "ui/customers/Ricontatta.h"
+#include "ui/customers/TrovaClienti.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
@@ -29,7 +32,20 @@
 #include "ui/invoice/ImpTipoDocumento.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
+#include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/invoice/RiepCosti.h"
+#include "ui/invoice/Sospese.h"
+#include "ui/invoice/Statistiche.h"
+#include "ui/invoice/TrovaFattureXML.h"
+#include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/Giacenza.h"
+#include "ui/warehouse/Magazzino.h"
+#include "ui/warehouse/MenuRiepilogo.h"
+#include "ui/warehouse/Riepilogo.h"
+#include "ui/warehouse/Sottoscorta.h"
+#include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/warehouse/ValoreTotale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -66,14 +82,14 @@ const StartupWindow Table[] = {
     {"frmTrovaDDT", nullptr},
     {"frmExpDDT", nullptr},
     {"frmImportaMagazzinoDDT", nullptr},
-    {"frmTrovaClienti", nullptr},
+    {"frmTrovaClienti", make<TfrmTrovaClienti>},
     {"frmStampaDDT_Retro", nullptr},
     {"frmStampaDDT_Fronte", nullptr},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
-    {"frmMenuRiepCosti", nullptr},
-    {"frmRiepCosti", nullptr},
-    {"frmStatistiche", nullptr},
+    {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},
+    {"frmRiepCosti", make<TfrmRiepCosti>},
+    {"frmStatistiche", make<TfrmStatistiche>},
     {"frmFattureXML", make<TfrmFattureXML>},
     {"frmImpTipoDocumento", make<TfrmImpTipoDocumento>},
     {"frmImpDivisa", make<TfrmImpDivisa>},
@@ -85,25 +101,25 @@ const StartupWindow Table[] = {
     {"frmAllegaCartella", make<TfrmAllegaCartella>},
     {"frmIstruzioni", make<TfrmIstruzioni>},
     {"frmImportaMagazzino", nullptr},
-    {"frmTrovaFattureXML", nullptr},
-    {"frmSospese", nullptr},
+    {"frmTrovaFattureXML", make<TfrmTrovaFattureXML>},
+    {"frmSospese", make<TfrmSospese>},
     {"frmStampaFat", nullptr},
     {"frmExpFattureXML", nullptr},
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
     {"frmImpModalitaPagamento", make<TfrmImpModalitaPagamento>},
     {"frmImpSocioUnico", make<TfrmImpSocioUnico>},
     {"frmClienti", make<TfrmClienti>},
-    {"frmRicontatta", nullptr},
-    {"frmExpClienti", nullptr},
-    {"frmMagazzino", nullptr},
-    {"frmGiacenza", nullptr},
-    {"frmSottoscorta", nullptr},
+    {"frmRicontatta", make<TfrmRicontatta>},
+    {"frmExpClienti", make<TfrmExpClienti>},
+    {"frmMagazzino", make<TfrmMagazzino>},
+    {"frmGiacenza", make<TfrmGiacenza>},
+    {"frmSottoscorta", make<TfrmSottoscorta>},
     {"frmExpMagazzino", nullptr},
-    {"frmTrovaMagazzino", nullptr},
-    {"frmDatiPneumatici", nullptr},
-    {"frmValoreTotale", nullptr},
-    {"frmMenuRiepilogo", nullptr},
-    {"frmRiepilogo", nullptr},
+    {"frmTrovaMagazzino", make<TfrmTrovaMagazzino>},
+    {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
+    {"frmValoreTotale", make<TfrmValoreTotale>},
+    {"frmMenuRiepilogo", make<TfrmMenuRiepilogo>},
+    {"frmRiepilogo", make<TfrmRiepilogo>},
     {"frmScadenzario", nullptr},
     {"frmTrovaScadenzario", nullptr},
     {"frmExpScadenzario", nullptr},

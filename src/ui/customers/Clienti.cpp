@@ -22,6 +22,9 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Windows.h"
+#include "ui/customers/ExpClienti.h"
+#include "ui/customers/Ricontatta.h"
+#include "ui/customers/TrovaClienti.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -108,7 +111,7 @@ constexpr Tool kTools[] = {
     {"cmdTrova", u"Trova", Picture::Find, u"Trova una scheda in archivio."},
     {"cmdAnteprima", u"Anteprima", Picture::Preview, u"Visualizza l'anteprima di stampa."},
     {"cmdStampa", u"Stampa", Picture::Print, u"Stampa la scheda corrente."},
-    {"cmdPDF", u"Crea PDF", Picture::New, u"Esporta la scheda in formato PDF."},
+    {"cmdPDF", u"Crea PDF", Picture::Pdf, u"Esporta la scheda in formato PDF."},
     {"cmdRicontatta", u"Da ricontattare", Picture::Phone, u"Visualizza l'elenco dei Clienti da ricontattare."},
     {"cmdEsporta", u"Esporta archivio", Picture::Export, u"Esporta le schede in archivio in un file di Microsoft Excel."},
     {"cmdGuida", u"Guida", Picture::Help, u"Visualizza la pagina della guida sensibile al contesto."},
@@ -210,6 +213,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
     bindInputRules();
     bindCommands();
     bindArchiveCommands();
+    bindPrintCommands();
 
     for (QWidget* background : {static_cast<QWidget*>(this), m_container, static_cast<QWidget*>(workArea),
                                 static_cast<QWidget*>(statusBox)})
@@ -314,10 +318,7 @@ void TfrmClienti::buildToolbar()
     int y = 10;
     for (const Tool& tool : kTools) {
         const QString caption = QString::fromUtf16(tool.caption);
-        const artwork::Paint icon = QLatin1String(tool.name) == QLatin1String("cmdPDF")
-                                        ? artwork::Paint(artwork::PaintPdf)
-                                        : PicturePaint(tool.picture);
-        auto* button = new DrawnPicture(QLatin1String(tool.name), toolPaint(icon, caption),
+        auto* button = new DrawnPicture(QLatin1String(tool.name), toolPaint(PicturePaint(tool.picture), caption),
                                         DrawnPicture::Role::Clickable, column);
         button->setGeometry((kColumnWidth - 148) / 2, y, 148, 32);
         button->setToolTip(QString());
@@ -452,6 +453,15 @@ void TfrmClienti::bindCommands()
         platform::shell().open(QStringLiteral("\"mailto:") + fieldText(QStringLiteral("txtEmail")) + QLatin1Char('"'));
     });
     onClick("cmdFile", [this] { ShowAttachmentDialog(this, kAttachmentTag); });
+    onClick("cmdTrova", [this] { ShowCustomerSearch(this, QStringLiteral("clienti")); });
+    onClick("cmdRicontatta", [this] {
+        TfrmRicontatta list(this);
+        list.exec();
+    });
+    onClick("cmdEsporta", [this] {
+        TfrmExpClienti exportWindow(this);
+        exportWindow.exec();
+    });
     onClick("cmdGuida", [this] {
         OpenHelpWindow(this, QStringLiteral("Applicazione Anagrafica Clienti."), HelpText(ManualParagraphs(2, 11)));
     });

@@ -8,6 +8,9 @@ class QLabel;
 
 namespace tavorin {
 
+namespace report {
+class Report;
+}
 class ComboEdit;
 class CustomerRecord;
 class LineEdit;
@@ -41,6 +44,9 @@ public:
     // The card as a record: every text trimmed and cut to its field.
     CustomerRecord StoreCustomerCard() const;
 
+    // The card report filled from the card as it stands on screen, saved or not.
+    report::Report CustomerCardReport() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +67,10 @@ private:
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void browse(BrowseButton button);
+
+    // The card's print, preview and PDF.
+    void bindPrintCommands();
+    void cmdPDFClick();
 
     QWidget* m_container = nullptr;
     StatusHint* m_hints = nullptr;

@@ -2,7 +2,6 @@
 #include "ui/customers/Clienti.h"
 
 #include "core/common/RecordArchive.h"
-#include "core/common/RecordFile.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/customers/CustomerRecord.h"
@@ -65,7 +64,7 @@ void TfrmClienti::cmdSalvaClick()
         // The toolbar takes no focus: the field being edited still holds it and has not applied its
         // exit rule, so what it shows is what is stored.
         const SaveResult saved =
-            SaveRecord(CustomerArchivePath(), CustomerRecordSize, StoreCustomerCard().bytes(), m_position->text());
+            SaveRecordAt(CustomerArchivePath(), StoreCustomerCard().bytes(), m_position->text());
         if (!saved.ok)
             throw std::runtime_error(saved.error.toStdString());
         m_position->setText(saved.position);
@@ -85,16 +84,11 @@ void TfrmClienti::cmdDuplicaClick()
     for (QLabel* label : std::as_const(m_labels))
         label->setText(QString());
     m_position->setText(QString());
-    try {
-        RecordFile file(CustomerArchivePath(), CustomerRecordSize);
-        if (!file.open())
-            throw std::runtime_error(file.errorString().toStdString());
-        TakeFocus(field(QStringLiteral("txtCognome")));
-        file.close();
-    } catch (...) {
+    if (!TouchRecordFile(CustomerArchivePath(), CustomerRecordSize)) {
         showArchiveError();
         return;
     }
+    TakeFocus(field(QStringLiteral("txtCognome")));
     platform::dialogs().information(
         QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                        "Al termine premere Salva per inserire la scheda in archivio."));
@@ -105,20 +99,20 @@ void TfrmClienti::browse(BrowseButton button)
     try {
         // The record is read whole before anything is written: a press that fails leaves the card
         // and its position as they were.
-        const RecordBrowse result = BrowseRecord(CustomerArchivePath(), CustomerRecordSize, button, m_position->text());
+        const BrowseRead result = BrowseRecords(button, m_position->text(), CustomerArchivePath(), CustomerRecordSize);
         switch (result.outcome) {
-        case RecordBrowse::Outcome::Loaded:
+        case BrowseRead::Outcome::Loaded:
             LoadCustomerCard(CustomerRecord(result.record));
             m_position->setText(result.position.value());
             return;
-        case RecordBrowse::Outcome::Stay:
+        case BrowseRead::Outcome::Stay:
             return;
-        case RecordBrowse::Outcome::EmptyArchive:
+        case BrowseRead::Outcome::EmptyArchive:
             if (result.position)
                 m_position->setText(*result.position);
             platform::dialogs().information(EmptyArchiveMessage());
             return;
-        case RecordBrowse::Outcome::Failed:
+        case BrowseRead::Outcome::Failed:
             break;
         }
     } catch (...) {
