@@ -12,6 +12,8 @@
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -68,6 +70,7 @@ void TfrmFattureXML::buildCommands()
     }
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
     onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
+    connect(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { guarded([this, line] { impLineaClick(line); }); });
     // The import of a transport document's lines and the export open their windows once those
     // windows exist.
 }
@@ -77,6 +80,13 @@ void TfrmFattureXML::cmdTrovaClick()
     TfrmTrovaFattureXML search(this);
     search.memory()->setText(TfrmTrovaFattureXML::CallerTag);
     search.exec();
+}
+
+void TfrmFattureXML::impLineaClick(int line)
+{
+    TfrmImportaMagazzino import(this);
+    import.memory()->setText(QStringLiteral("linea%1").arg(line, 2, 10, QLatin1Char('0')));
+    import.exec();
 }
 
 void TfrmFattureXML::cmdDaSaldareClick()

@@ -1,0 +1,35 @@
+#include "ui/invoice/Navigation.h"
+
+#include "ui/app/AppWindows.h"
+#include "ui/common/Windows.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace tavorin {
+
+InvoiceAreaWindow::InvoiceAreaWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowState(Qt::WindowMaximized);
+    resize(1016, 713);
+}
+
+void InvoiceAreaWindow::closeEvent(QCloseEvent* event)
+{
+    guarded([this] {
+        ShowNavigationWindow(QStringLiteral("frmAvvio"));
+        hide();
+    });
+    event->accept();
+}
+
+void InvoiceAreaWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), QColor(0x42, 0x7A, 0xA8), Qt::white);
+}
+
+} // namespace tavorin
