@@ -63,7 +63,8 @@ TEST_F(CustomerFile, TheSearchListsTheRecordsWithAtLeastAsManyFiltersFound)
            customer({{0, "Gamma"}, {260, "S\xE8lva"}})});
     const auto names = [this](const QStringList& filters) {
         QStringList found;
-        for (const QString& line : SearchCustomers(filters, path()).value())
+        const std::optional<QStringList> lines = SearchCustomers(filters, path());
+        for (const QString& line : lines.value())
             found.append(line.left(30).trimmed());
         return found;
     };
