@@ -43,7 +43,7 @@ protected:
     }
 
     // Double-clicks line `row` of a list window's list.
-    static void doubleClick(ListWindow* window, int row) { testing::DoubleClickLine(window, row); }
+    static void doubleClick(ListWindow* window, int row) { tavorin::testing::DoubleClickLine(window, row); }
 };
 
 } // namespace
