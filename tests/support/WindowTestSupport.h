@@ -13,6 +13,7 @@
 
 #include "core/app/CallerTags.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/ListWindow.h"
 #include "ui/common/Windows.h"
 
 namespace tavorin::testing {
@@ -107,6 +108,40 @@ inline void WhileModal(const std::function<void()>& open, const std::function<vo
         modal->close();
     });
     open();
+}
+
+// Runs `act`; every modal window that opens meanwhile is handed to `handle` (which may close it
+// through its own buttons) and closed if still open. Returns the class names of the windows
+// opened, in order.
+inline QStringList ModalsDuring(const std::function<void()>& act, const std::function<void(QWidget*)>& handle = nullptr)
+{
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("seen").toBool())
+            return;
+        modal->setProperty("seen", true);
+        opened.append(QString::fromLatin1(modal->metaObject()->className()).remove(QStringLiteral("tavorin::")));
+        if (handle)
+            handle(modal);
+        if (modal->isVisible())
+            modal->close();
+    });
+    watch.start();
+    act();
+    watch.stop();
+    return opened;
+}
+
+// Double-clicks line `row` of a list window's list, as the mouse picks it.
+inline void DoubleClickLine(ListWindow* window, int row)
+{
+    ListBox* list = window->list();
+    list->selectLine(row);
+    const QRect item = list->visualItemRect(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
 }
 
 } // namespace tavorin::testing

@@ -31,7 +31,31 @@ constexpr AttachmentTagRow kAttachmentTags[] = {
     {u"fattureXML", u"frmFattureXML"},
 };
 
+struct CustomerTagRow {
+    const char16_t* tag;
+    CustomerPickTarget target;
+    const char16_t* window;
+};
+
+// Tested in this order.
+constexpr CustomerTagRow kCustomerTags[] = {
+    {u"clienti", CustomerPickTarget::CustomerCard, u"frmClienti"},
+    {u"fatturexml", CustomerPickTarget::Invoice, u"frmFattureXML"},
+    {u"scadenzario", CustomerPickTarget::Scadenzario, u"frmScadenzario"},
+    {u"ddt", CustomerPickTarget::Ddt, u"frmDDT"},
+};
+
 } // namespace
+
+std::optional<CustomerPick> CustomerPickOf(const QString& tag)
+{
+    const QString trimmed = Trim(tag);
+    for (const CustomerTagRow& row : kCustomerTags) {
+        if (trimmed == QStringView(row.tag))
+            return CustomerPick{row.target, QString::fromUtf16(row.window)};
+    }
+    return std::nullopt;
+}
 
 std::optional<ControlRef> DatePickerTarget(const QString& tag)
 {

@@ -23,6 +23,17 @@ std::optional<ControlRef> DatePickerTarget(const QString& tag);
 // trimmed, then compared with letter case counting. An unknown tag names no window.
 std::optional<QString> AttachmentTargetWindow(const QString& tag);
 
+// The windows the customer search writes a chosen customer into, by its caller's tag.
+enum class CustomerPickTarget { CustomerCard, Invoice, Scadenzario, Ddt };
+struct CustomerPick {
+    CustomerPickTarget target;
+    QString window; // its global name ("frmClienti")
+    bool operator==(const CustomerPick&) const = default;
+};
+// The tag is trimmed and compared with letter case counting, with "clienti", "fatturexml",
+// "scadenzario" and "ddt" in this order. An unknown tag names no window.
+std::optional<CustomerPick> CustomerPickOf(const QString& tag);
+
 // One attachment of a card or an invoice: a file path and its description.
 struct Attachment {
     QString path;

@@ -14,6 +14,10 @@
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
+#include "ui/customers/Clienti.h"
+#include "ui/customers/ExpClienti.h"
+#include "ui/customers/Ricontatta.h"
+#include "ui/customers/TrovaClienti.h"
 #include "ui/deadlines/Confermati.h"
 #include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/ExpGiornaliere.h"
@@ -91,7 +95,7 @@ const StartupWindow Table[] = {
     {"frmTrovaDDT", nullptr},
     {"frmExpDDT", nullptr},
     {"frmImportaMagazzinoDDT", nullptr},
-    {"frmTrovaClienti", nullptr},
+    {"frmTrovaClienti", make<TfrmTrovaClienti>},
     {"frmStampaDDT_Retro", nullptr},
     {"frmStampaDDT_Fronte", nullptr},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
@@ -117,9 +121,9 @@ const StartupWindow Table[] = {
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
     {"frmImpModalitaPagamento", make<TfrmImpModalitaPagamento>},
     {"frmImpSocioUnico", make<TfrmImpSocioUnico>},
-    {"frmClienti", nullptr},
-    {"frmRicontatta", nullptr},
-    {"frmExpClienti", nullptr},
+    {"frmClienti", make<TfrmClienti>},
+    {"frmRicontatta", make<TfrmRicontatta>},
+    {"frmExpClienti", make<TfrmExpClienti>},
     {"frmMagazzino", make<TfrmMagazzino>},
     {"frmGiacenza", make<TfrmGiacenza>},
     {"frmSottoscorta", make<TfrmSottoscorta>},

@@ -98,8 +98,7 @@ protected:
     }
 };
 
-// Resets the selection whenever the combo is about to take the focus from a click or Tab, and keeps
-// the mouse wheel from stepping through the items: a value comes only from the open list.
+// Resets the selection whenever the combo is about to take the focus from a click or Tab.
 class PickOnlyFocus : public QObject {
 public:
     explicit PickOnlyFocus(ComboEdit* combo)
@@ -125,6 +124,8 @@ private:
 };
 
 } // namespace
+
+void SelectNoneOnFocus(ComboEdit* combo) { new PickOnlyFocus(combo); }
 
 void PickOnlyCombo(ComboEdit* combo)
 {

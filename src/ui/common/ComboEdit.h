@@ -37,6 +37,10 @@ private:
     bool m_quiet = false;
 };
 
+// Each time the combo is about to take the focus (a click, Tab, code) its selected item becomes
+// none, with the text unchanged.
+void SelectNoneOnFocus(ComboEdit* combo);
+
 // A combo edit used as a drop-down list: each time it is about to take the focus (a click, Tab)
 // its selected item becomes none with the text unchanged; Backspace and Delete empty it, Left and
 // Right pass, every other key is dropped, and neither the mouse wheel nor a paste or a drop changes

@@ -356,6 +356,36 @@ void draw(QPainter& p, Picture picture)
         p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("%"));
         break;
     }
+    case Picture::Preview:
+        sheet(p, QRectF(4, 3, 18, 25));
+        textLines(p, QRectF(7, 9, 11, 14), 3);
+        p.setPen(pen(kInk, 2.5));
+        p.setBrush(QColor(0xD6, 0xE6, 0xF5, 200));
+        p.drawEllipse(QPointF(19, 18), 6, 6);
+        p.setPen(pen(kInk, 4));
+        p.drawLine(QPointF(23.5, 22.5), QPointF(28, 27));
+        break;
+    case Picture::Phone: {
+        QPainterPath handset;
+        handset.moveTo(7, 4);
+        handset.cubicTo(2, 8, 6, 20, 16, 26);
+        handset.lineTo(20, 28);
+        handset.cubicTo(23, 29, 26, 27, 27, 24);
+        handset.lineTo(21, 19);
+        handset.lineTo(17, 21);
+        handset.cubicTo(13, 18, 11, 15, 10, 12);
+        handset.lineTo(13, 9);
+        handset.lineTo(9, 3);
+        handset.closeSubpath();
+        p.setPen(pen(kInk, 1.2));
+        p.setBrush(kGreen);
+        p.drawPath(handset);
+        p.setPen(pen(kGreen, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(16, 3, 12, 12), 0, 90 * 16);
+        p.drawArc(QRectF(19, 6, 6, 6), 0, 90 * 16);
+        break;
+    }
     }
 }
 
@@ -456,6 +486,16 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
 artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open)
 {
     return [number, title, open](QPainter& p, const QRectF& r) { PaintSectionTab(p, r, number, title, open); };
+}
+
+QImage MarkImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    artwork::PaintMark(p, QRectF(image.rect()));
+    return image;
 }
 
 } // namespace tavorin

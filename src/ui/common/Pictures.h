@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -38,6 +39,8 @@ enum class Picture {
     Chart,      // three bars
     Percent,    // a percent sign
     Duplicate,  // two sheets, one over the other
+    Preview,    // a sheet under a magnifying glass
+    Phone,      // a telephone handset: call back
     Pdf,        // a sheet with a red "PDF" band
     Stock,      // three stacked boxes
     LowStock,   // a box with a red arrow down
@@ -49,6 +52,8 @@ artwork::Paint PicturePaint(Picture picture, qreal margin = 0);
 // The picture at the left and a caption beside it (the wide toolbar and section buttons).
 artwork::Paint CaptionedPicturePaint(Picture picture, const QString& caption, const QFont& font);
 QPixmap DrawPicture(Picture picture, QSize size);
+// The program's mark as an image (the logo of the printed cards).
+QImage MarkImage(QSize size);
 
 // A section tab: white capitals on blue (closed) or red (open), with the section's number.
 void PaintSectionTab(QPainter& painter, const QRectF& r, const QString& number, const QString& title, bool open);

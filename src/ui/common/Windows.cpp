@@ -130,4 +130,16 @@ void CentreOver(QWidget* window, const QWidget* other)
         CentreOnScreen(window);
 }
 
+bool ShowNavigationWindow(const QString& name)
+{
+    QWidget* window = WindowRegistry::find(name);
+    if (!window)
+        return false;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 } // namespace tavorin

@@ -50,6 +50,10 @@ public:
     static QStringList names(); // in the order of first adding
 };
 
+// Shows a navigation window (the main menu, an area's window) through its global instance,
+// maximised and active; false when there is none.
+bool ShowNavigationWindow(const QString& name);
+
 // Places a window in the middle of its screen's working area, or over another window.
 void CentreOnScreen(QWidget* window);
 void CentreOver(QWidget* window, const QWidget* other);

@@ -8,6 +8,7 @@
 #include "ui/app/Calendario.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/customers/TrovaClienti.h"
 #include "ui/invoice/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
 
@@ -71,7 +72,7 @@ void TfrmFattureXML::OpenPicker(const HeaderLookup& lookup)
         ShowDatePicker(this, lookup.tag);
         break;
     case LookupWindow::CustomerSearch:
-        // The customer search comes with the customer register.
+        ShowCustomerSearch(this, lookup.tag);
         break;
     }
 }

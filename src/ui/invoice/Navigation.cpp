@@ -10,18 +10,6 @@
 
 namespace tavorin {
 
-bool ShowNavigationWindow(const QString& name)
-{
-    QWidget* window = WindowRegistry::find(name);
-    if (!window)
-        return false;
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 InvoiceAreaWindow::InvoiceAreaWindow(QWidget* parent)
     : QWidget(parent)
 {

@@ -2,10 +2,9 @@
 #include <QString>
 #include <QWidget>
 
-namespace tavorin {
+#include "ui/common/Windows.h"
 
-// Shows a navigation window through its global instance, maximised; false when there is none.
-bool ShowNavigationWindow(const QString& name);
+namespace tavorin {
 
 // A window of the invoices area reached from the sub-menu (the income summary's period window,
 // the revenue chart): the area's blue gradient behind it, and closing it shows the main menu.

@@ -23,7 +23,6 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Windows.h"
-#include "ui/invoice/Navigation.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/warehouse/DatiPneumatici.h"
@@ -274,6 +273,8 @@ void TfrmMagazzino::buildCommands()
     bind("cmdFile", [this] { cmdFileClick(); });
     bind("cmdSalva", [this] { cmdSalvaClick(); });
     bind("cmdGuida", [this] { cmdGuidaClick(); });
+    bind("cmdStampa", [this] { cmdStampaClick(); });
+    bind("cmdPDF", [this] { cmdPDFClick(); });
     bind("cmdTrova", [this] { openList<TfrmTrovaMagazzino>(QStringLiteral("magazzino")); });
     bind("cmdWeb", [this] { openList<TfrmValoreTotale>(); });
     bind("cmdSottoscorta", [this] { openList<TfrmSottoscorta>(); });

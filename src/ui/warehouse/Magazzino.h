@@ -12,6 +12,9 @@ class QPushButton;
 
 namespace tavorin {
 
+namespace report {
+class Report;
+}
 class ArticleRecord;
 class ComboEdit;
 class LineEdit;
@@ -24,6 +27,9 @@ enum class BrowseButton;
 class TfrmMagazzino : public AreaWindow {
     Q_OBJECT
 public:
+    // The card report "SCHEDA ARTICOLO" filled from the card as it stands on screen, saved or not.
+    report::Report ArticleCardReport() const;
+
     explicit TfrmMagazzino(QWidget* parent = nullptr);
     ~TfrmMagazzino() override;
 
@@ -69,6 +75,9 @@ private:
     void btnPneumaticiClick();
     void cmdFileClick();
     void cmdGuidaClick();
+    // The card on paper: printed through the print dialog, or written as Articolo.pdf.
+    void cmdStampaClick();
+    void cmdPDFClick();
     // Opens one of the warehouse lists, owned by the card.
     template <typename Window>
     void openList(const QString& tag = QString());

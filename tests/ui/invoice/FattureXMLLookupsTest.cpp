@@ -200,11 +200,12 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateLookup,
                          ::testing::Values(DateCase{"txtData", "impData", "fatturexml_data"},
                                            DateCase{"txtDataDDT", "impDataDDT", "fatturexml_dataddt"}));
 
-TEST_F(InvoiceOnScreenTest, TheCustomerSearchButtonOpensNothingYet)
+TEST_F(InvoiceOnScreenTest, TheCustomerSearchButtonOpensTheCustomerSearchAndClosingItWritesNothing)
 {
     window->ShowSection(InvoiceSection::Customer);
     setText(QStringLiteral("txtDenominazioneCliente"), QStringLiteral("Bianchi"));
-    EXPECT_TRUE(ModalsDuring([&] { click(QStringLiteral("impDenominazioneCliente")); }).isEmpty());
+    EXPECT_EQ(ModalsDuring([&] { click(QStringLiteral("impDenominazioneCliente")); }),
+              QStringList{QStringLiteral("TfrmTrovaClienti")});
     EXPECT_EQ(text(QStringLiteral("txtDenominazioneCliente")), QStringLiteral("Bianchi"));
 }
 

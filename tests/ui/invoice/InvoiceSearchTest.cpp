@@ -43,13 +43,7 @@ protected:
     }
 
     // Double-clicks line `row` of a list window's list.
-    static void doubleClick(ListWindow* window, int row)
-    {
-        ListBox* list = window->list();
-        list->selectLine(row);
-        const QRect item = list->visualItemRect(list->item(row));
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    }
+    static void doubleClick(ListWindow* window, int row) { tavorin::testing::DoubleClickLine(window, row); }
 };
 
 } // namespace

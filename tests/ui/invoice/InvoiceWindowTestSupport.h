@@ -91,30 +91,10 @@ protected:
             window->ShowSection(*header->section);
     }
 
-    // Runs `act`; every modal window that opens meanwhile is handed to `handle` (which may close it
-    // through its own buttons) and closed if still open. Returns the class names of the windows
-    // opened, in order.
     static QStringList ModalsDuring(const std::function<void()>& act,
                                     const std::function<void(QWidget*)>& handle = nullptr)
     {
-        QStringList opened;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->property("seen").toBool())
-                return;
-            modal->setProperty("seen", true);
-            opened.append(QString::fromLatin1(modal->metaObject()->className()).remove(QStringLiteral("tavorin::")));
-            if (handle)
-                handle(modal);
-            if (modal->isVisible())
-                modal->close();
-        });
-        watch.start();
-        act();
-        watch.stop();
-        return opened;
+        return testing::ModalsDuring(act, handle);
     }
 };
 

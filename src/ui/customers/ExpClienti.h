@@ -1,0 +1,20 @@
+#pragma once
+#include "ui/common/GridExportWindow.h"
+
+namespace tavorin {
+
+// The export of Clienti.pro as the spreadsheet file Clienti.xls: every customer in a grid, then
+// written as it stands.
+class TfrmExpClienti : public GridExportWindow {
+    Q_OBJECT
+public:
+    explicit TfrmExpClienti(QWidget* parent = nullptr);
+
+    // A customer's grid cells, columns 1 to 25.
+    static QStringList CustomerCells(const class Record& customer);
+
+protected:
+    void fillGrid() override;
+};
+
+} // namespace tavorin

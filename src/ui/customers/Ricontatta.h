@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/common/ListWindow.h"
+
+namespace tavorin {
+
+// The customers flagged "Da ricontattare": their list, find and print, and on a double-click the
+// chosen customer loaded into the customer window.
+class TfrmRicontatta : public ListWindow {
+    Q_OBJECT
+public:
+    explicit TfrmRicontatta(QWidget* parent = nullptr);
+
+protected:
+    void fillList() override;
+    void pickLine(const std::optional<QString>& line) override;
+};
+
+} // namespace tavorin

@@ -1,0 +1,90 @@
+#include "ui/customers/TrovaClienti.h"
+
+#include "core/app/CallerTags.h"
+#include "core/common/ListRules.h"
+#include "core/customers/CustomerLists.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/Windows.h"
+#include "ui/customers/Clienti.h"
+
+#include <QLabel>
+
+namespace tavorin {
+
+namespace {
+
+ListWindow::Options searchOptions()
+{
+    ListWindow::Options o;
+    o.kind = QStringLiteral("TfrmTrovaClienti");
+    o.countName = QStringLiteral("lblTrovate");
+    o.printTitle = QStringLiteral("Riepilogo clienti");
+    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    return o;
+}
+
+SearchWindow::SearchOptions filterOptions()
+{
+    const char16_t* const captions[] = {
+        u"Cognome cliente:", u"Denominazione Ditta:", u"Partita IVA:", u"Codice fiscale:",
+        u"Comune di residenza:", u"Tel. cellulare:", u"Prodotti e servizi di interesse:",
+        u"Codice Destinatario:", u"Questioni in sospeso:", u"Note:",
+    };
+    const QStringList controls = CustomerSearchFilterControls();
+    SearchWindow::SearchOptions s;
+    for (int i = 0; i < controls.size(); ++i)
+        s.filters.append({controls[i], QString::fromUtf16(captions[i])});
+    s.countLine = SummaryCountLine;
+    return s;
+}
+
+} // namespace
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
+    : SearchWindow(searchOptions(), filterOptions(), parent)
+{
+    setWindowTitle(QStringLiteral(" Trova clienti in archivio"));
+    setFixedSize(862, 560);
+    setCountLine(ListCountLine(0));
+    m_memory = new QLabel(QStringLiteral("lblMemory"), this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+}
+
+std::optional<QStringList> TfrmTrovaClienti::findLines(const QStringList& filters) { return SearchCustomers(filters); }
+
+void TfrmTrovaClienti::pickLine(const std::optional<QString>& line)
+{
+    // Whatever happens, a double-click ends the search; a failed pick says nothing.
+    try {
+        const std::optional<CustomerPick> pick = CustomerPickOf(m_memory->text());
+        if (line && pick) {
+            if (const std::optional<ChosenCustomer> chosen = FindCustomerByLine(*line, CustomerListLine)) {
+                if (pick->target == CustomerPickTarget::CustomerCard) {
+                    LoadIntoCustomerCard(chosen->record, chosen->position);
+                } else if (QWidget* target = WindowRegistry::find(pick->window)) {
+                    FormControls(target).write(CustomerPickWrites(pick->target, chosen->record));
+                }
+            }
+        }
+    } catch (...) {
+    }
+    close();
+}
+
+void ShowCustomerSearch(QWidget* owner, const QString& tag)
+{
+    TfrmTrovaClienti search(owner);
+    search.memory()->setText(tag);
+    search.exec();
+}
+
+void LoadIntoCustomerCard(const CustomerRecord& customer, qint64 position)
+{
+    if (auto* card = WindowRegistry::get<TfrmClienti>(QStringLiteral("frmClienti"))) {
+        card->LoadCustomerCard(customer);
+        card->position()->setText(QString::number(position));
+    }
+}
+
+} // namespace tavorin

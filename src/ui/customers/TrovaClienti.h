@@ -1,0 +1,32 @@
+#pragma once
+#include "ui/common/SearchWindow.h"
+
+namespace tavorin {
+
+// The customer search and the system's customer picker: ten filters over Clienti.pro, the list of
+// the customers found, and on a double-click the chosen customer written into the window that the
+// caller's tag names (the customer card, the invoice, the diary or the transport document).
+class TfrmTrovaClienti : public SearchWindow {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaClienti(QWidget* parent = nullptr);
+
+    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
+
+protected:
+    std::optional<QStringList> findLines(const QStringList& filters) override;
+    void pickLine(const std::optional<QString>& line) override;
+
+private:
+    QLabel* m_memory = nullptr;
+};
+
+// Opens a new customer search owned by `owner` with the caller tag `tag`, modally.
+void ShowCustomerSearch(QWidget* owner, const QString& tag);
+
+// Copies a stored customer into the customer window on screen (frmClienti) with its 1-based
+// position, as a pick from the search or from the list to contact again does.
+class CustomerRecord;
+void LoadIntoCustomerCard(const CustomerRecord& customer, qint64 position);
+
+} // namespace tavorin

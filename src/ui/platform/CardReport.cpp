@@ -1,0 +1,84 @@
+#include "ui/platform/CardReport.h"
+
+#include "core/common/Clock.h"
+#include "core/common/DataFolder.h"
+#include "ui/platform/Platform.h"
+#include "core/common/RecordLayout.h"
+
+namespace tavorin::report {
+
+namespace {
+
+const QColor kDarkOrange(0xFF, 0x8C, 0x00);
+const QColor kTeal(0x00, 0x80, 0x80);
+
+TextStyle arial(double points, const QColor& colour, Qt::Alignment alignment)
+{
+    TextStyle style;
+    style.family = QStringLiteral("Arial");
+    style.pointSize = points;
+    style.color = colour;
+    style.alignment = alignment;
+    return style;
+}
+
+} // namespace
+
+Report CardReport()
+{
+    Report card(QStringLiteral("Scheda informativa"));
+    ReportPage& page = card.addPage(QStringLiteral("Page1"), QPageLayout::Portrait);
+    page.addPicture(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13));
+    ReportObject& title = page.addText(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9));
+    title.style() = arial(16, Qt::white, Qt::AlignCenter);
+    title.fill = kDarkOrange;
+    title.setText(QStringLiteral("Titolo Scheda"));
+    page.addLine(QStringLiteral("linSepara01"), QRectF(23, 16, 165, 0)).outline = Qt::black;
+    for (int n = 1; n <= CardRows; ++n) {
+        const double top = 24 + 10 * (n - 1);
+        ReportObject& caption = page.addText(QStringLiteral("titCampo") + LineSuffix(n), QRectF(3, top, 52, 6));
+        caption.style() = arial(9, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        caption.fill = kTeal;
+        caption.setText(QStringLiteral("Campo %1").arg(n));
+        ReportObject& value = page.addText(QStringLiteral("txtCampo") + LineSuffix(n), QRectF(60, top, 128, 6));
+        value.style() = arial(10, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
+        value.setText(QStringLiteral("Campo %1").arg(n));
+    }
+    page.addLine(QStringLiteral("linSepara02"), QRectF(3, 265, 185, 0)).outline = Qt::black;
+    ReportObject& foot = page.addText(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6));
+    foot.style() = arial(10, Qt::white, Qt::AlignCenter);
+    foot.fill = kDarkOrange;
+    foot.setText(QStringLiteral("Termine scheda"));
+    return card;
+}
+
+QString CardFootText()
+{
+    const QDateTime now = Clock::now();
+    return QStringLiteral("Stampa eseguita in data ") + now.date().toString(QStringLiteral("dd/MM/yyyy"))
+           + QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void FillCardReport(Report& card, const QString& title, const std::vector<std::pair<QString, QString>>& rows)
+{
+    card.page(0).setOrientation(QPageLayout::Portrait);
+    card.object(QStringLiteral("txtTitolo")).setText(title);
+    int n = 0;
+    for (const auto& [caption, value] : rows) {
+        ++n;
+        card.object(QStringLiteral("titCampo") + LineSuffix(n)).setText(caption);
+        card.object(QStringLiteral("txtCampo") + LineSuffix(n)).setText(value);
+    }
+    card.object(QStringLiteral("txtCalce")).setText(CardFootText());
+}
+
+void ExportCardPdf(const Report& card, const QString& fileName)
+{
+    const QString path = DataFolder::file(fileName);
+    ExportPdf(card, path, PdfInfo{QStringLiteral("Scheda informativa"), QStringLiteral("Quellaro Software")});
+    if (platform::dialogs().ask(
+            QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?")))
+        platform::shell().open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+} // namespace tavorin::report

@@ -1,0 +1,389 @@
+// The customer card: what a user types, what reaches Clienti.pro byte by byte, and browsing a file
+// made by hand.
+#include "CustomerWindowTest.h"
+
+#include "ui/app/AllegaCartella.h"
+#include "ui/app/CodFisc.h"
+#include "ui/app/Guida.h"
+#include "ui/app/PartitaIVA.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/LineEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace tavorin;
+using tavorin::testing::CustomerBytes;
+using tavorin::testing::CustomerWindowTest;
+using tavorin::testing::ModalsDuring;
+using tavorin::testing::type;
+using Kind = Dialogs::Kind;
+
+namespace {
+
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kOverwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kNoSurname = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.");
+const QString kNoName = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
+const QString kDuplicateNew = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+const QString kDuplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+QByteArray field(const QByteArray& record, int offset, int width)
+{
+    return record.mid(offset + 1, std::min<int>(quint8(record[offset]), width));
+}
+
+} // namespace
+
+TEST_F(CustomerWindowTest, ATypedCardIsStoredAtItsOffsetsThenOverwrittenThenAppended)
+{
+    answerOk(3);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Tavorin - Anagrafica Clienti"));
+    EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+    type(control(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+    typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola "));
+    typeInto(QStringLiteral("txtComuneNasc"), QStringLiteral("Forlì"));
+    typeInto(QStringLiteral("txtDitta"), QStringLiteral("Rossi & Figli"));
+    typeInto(QStringLiteral("txtSesso"), QStringLiteral("m"));
+    typeInto(QStringLiteral("txtProvRes"), QStringLiteral("rm"));
+    typeInto(QStringLiteral("txtCapRes"), QStringLiteral("00a18"));
+    typeInto(QStringLiteral("txtCodFisc"), QStringLiteral("rssncl80a01h501u"));
+    typeInto(QStringLiteral("txtNote"), QString(260, QLatin1Char('n')));
+    setText(QStringLiteral("lblFile01"), QStringLiteral("/home/negozio/documento.pdf"));
+    control<QCheckBox>(QStringLiteral("chkRicontatta"))->click();
+
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{kAppended});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    QByteArray file = archive();
+    ASSERT_EQ(file.size(), 3151);
+    EXPECT_EQ(field(file, 0, 50), QByteArray("Rossi"));
+    EXPECT_EQ(field(file, 51, 50), QByteArray("Nicola"));
+    EXPECT_EQ(field(file, 348, 50), QByteArray("Forl\xEC"));
+    EXPECT_EQ(field(file, 102, 50), QByteArray("Rossi & Figli"));
+    EXPECT_EQ(field(file, 153, 1), QByteArray("M"));
+    EXPECT_EQ(field(file, 257, 2), QByteArray("RM"));
+    EXPECT_EQ(field(file, 311, 5), QByteArray("0018"));
+    EXPECT_EQ(field(file, 607, 16), QByteArray("RSSNCL80A01H501U"));
+    EXPECT_EQ(field(file, 1383, 250), QByteArray(250, 'n')); // no more can be typed
+    EXPECT_EQ(file.mid(1642, 3), QByteArray("\x02\x53\xEC", 3));
+    EXPECT_EQ(field(file, 1645, 250), QByteArray("/home/negozio/documento.pdf"));
+    // What the card shows is not trimmed by the save.
+    EXPECT_EQ(text(QStringLiteral("txtNome")), QStringLiteral("Nicola "));
+
+    control<QCheckBox>(QStringLiteral("chkRicontatta"))->click();
+    setText(QStringLiteral("txtNome"), QStringLiteral("Nico"));
+    click(QStringLiteral("cmdSalva"));
+    file = archive();
+    ASSERT_EQ(file.size(), 3151);
+    EXPECT_EQ(field(file, 51, 50), QByteArray("Nico"));
+    EXPECT_EQ(file.mid(1642, 3), QByteArray("\x02\x4E\x6F", 3));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblFile01")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+    setText(QStringLiteral("txtCognome"), QStringLiteral("Verdi"));
+    setText(QStringLiteral("txtNome"), QStringLiteral("Anna"));
+    click(QStringLiteral("cmdSalva"));
+    file = archive();
+    ASSERT_EQ(file.size(), 2 * 3151);
+    EXPECT_EQ(field(file, 3151, 50), QByteArray("Verdi"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(platform.dialogs.texts(), (QStringList{kAppended, kOverwritten, kAppended}));
+}
+
+TEST_F(CustomerWindowTest, SurnameAndFirstNameAreNeededBeforeAnyFileIsTouched)
+{
+    answerOk(2);
+    setText(QStringLiteral("txtCognome"), QStringLiteral("   "));
+    setText(QStringLiteral("txtNome"), QStringLiteral("Anna"));
+    click(QStringLiteral("cmdSalva"));
+    setText(QStringLiteral("txtCognome"), QStringLiteral("Verdi"));
+    setText(QStringLiteral("txtNome"), QString());
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts(), (QStringList{kNoSurname, kNoName}));
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(focused(), QStringLiteral("txtNome"));
+    EXPECT_FALSE(QFile::exists(archivePath()));
+}
+
+TEST_F(CustomerWindowTest, BrowsingShowsEveryFieldOfAFileMadeByHand)
+{
+    const QByteArray first = CustomerBytes({{0, "Bianchi"}, {51, "Lucia"}, {102, "Bianchi S.r.l."}, {153, "F"},
+                                            {155, "333 1234567"}, {206, "Via Roma 1"}, {257, "TO"},
+                                            {260, "Torino"}, {311, "10100"}, {317, "01/02/1970"},
+                                            {348, "Cuneo"}, {399, "CN"}, {402, "011 111"}, {433, "011 222"},
+                                            {464, "347 333"}, {495, "lucia@pec.it"}, {556, "lucia@posta.it"},
+                                            {607, "BNCLCU70B41D205X"}, {624, "4111111111111111"}, {655, "12/29"},
+                                            {686, "01234567897"}, {698, "IT60X0542811101000000123456"},
+                                            {726, "Carta d'identit\xE0"}, {757, "AB123"}, {808, "Comune"},
+                                            {859, "01/01/2020"}, {870, "01/01/2030"}, {881, "Caff\xE8"},
+                                            {1132, "Preventivo"}, {1383, "Nessuna"}, {1634, "0000000"},
+                                            {1642, "S\xEC"}, {1645, "/a"}, {1896, "/b"}, {2147, "/c"},
+                                            {2398, "uno"}, {2649, "due"}, {2900, "tre"}});
+    const QByteArray second = CustomerBytes({{0, "Neri"}, {51, "Paolo"}, {1642, "No"}});
+    const QByteArray third = CustomerBytes({{0, "Gialli"}}); // its flag neither "Sì" nor "No"
+    writeArchive(first + second + third);
+
+    click(QStringLiteral("cmdAvanti")); // a new card: the first record
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const std::pair<const char*, QString> shown[] = {
+        {"txtCognome", "Bianchi"},       {"txtNome", "Lucia"},
+        {"txtDitta", "Bianchi S.r.l."},  {"txtSesso", "F"},
+        {"txtRecapito", "333 1234567"},  {"txtIndirizzoRes", "Via Roma 1"},
+        {"txtProvRes", "TO"},            {"txtComuneRes", "Torino"},
+        {"txtCapRes", "10100"},          {"txtDataNasc", "01/02/1970"},
+        {"txtComuneNasc", "Cuneo"},      {"txtProvNasc", "CN"},
+        {"txtTelCasa", "011 111"},       {"txtTelUff", "011 222"},
+        {"txtTelCel", "347 333"},        {"txtPec", "lucia@pec.it"},
+        {"txtEmail", "lucia@posta.it"},  {"txtCodFisc", "BNCLCU70B41D205X"},
+        {"txtCarta", "4111111111111111"}, {"txtScadeCarta", "12/29"},
+        {"txtPartitaIva", "01234567897"}, {"txtIban", "IT60X0542811101000000123456"},
+        {"txtTipoPat", "Carta d'identità"}, {"txtNumPat", "AB123"},
+        {"txtEnteRil", "Comune"},        {"txtDataRil", "01/01/2020"},
+        {"txtDataSca", "01/01/2030"},    {"txtConducente", "Caffè"},
+        {"txtQuestioni", "Preventivo"},  {"txtNote", "Nessuna"},
+        {"txtCodiceDest", "0000000"},    {"lblFile01", "/a"},
+        {"lblFile02", "/b"},             {"lblFile03", "/c"},
+        {"lblDesc01", "uno"},            {"lblDesc02", "due"},
+        {"lblDesc03", "tre"},
+    };
+    for (const auto& [name, value] : shown)
+        EXPECT_EQ(text(QLatin1String(name)), value) << name;
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkRicontatta"))->isChecked());
+
+    click(QStringLiteral("cmdIndietro")); // on record 1: nothing
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    click(QStringLiteral("cmdUltimo"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Gialli"));
+    EXPECT_EQ(text(QStringLiteral("lblFile01")), QString());
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkRicontatta"))->isChecked()); // kept as it was
+    click(QStringLiteral("cmdAvanti")); // on the last: nothing
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    click(QStringLiteral("cmdIndietro"));
+    EXPECT_EQ(text(QStringLiteral("txtNome")), QStringLiteral("Paolo"));
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("chkRicontatta"))->isChecked());
+    click(QStringLiteral("cmdPrimo"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty());
+}
+
+TEST_F(CustomerWindowTest, AnEmptyArchiveIsCreatedAndSaidSoAndNextEmptiesThePosition)
+{
+    answerOk(4);
+    click(QStringLiteral("cmdPrimo"));
+    EXPECT_TRUE(QFile::exists(archivePath()));
+    EXPECT_EQ(archive().size(), 0);
+    setText(QStringLiteral("lblPosizione"), QStringLiteral("4"));
+    click(QStringLiteral("cmdIndietro"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
+    click(QStringLiteral("cmdAvanti"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    click(QStringLiteral("cmdUltimo"));
+    EXPECT_EQ(platform.dialogs.texts(), (QStringList{kEmpty, kEmpty, kEmpty, kEmpty}));
+}
+
+TEST_F(CustomerWindowTest, ADamagedArchiveIsBrowsedWithinItsWidthsAndAHalfRecordIsNotShown)
+{
+    answerOk(1);
+    QByteArray damaged = CustomerBytes({{0, "Rossi"}});
+    damaged[153] = char(0xC8); // a length far above the sex field's width of 1
+    damaged[154] = 'M';
+    damaged[155] = 'X';
+    writeArchive(damaged + QByteArray(1000, 'x')); // and a stray piece of a second record
+    click(QStringLiteral("cmdUltimo"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("txtSesso")), QStringLiteral("M"));
+    click(QStringLiteral("cmdAvanti"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+
+    // A position that names no stored record is an archive error, and the card stays as it was.
+    setText(QStringLiteral("lblPosizione"), QStringLiteral("9"));
+    click(QStringLiteral("cmdIndietro"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{kAccess});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("9"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+}
+
+TEST_F(CustomerWindowTest, DuplicaTurnsAStoredCardIntoANewOneWithoutAttachments)
+{
+    answerOk(3);
+    click(QStringLiteral("cmdDuplica"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{kDuplicateNew});
+    EXPECT_FALSE(QFile::exists(archivePath()));
+
+    writeArchive(CustomerBytes({{0, "Bianchi"}, {51, "Lucia"}, {1642, "S\xEC"}, {1645, "/scan.pdf"}, {2398, "Documento"}}));
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdDuplica"));
+    EXPECT_EQ(platform.dialogs.texts().last(), kDuplicated);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblFile01")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblDesc01")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkRicontatta"))->isChecked());
+
+    setText(QStringLiteral("txtNome"), QStringLiteral("Marco"));
+    click(QStringLiteral("cmdSalva"));
+    const QByteArray file = archive();
+    ASSERT_EQ(file.size(), 2 * 3151);
+    EXPECT_EQ(field(file, 51, 50), QByteArray("Lucia"));
+    EXPECT_EQ(field(file, 1645, 250), QByteArray("/scan.pdf"));
+    EXPECT_EQ(field(file, 3151 + 51, 50), QByteArray("Marco"));
+    EXPECT_EQ(field(file, 3151 + 1645, 250), QByteArray());
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+}
+
+TEST_F(CustomerWindowTest, TheFieldsTakeOnlyTheirKeys)
+{
+    struct Case {
+        const char* field;
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"txtCognome", QStringLiteral("D'Angelo & C. £°è"), QStringLiteral("D'Angelo  C. ")},
+        {"txtDitta", QStringLiteral("Rossi & Figli €"), QStringLiteral("Rossi & Figli €")},
+        {"txtProvRes", QStringLiteral("r&m"), QStringLiteral("RM")},
+        {"txtProvNasc", QStringLiteral("rò"), QStringLiteral("Rò")},
+        {"txtSesso", QStringLiteral("f"), QStringLiteral("F")},
+        {"txtCapRes", QStringLiteral("0a0 12"), QStringLiteral("0012")},
+        {"txtPartitaIva", QStringLiteral("12x34"), QStringLiteral("1234")},
+        {"txtCodFisc", QStringLiteral(" rss"), QStringLiteral("RSS")},
+        {"txtEmail", QStringLiteral("a b@c.it "), QStringLiteral("ab@c.it")},
+        {"txtCodiceDest", QStringLiteral("abc1234x"), QStringLiteral("ABC1234")},
+    };
+    for (const Case& c : cases) {
+        typeInto(QLatin1String(c.field), c.typed);
+        EXPECT_EQ(text(QLatin1String(c.field)), c.shown) << c.field;
+    }
+}
+
+TEST_F(CustomerWindowTest, EnterWalksTheCardAndGoesRoundLeavingProvincesUpperCased)
+{
+    QWidget* province = control(QStringLiteral("txtProvRes"));
+    province->setFocus(Qt::TabFocusReason);
+    static_cast<ComboEdit*>(province)->setText(QStringLiteral(" mi "));
+    QTest::keyClick(province, Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtComuneRes"));
+    EXPECT_EQ(text(QStringLiteral("txtProvRes")), QStringLiteral("MI"));
+
+    control(QStringLiteral("txtCodiceDest"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control(QStringLiteral("txtCodiceDest")), Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty()); // Enter presses nothing
+
+    // Tab passes the flag between the pending questions and the notes.
+    control(QStringLiteral("txtQuestioni"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("chkRicontatta"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("txtNote"));
+}
+
+TEST_F(CustomerWindowTest, TheCheckButtonsOpenTheirDialogsPrefilledAndTheMailGoesToTheShell)
+{
+    struct Case {
+        const char* button;
+        const char* field;
+        QString typed;
+        QString dialog;
+        const char* dialogField;
+    };
+    const Case cases[] = {
+        {"btnCodFisc", "txtCodFisc", QStringLiteral(" RSSNCL80A01H501U "), QStringLiteral("TfrmCodFisc"), "txtCodFisc"},
+        {"btnCodFisc", "txtCodFisc", QStringLiteral("01234567897"), QStringLiteral("TfrmPartitaIva"), "txtPartitaIva"},
+        {"btnCodFisc", "txtCodFisc", QString(), QStringLiteral("TfrmCodFisc"), "txtCodFisc"},
+        {"btnPartitaIva", "txtPartitaIva", QStringLiteral("01234567897"), QStringLiteral("TfrmPartitaIva"), "txtPartitaIva"},
+        {"btnIban", "txtIban", QStringLiteral("IT60X0542811101000000123456"), QStringLiteral("TfrmIban"), "txtIban"},
+        {"btnCarta", "txtCarta", QStringLiteral("4111111111111111"), QStringLiteral("TfrmCarta"), "txtNumero"},
+    };
+    for (const Case& c : cases) {
+        setText(QLatin1String(c.field), c.typed);
+        QString prefilled;
+        const QStringList opened = ModalsDuring([&] { click(QLatin1String(c.button)); }, [&](QWidget* modal) {
+            prefilled = TextOf(modal->findChild<QWidget*>(QLatin1String(c.dialogField))).value_or(QStringLiteral("?"));
+        });
+        EXPECT_EQ(opened, QStringList{c.dialog}) << c.button;
+        EXPECT_EQ(prefilled, c.typed.trimmed()) << c.button;
+    }
+
+    setText(QStringLiteral("txtEmail"), QStringLiteral(" lucia@posta.it "));
+    click(QStringLiteral("btnEmail"));
+    setText(QStringLiteral("txtEmail"), QString());
+    click(QStringLiteral("btnEmail"));
+    EXPECT_EQ(platform.shell.opened,
+              (QStringList{QStringLiteral("\"mailto:lucia@posta.it\""), QStringLiteral("\"mailto:\"")}));
+}
+
+TEST_F(CustomerWindowTest, TheAttachmentDialogAndTheHelpOpenOverTheCard)
+{
+    setText(QStringLiteral("lblFile02"), QStringLiteral(" /doc.pdf "));
+    QString path;
+    QString tag;
+    EXPECT_EQ(ModalsDuring([&] { click(QStringLiteral("cmdFile")); },
+                           [&](QWidget* modal) {
+                               path = TextOf(modal->findChild<QWidget*>(QStringLiteral("txtFile02"))).value_or(QString());
+                               tag = TextOf(modal->findChild<QWidget*>(QStringLiteral("lblMemory"))).value_or(QString());
+                           }),
+              QStringList{QStringLiteral("TfrmAllegaCartella")});
+    EXPECT_EQ(path, QStringLiteral("/doc.pdf"));
+    EXPECT_EQ(tag, QStringLiteral("clienti"));
+
+    QString title;
+    QString help;
+    EXPECT_EQ(ModalsDuring([&] { click(QStringLiteral("cmdGuida")); },
+                           [&](QWidget* modal) {
+                               auto* guide = static_cast<TfrmGuida*>(modal);
+                               title = guide->lblTitolo()->text();
+                               help = guide->txtGuida()->toPlainText();
+                           }),
+              QStringList{QStringLiteral("TfrmGuida")});
+    EXPECT_EQ(title, QStringLiteral("Applicazione Anagrafica Clienti."));
+    EXPECT_EQ(help.split(QStringLiteral("\n\n")).size(), 10);
+}
+
+TEST_F(CustomerWindowTest, HintsGoToTheStatusLineAndClosingShowsTheMainMenu)
+{
+    window->resize(1016, 713); // the whole card in view, as on the shop's screen
+    const auto moveOver = [this](const char* name) {
+        QWidget* target = control(QLatin1String(name));
+        const QPointF at(target->width() - 3, 3);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        return text(QStringLiteral("panInfo"));
+    };
+    EXPECT_EQ(text(QStringLiteral("panInfo")), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"btnIban", "Controlla l'IBAN."},
+        {"chkRicontatta", "Annota che il cliente è da ricontattare per questioni in sospeso."},
+    };
+    for (const auto& [name, hint] : hints) {
+        EXPECT_EQ(moveOver(name), QString::fromUtf8(hint)) << name;
+        EXPECT_EQ(moveOver("sfoSezione02"), QString());
+    }
+
+    setText(QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
+    mainMenu.window.hide();
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(mainMenu.window.isVisible());
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty());
+    window->show(); // every showing starts on an empty card
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
+    EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+}

@@ -1,0 +1,279 @@
+// The customer search and picker, the customers to contact again and the customer export, opened
+// from the customer card and from the invoice window.
+#include "CustomerWindowTest.h"
+
+#include "ui/common/GridExportWindow.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/ListBox.h"
+#include "ui/customers/ExpClienti.h"
+#include "ui/customers/Ricontatta.h"
+#include "ui/customers/TrovaClienti.h"
+#include "ui/invoice/FattureXML.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+using namespace tavorin;
+using tavorin::testing::CustomerBytes;
+using tavorin::testing::CustomerWindowTest;
+using tavorin::testing::DoubleClickLine;
+using tavorin::testing::ModalsDuring;
+using Answer = Dialogs::Answer;
+
+namespace {
+
+// Four customers: two give the same list line (the later one carries an attachment), one is flagged
+// to be called back.
+class CustomerArchive : public CustomerWindowTest {
+protected:
+    void SetUp() override
+    {
+        CustomerWindowTest::SetUp();
+        writeArchive(CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {155, "011 5"}, {260, "Torino"}, {1383, "Nota"}})
+                     + CustomerBytes({{0, "bianchi"}, {51, "Luca"}, {102, "Bianchi & C."}, {257, "RM"},
+                                      {260, "Roma"}, {1132, "Preventivo caldaia"}, {1642, "S\xEC"},
+                                      {686, "01234567897"}, {495, "b@pec.it"}})
+                     + CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {155, "011 5"}, {260, "Torino"}, {1383, "Nota"},
+                                      {1645, "/seconda.pdf"}, {1642, "No"}})
+                     + CustomerBytes({{0, "Aranci"}, {260, "Roma"}}));
+    }
+
+    // Runs a search from the card's "Trova" with `filters` (edit name and text), then hands the
+    // window to `act` while it is still open.
+    void searchFromCard(const std::vector<std::pair<const char*, QString>>& filters,
+                        const std::function<void(TfrmTrovaClienti*)>& act)
+    {
+        const QStringList opened = ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+            auto* search = static_cast<TfrmTrovaClienti*>(modal);
+            EXPECT_EQ(search->memory()->text(), QStringLiteral("clienti"));
+            for (const auto& [name, text] : filters)
+                search->filter(QLatin1String(name))->setText(text);
+            search->searchButton()->click();
+            act(search);
+        });
+        EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaClienti")});
+    }
+};
+
+QStringList names(const QStringList& lines)
+{
+    QStringList found;
+    for (const QString& line : lines)
+        found.append(line.left(30).trimmed());
+    return found;
+}
+
+} // namespace
+
+TEST_F(CustomerArchive, SearchingListsTheAdmittedCustomersSortedWithTheCountLine)
+{
+    searchFromCard({}, [](TfrmTrovaClienti* search) {
+        EXPECT_EQ(names(search->list()->lines()),
+                  (QStringList{QStringLiteral("Aranci"), QStringLiteral("bianchi Luca"), QStringLiteral("Verdi Anna"),
+                               QStringLiteral("Verdi Anna")}));
+        EXPECT_EQ(search->countLabel()->text(), QStringLiteral("Il presente riepilogo contiene 4 schede."));
+        EXPECT_TRUE(search->filterPage()->isHidden());
+    });
+    searchFromCard({{"txtComuneRes", QStringLiteral("ROMA")}, {"txtCognome", QStringLiteral("BIAN")}},
+                   [](TfrmTrovaClienti* search) {
+                       EXPECT_EQ(names(search->list()->lines()), QStringList{QStringLiteral("bianchi Luca")});
+                       EXPECT_EQ(search->countLabel()->text(),
+                                 QStringLiteral("Il presente riepilogo contiene 1 schede."));
+                   });
+    searchFromCard({{"txtNote", QStringLiteral("nessuna")}}, [](TfrmTrovaClienti* search) {
+        EXPECT_EQ(search->list()->lineCount(), 0);
+        EXPECT_EQ(search->countLabel()->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    });
+}
+
+TEST_F(CustomerArchive, ChoosingALineLoadsTheLastOfIdenticalLinesIntoTheCard)
+{
+    searchFromCard({{"txtCognome", QStringLiteral("verdi")}}, [](TfrmTrovaClienti* search) {
+        ASSERT_EQ(search->list()->lineCount(), 2);
+        DoubleClickLine(search, 0);
+        EXPECT_FALSE(search->isVisible());
+    });
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Verdi"));
+    EXPECT_EQ(text(QStringLiteral("lblFile01")), QStringLiteral("/seconda.pdf"));
+    EXPECT_EQ(text(QStringLiteral("txtNote")), QStringLiteral("Nota"));
+
+    // The loaded card is the stored record: a save overwrites it.
+    answerOk();
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(archive().size(), 4 * 3151);
+}
+
+TEST_F(CustomerArchive, APickForATagThatDiffersInCaseWritesNothing)
+{
+    TfrmTrovaClienti search(window.get());
+    search.memory()->setText(QStringLiteral("Clienti"));
+    search.show();
+    search.searchButton()->click();
+    DoubleClickLine(&search, 0);
+    EXPECT_FALSE(search.isVisible());
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
+}
+
+TEST_F(CustomerArchive, PickingFromTheInvoiceFillsTheInvoiceCustomerFields)
+{
+    TfrmFattureXML invoice;
+    WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
+    invoice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&invoice));
+    invoice.header(QStringLiteral("txtPaeseCliente"))->setText(QStringLiteral("IT"));
+    const QStringList opened =
+        ModalsDuring([&] { invoice.findChild<QAbstractButton*>(QStringLiteral("impDenominazioneCliente"))->click(); },
+                     [&](QWidget* modal) {
+                         auto* search = static_cast<TfrmTrovaClienti*>(modal);
+                         EXPECT_EQ(search->memory()->text(), QStringLiteral("fatturexml"));
+                         search->filter(QStringLiteral("txtDitta"))->setText(QStringLiteral("&"));
+                         search->searchButton()->click();
+                         ASSERT_EQ(search->list()->lineCount(), 1);
+                         DoubleClickLine(search, 0);
+                     });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaClienti")});
+    const std::pair<const char*, const char*> filled[] = {
+        {"txtDenominazioneCliente", "Bianchi & C."}, {"txtCognomeCliente", "bianchi"},
+        {"txtNomeCliente", "Luca"},                  {"txtIdCodiceCliente", "01234567897"},
+        {"txtCodFiscCliente", ""},                   {"txtPecDest", "b@pec.it"},
+        {"txtComuneCliente", "Roma"},                {"txtProvCliente", "RM"},
+        {"txtPaeseCliente", "IT"}, // not the picker's
+    };
+    for (const auto& [name, value] : filled)
+        EXPECT_EQ(invoice.header(QLatin1String(name))->text(), QString::fromUtf8(value)) << name;
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString()); // the card is not touched
+    WindowRegistry::remove(QStringLiteral("frmFattureXML"));
+}
+
+TEST_F(CustomerArchive, TheListToContactAgainHoldsTheFlaggedAndLoadsTheChosenIntoTheCard)
+{
+    const QStringList opened = ModalsDuring([&] { click(QStringLiteral("cmdRicontatta")); }, [&](QWidget* modal) {
+        auto* list = static_cast<TfrmRicontatta*>(modal);
+        EXPECT_EQ(list->windowTitle(), QStringLiteral(" Riepilogo clienti da ricontattare"));
+        ASSERT_EQ(list->list()->lineCount(), 1);
+        EXPECT_TRUE(list->list()->lines()[0].endsWith(QStringLiteral("  Preventivo caldaia")));
+        EXPECT_EQ(list->countLabel(), nullptr);
+        DoubleClickLine(list, 0);
+        EXPECT_FALSE(list->isVisible());
+    });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmRicontatta")});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("txtDitta")), QStringLiteral("Bianchi & C."));
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkRicontatta"))->isChecked());
+}
+
+// --- The export -----------------------------------------------------------------------------------
+
+namespace {
+
+// Clienti.xls as the format gives it, written out here on its own.
+QByteArray ExpectedWorkbook(const QList<QStringList>& rows)
+{
+    QByteArray file =
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+        "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+        "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+        "<x:Name>Riepilogo Clienti</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
+        "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
+        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
+        "<body><table x:str><tr>";
+    const std::pair<const char*, int> header[] = {
+        {"Cliente", 250}, {"Denominazione Ditta", 250}, {"Sesso", 150}, {"Telefono preferenziale", 250},
+        {"Indirizzo di residenza", 300}, {"Comune di residenza", 250}, {"CAP", 180}, {"Tel. casa", 250},
+        {"Tel. ufficio", 250}, {"Tel. cellulare", 250}, {"Indirizzo PEC", 250}, {"E-mail", 250},
+        {"Codice fiscale", 250}, {"Partita IVA", 250}, {"Carta di credito n.", 300}, {"IBAN", 300},
+        {"Tipo documento", 250}, {"Numero documento", 200}, {"Ente rilascio", 250}, {"Data rilascio", 200},
+        {"Data scadenza", 200}, {"Prodotti e servizi di interesse", 350}, {"Questioni in sospeso", 350},
+        {"Note", 350}, {"Codice Destinatario", 200},
+    };
+    for (const auto& [title, width] : header)
+        file += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
+                + "</td>";
+    file += "</tr>";
+    for (const QStringList& row : rows) {
+        file += "<tr>";
+        for (int c = 0; c < 25; ++c)
+            file += "<td style=\"text-align: left;\">" + (c < row.size() ? row[c].toLatin1() : QByteArray()) + "</td>";
+        file += "</tr>";
+    }
+    return file + "</table></body></html>";
+}
+
+class CustomerExport : public CustomerWindowTest {
+protected:
+    QString workbook() const { return DataFolder::file(QStringLiteral("Clienti.xls")); }
+    QByteArray exportFromCard()
+    {
+        platform.dialogs.answer(Answer::Yes);
+        platform.dialogs.answer(Answer::No);
+        ModalsDuring([&] { click(QStringLiteral("cmdEsporta")); }, [](QWidget* modal) {
+            static_cast<GridExportWindow*>(modal)->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
+        });
+        QFile f(workbook());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(CustomerExport, AnEmptyArchiveGivesTenRowsOfEmptyCells)
+{
+    const QByteArray file = exportFromCard();
+    EXPECT_EQ(file, ExpectedWorkbook(QList<QStringList>(10)));
+    EXPECT_FALSE(file.contains('\n'));
+    EXPECT_TRUE(platform.shell.opened.isEmpty()); // answered No
+}
+
+TEST_F(CustomerExport, EveryCustomerIsOneRowTrimmedInWindows1252WithMarkupEscaped)
+{
+    writeArchive(CustomerBytes({{0, "Rossi"}, {102, "Rossi & Figli"}, {153, "M"}, {260, "Forl\xEC"}, {257, "FC"},
+                                {1383, "<urgente>"}, {1634, "ABC1234"}, {317, "non esportata"}})
+                 + CustomerBytes({{0, "Neri"}, {51, "Ugo"}, {624, "4111"}, {698, "IT60X"}}));
+    TfrmExpClienti window;
+    window.show();
+    EXPECT_EQ(window.grid()->rowCount(), 2);
+    EXPECT_EQ(window.cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(window.cell(0, 1), QStringLiteral("Rossi ")); // trimmed only when written
+    EXPECT_EQ(window.cell(0, 6), QStringLiteral("Forlì FC"));
+    window.close();
+
+    QStringList first(25);
+    first[0] = QStringLiteral("Rossi");
+    first[1] = QStringLiteral("Rossi &amp; Figli");
+    first[2] = QStringLiteral("M");
+    first[5] = QStringLiteral("Forl\u00EC FC");
+    first[23] = QStringLiteral("&lt;urgente&gt;");
+    first[24] = QStringLiteral("ABC1234");
+    QStringList second(25);
+    second[0] = QStringLiteral("Neri Ugo");
+    second[14] = QStringLiteral("4111");
+    second[15] = QStringLiteral("IT60X");
+    EXPECT_EQ(exportFromCard(), ExpectedWorkbook({first, second}));
+}
+
+TEST_F(CustomerExport, LibreOfficeReadsTheWorkbook)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    writeArchive(CustomerBytes({{0, "Rossi"}, {51, "Mario"}, {260, "Forl\xEC"}}));
+    exportFromCard();
+    QProcess convert;
+    convert.setWorkingDirectory(DataFolder::path());
+    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                           QStringLiteral("--outdir"), DataFolder::path(), workbook()});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    QFile csv(DataFolder::file(QStringLiteral("Clienti.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Cliente"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rossi Mario"))) << text.toStdString();
+}
