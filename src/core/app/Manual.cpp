@@ -448,6 +448,10 @@ QString InvoiceHelpTitle() { return QStringLiteral("Applicazione Gestione Fattur
 
 QStringList InvoiceHelpParagraphs() { return ManualParagraphs(InvoiceHelpFirstParagraph, InvoiceHelpLastParagraph); }
 
+QString DdtHelpTitle() { return QStringLiteral("Applicazione Archivio Documenti di Trasporto."); }
+
+QStringList DdtHelpParagraphs() { return ManualParagraphs(DdtHelpFirstParagraph, DdtHelpLastParagraph); }
+
 QList<ManualChapter> ManualChapters()
 {
     return {

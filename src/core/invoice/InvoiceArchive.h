@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceRecord.h"
 
@@ -31,34 +32,10 @@ private:
     RecordFile m_file;
 };
 
-// Saving the invoice on screen: the position shown (lblPosizione) names the record to overwrite,
-// 1-based; an empty position appends.
-struct SaveResult {
-    bool ok = false;
-    bool appended = false; // which confirmation the window shows
-    QString position;      // lblPosizione after a successful save: the record's 1-based number
-    QString error;         // why it failed (the window shows its archive error)
-};
+// Saving the invoice on screen (RecordArchive.h): the position shown names the record to
+// overwrite, 1-based; an empty position appends.
 SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position,
                        const QString& path = InvoiceArchivePath());
-
-// The four browse buttons.
-enum class BrowseButton { First, Previous, Next, Last };
-
-// Where a browse press goes, from the position shown and the record count.
-struct BrowseStep {
-    enum class Action {
-        Read,         // read record `index` and show it; lblPosizione becomes `position`
-        Stay,         // nothing to read (previous at the first record, next at the last)
-        EmptyArchive, // the archive holds no invoice: tell the user; next also empties lblPosizione
-        Invalid,      // the position is not a whole number, or names no stored record
-    };
-    Action action = Action::Stay;
-    qint64 index = -1;
-    std::optional<QString> position; // the new text of lblPosizione, when it changes
-    bool operator==(const BrowseStep&) const = default;
-};
-BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count);
 
 // A whole browse press on the archive. A failure leaves nothing to apply: the window and its
 // position stay exactly as they were.

@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/common/DataFolder.h"
 #include "core/invoice/InvoiceNumbering.h"
 
 namespace tavorin {
@@ -117,29 +118,11 @@ QStringList VatRateListItems(const VatRates& rates)
     return items;
 }
 
-QString NumberingStartFieldExit(const QString& text)
+const NumberingStart& InvoiceNumberingStart()
 {
-    if (Trim(text).isEmpty())
-        return QStringLiteral("1");
-    double value = 0;
-    if (!TryTextToNumber(text, &value))
-        return QStringLiteral("1");
-    return NumberToText(RoundToDecimals(value, 0));
-}
-
-QString NumberingStartToShow(const IniFile& ini, const QString& tag)
-{
-    QString start;
-    if (Trim(tag) == s(InvoiceNumberingTag))
-        start = ini.read(QString::fromLatin1(InvoiceNumberingSection), QString::fromLatin1(InvoiceNumberingKey));
-    return Trim(start).isEmpty() ? QStringLiteral("1") : start;
-}
-
-bool StoreNumberingStart(IniFile& ini, const QString& tag, const QString& start)
-{
-    if (Trim(tag) != s(InvoiceNumberingTag))
-        return true;
-    return ini.write(QString::fromLatin1(InvoiceNumberingSection), QString::fromLatin1(InvoiceNumberingKey), Trim(start));
+    static const NumberingStart start{InvoiceNumberingTag, files::Settings, InvoiceNumberingSection,
+                                      InvoiceNumberingKey};
+    return start;
 }
 
 } // namespace tavorin

@@ -14,6 +14,8 @@
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
+#include "ui/ddt/DDT.h"
+#include "ui/ddt/Numerazione.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
@@ -58,8 +60,8 @@ const StartupWindow Table[] = {
     {"frmLogo", make<TfrmLogo>},
     {"frmPartitaIva", make<TfrmPartitaIva>},
     {"frmSplash", make<TfrmSplash>},
-    {"frmDDT", nullptr},
-    {"frmNumerazione", nullptr},
+    {"frmDDT", make<TfrmDDT>},
+    {"frmNumerazione", make<TfrmNumerazione>},
     {"frmCalendario", make<TfrmCalendario>},
     {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
     {"frmTrovaDDT", nullptr},

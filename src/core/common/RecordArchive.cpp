@@ -1,0 +1,148 @@
+#include "core/common/RecordArchive.h"
+
+#include "core/common/Numbers.h"
+#include "core/common/RecordFile.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+namespace {
+
+QString positionText(qint64 index) { return QString::number(index + 1); }
+
+BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QString> position = std::nullopt)
+{
+    BrowseStep s;
+    s.action = action;
+    s.index = index;
+    s.position = std::move(position);
+    return s;
+}
+
+} // namespace
+
+SaveResult SaveRecord(const QString& path, int recordSize, const QByteArray& record, const QString& position)
+{
+    SaveResult result;
+    RecordFile file(path, recordSize);
+    if (!file.open()) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QString shown = Trim(position);
+    qint64 index = -1;
+    if (shown.isEmpty()) {
+        if (!file.append(record, &index)) {
+            result.error = file.errorString();
+            return result;
+        }
+        result.appended = true;
+    } else {
+        qint64 number = 0;
+        if (!TryTextToInteger(shown, &number)) {
+            result.error = QStringLiteral("the position \"%1\" is not a whole number").arg(shown);
+            return result;
+        }
+        const qint64 count = file.count();
+        if (count < 0) {
+            result.error = file.errorString();
+            return result;
+        }
+        // Records are never deleted, so a position shown always names a stored record; anything
+        // else would write a record into a hole past the end of the file.
+        if (number < 1 || number > count) {
+            result.error = QStringLiteral("position %1 names no stored record (%2 stored)").arg(number).arg(count);
+            return result;
+        }
+        index = number - 1;
+        if (!file.write(index, record)) {
+            result.error = file.errorString();
+            return result;
+        }
+    }
+    file.close();
+    result.ok = true;
+    result.position = positionText(index);
+    return result;
+}
+
+BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count)
+{
+    using Action = BrowseStep::Action;
+    const QString shown = Trim(position);
+    const auto read = [](qint64 index) { return step(Action::Read, index, positionText(index)); };
+    const auto readIfStored = [&](qint64 index) {
+        return index >= 0 && index < count ? read(index) : step(Action::Invalid);
+    };
+
+    switch (button) {
+    case BrowseButton::First:
+        return count == 0 ? step(Action::EmptyArchive) : read(0);
+    case BrowseButton::Last:
+        return count == 0 ? step(Action::EmptyArchive) : read(count - 1);
+    case BrowseButton::Previous: {
+        if (shown == QStringLiteral("1"))
+            return step(Action::Stay);
+        if (count == 0)
+            return step(Action::EmptyArchive);
+        if (shown.isEmpty())
+            return read(0);
+        qint64 p = 0;
+        if (!TryTextToInteger(shown, &p))
+            return step(Action::Invalid);
+        return readIfStored(p - 2);
+    }
+    case BrowseButton::Next: {
+        qint64 p = 0; // a card not yet stored counts as position 0
+        if (!shown.isEmpty() && !TryTextToInteger(shown, &p))
+            return step(Action::Invalid);
+        if (count == 0)
+            return step(Action::EmptyArchive, -1, QString());
+        if (p >= count)
+            return step(Action::Stay);
+        return readIfStored(p);
+    }
+    }
+    return step(Action::Invalid);
+}
+
+RecordBrowse BrowseRecord(const QString& path, int recordSize, BrowseButton button, const QString& position)
+{
+    RecordBrowse result;
+    RecordFile file(path, recordSize);
+    if (!file.open()) {
+        result.error = file.errorString();
+        return result;
+    }
+    const qint64 count = file.count();
+    if (count < 0) {
+        result.error = file.errorString();
+        return result;
+    }
+    const BrowseStep step = PlanBrowse(button, position, count);
+    switch (step.action) {
+    case BrowseStep::Action::Stay:
+        result.outcome = RecordBrowse::Outcome::Stay;
+        return result;
+    case BrowseStep::Action::EmptyArchive:
+        result.outcome = RecordBrowse::Outcome::EmptyArchive;
+        result.position = step.position;
+        return result;
+    case BrowseStep::Action::Invalid:
+        result.error = QStringLiteral("the position \"%1\" names no stored record").arg(Trim(position));
+        return result;
+    case BrowseStep::Action::Read:
+        break;
+    }
+    if (!file.read(step.index, &result.record)) {
+        result.record.clear();
+        result.error = file.errorString();
+        return result;
+    }
+    file.close();
+    result.position = step.position;
+    result.outcome = RecordBrowse::Outcome::Loaded;
+    return result;
+}
+
+} // namespace tavorin
