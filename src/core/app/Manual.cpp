@@ -452,6 +452,14 @@ QString DdtHelpTitle() { return QStringLiteral("Applicazione Archivio Documenti 
 
 QStringList DdtHelpParagraphs() { return ManualParagraphs(DdtHelpFirstParagraph, DdtHelpLastParagraph); }
 
+QString ArticleHelpTitle() { return QStringLiteral("Applicazione Magazzino Prodotti e Servizi."); }
+
+QStringList ArticleHelpParagraphs() { return ManualParagraphs(12, 23); }
+
+QString InventoryHelpTitle() { return QStringLiteral("Visualizzazione inventario merce."); }
+
+QStringList InventoryHelpParagraphs() { return ManualParagraphs(24, 27); }
+
 QList<ManualChapter> ManualChapters()
 {
     return {

@@ -24,6 +24,13 @@ inline constexpr int DdtHelpLastParagraph = 48;
 QString DdtHelpTitle();
 QStringList DdtHelpParagraphs();
 
+// The paragraphs on the warehouse: the help of the article window, and of the inventory menu and
+// list.
+QString ArticleHelpTitle();
+QStringList ArticleHelpParagraphs();
+QString InventoryHelpTitle();
+QStringList InventoryHelpParagraphs();
+
 // The areas of the manual, which head its chapters in the printed guide.
 struct ManualChapter {
     QString title;

@@ -1,5 +1,6 @@
 #include "core/common/ListRules.h"
 
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 
@@ -77,22 +78,12 @@ bool LoadRecordsWithLine(const QString& path, const RecordLayout& layout,
                          const std::function<QString(const Record&)>& lineOf, const QString& chosen,
                          const std::function<void(const Record&, qint64 position)>& load)
 {
-    RecordFile file(path, layout.size());
-    if (!file.open())
-        return false;
-    const qint64 count = file.count();
-    if (count < 0)
-        return false;
     const QString wanted = Trim(chosen);
-    QByteArray bytes;
-    for (qint64 i = 0; i < count; ++i) {
-        if (!file.read(i, &bytes))
-            continue;
+    return ForEachRecord(path, layout.size(), [&](const QByteArray& bytes, qint64 index) {
         const Record record(layout, bytes);
         if (Trim(lineOf(record)) == wanted)
-            load(record, i + 1);
-    }
-    return true;
+            load(record, index + 1);
+    });
 }
 
 } // namespace tavorin

@@ -10,15 +10,7 @@ namespace {
 bool isTagOf(const NumberingStart& setting, const QString& tag) { return Trim(tag) == QString::fromUtf16(setting.tag); }
 } // namespace
 
-QString NumberingStartFieldExit(const QString& text)
-{
-    if (Trim(text).isEmpty())
-        return QStringLiteral("1");
-    double value = 0;
-    if (!TryTextToNumber(text, &value))
-        return QStringLiteral("1");
-    return NumberToText(RoundToDecimals(value, 0));
-}
+QString NumberingStartFieldExit(const QString& text) { return WholeNumberFieldExit(text, QStringLiteral("1")); }
 
 QString NumberingStartToShow(const NumberingStart& setting, const IniFile& ini, const QString& tag)
 {

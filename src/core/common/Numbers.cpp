@@ -272,4 +272,14 @@ QString AmountFieldExit(const QString& text, int decimals, const QString& blankR
     return NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, decimals)));
 }
 
+QString WholeNumberFieldExit(const QString& text, const QString& blankResult)
+{
+    if (Trim(text).isEmpty())
+        return blankResult;
+    double value = 0;
+    if (!TryTextToNumber(text, &value))
+        return blankResult;
+    return NumberToText(RoundToDecimals(value, 0));
+}
+
 } // namespace tavorin

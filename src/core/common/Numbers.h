@@ -50,5 +50,8 @@ QString NormalizeTwoDecimals(const QString& text);
 
 // The rule an amount field applies when it is left: returns the text the field then shows.
 QString AmountFieldExit(const QString& text, int decimals, const QString& blankResult);
+// The rule a whole-number field applies when it is left: blank or unreadable gives
+// `blankResult`; any other number is rounded to a whole number, written without decimals.
+QString WholeNumberFieldExit(const QString& text, const QString& blankResult);
 
 } // namespace tavorin

@@ -21,10 +21,10 @@ BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QStr
 
 } // namespace
 
-SaveResult SaveRecord(const QString& path, int recordSize, const QByteArray& record, const QString& position)
+SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
 {
     SaveResult result;
-    RecordFile file(path, recordSize);
+    RecordFile file(path, int(record.size()));
     if (!file.open()) {
         result.error = file.errorString();
         return result;
@@ -106,9 +106,9 @@ BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count
     return step(Action::Invalid);
 }
 
-RecordBrowse BrowseRecord(const QString& path, int recordSize, BrowseButton button, const QString& position)
+BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize)
 {
-    RecordBrowse result;
+    BrowseRead result;
     RecordFile file(path, recordSize);
     if (!file.open()) {
         result.error = file.errorString();
@@ -122,10 +122,10 @@ RecordBrowse BrowseRecord(const QString& path, int recordSize, BrowseButton butt
     const BrowseStep step = PlanBrowse(button, position, count);
     switch (step.action) {
     case BrowseStep::Action::Stay:
-        result.outcome = RecordBrowse::Outcome::Stay;
+        result.outcome = BrowseRead::Outcome::Stay;
         return result;
     case BrowseStep::Action::EmptyArchive:
-        result.outcome = RecordBrowse::Outcome::EmptyArchive;
+        result.outcome = BrowseRead::Outcome::EmptyArchive;
         result.position = step.position;
         return result;
     case BrowseStep::Action::Invalid:
@@ -135,14 +135,47 @@ RecordBrowse BrowseRecord(const QString& path, int recordSize, BrowseButton butt
         break;
     }
     if (!file.read(step.index, &result.record)) {
-        result.record.clear();
         result.error = file.errorString();
+        result.record.clear();
         return result;
     }
     file.close();
     result.position = step.position;
-    result.outcome = RecordBrowse::Outcome::Loaded;
+    result.outcome = BrowseRead::Outcome::Loaded;
     return result;
+}
+
+bool TouchRecordFile(const QString& path, int recordSize)
+{
+    RecordFile file(path, recordSize);
+    if (!file.open())
+        return false;
+    file.close();
+    return true;
+}
+
+bool ForEachRecord(const QString& path, int recordSize,
+                   const std::function<void(const QByteArray& record, qint64 index)>& visit, QString* error)
+{
+    RecordFile file(path, recordSize);
+    const auto fail = [&] {
+        if (error)
+            *error = file.errorString();
+        return false;
+    };
+    if (!file.open())
+        return fail();
+    const qint64 count = file.count();
+    if (count < 0)
+        return fail();
+    QByteArray bytes;
+    for (qint64 i = 0; i < count; ++i) {
+        if (!file.read(i, &bytes))
+            continue;
+        visit(bytes, i);
+    }
+    file.close();
+    return true;
 }
 
 } // namespace tavorin

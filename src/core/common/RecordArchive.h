@@ -1,22 +1,24 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tavorin {
 
-// Saving and browsing the card on screen of a register window, whatever its record type: the
-// window's position label (lblPosizione) names the record shown, 1-based, and is empty for a card
-// not yet stored.
+// What the register windows do with their record file: save the card on screen over its record or
+// after the last one, step through the records with the four browse buttons, and read every record
+// for a list. Each call opens the file (creating it only when missing), works and closes it.
 
-// Saving: the position names the record to overwrite; an empty position appends.
+// Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
+// 1-based; an empty position appends.
 struct SaveResult {
     bool ok = false;
     bool appended = false; // which confirmation the window shows
     QString position;      // lblPosizione after a successful save: the record's 1-based number
     QString error;         // why it failed (the window shows its archive error)
 };
-SaveResult SaveRecord(const QString& path, int recordSize, const QByteArray& record, const QString& position);
+SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
 
 // The four browse buttons.
 enum class BrowseButton { First, Previous, Next, Last };
@@ -26,7 +28,7 @@ struct BrowseStep {
     enum class Action {
         Read,         // read record `index` and show it; lblPosizione becomes `position`
         Stay,         // nothing to read (previous at the first record, next at the last)
-        EmptyArchive, // the archive holds no record: tell the user; next also empties lblPosizione
+        EmptyArchive, // the file holds no record: tell the user; next also empties lblPosizione
         Invalid,      // the position is not a whole number, or names no stored record
     };
     Action action = Action::Stay;
@@ -36,15 +38,25 @@ struct BrowseStep {
 };
 BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count);
 
-// A whole browse press on a record file: the record is read whole before the window is touched,
-// so a failure leaves nothing to apply and the window and its position stay as they were.
-struct RecordBrowse {
+// A whole browse press on a record file: the record is read whole before the window touches
+// anything, so a failure leaves the window and its position exactly as they were.
+struct BrowseRead {
     enum class Outcome { Loaded, Stay, EmptyArchive, Failed };
     Outcome outcome = Outcome::Failed;
     QByteArray record;               // Loaded: the record's bytes
     std::optional<QString> position; // the new text of lblPosizione, when it changes
     QString error;
 };
-RecordBrowse BrowseRecord(const QString& path, int recordSize, BrowseButton button, const QString& position);
+BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize);
+
+// Opens the file (creating it when missing) and closes it again: false when it cannot be opened.
+bool TouchRecordFile(const QString& path, int recordSize);
+
+// Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
+// A record that cannot be read is passed over. False (with `error` set) when the file cannot be
+// opened or counted; a missing file is created empty.
+bool ForEachRecord(const QString& path, int recordSize,
+                   const std::function<void(const QByteArray& record, qint64 index)>& visit,
+                   QString* error = nullptr);
 
 } // namespace tavorin

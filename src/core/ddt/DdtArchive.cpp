@@ -64,17 +64,17 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
 
 SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
 {
-    return SaveRecord(path, DdtRecordSize, record.bytes(), position);
+    return SaveRecordAt(path, record.bytes(), position);
 }
 
 DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path)
 {
-    const RecordBrowse read = BrowseRecord(path, DdtRecordSize, button, position);
+    const BrowseRead read = BrowseRecords(button, position, path, DdtRecordSize);
     DdtBrowse result;
     result.outcome = read.outcome;
     result.position = read.position;
     result.error = read.error;
-    if (read.outcome == RecordBrowse::Outcome::Loaded)
+    if (read.outcome == BrowseRead::Outcome::Loaded)
         result.writes = DdtFormWrites(DdtRecord(read.record));
     return result;
 }

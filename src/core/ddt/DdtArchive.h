@@ -51,7 +51,7 @@ SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QStri
 
 // A browse press: the record read and decoded whole, or nothing to apply.
 struct DdtBrowse {
-    RecordBrowse::Outcome outcome = RecordBrowse::Outcome::Failed;
+    BrowseRead::Outcome outcome = BrowseRead::Outcome::Failed;
     std::vector<FormWrite> writes;
     std::optional<QString> position;
     QString error;

@@ -32,27 +32,27 @@ bool InvoiceArchive::append(const InvoiceRecord& record, qint64* index)
 
 SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
 {
-    return SaveRecord(path, InvoiceRecordSize, record.bytes(), position);
+    return SaveRecordAt(path, record.bytes(), position);
 }
 
 BrowseResult BrowseInvoices(BrowseButton button, const QString& position, const QString& path)
 {
+    const BrowseRead read = BrowseRecords(button, position, path, InvoiceRecordSize);
     BrowseResult result;
-    RecordBrowse read = BrowseRecord(path, InvoiceRecordSize, button, position);
     result.position = read.position;
     result.error = read.error;
     switch (read.outcome) {
-    case RecordBrowse::Outcome::Loaded:
+    case BrowseRead::Outcome::Loaded:
         result.writes = InvoiceFormWrites(InvoiceRecord(read.record));
         result.outcome = BrowseResult::Outcome::Loaded;
         break;
-    case RecordBrowse::Outcome::Stay:
+    case BrowseRead::Outcome::Stay:
         result.outcome = BrowseResult::Outcome::Stay;
         break;
-    case RecordBrowse::Outcome::EmptyArchive:
+    case BrowseRead::Outcome::EmptyArchive:
         result.outcome = BrowseResult::Outcome::EmptyArchive;
         break;
-    case RecordBrowse::Outcome::Failed:
+    case BrowseRead::Outcome::Failed:
         result.outcome = BrowseResult::Outcome::Failed;
         break;
     }

@@ -32,8 +32,7 @@ private:
     RecordFile m_file;
 };
 
-// Saving the invoice on screen (RecordArchive.h): the position shown names the record to
-// overwrite, 1-based; an empty position appends.
+// Saving the invoice on screen over the record at its position, or after the last one.
 SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position,
                        const QString& path = InvoiceArchivePath());
 

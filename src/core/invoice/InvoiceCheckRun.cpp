@@ -4,6 +4,9 @@
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace tavorin {
 
 const InvoiceCheckProfile& InvoiceCheckProfile::of(InvoiceCheckMode mode)
@@ -120,6 +123,9 @@ const char* const kNatureMessage =
     "applica l'IVA.";
 const char* const kDescriptionMessage =
     "Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito.";
+const char* const kUnknownRateMessage =
+    "Attenzione: l'aliquota IVA indicata nella linea %1 non è tra le aliquote IVA impostate.\n\r\n\r"
+    "Scegliere un'aliquota dall'elenco della linea oppure modificare le aliquote con Impostazione aliquote IVA.";
 const char* const kTransmitterMessage =
     "Attenzione: il codice fiscale del soggetto trasmittente non è corretto.";
 const char* const kProgressiveMessage =
@@ -263,6 +269,16 @@ private:
         const QString description = FormTexts::line(QStringLiteral("txtDescBene"), line);
         if (isEmpty(description))
             return failure(kDescriptionMessage, InvoiceSection::Goods, page, description);
+        // A rate outside the configured three would reach no summary row, and the file would carry a
+        // line whose rate has no summary block.
+        const QString rateField = FormTexts::line(QStringLiteral("txtPercIva"), line);
+        const QString rate = Trim(m_texts.get(rateField));
+        if (!rate.isEmpty() && std::none_of(m_rates.cbegin(), m_rates.cend(),
+                                            [&rate](const QString& configured) { return rate == Trim(configured); })) {
+            CheckFailure unknown = failure(kUnknownRateMessage, InvoiceSection::Goods, page, rateField);
+            unknown.message = unknown.message.arg(LineSuffix(line));
+            return unknown;
+        }
         return std::nullopt;
     }
 
@@ -284,6 +300,7 @@ private:
 
     void addInto(const QString& row, int line)
     {
+        m_reached.insert(row);
         const QString amountText = m_texts.get(QStringLiteral("txtImponibile"), line);
         if (line == 1) {
             m_texts.set(row, Trim(amountText));
@@ -338,15 +355,27 @@ private:
             m_texts.set(name, NormalizeTwoDecimals(m_texts.get(name)));
         }
 
-        // A row of zero is shown empty; the totals keep their "0,00".
+        // A row that no line reached is shown empty. A row that a line reached keeps its "0,00"
+        // (free goods, a full discount): every rate and nature of the lines needs its summary block
+        // in the file. The totals keep their "0,00" too.
         QStringList clearing(std::begin(kRateTaxable), std::end(kRateTaxable));
         clearing << taxRows;
         for (int k = 1; k <= 7; ++k)
             clearing << natureTaxable(k);
         for (const QString& name : clearing) {
-            if (Trim(m_texts.get(name)) == QStringLiteral("0,00"))
+            if (!reached(name) && Trim(m_texts.get(name)) == QStringLiteral("0,00"))
                 m_texts.set(name, QString());
         }
+    }
+
+    // A tax cell belongs to its rate row.
+    bool reached(const QString& row) const
+    {
+        for (int k = 0; k < 3; ++k) {
+            if (row == kRateTax[k])
+                return m_reached.contains(kRateTaxable[k]);
+        }
+        return m_reached.contains(row);
     }
 
     // The lengths are counted on the untrimmed texts.
@@ -362,6 +391,7 @@ private:
     const InvoiceCheckProfile& m_profile;
     FormTexts m_texts;
     std::array<QString, 3> m_rates;
+    QSet<QString> m_reached; // the taxable rows that at least one goods line went into
 };
 
 } // namespace

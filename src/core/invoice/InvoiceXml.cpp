@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include "core/common/AtomicFile.h"
+#include "core/common/CharacterForms.h"
 
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
@@ -32,6 +33,37 @@ const ExportCheck kExportChecks[] = {
     {"txtProgressivo", 5, u"Attenzione: il Progressivo invio deve essere composto da 5 caratteri alfanumerici."},
 };
 
+// What a text element of the schema admits: its character set and its length. A value is brought
+// into the set after its value rule and cut at the length, since a longer form ("EUR" for "€") may
+// push it past; the window, the record and the prints keep what was typed.
+struct TextType {
+    CharacterSet set;
+    int length;
+};
+
+constexpr TextType kLatin60{CharacterSet::Latin1, 60};
+constexpr TextType kLatin80{CharacterSet::Latin1, 80};
+constexpr TextType kLatin100{CharacterSet::Latin1, 100};
+constexpr TextType kLatin200{CharacterSet::Latin1, 200};
+constexpr TextType kLatin1000{CharacterSet::Latin1, 1000};
+constexpr TextType kEmail{CharacterSet::Latin1, 256};
+constexpr TextType kBasic2{CharacterSet::BasicLatin, 2};
+constexpr TextType kBasic4{CharacterSet::BasicLatin, 4};
+constexpr TextType kBasic5{CharacterSet::BasicLatin, 5};
+constexpr TextType kBasic7{CharacterSet::BasicLatin, 7};
+constexpr TextType kBasic10{CharacterSet::BasicLatin, 10};
+constexpr TextType kBasic12{CharacterSet::BasicLatin, 12};
+constexpr TextType kBasic16{CharacterSet::BasicLatin, 16};
+constexpr TextType kBasic20{CharacterSet::BasicLatin, 20};
+constexpr TextType kBasic28{CharacterSet::BasicLatin, 28};
+constexpr TextType kBasic34{CharacterSet::BasicLatin, 34};
+
+QString Fitted(const QString& converted, TextType type)
+{
+    // Every character is a single UTF-16 unit once it is in either set.
+    return InCharacterSet(converted, type.set).left(type.length);
+}
+
 // The document as a sequence of tags and escaped values, with nothing between them.
 class XmlPieces {
 public:
@@ -51,11 +83,17 @@ public:
         close(tag);
     }
     void fixed(const char* tag, const char* literal) { element(tag, QLatin1String(literal)); }
-    void text(const char* tag, QAnyStringView control) { element(tag, XmlTextValue(value(control))); }
+    void text(const char* tag, QAnyStringView control, TextType type)
+    {
+        element(tag, Fitted(XmlTextValue(value(control)), type));
+    }
     void amount(const char* tag, QAnyStringView control) { element(tag, XmlAmountValue(value(control))); }
     void date(const char* tag, QAnyStringView control) { element(tag, XmlDateValue(value(control))); }
     void code(const char* tag, QAnyStringView control, quint16 n) { element(tag, XmlCodeValue(value(control), n)); }
-    void name(const char* tag, QAnyStringView control) { element(tag, XmlNameValue(value(control))); }
+    void name(const char* tag, QAnyStringView control, TextType type)
+    {
+        element(tag, Fitted(XmlNameValue(value(control)), type));
+    }
 
     QString result() const { return m_out; }
 
@@ -69,15 +107,15 @@ void writeTransmission(XmlPieces& x)
     x.open("DatiTrasmissione");
     x.open("IdTrasmittente");
     x.fixed("IdPaese", "IT");
-    x.text("IdCodice", "txtCodFiscTra");
+    x.text("IdCodice", "txtCodFiscTra", kBasic28);
     x.close("IdTrasmittente");
-    x.text("ProgressivoInvio", "txtProgressivo");
+    x.text("ProgressivoInvio", "txtProgressivo", kBasic10);
     x.fixed("FormatoTrasmissione", "FPR12");
     if (x.checked("chkCodiceDest")) {
-        x.text("CodiceDestinatario", "txtCodiceDest");
+        x.text("CodiceDestinatario", "txtCodiceDest", kBasic7);
     } else {
         x.fixed("CodiceDestinatario", "0000000");
-        x.text("PECDestinatario", "txtPecDest");
+        x.text("PECDestinatario", "txtPecDest", kEmail);
     }
     x.close("DatiTrasmissione");
 }
@@ -88,24 +126,24 @@ void writeIssuer(XmlPieces& x)
     x.open("DatiAnagrafici");
     x.open("IdFiscaleIVA");
     x.fixed("IdPaese", "IT");
-    x.text("IdCodice", "txtIdCodiceDitta");
+    x.text("IdCodice", "txtIdCodiceDitta", kBasic28);
     x.close("IdFiscaleIVA");
-    x.text("CodiceFiscale", "txtCodFiscDitta");
+    x.text("CodiceFiscale", "txtCodFiscDitta", kBasic16);
     x.open("Anagrafica");
     if (x.checked("optDenominazioneDitta")) {
-        x.name("Denominazione", "txtDenominazioneDitta");
+        x.name("Denominazione", "txtDenominazioneDitta", kLatin80);
     } else {
-        x.text("Nome", "txtNomeDitta");
-        x.text("Cognome", "txtCognomeDitta");
+        x.text("Nome", "txtNomeDitta", kLatin60);
+        x.text("Cognome", "txtCognomeDitta", kLatin60);
     }
     x.close("Anagrafica");
     x.code("RegimeFiscale", "txtRegimeFiscaleDitta", 4);
     x.close("DatiAnagrafici");
 
     x.open("Sede");
-    x.text("Indirizzo", "txtIndirizzoDitta");
-    x.text("CAP", "txtCapDitta");
-    x.text("Comune", "txtComuneDitta");
+    x.text("Indirizzo", "txtIndirizzoDitta", kLatin60);
+    x.text("CAP", "txtCapDitta", kBasic5);
+    x.text("Comune", "txtComuneDitta", kLatin60);
     x.code("Provincia", "txtProvDitta", 2);
     x.fixed("Nazione", "IT");
     x.close("Sede");
@@ -113,7 +151,7 @@ void writeIssuer(XmlPieces& x)
     if (x.filled("txtUfficioDitta")) {
         x.open("IscrizioneREA");
         x.code("Ufficio", "txtUfficioDitta", 2);
-        x.text("NumeroREA", "txtNumeroREADitta");
+        x.text("NumeroREA", "txtNumeroREADitta", kBasic20);
         if (x.filled("txtCapitaleSociale"))
             x.amount("CapitaleSociale", "txtCapitaleSociale");
         if (x.filled("txtSocioUnico"))
@@ -125,9 +163,9 @@ void writeIssuer(XmlPieces& x)
     if (x.filled("txtTelefonoDitta") || x.filled("txtEmailDitta")) {
         x.open("Contatti");
         if (x.filled("txtTelefonoDitta"))
-            x.text("Telefono", "txtTelefonoDitta");
+            x.text("Telefono", "txtTelefonoDitta", kBasic12);
         if (x.filled("txtEmailDitta"))
-            x.text("Email", "txtEmailDitta");
+            x.text("Email", "txtEmailDitta", kEmail);
         x.close("Contatti");
     }
     x.close("CedentePrestatore");
@@ -140,27 +178,27 @@ void writeCustomer(XmlPieces& x)
     if (x.filled("txtIdCodiceCliente")) {
         x.open("IdFiscaleIVA");
         x.code("IdPaese", "txtPaeseCliente", 2);
-        x.text("IdCodice", "txtIdCodiceCliente");
+        x.text("IdCodice", "txtIdCodiceCliente", kBasic28);
         x.close("IdFiscaleIVA");
     }
     if (x.filled("txtCodFiscCliente"))
-        x.text("CodiceFiscale", "txtCodFiscCliente");
+        x.text("CodiceFiscale", "txtCodFiscCliente", kBasic16);
     x.open("Anagrafica");
     if (x.checked("chkDenominazioneCliente")) {
-        x.name("Denominazione", "txtDenominazioneCliente");
+        x.name("Denominazione", "txtDenominazioneCliente", kLatin80);
     } else {
-        x.text("Nome", "txtNomeCliente");
-        x.text("Cognome", "txtCognomeCliente");
+        x.text("Nome", "txtNomeCliente", kLatin60);
+        x.text("Cognome", "txtCognomeCliente", kLatin60);
     }
     x.close("Anagrafica");
     x.close("DatiAnagrafici");
 
     x.open("Sede");
-    x.text("Indirizzo", "txtIndirizzoCliente");
-    x.text("CAP", "txtCapCliente");
-    x.text("Comune", "txtComuneCliente");
+    x.text("Indirizzo", "txtIndirizzoCliente", kLatin60);
+    x.text("CAP", "txtCapCliente", kBasic5);
+    x.text("Comune", "txtComuneCliente", kLatin60);
     if (x.filled("txtProvCliente"))
-        x.text("Provincia", "txtProvCliente");
+        x.text("Provincia", "txtProvCliente", kBasic2);
     x.code("Nazione", "txtNazioneCliente", 2);
     x.close("Sede");
     x.close("CessionarioCommittente");
@@ -173,7 +211,7 @@ void writeGeneralData(XmlPieces& x)
     x.code("TipoDocumento", "txtTipoDocumento", 4);
     x.code("Divisa", "txtDivisa", 3);
     x.date("Data", "txtData");
-    x.text("Numero", "txtNumero");
+    x.text("Numero", "txtNumero", kBasic20);
     if (x.filled("txtImportoBollo")) {
         x.open("DatiBollo");
         x.fixed("BolloVirtuale", "SI");
@@ -182,11 +220,11 @@ void writeGeneralData(XmlPieces& x)
     }
     x.amount("ImportoTotaleDocumento", "lblTotFattura");
     if (x.filled("txtCausale"))
-        x.text("Causale", "txtCausale");
+        x.text("Causale", "txtCausale", kLatin200);
     x.close("DatiGeneraliDocumento");
     if (x.filled("txtNumeroDDT") && x.filled("txtDataDDT")) {
         x.open("DatiDDT");
-        x.text("NumeroDDT", "txtNumeroDDT");
+        x.text("NumeroDDT", "txtNumeroDDT", kBasic20);
         x.date("DataDDT", "txtDataDDT");
         x.close("DatiDDT");
     }
@@ -199,7 +237,7 @@ void writeGoodsLine(XmlPieces& x, int line, const QString& number)
 
     x.open("DettaglioLinee");
     x.element("NumeroLinea", number);
-    x.text("Descrizione", control("txtDescBene"));
+    x.text("Descrizione", control("txtDescBene"), kLatin1000);
     x.amount("Quantita", control("txtQuant"));
     x.amount("PrezzoUnitario", control("txtPrezzoUni"));
     if (x.filled(control("txtPercSconto"))) {
@@ -213,7 +251,7 @@ void writeGoodsLine(XmlPieces& x, int line, const QString& number)
         x.amount("AliquotaIVA", control("txtPercIva"));
     } else {
         x.fixed("AliquotaIVA", "0.00");
-        x.text("Natura", control("txtEsenz"));
+        x.text("Natura", control("txtEsenz"), kBasic4);
     }
     x.close("DettaglioLinee");
 }
@@ -260,7 +298,7 @@ void writeSummary(XmlPieces& x)
         if (x.filled(row.chargeability))
             x.code("EsigibilitaIVA", row.chargeability, 1);
         if (x.filled(row.reference))
-            x.text("RiferimentoNormativo", row.reference);
+            x.text("RiferimentoNormativo", row.reference, kLatin100);
         x.close("DatiRiepilogo");
     }
 
@@ -284,7 +322,7 @@ void writeSummary(XmlPieces& x)
         x.amount("ImponibileImporto", row.taxable);
         x.fixed("Imposta", "0.00");
         if (x.filled(row.reference))
-            x.text("RiferimentoNormativo", row.reference);
+            x.text("RiferimentoNormativo", row.reference, kLatin100);
         x.close("DatiRiepilogo");
     }
 }
@@ -297,12 +335,12 @@ void writePayment(XmlPieces& x)
     x.code("CondizioniPagamento", "txtCondizioniPagamento", 4);
     x.open("DettaglioPagamento");
     if (x.filled("txtBeneficiario"))
-        x.text("Beneficiario", "txtBeneficiario");
+        x.text("Beneficiario", "txtBeneficiario", kLatin200);
     x.code("ModalitaPagamento", "txtModalitaPagamento", 4);
     x.amount("ImportoPagamento", "txtImportoPagamento");
     // The field holds at most 27 characters; a shorter text is taken as no IBAN at all.
     if (x.value("txtIBAN").size() == 27)
-        x.text("IBAN", "txtIBAN");
+        x.text("IBAN", "txtIBAN", kBasic34);
     x.close("DettaglioPagamento");
     x.close("DatiPagamento");
 }

@@ -10,7 +10,9 @@ namespace tavorin {
 
 // The electronic invoice for private parties (FatturaPA 1.2, transmission format FPR12), written
 // from the texts of the invoice window as the data check left them: nothing is recomputed here,
-// every value is taken as it stands and converted by one of the value rules below.
+// every value is taken as it stands and converted by one of the value rules below. A text element
+// then takes its value in the character set of its schema type (Latin-1 for names, addresses and
+// descriptions, Basic Latin for numbers and codes), cut at the type's length.
 
 // The checks of "Crea file XML", in order; the first that fails, or nothing. A failure keeps the
 // window on its XML section and focuses the field.

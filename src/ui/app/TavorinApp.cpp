@@ -30,7 +30,20 @@
 #include "ui/invoice/ImpTipoDocumento.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
+#include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/invoice/RiepCosti.h"
+#include "ui/invoice/Sospese.h"
+#include "ui/invoice/Statistiche.h"
+#include "ui/invoice/TrovaFattureXML.h"
+#include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/Giacenza.h"
+#include "ui/warehouse/Magazzino.h"
+#include "ui/warehouse/MenuRiepilogo.h"
+#include "ui/warehouse/Riepilogo.h"
+#include "ui/warehouse/Sottoscorta.h"
+#include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/warehouse/ValoreTotale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -72,9 +85,9 @@ const StartupWindow Table[] = {
     {"frmStampaDDT_Fronte", nullptr},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
-    {"frmMenuRiepCosti", nullptr},
-    {"frmRiepCosti", nullptr},
-    {"frmStatistiche", nullptr},
+    {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},
+    {"frmRiepCosti", make<TfrmRiepCosti>},
+    {"frmStatistiche", make<TfrmStatistiche>},
     {"frmFattureXML", make<TfrmFattureXML>},
     {"frmImpTipoDocumento", make<TfrmImpTipoDocumento>},
     {"frmImpDivisa", make<TfrmImpDivisa>},
@@ -86,8 +99,8 @@ const StartupWindow Table[] = {
     {"frmAllegaCartella", make<TfrmAllegaCartella>},
     {"frmIstruzioni", make<TfrmIstruzioni>},
     {"frmImportaMagazzino", nullptr},
-    {"frmTrovaFattureXML", nullptr},
-    {"frmSospese", nullptr},
+    {"frmTrovaFattureXML", make<TfrmTrovaFattureXML>},
+    {"frmSospese", make<TfrmSospese>},
     {"frmStampaFat", nullptr},
     {"frmExpFattureXML", nullptr},
     {"frmImpCondizioniPagamento", make<TfrmImpCondizioniPagamento>},
@@ -96,15 +109,15 @@ const StartupWindow Table[] = {
     {"frmClienti", nullptr},
     {"frmRicontatta", nullptr},
     {"frmExpClienti", nullptr},
-    {"frmMagazzino", nullptr},
-    {"frmGiacenza", nullptr},
-    {"frmSottoscorta", nullptr},
+    {"frmMagazzino", make<TfrmMagazzino>},
+    {"frmGiacenza", make<TfrmGiacenza>},
+    {"frmSottoscorta", make<TfrmSottoscorta>},
     {"frmExpMagazzino", nullptr},
-    {"frmTrovaMagazzino", nullptr},
-    {"frmDatiPneumatici", nullptr},
-    {"frmValoreTotale", nullptr},
-    {"frmMenuRiepilogo", nullptr},
-    {"frmRiepilogo", nullptr},
+    {"frmTrovaMagazzino", make<TfrmTrovaMagazzino>},
+    {"frmDatiPneumatici", make<TfrmDatiPneumatici>},
+    {"frmValoreTotale", make<TfrmValoreTotale>},
+    {"frmMenuRiepilogo", make<TfrmMenuRiepilogo>},
+    {"frmRiepilogo", make<TfrmRiepilogo>},
     {"frmScadenzario", nullptr},
     {"frmTrovaScadenzario", nullptr},
     {"frmExpScadenzario", nullptr},

@@ -311,6 +311,39 @@ void draw(QPainter& p, Picture picture)
         p.setBrush(kRed);
         p.drawRect(QRectF(20, 12, 5, 16));
         break;
+    case Picture::Duplicate:
+        sheet(p, QRectF(4, 2, 16, 21));
+        sheet(p, QRectF(11, 9, 16, 21));
+        textLines(p, QRectF(14, 15, 9, 12), 3);
+        break;
+    case Picture::Pdf: {
+        sheet(p, QRectF(6, 2, 20, 28));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.drawRect(QRectF(3, 14, 22, 10));
+        QFont f(QStringLiteral("Verdana"));
+        f.setBold(true);
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(3, 14, 22, 10), Qt::AlignCenter, QStringLiteral("PDF"));
+        break;
+    }
+    case Picture::Stock:
+        p.setPen(pen(QColor(0x7A, 0x50, 0x00), 1.3));
+        p.setBrush(QColor(0xD8, 0xA8, 0x60));
+        p.drawRect(QRectF(3, 17, 12, 11));
+        p.drawRect(QRectF(17, 17, 12, 11));
+        p.drawRect(QRectF(10, 5, 12, 11));
+        break;
+    case Picture::LowStock:
+        p.setPen(pen(QColor(0x7A, 0x50, 0x00), 1.3));
+        p.setBrush(QColor(0xD8, 0xA8, 0x60));
+        p.drawRect(QRectF(3, 14, 15, 14));
+        p.setPen(pen(kRed, 3));
+        p.drawLine(QPointF(24, 3), QPointF(24, 20));
+        arrowHead(p, QPointF(24, 28), 90, 8, kRed);
+        break;
     case Picture::Percent: {
         p.setPen(Qt::NoPen);
         p.setBrush(kGreen);

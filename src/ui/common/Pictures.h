@@ -37,6 +37,10 @@ enum class Picture {
     ImportLine, // a box with an arrow: import from the warehouse
     Chart,      // three bars
     Percent,    // a percent sign
+    Duplicate,  // two sheets, one over the other
+    Pdf,        // a sheet with a red "PDF" band
+    Stock,      // three stacked boxes
+    LowStock,   // a box with a red arrow down
 };
 
 // Draws the picture as large as fits in `r`, centred, `margin` pixels inside it.

@@ -81,18 +81,18 @@ void TfrmDDT::browse(BrowseButton button)
         // leaves the document and its position as they were.
         const DdtBrowse result = BrowseDdts(button, m_position->text());
         switch (result.outcome) {
-        case RecordBrowse::Outcome::Loaded:
+        case BrowseRead::Outcome::Loaded:
             FormControls(this).write(result.writes);
             m_position->setText(result.position.value());
             return;
-        case RecordBrowse::Outcome::Stay:
+        case BrowseRead::Outcome::Stay:
             return;
-        case RecordBrowse::Outcome::EmptyArchive:
+        case BrowseRead::Outcome::EmptyArchive:
             if (result.position)
                 m_position->setText(*result.position);
             platform::dialogs().information(EmptyArchiveMessage());
             return;
-        case RecordBrowse::Outcome::Failed:
+        case BrowseRead::Outcome::Failed:
             break;
         }
     } catch (...) {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
 #include "ui/common/Pictures.h"
 
@@ -21,6 +23,7 @@ class ComboEdit;
 class FormControls;
 class FormTexts;
 class GoodsLineGrid;
+class InvoiceRecord;
 class LineEdit;
 class StatusHint;
 enum class BrowseButton;
@@ -46,6 +49,11 @@ public:
     // A text that is not a number ends it with a ConversionError once what was computed before it
     // is on screen; the save, the print and the checks that run it stop there too.
     void btnCalcolaTotFatturaClick();
+
+    // A stored invoice brought back from a list (search, unpaid invoices), as browsing shows one:
+    // the summary emptied, every stored value written, the record's 1-based position in
+    // lblPosizione and "Crea file XML" disabled until the next data check.
+    void LoadStoredInvoice(const InvoiceRecord& record, qint64 position);
 
     // A header edit by its control name (txtNumero, txtCausale, ...).
     LineEdit* header(const QString& control) const;
@@ -92,6 +100,10 @@ private:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void browse(BrowseButton button);
+    void showStoredInvoice(const std::vector<FormWrite>& writes, const QString& position);
+    void cmdTrovaClick();
+    void cmdDaSaldareClick();
+    void impLineaClick(int line);
     // The header's lookups: the buttons and keys that open the code-list pickers, the date picker
     // and the customer search, and the customer's pairs of "Inserisci in XML" boxes.
     void buildLookups();

@@ -80,9 +80,7 @@ void TfrmFattureXML::browse(BrowseButton button)
         const BrowseResult result = BrowseInvoices(button, position->text());
         switch (result.outcome) {
         case BrowseResult::Outcome::Loaded:
-            FormControls(this).write(result.writes);
-            position->setText(result.position.value());
-            m_createXmlButton->setEnabled(false); // another invoice needs its own data check
+            showStoredInvoice(result.writes, result.position.value());
             return;
         case BrowseResult::Outcome::Stay:
             return;
@@ -97,6 +95,21 @@ void TfrmFattureXML::browse(BrowseButton button)
     } catch (...) {
     }
     showArchiveError();
+}
+
+void TfrmFattureXML::showStoredInvoice(const std::vector<FormWrite>& writes, const QString& position)
+{
+    FormControls(this).write(writes);
+    m_labels.value(QStringLiteral("lblPosizione"))->setText(position);
+    m_createXmlButton->setEnabled(false); // another invoice needs its own data check
+}
+
+void TfrmFattureXML::LoadStoredInvoice(const InvoiceRecord& record, qint64 position)
+{
+    // Decoded whole before anything is written, as a browse does.
+    const std::vector<FormWrite> writes = InvoiceFormWrites(record);
+    emptySummary(); // the summary belongs to the invoice it was computed for
+    showStoredInvoice(writes, QString::number(position));
 }
 
 void TfrmFattureXML::cmdNuovoClick()

@@ -12,9 +12,12 @@
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
+#include "ui/invoice/Sospese.h"
+#include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <vector>
 
 namespace tavorin {
@@ -63,8 +66,23 @@ void TfrmFattureXML::buildCommands()
         onClick(QString::fromLatin1(check.button),
                 [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
     }
-    // The invoice search, the import of a transport document's lines, the unpaid invoices and the
-    // export open their windows once those windows exist.
+    onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
+    // The import of a transport document's lines and the export open their windows once those
+    // windows exist.
+}
+
+void TfrmFattureXML::cmdTrovaClick()
+{
+    TfrmTrovaFattureXML search(this);
+    search.memory()->setText(TfrmTrovaFattureXML::CallerTag);
+    search.exec();
+}
+
+void TfrmFattureXML::cmdDaSaldareClick()
+{
+    TfrmSospese unpaid(this);
+    unpaid.exec();
 }
 
 void TfrmFattureXML::cmdStampaClick()

@@ -68,6 +68,15 @@ FormTexts validInvoice()
     return t;
 }
 
+// The thirteen summary rows hold `rows`; the rows not named are empty.
+void ExpectRows(const FormTexts& after, const std::map<std::string, std::string>& rows)
+{
+    for (const char* row : kRows) {
+        const auto expected = rows.find(row);
+        EXPECT_EQ(after.get(u(row)).toStdString(), expected == rows.end() ? "" : expected->second) << row;
+    }
+}
+
 // The texts on screen after the window applied what the run wrote.
 FormTexts applied(const FormTexts& before, const InvoiceCheckResult& result)
 {
@@ -215,6 +224,10 @@ const std::vector<CheckRow>& checkRows()
          "Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui non si "
          "applica l'IVA.",
          InvoiceSection::Goods, 3, "txtEsenz21"},
+        {"rate of line 30", {{"txtPrezzoTot30", "1,00"}, {"txtPercIva30", "21,00"}, {"txtDescBene30", "Viti"}},
+         "Attenzione: l'aliquota IVA indicata nella linea 30 non è tra le aliquote IVA impostate.\n\r\n\r"
+         "Scegliere un'aliquota dall'elenco della linea oppure modificare le aliquote con Impostazione aliquote IVA.",
+         InvoiceSection::Goods, 3, "txtPercIva30"},
         {"description of line 35", {{"txtPrezzoTot35", "1,00"}, {"txtPercIva35", "4"}},
          "Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito.", InvoiceSection::Goods,
          4, "txtDescBene35"},
@@ -320,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeaderPassTest, ::testing::Values(
              {{"txtCodFiscTra", " 123456789 "}, {"txtProgressivo", " 123 "}}},
     PassCase{"line 01 with both rate and nature; line 05 absent with a gap before line 06",
              {{"txtEsenz01", "N3"}, {"txtDescBene05", ""}, {"txtPercIva05", "22,00"}, {"txtPrezzoTot05", ""},
-              {"txtPrezzoTot06", "1,00"}, {"txtPercIva06", "99"}, {"txtDescBene06", "Ricambi"},
+              {"txtPrezzoTot06", "1,00"}, {"txtEsenz06", "N9"}, {"txtDescBene06", "Ricambi"},
               {"txtImponibile06", "x"}}}));
 
 // ---------------------------------------------------------------------------------------------
@@ -374,10 +387,7 @@ TEST_P(FinishedSummaryTest, HoldsTheRoundedRowsAndTotals)
         const InvoiceCheckResult result = run(mode, t, c.rates);
         ASSERT_EQ(result.end, End::Completed) << result.message.toStdString();
         const FormTexts after = applied(t, result);
-        for (const char* row : kRows) {
-            const auto expected = c.rows.find(row);
-            EXPECT_EQ(after.get(u(row)).toStdString(), expected == c.rows.end() ? "" : expected->second) << row;
-        }
+        ExpectRows(after, c.rows);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(after.get(QStringLiteral("repIva0%1").arg(k + 1)), Trim(c.rates[k]));
         if (mode == Mode::Summary) {
@@ -413,13 +423,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishedSummaryTest, ::testing::Values(
                 {{"repImponibile01", "-1,23"}, {"repImposta01", "-0,27"}}, "-1,23", "-0,27"},
     SummaryCase{"negative cent is kept", {{1, "", "N1", "-0,01"}}, {{"repImponibileN1", "-0,01"}}, "-0,01",
                 "0,00"},
-    SummaryCase{"zero taxable amount", {{1, "10,00", "", "0"}}, {}, "0,00", "0,00"},
-    SummaryCase{"sum that rounds to zero", {{1, "22,00", "", "0,001"}, {2, "22,00", "", "0,003"}}, {}, "0,00",
-                "0,00"},
-    SummaryCase{"rate written differently", {{1, "22", "", "100,00"}}, {}, "0,00", "0,00"},
+    // A row that a line reached keeps its zero amounts: the file needs a summary block for every rate
+    // and nature of its lines.
+    SummaryCase{"zero taxable amount", {{1, "10,00", "", "0"}},
+                {{"repImponibile02", "0,00"}, {"repImposta02", "0,00"}}, "0,00", "0,00"},
+    SummaryCase{"sum that rounds to zero", {{1, "22,00", "", "0,001"}, {2, "22,00", "", "0,003"}},
+                {{"repImponibile01", "0,00"}, {"repImposta01", "0,00"}}, "0,00", "0,00"},
+    SummaryCase{"a free line beside a paid one", {{1, "22,00", "", "35,90"}, {2, "4,00", "", "0,00"}},
+                {{"repImponibile01", "35,90"}, {"repImposta01", "7,90"}, {"repImponibile03", "0,00"},
+                 {"repImposta03", "0,00"}},
+                "35,90", "7,90", {QStringLiteral("22,00"), QStringLiteral("10,00"), QStringLiteral("4,00")}},
+    SummaryCase{"every line free", {{1, "22,00", "", "0,00"}, {2, "", "N4", "0"}, {3, "", "N2", "-0,001"}},
+                {{"repImponibile01", "0,00"}, {"repImposta01", "0,00"}, {"repImponibileN4", "0,00"},
+                 {"repImponibileN2", "0,00"}},
+                "0,00", "0,00"},
     SummaryCase{"nature in lower case", {{1, "", "n2", "10,00"}}, {}, "0,00", "0,00"},
-    SummaryCase{"rate 0", {{1, "0", "", "100"}}, {{"repImponibile01", "100,00"}}, "100,00", "0,00",
-                {QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("5,00")}},
+    SummaryCase{"rate 0", {{1, "0", "", "100"}}, {{"repImponibile01", "100,00"}, {"repImposta01", "0,00"}},
+                "100,00", "0,00", {QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("5,00")}},
     SummaryCase{"two lines of one rate", {{1, "22,00", "", "100,00"}, {2, " 22,00 ", "", "50,50"}},
                 {{"repImponibile01", "150,50"}, {"repImposta01", "33,11"}}, "150,50", "33,11"},
     SummaryCase{"rate and nature both set", {{1, "22,00", "N3", "80,00"}},
@@ -439,6 +459,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishedSummaryTest, ::testing::Values(
                  {"repImponibileN4", "4,00"}, {"repImponibileN5", "5,00"}, {"repImponibileN6", "6,00"},
                  {"repImponibileN7", "7,00"}},
                 "34,00", "0,57"}));
+
+// ---------------------------------------------------------------------------------------------
+// A line whose rate is none of the three configured rates would reach no summary row: both runs stop
+// at the first such line, on its page, with the focus on its rate.
+
+struct UnknownRateCase {
+    const char* label;
+    std::vector<Line> lines;
+    int failing;
+    std::map<std::string, std::string> rows; // what the lines before it added
+};
+
+class UnknownRateTest : public ::testing::TestWithParam<UnknownRateCase> {};
+
+TEST_P(UnknownRateTest, StopsAtTheLineWithItsRateFocused)
+{
+    const UnknownRateCase& c = GetParam();
+    FormTexts t = validInvoice();
+    for (const Line& line : c.lines)
+        setLine(t, line);
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(std::string(c.label) + ", " + modeName(mode));
+        const InvoiceCheckResult result = run(mode, t);
+        ASSERT_EQ(result.end, End::MissingField) << result.message.toStdString();
+        const QString number = QStringLiteral("%1").arg(c.failing, 2, 10, QLatin1Char('0'));
+        const CheckFailure expected{
+            u("Attenzione: l'aliquota IVA indicata nella linea ") + number
+                + u(" non è tra le aliquote IVA impostate.\n\r\n\rScegliere un'aliquota dall'elenco della linea "
+                    "oppure modificare le aliquote con Impostazione aliquote IVA."),
+            InvoiceSection::Goods, (c.failing - 1) / 10 + 1, QStringLiteral("txtPercIva") + number};
+        EXPECT_EQ(result.failure, expected) << result.failure.message.toStdString();
+        EXPECT_EQ(result.message, expected.message);
+        const FormTexts after = applied(t, result);
+        ExpectRows(after, c.rows);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnknownRateTest, ::testing::Values(
+    UnknownRateCase{"rate written without decimals", {{1, "22", "", "100,00"}}, 1, {}},
+    UnknownRateCase{"rate no longer configured", {{1, "22,00", "", "100,00"}, {14, "21,00", "", "5,00"}}, 14,
+                    {{"repImponibile01", "100,00"}}},
+    UnknownRateCase{"rate written with one decimal, after a nature line",
+                    {{1, "", "N2", "10,00"}, {2, "22,00", "", "5"}, {37, "10,0", "N3", "1"}}, 37,
+                    {{"repImponibileN2", "10,00"}, {"repImponibile01", "5"}}}));
+
+TEST(InvoiceCheckRun, ABlankRateOrAConfiguredRateWithBlanksAroundItPasses)
+{
+    FormTexts t = validInvoice();
+    setLine(t, {2, " 10,00 ", "", "5"});
+    setLine(t, {3, "   ", "N3", "7"});
+    for (Mode mode : kModes)
+        EXPECT_EQ(run(mode, t).end, End::Completed) << modeName(mode);
+}
 
 // ---------------------------------------------------------------------------------------------
 // A stop at a goods line leaves the unrounded sums of the lines before it.
@@ -467,10 +540,7 @@ TEST_P(PartialSummaryTest, KeepsTheSumsOfTheLinesBeforeTheFailingOne)
         ASSERT_EQ(result.end, End::MissingField);
         EXPECT_EQ(result.failure.focus, FormTexts::line(QStringLiteral("txtDescBene"), failing));
         const FormTexts after = applied(t, result);
-        for (const char* row : kRows) {
-            const auto expected = c.rows.find(row);
-            EXPECT_EQ(after.get(u(row)).toStdString(), expected == c.rows.end() ? "" : expected->second) << row;
-        }
+        ExpectRows(after, c.rows);
         EXPECT_EQ(after.get(QStringLiteral("txtTotImponibile")), QStringLiteral("---"));
         EXPECT_EQ(after.get(QStringLiteral("txtTotImposta")), QStringLiteral("---"));
         EXPECT_EQ(after.get(QStringLiteral("txtTotDocumento")), QStringLiteral("122,00"));
@@ -525,7 +595,7 @@ TEST_P(ConversionErrorTest, ReportsTheTextAndKeepsWhatWasWritten)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionErrorTest, ::testing::Values(
     ConversionCase{"empty amount at line 07",
-                   {{1, "22,00", "", "10,00"}, {2, "22,00", "", "5"}, {3, "", "N4", "1"}, {4, "7,00", "", "x"},
+                   {{1, "22,00", "", "10,00"}, {2, "22,00", "", "5"}, {3, "", "N4", "1"}, {4, "", "n4", "x"},
                     {5, "22,00", "", "1,5"}, {6, "22,00", "", "1"}, {7, "22,00", "", ""}},
                    kRates, "'' is not a valid floating point value.",
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},

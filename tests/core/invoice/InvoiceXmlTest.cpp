@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::ExchangeSystemRules;
 using tavorin::testing::XmlLint;
 
 namespace {
@@ -432,6 +433,109 @@ TEST(InvoiceXmlDocument, MarkupAndControlCharactersInValuesGiveAWellFormedFile)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Characters the schema does not admit: every text the user types reaches the file in its element's
+// character set (Latin-1 for names, addresses and descriptions, Basic Latin for numbers and codes),
+// cut at the element's length, and the window keeps what was typed.
+
+struct TypedField {
+    const char* control;
+    const char* element;
+    bool latin1;
+    int length;
+};
+
+// Two arrangements, so that both the company name and the first name and surname of each party are
+// written.
+const TypedField kIssuerByNameFields[] = {
+    {"txtDenominazioneDitta", "Denominazione", true, 80}, {"txtIndirizzoDitta", "Indirizzo", true, 60},
+    {"txtComuneDitta", "Comune", true, 60},               {"txtNumeroREADitta", "NumeroREA", false, 20},
+    {"txtTelefonoDitta", "Telefono", false, 12},          {"txtNomeCliente", "Nome", true, 60},
+    {"txtCognomeCliente", "Cognome", true, 60},           {"txtIdCodiceCliente", "IdCodice", false, 28},
+    {"txtIndirizzoCliente", "Indirizzo", true, 60},       {"txtComuneCliente", "Comune", true, 60},
+    {"txtNumero", "Numero", false, 20},                   {"txtCausale", "Causale", true, 200},
+    {"txtNumeroDDT", "NumeroDDT", false, 20},             {"txtDescBene01", "Descrizione", true, 1000},
+    {"RepRife01", "RiferimentoNormativo", true, 100},     {"txtBeneficiario", "Beneficiario", true, 200},
+};
+const TypedField kIssuerByPersonFields[] = {
+    {"txtNomeDitta", "Nome", true, 60},
+    {"txtCognomeDitta", "Cognome", true, 60},
+    {"txtDenominazioneCliente", "Denominazione", true, 80},
+};
+
+struct CharacterCase {
+    const char* name;
+    const char* typed;
+    const char* latin1;
+    const char* basicLatin;
+    bool fillToLength; // the typed text goes after enough "x" to fill the field to its element's length
+};
+
+const CharacterCase kCharacterCases[] = {
+    {"Euro", "10 € incluso", "10 EUR incluso", "10 EUR incluso", false},
+    {"SingleQuotes", "dell’ufficio ‘x’ ‚y", "dell'ufficio 'x' 'y", "dell'ufficio 'x' 'y", false},
+    {"DoubleQuotes", "“netti” „z”", "\"netti\" \"z\"", "\"netti\" \"z\"", false},
+    {"Dashes", "1 – 15 — marzo", "1 - 15 - marzo", "1 - 15 - marzo", false},
+    {"Ellipsis", "ecc…", "ecc...", "ecc...", false},
+    {"Bullet", "• voce", "- voce", "- voce", false},
+    {"TradeMark", "Marca™", "MarcaTM", "MarcaTM", false},
+    {"MarkedLetters", "Œœ Šš Žž Ÿ", "OEoe Ss Zz Y", "OEoe Ss Zz Y", false},
+    {"Latin1Letters", "N° 12 Più", "N° 12 Più", "No 12 Piu", false},
+    {"OutsideEveryTable", "☺ 😀", "? ?", "? ?", false},
+    {"LongerFormCutAtTheEnd", "€", "E", "E", true},
+};
+
+void ExpectCharactersReachTheFile(const std::vector<TypedField>& fields, const CharacterCase& c,
+                                  const std::function<void(FormTexts&)>& arrange)
+{
+    FormTexts t = BaseInvoice();
+    Set(t, {{"txtUfficioDitta", "AG - Agrigento"}, {"txtNumeroREADitta", "AG-123456"},
+            {"txtStatoLiquidazioneDitta", "LN - Non in liquidazione"},
+            {"txtDataDDT", "04/03/2019"}, {"txtCondizioniPagamento", "TP02 - Pagamento completo"},
+            {"txtModalitaPagamento", "MP05 - Bonifico"}, {"txtImportoPagamento", "122,00"}});
+    arrange(t);
+    for (const TypedField& f : fields) {
+        const QString filler = c.fillToLength ? QString(f.length - 1, QLatin1Char('x')) : QStringLiteral("1234 ");
+        t.set(S(f.control), filler + S(c.typed));
+    }
+    const FormTexts typed = t;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("caratteri.xml"));
+    ASSERT_TRUE(WriteInvoiceXmlFile(path, t));
+    const QString verdict = XmlLint(path, true);
+    EXPECT_TRUE(verdict.isEmpty()) << c.name << ": " << verdict.toStdString();
+    const QString amounts = ExchangeSystemRules(path);
+    EXPECT_TRUE(amounts.isEmpty()) << amounts.toStdString();
+    const QString written = QString::fromUtf8(ReadFile(path));
+    for (const TypedField& f : fields) {
+        const QString filler = c.fillToLength ? QString(f.length - 1, QLatin1Char('x')) : QStringLiteral("1234 ");
+        const QString value = (filler + S(f.latin1 ? c.latin1 : c.basicLatin)).left(f.length);
+        const QString element = QStringLiteral("<%1>%2</%1>").arg(S(f.element), value);
+        EXPECT_TRUE(written.contains(element)) << c.name << ", " << f.control << ": " << element.toStdString();
+        EXPECT_EQ(t.get(S(f.control)), typed.get(S(f.control))) << f.control; // the window keeps its text
+    }
+}
+
+class CharacterSets : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(CharacterSets, EveryTypedTextGivesAFileTheSchemaAccepts)
+{
+    ExpectCharactersReachTheFile(
+        {std::begin(kIssuerByNameFields), std::end(kIssuerByNameFields)}, GetParam(), [](FormTexts& t) {
+            t.setChecked(QStringLiteral("chkDenominazioneCliente"), false);
+            t.setChecked(QStringLiteral("chkCognomeCliente"), true);
+        });
+    ExpectCharactersReachTheFile(
+        {std::begin(kIssuerByPersonFields), std::end(kIssuerByPersonFields)}, GetParam(), [](FormTexts& t) {
+            t.setChecked(QStringLiteral("optDenominazioneDitta"), false);
+            t.setChecked(QStringLiteral("optCognomeDitta"), true);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoices, CharacterSets, ::testing::ValuesIn(kCharacterCases),
+                         [](const ::testing::TestParamInfo<CharacterCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
 // Invoices as a shop types them, through the data check that enables the button, into the file
 
 // What the user types on a goods line; the data check computes the rest.
@@ -520,6 +624,35 @@ const CheckedCase kCheckedCases[] = {
      [](FormTexts& t) { TypeLine(t, 1, "1,00", "Busta per documenti", "0,05", "", "4,00", ""); },
      {"<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>0.05</ImponibileImporto>"
       "<Imposta>0.00</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
+    {"AFreeLineFullyDiscountedKeepsItsRatesBlock",
+     [](FormTexts& t) {
+         TypeLine(t, 1, "1,00", "Riparazione caldaia", "35,90", "", "22,00", "");
+         TypeLine(t, 2, "1,25", "Sopralluogo gratuito", "62,50", "100,00", "4,00", "");
+     },
+     {"<PrezzoTotale>0.00</PrezzoTotale><AliquotaIVA>4.00</AliquotaIVA></DettaglioLinee>",
+      "<DatiRiepilogo><AliquotaIVA>22.00</AliquotaIVA><ImponibileImporto>35.90</ImponibileImporto>"
+      "<Imposta>7.90</Imposta><EsigibilitaIVA>I</EsigibilitaIVA></DatiRiepilogo>"
+      "<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>0.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
+    {"AFreeLineAtPriceZeroKeepsItsRatesBlock",
+     [](FormTexts& t) {
+         TypeLine(t, 1, "1,00", "Riparazione caldaia", "35,90", "", "22,00", "");
+         TypeLine(t, 2, "1,00", "Sopralluogo gratuito", "0,00", "", "4,00", "");
+     },
+     {"<DatiRiepilogo><AliquotaIVA>4.00</AliquotaIVA><ImponibileImporto>0.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta></DatiRiepilogo></DatiBeniServizi>"}},
+    {"EveryLineFreeStillHasItsSummaryBlocks",
+     [](FormTexts& t) {
+         Set(t, {{"RepRifeN4", "Art. 10 DPR 633/72"}});
+         TypeLine(t, 1, "1,00", "Sopralluogo gratuito", "0,00", "", "22,00", "");
+         TypeLine(t, 2, "2,00", "Campione omaggio", "15,00", "100,00", "", "N4");
+     },
+     {"<ImportoTotaleDocumento>0.00</ImportoTotaleDocumento>",
+      "<DatiRiepilogo><AliquotaIVA>22.00</AliquotaIVA><ImponibileImporto>0.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta><EsigibilitaIVA>I</EsigibilitaIVA></DatiRiepilogo>"
+      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N4</Natura><ImponibileImporto>0.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta><RiferimentoNormativo>Art. 10 DPR 633/72</RiferimentoNormativo></DatiRiepilogo>"
+      "</DatiBeniServizi>"}},
 };
 
 class CheckedInvoice : public ::testing::TestWithParam<CheckedCase> {};
@@ -541,6 +674,8 @@ TEST_P(CheckedInvoice, PassesTheDataCheckAndTheSchemaAcceptsItsFile)
     ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
     const QString verdict = XmlLint(path, true);
     EXPECT_TRUE(verdict.isEmpty()) << verdict.toStdString();
+    const QString amounts = ExchangeSystemRules(path);
+    EXPECT_TRUE(amounts.isEmpty()) << amounts.toStdString();
     const QByteArray written = ReadFile(path);
     for (const char* piece : GetParam().pieces)
         EXPECT_TRUE(written.contains(piece)) << piece << "\n" << written.toStdString();

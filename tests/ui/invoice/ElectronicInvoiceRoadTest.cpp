@@ -198,6 +198,7 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
 
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(XmlLint(path), QString());
+    EXPECT_EQ(ExchangeSystemRules(path), QString());
     const XmlTotals written = ReadTotals(path);
     EXPECT_EQ(written.documentTotal, Xml(text("txtTotDocumento")));
     EXPECT_EQ(written.summaryRows,

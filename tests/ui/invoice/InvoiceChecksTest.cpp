@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace tavorin;
@@ -143,6 +144,55 @@ TEST_P(BothButtons, ACompleteInvoiceFillsTheSummaryAndStaysInTheSection)
 
     EXPECT_FALSE(window->timer()->isActive());
     EXPECT_TRUE(!control("icoControlloDati")->isHidden());
+}
+
+// A free line (full discount or no price) keeps its rate's row at zero, so the file has a summary
+// block for it; so does an invoice whose every line is free.
+TEST_P(BothButtons, AFreeLineKeepsItsRowAtZeroAndTheFileItsSummaryBlock)
+{
+    const bool dataCheck = QLatin1String(GetParam().button) == QLatin1String("btnControlloDati");
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const auto writeAndCheck = [&](const QString& name) {
+        if (!dataCheck)
+            return;
+        ASSERT_TRUE(control<QPushButton>("btnCreaXML")->isEnabled());
+        const QString path = out.filePath(name);
+        platform.dialogs.answerFile(path);
+        press("btnCreaXML");
+        EXPECT_EQ(XmlLint(path), QString());
+        EXPECT_EQ(ExchangeSystemRules(path), QString());
+    };
+    fill(kCompleteInvoice);
+    fill({{"txtQuant01", "1,00"}, {"txtPrezzoUni01", "35,90"}});
+    fill(Line(2, "1,25", "Sopralluogo gratuito", "62,50", "5,00"));
+    fill({{"txtPercSconto02", "100,00"}});
+    if (dataCheck)
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+    run(GetParam().button);
+
+    EXPECT_EQ(text("txtImponibile02"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("repImponibile01"), QStringLiteral("35,90"));
+    EXPECT_EQ(text("repImposta01"), QStringLiteral("7,90"));
+    EXPECT_EQ(text("repImponibile03"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("repImposta03"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("repImponibile02"), QString()); // no line reached it
+    EXPECT_EQ(text("repImponibileN2"), QString());
+    EXPECT_EQ(text("txtTotImponibile"), dataCheck ? QStringLiteral("---") : QStringLiteral("35,90"));
+    writeAndCheck(QStringLiteral("una-linea-gratuita.xml"));
+
+    // Every line free.
+    fill({{"txtPrezzoUni01", "0,00"}});
+    if (dataCheck)
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+    press(GetParam().button);
+    EXPECT_EQ(text("repImponibile01"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("repImposta01"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("repImponibile03"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("repImposta03"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("txtTotDocumento"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("txtTotImposta"), dataCheck ? QStringLiteral("---") : QStringLiteral("0,00"));
+    writeAndCheck(QStringLiteral("tutte-gratuite.xml"));
 }
 
 TEST_P(BothButtons, AnUnreadableNumberGivesThePlainErrorReportAndTheProgramGoesOn)
@@ -286,6 +336,10 @@ const LaterLineCase kLaterLines[] = {
      "Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui non si "
      "applica l'IVA.",
      5, "txtEsenz50"},
+    {"Line17AtARateNotConfigured", 17, Line(17, "1", "Viti", "3,00", "21,00"),
+     "Attenzione: l'aliquota IVA indicata nella linea 17 non è tra le aliquote IVA impostate.\n\r\n\r"
+     "Scegliere un'aliquota dall'elenco della linea oppure modificare le aliquote con Impostazione aliquote IVA.",
+     2, "txtPercIva17"},
 };
 
 class LaterLines : public InvoiceChecks,
@@ -393,6 +447,7 @@ TEST_F(CreateXml, WritesTheCheckedInvoiceWhereTheUserChoosesAndSaysNothing)
     EXPECT_TRUE(shown[0].file.title.isEmpty());
 
     EXPECT_EQ(XmlLint(path), QString());
+    EXPECT_EQ(ExchangeSystemRules(path), QString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray xml = file.readAll();

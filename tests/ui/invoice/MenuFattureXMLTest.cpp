@@ -5,6 +5,8 @@
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/MenuFattureXML.h"
+#include "ui/invoice/MenuRiepCosti.h"
+#include "ui/invoice/Statistiche.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,12 +26,16 @@ protected:
     {
         InvoiceWindowsTest::SetUp();
         WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoices);
+        WindowRegistry::add(QStringLiteral("frmMenuRiepCosti"), &incomePeriod);
+        WindowRegistry::add(QStringLiteral("frmStatistiche"), &chart);
         menu.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
     }
     void TearDown() override
     {
         WindowRegistry::remove(QStringLiteral("frmFattureXML"));
+        WindowRegistry::remove(QStringLiteral("frmMenuRiepCosti"));
+        WindowRegistry::remove(QStringLiteral("frmStatistiche"));
         InvoiceWindowsTest::TearDown();
     }
     QString route() const { return menu.memory()->text(); }
@@ -44,12 +50,14 @@ protected:
     }
 
     TfrmFattureXML invoices;
+    TfrmMenuRiepCosti incomePeriod;
+    TfrmStatistiche chart;
     TfrmMenuFattureXML menu;
 };
 
 struct RouteCase {
     const char* control;
-    const char* windowShown; // "frmAvvio" or "frmFattureXML"
+    const char* windowShown; // the one window visible afterwards
 };
 
 class InvoiceMenuRoutes : public InvoiceMenu, public ::testing::WithParamInterface<RouteCase> {};
@@ -60,18 +68,18 @@ TEST_P(InvoiceMenuRoutes, LeaveForTheChosenWindowOrTheMainMenu)
 {
     press(GetParam().control);
     EXPECT_FALSE(menu.isVisible());
-    const bool toInvoices = QLatin1String(GetParam().windowShown) == QLatin1String("frmFattureXML");
-    EXPECT_EQ(invoices.isVisible(), toInvoices);
-    EXPECT_EQ(mainMenu.window.isVisible(), !toInvoices);
+    const QLatin1String shown(GetParam().windowShown);
+    EXPECT_EQ(invoices.isVisible(), shown == QLatin1String("frmFattureXML"));
+    EXPECT_EQ(incomePeriod.isVisible(), shown == QLatin1String("frmMenuRiepCosti"));
+    EXPECT_EQ(chart.isVisible(), shown == QLatin1String("frmStatistiche"));
+    EXPECT_EQ(mainMenu.window.isVisible(), shown == QLatin1String("frmAvvio"));
 }
 
-// The income summary and the revenue chart are not on this build yet: their routes lead back to
-// the main menu until their windows exist.
 INSTANTIATE_TEST_SUITE_P(Controls, InvoiceMenuRoutes, ::testing::Values(
     RouteCase{"btnFatture", "frmFattureXML"},
-    RouteCase{"btnRiepilogo", "frmAvvio"},
-    RouteCase{"lnkStatistiche", "frmAvvio"},
-    RouteCase{"imgStatistiche", "frmAvvio"},
+    RouteCase{"btnRiepilogo", "frmMenuRiepCosti"},
+    RouteCase{"lnkStatistiche", "frmStatistiche"},
+    RouteCase{"imgStatistiche", "frmStatistiche"},
     RouteCase{"imgEsci", "frmAvvio"}));
 
 TEST_F(InvoiceMenu, OpensTheInvoiceWindowMaximised)

@@ -1,0 +1,116 @@
+#include "core/invoice/IncomeSummary.h"
+
+#include "core/common/Dates.h"
+#include "core/common/ListRules.h"
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+namespace {
+
+struct Fields {
+    int number = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
+    int date = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
+    int customer = InvoiceRecord::FieldIndex(QStringLiteral("DenominazioneCliente"));
+    int taxCode = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscCliente"));
+    int description = InvoiceRecord::FieldIndex(QStringLiteral("DescBene01"));
+    int total = InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura"));
+};
+
+const Fields& fields()
+{
+    static const Fields f;
+    return f;
+}
+
+} // namespace
+
+const QStringList& MonthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+    };
+    return names;
+}
+
+int MonthOfName(const QString& name)
+{
+    const QString lowered = LowerCaseAscii(Trim(name));
+    for (int i = 0; i < MonthNames().size(); ++i)
+        if (lowered == LowerCaseAscii(MonthNames()[i]))
+            return i + 1;
+    return 0;
+}
+
+QString IntervalDateText(const QString& day, const QString& monthName, const QString& year)
+{
+    const int month = MonthOfName(monthName);
+    if (month == 0)
+        return QString();
+    return Trim(day) + QLatin1Char('/') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) + QLatin1Char('/')
+        + Trim(year);
+}
+
+std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters, const QString& path)
+{
+    const Fields& f = fields();
+    const SearchRule rule({filters.taxCode, filters.description});
+    IncomeSummary summary;
+    double sum = 0; // the running sum, as the total label holds it
+    const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
+        if (!rule.matches({invoice.text(f.taxCode), invoice.text(f.description)}))
+            return;
+        const QString total = invoice.text(f.total);
+        if (total.isEmpty())
+            return;
+        const std::optional<QDate> date = ParseDateText(invoice.text(f.date));
+        double amount = 0;
+        if (!date || !TryTextToNumber(total, &amount))
+            return; // unreadable: neither listed nor summed
+        if (*date < filters.start || *date > filters.end)
+            return;
+        summary.lines.append(InvoiceListLine(invoice));
+        sum += amount;
+    });
+    if (!read)
+        return std::nullopt;
+    summary.total = NormalizeTwoDecimals(NumberToText(RoundToDecimals(TextToNumber(NumberToText(sum)), 4)));
+    return summary;
+}
+
+QString IntervalText(const QString& start, const QString& end)
+{
+    return QStringLiteral("Dal   ") + Trim(start) + QStringLiteral("   al   ") + Trim(end);
+}
+
+std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QString& path)
+{
+    const Fields& f = fields();
+    const QString wanted = Trim(year);
+    std::array<double, 12> sums{};
+    const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
+        const QString date = invoice.text(f.date) + QStringLiteral("          ");
+        if (Trim(MidStr(date, 7, 4)) != wanted)
+            return;
+        const QString monthPart = Trim(MidStr(date, 4, 2));
+        for (int month = 1; month <= 12; ++month) {
+            if (monthPart != QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')))
+                continue;
+            double amount = 0;
+            if (TryTextToNumber(invoice.text(f.total), &amount))
+                sums[size_t(month - 1)] += amount;
+        }
+    });
+    if (!read)
+        return std::nullopt;
+    MonthlyRevenue revenue;
+    for (size_t m = 0; m < sums.size(); ++m)
+        revenue[m] = NumberToText(RoundToDecimals(TextToNumber(NumberToText(sums[m])), 0));
+    return revenue;
+}
+
+} // namespace tavorin

@@ -1,0 +1,52 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceLists.h"
+
+namespace tavorin {
+
+// The income summary and the revenue chart: what they read of the invoice archive. Both only
+// read it; an invoice whose date or total cannot be read is passed over, so a total always equals
+// the sum of what is listed.
+
+// The months of the period window's drop-down lists, "Gennaio" to "Dicembre".
+const QStringList& MonthNames();
+// The month of a name (trimmed, A..Z without regard to case): 1 to 12, or 0 for no month.
+int MonthOfName(const QString& name);
+// The date text of a day ("05"), a month name and a year: "05/03/2024"; empty for no month.
+QString IntervalDateText(const QString& day, const QString& monthName, const QString& year);
+
+struct IncomeSummaryFilters {
+    QString taxCode;     // looked for in CodFiscCliente, as typed
+    QString description; // looked for in DescBene01, as typed
+    QDate start;         // both ends included
+    QDate end;
+};
+
+struct IncomeSummary {
+    QStringList lines;            // in file order
+    QString total = QStringLiteral("0,00"); // the sum of the listed totals, 4 decimals at most
+};
+
+// The invoices of the archive at `path` issued within the interval and matching the filters
+// (at least as many found as are filled), with a total. Empty when the archive cannot be opened
+// (a missing one is created empty).
+std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters,
+                                                const QString& path = InvoiceArchivePath());
+
+// "Dal   01/01/2024   al   31/12/2024"
+QString IntervalText(const QString& start, const QString& end);
+
+// The revenue of each month of a year: the sum of the document totals of the invoices issued in
+// that month (the date read as dd/mm/yyyy with two-digit day and month), rounded to whole euros
+// and written without decimals. A total that cannot be read counts as 0. Empty when the archive
+// cannot be opened.
+using MonthlyRevenue = std::array<QString, 12>;
+std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QString& path = InvoiceArchivePath());
+
+} // namespace tavorin

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceRecord.h"
+
+namespace tavorin {
+
+// The lists of stored invoices (income summary, invoice search, unpaid invoices) and the lookup
+// of a chosen line's invoice. They only read the archive.
+
+// One invoice as a list line: "Doc. n. " number (10) "  Data: " date (10), two blanks, customer's
+// company name (35), "  C.F. " tax code (16), two blanks, the description of goods line 1 (38),
+// "  Tot. " and the document total, neither filled nor cut.
+QString InvoiceListLine(const InvoiceTexts& invoice);
+
+// Every record of the archive in file order, decoded, with its 1-based position; a record that
+// cannot be read is passed over. False when the archive cannot be opened (a missing one is
+// created empty).
+bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit);
+
+// The ten filters of the invoice search, in the order of the window, and the field each is
+// looked for in.
+const QStringList& InvoiceSearchFilters(); // txtNumero, txtData, ... txtAnnotazioni
+const QStringList& InvoiceSearchFields();  // Numero, Data, ... Annotazioni
+
+// The lines of the invoices that match the search filters (given in the order above), in file
+// order; empty when the archive cannot be opened.
+std::optional<QStringList> SearchInvoices(const QStringList& filters, const QString& path = InvoiceArchivePath());
+
+// The lines of the invoices whose paid flag reads exactly "No", in file order.
+std::optional<QStringList> UnpaidInvoiceLines(const QString& path = InvoiceArchivePath());
+
+// The invoice of a chosen list line: of the records whose line equals `chosen` (both trimmed)
+// the last in the file, whole, with its 1-based position.
+struct ChosenInvoice {
+    InvoiceRecord record;
+    qint64 position = 0;
+};
+struct InvoiceLookup {
+    bool ok = false;                     // false: the archive could not be read
+    std::optional<ChosenInvoice> invoice; // none: no record gives the line any more
+};
+InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path = InvoiceArchivePath());
+
+} // namespace tavorin

@@ -1,0 +1,109 @@
+#include "core/warehouse/ArticleCalculations.h"
+
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+namespace {
+
+const QString ZeroAmount = QStringLiteral("0,00");
+
+QString orDefault(const QString& text, const QString& blank) { return Trim(text).isEmpty() ? blank : text; }
+
+double rateOf(const QString& rate) { return Trim(rate).isEmpty() ? 0 : TextToNumber(rate); }
+
+// The result written in general format, read back, rounded to two decimals, written again and
+// completed: the field's text after a calculation.
+QString amountText(double value)
+{
+    return NormalizeTwoDecimals(NumberToText(RoundToDecimals(TextToNumber(NumberToText(value)), 2)));
+}
+
+} // namespace
+
+PriceTexts CalculatePriceWithVat(PriceTexts f)
+{
+    f.price = orDefault(f.price, ZeroAmount);
+    f.priceWithVat = orDefault(f.priceWithVat, ZeroAmount);
+    const double rate = rateOf(f.rate);
+    const double net = TextToNumber(f.price);
+    TextToNumber(f.priceWithVat); // must be a number, though its value is replaced
+    const double tax = net * rate / 100;
+    f.priceWithVat = amountText(net + tax);
+    return f;
+}
+
+PriceTexts SeparateVat(PriceTexts f)
+{
+    const double rate = rateOf(f.rate);
+    f.priceWithVat = orDefault(f.priceWithVat, ZeroAmount);
+    const double gross = TextToNumber(f.priceWithVat);
+    f.price = amountText(gross * 100 / (rate + 100));
+    return f;
+}
+
+StockValueTexts CalculateStockValue(StockValueTexts f)
+{
+    f.cost = orDefault(f.cost, ZeroAmount);
+    f.stock = orDefault(f.stock, QStringLiteral("0"));
+    f.value = orDefault(f.value, ZeroAmount);
+    f.value = amountText(TextToNumber(f.cost) * TextToNumber(f.stock));
+    return f;
+}
+
+PriceTexts ResetPrices() { return {ZeroAmount, QString(), ZeroAmount}; }
+
+StockValueTexts ResetStockValue() { return {ZeroAmount, QStringLiteral("0"), ZeroAmount}; }
+
+QString CalculatePriceFailedMessage()
+{
+    return QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA "
+                          "prima di premere il pulsante Calcola.");
+}
+
+QString SeparateVatFailedMessage()
+{
+    return QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e "
+                          "l'aliquota IVA prima di premere il pulsante Scorpora.");
+}
+
+StockChange StockChangeOf(const QString& caption)
+{
+    const QString mode = Trim(caption);
+    if (mode == StockChangeCaption(StockChange::Add))
+        return StockChange::Add;
+    if (mode == StockChangeCaption(StockChange::Subtract))
+        return StockChange::Subtract;
+    return StockChange::None;
+}
+
+QString StockChangeCaption(StockChange change)
+{
+    switch (change) {
+    case StockChange::Add:
+        return QStringLiteral("Quantità da aggiungere:");
+    case StockChange::Subtract:
+        return QStringLiteral("Quantità da sottrarre:");
+    case StockChange::None:
+        break;
+    }
+    return QString();
+}
+
+QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change)
+{
+    const double before = TextToNumber(orDefault(stock, QStringLiteral("0")));
+    const double amount = TextToNumber(orDefault(quantity, QStringLiteral("0")));
+    switch (change) {
+    case StockChange::Add:
+        return NumberToText(before + amount);
+    case StockChange::Subtract:
+        return NumberToText(before - amount);
+    case StockChange::None:
+        break;
+    }
+    return orDefault(total, QStringLiteral("0"));
+}
+
+} // namespace tavorin

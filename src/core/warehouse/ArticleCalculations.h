@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+
+namespace tavorin {
+
+// The calculations of the article card. Each takes the texts of the fields involved and returns
+// what the fields then show; a text that is not a number throws ConversionError (Numbers.h).
+// Every result passes through the general number format, is rounded to two decimals and completed
+// to two decimals ("12,2" becomes "12,20").
+
+struct PriceTexts {
+    QString price;        // txtPrezzo: without VAT
+    QString rate;         // txtPercIva: a rate text or empty (no VAT)
+    QString priceWithVat; // txtPrezzo_con_Iva
+    bool operator==(const PriceTexts&) const = default;
+};
+
+// "Calcola": the price with VAT from the price and the rate. A blank price or price with VAT is
+// first "0,00"; the price with VAT must be a number although its value is not used.
+PriceTexts CalculatePriceWithVat(PriceTexts fields);
+// "Scorpora": the price without VAT from the price with VAT and the rate.
+PriceTexts SeparateVat(PriceTexts fields);
+
+struct StockValueTexts {
+    QString cost;  // txtCosto
+    QString stock; // txtGiacenza
+    QString value; // txtValore
+    bool operator==(const StockValueTexts&) const = default;
+};
+// "Calcola valore": cost x stock. Blank fields are first "0,00", "0" and "0,00".
+StockValueTexts CalculateStockValue(StockValueTexts fields);
+
+// What a failed calculation leaves in the card: the price, the rate and the price with VAT, or
+// the cost, the stock and the value.
+PriceTexts ResetPrices();
+StockValueTexts ResetStockValue();
+
+QString CalculatePriceFailedMessage();
+QString SeparateVatFailedMessage();
+
+// The stock dialog.
+enum class StockChange { Add, Subtract, None };
+// The mode from the dialog's caption (trimmed): "Quantità da aggiungere:" adds, "Quantità da
+// sottrarre:" subtracts, anything else computes nothing.
+StockChange StockChangeOf(const QString& caption);
+QString StockChangeCaption(StockChange change);
+// "Calcola totale": the new stock in the general number format; blank texts count as "0".
+// Throws ConversionError for a text that is not a number. Without a mode it returns `total`.
+QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change);
+
+} // namespace tavorin

@@ -1,0 +1,21 @@
+#include "ui/invoice/InvoiceLoader.h"
+
+#include "core/invoice/InvoiceLists.h"
+#include "ui/common/Windows.h"
+#include "ui/invoice/FattureXML.h"
+
+namespace tavorin {
+
+bool LoadInvoiceOfLine(const QString& line)
+{
+    auto* invoices = WindowRegistry::get<TfrmFattureXML>(QStringLiteral("frmFattureXML"));
+    if (!invoices)
+        return false;
+    const InvoiceLookup lookup = FindInvoiceByLine(line);
+    if (!lookup.ok || !lookup.invoice)
+        return false;
+    invoices->LoadStoredInvoice(lookup.invoice->record, lookup.invoice->position);
+    return true;
+}
+
+} // namespace tavorin

@@ -1,0 +1,333 @@
+#include "ui/invoice/MenuRiepCosti.h"
+
+#include "core/common/Clock.h"
+#include "core/common/Dates.h"
+#include "core/common/Text.h"
+#include "core/invoice/IncomeSummary.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
+#include "ui/invoice/Navigation.h"
+#include "ui/invoice/RiepCosti.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+namespace {
+
+const QColor kTop(0x42, 0x7A, 0xA8);
+const QColor kText(0x1C, 0x2A, 0x3A);
+const QString kLineBreaks = QStringLiteral("\n\r\n\r");
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixels = 13, bool bold = false,
+                  const QString& name = QString())
+{
+    auto* label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setFont(LayoutFont("Verdana", pixels, bold));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kText.name()));
+    label->setGeometry(geometry);
+    return label;
+}
+
+ComboEdit* makeCombo(QWidget* parent, const QString& name, const QStringList& items, int maximumLength,
+                     const QRect& geometry)
+{
+    auto* combo = new ComboEdit(name, parent);
+    combo->addItems(items);
+    combo->edit()->setMaximumLength(maximumLength);
+    combo->setFont(LayoutFont("Verdana", 13));
+    combo->setGeometry(geometry);
+    PickOnlyCombo(combo);
+    return combo;
+}
+
+QStringList dayItems()
+{
+    QStringList days;
+    for (int d = 1; d <= 31; ++d)
+        days.append(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    return days;
+}
+
+} // namespace
+
+TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMenuRiepCosti"));
+    setWindowTitle(QStringLiteral(" Tavorin - Riepilogo incassi percepiti"));
+    setWindowState(Qt::WindowMaximized);
+    resize(1016, 713);
+
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("panContainer"));
+    container->setFixedSize(960, 640);
+
+    auto* icon = new QLabel(container);
+    icon->setPixmap(DrawPicture(Picture::Find, QSize(64, 64)));
+    icon->setGeometry(40, 20, 64, 64);
+    auto* title = makeLabel(container, QStringLiteral("Riepilogo incassi percepiti"), QRect(120, 22, 700, 44), 32, true);
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    auto* intro1 = makeLabel(container,
+                             QStringLiteral("E' possibile visualizzare il riepilogo per intervallo di tempo degli incassi "
+                                            "percepiti. Se si desidera, si può indirizzare la ricerca alle fatture emesse"),
+                             QRect(56, 96, 900, 20), 11);
+    intro1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    auto* intro2 = makeLabel(container,
+                             QStringLiteral("a un determinato cliente oppure a quelle contenenti la descrizione di uno "
+                                            "specifico bene o servizio nella linea 1."),
+                             QRect(56, 116, 900, 20), 11);
+    intro2->setStyleSheet(intro1->styleSheet());
+
+    auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), QColor(255, 255, 255, 235), QColor(0xC8, 0xD6, 0xE3),
+                               container, 14);
+    card->setGeometry(50, 146, 860, 490);
+
+    makeLabel(card, QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
+              QRect(24, 14, 800, 22), 13, true);
+    makeLabel(card,
+              QStringLiteral("Indicare l'anno solare di interesse, il codice fiscale del cliente e la descrizione del "
+                             "bene o servizio riportato nella linea 1."),
+              QRect(24, 42, 812, 20), 11);
+    makeLabel(card,
+              QStringLiteral("Per ottenere il riepilogo di tutte le fatture emesse nell'intervallo di tempo, lasciare in "
+                             "bianco i campi di testo."),
+              QRect(24, 62, 812, 20), 11);
+
+    makeLabel(card, QStringLiteral("Anno:"), QRect(24, 96, 120, 22));
+    m_year = new LineEdit(QStringLiteral("txtAnno"), card);
+    m_year->setMaximumLength(4);
+    m_year->setFont(LayoutFont("Verdana", 15, true));
+    m_year->setGeometry(24, 120, 90, 30);
+    makeLabel(card, QStringLiteral("Codice fiscale cliente:"), QRect(140, 96, 220, 22));
+    m_taxCode = new LineEdit(QStringLiteral("txtCodFiscCliente"), card);
+    m_taxCode->setMaximumLength(16);
+    m_taxCode->setFont(LayoutFont("Verdana", 15));
+    m_taxCode->setGeometry(140, 120, 230, 30);
+    makeLabel(card, QStringLiteral("Descrizione bene o servizio (linea 1):"), QRect(396, 96, 440, 22));
+    m_description = new LineEdit(QStringLiteral("txtDescBene01"), card);
+    m_description->setMaximumLength(250);
+    m_description->setFont(LayoutFont("Verdana", 15));
+    m_description->setGeometry(396, 120, 440, 30);
+
+    makeLabel(card,
+              QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di "
+                             "emissione delle fatture."),
+              QRect(24, 172, 812, 20), 11);
+
+    const auto makeGroup = [card](const QString& title, int left) {
+        auto* group = new QGroupBox(title, card);
+        group->setFont(LayoutFont("Verdana", 13, true));
+        group->setGeometry(left, 200, 400, 110);
+        return group;
+    };
+    QGroupBox* startGroup = makeGroup(QStringLiteral(" Data inizio intervallo: "), 24);
+    QGroupBox* endGroup = makeGroup(QStringLiteral(" Data fine intervallo: "), 436);
+    const auto fillGroup = [](QGroupBox* group, const QString& suffix, ComboEdit** day, ComboEdit** month,
+                              QLabel** year) {
+        makeLabel(group, QStringLiteral("Giorno:"), QRect(16, 30, 80, 20), 12);
+        *day = makeCombo(group, QStringLiteral("txtGiorno") + suffix, dayItems(), 2, QRect(16, 54, 80, 32));
+        makeLabel(group, QStringLiteral("Mese:"), QRect(112, 30, 120, 20), 12);
+        *month = makeCombo(group, QStringLiteral("txtMese") + suffix, MonthNames(), 9, QRect(112, 54, 170, 32));
+        *year = makeLabel(group, QStringLiteral("ANNO"), QRect(298, 58, 90, 26), 17, true,
+                          QStringLiteral("lblAnno") + suffix);
+    };
+    fillGroup(startGroup, QStringLiteral("Inizio"), &m_startDay, &m_startMonth, &m_startYear);
+    fillGroup(endGroup, QStringLiteral("Fine"), &m_endDay, &m_endMonth, &m_endYear);
+
+    m_startDate = new QLabel(card);
+    m_startDate->setObjectName(QStringLiteral("lblDataInizio"));
+    m_startDate->hide();
+    m_endDate = new QLabel(card);
+    m_endDate->setObjectName(QStringLiteral("lblDataFine"));
+    m_endDate->hide();
+
+    m_waiting = makeLabel(card, QStringLiteral("Caricamento riepilogo in corso. Attendere..."), QRect(24, 336, 500, 24),
+                          13, true, QStringLiteral("lblAttendere"));
+    m_waiting->setStyleSheet(QStringLiteral("color: #DC143C; background: transparent;"));
+    m_waiting->hide();
+
+    m_view = new QPushButton(QStringLiteral("Visualizza riepilogo"), card);
+    m_view->setObjectName(QStringLiteral("btnVisualizza"));
+    m_view->setFont(LayoutFont("Verdana", 14));
+    m_view->setCursor(Qt::PointingHandCursor);
+    m_view->setGeometry(24, 380, 260, 44);
+    auto* exitButton = new QPushButton(QStringLiteral("Esci"), card);
+    exitButton->setObjectName(QStringLiteral("btnEsci"));
+    exitButton->setFont(LayoutFont("Verdana", 14));
+    exitButton->setCursor(Qt::PointingHandCursor);
+    exitButton->setGeometry(300, 380, 140, 44);
+    auto* picture = new DrawnPicture(QStringLiteral("imgRiepilogo"), PicturePaint(Picture::Chart, 4),
+                                     DrawnPicture::Role::Decoration, card);
+    picture->setGeometry(736, 366, 96, 96);
+
+    // Fields: keys, typing and leaving.
+    UseDigitKeyFilter(m_year);
+    connect(m_year, &QLineEdit::textChanged, this, [this] {
+        m_startYear->setText(Trim(m_year->text()));
+        m_endYear->setText(Trim(m_year->text()));
+    });
+    UseCodeKeyFilter(m_taxCode);
+    UpperCaseTyping(m_taxCode);
+    for (ComboEdit* day : {m_startDay, m_endDay})
+        OnFieldExit(day, [day] {
+            if (!dayItems().contains(Trim(day->text())))
+                day->setText(QString());
+        });
+    for (ComboEdit* month : {m_startMonth, m_endMonth})
+        OnFieldExit(month, [month] {
+            if (MonthOfName(month->text()) == 0)
+                month->setText(QString());
+        });
+    EnterMovesFocusChain({m_year, m_taxCode, m_description, m_startDay, m_startMonth, m_endDay, m_endMonth, m_view});
+
+    setTabOrder(m_year, m_taxCode);
+    setTabOrder(m_taxCode, m_description);
+    setTabOrder(m_description, m_startDay);
+    setTabOrder(m_startDay, m_startMonth);
+    setTabOrder(m_startMonth, m_endDay);
+    setTabOrder(m_endDay, m_endMonth);
+    setTabOrder(m_endMonth, m_view);
+    setTabOrder(m_view, exitButton);
+
+    m_view->installEventFilter(this);
+    connect(m_view, &QPushButton::clicked, this, [this] { guarded([this] { btnVisualizzaClick(); }); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
+
+    // The page stays centred in the maximised window.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(container, 0, 0, Qt::AlignCenter);
+}
+
+QString TfrmMenuRiepCosti::taxCodeFilter() const { return m_taxCode->text(); }
+QString TfrmMenuRiepCosti::descriptionFilter() const { return m_description->text(); }
+QString TfrmMenuRiepCosti::startDate() const { return m_startDate->text(); }
+QString TfrmMenuRiepCosti::endDate() const { return m_endDate->text(); }
+void TfrmMenuRiepCosti::hideWaitingText() { m_waiting->hide(); }
+
+bool TfrmMenuRiepCosti::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::MouseButtonPress)
+        m_waiting->show();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmMenuRiepCosti::buildDate(ComboEdit* day, ComboEdit* month, QLabel* year, QLabel* label, const QString& which)
+{
+    label->setText(IntervalDateText(day->text(), month->text(), year->text()));
+    if (IsValidDateText(label->text()))
+        return true;
+    TakeFocus(day);
+    platform::dialogs().message(QStringLiteral("Attenzione: la data ") + Trim(label->text()) + QStringLiteral(" di ")
+                                + which + QStringLiteral(" intervallo non esiste.") + kLineBreaks
+                                + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida."));
+    m_waiting->hide();
+    return false;
+}
+
+bool TfrmMenuRiepCosti::checkFields()
+{
+    m_startDate->clear();
+    m_endDate->clear();
+    const auto fail = [this](const QString& text, QWidget* focus) {
+        m_waiting->hide();
+        platform::dialogs().warning(text);
+        TakeFocus(focus);
+        return false;
+    };
+    if (m_year->text().size() != 4)
+        return fail(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), m_year);
+    if (Trim(m_startDay->text()).isEmpty())
+        return fail(QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."),
+                    m_startDay);
+    if (Trim(m_startMonth->text()).isEmpty())
+        return fail(QStringLiteral("Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."),
+                    m_startMonth);
+    if (Trim(m_endDay->text()).isEmpty())
+        return fail(QStringLiteral("Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."),
+                    m_endDay);
+    if (Trim(m_endMonth->text()).isEmpty())
+        return fail(QStringLiteral("Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."),
+                    m_endMonth);
+    if (!buildDate(m_startDay, m_startMonth, m_startYear, m_startDate, QStringLiteral("inizio")))
+        return false;
+    if (!buildDate(m_endDay, m_endMonth, m_endYear, m_endDate, QStringLiteral("fine")))
+        return false;
+    if (*ParseDateText(m_startDate->text()) > *ParseDateText(m_endDate->text())) {
+        m_waiting->hide();
+        platform::dialogs().message(
+            QStringLiteral("Attenzione: la data di fine intervallo (") + Trim(m_endDate->text())
+            + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + Trim(m_startDate->text())
+            + QStringLiteral(").") + kLineBreaks
+            + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."));
+        return false;
+    }
+    return true;
+}
+
+void TfrmMenuRiepCosti::btnVisualizzaClick()
+{
+    try {
+        if (!checkFields())
+            return;
+        TfrmRiepCosti list(this);
+        list.exec();
+    } catch (...) {
+        m_waiting->hide();
+        platform::dialogs().message(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+    }
+}
+
+void TfrmMenuRiepCosti::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    guarded([this] {
+        m_taxCode->clear();
+        m_description->clear();
+        for (ComboEdit* combo : {m_startDay, m_startMonth, m_endDay, m_endMonth}) {
+            combo->setSelectedIndex(-1);
+            combo->setText(QString());
+        }
+        m_year->setText(Clock::today().toString(QStringLiteral("yyyy")));
+        m_startYear->setText(Trim(m_year->text()));
+        m_endYear->setText(Trim(m_year->text()));
+        m_waiting->hide();
+        m_taxCode->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TfrmMenuRiepCosti::closeEvent(QCloseEvent* event)
+{
+    guarded([this] {
+        ShowNavigationWindow(QStringLiteral("frmAvvio"));
+        hide();
+    });
+    event->accept();
+}
+
+void TfrmMenuRiepCosti::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
+}
+
+} // namespace tavorin

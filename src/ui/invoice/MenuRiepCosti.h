@@ -1,0 +1,56 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tavorin {
+
+class ComboEdit;
+class LineEdit;
+
+// The period window of the income summary: a year, the first and last day and month of the
+// interval, and two optional filters. "Visualizza riepilogo" checks them, writes the two dates
+// into its hidden labels and opens the list (TfrmRiepCosti), which reads them from this window's
+// start-up instance. A navigation window: closing it shows the main menu.
+class TfrmMenuRiepCosti : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMenuRiepCosti(QWidget* parent = nullptr);
+
+    // What the list reads.
+    QString taxCodeFilter() const;
+    QString descriptionFilter() const;
+    QString startDate() const;
+    QString endDate() const;
+    void hideWaitingText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void btnVisualizzaClick();
+    bool checkFields();
+    // Builds one end of the interval into `label`; false (after the plain message) when that date
+    // does not exist.
+    bool buildDate(ComboEdit* day, ComboEdit* month, QLabel* year, QLabel* label, const QString& which);
+
+    LineEdit* m_year = nullptr;
+    LineEdit* m_taxCode = nullptr;
+    LineEdit* m_description = nullptr;
+    ComboEdit* m_startDay = nullptr;
+    ComboEdit* m_startMonth = nullptr;
+    ComboEdit* m_endDay = nullptr;
+    ComboEdit* m_endMonth = nullptr;
+    QLabel* m_startYear = nullptr;
+    QLabel* m_endYear = nullptr;
+    QLabel* m_startDate = nullptr;
+    QLabel* m_endDate = nullptr;
+    QLabel* m_waiting = nullptr;
+    QPushButton* m_view = nullptr;
+};
+
+} // namespace tavorin

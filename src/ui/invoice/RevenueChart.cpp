@@ -1,0 +1,412 @@
+#include "ui/invoice/RevenueChart.h"
+
+#include "core/common/Numbers.h"
+
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tavorin {
+
+namespace {
+
+const QColor kBackground(0xF3, 0xF7, 0xFB);
+const QColor kTitle(0xD0, 0x44, 0x98);
+const QColor kFoot(0x72, 0x94, 0xF9);
+const QColor kAxisText(0x33, 0x3D, 0x4A);
+const QColor kGrid(0xB4, 0xBF, 0xCC);
+const QColor kMarkFill(0xFF, 0xFF, 0xE1);
+const QColor kMarkBorder(0x9A, 0x9A, 0x9A);
+
+// The layout is drawn on a canvas of 1000 x 640 units scaled to the area.
+constexpr double kCanvasWidth = 1000;
+constexpr double kCanvasHeight = 640;
+
+QFont verdana(double pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+QString valueText(double value) { return NumberToText(value); }
+
+// A round step for about `ticks` intervals over `range`: 1, 2 or 5 times a power of ten.
+double niceStep(double range, int ticks)
+{
+    const double raw = range / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= factor * power)
+            return factor * power;
+    return 10 * power;
+}
+
+// A value mark: the value in a small pale box centred on `anchor` (x) standing on it (y), or
+// hanging from it when `below`.
+void paintMark(QPainter& painter, const QString& text, QPointF anchor, double unit, bool below = false)
+{
+    painter.setFont(verdana(10 * unit));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text) + 8 * unit;
+    const double height = metrics.height() + 2 * unit;
+    const QRectF box(anchor.x() - width / 2, below ? anchor.y() : anchor.y() - height, width, height);
+    painter.setPen(QPen(kMarkBorder, 0.8 * unit));
+    painter.setBrush(kMarkFill);
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QPointF onEllipse(const QRectF& ellipse, double degrees)
+{
+    const double radians = qDegreesToRadians(degrees);
+    return {ellipse.center().x() + ellipse.width() / 2 * std::cos(radians),
+            ellipse.center().y() - ellipse.height() / 2 * std::sin(radians)};
+}
+
+} // namespace
+
+RevenueChart::RevenueChart(const QString& objectName, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    setMinimumSize(480, 320);
+    setMouseTracking(true);
+}
+
+void RevenueChart::clear()
+{
+    m_points.clear();
+    update();
+}
+
+void RevenueChart::addPoint(double value, const QString& label, const QColor& colour)
+{
+    m_points.push_back({value, label, colour});
+    update();
+}
+
+void RevenueChart::setStyle(Style style)
+{
+    m_style = style;
+    update();
+}
+
+void RevenueChart::paint(QPainter& painter, const QRectF& area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double unit = std::min(area.width() / kCanvasWidth, area.height() / kCanvasHeight);
+
+    painter.setPen(QPen(kGrid, unit));
+    painter.setBrush(kBackground);
+    painter.drawRect(area.adjusted(unit / 2, unit / 2, -unit / 2, -unit / 2));
+
+    const double margin = 14 * unit;
+    const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
+
+    const QRectF titleBox(inner.left(), inner.top(), inner.width(), 36 * unit);
+    painter.setFont(verdana(20 * unit, true));
+    painter.setPen(kTitle);
+    painter.drawText(titleBox, Qt::AlignCenter, m_title);
+
+    const QRectF footBox(inner.left(), inner.bottom() - 24 * unit, inner.width(), 24 * unit);
+    painter.setFont(verdana(13 * unit, true));
+    painter.setPen(kFoot);
+    painter.drawText(footBox, Qt::AlignCenter, m_foot);
+
+    const int rows = std::max(1, int((m_points.size() + 5) / 6));
+    const double legendHeight = (30 + 22 * rows) * unit;
+    const QRectF legendBox(inner.left() + inner.width() * 0.04, footBox.top() - 8 * unit - legendHeight,
+                           inner.width() * 0.92, legendHeight);
+    paintLegend(painter, legendBox, unit);
+
+    const QRectF plot(inner.left(), titleBox.bottom() + 8 * unit, inner.width(),
+                      legendBox.top() - 12 * unit - (titleBox.bottom() + 8 * unit));
+    if (plot.height() > 0) {
+        if (m_style == Style::Bars)
+            paintBars(painter, plot, unit);
+        else
+            paintPie(painter, plot, unit);
+    }
+    painter.restore();
+}
+
+void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit) const
+{
+    const int count = std::max<int>(1, int(m_points.size()));
+    double high = 0;
+    double low = 0;
+    for (const Point& p : m_points) {
+        high = std::max(high, p.value);
+        low = std::min(low, p.value);
+    }
+    if (high - low <= 0)
+        high = 100;
+    const double step = niceStep(high - low, 5);
+    const double top = std::ceil(high / step) * step;
+    const double bottom = std::floor(low / step) * step;
+
+    painter.setFont(verdana(11 * unit));
+    const QFontMetricsF axisMetrics(painter.font());
+    const double axisWidth = std::max(axisMetrics.horizontalAdvance(valueText(top)),
+                                      axisMetrics.horizontalAdvance(valueText(bottom)))
+        + 12 * unit;
+
+    const double width0 = plot.width() - axisWidth;
+    const double slot0 = width0 / (count + 0.4);
+    const double dx = slot0 * 0.4; // the depth of the box, drawn obliquely up to the right
+    const double dy = dx * 0.6;
+    const double left = plot.left() + axisWidth;
+    const double right = plot.right() - dx;
+    const double front = plot.top() + dy + 26 * unit; // room for the marks of the tallest bar
+    const double floor = plot.bottom() - 24 * unit;   // room for the labels
+    if (right <= left || floor <= front)
+        return;
+    const auto yOf = [&](double v) { return floor - (v - bottom) / (top - bottom) * (floor - front); };
+
+    // The box: back wall, left wall and floor.
+    QLinearGradient wall(0, front - dy, 0, floor - dy);
+    wall.setColorAt(0, Qt::white);
+    wall.setColorAt(1, QColor(0xE4, 0xEB, 0xF3));
+    painter.setPen(QPen(kGrid, 0.8 * unit));
+    painter.setBrush(wall);
+    painter.drawRect(QRectF(QPointF(left + dx, front - dy), QPointF(right + dx, floor - dy)));
+    painter.setBrush(QColor(0xDA, 0xE2, 0xEC));
+    painter.drawPolygon(QPolygonF({QPointF(left, front), QPointF(left + dx, front - dy), QPointF(left + dx, floor - dy),
+                                   QPointF(left, floor)}));
+    painter.setBrush(QColor(0xC6, 0xD1, 0xDE));
+    painter.drawPolygon(QPolygonF({QPointF(left, floor), QPointF(left + dx, floor - dy), QPointF(right + dx, floor - dy),
+                                   QPointF(right, floor)}));
+
+    // Grid lines on the walls, with the values at the left.
+    painter.setFont(verdana(11 * unit));
+    for (double v = bottom; v <= top + step / 2; v += step) {
+        const double y = yOf(v);
+        painter.setPen(QPen(kGrid, 0.8 * unit, v == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.drawLine(QPointF(left, y), QPointF(left + dx, y - dy));
+        painter.drawLine(QPointF(left + dx, y - dy), QPointF(right + dx, y - dy));
+        painter.setPen(kAxisText);
+        painter.drawText(QRectF(plot.left(), y - 10 * unit, axisWidth - 8 * unit, 20 * unit),
+                         Qt::AlignRight | Qt::AlignVCenter, valueText(std::abs(v) < step / 1e6 ? 0 : v));
+    }
+    painter.setPen(QPen(kAxisText, unit));
+    painter.drawLine(QPointF(left, front), QPointF(left, floor));
+    painter.drawLine(QPointF(left, floor), QPointF(right, floor));
+
+    // The labels fit their slot.
+    const double slot = (right - left) / count;
+    double labelPixels = 11 * unit;
+    for (const Point& p : m_points) {
+        const QFontMetricsF metrics(verdana(labelPixels));
+        const double needed = metrics.horizontalAdvance(p.label);
+        if (needed > slot * 0.96)
+            labelPixels *= slot * 0.96 / needed;
+    }
+
+    const double barWidth = slot * 0.62;
+    const double depth = dx * 0.8;
+    const double rise = dy * 0.8;
+    const double zero = yOf(0);
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const Point& p = m_points[i];
+        const double x = left + double(i) * slot + (slot - barWidth) / 2;
+        const double yTop = std::min(yOf(p.value), zero);
+        const double yBottom = std::max(yOf(p.value), zero);
+        const QColor outline = p.colour.darker(170);
+        painter.setPen(QPen(outline, 0.7 * unit));
+
+        painter.setBrush(p.colour.darker(135));
+        painter.drawPolygon(QPolygonF({QPointF(x + barWidth, yTop), QPointF(x + barWidth + depth, yTop - rise),
+                                       QPointF(x + barWidth + depth, yBottom - rise), QPointF(x + barWidth, yBottom)}));
+        painter.setBrush(p.colour.lighter(125));
+        painter.drawPolygon(QPolygonF({QPointF(x, yTop), QPointF(x + depth, yTop - rise),
+                                       QPointF(x + barWidth + depth, yTop - rise), QPointF(x + barWidth, yTop)}));
+        QLinearGradient face(x, 0, x + barWidth, 0);
+        face.setColorAt(0, p.colour.lighter(112));
+        face.setColorAt(1, p.colour);
+        painter.setBrush(face);
+        painter.drawRect(QRectF(QPointF(x, yTop), QPointF(x + barWidth, yBottom)));
+
+        const double centre = x + barWidth / 2 + depth / 2;
+        if (p.value < 0)
+            paintMark(painter, valueText(p.value), QPointF(x + barWidth / 2, yBottom + 4 * unit), unit, true);
+        else
+            paintMark(painter, valueText(p.value), QPointF(centre, yTop - rise - 4 * unit), unit);
+
+        painter.setFont(verdana(labelPixels));
+        painter.setPen(kAxisText);
+        painter.drawText(QRectF(left + double(i) * slot, floor + 4 * unit, slot, 20 * unit),
+                         Qt::AlignHCenter | Qt::AlignTop, p.label);
+    }
+}
+
+void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) const
+{
+    double total = 0;
+    for (const Point& p : m_points)
+        total += std::max(0.0, p.value);
+
+    const double labelRoom = 90 * unit;
+    const double markRoom = 30 * unit;
+    // The pie is seen from above at a slant: its height is 42 % of its width, its rim 12 %.
+    const double rx = std::min((plot.width() - 2 * labelRoom) / 2, (plot.height() - 2 * markRoom) / 0.96);
+    if (rx <= 0)
+        return;
+    const double ry = rx * 0.42;
+    const double rim = rx * 0.12;
+    const QPointF centre(plot.center().x(), plot.center().y() - rim / 2);
+    const QRectF upper(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    const QRectF lower = upper.translated(0, rim);
+
+    if (total <= 0) {
+        painter.setPen(QPen(kGrid, unit));
+        painter.setBrush(QColor(0xC9, 0xD2, 0xDC));
+        QPainterPath side;
+        side.moveTo(onEllipse(upper, 180));
+        side.arcTo(upper, 180, 180);
+        side.lineTo(onEllipse(lower, 360));
+        side.arcTo(lower, 360, -180);
+        side.closeSubpath();
+        painter.drawPath(side);
+        painter.setBrush(QColor(0xE3, 0xE8, 0xEE));
+        painter.drawEllipse(upper);
+        return;
+    }
+
+    struct Slice {
+        const Point* point;
+        double start; // degrees, counter-clockwise from three o'clock
+        double span;  // negative: the slices go clockwise from twelve o'clock
+    };
+    std::vector<Slice> slices;
+    double angle = 90;
+    for (const Point& p : m_points) {
+        if (p.value <= 0)
+            continue;
+        const double span = -360.0 * p.value / total;
+        slices.push_back({&p, angle, span});
+        angle += span;
+    }
+
+    // The rim: the part of each slice that faces the viewer (the lower half of the ellipse).
+    for (const Slice& s : slices) {
+        double from = std::fmod(s.start + s.span, 360.0);
+        if (from < 0)
+            from += 360;
+        const double to = from - s.span;
+        for (double base : {180.0, 540.0}) {
+            const double a = std::max(from, base);
+            const double b = std::min(to, base + 180);
+            if (b <= a)
+                continue;
+            QPainterPath side;
+            side.moveTo(onEllipse(upper, a));
+            side.arcTo(upper, a, b - a);
+            side.lineTo(onEllipse(lower, b));
+            side.arcTo(lower, b, a - b);
+            side.closeSubpath();
+            QLinearGradient shade(upper.left(), 0, upper.right(), 0);
+            shade.setColorAt(0, s.point->colour.darker(170));
+            shade.setColorAt(0.45, s.point->colour.darker(120));
+            shade.setColorAt(1, s.point->colour.darker(180));
+            painter.setPen(QPen(s.point->colour.darker(190), 0.6 * unit));
+            painter.setBrush(shade);
+            painter.drawPath(side);
+        }
+    }
+
+    for (const Slice& s : slices) {
+        QPainterPath wedge;
+        wedge.moveTo(upper.center());
+        wedge.arcTo(upper, s.start, s.span);
+        wedge.closeSubpath();
+        painter.setPen(QPen(s.point->colour.darker(170), 0.7 * unit));
+        painter.setBrush(s.point->colour);
+        painter.drawPath(wedge);
+    }
+
+    // Marks outside the pie, joined to their slice by a short line.
+    for (const Slice& s : slices) {
+        const double middle = s.start + s.span / 2;
+        const double radians = qDegreesToRadians(middle);
+        const bool front = std::sin(radians) < 0;
+        const QPointF edge = onEllipse(upper, middle) + QPointF(0, front ? rim : 0);
+        const QPointF out = edge + QPointF(std::cos(radians) * 22 * unit, -std::sin(radians) * 16 * unit);
+        painter.setPen(QPen(kAxisText, 0.7 * unit));
+        painter.drawLine(edge, out);
+        painter.setFont(verdana(10 * unit));
+        const double halfWidth = (QFontMetricsF(painter.font()).horizontalAdvance(valueText(s.point->value)) + 8 * unit) / 2;
+        const double shift = std::cos(radians) >= 0 ? halfWidth : -halfWidth;
+        const double height = QFontMetricsF(painter.font()).height() + 2 * unit;
+        paintMark(painter, valueText(s.point->value), QPointF(out.x() + shift, out.y() + height / 2), unit);
+    }
+}
+
+void RevenueChart::paintLegend(QPainter& painter, const QRectF& box, double unit) const
+{
+    painter.setPen(QPen(kGrid, 0.8 * unit));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(box, 4 * unit, 4 * unit);
+
+    painter.setFont(verdana(12 * unit, true));
+    painter.setPen(kAxisText);
+    painter.drawText(QRectF(box.left() + 10 * unit, box.top() + 4 * unit, box.width() - 20 * unit, 22 * unit),
+                     Qt::AlignLeft | Qt::AlignVCenter, m_legendTitle);
+
+    const int columns = 6;
+    const double cell = (box.width() - 20 * unit) / columns;
+    painter.setFont(verdana(11 * unit));
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const Point& p = m_points[i];
+        const double x = box.left() + 10 * unit + double(i % columns) * cell;
+        const double y = box.top() + 28 * unit + double(i / columns) * 22 * unit;
+        painter.setPen(QPen(p.colour.darker(170), 0.7 * unit));
+        painter.setBrush(p.colour);
+        painter.drawRect(QRectF(x, y + 4 * unit, 12 * unit, 12 * unit));
+        painter.setPen(kAxisText);
+        painter.drawText(QRectF(x + 18 * unit, y, cell - 20 * unit, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter,
+                         p.label + QStringLiteral(": ") + valueText(p.value));
+    }
+}
+
+QImage RevenueChart::toImage(const QSize& size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+void RevenueChart::print(QPrinter& printer, int copies) const
+{
+    if (copies <= 0)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Impossibile avviare la stampa del grafico.");
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0)
+            printer.newPage();
+        paint(painter, QRectF(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size())));
+    }
+    painter.end();
+}
+
+void RevenueChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(rect()));
+}
+
+} // namespace tavorin

@@ -1,0 +1,63 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace tavorin {
+
+// The revenue chart: one series of points (value, label, colour) drawn as three-dimensional bars
+// with an oblique depth face, or as a tilted pie with a rim, under a title and over a legend and a
+// foot. The same painter draws on the window, on an image and on the printer, so what is printed
+// is what the window shows.
+class RevenueChart : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { Bars, Pie };
+    struct Point {
+        double value = 0;
+        QString label;
+        QColor colour;
+    };
+
+    explicit RevenueChart(const QString& objectName, QWidget* parent = nullptr);
+
+    void clear();
+    void addPoint(double value, const QString& label, const QColor& colour);
+    const std::vector<Point>& points() const { return m_points; }
+
+    // Bars or pie: the points stay as they are.
+    void setStyle(Style style);
+    Style style() const { return m_style; }
+
+    QString title() const { return m_title; }
+    QString foot() const { return m_foot; }
+    QString legendTitle() const { return m_legendTitle; }
+
+    // Draws the whole chart inside `area` of any paint device.
+    void paint(QPainter& painter, const QRectF& area) const;
+    QImage toImage(const QSize& size) const;
+    // Draws the chart on `copies` sheets of a printer whose output is already chosen, each filling
+    // the printable area. Throws std::runtime_error when the printer cannot be painted on.
+    void print(QPrinter& printer, int copies) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintBars(QPainter& painter, const QRectF& area, double unit) const;
+    void paintPie(QPainter& painter, const QRectF& area, double unit) const;
+    void paintLegend(QPainter& painter, const QRectF& area, double unit) const;
+
+    std::vector<Point> m_points;
+    Style m_style = Style::Bars;
+    QString m_title = QStringLiteral("Grafici statistici fatturato");
+    QString m_foot = QStringLiteral("Tutti gli importi sono arrotondati all'euro");
+    QString m_legendTitle = QStringLiteral("Incassi mensili:");
+};
+
+} // namespace tavorin

@@ -1,0 +1,46 @@
+#include "ui/invoice/Sospese.h"
+
+#include "core/invoice/InvoiceLists.h"
+#include "ui/invoice/InvoiceLoader.h"
+
+namespace tavorin {
+
+namespace {
+
+ListWindow::Options unpaidOptions()
+{
+    ListWindow::Options o;
+    o.kind = QStringLiteral("TfrmSospese");
+    o.order = ListBox::Order::AsAdded;
+    o.printTitle = QStringLiteral("Riepilogo fatture non saldate");
+    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    return o;
+}
+
+} // namespace
+
+TfrmSospese::TfrmSospese(QWidget* parent)
+    : ListWindow(unpaidOptions(), parent)
+{
+    setWindowTitle(QStringLiteral(" Riepilogo fatture non saldate"));
+    setFixedSize(862, 560);
+}
+
+void TfrmSospese::fillList()
+{
+    // An archive that cannot be read leaves the list empty, without a message.
+    if (const std::optional<QStringList> lines = UnpaidInvoiceLines())
+        list()->addLines(*lines);
+}
+
+void TfrmSospese::pickLine(const std::optional<QString>& line)
+{
+    try {
+        if (line)
+            LoadInvoiceOfLine(*line);
+    } catch (...) {
+    }
+    close();
+}
+
+} // namespace tavorin

@@ -1,0 +1,314 @@
+#include "ui/invoice/Statistiche.h"
+
+#include "core/app/Manual.h"
+#include "core/common/Clock.h"
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+#include "core/invoice/IncomeSummary.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/Guida.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
+#include "ui/common/StatusHint.h"
+#include "ui/invoice/Navigation.h"
+#include "ui/invoice/RevenueChart.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace tavorin {
+
+namespace {
+
+const QColor kTop(0x42, 0x7A, 0xA8);
+const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
+
+struct Month {
+    const char* label; // the hidden label that holds the month's sum
+    QColor colour;
+};
+const Month kMonths[12] = {
+    {"memGennaio", QColor(0xFF, 0x00, 0x00)},   {"memFebbraio", QColor(0x00, 0x00, 0xFF)},
+    {"memMarzo", QColor(0xFF, 0xE4, 0xC4)},     {"memAprile", QColor(0xFF, 0x00, 0xFF)},
+    {"memMaggio", QColor(0xC0, 0xDC, 0xC0)},    {"memGiugno", QColor(0xFF, 0xFF, 0x00)},
+    {"memLuglio", QColor(0x00, 0xFF, 0x00)},    {"memAgosto", QColor(0xC0, 0xC0, 0xC0)},
+    {"memSettembre", QColor(0xF0, 0xFB, 0xFF)}, {"memOttobre", QColor(0x87, 0xCE, 0xEB)},
+    {"memNovembre", QColor(0x80, 0x00, 0x00)},  {"memDicembre", QColor(0x00, 0x80, 0x00)},
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold = false,
+                  const QColor& colour = QColor(0x1C, 0x2A, 0x3A))
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(LayoutFont("Verdana", pixels, bold));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(LayoutFont("Verdana", 13));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumSize(200, 34);
+    return button;
+}
+
+} // namespace
+
+const QString TfrmStatistiche::HelpTitle = QStringLiteral("Applicazione Grafici statistici fatturato.");
+
+QString TfrmStatistiche::HelpText()
+{
+    return tavorin::HelpText({
+        QStringLiteral("Lo strumento mostra e stampa i grafici degli incassi mensili ricavati dalle fatture emesse "
+                       "nell'anno solare scelto, sotto forma di torta o di barre tridimensionali. Gli importi sono "
+                       "comprensivi di IVA e i totali sono arrotondati all'euro."),
+        QStringLiteral("Indicare per prima cosa l'anno solare di interesse, poi premere il pulsante Apri per aprire "
+                       "il grafico degli incassi."),
+        QStringLiteral("Il grafico presenta dodici barre tridimensionali, una per ciascun mese: più alta è la barra, "
+                       "maggiore è l'incasso del mese. Il pulsante in calce Visualizza grafico a torta mostra gli "
+                       "stessi importi sotto forma di torta; il pulsante Visualizza grafico a barre torna alle barre."),
+        QStringLiteral("Il pulsante Stampa grafico stampa il grafico visualizzato con gli importi di ciascun mese."),
+    });
+}
+
+TfrmStatistiche::TfrmStatistiche(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmStatistiche"));
+    setWindowTitle(QStringLiteral(" Tavorin - Grafici statistici fatturato"));
+    setWindowState(Qt::WindowMaximized);
+    resize(1016, 713);
+    setMouseTracking(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(24, 18, 24, 14);
+
+    // The year panel.
+    m_yearPanel = new QWidget(this);
+    m_yearPanel->setObjectName(QStringLiteral("panAvvio"));
+    layout->addWidget(m_yearPanel, 0, 0);
+    auto* yearLayout = new QGridLayout(m_yearPanel);
+    auto* card = new ShapeRect(QStringLiteral("sfoAnno"), QColor(255, 255, 255, 230), QColor(0xC8, 0xD6, 0xE3),
+                               m_yearPanel, 14);
+    card->setFixedSize(560, 300);
+    yearLayout->addWidget(card, 0, 0, Qt::AlignCenter);
+
+    auto* cardIcon = new QLabel(card);
+    cardIcon->setPixmap(DrawPicture(Picture::Chart, QSize(56, 56)));
+    cardIcon->setGeometry(30, 26, 56, 56);
+    auto* cardTitle = makeLabel(card, QStringLiteral("lblIntestazione"), QStringLiteral("Grafici statistici fatturato"),
+                                22, true, kSlateBlue);
+    cardTitle->setGeometry(100, 36, 440, 34);
+    auto* prompt = makeLabel(card, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), 14);
+    prompt->setGeometry(30, 104, 500, 24);
+    m_year = new LineEdit(QStringLiteral("txtAnno"), card);
+    m_year->setMaximumLength(4);
+    m_year->setFont(LayoutFont("Verdana", 37, true));
+    m_year->setAlignment(Qt::AlignCenter);
+    m_year->setGeometry(30, 140, 200, 60);
+    m_open = makeButton(card, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    m_open->setGeometry(250, 150, 140, 40);
+    auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),
+                                  DrawnPicture::Role::Clickable, card);
+    help->setGeometry(420, 226, 56, 56);
+    auto* exit = new DrawnPicture(QStringLiteral("imgEsci"), PicturePaint(Picture::Exit, 4),
+                                  DrawnPicture::Role::Clickable, card);
+    exit->setGeometry(486, 226, 56, 56);
+
+    m_file = new QLabel(m_yearPanel);
+    m_file->setObjectName(QStringLiteral("lblFile"));
+    m_file->hide();
+    for (const Month& month : kMonths) {
+        auto* label = new QLabel(QStringLiteral("0"), m_yearPanel);
+        label->setObjectName(QString::fromLatin1(month.label));
+        label->hide();
+        m_months.append(label);
+    }
+
+    // The chart panel.
+    m_chartPanel = new QWidget(this);
+    m_chartPanel->setObjectName(QStringLiteral("panContainer"));
+    m_chartPanel->setMouseTracking(true);
+    m_chartPanel->setAttribute(Qt::WA_StyledBackground);
+    m_chartPanel->setStyleSheet(QStringLiteral(
+        "#panContainer { background: rgba(255, 255, 255, 235); border: 1px solid #C8D6E3; border-radius: 12px; }"));
+    layout->addWidget(m_chartPanel, 0, 0);
+    auto* chartLayout = new QVBoxLayout(m_chartPanel);
+    chartLayout->setContentsMargins(16, 12, 16, 12);
+    chartLayout->setSpacing(6);
+
+    auto* head = new QHBoxLayout;
+    auto* invoicePicture = new QLabel(m_chartPanel);
+    invoicePicture->setObjectName(QStringLiteral("imgFattura"));
+    invoicePicture->setPixmap(DrawPicture(Picture::Chart, QSize(48, 48)));
+    invoicePicture->setMouseTracking(true);
+    head->addWidget(invoicePicture);
+    auto* lines = new QVBoxLayout;
+    m_title = makeLabel(m_chartPanel, QStringLiteral("lblTitolo"), QString(), 26, true, kSlateBlue);
+    lines->addWidget(m_title);
+    lines->addWidget(makeLabel(m_chartPanel, QStringLiteral("lblRigo04"),
+                               QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi "
+                                              "a ciascun mese dell'anno in base alle fatture emesse."),
+                               12));
+    lines->addWidget(makeLabel(m_chartPanel, QStringLiteral("lblRigo05"),
+                               QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico "
+                                              "desiderato e per mandarlo in stampa."),
+                               12));
+    head->addLayout(lines, 1);
+    chartLayout->addLayout(head);
+
+    m_chart = new RevenueChart(QStringLiteral("ChartStats"), m_chartPanel);
+    chartLayout->addWidget(m_chart, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* bars = makeButton(m_chartPanel, QStringLiteral("btnBarre"), QStringLiteral("Visualizza grafico a barre"));
+    auto* pie = makeButton(m_chartPanel, QStringLiteral("btnTorta"), QStringLiteral("Visualizza grafico a torta"));
+    auto* print = makeButton(m_chartPanel, QStringLiteral("btnStampa"), QStringLiteral("Stampa grafico"));
+    auto* leave = makeButton(m_chartPanel, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
+    leave->setMinimumWidth(110);
+    auto* chartHelp = new DrawnPicture(QStringLiteral("cmdGuida"), PicturePaint(Picture::Help, 4),
+                                       DrawnPicture::Role::Clickable, m_chartPanel);
+    chartHelp->setFixedSize(40, 40);
+    buttons->addWidget(bars);
+    buttons->addWidget(pie);
+    buttons->addWidget(print);
+    buttons->addStretch(1);
+    buttons->addWidget(chartHelp);
+    buttons->addWidget(leave);
+    chartLayout->addLayout(buttons);
+
+    auto* statusShape = new ShapeRect(QStringLiteral("shpInfo"), QColor(0xEA, 0xF2, 0xFA), QColor(0xC8, 0xD6, 0xE3),
+                                      m_chartPanel, 4);
+    statusShape->setFixedHeight(26);
+    statusShape->setMouseTracking(true);
+    auto* statusLayout = new QHBoxLayout(statusShape);
+    statusLayout->setContentsMargins(8, 0, 8, 0);
+    auto* status = makeLabel(statusShape, QStringLiteral("panInfo"),
+                             QStringLiteral("Grafico statistico delle vendite annuali."), 12);
+    statusLayout->addWidget(status);
+    chartLayout->addWidget(statusShape);
+    m_chartPanel->hide();
+
+    auto* hints = new StatusHint(status, this);
+    hints->add(pie, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."));
+    hints->add(bars, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."));
+    hints->add(print, QStringLiteral("Stampa il grafico corrente."));
+    hints->add(leave, QStringLiteral("Esci da questo ambiente di lavoro."));
+    hints->add(chartHelp, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    for (QWidget* background : {static_cast<QWidget*>(this), m_chartPanel, static_cast<QWidget*>(m_chart),
+                                static_cast<QWidget*>(invoicePicture), static_cast<QWidget*>(statusShape)})
+        hints->clearOver(background);
+
+    UseDigitKeyFilter(m_year);
+    EnterMovesFocus(m_year, m_open);
+
+    connect(m_open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
+    connect(bars, &QPushButton::clicked, this, [this] { m_chart->setStyle(RevenueChart::Style::Bars); });
+    connect(pie, &QPushButton::clicked, this, [this] { m_chart->setStyle(RevenueChart::Style::Pie); });
+    connect(print, &QPushButton::clicked, this, [this] { guarded([this] { btnStampaClick(); }); });
+    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
+    connect(chartHelp, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
+    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    connect(leave, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TfrmStatistiche::btnApriClick()
+{
+    if (m_year->text().size() != 4) {
+        platform::dialogs().warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        TakeFocus(m_year);
+        return;
+    }
+    const QString year = Trim(m_year->text());
+    m_file->setText(InvoiceArchivePath());
+    m_title->setText(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year
+                     + QStringLiteral("."));
+    for (QLabel* month : m_months)
+        month->setText(QStringLiteral("0"));
+
+    // An archive that cannot be read leaves the year panel on screen, without a message.
+    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(year, Trim(m_file->text()));
+    if (!revenue)
+        return;
+    m_chart->clear();
+    for (int m = 0; m < 12; ++m) {
+        m_months[m]->setText((*revenue)[size_t(m)]);
+        m_chart->addPoint(TextToNumber((*revenue)[size_t(m)]), MonthNames()[m], kMonths[m].colour);
+    }
+    m_yearPanel->hide();
+    m_chartPanel->show();
+}
+
+void TfrmStatistiche::btnStampaClick()
+{
+    if (!platform::dialogs().ask(QStringLiteral("Si vuole stampare il presente grafico statistico?")))
+        return;
+    const std::optional<QString> entry =
+        platform::dialogs().input(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), QStringLiteral("1"));
+    if (!entry)
+        return;
+    qint64 copies = 1;
+    if (!Trim(*entry).isEmpty() && IsAllDigits(*entry) && !TryTextToInteger(*entry, &copies))
+        copies = 1;
+    if (copies > std::numeric_limits<int>::max())
+        copies = 1; // more copies than a printer can be asked for: one
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Grafici statistici fatturato"));
+    printer.setCopyCount(int(copies));
+    if (!platform::dialogs().print(printer))
+        return;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    // A printer whose driver makes the copies gets one; otherwise every copy is drawn.
+    m_chart->print(printer, printer.supportsMultipleCopies() ? std::min(printer.copyCount(), 1) : printer.copyCount());
+}
+
+void TfrmStatistiche::imgGuidaClick() { OpenHelpWindow(this, HelpTitle, HelpText()); }
+
+void TfrmStatistiche::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    guarded([this] {
+        m_year->setText(Clock::today().toString(QStringLiteral("yyyy")));
+        m_chart->clear();
+        m_chartPanel->hide();
+        m_yearPanel->show();
+        m_year->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TfrmStatistiche::closeEvent(QCloseEvent* event)
+{
+    guarded([this] {
+        ShowNavigationWindow(QStringLiteral("frmAvvio"));
+        hide();
+    });
+    event->accept();
+}
+
+void TfrmStatistiche::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
+}
+
+} // namespace tavorin

@@ -1,0 +1,72 @@
+#include "ui/invoice/TrovaFattureXML.h"
+
+#include "core/common/Text.h"
+#include "core/invoice/InvoiceLists.h"
+#include "ui/invoice/InvoiceLoader.h"
+
+#include <QLabel>
+
+namespace tavorin {
+
+namespace {
+
+ListWindow::Options searchOptions()
+{
+    ListWindow::Options o;
+    o.kind = QStringLiteral("TfrmTrovaFattureXML");
+    o.countName = QStringLiteral("lblTrovate");
+    o.printTitle = QStringLiteral("Riepilogo fatture in archivio");
+    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    return o;
+}
+
+SearchWindow::SearchOptions filterOptions()
+{
+    const QStringList captions = {
+        QStringLiteral("Numero documento:"),
+        QStringLiteral("Data emissione (gg/mm/aaaa):"),
+        QStringLiteral("Denominazione Ditta cliente:"),
+        QStringLiteral("Codice Destinatario (attribuito da SdI):"),
+        QStringLiteral("Cognome cliente:"),
+        QStringLiteral("Nome cliente:"),
+        QStringLiteral("Partita IVA italiana / ID fiscale estero:"),
+        QStringLiteral("Codice fiscale:"),
+        QStringLiteral("Causale fattura:"),
+        QStringLiteral("Annotazioni personali:"),
+    };
+    SearchWindow::SearchOptions s;
+    for (int i = 0; i < captions.size(); ++i)
+        s.filters.append({InvoiceSearchFilters()[i], captions[i]});
+    s.countLine = SummaryCountLine;
+    return s;
+}
+
+} // namespace
+
+const QString TfrmTrovaFattureXML::CallerTag = QStringLiteral("fattureXML");
+
+TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget* parent)
+    : SearchWindow(searchOptions(), filterOptions(), parent)
+{
+    setWindowTitle(QStringLiteral(" Trova fatture in archivio"));
+    setFixedSize(862, 560);
+    setCountLine(ListCountLine(0));
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+}
+
+std::optional<QStringList> TfrmTrovaFattureXML::findLines(const QStringList& filters) { return SearchInvoices(filters); }
+
+void TfrmTrovaFattureXML::pickLine(const std::optional<QString>& line)
+{
+    // Whatever happens, a double-click ends the search; a failed load says nothing.
+    try {
+        if (line && Trim(m_memory->text()) == CallerTag)
+            LoadInvoiceOfLine(*line);
+    } catch (...) {
+    }
+    close();
+}
+
+} // namespace tavorin

@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/common/SearchWindow.h"
+
+namespace tavorin {
+
+// The invoice search: ten filters over the stored invoices, the list of those found, and the load
+// of a double-clicked invoice into the invoice window, for the caller tag "fattureXML".
+class TfrmTrovaFattureXML : public SearchWindow {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaFattureXML(QWidget* parent = nullptr);
+
+    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
+
+    static const QString CallerTag; // "fattureXML"
+
+protected:
+    std::optional<QStringList> findLines(const QStringList& filters) override;
+    void pickLine(const std::optional<QString>& line) override;
+
+private:
+    QLabel* m_memory = nullptr;
+};
+
+} // namespace tavorin

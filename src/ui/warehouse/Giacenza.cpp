@@ -1,0 +1,155 @@
+#include "ui/warehouse/Giacenza.h"
+
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/warehouse/Magazzino.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+
+// Digits only, and a field that already holds more than 15 characters starts again with the key.
+void StockKeys(LineEdit* field)
+{
+    AddKeyRule(field, [field](KeyPress& key) {
+        if (key.ch.isNull() && (key.key == keys::Backspace || key.key == keys::Delete || key.key == keys::Left ||
+                                key.key == keys::Right))
+            return;
+        if (!key.ch.isNull() && !(key.ch >= QLatin1Char('0') && key.ch <= QLatin1Char('9')))
+            key.drop();
+        if (field->text().size() > 15)
+            field->clear();
+    });
+}
+
+} // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget* parent)
+    : ModalWindow(parent)
+{
+    setObjectName(QStringLiteral("frmGiacenza"));
+    setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
+    setFixedSize(400, 330);
+
+    auto* mark = new DrawnPicture(QStringLiteral("imgIcona"),
+                                  [](QPainter& p, const QRectF& r) { PaintPicture(p, r, Picture::Stock, 4); },
+                                  DrawnPicture::Role::Decoration, this);
+    mark->setGeometry(16, 10, 48, 48);
+    auto* title = new QLabel(QStringLiteral("AGGIORNAMENTO GIACENZA"), this);
+    title->setObjectName(QStringLiteral("imgTitolo"));
+    title->setGeometry(74, 10, 310, 48);
+    title->setFont(LayoutFont("Verdana", 16, true));
+    title->setStyleSheet(QStringLiteral("color: white;"));
+
+    const auto caption = [this](const QString& name, const QString& text, int y) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setGeometry(30, y, 200, 24);
+        label->setFont(LayoutFont("Verdana", 13));
+        return label;
+    };
+    const auto field = [this](const QString& name, int y) {
+        auto* edit = new LineEdit(name, this);
+        edit->setGeometry(240, y, 130, 26);
+        edit->setFont(LayoutFont("Verdana", 14, true));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setText(Zero);
+        return edit;
+    };
+    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 86);
+    txtGiacenza = field(QStringLiteral("txtGiacenza"), 85);
+    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 126);
+    txtAggiunta = field(QStringLiteral("txtAggiunta"), 125);
+    btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
+    btnTotale->setObjectName(QStringLiteral("btnTotale"));
+    btnTotale->setGeometry(30, 172, 200, 30);
+    txtTotale = field(QStringLiteral("txtTotale"), 174);
+    txtTotale->setReadOnly(true);
+    txtTotale->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
+    btnAggiorna->setGeometry(30, 262, 160, 34);
+    btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setGeometry(210, 262, 160, 34);
+
+    setTabOrder(txtGiacenza, txtAggiunta);
+    setTabOrder(txtAggiunta, btnTotale);
+    setTabOrder(btnTotale, txtTotale);
+    setTabOrder(txtTotale, btnAggiorna);
+    setTabOrder(btnAggiorna, btnChiudi);
+
+    EnterMovesFocus(txtGiacenza, txtAggiunta);
+    EnterMovesFocus(txtAggiunta, btnTotale);
+    for (LineEdit* edit : {txtGiacenza, txtAggiunta}) {
+        StockKeys(edit);
+        OnFieldExit(edit, [edit] { guarded([edit] { edit->setText(WholeNumberFieldExit(edit->text(), Zero)); }); });
+    }
+
+    connect(btnTotale, &QPushButton::clicked, this, [this] { guarded([this] { btnTotaleClick(); }); });
+    connect(btnAggiorna, &QPushButton::clicked, this, [this] { guarded([this] { btnAggiornaClick(); }); });
+    CloseWindowClick(btnChiudi, this);
+}
+
+void TfrmGiacenza::prepare(StockChange change, const QString& stock)
+{
+    lblAggiunta->setText(StockChangeCaption(change));
+    txtGiacenza->setText(stock);
+    txtTotale->setText(stock);
+    txtAggiunta->setText(Zero);
+}
+
+void TfrmGiacenza::showEvent(QShowEvent* event)
+{
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+}
+
+void TfrmGiacenza::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintHeaderBackground(painter, rect());
+    PaintVerticalGradient(painter, QRect(0, 0, width(), 68), QColor(0x1F, 0x6F, 0xB2), QColor(0x0E, 0x3A, 0x66));
+}
+
+void TfrmGiacenza::btnTotaleClick()
+{
+    for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
+        if (Trim(edit->text()).isEmpty())
+            edit->setText(Zero);
+    try {
+        txtTotale->setText(
+            StockTotal(txtGiacenza->text(), txtAggiunta->text(), txtTotale->text(), StockChangeOf(lblAggiunta->text())));
+    } catch (const std::exception&) {
+        for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
+            edit->setText(Zero);
+    }
+}
+
+void TfrmGiacenza::btnAggiornaClick()
+{
+    try {
+        btnTotaleClick();
+        if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
+            card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
+    } catch (...) {
+        // Nothing is written; the dialog still closes.
+    }
+    close();
+}
+
+} // namespace tavorin

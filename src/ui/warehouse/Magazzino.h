@@ -1,0 +1,93 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include "ui/common/Pictures.h"
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+
+namespace tavorin {
+
+class ArticleRecord;
+class ComboEdit;
+class LineEdit;
+class StatusHint;
+enum class BrowseButton;
+
+// The article card of the warehouse register: one article of Magazzino.pro at a time, with its
+// prices, stock and stock value, the four extra data and the attachments. Its one instance is
+// shown by the main menu and returns to the main menu when it closes.
+class TfrmMagazzino : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMagazzino(QWidget* parent = nullptr);
+    ~TfrmMagazzino() override;
+
+    // An edit of the card by its control name (txtCodice ... txtNote).
+    LineEdit* edit(const QString& control) const { return m_edits.value(control); }
+    ComboEdit* rateCombo() const { return m_rate; }
+    QLabel* label(const QString& control) const { return m_labels.value(control); }
+
+    // The empty card of a new article, with the focus on txtCodice.
+    void ShowEmptyCard();
+    // Shows a stored article and its 1-based position; every control is found before the first
+    // write, so a card is never half loaded.
+    void ShowArticle(const ArticleRecord& record, qint64 position);
+
+    // "Calcola", "Scorpora" and "Calcola valore": false when the calculation failed (its fields
+    // are then reset, after the warning of the price calculations).
+    bool btnCalcolaClick();
+    bool btnScorporaClick();
+    bool btnValoreClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildSections();
+    void buildCommands();
+    void buildBrowseBar();
+    void buildStatusLine();
+    void buildHidden();
+    void bindRules();
+    QWidget* addSection(const QString& name, const QRect& geometry);
+    LineEdit* addEdit(const QString& control, const QString& caption, QWidget* section, int x, int y, int width,
+                      int maxLength);
+    QPushButton* addButton(const QString& name, const QString& caption, QWidget* section, const QRect& geometry,
+                           const QString& hint);
+    QAbstractButton* addPicture(const QString& name, Picture picture, const QString& caption, const QRect& geometry,
+                                const QString& hint);
+
+    void FormShow();
+    void FormClose();
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void browse(BrowseButton button);
+    void openStockDialog(bool add);
+    void btnPneumaticiClick();
+    void cmdFileClick();
+    void cmdGuidaClick();
+    // Opens one of the warehouse lists, owned by the card.
+    template <typename Window>
+    void openList(const QString& tag = QString());
+
+    QWidget* m_container = nullptr;
+    StatusHint* m_hints = nullptr;
+    QLabel* m_status = nullptr;
+    ComboEdit* m_rate = nullptr;
+    QHash<QString, LineEdit*> m_edits;
+    QHash<QString, QLabel*> m_labels; // lblPosizione and the hidden labels
+};
+
+// Shows a stored article on the card of the start-up instance frmMagazzino (the loaders of the
+// article search and the lists); nothing when there is none.
+void LoadArticleIntoCard(const ArticleRecord& record, qint64 position);
+
+} // namespace tavorin

@@ -1,0 +1,146 @@
+#include "ui/warehouse/MenuRiepilogo.h"
+
+#include "core/app/Manual.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/Guida.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Shapes.h"
+#include "ui/common/Windows.h"
+#include "ui/invoice/Navigation.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/warehouse/Riepilogo.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+namespace {
+constexpr int kWidth = 760;
+constexpr int kHeight = 420;
+} // namespace
+
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMenuRiepilogo"));
+    setWindowTitle(QStringLiteral(" Tavorin - Inventario Merce"));
+    setWindowState(Qt::WindowMaximized);
+    resize(kWidth, kHeight);
+
+    m_container = new ShapeRect(QStringLiteral("sfoContainer"), QColor(0xEE, 0xF3, 0xF8), Qt::white, this, 12);
+    m_container->resize(kWidth, kHeight);
+
+    auto* title = new QLabel(QStringLiteral("INVENTARIO MERCE"), m_container);
+    title->setObjectName(QStringLiteral("lblTitolo"));
+    title->setGeometry(30, 24, 500, 40);
+    title->setFont(LayoutFont("Verdana", 26, true));
+    title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+
+    auto addPicture = [this](const char* name, Picture picture, const QString& caption, const QRect& geometry) {
+        auto* button = new DrawnPicture(QLatin1String(name),
+                                        CaptionedPicturePaint(picture, caption, LayoutFont("Verdana", 12, true)),
+                                        DrawnPicture::Role::Clickable, m_container);
+        button->setGeometry(geometry);
+        return button;
+    };
+    QAbstractButton* help = addPicture("imgGuida", Picture::Help, QStringLiteral("Guida"), QRect(530, 24, 100, 40));
+    QAbstractButton* exit = addPicture("imgEsci", Picture::Exit, QStringLiteral("Esci"), QRect(640, 24, 90, 40));
+
+    auto* prompt = new QLabel(QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
+                              m_container);
+    prompt->setObjectName(QStringLiteral("lblApri"));
+    prompt->setGeometry(30, 100, 700, 24);
+    prompt->setFont(LayoutFont("Verdana", 14));
+
+    m_type = new LineEdit(QStringLiteral("txtTipologia"), m_container);
+    m_type->setGeometry(30, 134, 520, 44);
+    QFont typeFont = LayoutFont("Verdana", 29, true);
+    m_type->setFont(typeFont);
+    IgnoreEnter(m_type);
+
+    m_show = new QPushButton(QStringLiteral("Visualizza"), m_container);
+    m_show->setObjectName(QStringLiteral("btnVisualizza"));
+    m_show->setGeometry(566, 134, 164, 44);
+    m_show->setFont(LayoutFont("Verdana", 15, true));
+    m_show->setCursor(Qt::PointingHandCursor);
+
+    auto* info = new QLabel(QStringLiteral("Per ottenere l'inventario di tutti gli articoli in magazzino, premere il "
+                                           "pulsante Visualizza senza indicare alcuna tipologia."),
+                            m_container);
+    info->setObjectName(QStringLiteral("lblInformazioni"));
+    info->setGeometry(30, 200, 700, 48);
+    info->setWordWrap(true);
+    info->setFont(LayoutFont("Verdana", 13));
+
+    m_wait = new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), m_container);
+    m_wait->setObjectName(QStringLiteral("lblAttendere"));
+    m_wait->setGeometry(30, 280, 700, 28);
+    m_wait->setFont(LayoutFont("Verdana", 15, true));
+    m_wait->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    m_wait->hide();
+
+    m_show->installEventFilter(this);
+    connect(m_show, &QPushButton::clicked, this, [this] { guarded([this] { btnVisualizzaClick(); }); });
+    connect(help, &QAbstractButton::clicked, this, [this] {
+        guarded([this] { OpenHelpWindow(this, InventoryHelpTitle(), HelpText(InventoryHelpParagraphs())); });
+    });
+    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+bool TfrmMenuRiepilogo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_show && event->type() == QEvent::MouseButtonPress)
+        m_wait->show();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMenuRiepilogo::btnVisualizzaClick()
+{
+    TfrmRiepilogo inventory(this);
+    inventory.exec();
+}
+
+void TfrmMenuRiepilogo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_type->clear();
+    m_type->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMenuRiepilogo::closeEvent(QCloseEvent* event)
+{
+    guarded([this] {
+        ShowNavigationWindow(QStringLiteral("frmAvvio"));
+        hide();
+    });
+    event->accept();
+}
+
+void TfrmMenuRiepilogo::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), QColor(0x1F, 0x6F, 0xB2), Qt::white);
+}
+
+void TfrmMenuRiepilogo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_container->move(std::max(0, (width() - kWidth) / 2), std::max(0, (height() - kHeight) / 2));
+}
+
+QString InventoryTypeTyped()
+{
+    auto* menu = WindowRegistry::get<TfrmMenuRiepilogo>(QStringLiteral("frmMenuRiepilogo"));
+    return menu ? menu->txtTipologia()->text() : QString();
+}
+
+} // namespace tavorin

@@ -1,0 +1,123 @@
+#include "ui/warehouse/Riepilogo.h"
+
+#include "core/app/Manual.h"
+#include "core/common/ListRules.h"
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+#include "core/warehouse/ArticleLists.h"
+#include "core/warehouse/ArticleRecord.h"
+#include "ui/app/AppWindows.h"
+#include "ui/app/DrawnPicture.h"
+#include "ui/app/Guida.h"
+#include "ui/common/Pictures.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/warehouse/ArticleListWindow.h"
+#include "ui/warehouse/MenuRiepilogo.h"
+#include "ui/warehouse/ValoreTotale.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavorin {
+
+TfrmRiepilogo::TfrmRiepilogo(QWidget* parent)
+    : ListWindow(
+          [] {
+              Options o;
+              o.kind = QStringLiteral("TfrmRiepilogo");
+              o.countName = QStringLiteral("panInfo");
+              o.closeName = QStringLiteral("btnEsci");
+              o.closeText = QStringLiteral("Esci");
+              o.printText = QStringLiteral("Stampa inventario");
+              o.emptyFindNotice = EmptyFindNotice::Information;
+              o.enterMovesToFind = false;
+              o.frame = Frame::Normal;
+              return o;
+          }(),
+          parent)
+{
+    setObjectName(QStringLiteral("frmRiepilogo"));
+    setWindowTitle(QStringLiteral(" Tavorin - Inventario Merce"));
+    setWindowState(Qt::WindowMaximized);
+
+    auto* header = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Tipologia selezionata:"), this);
+    caption->setObjectName(QStringLiteral("lblTipologia"));
+    caption->setFont(LayoutFont("Verdana", 14));
+    m_type = new QLabel(AllArticlesTitle, this);
+    m_type->setObjectName(QStringLiteral("titTipologia"));
+    m_type->setFont(LayoutFont("Verdana", 16, true));
+    m_type->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+    auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),
+                                  DrawnPicture::Role::Clickable, this);
+    help->setFixedSize(40, 40);
+    header->addWidget(caption);
+    header->addWidget(m_type, 1);
+    header->addWidget(help);
+    windowLayout()->insertLayout(0, header);
+
+    m_total = AddInventoryTotal(extraLayout(), listPage(), QStringLiteral("infValore"), QStringLiteral("Valore totale:"));
+    setCountLine(InventoryCountLine(0));
+
+    connect(help, &QAbstractButton::clicked, this, [this] {
+        guarded([this] { OpenHelpWindow(this, InventoryHelpTitle(), HelpText(InventoryHelpParagraphs())); });
+    });
+}
+
+void TfrmRiepilogo::onShown()
+{
+    list()->selectLine(0);
+    ListWindow::onShown();
+}
+
+void TfrmRiepilogo::fillList()
+{
+    m_total->setText(QStringLiteral("0,00"));
+    const QString typed = InventoryTypeTyped();
+    double sum = 0;
+    QStringList lines;
+    // An article whose value cannot be read is passed over, so the total is the sum of the list.
+    const bool read = ForEachArticle([&](const ArticleRecord& article) {
+        if (Trim(typed).isEmpty())
+            m_type->setText(AllArticlesTitle);
+        else if (!article["Tipologia"].isEmpty())
+            m_type->setText(InventoryTypeTitle(typed));
+        if (!InInventoryOfType(article, typed))
+            return;
+        double value = 0;
+        if (!TryTextToNumber(article["Valore"], &value))
+            return;
+        lines << InventoryLine(article);
+        sum += value;
+        m_total->setText(RunningTotalText(sum));
+    });
+    list()->addLines(lines);
+    if (!read)
+        return;
+    m_total->setText(InventoryTotalText(sum));
+    setCountLine(InventoryCountLine(list()->lineCount()));
+}
+
+QString TfrmRiepilogo::printTitle() const
+{
+    return QStringLiteral("Inventario merce - Tipologia: ") + Trim(m_type->text());
+}
+
+QStringList TfrmRiepilogo::printLines() const
+{
+    return list()->lines() << QStringLiteral("--------------------------")
+                           << QStringLiteral("VALORE TOTALE: ") + Trim(m_total->text());
+}
+
+void TfrmRiepilogo::closeEvent(QCloseEvent* event)
+{
+    ListWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (auto* menu = WindowRegistry::get<TfrmMenuRiepilogo>(QStringLiteral("frmMenuRiepilogo")))
+        menu->lblAttendere()->hide();
+}
+
+} // namespace tavorin

@@ -1,0 +1,33 @@
+#include "ui/warehouse/Sottoscorta.h"
+
+#include "core/warehouse/ArticleLists.h"
+#include "core/warehouse/ArticleRecord.h"
+
+namespace tavorin {
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget* parent)
+    : ArticleListWindow(
+          [] {
+              Options o = ArticleListOptions(QStringLiteral("TfrmSottoscorta"));
+              o.printTitle = QStringLiteral("Materiali in esaurimento");
+              return o;
+          }(),
+          ArticleSearchLine, parent)
+{
+    setObjectName(QStringLiteral("frmSottoscorta"));
+    setWindowTitle(QStringLiteral(" Materiali in esaurimento"));
+}
+
+void TfrmSottoscorta::fillList()
+{
+    list()->selectLine(0);
+    QStringList lines;
+    // An article whose stock or minimum cannot be read is passed over.
+    ForEachArticle([&](const ArticleRecord& article) {
+        if (IsBelowMinimum(article).value_or(false))
+            lines << ArticleSearchLine(article);
+    });
+    list()->addLines(lines);
+}
+
+} // namespace tavorin

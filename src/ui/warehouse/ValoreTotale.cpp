@@ -1,0 +1,66 @@
+#include "ui/warehouse/ValoreTotale.h"
+
+#include "core/common/Text.h"
+#include "core/warehouse/ArticleLists.h"
+#include "core/warehouse/ArticleRecord.h"
+#include "ui/app/AppWindows.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavorin {
+
+QLabel* AddInventoryTotal(QVBoxLayout* layout, QWidget* parent, const QString& captionName, const QString& caption)
+{
+    auto* row = new QHBoxLayout;
+    auto* title = new QLabel(caption, parent);
+    title->setObjectName(captionName);
+    title->setFont(LayoutFont("Verdana", 13, true));
+    auto* total = new QLabel(QStringLiteral("0,00"), parent);
+    total->setObjectName(QStringLiteral("lblTotale"));
+    total->setFont(LayoutFont("Verdana", 13, true));
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(title);
+    row->addWidget(total);
+    total->setMinimumWidth(180);
+    layout->addLayout(row);
+    return total;
+}
+
+TfrmValoreTotale::TfrmValoreTotale(QWidget* parent)
+    : ArticleListWindow(ArticleListOptions(QStringLiteral("TfrmValoreTotale")), ArticleValueLine, parent)
+{
+    setObjectName(QStringLiteral("frmValoreTotale"));
+    setWindowTitle(QStringLiteral(" Inventario articoli in magazzino"));
+    m_total = AddInventoryTotal(extraLayout(), listPage(), QStringLiteral("titValoreTotale"),
+                                QStringLiteral("VALORE TOTALE:"));
+}
+
+void TfrmValoreTotale::fillList()
+{
+    list()->selectLine(0);
+    m_total->setText(QStringLiteral("0,00"));
+    double sum = 0;
+    QStringList lines;
+    // Articles without a value are not listed; one whose value cannot be read is passed over, so
+    // the total is always the sum of what is listed.
+    const bool read = ForEachArticle([&](const ArticleRecord& article) {
+        if (const std::optional<double> value = InventoryValueOf(article)) {
+            lines << ArticleValueLine(article);
+            sum += *value;
+            m_total->setText(RunningTotalText(sum));
+        }
+    });
+    list()->addLines(lines);
+    if (read)
+        m_total->setText(InventoryTotalText(sum));
+}
+
+QString TfrmValoreTotale::printTitle() const
+{
+    return QStringLiteral("Valore totale articoli in giacenza: ") + Trim(m_total->text());
+}
+
+} // namespace tavorin

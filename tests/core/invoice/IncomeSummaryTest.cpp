@@ -1,0 +1,133 @@
+#include "core/invoice/IncomeSummary.h"
+#include "support/InvoiceFixtures.h"
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+using tavorin::testing::StoredInvoice;
+using tavorin::testing::WriteInvoiceArchive;
+
+namespace {
+
+class IncomeArchive : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path() const { return dir.filePath(QStringLiteral("Archivio_Fatture.sdi")); }
+    IncomeSummary summary(const QString& from, const QString& to, const QString& taxCode = {},
+                          const QString& description = {})
+    {
+        const std::optional<IncomeSummary> s =
+            BuildIncomeSummary({taxCode, description, *ParseDate(from), *ParseDate(to)}, path());
+        EXPECT_TRUE(s.has_value());
+        return s.value_or(IncomeSummary{});
+    }
+    static std::optional<QDate> ParseDate(const QString& text) { return QDate::fromString(text, QStringLiteral("dd/MM/yyyy")); }
+    static QStringList numbers(const IncomeSummary& s)
+    {
+        QStringList out;
+        for (const QString& line : s.lines)
+            out.append(line.mid(8, 10).trimmed());
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Two years of invoices, in file order.
+std::vector<StoredInvoice> twoYears()
+{
+    return {
+        {"00001", "31/12/2023", "50,00"},
+        {"00003", "15/03/2024", "22,5", "Bianchi S.p.A.", "BNCLRA70B41F205X", "Riparazione caldaia"},
+        {"00002", "01/01/2024", "100,00", "Verdi Mario", "VRDMRA60C01L219Y", "Consulenza tecnica", false},
+        {"00004", "31/12/2024", "10,10"},
+        {"00005", "01/01/2025", "999,00"},
+        {"00006", "", "77,00"},           // no date: unreadable, passed over
+        {"00007", "12/06/2024", ""},      // no total yet: never listed
+        {"00008", "12/06/2024", "dodici"}, // a total that is not a number: passed over
+        {"00009", "1/02/2024", "5,00"},   // a one-digit day is still a date for the list
+    };
+}
+
+} // namespace
+
+TEST_F(IncomeArchive, ListsTheInvoicesOfTheIntervalAndTotalsWhatIsListed)
+{
+    WriteInvoiceArchive(path(), twoYears());
+    const IncomeSummary year = summary(QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024"));
+    EXPECT_EQ(numbers(year), (QStringList{"00003", "00002", "00004", "00009"})); // file order; the window sorts
+    EXPECT_EQ(year.total, QStringLiteral("137,60"));
+
+    EXPECT_EQ(numbers(summary(QStringLiteral("02/01/2024"), QStringLiteral("30/12/2024"))),
+              (QStringList{"00003", "00009"}));
+    EXPECT_EQ(summary(QStringLiteral("01/01/2024"), QStringLiteral("01/01/2024")).total, QStringLiteral("100,00"));
+    EXPECT_EQ(summary(QStringLiteral("01/02/2023"), QStringLiteral("28/02/2023")).total, QStringLiteral("0,00"));
+}
+
+TEST_F(IncomeArchive, FiltersNeedEveryFilledFilterFoundWithoutRegardToCase)
+{
+    WriteInvoiceArchive(path(), twoYears());
+    const QString from = QStringLiteral("01/01/2023");
+    const QString to = QStringLiteral("31/12/2025");
+    EXPECT_EQ(numbers(summary(from, to, QStringLiteral("rss"))), (QStringList{"00001", "00004", "00005", "00009"}));
+    EXPECT_EQ(numbers(summary(from, to, QStringLiteral("VRD"), QStringLiteral("consulenza"))), QStringList{"00002"});
+    EXPECT_TRUE(summary(from, to, QStringLiteral("VRD"), QStringLiteral("caldaia")).lines.isEmpty());
+    EXPECT_EQ(summary(from, to, QStringLiteral("  "), QStringLiteral("caldaia")).total, QStringLiteral("22,50"));
+}
+
+TEST_F(IncomeArchive, ListLineHasItsFixedColumns)
+{
+    StoredInvoice long_{"00012", "03/04/2024", "1234,5",
+                        "Una ditta dal nome davvero molto lungo e ancora più lungo", "BNCLRA70B41F205X",
+                        "Una descrizione che supera i trentotto caratteri della colonna"};
+    const QString line = InvoiceListLine(long_.record().decode());
+    EXPECT_EQ(line,
+              QStringLiteral("Doc. n. 00012       Data: 03/04/2024  Una ditta dal nome davvero molto lu  C.F. "
+                             "BNCLRA70B41F205X  Una descrizione che supera i trentotto  Tot. 1234,5"));
+    EXPECT_EQ(line.indexOf(QStringLiteral("  Tot. ")), 136);
+}
+
+TEST_F(IncomeArchive, MissingArchiveIsCreatedEmpty)
+{
+    EXPECT_EQ(summary(QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024")).total, QStringLiteral("0,00"));
+    EXPECT_TRUE(QFile::exists(path()));
+}
+
+TEST(IncomeInterval, DatesFromDayMonthAndYear)
+{
+    EXPECT_EQ(IntervalDateText(QStringLiteral("05"), QStringLiteral("Marzo"), QStringLiteral("2024")),
+              QStringLiteral("05/03/2024"));
+    EXPECT_EQ(IntervalDateText(QStringLiteral("31"), QStringLiteral(" DICEMBRE "), QStringLiteral("2024")),
+              QStringLiteral("31/12/2024"));
+    EXPECT_EQ(IntervalDateText(QStringLiteral("01"), QStringLiteral("Brumaio"), QStringLiteral("2024")), QString());
+    EXPECT_EQ(IntervalText(QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024")),
+              QStringLiteral("Dal   01/01/2024   al   31/12/2024"));
+}
+
+TEST_F(IncomeArchive, MonthlyRevenueRoundsEachMonthAfterAdding)
+{
+    WriteInvoiceArchive(path(), {
+                                    {"1", "10/01/2024", "0,40"},
+                                    {"2", "20/01/2024", "0,40", "", "", "", false}, // unpaid counts too
+                                    {"3", "01/02/2024", "1234,50"},
+                                    {"4", "01/03/2024", "1234,49"},
+                                    {"5", "31/12/2023", "500,00"},  // the year before
+                                    {"6", "1/04/2024", "300,00"},   // not dd/mm/yyyy: not counted
+                                    {"7", "05/05/2024", "-2,5"},    // a credit note
+                                    {"8", "06/06/2024", "-2,7"},
+                                    {"9", "07/07/2024", ""},        // no total: counts as 0
+                                    {"10", "31/12/2024", "7,00"},
+                                    {"11", "01/12/2024", "x"},      // unreadable: counts as 0
+                                });
+    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), path());
+    ASSERT_TRUE(revenue);
+    const MonthlyRevenue expected = {"1", "1235", "1234", "0", "-2", "-3", "0", "0", "0", "0", "0", "7"};
+    EXPECT_EQ(*revenue, expected);
+
+    const std::optional<MonthlyRevenue> empty = ReadMonthlyRevenue(QStringLiteral("2030"), path());
+    ASSERT_TRUE(empty);
+    for (const QString& month : *empty)
+        EXPECT_EQ(month, QStringLiteral("0"));
+}

@@ -1,0 +1,113 @@
+#include "core/invoice/InvoiceLists.h"
+#include "support/InvoiceFixtures.h"
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+using tavorin::testing::StoredInvoice;
+using tavorin::testing::WriteInvoiceArchive;
+
+namespace {
+
+class InvoiceListArchive : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path() const { return dir.filePath(QStringLiteral("Archivio_Fatture.sdi")); }
+    QStringList numbersFound(const QStringList& filters)
+    {
+        QStringList padded = filters;
+        while (padded.size() < 10)
+            padded.append(QString());
+        const std::optional<QStringList> lines = SearchInvoices(padded, path());
+        EXPECT_TRUE(lines.has_value());
+        QStringList numbers;
+        for (const QString& line : lines.value_or(QStringList()))
+            numbers.append(line.mid(8, 10).trimmed());
+        return numbers;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(InvoiceListArchive, SearchFiltersAreFoundInTheirFieldsAsTyped)
+{
+    std::vector<StoredInvoice> invoices = {
+        {"00120", "03/03/2019", "10,00"}, {"00012", "15/03/2019", "20,00"}, {"01234", "01/04/2019", "30,00"},
+        {"00007", "03/05/2019", "40,00", "Bianchi S.p.A.", "BNCLRA70B41F205X"},
+    };
+    WriteInvoiceArchive(path(), invoices);
+    {
+        // Surnames live outside the fixture's defaults: set them on the stored records.
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        InvoiceRecord first = invoices[0].record();
+        first.setText(QStringLiteral("CognomeCliente"), QStringLiteral("Rossi"));
+        InvoiceRecord second = invoices[1].record();
+        second.setText(QStringLiteral("CognomeCliente"), QStringLiteral("rossi"));
+        second.setText(QStringLiteral("Causale"), QStringLiteral("Saldo   lavori"));
+        file.seek(0);
+        file.write(first.bytes());
+        file.write(second.bytes());
+    }
+    EXPECT_EQ(numbersFound({}), (QStringList{"00120", "00012", "01234", "00007"}));
+    EXPECT_EQ(numbersFound({"12"}), (QStringList{"00120", "00012", "01234"}));
+    EXPECT_EQ(numbersFound({"", "03/2019"}), (QStringList{"00120", "00012"}));
+    EXPECT_EQ(numbersFound({"", "", "", "", "ROSSI"}), (QStringList{"00120", "00012"}));
+    EXPECT_EQ(numbersFound({"12", "", "", "", "ROSSI"}), (QStringList{"00120", "00012"}));
+    EXPECT_EQ(numbersFound({"1234", "", "", "", "ROSSI"}), QStringList());       // one of two found
+    // A filter of blanks is not required, but counts as found where the field holds that run.
+    EXPECT_EQ(numbersFound({"7", "", "", "", "", "", "", "", "   "}), (QStringList{"00012", "00007"}));
+    EXPECT_EQ(numbersFound({"", "", "", "", "", "", "", "BNCLRA"}), QStringList{"00007"});
+}
+
+TEST_F(InvoiceListArchive, UnpaidInvoicesInFileOrder)
+{
+    WriteInvoiceArchive(path(), {{"00003", "01/01/2024", "1,00", "A", "", "", false},
+                                 {"00001", "02/01/2024", "2,00", "B", "", "", false},
+                                 {"00002", "03/01/2024", "3,00", "C", "", "", true}});
+    {
+        // An old record with an empty paid flag is not listed.
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        InvoiceRecord old = StoredInvoice{"00004", "04/01/2024", "4,00"}.record();
+        old.setText(QStringLiteral("chkSaldata"), QString());
+        file.write(old.bytes());
+    }
+    const std::optional<QStringList> lines = UnpaidInvoiceLines(path());
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 2);
+    EXPECT_TRUE(lines->at(0).startsWith(QStringLiteral("Doc. n. 00003")));
+    EXPECT_TRUE(lines->at(1).startsWith(QStringLiteral("Doc. n. 00001")));
+}
+
+TEST_F(InvoiceListArchive, TheChosenLineFindsTheLastRecordThatGivesIt)
+{
+    StoredInvoice twin{"00005", "05/05/2024", ""};
+    twin.customer = QStringLiteral("Una ditta dal nome più lungo di trentacinque caratteri");
+    StoredInvoice other{"00006", "06/05/2024", "9,00"};
+    WriteInvoiceArchive(path(), {other, twin, other, twin, other});
+    {
+        // The fourth record differs from the second only outside its line.
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        InvoiceRecord fourth = twin.record();
+        fourth.setText(QStringLiteral("Causale"), QStringLiteral("la seconda"));
+        file.seek(3 * InvoiceRecordSize);
+        file.write(fourth.bytes());
+    }
+    const QString line = InvoiceListLine(twin.record().decode());
+    EXPECT_TRUE(line.endsWith(QStringLiteral("  Tot. ")));
+    const InvoiceLookup found = FindInvoiceByLine(line + QStringLiteral("  "), path());
+    ASSERT_TRUE(found.ok);
+    ASSERT_TRUE(found.invoice);
+    EXPECT_EQ(found.invoice->position, 4);
+    EXPECT_EQ(found.invoice->record.decode().text(QStringLiteral("Causale")), QStringLiteral("la seconda"));
+
+    const InvoiceLookup gone = FindInvoiceByLine(QStringLiteral("Doc. n. 99999"), path());
+    EXPECT_TRUE(gone.ok);
+    EXPECT_FALSE(gone.invoice);
+}

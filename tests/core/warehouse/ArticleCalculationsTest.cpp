@@ -1,0 +1,111 @@
+#include "core/common/Numbers.h"
+#include "core/warehouse/ArticleCalculations.h"
+
+#include <gtest/gtest.h>
+
+#include "support/CaseNames.h"
+
+using namespace tavorin;
+
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct PriceCase {
+    const char* name;
+    PriceTexts before;
+    PriceTexts after;
+};
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+
+class PriceWithVat : public ::testing::TestWithParam<PriceCase> {};
+class VatSeparation : public ::testing::TestWithParam<PriceCase> {};
+
+PriceTexts p(const char* price, const char* rate, const char* gross)
+{
+    return {QString::fromUtf8(price), QString::fromUtf8(rate), QString::fromUtf8(gross)};
+}
+
+} // namespace
+
+TEST_P(PriceWithVat, GivesThePriceWithVatFromThePriceAndTheRate)
+{
+    EXPECT_EQ(CalculatePriceWithVat(GetParam().before), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PriceWithVat, ::testing::Values(
+    PriceCase{"ten_at_22", p("10,00", "22,00", "0,00"), p("10,00", "22,00", "12,20")},
+    PriceCase{"nine_ninetynine_at_22", p("9,99", "22,00", "0,00"), p("9,99", "22,00", "12,19")},
+    PriceCase{"no_rate", p("10,00", "", "5,00"), p("10,00", "", "10,00")},
+    PriceCase{"blank_price", p(" ", "22,00", ""), p("0,00", "22,00", "0,00")},
+    PriceCase{"whole_result_completed", p("100", "10,00", "0,00"), p("100", "10,00", "110,00")}),
+    tavorin::testing::CaseName());
+
+TEST_P(VatSeparation, GivesThePriceWithoutVatAndKeepsThePriceWithVat)
+{
+    EXPECT_EQ(SeparateVat(GetParam().before), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VatSeparation, ::testing::Values(
+    PriceCase{"twelve_twenty_at_22", p("0,00", "22,00", "12,20"), p("10,00", "22,00", "12,20")},
+    PriceCase{"blank_gross", p("3,00", "22,00", ""), p("0,00", "22,00", "0,00")},
+    PriceCase{"no_rate", p("0,00", "", "7,5"), p("7,50", "", "7,5")}),
+    tavorin::testing::CaseName());
+
+TEST(PriceCalculations, FailOnAnUnreadableFieldAndNameTheirWarnings)
+{
+    EXPECT_THROW(CalculatePriceWithVat(p("1,2,3", "22,00", "0,00")), ConversionError);
+    EXPECT_THROW(CalculatePriceWithVat(p("10,00", "x", "0,00")), ConversionError);
+    // The price with VAT is replaced, yet it must be a number.
+    EXPECT_THROW(CalculatePriceWithVat(p("10,00", "22,00", ",,")), ConversionError);
+    EXPECT_THROW(SeparateVat(p("0,00", "22,00", "abc")), ConversionError);
+    EXPECT_EQ(ResetPrices(), p("0,00", "", "0,00"));
+    EXPECT_EQ(CalculatePriceFailedMessage(),
+              QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota "
+                             "IVA prima di premere il pulsante Calcola."));
+}
+
+TEST(StockValue, IsCostTimesStockNegativeStockIncluded)
+{
+    const struct {
+        const char* cost;
+        const char* stock;
+        const char* value;
+        StockValueTexts after;
+    } cases[] = {
+        {"2,50", "4", "", {"2,50", "4", "10,00"}},
+        {"2,50", "-3", "0,00", {"2,50", "-3", "-7,50"}},
+        {"", " ", "", {"0,00", "0", "0,00"}},
+        {"0,333", "3", "", {"0,333", "3", "1,00"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CalculateStockValue({QString::fromUtf8(c.cost), QString::fromUtf8(c.stock), QString::fromUtf8(c.value)}),
+                  c.after)
+            << c.cost << " x " << c.stock;
+    EXPECT_THROW(CalculateStockValue({QStringLiteral("abc"), QStringLiteral("1"), QString()}), ConversionError);
+    EXPECT_EQ(ResetStockValue(), (StockValueTexts{"0,00", "0", "0,00"}));
+}
+
+TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
+{
+    EXPECT_EQ(StockChangeOf(QStringLiteral(" Quantità da aggiungere: ")), StockChange::Add);
+    EXPECT_EQ(StockChangeOf(QStringLiteral("Quantità da sottrarre:")), StockChange::Subtract);
+    EXPECT_EQ(StockChangeOf(QStringLiteral("quantità da sottrarre:")), StockChange::None);
+    EXPECT_EQ(StockTotal(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("10"), StockChange::Add), "15");
+    EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("3"), StockChange::Subtract), "-2");
+    EXPECT_EQ(StockTotal(QString(), QStringLiteral("4"), QString(), StockChange::Add), "4");
+    EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("9"), StockChange::None), "9");
+    EXPECT_THROW(StockTotal(QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("3"), StockChange::Add),
+                 ConversionError);
+}
+
+TEST(WholeNumberField, RoundsToAWholeNumberAndGivesTheBlankResultOtherwise)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "0"}, {"15", "15"}, {"-3", "-3"}, {"2,5", "3"}, {"-2,5", "-2"}, {"1,2,3", "0"}, {",", "0"},
+        {"007", "7"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")), QString::fromUtf8(shown))
+            << typed;
+}

@@ -1,0 +1,207 @@
+#include "InvoiceWindowsFixture.h"
+
+#include "core/common/Clock.h"
+#include "support/InvoiceFixtures.h"
+#include "ui/invoice/RevenueChart.h"
+#include "ui/invoice/Statistiche.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::type;
+
+namespace {
+
+class RevenueChartWindow : public InvoiceWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowsTest::SetUp();
+        Clock::setFixed(QDateTime(QDate(2024, 11, 20), QTime(9, 0)));
+        tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), {
+            {"1", "10/01/2024", "0,40"},
+            {"2", "20/01/2024", "0,40", "", "", "", false},
+            {"3", "01/02/2024", "1234,50"},
+            {"4", "31/12/2023", "500,00"},
+            {"5", "06/06/2024", "-2,7"},
+            {"6", "31/12/2024", "7,00"},
+            {"7", "01/12/2024", ""},
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override
+    {
+        window.hide();
+        Clock::setFixed(QDateTime());
+        InvoiceWindowsTest::TearDown();
+    }
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        T* widget = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void open(const QString& year)
+    {
+        control<QLineEdit>("txtAnno")->setText(year);
+        control<QPushButton>("btnApri")->click();
+    }
+    QStringList values() const
+    {
+        QStringList out;
+        for (const RevenueChart::Point& p : window.chart()->points())
+            out.append(QString::number(p.value));
+        return out;
+    }
+
+    TfrmStatistiche window;
+};
+
+} // namespace
+
+TEST_F(RevenueChartWindow, OpensOnTheYearPanelWithTheCurrentYear)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral(" Tavorin - Grafici statistici fatturato"));
+    EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QStringLiteral("2024"));
+    EXPECT_TRUE(control("panAvvio")->isVisible());
+    EXPECT_FALSE(control("panContainer")->isVisible());
+    EXPECT_TRUE(control("txtAnno")->hasFocus());
+
+    control<QLineEdit>("txtAnno")->selectAll();
+    type(control("txtAnno"), QStringLiteral("2x02"));
+    QTest::keyClick(control("txtAnno"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QStringLiteral("202"));
+    EXPECT_TRUE(control("btnApri")->hasFocus()); // Enter moves on and opens nothing
+    EXPECT_TRUE(control("panAvvio")->isVisible());
+}
+
+TEST_F(RevenueChartWindow, AYearNotOfFourDigitsIsRefused)
+{
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    open(QStringLiteral("24"));
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+    EXPECT_TRUE(control("panAvvio")->isVisible());
+    EXPECT_TRUE(control("txtAnno")->hasFocus());
+}
+
+TEST_F(RevenueChartWindow, TwelveMonthlyPointsWithTheirLabelsAndColours)
+{
+    open(QStringLiteral("2024"));
+    EXPECT_FALSE(control("panAvvio")->isVisible());
+    EXPECT_TRUE(control("panContainer")->isVisible());
+    EXPECT_EQ(control<QLabel>("lblTitolo")->text(),
+              QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2024."));
+    EXPECT_EQ(values(), (QStringList{"1", "1235", "0", "0", "0", "-3", "0", "0", "0", "0", "0", "7"}));
+    EXPECT_EQ(control<QLabel>("memFebbraio")->text(), QStringLiteral("1235"));
+    EXPECT_EQ(control<QLabel>("memGiugno")->text(), QStringLiteral("-3"));
+    EXPECT_EQ(control<QLabel>("lblFile")->text(), DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+    const auto& points = window.chart()->points();
+    ASSERT_EQ(points.size(), 12u);
+    EXPECT_EQ(points[0].label, QStringLiteral("Gennaio"));
+    EXPECT_EQ(points[0].colour, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(points[8].label, QStringLiteral("Settembre"));
+    EXPECT_EQ(points[8].colour, QColor(0xF0, 0xFB, 0xFF));
+    EXPECT_EQ(points[11].colour, QColor(0x00, 0x80, 0x00));
+}
+
+TEST_F(RevenueChartWindow, BarsOrPieStayAsChosenUntilTheOtherIsPressed)
+{
+    open(QStringLiteral("2024"));
+    EXPECT_EQ(window.chart()->style(), RevenueChart::Style::Bars);
+    control<QPushButton>("btnTorta")->click();
+    EXPECT_EQ(window.chart()->style(), RevenueChart::Style::Pie);
+    EXPECT_EQ(values().size(), 12);
+
+    control<QPushButton>("btnEsci")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(mainMenu.window.isVisible());
+    window.show();
+    EXPECT_TRUE(window.chart()->points().empty());
+    EXPECT_TRUE(control("panAvvio")->isVisible());
+    open(QStringLiteral("2023"));
+    EXPECT_EQ(window.chart()->style(), RevenueChart::Style::Pie);
+    EXPECT_EQ(values(), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "500"}));
+    control<QPushButton>("btnBarre")->click();
+    EXPECT_EQ(window.chart()->style(), RevenueChart::Style::Bars);
+}
+
+TEST_F(RevenueChartWindow, PrintsTheChartLandscapeInTheCopiesAsked)
+{
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("grafico.pdf"));
+    open(QStringLiteral("2024"));
+    platform.dialogs.answer(Dialogs::Answer::Yes);
+    platform.dialogs.answerInput(QStringLiteral("3"));
+    platform.dialogs.printTo(pdf);
+    control<QPushButton>("btnStampa")->click();
+    ASSERT_EQ(platform.dialogs.shown().size(), 3u);
+    EXPECT_EQ(platform.dialogs.shown()[0].text, QStringLiteral("Si vuole stampare il presente grafico statistico?"));
+    EXPECT_EQ(platform.dialogs.shown()[1].text, QStringLiteral("Copie:"));
+    EXPECT_EQ(platform.dialogs.shown()[2].copies, 3);
+    EXPECT_EQ(tavorin::testing::PdfPageCount(pdf), 3);
+    EXPECT_TRUE(tavorin::testing::PdfInfoField(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")))
+        << "landscape A4";
+    const QString text = tavorin::testing::PdfText(pdf).replace(QChar(0xFB01), QStringLiteral("fi"));
+    for (const QString& piece : {QStringLiteral("Grafici statistici fatturato"),
+                                 QStringLiteral("Tutti gli importi sono arrotondati all'euro"),
+                                 QStringLiteral("Incassi mensili:"), QStringLiteral("Gennaio"), QStringLiteral("Febbraio"),
+                                 QStringLiteral("Marzo"), QStringLiteral("Aprile"), QStringLiteral("Maggio"),
+                                 QStringLiteral("Giugno"), QStringLiteral("Luglio"), QStringLiteral("Agosto"),
+                                 QStringLiteral("Settembre"), QStringLiteral("Ottobre"), QStringLiteral("Novembre"),
+                                 QStringLiteral("Dicembre"), QStringLiteral("1235")})
+        EXPECT_TRUE(text.contains(piece)) << piece.toStdString();
+}
+
+struct CopiesCase {
+    const char* entry;
+    int copies;
+};
+
+class CopiesEntry : public RevenueChartWindow, public ::testing::WithParamInterface<CopiesCase> {};
+
+TEST_P(CopiesEntry, GoesToThePrintDialog)
+{
+    open(QStringLiteral("2024"));
+    platform.dialogs.answer(Dialogs::Answer::Yes);
+    platform.dialogs.answerInput(QString::fromLatin1(GetParam().entry));
+    platform.dialogs.cancelPrint();
+    control<QPushButton>("btnStampa")->click();
+    ASSERT_EQ(platform.dialogs.shown().size(), 3u);
+    EXPECT_EQ(platform.dialogs.shown()[2].copies, GetParam().copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CopiesEntry, ::testing::Values(
+    CopiesCase{"", 1}, CopiesCase{"   ", 1}, CopiesCase{"2a", 1}, CopiesCase{" 2", 1}, CopiesCase{"4", 4},
+    CopiesCase{"99999999999", 1}));
+
+TEST_F(RevenueChartWindow, NoOrACancelledPromptPrintsNothing)
+{
+    open(QStringLiteral("2024"));
+    platform.dialogs.answer(Dialogs::Answer::No);
+    control<QPushButton>("btnStampa")->click();
+    platform.dialogs.answer(Dialogs::Answer::Yes);
+    platform.dialogs.answerInput(std::nullopt);
+    control<QPushButton>("btnStampa")->click();
+    EXPECT_EQ(platform.dialogs.shown().size(), 3u); // no print dialog
+}
+
+TEST_F(RevenueChartWindow, StatusLineHints)
+{
+    open(QStringLiteral("2024"));
+    auto* status = control<QLabel>("panInfo");
+    QTest::mouseMove(control("btnTorta"));
+    EXPECT_EQ(status->text(),
+              QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."));
+    QTest::mouseMove(control("ChartStats"));
+    EXPECT_EQ(status->text(), QString());
+    QTest::mouseMove(control("btnStampa"));
+    EXPECT_EQ(status->text(), QStringLiteral("Stampa il grafico corrente."));
+}

@@ -1,0 +1,504 @@
+// The article card: typing, the calculations, saving into Magazzino.pro byte by byte, browsing,
+// duplicating and the stock and extra-data dialogs.
+#include "WarehouseFixture.h"
+
+#include "core/common/IniFile.h"
+#include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/Giacenza.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+using Kind = tavorin::Dialogs::Kind;
+
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kOverwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// A stored field as the file holds it: the length byte and the bytes after it.
+QByteArray Field(const QByteArray& file, int record, int offset, int width)
+{
+    const int at = record * kArticleRecord + offset;
+    return file.mid(at, width + 1);
+}
+QByteArray Stored(const char* text, int width)
+{
+    QByteArray bytes(width + 1, '\0');
+    bytes[0] = char(qstrlen(text));
+    bytes.replace(1, int(qstrlen(text)), text);
+    return bytes;
+}
+
+class ArticleCard : public WarehouseTest {
+protected:
+    // Types into a field after clicking into it, as a user would; the field is left by Tab.
+    void typeInto(const QString& name, const QString& typed)
+    {
+        auto* field = control<QLineEdit>(name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        type(field, typed);
+    }
+    void leave(const QString& name) { QTest::keyClick(control(name), Qt::Key_Tab); }
+};
+
+} // namespace
+
+TEST_F(ArticleCard, ShowsTheEmptyCardWithTheConfiguredRatesAndFocusesTheCode)
+{
+    EXPECT_EQ(card->windowTitle(), QStringLiteral(" Tavorin - Magazzino Prodotti e Servizi"));
+    EXPECT_EQ(text("txtCosto"), "0,00");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "0,00");
+    EXPECT_EQ(text("txtGiacenza"), "0");
+    EXPECT_EQ(text("txtSottoscorta"), "0");
+    EXPECT_EQ(text("txtPercIva"), "");
+    EXPECT_EQ(text("lblPosizione"), "");
+    EXPECT_EQ(focused(), "txtCodice");
+    EXPECT_TRUE(control("effCodice")->isVisible());
+    auto* rates = control<ComboEdit>("txtPercIva");
+    ASSERT_EQ(rates->count(), 3);
+    EXPECT_EQ(rates->itemText(0), "22,00");
+    EXPECT_EQ(rates->itemText(1), "10,00");
+    EXPECT_EQ(rates->itemText(2), "5,00");
+}
+
+TEST_F(ArticleCard, OffersTheStoredRatesAtEachShowWithDefaultsForBlankOrZeroOnes)
+{
+    IniFile ini(DataFolder::file(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")));
+    ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral(" 4,00 "));
+    ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), QStringLiteral("0,00"));
+    ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 3"), QStringLiteral("0"));
+    card->hide();
+    card->show();
+    auto* rates = control<ComboEdit>("txtPercIva");
+    ASSERT_EQ(rates->count(), 3);
+    EXPECT_EQ(rates->itemText(0), "4,00");
+    EXPECT_EQ(rates->itemText(1), "10,00");
+    EXPECT_EQ(rates->itemText(2), "0");
+    EXPECT_EQ(text("memIva02"), "10,00");
+}
+
+TEST_F(ArticleCard, ArticleTypedAndSavedGivesTheStoredRecordAtItsOffsets)
+{
+    typeInto("txtCodice", "PN-205");
+    typeInto("txtDescrizione", "Pneumatico 205-55 R16");
+    typeInto("txtPrezzo", "9,99");
+    leave("txtPrezzo");
+    QTest::mouseClick(control("txtPercIva"), Qt::LeftButton);
+    pickItem(control<ComboEdit>("txtPercIva"), 0);
+    typeInto("txtCosto", "2,5");
+    leave("txtCosto");
+    EXPECT_EQ(text("txtCosto"), "2,50");
+    typeInto("txtGiacenza", "4");
+    typeInto("txtNote", "& accettato");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({kAppended}));
+    EXPECT_EQ(text("lblPosizione"), "1");
+    EXPECT_EQ(focused(), "txtNote");
+    const QByteArray file = archive();
+    ASSERT_EQ(file.size(), 4877);
+    EXPECT_EQ(Field(file, 0, 0, 30), Stored("PN-205", 30));
+    EXPECT_EQ(Field(file, 0, 1035, 250), Stored("Pneumatico 205-55 R16", 250));
+    EXPECT_EQ(Field(file, 0, 1639, 15), Stored("2,50", 15));
+    EXPECT_EQ(Field(file, 0, 1655, 15), Stored("10,00", 15));
+    EXPECT_EQ(Field(file, 0, 2173, 15), Stored("9,99", 15));
+    EXPECT_EQ(Field(file, 0, 2189, 5), Stored("22,00", 5));
+    EXPECT_EQ(Field(file, 0, 2195, 15), Stored("12,19", 15));
+    EXPECT_EQ(Field(file, 0, 2462, 15), Stored("4", 15));
+    EXPECT_EQ(Field(file, 0, 2478, 15), Stored("0", 15));
+    EXPECT_EQ(Field(file, 0, 2618, 250), Stored("& accettato", 250));
+
+    // Saving again overwrites the same record.
+    typeInto("txtGiacenza", "5");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
+    EXPECT_EQ(archive().size(), 4877);
+    EXPECT_EQ(stored(0).text(QStringLiteral("Valore")), "12,50");
+}
+
+TEST_F(ArticleCard, SaveRefusesABlankCodeOrDescription)
+{
+    setText("txtCodice", "   ");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    setText("txtCodice", "A1");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList({"Attenzione: per salvare la scheda è necessario indicare il codice articolo.",
+                           "Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo da "
+                           "riportare in fattura."}));
+    EXPECT_EQ(focused(), "txtDescrizione");
+    EXPECT_TRUE(archive().isEmpty());
+}
+
+TEST_F(ArticleCard, SaveCompletesBlankNumbersAndRecomputesPriceAndValue)
+{
+    setText("txtCodice", "A1");
+    setText("txtDescrizione", "Vite");
+    setText("txtGiacenza", "");
+    setText("txtPrezzo", "");
+    setText("txtPrezzo_con_Iva", "99,00");
+    setText("txtCosto", "1,5");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    const ArticleRecord r = stored(0);
+    EXPECT_EQ(r.text(QStringLiteral("Giacenza")), "0");
+    EXPECT_EQ(r.text(QStringLiteral("Prezzo")), "0,00");
+    EXPECT_EQ(r.text(QStringLiteral("Prezzo_con_Iva")), "0,00");
+    EXPECT_EQ(r.text(QStringLiteral("Valore")), "0,00");
+}
+
+TEST_F(ArticleCard, SaveRunsTheFocusedFieldsExitRuleFirst)
+{
+    setText("txtCodice", "A1");
+    setText("txtDescrizione", "Vite");
+    typeInto("txtPrezzo", "1,2,3");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({kAppended}));
+    EXPECT_EQ(stored(0).text(QStringLiteral("Prezzo")), "0,00");
+    EXPECT_EQ(focused(), "txtPrezzo");
+}
+
+TEST_F(ArticleCard, AFailedPriceCalculationWarnsResetsAndStoresNothing)
+{
+    writeArchive({Article({{"Codice", "A1"}, {"Descrizione", "Vite"}, {"Prezzo", "10,00"}, {"PercIva", "x"}})});
+    click("cmdPrimo");
+    EXPECT_EQ(text("txtPercIva"), "x");
+    const QByteArray before = archive();
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_TRUE(platform.dialogs.shown()[0].text.endsWith("prima di premere il pulsante Calcola."));
+    EXPECT_EQ(text("txtPrezzo"), "0,00");
+    EXPECT_EQ(text("txtPercIva"), "");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "0,00");
+    EXPECT_EQ(focused(), "txtPrezzo_con_Iva");
+    EXPECT_EQ(archive(), before);
+}
+
+TEST_F(ArticleCard, CalculationButtonsWorkOnTheCardOnly)
+{
+    setText("txtPrezzo", "10,00");
+    control<ComboEdit>("txtPercIva")->setSelectedIndex(0);
+    click("btnCalcola");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "12,20");
+    setText("txtPrezzo_con_Iva", "24,40");
+    click("btnScorpora");
+    EXPECT_EQ(text("txtPrezzo"), "20,00");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "24,40");
+    setText("txtCosto", "2,50");
+    setText("txtGiacenza", "-3");
+    click("btnValore");
+    EXPECT_EQ(text("txtValore"), "-7,50");
+    setText("txtCosto", "abc");
+    click("btnValore");
+    EXPECT_EQ(text("txtCosto"), "0,00");
+    EXPECT_EQ(text("txtGiacenza"), "0");
+    EXPECT_EQ(text("txtValore"), "0,00");
+    setText("txtPrezzo_con_Iva", ",,");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("btnScorpora");
+    EXPECT_TRUE(platform.dialogs.texts().value(0).endsWith("prima di premere il pulsante Scorpora."));
+    EXPECT_TRUE(archive().isEmpty());
+}
+
+TEST_F(ArticleCard, ExitRulesCompleteAmountsAndWholeNumbers)
+{
+    const std::pair<const char*, const char*> amounts[] = {
+        {"12,5", "12,50"}, {"7", "7,00"}, {"3,456", "3,46"}, {"", "0,00"}, {",", "0,00"}, {"1,2,3", "0,00"}};
+    for (const auto& [typed, shown] : amounts) {
+        typeInto("txtCosto", QString::fromUtf8(typed));
+        leave("txtCosto");
+        EXPECT_EQ(text("txtCosto"), QString::fromUtf8(shown)) << typed;
+    }
+    typeInto("txtGiacenza", "");
+    leave("txtGiacenza");
+    EXPECT_EQ(text("txtGiacenza"), "0");
+    typeInto("txtGiacenza", "1x5");
+    EXPECT_EQ(text("txtGiacenza"), "15");
+    typeInto("txtCosto", "1.5");
+    EXPECT_EQ(text("txtCosto"), "15");
+    typeInto("txtDescrizione", "a&b");
+    EXPECT_EQ(text("txtDescrizione"), "ab");
+}
+
+TEST_F(ArticleCard, EnterGoesThroughTheFieldsInOrderAndRoundToTheCode)
+{
+    const char* order[] = {"txtCodice",      "txtTipologia", "txtMarca",      "txtModello",
+                           "txtDescrizione", "txtAccessori", "txtFornitore",  "txtRecapiti",
+                           "txtData",        "txtDocumento", "txtOrdine",     "txtGiacenza",
+                           "txtSottoscorta", "txtCosto",     "txtValore",     "txtPrezzo",
+                           "txtPercIva",     "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
+                           "txtCodice"};
+    control("txtCodice")->setFocus();
+    for (int i = 0; i + 1 < int(std::size(order)); ++i) {
+        ASSERT_EQ(focused(), QLatin1String(order[i]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(focused(), "txtCodice");
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+}
+
+TEST_F(ArticleCard, TheRateIsPickedFromTheListOrEmptied)
+{
+    auto* rate = control<ComboEdit>("txtPercIva");
+    rate->setSelectedIndex(1);
+    rate->setFocus();
+    type(rate, "7");
+    EXPECT_EQ(text("txtPercIva"), "10,00");
+    QTest::keyClick(rate, Qt::Key_Delete);
+    EXPECT_EQ(text("txtPercIva"), "");
+}
+
+TEST_F(ArticleCard, BrowsingShowsEveryFieldOfTheFixtureExactly)
+{
+    ArticleRecord full;
+    const RecordLayout& layout = ArticleRecord::Layout();
+    for (const FieldSpec& f : layout.fields())
+        full.setText(f.name, f.name == QLatin1String("PercIva") ? QStringLiteral("4,00") : f.name + QStringLiteral(" è"));
+    writeArchive({Article({{"Codice", "PRIMO"}}), full, Article({{"Codice", "TERZO"}})}, QByteArray(100, 'x'));
+
+    click("cmdUltimo");
+    EXPECT_EQ(text("txtCodice"), "TERZO");
+    EXPECT_EQ(text("lblPosizione"), "3");
+    click("cmdIndietro");
+    EXPECT_EQ(text("lblPosizione"), "2");
+    for (size_t i = 0; i < layout.fields().size(); ++i)
+        EXPECT_EQ(text(ArticleRecord::Controls()[i]), full.text(layout.fields()[i].name)) << i;
+    EXPECT_EQ(text("txtPercIva"), "4,00");
+
+    click("cmdAvanti");
+    click("cmdAvanti"); // past the last: nothing changes
+    EXPECT_EQ(text("lblPosizione"), "3");
+    click("cmdPrimo");
+    click("cmdIndietro");
+    EXPECT_EQ(text("lblPosizione"), "1");
+    EXPECT_EQ(text("txtCodice"), "PRIMO");
+    EXPECT_EQ(text("txtNote"), "");
+    click("cmdNuovo");
+    EXPECT_EQ(text("lblPosizione"), "");
+    click("cmdAvanti");
+    EXPECT_EQ(text("lblPosizione"), "1");
+    click("cmdNuovo");
+    click("cmdIndietro");
+    EXPECT_EQ(text("lblPosizione"), "1");
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+}
+
+TEST_F(ArticleCard, BrowsingAMissingArchiveCreatesItAndSaysItIsEmpty)
+{
+    setText("lblPosizione", "4");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdAvanti");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({kEmpty}));
+    EXPECT_EQ(text("lblPosizione"), "");
+    EXPECT_TRUE(QFile::exists(archivePath()));
+}
+
+TEST_F(ArticleCard, ABrowseThatFailsLeavesTheCardAsItWas)
+{
+    writeArchive({Article({{"Codice", "PRIMO"}})});
+    setText("txtCodice", "mio");
+    setText("lblPosizione", "7");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdIndietro");
+    EXPECT_EQ(platform.dialogs.shown().at(0).kind, Kind::Warning);
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({kAccess}));
+    EXPECT_EQ(text("txtCodice"), "mio");
+    EXPECT_EQ(text("lblPosizione"), "7");
+}
+
+TEST_F(ArticleCard, DuplicateDetachesAStoredCardWhichTheNextSaveAppends)
+{
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdDuplica");
+    EXPECT_TRUE(platform.dialogs.texts().value(0).startsWith("Attenzione: la duplicazione di una scheda"));
+
+    writeArchive({Article({{"Codice", "A1"}, {"Descrizione", "Vite"}, {"memOnde", "2027"}, {"lblFile01", "/a.pdf"},
+                           {"lblCartella", "c"}, {"Giacenza", "3"}, {"Sottoscorta", "1"}})});
+    click("cmdPrimo");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdDuplica");
+    EXPECT_EQ(platform.dialogs.texts().value(1),
+              "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva "
+              "per inserire la scheda in archivio.");
+    EXPECT_EQ(text("lblPosizione"), "");
+    EXPECT_EQ(text("lblFile01"), "");
+    EXPECT_EQ(text("lblCartella"), "");
+    EXPECT_EQ(text("memOnde"), "2027");
+    EXPECT_EQ(text("txtCodice"), "A1");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), "2");
+    EXPECT_EQ(stored(1).text(QStringLiteral("memOnde")), "2027");
+    EXPECT_EQ(stored(1).text(QStringLiteral("lblFile01")), "");
+}
+
+TEST_F(ArticleCard, StockDialogChangesOnlyTheCardsStock)
+{
+    writeArchive({Article({{"Codice", "A1"}, {"Descrizione", "Vite"}, {"Costo", "2,00"}, {"Giacenza", "10"},
+                           {"Valore", "20,00"}})});
+    click("cmdPrimo");
+    const QByteArray before = archive();
+    WhileModal([&] { click("btnAggiungi"); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmGiacenza*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), " Aggiornamento giacenza");
+        EXPECT_EQ(dialog->lblAggiunta->text(), "Quantità da aggiungere:");
+        EXPECT_EQ(dialog->txtGiacenza->text(), "10");
+        EXPECT_EQ(dialog->txtTotale->text(), "10");
+        EXPECT_EQ(dialog->txtAggiunta->text(), "0");
+        dialog->txtAggiunta->setText("5");
+        dialog->btnTotale->click();
+        EXPECT_EQ(dialog->txtTotale->text(), "15");
+        dialog->btnAggiorna->click();
+    });
+    EXPECT_EQ(text("txtGiacenza"), "15");
+    EXPECT_EQ(text("txtValore"), "20,00");
+    EXPECT_EQ(archive(), before);
+
+    // Subtracting more than the stock, without "Calcola totale", still writes the total.
+    setText("txtGiacenza", "3");
+    WhileModal([&] { click("btnSottrai"); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmGiacenza*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->lblAggiunta->text(), "Quantità da sottrarre:");
+        dialog->txtAggiunta->setText("5");
+        dialog->btnAggiorna->click();
+    });
+    EXPECT_EQ(text("txtGiacenza"), "-2");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(stored(0).text(QStringLiteral("Giacenza")), "-2");
+    EXPECT_EQ(stored(0).text(QStringLiteral("Valore")), "-4,00");
+
+    // "Annulla" changes nothing; a blank stock starts the dialog from 0.
+    setText("txtGiacenza", " ");
+    WhileModal([&] { click("btnAggiungi"); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmGiacenza*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->txtGiacenza->text(), "0");
+        dialog->txtAggiunta->setText("9");
+        dialog->btnChiudi->click();
+    });
+    EXPECT_EQ(text("txtGiacenza"), "0");
+}
+
+TEST_F(ArticleCard, StockDialogKeysTakeDigitsAndRestartPastSixteen)
+{
+    TfrmGiacenza dialog(card.get());
+    dialog.prepare(StockChange::Add, QStringLiteral("1"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtAggiunta->setFocus();
+    dialog.txtAggiunta->clear();
+    type(dialog.txtAggiunta, "12a3");
+    EXPECT_EQ(dialog.txtAggiunta->text(), "123");
+    dialog.txtAggiunta->setText(QString(16, QLatin1Char('9')));
+    dialog.txtAggiunta->end(false);
+    type(dialog.txtAggiunta, "7");
+    EXPECT_EQ(dialog.txtAggiunta->text(), "7");
+    dialog.txtAggiunta->setText(QString(16, QLatin1Char('9')));
+    type(dialog.txtAggiunta, "x");
+    EXPECT_EQ(dialog.txtAggiunta->text(), "");
+    QTest::keyClick(dialog.txtAggiunta, Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), dialog.btnTotale);
+    dialog.txtGiacenza->setText("abc");
+    dialog.btnTotaleClick();
+    EXPECT_EQ(dialog.txtGiacenza->text(), "0");
+    EXPECT_EQ(dialog.txtTotale->text(), "0");
+    dialog.close();
+}
+
+TEST_F(ArticleCard, ExtraDataDialogShowsAndWritesBackTheFourTexts)
+{
+    setText("memConsumo", "10");
+    setText("memOnde", "12/2027");
+    WhileModal([&] { click("btnPneumatici"); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmDatiPneumatici*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), " Altre informazioni");
+        EXPECT_EQ(dialog->fields[0]->text(), "10");
+        EXPECT_EQ(dialog->fields[3]->text(), "12/2027");
+        EXPECT_EQ(dialog->focusWidget(), dialog->fields[0]);
+        dialog->fields[0]->setText("  120 ");
+        dialog->fields[1]->setText("80");
+        dialog->btnApplica->click();
+    });
+    EXPECT_EQ(text("memConsumo"), "120");
+    EXPECT_EQ(text("memAderenza"), "80");
+    EXPECT_EQ(text("memOnde"), "12/2027");
+    WhileModal([&] { click("btnPneumatici"); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmDatiPneumatici*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->fields[0]->setText("1");
+        dialog->btnAnnulla->click();
+    });
+    EXPECT_EQ(text("memConsumo"), "120");
+}
+
+TEST_F(ArticleCard, AttachmentsComeBackFromTheDialogUnderTheTagMagazzino)
+{
+    setText("lblFile02", "/tmp/scheda.pdf");
+    WhileModal([&] { click("cmdFile"); }, [&](QWidget* modal) {
+        EXPECT_EQ(TextOf(modal->findChild<QWidget*>("lblMemory")).value_or(""), "magazzino");
+        EXPECT_EQ(TextOf(modal->findChild<QWidget*>("txtFile02")).value_or(""), "/tmp/scheda.pdf");
+        SetTextOf(modal->findChild<QWidget*>("txtDesc02"), "  Scheda tecnica ");
+        modal->findChild<QPushButton*>("btnApplica")->click();
+    });
+    EXPECT_EQ(text("lblDesc02"), "Scheda tecnica");
+}
+
+TEST_F(ArticleCard, HelpAndHintsAndClosingToTheMainMenu)
+{
+    WhileModal([&] { click("cmdGuida"); }, [&](QWidget* modal) {
+        EXPECT_EQ(TextOf(modal->findChild<QLabel*>()).has_value(), true);
+        auto* title = modal->findChild<QLabel*>("lblTitolo");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), "Applicazione Magazzino Prodotti e Servizi.");
+        auto* body = modal->findChild<QPlainTextEdit*>("txtGuida");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->toPlainText().count("\n\n"), 11);
+    });
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdWeb", "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
+        {"cmdPDF", "Esporta la scheda in formato PDF."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
+    };
+    card->resize(1000, 700); // the whole card in view, as on the shop's screen
+    const auto moveOver = [](QWidget* target) {
+        const QPointF centre = target->rect().center();
+        QMouseEvent move(QEvent::MouseMove, centre, target->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    for (const auto& [name, hint] : hints) {
+        moveOver(control(QLatin1String(name)));
+        EXPECT_EQ(text("panInfo"), QString::fromUtf8(hint)) << name;
+    }
+    moveOver(control("sfoContainer"));
+    EXPECT_EQ(text("panInfo"), "");
+
+    click("cmdEsci");
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(mainMenu.window.isVisible());
+}
