@@ -15,6 +15,8 @@
 #include "ui/app/Splash.h"
 #include "ui/common/Windows.h"
 #include "ui/ddt/DDT.h"
+#include "ui/ddt/ExpDDT.h"
+#include "ui/ddt/TrovaDDT.h"
 #include "ui/ddt/Numerazione.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
@@ -77,8 +79,8 @@ const StartupWindow Table[] = {
     {"frmNumerazione", make<TfrmNumerazione>},
     {"frmCalendario", make<TfrmCalendario>},
     {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
-    {"frmTrovaDDT", nullptr},
-    {"frmExpDDT", nullptr},
+    {"frmTrovaDDT", make<TfrmTrovaDDT>},
+    {"frmExpDDT", make<TfrmExpDDT>},
     {"frmImportaMagazzinoDDT", nullptr},
     {"frmTrovaClienti", nullptr},
     {"frmStampaDDT_Retro", nullptr},

@@ -21,7 +21,9 @@
 #include "ui/common/Navigation.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/TrovaDDT.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QCloseEvent>
@@ -385,8 +387,13 @@ void TfrmDDT::bindCommands()
     onClick("btnLogo", [this] { ShowLogoWindow(this); });
     onClick("btnCodFisc", [this] { ShowTaxCodeCheck(this, header(QStringLiteral("txtCodFisc"))->text()); });
     onClick("impData", [this] { ShowDatePicker(this, QStringLiteral("ddt_data")); });
-    // The customer search (tag "ddt"), the document search, the export and the two prints open
-    // their windows once those windows are part of the program.
+    onClick("cmdEsporta", [this] {
+        TfrmExpDDT window(this);
+        window.exec();
+    });
+    onClick("cmdTrova", [this] { ShowDdtSearch(this, QStringLiteral("ddt")); });
+    // The customer search (tag "ddt") and the two prints open their windows once those windows are
+    // part of the program.
     connect(m_customerButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCondizioniClick(); }); });
     connect(m_goodsButton, &QPushButton::clicked, this, [this] { guarded([this] { btnBeniClick(); }); });
     connect(m_goods, &GoodsLineGrid::importRequested, this,

@@ -12,6 +12,7 @@
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
+#include "ui/ddt/TrovaDDT.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -67,9 +68,9 @@ void TfrmFattureXML::buildCommands()
                 [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
     }
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdImportaPrev"), [this] { ShowDdtSearch(this, QStringLiteral("fattureXML")); });
     onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
-    // The import of a transport document's lines and the export open their windows once those
-    // windows exist.
+    // The export opens its window once that window exists.
 }
 
 void TfrmFattureXML::cmdTrovaClick()

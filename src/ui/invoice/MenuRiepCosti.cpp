@@ -12,7 +12,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
-#include "ui/invoice/Navigation.h"
+#include "ui/common/Navigation.h"
 #include "ui/invoice/RiepCosti.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"

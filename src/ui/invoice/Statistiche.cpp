@@ -14,7 +14,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
-#include "ui/invoice/Navigation.h"
+#include "ui/common/Navigation.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
