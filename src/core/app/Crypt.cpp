@@ -19,9 +19,11 @@ constexpr qsizetype MaxPasswordLength = 255;
 const char* const Section = "Accesso";
 const char* const Key = "Valore";
 
+// Computed in unsigned 32 bits, which wrap: promoted to int, the product of a state near 0xFFFF
+// and the multiplier would overflow. Only the low 16 bits are kept, and they are the same either way.
 quint16 nextState(quint16 state, quint8 enciphered)
 {
-    return static_cast<quint16>((state + enciphered) * Multiplier + Increment);
+    return static_cast<quint16>((quint32(state) + enciphered) * quint32(Multiplier) + Increment);
 }
 
 int hexDigit(QChar c)

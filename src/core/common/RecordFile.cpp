@@ -4,12 +4,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavorin {
+
+namespace {
+
+// The last record number whose bytes a file offset can reach; beyond it the offset would overflow.
+bool reachable(qint64 index, int recordSize)
+{
+    return index >= 0 && recordSize > 0
+        && index <= (std::numeric_limits<off_t>::max() - recordSize) / recordSize;
+}
+
+} // namespace
 
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_path(path)
@@ -64,7 +76,7 @@ qint64 RecordFile::count()
 
 bool RecordFile::read(qint64 index, QByteArray* record)
 {
-    if (m_fd < 0 || index < 0) {
+    if (m_fd < 0 || !reachable(index, m_recordSize)) {
         m_error = QStringLiteral("bad read of record %1").arg(index);
         return false;
     }
@@ -95,7 +107,7 @@ bool RecordFile::read(qint64 index, QByteArray* record)
 
 bool RecordFile::write(qint64 index, const QByteArray& record)
 {
-    if (m_fd < 0 || index < 0 || record.size() != m_recordSize) {
+    if (m_fd < 0 || !reachable(index, m_recordSize) || record.size() != m_recordSize) {
         m_error = QStringLiteral("bad write of record %1").arg(index);
         return false;
     }

@@ -7,25 +7,6 @@
 
 namespace tavorin {
 
-namespace {
-
-struct Fields {
-    int number = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
-    int date = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
-    int customer = InvoiceRecord::FieldIndex(QStringLiteral("DenominazioneCliente"));
-    int taxCode = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscCliente"));
-    int description = InvoiceRecord::FieldIndex(QStringLiteral("DescBene01"));
-    int total = InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura"));
-};
-
-const Fields& fields()
-{
-    static const Fields f;
-    return f;
-}
-
-} // namespace
-
 const QStringList& MonthNames()
 {
     static const QStringList names = {
@@ -57,7 +38,7 @@ QString IntervalDateText(const QString& day, const QString& monthName, const QSt
 
 std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters, const QString& path)
 {
-    const Fields& f = fields();
+    const InvoiceListFields& f = InvoiceListFields::Get();
     const SearchRule rule({filters.taxCode, filters.description});
     IncomeSummary summary;
     double sum = 0; // the running sum, as the total label holds it
@@ -89,7 +70,7 @@ QString IntervalText(const QString& start, const QString& end)
 
 std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QString& path)
 {
-    const Fields& f = fields();
+    const InvoiceListFields& f = InvoiceListFields::Get();
     const QString wanted = Trim(year);
     std::array<double, 12> sums{};
     const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {

@@ -1,33 +1,28 @@
 #include "core/invoice/InvoiceLists.h"
 
 #include "core/common/ListRules.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 
 namespace tavorin {
 
-namespace {
-
-struct LineFields {
-    int number = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
-    int date = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
-    int customer = InvoiceRecord::FieldIndex(QStringLiteral("DenominazioneCliente"));
-    int taxCode = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscCliente"));
-    int description = InvoiceRecord::FieldIndex(QStringLiteral("DescBene01"));
-    int total = InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura"));
-    int paid = InvoiceRecord::FieldIndex(QStringLiteral("chkSaldata"));
-};
-
-const LineFields& lineFields()
+const InvoiceListFields& InvoiceListFields::Get()
 {
-    static const LineFields f;
+    static const InvoiceListFields f = {
+        InvoiceRecord::FieldIndex(QStringLiteral("Numero")),
+        InvoiceRecord::FieldIndex(QStringLiteral("Data")),
+        InvoiceRecord::FieldIndex(QStringLiteral("DenominazioneCliente")),
+        InvoiceRecord::FieldIndex(QStringLiteral("CodFiscCliente")),
+        InvoiceRecord::FieldIndex(QStringLiteral("DescBene01")),
+        InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura")),
+        InvoiceRecord::FieldIndex(QStringLiteral("chkSaldata")),
+    };
     return f;
 }
 
-} // namespace
-
 QString InvoiceListLine(const InvoiceTexts& invoice)
 {
-    const LineFields& f = lineFields();
+    const InvoiceListFields& f = InvoiceListFields::Get();
     return QStringLiteral("Doc. n. ") + FitColumn(invoice.text(f.number), 10) + QStringLiteral("  Data: ")
         + FitColumn(invoice.text(f.date), 10) + QStringLiteral("  ") + FitColumn(invoice.text(f.customer), 35)
         + QStringLiteral("  C.F. ") + FitColumn(invoice.text(f.taxCode), 16) + QStringLiteral("  ")
@@ -36,17 +31,9 @@ QString InvoiceListLine(const InvoiceTexts& invoice)
 
 bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
 {
-    InvoiceArchive archive(path);
-    if (!archive.open())
-        return false;
-    const qint64 count = archive.count();
-    InvoiceRecord record;
-    for (qint64 i = 0; i < count; ++i) {
-        if (archive.read(i, &record))
-            visit(record.decode(), i + 1);
-    }
-    archive.close();
-    return count >= 0;
+    return ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
+        visit(InvoiceRecord(bytes).decode(), index + 1);
+    });
 }
 
 const QStringList& InvoiceSearchFilters()
@@ -98,7 +85,7 @@ std::optional<QStringList> UnpaidInvoiceLines(const QString& path)
 {
     QStringList lines;
     const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
-        if (invoice[lineFields().paid] == QStringLiteral("No"))
+        if (invoice[InvoiceListFields::Get().paid] == QStringLiteral("No"))
             lines.append(InvoiceListLine(invoice));
     });
     if (!read)
@@ -110,19 +97,11 @@ InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path)
 {
     InvoiceLookup lookup;
     const QString wanted = Trim(chosen);
-    InvoiceArchive archive(path);
-    if (!archive.open())
-        return lookup;
-    const qint64 count = archive.count();
-    if (count < 0)
-        return lookup;
-    InvoiceRecord record;
-    for (qint64 i = 0; i < count; ++i) {
-        if (archive.read(i, &record) && Trim(InvoiceListLine(record.decode())) == wanted)
-            lookup.invoice = ChosenInvoice{record, i + 1};
-    }
-    archive.close();
-    lookup.ok = true;
+    lookup.ok = ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
+        const InvoiceRecord record(bytes);
+        if (Trim(InvoiceListLine(record.decode())) == wanted)
+            lookup.invoice = ChosenInvoice{record, index + 1};
+    });
     return lookup;
 }
 

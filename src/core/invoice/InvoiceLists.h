@@ -12,6 +12,12 @@ namespace tavorin {
 // The lists of stored invoices (income summary, invoice search, unpaid invoices) and the lookup
 // of a chosen line's invoice. They only read the archive.
 
+// The fields the invoice lists read, by their index in the invoice layout.
+struct InvoiceListFields {
+    int number, date, customer, taxCode, description, total, paid;
+    static const InvoiceListFields& Get();
+};
+
 // One invoice as a list line: "Doc. n. " number (10) "  Data: " date (10), two blanks, customer's
 // company name (35), "  C.F. " tax code (16), two blanks, the description of goods line 1 (38),
 // "  Tot. " and the document total, neither filled nor cut.

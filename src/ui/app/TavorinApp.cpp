@@ -30,6 +30,7 @@
 #include "ui/invoice/ImpSocioUnico.h"
 #include "ui/invoice/ImpStatoLiquidazione.h"
 #include "ui/invoice/ImpTipoDocumento.h"
+#include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/invoice/MenuFattureXML.h"
 #include "ui/invoice/MenuRiepCosti.h"
@@ -100,7 +101,7 @@ const StartupWindow Table[] = {
     {"frmNumerazioneXML", make<TfrmNumerazioneXML>},
     {"frmAllegaCartella", make<TfrmAllegaCartella>},
     {"frmIstruzioni", make<TfrmIstruzioni>},
-    {"frmImportaMagazzino", nullptr},
+    {"frmImportaMagazzino", make<TfrmImportaMagazzino>},
     {"frmTrovaFattureXML", make<TfrmTrovaFattureXML>},
     {"frmSospese", make<TfrmSospese>},
     {"frmStampaFat", nullptr},

@@ -1,7 +1,11 @@
 #include "ui/common/Navigation.h"
 
+#include "ui/app/AppWindows.h"
 #include "ui/common/Windows.h"
+#include "ui/platform/ErrorBoundary.h"
 
+#include <QCloseEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace tavorin {
@@ -16,6 +20,28 @@ bool ShowNavigationWindow(const QString& name)
     window->raise();
     window->activateWindow();
     return true;
+}
+
+InvoiceAreaWindow::InvoiceAreaWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowState(Qt::WindowMaximized);
+    resize(1016, 713);
+}
+
+void InvoiceAreaWindow::closeEvent(QCloseEvent* event)
+{
+    guarded([this] {
+        ShowNavigationWindow(QStringLiteral("frmAvvio"));
+        hide();
+    });
+    event->accept();
+}
+
+void InvoiceAreaWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), QColor(0x42, 0x7A, 0xA8), Qt::white);
 }
 
 } // namespace tavorin

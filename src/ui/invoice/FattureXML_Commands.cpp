@@ -12,7 +12,9 @@
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/GoodsLineGrid.h"
 #include "ui/ddt/TrovaDDT.h"
+#include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -70,6 +72,7 @@ void TfrmFattureXML::buildCommands()
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
     onClick(QStringLiteral("cmdImportaPrev"), [this] { ShowDdtSearch(this, QStringLiteral("fattureXML")); });
     onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
+    connect(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { guarded([this, line] { impLineaClick(line); }); });
     // The export opens its window once that window exists.
 }
 
@@ -78,6 +81,13 @@ void TfrmFattureXML::cmdTrovaClick()
     TfrmTrovaFattureXML search(this);
     search.memory()->setText(TfrmTrovaFattureXML::CallerTag);
     search.exec();
+}
+
+void TfrmFattureXML::impLineaClick(int line)
+{
+    TfrmImportaMagazzino import(this);
+    import.memory()->setText(QStringLiteral("linea%1").arg(line, 2, 10, QLatin1Char('0')));
+    import.exec();
 }
 
 void TfrmFattureXML::cmdDaSaldareClick()

@@ -30,7 +30,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kTop(0x42, 0x7A, 0xA8);
 const QColor kText(0x1C, 0x2A, 0x3A);
 const QString kLineBreaks = QStringLiteral("\n\r\n\r");
 
@@ -69,12 +68,10 @@ QStringList dayItems()
 } // namespace
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
-    : QWidget(parent)
+    : InvoiceAreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     setWindowTitle(QStringLiteral(" Tavorin - Riepilogo incassi percepiti"));
-    setWindowState(Qt::WindowMaximized);
-    resize(1016, 713);
 
     auto* container = new QWidget(this);
     container->setObjectName(QStringLiteral("panContainer"));
@@ -313,21 +310,6 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent* event)
         m_waiting->hide();
         m_taxCode->setFocus(Qt::OtherFocusReason);
     });
-}
-
-void TfrmMenuRiepCosti::closeEvent(QCloseEvent* event)
-{
-    guarded([this] {
-        ShowNavigationWindow(QStringLiteral("frmAvvio"));
-        hide();
-    });
-    event->accept();
-}
-
-void TfrmMenuRiepCosti::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
 }
 
 } // namespace tavorin

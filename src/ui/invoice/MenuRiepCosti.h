@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "ui/common/Navigation.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ class LineEdit;
 // interval, and two optional filters. "Visualizza riepilogo" checks them, writes the two dates
 // into its hidden labels and opens the list (TfrmRiepCosti), which reads them from this window's
 // start-up instance. A navigation window: closing it shows the main menu.
-class TfrmMenuRiepCosti : public QWidget {
+class TfrmMenuRiepCosti : public InvoiceAreaWindow {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepCosti(QWidget* parent = nullptr);
@@ -27,8 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -33,7 +33,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kTop(0x42, 0x7A, 0xA8);
 const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 
 struct Month {
@@ -89,12 +88,10 @@ QString TfrmStatistiche::HelpText()
 }
 
 TfrmStatistiche::TfrmStatistiche(QWidget* parent)
-    : QWidget(parent)
+    : InvoiceAreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmStatistiche"));
     setWindowTitle(QStringLiteral(" Tavorin - Grafici statistici fatturato"));
-    setWindowState(Qt::WindowMaximized);
-    resize(1016, 713);
     setMouseTracking(true);
 
     auto* layout = new QGridLayout(this);
@@ -294,21 +291,6 @@ void TfrmStatistiche::showEvent(QShowEvent* event)
         m_yearPanel->show();
         m_year->setFocus(Qt::OtherFocusReason);
     });
-}
-
-void TfrmStatistiche::closeEvent(QCloseEvent* event)
-{
-    guarded([this] {
-        ShowNavigationWindow(QStringLiteral("frmAvvio"));
-        hide();
-    });
-    event->accept();
-}
-
-void TfrmStatistiche::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
 }
 
 } // namespace tavorin

@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "ui/common/Navigation.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ class RevenueChart;
 // The monthly revenue chart of a year: the year panel asks for the year, "Apri" sums the invoice
 // totals of each month and shows the chart panel, where the chart is drawn as bars or as a pie and
 // printed. A navigation window: closing it shows the main menu.
-class TfrmStatistiche : public QWidget {
+class TfrmStatistiche : public InvoiceAreaWindow {
     Q_OBJECT
 public:
     explicit TfrmStatistiche(QWidget* parent = nullptr);
@@ -24,8 +24,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void btnApriClick();

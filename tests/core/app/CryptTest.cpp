@@ -50,6 +50,21 @@ TEST(AccessValue, TheInstalledValueStaysReadable)
     EXPECT_EQ(EncipherAccessValue(QStringLiteral("PRUGNOLAVOROSA")), QStringLiteral("2AFDBAE781BFC520CB8F14A0CCFE"));
 }
 
+// The state update once multiplied in a signed int and overflowed for these (undefined behaviour,
+// found under UndefinedBehaviorSanitizer); the stored values are the ones written before the mend.
+TEST(AccessValue, StoredValuesStayByteForByteWhereTheStateUpdateWraps)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("NUOVA"), QStringLiteral("348B96EA08")},
+        {QStringLiteral("ZANZARA 2019"), QStringLiteral("20C09005042347096BBF5403")},
+        {QStringLiteral("ÿÿÿÿ"), QStringLiteral("85120D8C")},
+    };
+    for (const auto& [password, stored] : cases) {
+        EXPECT_EQ(EncipherAccessValue(password), stored) << password.toStdString();
+        EXPECT_EQ(DecipherAccessValue(stored), password) << password.toStdString();
+    }
+}
+
 TEST(AccessValue, DecipheringIgnoresAnOddLastCharacterAndKeepsLowBytes)
 {
     const QString hex = EncipherAccessValue(QStringLiteral("OK"));

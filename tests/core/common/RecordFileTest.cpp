@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavorin;
 
@@ -123,6 +124,24 @@ TEST(RecordFile, ShortLastRecordIsNeverRead)
     EXPECT_EQ(file.count(), 0);
     QByteArray bytes;
     EXPECT_FALSE(file.read(0, &bytes));
+}
+
+// Found by fuzzing: a record number whose offset does not fit a file offset overflowed the
+// multiplication (undefined behaviour) instead of being refused.
+TEST(RecordFile, ARecordNumberBeyondAnyFileOffsetIsRefused)
+{
+    QTemporaryDir dir;
+    RecordFile file(dir.filePath(QStringLiteral("far.sdi")), 5);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.append(QByteArray("12345")));
+    for (const qint64 index : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max() / 5,
+                               std::numeric_limits<qint64>::min(), qint64(-1)}) {
+        QByteArray bytes("kept");
+        EXPECT_FALSE(file.read(index, &bytes)) << index;
+        EXPECT_EQ(bytes, QByteArray("kept")) << index;
+        EXPECT_FALSE(file.write(index, QByteArray("abcde"))) << index;
+    }
+    EXPECT_EQ(file.count(), 1);
 }
 
 TEST(RecordFile, AnExistingPathThatCannotBeOpenedIsReportedAndNeverReplaced)

@@ -1,0 +1,122 @@
+#include "core/warehouse/ArticleImport.h"
+
+#include "core/common/ListRules.h"
+#include "core/common/RecordArchive.h"
+#include "core/common/Numbers.h"
+#include "core/common/RecordFile.h"
+#include "core/common/Text.h"
+#include "core/warehouse/ArticleCalculations.h"
+#include "core/warehouse/ArticleLists.h"
+
+namespace tavorin {
+
+namespace {
+
+ChosenArticle chosenOf(const ArticleRecord& r, qint64 position)
+{
+    return {r["Codice"], r["Descrizione"], r["Giacenza"], r["Costo"], r["Valore"], r["Prezzo"], r["PercIva"], position};
+}
+
+// Every article in file order with its 0-based index; false when the file cannot be read.
+bool forEachArticle(const QString& path, const std::function<void(const ArticleRecord&, qint64)>& visit)
+{
+    return ForEachRecord(path, ArticleRecordSize,
+                         [&](const QByteArray& bytes, qint64 index) { visit(ArticleRecord(bytes), index); });
+}
+
+} // namespace
+
+QString ArticleImportLine(const ArticleRecord& r)
+{
+    return FitColumn(r["Codice"], 30) + QStringLiteral("  ") + FitColumn(r["Descrizione"], 45)
+        + QStringLiteral("  Prezzo: ") + FitColumn(r["Prezzo"], 15) + QStringLiteral("  Giacenza: ") + r["Giacenza"];
+}
+
+std::optional<QStringList> SearchArticlesToImport(const QStringList& filters, const QString& path)
+{
+    const SearchRule rule(filters);
+    QStringList lines;
+    const bool read = forEachArticle(path, [&](const ArticleRecord& r, qint64) {
+        if (rule.matches(ArticleSearchFields(r)))
+            lines.append(ArticleImportLine(r));
+    });
+    if (!read)
+        return std::nullopt;
+    return lines;
+}
+
+ArticleLookup FindArticleByLine(const QString& line, const QString& path)
+{
+    ArticleLookup lookup;
+    const QString wanted = Trim(line);
+    lookup.ok = forEachArticle(path, [&](const ArticleRecord& r, qint64 index) {
+        if (Trim(ArticleImportLine(r)) == wanted)
+            lookup.article = chosenOf(r, index + 1);
+    });
+    return lookup;
+}
+
+QString ImportQuantityExit(const QString& text)
+{
+    if (Trim(text).isEmpty())
+        return QString();
+    double value = 0;
+    if (!TryTextToNumber(text, &value))
+        return QStringLiteral("0");
+    return NumberToText(RoundToDecimals(value, 4));
+}
+
+StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, const QString& path)
+{
+    StockUpdate update;
+    RecordFile file(path, ArticleRecordSize);
+    if (!file.open() || !file.lock())
+        return update;
+    const qint64 index = chosen.position - 1;
+    QByteArray bytes;
+    if (index < 0 || index >= file.count() || !file.read(index, &bytes))
+        return update;
+    ArticleRecord record(bytes);
+    if (record["Codice"] != chosen.code) {
+        update.outcome = StockUpdate::Outcome::Gone;
+        return update;
+    }
+    double wanted = 0;
+    double stock = 0;
+    const QString amount = Trim(quantity).isEmpty() ? QStringLiteral("0") : quantity;
+    if (!TryTextToNumber(amount, &wanted) || !TryTextToNumber(record["Giacenza"], &stock))
+        return update;
+    if (wanted > stock) {
+        update.outcome = StockUpdate::Outcome::AboveStock;
+        return update;
+    }
+    const QString newStock = NumberToText(stock - wanted);
+    QString value = QStringLiteral("0,00");
+    try {
+        value = CalculateStockValue({record["Costo"], newStock, record["Valore"]}).value;
+    } catch (const ConversionError&) {
+        // A cost that is not a number values the stock at nothing.
+    }
+    record.setText(QStringLiteral("Giacenza"), newStock);
+    record.setText(QStringLiteral("Valore"), value);
+    if (!file.write(index, record.bytes()))
+        return update;
+    file.unlock();
+    update.outcome = StockUpdate::Outcome::Done;
+    update.article = chosenOf(record, chosen.position);
+    return update;
+}
+
+QString QuantityAboveStockMessage()
+{
+    return QStringLiteral("Attenzione: la quantità da scaricare non può essere superiore alla giacenza in magazzino.\n\r\n\r"
+                          "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza "
+                          "aggiornare la giacenza.");
+}
+
+QString NoArticleChosenMessage()
+{
+    return QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
+}
+
+} // namespace tavorin

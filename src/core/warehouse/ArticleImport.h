@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/warehouse/ArticleRecord.h"
+
+namespace tavorin {
+
+// The import of a warehouse article into a goods line (of an invoice or a transport document):
+// the search over Magazzino.pro, the chosen article and the stock update.
+
+// An article as a line of the import list: code (30), two blanks, description (45),
+// "  Prezzo: " price (15), "  Giacenza: " and the stock, neither filled nor cut.
+QString ArticleImportLine(const ArticleRecord& record);
+
+// The lines of the articles that match the ten filters (in the order of the article search), in
+// file order; none when the file cannot be read.
+std::optional<QStringList> SearchArticlesToImport(const QStringList& filters,
+                                                  const QString& path = ArticleArchivePath());
+
+// The article of a chosen line: of the records that give it, the last in the file.
+struct ChosenArticle {
+    QString code, description, stock, cost, value; // trimmed
+    QString price, rate;                           // what a goods line receives
+    qint64 position = 0;                           // 1-based
+};
+struct ArticleLookup {
+    bool ok = false;                      // false: the file could not be read
+    std::optional<ChosenArticle> article; // none: no record gives the line
+};
+ArticleLookup FindArticleByLine(const QString& line, const QString& path = ArticleArchivePath());
+
+// The quantity to unload when it is left: blank stays blank; a number is rounded to 4 decimals
+// and written in its shortest form ("2,50" gives "2,5"); anything else gives "0".
+QString ImportQuantityExit(const QString& text);
+
+// Lowering the stock of the chosen article by `quantity` (blank counts as 0). Under the file's
+// lock the record at `position` is read again; it must still be the article chosen (same code).
+// The quantity is checked against that record's stock, the new stock and the value (cost x new
+// stock; "0,00" when the cost is not a number) are written into exactly that record, and only
+// then is the lock released, so a change made meanwhile by another workstation is never lost.
+struct StockUpdate {
+    enum class Outcome {
+        Done,        // stored; `article` holds the record as written
+        AboveStock,  // the quantity is larger than the stock: nothing written
+        Gone,        // the record at the position is another article now: nothing written
+        Failed,      // the file could not be read or written, or a number could not be read
+    };
+    Outcome outcome = Outcome::Failed;
+    ChosenArticle article;
+};
+StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity,
+                              const QString& path = ArticleArchivePath());
+
+// The message of a quantity above the stock.
+QString QuantityAboveStockMessage();
+// The message of an import button pressed with no article chosen.
+QString NoArticleChosenMessage();
+
+} // namespace tavorin

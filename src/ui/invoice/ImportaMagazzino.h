@@ -1,0 +1,16 @@
+#pragma once
+#include "ui/common/ArticleImportWindow.h"
+
+namespace tavorin {
+
+// The import of a warehouse article into a goods line of the invoice window (frmFattureXML).
+class TfrmImportaMagazzino : public ArticleImportWindow {
+    Q_OBJECT
+public:
+    explicit TfrmImportaMagazzino(QWidget* parent = nullptr);
+
+protected:
+    void fillLine(int line, const ChosenArticle& article) override;
+};
+
+} // namespace tavorin

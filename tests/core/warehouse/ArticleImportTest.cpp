@@ -1,0 +1,133 @@
+#include "core/common/FixedText.h"
+#include "core/warehouse/ArticleImport.h"
+#include "support/ArticleFixtures.h"
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+using tavorin::testing::ArticleFileBytes;
+using tavorin::testing::ReadFileBytes;
+using tavorin::testing::StoredArticle;
+using tavorin::testing::WriteArticleFile;
+
+namespace {
+
+const std::vector<StoredArticle> kArticles = {
+    {"PN-001", "Pneumatico 205/55 R16", "80,00", "22,00", "10"},
+    {"FL-002", "Filtro olio", "12,50", "22,00", "4"},
+    {"PN-001", "Pneumatico 205/55 R16", "80,00", "22,00", "10"}, // the same line as the first
+};
+
+class ArticleFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        original = ArticleFileBytes(kArticles);
+        WriteArticleFile(path(), original);
+    }
+    QString path() const { return dir.filePath(QStringLiteral("Magazzino.pro")); }
+    ChosenArticle chosen(int index) const
+    {
+        const ArticleLookup found = FindArticleByLine(ArticleImportLine(kArticles[size_t(index)].record()), path());
+        EXPECT_TRUE(found.ok && found.article);
+        return found.article.value_or(ChosenArticle{});
+    }
+    // The bytes of a stored field of record `index`.
+    QByteArray field(const QByteArray& file, int index, const char* name) const
+    {
+        const FieldSpec& f = ArticleRecord::Layout().field(QLatin1String(name));
+        return file.mid(index * ArticleRecordSize + f.offset, f.width + 1);
+    }
+
+    QTemporaryDir dir;
+    QByteArray original;
+};
+
+} // namespace
+
+TEST_F(ArticleFile, ListLineAndSearch)
+{
+    EXPECT_EQ(ArticleImportLine(kArticles[1].record()),
+              QStringLiteral("FL-002").leftJustified(30) + QStringLiteral("  ")
+                  + QStringLiteral("Filtro olio").leftJustified(45) + QStringLiteral("  Prezzo: ")
+                  + QStringLiteral("12,50").leftJustified(15) + QStringLiteral("  Giacenza: 4"));
+    const std::optional<QStringList> all = SearchArticlesToImport(QStringList(10, QString()), path());
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 3);
+    QStringList filters(10, QString());
+    filters[4] = QStringLiteral("FILTRO");
+    EXPECT_EQ(SearchArticlesToImport(filters, path())->size(), 1);
+    // Of identical lines the last record is the one chosen.
+    EXPECT_EQ(chosen(0).position, 3);
+}
+
+TEST_F(ArticleFile, LoweringTheStockRewritesOnlyThatArticlesStockAndValue)
+{
+    const ChosenArticle filter = chosen(1);
+    ASSERT_EQ(filter.position, 2);
+    const StockUpdate update = LowerArticleStock(filter, QStringLiteral("2,5"), path());
+    ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
+    EXPECT_EQ(update.article.stock, QStringLiteral("1,5"));
+    EXPECT_EQ(update.article.value, QStringLiteral("4,65"));
+    EXPECT_EQ(update.article.description, QStringLiteral("Filtro olio"));
+
+    const QByteArray after = ReadFileBytes(path());
+    ASSERT_EQ(after.size(), original.size());
+    EXPECT_EQ(ReadFixedText(field(after, 1, "Giacenza").constData(), 15), QStringLiteral("1,5"));
+    EXPECT_EQ(ReadFixedText(field(after, 1, "Valore").constData(), 15), QStringLiteral("4,65"));
+    QByteArray expected = original;
+    const auto overwrite = [&](const char* name) {
+        const FieldSpec& f = ArticleRecord::Layout().field(QLatin1String(name));
+        expected.replace(ArticleRecordSize + f.offset, f.width + 1, field(after, 1, name));
+    };
+    overwrite("Giacenza");
+    overwrite("Valore");
+    EXPECT_EQ(after, expected) << "no other byte changes";
+}
+
+TEST_F(ArticleFile, TheStockIsCheckedAgainstTheStoredRecord)
+{
+    const ChosenArticle filter = chosen(1); // the window showed a stock of 4
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("5"), path()).outcome, StockUpdate::Outcome::AboveStock);
+    EXPECT_EQ(ReadFileBytes(path()), original);
+
+    // Another workstation unloads 3 meanwhile: the check and the subtraction use what is stored.
+    std::vector<StoredArticle> changed = kArticles;
+    changed[1].stock = QStringLiteral("1");
+    WriteArticleFile(path(), ArticleFileBytes(changed));
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("2"), path()).outcome, StockUpdate::Outcome::AboveStock);
+    const StockUpdate all = LowerArticleStock(filter, QStringLiteral("1"), path());
+    ASSERT_EQ(all.outcome, StockUpdate::Outcome::Done);
+    EXPECT_EQ(all.article.stock, QStringLiteral("0"));
+    EXPECT_EQ(all.article.value, QStringLiteral("0,00"));
+
+    // The record at that place is another article now: nothing is written.
+    changed[1].code = QStringLiteral("XX-999");
+    WriteArticleFile(path(), ArticleFileBytes(changed));
+    EXPECT_EQ(LowerArticleStock(filter, QString(), path()).outcome, StockUpdate::Outcome::Gone);
+    EXPECT_EQ(ReadFileBytes(path()), ArticleFileBytes(changed));
+}
+
+TEST_F(ArticleFile, ABlankQuantityRewritesTheStockInItsShortestForm)
+{
+    std::vector<StoredArticle> articles = {{"A", "Articolo", "1,00", "", "5,50", "2,00", "0"}};
+    WriteArticleFile(path(), ArticleFileBytes(articles));
+    const ArticleLookup found = FindArticleByLine(ArticleImportLine(articles[0].record()), path());
+    ASSERT_TRUE(found.article);
+    const StockUpdate update = LowerArticleStock(*found.article, QString(), path());
+    ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
+    EXPECT_EQ(update.article.stock, QStringLiteral("5,5"));
+    EXPECT_EQ(update.article.value, QStringLiteral("11,00"));
+}
+
+TEST(ImportQuantity, ExitRule)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"   ", ""}, {"2,50", "2,5"}, {"007", "7"}, {"5", "5"}, {"1,23456", "1,2346"}, {"1,2,3", "0"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(ImportQuantityExit(QString::fromLatin1(typed)), QString::fromLatin1(shown)) << typed;
+}

@@ -1,0 +1,140 @@
+#include "InvoiceWindowTestSupport.h"
+
+#include "support/ArticleFixtures.h"
+#include "ui/common/ListBox.h"
+#include "ui/invoice/ImportaMagazzino.h"
+
+#include <QPushButton>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceOnScreenTest;
+using tavorin::testing::ReadFileBytes;
+using tavorin::testing::StoredArticle;
+
+namespace {
+
+const std::vector<StoredArticle> kArticles = {
+    {"PN-001", "Pneumatico 205/55 R16", "80,0000", "4,00", "10"},
+    {"FL-002", "Filtro olio", "12,50", "22,00", "10"},
+};
+
+class ArticleImport : public InvoiceOnScreenTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceOnScreenTest::SetUp();
+        original = tavorin::testing::ArticleFileBytes(kArticles);
+        tavorin::testing::WriteArticleFile(articles(), original);
+        // Line 7 as the user left it: a quantity, a discount, a rate with its total and a nature.
+        setText(QStringLiteral("txtQuant07"), QStringLiteral("3,00"));
+        setText(QStringLiteral("txtPercSconto07"), QStringLiteral("5,00"));
+        setText(QStringLiteral("txtPercIva07"), QStringLiteral("10,00"));
+        setText(QStringLiteral("txtPrezzoTot07"), QStringLiteral("33,00"));
+        setText(QStringLiteral("txtEsenz07"), QStringLiteral("N2"));
+        setText(QStringLiteral("lblTotFattura"), QStringLiteral("33,00"));
+    }
+    QString articles() const { return DataFolder::file(QStringLiteral("Magazzino.pro")); }
+
+    // Opens the import of line 7, searches every article, clicks the line of `code` and runs `act`.
+    QStringList importFilter(const std::function<void(TfrmImportaMagazzino*)>& act)
+    {
+        window->goods()->showGoodsPage(1);
+        return ModalsDuring([&] { click(QStringLiteral("impLinea07")); }, [&](QWidget* modal) {
+            auto* import = qobject_cast<TfrmImportaMagazzino*>(modal);
+            ASSERT_NE(import, nullptr);
+            EXPECT_EQ(import->memory()->text(), QStringLiteral("linea07"));
+            import->searchButton()->click();
+            EXPECT_EQ(import->countLabel()->text(), QStringLiteral("Il presente elenco contiene 2 schede."));
+            ListBox* list = import->list();
+            const int row = list->lines().indexOf(QRegularExpression(QStringLiteral("^FL-002.*")));
+            ASSERT_GE(row, 0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(row)).center());
+            EXPECT_EQ(import->findChild<QLabel*>(QStringLiteral("lblGiacenza"))->text(), QStringLiteral("10"));
+            EXPECT_EQ(import->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+            act(import);
+        });
+    }
+
+    QByteArray original;
+};
+
+} // namespace
+
+TEST_F(ArticleImport, ImportingWithTheStockUpdateFillsTheLineAndRewritesOnlyThatArticle)
+{
+    bool closed = false;
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("2,5"));
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        closed = !import->isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Filtro olio"));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoUni07")), QStringLiteral("12,50"));
+    EXPECT_EQ(text(QStringLiteral("txtPercIva07")), QStringLiteral("22,00"));
+    EXPECT_EQ(text(QStringLiteral("txtQuant07")), QStringLiteral("3,00"));      // never written
+    EXPECT_EQ(text(QStringLiteral("txtPercSconto07")), QStringLiteral("5,00"));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QString());               // the rate changed
+    EXPECT_EQ(text(QStringLiteral("txtEsenz07")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("---"));
+
+    StoredArticle lowered = kArticles[1];
+    lowered.stock = QStringLiteral("7,5");
+    lowered.value = QStringLiteral("23,25");
+    EXPECT_EQ(ReadFileBytes(articles()), tavorin::testing::ArticleFileBytes({kArticles[0], lowered}));
+}
+
+TEST_F(ArticleImport, AQuantityAboveTheStockIsRefusedAndChangesNothing)
+{
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    bool open = false;
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("11"));
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        open = import->isVisible();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QStringLiteral("Attenzione: la quantità da scaricare non può essere superiore alla giacenza "
+                                         "in magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il "
+                                         "pulsante per importare l'articolo senza aggiornare la giacenza.")});
+    EXPECT_EQ(ReadFileBytes(articles()), original);
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QStringLiteral("33,00"));
+}
+
+TEST_F(ArticleImport, ImportingWithoutTheStockUpdateLeavesTheFile)
+{
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->findChild<QPushButton*>(QStringLiteral("btnNonAggiornare"))->click();
+    });
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Filtro olio"));
+    EXPECT_EQ(ReadFileBytes(articles()), original);
+}
+
+TEST_F(ArticleImport, NoArticleChosenGivesTheWarning)
+{
+    TfrmImportaMagazzino import(window.get());
+    import.memory()->setText(QStringLiteral("linea07"));
+    import.show();
+    import.searchButton()->click();
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    import.importLoweringStock();
+    import.importKeepingStock();
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList(2, QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il "
+                                            "pulsante di importazione.")));
+    EXPECT_TRUE(import.isVisible());
+    EXPECT_EQ(ReadFileBytes(articles()), original);
+}
+
+TEST(ArticleImportTag, NamesOneOfTheFiftyLines)
+{
+    EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral("linea01")), 1);
+    EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral(" linea50 ")), 50);
+    EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral("linea51")), 0);
+    EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral("Linea07")), 0);
+    EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral("linea7")), 0);
+}
