@@ -448,6 +448,10 @@ QString InvoiceHelpTitle() { return QStringLiteral("Applicazione Gestione Fattur
 
 QStringList InvoiceHelpParagraphs() { return ManualParagraphs(InvoiceHelpFirstParagraph, InvoiceHelpLastParagraph); }
 
+QString DdtHelpTitle() { return QStringLiteral("Applicazione Archivio Documenti di Trasporto."); }
+
+QStringList DdtHelpParagraphs() { return ManualParagraphs(DdtHelpFirstParagraph, DdtHelpLastParagraph); }
+
 QString ArticleHelpTitle() { return QStringLiteral("Applicazione Magazzino Prodotti e Servizi."); }
 
 QStringList ArticleHelpParagraphs() { return ManualParagraphs(12, 23); }

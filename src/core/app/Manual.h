@@ -18,6 +18,11 @@ inline constexpr int InvoiceHelpFirstParagraph = 49;
 inline constexpr int InvoiceHelpLastParagraph = 85;
 QString InvoiceHelpTitle();
 QStringList InvoiceHelpParagraphs();
+// The paragraphs on transport documents: the help of the transport-document window.
+inline constexpr int DdtHelpFirstParagraph = 39;
+inline constexpr int DdtHelpLastParagraph = 48;
+QString DdtHelpTitle();
+QStringList DdtHelpParagraphs();
 
 // The paragraphs on the warehouse: the help of the article window, and of the inventory menu and
 // list.

@@ -1,11 +1,6 @@
 #include "core/invoice/InvoiceNumbering.h"
 
-#include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
-#include "core/common/Dates.h"
-#include "core/common/IniFile.h"
-#include "core/common/Numbers.h"
-#include "core/common/Text.h"
 #include "core/invoice/InvoiceArchive.h"
 
 namespace tavorin {
@@ -23,31 +18,9 @@ QString InvoiceNumberText(qint64 number)
 
 NewInvoiceNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath)
 {
-    NewInvoiceNumber result;
-    result.start = IniFile(settingsPath)
-                       .read(QLatin1String(InvoiceNumberingSection), QLatin1String(InvoiceNumberingKey), QString());
-    if (Trim(result.start).isEmpty())
-        result.start = QStringLiteral("1");
-
-    InvoiceArchive archive(archivePath);
-    if (!archive.open() || (result.count = archive.count()) < 0) {
-        result.outcome = NewInvoiceNumber::Outcome::ArchiveFailed;
-        result.error = archive.errorString();
-        return result;
-    }
-    archive.close();
-
-    qint64 start = 0;
-    qint64 sum = 0;
-    if (!TryTextToInteger(result.start, &start) || __builtin_add_overflow(start, result.count, &sum)) {
-        result.outcome = NewInvoiceNumber::Outcome::StartInvalid;
-        result.error = ConversionError::integer(result.start).message();
-        return result;
-    }
-    result.outcome = NewInvoiceNumber::Outcome::Proposed;
-    result.number = InvoiceNumberText(sum);
-    result.date = FormatDateText(Clock::today());
-    return result;
+    return ProposeDocumentNumber({settingsPath, QLatin1String(InvoiceNumberingSection),
+                                  QLatin1String(InvoiceNumberingKey), archivePath, InvoiceRecordSize,
+                                  InvoiceNumberText});
 }
 
 NewInvoiceNumber ProposeInvoiceNumber()

@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/common/DataFolder.h"
 #include "core/invoice/InvoiceNumbering.h"
 
 namespace tavorin {
@@ -117,21 +118,11 @@ QStringList VatRateListItems(const VatRates& rates)
     return items;
 }
 
-QString NumberingStartFieldExit(const QString& text) { return WholeNumberFieldExit(text, QStringLiteral("1")); }
-
-QString NumberingStartToShow(const IniFile& ini, const QString& tag)
+const NumberingStart& InvoiceNumberingStart()
 {
-    QString start;
-    if (Trim(tag) == s(InvoiceNumberingTag))
-        start = ini.read(QString::fromLatin1(InvoiceNumberingSection), QString::fromLatin1(InvoiceNumberingKey));
-    return Trim(start).isEmpty() ? QStringLiteral("1") : start;
-}
-
-bool StoreNumberingStart(IniFile& ini, const QString& tag, const QString& start)
-{
-    if (Trim(tag) != s(InvoiceNumberingTag))
-        return true;
-    return ini.write(QString::fromLatin1(InvoiceNumberingSection), QString::fromLatin1(InvoiceNumberingKey), Trim(start));
+    static const NumberingStart start{InvoiceNumberingTag, files::Settings, InvoiceNumberingSection,
+                                      InvoiceNumberingKey};
+    return start;
 }
 
 } // namespace tavorin

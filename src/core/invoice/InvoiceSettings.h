@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 
+#include "core/common/NumberingStart.h"
+
 namespace tavorin {
 
 class FormTexts;
@@ -64,19 +66,8 @@ QString VatRateFieldExit(const QString& text);
 QStringList VatRateListItems(const VatRates& rates);
 
 // --- Numbering start of the invoices (its section and key are in InvoiceNumbering.h), written by
-// the numbering window and read when a new invoice is numbered. The caller tag under which the
-// numbering window works on that setting:
+// the numbering window under the caller tag "fatture" and read when a new invoice is numbered.
 inline constexpr const char16_t* InvoiceNumberingTag = u"fatture";
-
-// The rule of a numbering-start field when it is left: a whole number without leading zeros;
-// blank or unreadable gives "1".
-QString NumberingStartFieldExit(const QString& text);
-
-// What the numbering window shows for a caller tag: the stored start for "fatture" (exact case,
-// trimmed), "1" when it is blank or when the tag is any other.
-QString NumberingStartToShow(const IniFile& ini, const QString& tag);
-// Stores the trimmed start for the tag "fatture"; writes nothing for any other tag. False only
-// when a write failed.
-bool StoreNumberingStart(IniFile& ini, const QString& tag, const QString& start);
+const NumberingStart& InvoiceNumberingStart();
 
 } // namespace tavorin

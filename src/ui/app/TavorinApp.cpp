@@ -18,6 +18,10 @@
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
 #include "ui/customers/TrovaClienti.h"
+#include "ui/ddt/DDT.h"
+#include "ui/ddt/ExpDDT.h"
+#include "ui/ddt/Numerazione.h"
+#include "ui/ddt/TrovaDDT.h"
 #include "ui/deadlines/Confermati.h"
 #include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/ExpGiornaliere.h"
@@ -88,12 +92,12 @@ const StartupWindow Table[] = {
     {"frmLogo", make<TfrmLogo>},
     {"frmPartitaIva", make<TfrmPartitaIva>},
     {"frmSplash", make<TfrmSplash>},
-    {"frmDDT", nullptr},
-    {"frmNumerazione", nullptr},
+    {"frmDDT", make<TfrmDDT>},
+    {"frmNumerazione", make<TfrmNumerazione>},
     {"frmCalendario", make<TfrmCalendario>},
     {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
-    {"frmTrovaDDT", nullptr},
-    {"frmExpDDT", nullptr},
+    {"frmTrovaDDT", make<TfrmTrovaDDT>},
+    {"frmExpDDT", make<TfrmExpDDT>},
     {"frmImportaMagazzinoDDT", nullptr},
     {"frmTrovaClienti", make<TfrmTrovaClienti>},
     {"frmStampaDDT_Retro", nullptr},

@@ -56,6 +56,13 @@ GoodsLineGrid::Options GoodsLineGrid::InvoiceOptions()
              QStringLiteral("sfoBeni04"), QStringLiteral("sfoBeni05")}};
 }
 
+GoodsLineGrid::Options GoodsLineGrid::DdtOptions()
+{
+    return {QStringLiteral("Calcola Totale >>"),
+            {QStringLiteral("sfoLinee01"), QStringLiteral("sfoLinee02"), QStringLiteral("sfoLinee03"),
+             QStringLiteral("sfoLinee04"), QStringLiteral("sfoLinee05")}};
+}
+
 QString GoodsLineGrid::cellName(Column column, int line)
 {
     return QString::fromLatin1(Columns()[column].prefix) + LineSuffix(line);

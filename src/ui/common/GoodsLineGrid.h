@@ -46,6 +46,7 @@ public:
         std::array<QString, PageCount> pageBackgrounds; // names of the pages' background shapes
     };
     static Options InvoiceOptions();
+    static Options DdtOptions();
 
     explicit GoodsLineGrid(const Options& options, QWidget* parent = nullptr);
 

@@ -18,6 +18,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Navigation.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/platform/ErrorBoundary.h"

@@ -55,6 +55,9 @@ public:
     // the summary emptied, every stored value written, the record's 1-based position in
     // lblPosizione and "Crea file XML" disabled until the next data check.
     void LoadStoredInvoice(const InvoiceRecord& record, qint64 position);
+    // Takes over a stored transport document's goods lines and totals (in the order of the stored
+    // block); everything else of the invoice stays, but its data check must be run again.
+    void ImportDdtGoods(const std::vector<FormWrite>& writes);
 
     // A header edit by its control name (txtNumero, txtCausale, ...).
     LineEdit* header(const QString& control) const;

@@ -112,6 +112,12 @@ void TfrmFattureXML::LoadStoredInvoice(const InvoiceRecord& record, qint64 posit
     showStoredInvoice(writes, QString::number(position));
 }
 
+void TfrmFattureXML::ImportDdtGoods(const std::vector<FormWrite>& writes)
+{
+    FormControls(this).write(writes);
+    m_createXmlButton->setEnabled(false); // other lines need their own data check
+}
+
 void TfrmFattureXML::cmdNuovoClick()
 {
     try {

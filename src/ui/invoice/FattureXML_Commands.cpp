@@ -13,6 +13,7 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/GoodsLineGrid.h"
+#include "ui/ddt/TrovaDDT.h"
 #include "ui/invoice/ExpFattureXML.h"
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/Sospese.h"
@@ -72,9 +73,9 @@ void TfrmFattureXML::buildCommands()
                 [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
     }
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdImportaPrev"), [this] { ShowDdtSearch(this, QStringLiteral("fattureXML")); });
     onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
     connect(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { guarded([this, line] { impLineaClick(line); }); });
-    // The import of a transport document's lines opens its window once that window exists.
 }
 
 void TfrmFattureXML::cmdTrovaClick()

@@ -11,6 +11,7 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/AliquoteIva.h"
+#include "ui/common/Navigation.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QCloseEvent>

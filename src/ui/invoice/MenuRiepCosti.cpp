@@ -12,6 +12,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Navigation.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/RiepCosti.h"
 #include "ui/platform/ErrorBoundary.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/invoice/Navigation.h"
+#include "ui/common/Navigation.h"
 
 class QLabel;
 class QPushButton;

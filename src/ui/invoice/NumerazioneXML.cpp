@@ -1,99 +1,17 @@
 #include "ui/invoice/NumerazioneXML.h"
 
-#include "core/common/DataFolder.h"
-#include "core/common/IniFile.h"
 #include "core/invoice/InvoiceSettings.h"
-#include "ui/app/AppWindows.h"
-#include "ui/common/FocusRules.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/platform/ErrorBoundary.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace tavorin {
 
-namespace {
-QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
-} // namespace
-
 TfrmNumerazioneXML::TfrmNumerazioneXML(QWidget* parent)
-    : ModalWindow(parent)
+    : NumberingWindow(InvoiceNumberingStart(),
+                      {u" Impostazione inizio numerazione fatture",
+                       {u"Utilizzare la presente funzione se si vuole", u"far partire la numerazione automatica delle",
+                        u"fatture da un numero superiore a 1."}},
+                      parent)
 {
     setObjectName(QStringLiteral("frmNumerazioneXML"));
-    setWindowTitle(QStringLiteral(" Impostazione inizio numerazione fatture"));
-    setFixedSize(420, 307);
-
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
-
-    auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
-    group->setObjectName(QStringLiteral("grpNumerazione"));
-    group->setGeometry(20, 14, 380, 78);
-    group->setFont(LayoutFont("Verdana", 12));
-
-    m_start = new LineEdit(QStringLiteral("txtInizio"), group);
-    m_start->setFont(LayoutFont("Verdana", 12, true));
-    m_start->setAlignment(Qt::AlignCenter);
-    m_start->setGeometry(130, 32, 120, 28);
-    m_start->setMaximumLength(5);
-    m_start->setText(QStringLiteral("1"));
-    FocusFrameToggle(m_start);
-
-    const char16_t* rows[] = {
-        u"Utilizzare la presente funzione se si vuole",
-        u"far partire la numerazione automatica delle",
-        u"fatture da un numero superiore a 1.",
-        u"Attenzione: per sfruttare la numerazione",
-        u"automatica bisogna premere il pulsante",
-        u"Nuovo prima di compilare il documento.",
-    };
-    for (int i = 0; i < 6; ++i) {
-        auto* row = new QLabel(QString::fromUtf16(rows[i]), this);
-        row->setObjectName(QStringLiteral("lblRigo0%1").arg(i + 1));
-        row->setFont(LayoutFont("Verdana", 12));
-        row->setAlignment(Qt::AlignCenter);
-        row->setGeometry(10, 104 + i * 22 + (i >= 3 ? 8 : 0), 400, 20);
-        if (i >= 3)
-            row->setStyleSheet(QStringLiteral("color: #B22222;"));
-    }
-
-    m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    m_apply->setObjectName(QStringLiteral("btnApplica"));
-    m_apply->setGeometry(40, 258, 160, 32);
-    m_cancel = new QPushButton(QStringLiteral("Annulla"), this);
-    m_cancel->setObjectName(QStringLiteral("btnAnnulla"));
-    m_cancel->setGeometry(220, 258, 160, 32);
-
-    EnterMovesFocus(m_start, m_apply);
-    UseDigitKeyFilter(m_start);
-    OnFieldExit(m_start, [this] { m_start->setText(NumberingStartFieldExit(m_start->text())); });
-
-    connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
-    CloseWindowClick(m_cancel, this);
-}
-
-void TfrmNumerazioneXML::showEvent(QShowEvent* event)
-{
-    ModalWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (auto* owner = parentWidget())
-        CentreOver(this, owner->window());
-    const IniFile ini(settingsPath());
-    m_start->setText(NumberingStartToShow(ini, m_memory->text()));
-    m_start->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmNumerazioneXML::btnApplicaClick()
-{
-    IniFile ini(settingsPath());
-    StoreNumberingStart(ini, m_memory->text(), m_start->text());
-    close();
 }
 
 } // namespace tavorin

@@ -14,6 +14,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Navigation.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/platform/ErrorBoundary.h"

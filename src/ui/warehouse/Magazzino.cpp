@@ -23,6 +23,7 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Windows.h"
+#include "ui/common/Navigation.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/warehouse/DatiPneumatici.h"

@@ -9,6 +9,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Windows.h"
+#include "ui/common/Navigation.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/warehouse/Riepilogo.h"
 

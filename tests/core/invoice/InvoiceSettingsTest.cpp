@@ -216,23 +216,23 @@ TEST_F(SettingsFile, NumberingStartIsReadAndStoredOnlyForTheInvoiceTag)
 {
     write("[Numerazione Fatture]\r\nInizio=120\r\n");
     IniFile ini(path());
-    EXPECT_EQ(NumberingStartToShow(ini, "fatture"), QStringLiteral("120"));
-    EXPECT_EQ(NumberingStartToShow(ini, " fatture "), QStringLiteral("120"));
-    EXPECT_EQ(NumberingStartToShow(ini, "Fatture"), QStringLiteral("1"));
-    EXPECT_EQ(NumberingStartToShow(ini, "ddt"), QStringLiteral("1"));
+    EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "fatture"), QStringLiteral("120"));
+    EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, " fatture "), QStringLiteral("120"));
+    EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "Fatture"), QStringLiteral("1"));
+    EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "ddt"), QStringLiteral("1"));
 
     const QByteArray before = contents();
-    ASSERT_TRUE(StoreNumberingStart(ini, "ddt", "7"));
+    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "ddt", "7"));
     EXPECT_EQ(contents(), before);
-    ASSERT_TRUE(StoreNumberingStart(ini, "fatture", " 7 "));
+    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "fatture", " 7 "));
     EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=7\r\n"));
 }
 
 TEST_F(SettingsFile, ABlankNumberingStartShowsOne)
 {
     IniFile missing(path());
-    EXPECT_EQ(NumberingStartToShow(missing, "fatture"), QStringLiteral("1"));
+    EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), missing, "fatture"), QStringLiteral("1"));
     write("[Numerazione Fatture]\r\nInizio=\r\n");
     IniFile ini(path());
-    EXPECT_EQ(NumberingStartToShow(ini, "fatture"), QStringLiteral("1"));
+    EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "fatture"), QStringLiteral("1"));
 }

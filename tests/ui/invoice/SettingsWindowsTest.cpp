@@ -122,7 +122,7 @@ TEST_F(VatRateWindow, CancelStoresNothing)
 
 namespace {
 
-class NumberingWindow : public InvoiceWindowsTest {
+class InvoiceNumberingWindow : public InvoiceWindowsTest {
 protected:
     void open(const QString& tag)
     {
@@ -138,7 +138,7 @@ protected:
 
 } // namespace
 
-TEST_F(NumberingWindow, ShowsTheStoredStartForTheInvoicesAndFocusesIt)
+TEST_F(InvoiceNumberingWindow, ShowsTheStoredStartForTheInvoicesAndFocusesIt)
 {
     writeSettings("[Numerazione Fatture]\r\nInizio=120\r\n");
     open(QStringLiteral("fatture"));
@@ -148,7 +148,7 @@ TEST_F(NumberingWindow, ShowsTheStoredStartForTheInvoicesAndFocusesIt)
     EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("effInizio"))->isVisible());
 }
 
-TEST_F(NumberingWindow, StoresTheStartAsAWholeNumber)
+TEST_F(InvoiceNumberingWindow, StoresTheStartAsAWholeNumber)
 {
     open(QStringLiteral("fatture"));
     EXPECT_EQ(window->start()->text(), QStringLiteral("1"));
@@ -164,7 +164,7 @@ TEST_F(NumberingWindow, StoresTheStartAsAWholeNumber)
     EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("12"));
 }
 
-TEST_F(NumberingWindow, AnEmptiedStartShowsOneAgain)
+TEST_F(InvoiceNumberingWindow, AnEmptiedStartShowsOneAgain)
 {
     open(QStringLiteral("fatture"));
     window->start()->selectAll();
@@ -173,7 +173,7 @@ TEST_F(NumberingWindow, AnEmptiedStartShowsOneAgain)
     EXPECT_EQ(window->start()->text(), QStringLiteral("1"));
 }
 
-TEST_F(NumberingWindow, AnyOtherTagShowsOneAndStoresNothing)
+TEST_F(InvoiceNumberingWindow, AnyOtherTagShowsOneAndStoresNothing)
 {
     writeSettings("[Numerazione Fatture]\r\nInizio=120\r\n");
     open(QStringLiteral("Fatture"));

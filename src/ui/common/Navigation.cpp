@@ -1,4 +1,4 @@
-#include "ui/invoice/Navigation.h"
+#include "ui/common/Navigation.h"
 
 #include "ui/app/AppWindows.h"
 #include "ui/common/Windows.h"

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+namespace tavorin {
+
+class IniFile;
+
+// A numbering start kept in a settings file: the first number of the invoices or of the transport
+// documents, set in its numbering window, which works on it only under its caller tag.
+struct NumberingStart {
+    const char16_t* tag;   // "fatture", "ddt"
+    const char* file;      // the settings file beside the executable
+    const char* section;   // "Numerazione Fatture", "Numerazione DDT"
+    const char* key;       // "Inizio"
+};
+
+// The rule of a numbering-start field when it is left: a whole number without leading zeros;
+// blank or unreadable gives "1".
+QString NumberingStartFieldExit(const QString& text);
+
+// What the numbering window shows for a caller tag: the stored start for the setting's tag (exact
+// case, trimmed), "1" when it is blank or when the tag is any other.
+QString NumberingStartToShow(const NumberingStart& setting, const IniFile& ini, const QString& tag);
+// Stores the trimmed start for the setting's tag; writes nothing for any other tag. False only
+// when a write failed.
+bool StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& start);
+
+} // namespace tavorin

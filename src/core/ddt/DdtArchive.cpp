@@ -1,0 +1,82 @@
+#include "core/ddt/DdtArchive.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/Text.h"
+
+#include <array>
+
+namespace tavorin {
+
+namespace {
+
+QString plainNumber(qint64 number) { return QString::number(number); }
+
+struct MandatoryField {
+    const char* control;
+    const char* message; // UTF-8
+    DdtSection section;
+};
+
+const char kLineOne[] = " nella prima linea relativa ai beni e servizi forniti.";
+
+constexpr std::array<MandatoryField, 9> kMandatory{{
+    {"txtNumero", "Attenzione: è obbligatorio indicare il numero progressivo attribuito al DDT.", DdtSection::Header},
+    {"txtData", "Attenzione: è obbligatorio indicare la data di emissione del DDT.", DdtSection::Header},
+    {"txtVenditore", "Attenzione: è obbligatorio indicare il venditore.", DdtSection::Header},
+    {"txtCognome", "Attenzione: è obbligatorio indicare il cognome del cliente.", DdtSection::Customer},
+    {"txtNome", "Attenzione: è obbligatorio indicare il nome del cliente.", DdtSection::Customer},
+    {"txtCausale", "Attenzione: è obbligatorio indicare la causale del DDT.", DdtSection::Customer},
+    {"txtQuant01", "Attenzione: è obbligatorio compilare il campo della quantità", DdtSection::Goods},
+    {"txtDescBene01", "Attenzione: è obbligatorio compilare il campo della descrizione", DdtSection::Goods},
+    {"txtPrezzoUni01", "Attenzione: è obbligatorio compilare il campo del prezzo unitario", DdtSection::Goods},
+}};
+
+} // namespace
+
+QString DdtArchivePath() { return DataFolder::file(QLatin1String(files::Ddts)); }
+
+const NumberingStart& DdtNumberingStart()
+{
+    static const NumberingStart start{u"ddt", files::DdtSettings, "Numerazione DDT", "Inizio"};
+    return start;
+}
+
+NewDocumentNumber ProposeDdtNumber()
+{
+    const NumberingStart& start = DdtNumberingStart();
+    return ProposeDocumentNumber({DataFolder::file(QLatin1String(start.file)), QLatin1String(start.section),
+                                  QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber});
+}
+
+std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
+{
+    for (const MandatoryField& field : kMandatory) {
+        const QString control = QLatin1String(field.control);
+        if (!Trim(form.get(control)).isEmpty())
+            continue;
+        QString message = QString::fromUtf8(field.message);
+        if (field.section == DdtSection::Goods)
+            message += QLatin1String(kLineOne);
+        return DdtSaveFailure{message, field.section, control};
+    }
+    return std::nullopt;
+}
+
+SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
+{
+    return SaveRecordAt(path, record.bytes(), position);
+}
+
+DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path)
+{
+    const BrowseRead read = BrowseRecords(button, position, path, DdtRecordSize);
+    DdtBrowse result;
+    result.outcome = read.outcome;
+    result.position = read.position;
+    result.error = read.error;
+    if (read.outcome == BrowseRead::Outcome::Loaded)
+        result.writes = DdtFormWrites(DdtRecord(read.record));
+    return result;
+}
+
+} // namespace tavorin

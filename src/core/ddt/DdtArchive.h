@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "core/common/DocumentNumbering.h"
+#include "core/common/NumberingStart.h"
+#include "core/common/RecordArchive.h"
+#include "core/ddt/DdtRecord.h"
+
+namespace tavorin {
+
+// Archivio_DDT.pro in the data folder.
+QString DdtArchivePath();
+
+// The numbering start of the transport documents: Impostazioni.ini, "Numerazione DDT", "Inizio",
+// under the numbering window's caller tag "ddt".
+const NumberingStart& DdtNumberingStart();
+
+// The number and date of a new document: the start plus the number of stored documents, written
+// as a plain number ("124"), and today.
+NewDocumentNumber ProposeDdtNumber();
+
+// The seller data of the transport document in the settings file ("Dati Venditore"): key and
+// control, in the order they are read and written.
+struct SellerKey {
+    const char16_t* key;
+    const char* control;
+};
+inline constexpr const char16_t* SellerSection = u"Dati Venditore";
+inline constexpr SellerKey SellerKeys[] = {
+    {u"Venditore", "txtVenditore"}, {u"Indirizzo", "txtIndirizzoVen"}, {u"Telefono", "txtTelVen"}};
+
+// Where a save that lacks a mandatory field sends the user.
+enum class DdtSection {
+    Header,   // the number, date and seller, always on screen: the section stays as it is
+    Customer, // "Cliente e trasporto"
+    Goods,    // "Beni e servizi", lines 1 to 10
+};
+struct DdtSaveFailure {
+    QString message;
+    DdtSection section;
+    QString focus;
+    bool operator==(const DdtSaveFailure&) const = default;
+};
+// The nine fields a transport document needs before it is saved, tested in order; a text of
+// blanks is empty.
+std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form);
+
+SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QString& path = DdtArchivePath());
+
+// A browse press: the record read and decoded whole, or nothing to apply.
+struct DdtBrowse {
+    BrowseRead::Outcome outcome = BrowseRead::Outcome::Failed;
+    std::vector<FormWrite> writes;
+    std::optional<QString> position;
+    QString error;
+};
+DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path = DdtArchivePath());
+
+} // namespace tavorin

@@ -1,0 +1,97 @@
+#include "ui/common/NumberingWindow.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/IniFile.h"
+#include "core/common/NumberingStart.h"
+#include "ui/app/AppWindows.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/platform/ErrorBoundary.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tavorin {
+
+NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& texts, QWidget* parent)
+    : ModalWindow(parent)
+    , m_setting(setting)
+{
+    setWindowTitle(QString::fromUtf16(texts.caption));
+    setFixedSize(420, 307);
+
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    group->setObjectName(QStringLiteral("grpNumerazione"));
+    group->setGeometry(20, 14, 380, 78);
+    group->setFont(LayoutFont("Verdana", 12));
+
+    m_start = new LineEdit(QStringLiteral("txtInizio"), group);
+    m_start->setFont(LayoutFont("Verdana", 12, true));
+    m_start->setAlignment(Qt::AlignCenter);
+    m_start->setGeometry(130, 32, 120, 28);
+    m_start->setMaximumLength(5);
+    m_start->setText(QStringLiteral("1"));
+    FocusFrameToggle(m_start);
+
+    const char16_t* rows[] = {
+        texts.intro[0],
+        texts.intro[1],
+        texts.intro[2],
+        u"Attenzione: per sfruttare la numerazione",
+        u"automatica bisogna premere il pulsante",
+        u"Nuovo prima di compilare il documento.",
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* row = new QLabel(QString::fromUtf16(rows[i]), this);
+        row->setObjectName(QStringLiteral("lblRigo0%1").arg(i + 1));
+        row->setFont(LayoutFont("Verdana", 12));
+        row->setAlignment(Qt::AlignCenter);
+        row->setGeometry(10, 104 + i * 22 + (i >= 3 ? 8 : 0), 400, 20);
+        if (i >= 3)
+            row->setStyleSheet(QStringLiteral("color: #B22222;"));
+    }
+
+    m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    m_apply->setObjectName(QStringLiteral("btnApplica"));
+    m_apply->setGeometry(40, 258, 160, 32);
+    m_cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    m_cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    m_cancel->setGeometry(220, 258, 160, 32);
+
+    EnterMovesFocus(m_start, m_apply);
+    UseDigitKeyFilter(m_start);
+    OnFieldExit(m_start, [this] { m_start->setText(NumberingStartFieldExit(m_start->text())); });
+
+    connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    CloseWindowClick(m_cancel, this);
+}
+
+QString NumberingWindow::settingsPath() const { return DataFolder::file(QString::fromLatin1(m_setting.file)); }
+
+void NumberingWindow::showEvent(QShowEvent* event)
+{
+    ModalWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (auto* owner = parentWidget())
+        CentreOver(this, owner->window());
+    const IniFile ini(settingsPath());
+    m_start->setText(NumberingStartToShow(m_setting, ini, m_memory->text()));
+    m_start->setFocus(Qt::OtherFocusReason);
+}
+
+void NumberingWindow::btnApplicaClick()
+{
+    IniFile ini(settingsPath());
+    StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text());
+    close();
+}
+
+} // namespace tavorin

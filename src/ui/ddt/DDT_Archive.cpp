@@ -1,0 +1,103 @@
+// The archive of the transport-document window: numbering a new document, saving the document on
+// screen and browsing the stored ones.
+#include "ui/ddt/DDT.h"
+
+#include "core/common/RecordFileMessages.h"
+#include "core/ddt/DdtArchive.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/LineEdit.h"
+#include "ui/platform/Platform.h"
+
+#include <QLabel>
+#include <stdexcept>
+
+namespace tavorin {
+
+namespace {
+void showArchiveError() { platform::dialogs().error(ArchiveAccessMessage()); }
+} // namespace
+
+void TfrmDDT::cmdNuovoClick()
+{
+    try {
+        const NewDocumentNumber proposal = ProposeDdtNumber();
+        m_start->setText(proposal.start);
+        if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
+            showArchiveError(); // the window keeps everything it shows
+            return;
+        }
+        ResetDdtForm();
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
+            showArchiveError(); // cleared, but without number and date
+            return;
+        }
+        header(QStringLiteral("txtNumero"))->setText(proposal.number);
+        header(QStringLiteral("txtData"))->setText(proposal.date);
+        TakeFocus(header(QStringLiteral("txtCognome")));
+    } catch (...) {
+        showArchiveError();
+    }
+}
+
+void TfrmDDT::cmdSalvaClick()
+{
+    try {
+        // The field being edited applies its exit rule before anything is read; the container
+        // takes the focus in place of the hidden btnFocus, which no hidden widget could.
+        TakeFocus(m_container);
+        const FormControls controls(this);
+        if (const auto failure = FirstDdtSaveFailure(controls.read(DdtRecord::Controls()))) {
+            platform::dialogs().warning(failure->message);
+            switch (failure->section) {
+            case DdtSection::Header:
+                break;
+            case DdtSection::Customer:
+                showCustomerSection();
+                break;
+            case DdtSection::Goods:
+                showGoodsSection();
+                break;
+            }
+            TakeFocus(controls.find(failure->focus));
+            return;
+        }
+        btnCalcolaTotFatturaClick(); // the totals the record carries
+        const SaveResult saved = SaveDdt(DdtRecordFromForm(controls.read(DdtRecord::Controls())), m_position->text());
+        if (!saved.ok)
+            throw std::runtime_error(saved.error.toStdString());
+        m_position->setText(saved.position);
+        platform::dialogs().information(saved.appended ? RecordAppendedMessage() : RecordOverwrittenMessage());
+    } catch (...) {
+        showArchiveError();
+    }
+}
+
+void TfrmDDT::browse(BrowseButton button)
+{
+    try {
+        // The record is read and decoded whole before anything is written: a press that fails
+        // leaves the document and its position as they were.
+        const DdtBrowse result = BrowseDdts(button, m_position->text());
+        switch (result.outcome) {
+        case BrowseRead::Outcome::Loaded:
+            FormControls(this).write(result.writes);
+            m_position->setText(result.position.value());
+            return;
+        case BrowseRead::Outcome::Stay:
+            return;
+        case BrowseRead::Outcome::EmptyArchive:
+            if (result.position)
+                m_position->setText(*result.position);
+            platform::dialogs().information(EmptyArchiveMessage());
+            return;
+        case BrowseRead::Outcome::Failed:
+            break;
+        }
+    } catch (...) {
+    }
+    showArchiveError();
+}
+
+} // namespace tavorin

@@ -1,0 +1,98 @@
+#include "ui/ddt/TrovaDDT.h"
+
+#include "core/common/ListRules.h"
+#include "core/common/Text.h"
+#include "core/ddt/DdtLists.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/Windows.h"
+#include "ui/ddt/DDT.h"
+#include "ui/invoice/FattureXML.h"
+
+#include <QLabel>
+
+namespace tavorin {
+
+namespace {
+
+ListWindow::Options searchOptions()
+{
+    ListWindow::Options o;
+    o.kind = QStringLiteral("TfrmTrovaDDT");
+    o.countName = QStringLiteral("lblTrovate");
+    o.printTitle = QStringLiteral("Riepilogo DDT");
+    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    return o;
+}
+
+SearchWindow::SearchOptions filterOptions()
+{
+    const QStringList captions = {
+        QStringLiteral("DDT n."),
+        QStringLiteral("Data emissione (gg/mm/aaaa):"),
+        QStringLiteral("Cognome:"),
+        QStringLiteral("Nome:"),
+        QStringLiteral("Denominazione Ditta:"),
+        QStringLiteral("Codice fiscale:"),
+        QStringLiteral("Via / Piazza e numero civico:"),
+        QStringLiteral("Comune di residenza:"),
+        QStringLiteral("Aspetto esteriore dei beni:"),
+        QStringLiteral("Note:"),
+    };
+    SearchWindow::SearchOptions s;
+    for (int i = 0; i < captions.size(); ++i)
+        s.filters.append({DdtSearchFilters()[i], captions[i]});
+    s.countLine = SummaryCountLine;
+    return s;
+}
+
+const QString kDdtTag = QStringLiteral("ddt");
+const QString kInvoiceTag = QStringLiteral("fattureXML");
+
+} // namespace
+
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget* parent)
+    : SearchWindow(searchOptions(), filterOptions(), parent)
+{
+    setObjectName(QStringLiteral("frmTrovaDDT"));
+    setWindowTitle(QStringLiteral(" Trova DDT in archivio"));
+    setFixedSize(862, 560);
+    setCountLine(SummaryCountLine(0));
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+}
+
+std::optional<QStringList> TfrmTrovaDDT::findLines(const QStringList& filters) { return SearchDdts(filters); }
+
+void TfrmTrovaDDT::pickLine(const std::optional<QString>& line)
+{
+    // Whatever happens, a double-click ends the search; a failed load says nothing. The document
+    // is read and decoded whole before the target is touched.
+    try {
+        const QString tag = Trim(m_memory->text());
+        if (line && (tag == kDdtTag || tag == kInvoiceTag)) {
+            const DdtLookup lookup = FindDdtByLine(*line);
+            if (lookup.ok && lookup.found) {
+                if (tag == kDdtTag) {
+                    if (auto* ddt = WindowRegistry::get<TfrmDDT>(QStringLiteral("frmDDT"))) {
+                        FormControls(ddt).write(DdtFormWrites(lookup.found->record));
+                        ddt->position()->setText(QString::number(lookup.found->position));
+                    }
+                } else if (auto* invoice = WindowRegistry::get<TfrmFattureXML>(QStringLiteral("frmFattureXML"))) {
+                    invoice->ImportDdtGoods(DdtGoodsWrites(lookup.found->record));
+                }
+            }
+        }
+    } catch (...) {
+    }
+    close();
+}
+
+void ShowDdtSearch(QWidget* owner, const QString& tag)
+{
+    TfrmTrovaDDT window(owner);
+    window.memory()->setText(tag);
+    window.exec();
+}
+
+} // namespace tavorin

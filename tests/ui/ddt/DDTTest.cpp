@@ -1,0 +1,336 @@
+// The transport-document window: its show and close, header rules, new document, save and
+// browse, read back from the archive file byte by byte.
+#include "ui/invoice/InvoiceWindowsFixture.h"
+
+#include "core/common/Clock.h"
+#include "core/ddt/DdtRecord.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/LineEdit.h"
+#include "ui/ddt/DDT.h"
+#include "ui/ddt/Numerazione.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace tavorin;
+using tavorin::testing::type;
+using Kind = tavorin::Dialogs::Kind;
+using Answer = tavorin::Dialogs::Answer;
+
+namespace {
+
+constexpr int kRecord = 20610;
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kOverwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+QByteArray Stored(const QByteArray& file, int index, int offset)
+{
+    const int at = index * kRecord + offset;
+    return file.mid(at + 1, quint8(file.at(at)));
+}
+
+class DdtWindow : public tavorin::testing::InvoiceWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowsTest::SetUp();
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::remove(QStringLiteral("frmDDT"));
+        Clock::setFixed(QDateTime());
+        InvoiceWindowsTest::TearDown();
+    }
+    void open()
+    {
+        window = std::make_unique<TfrmDDT>();
+        WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    template <typename T = QWidget>
+    T* control(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QString text(const QString& name) const { return TextOf(control(name)).value_or(QStringLiteral("<none>")); }
+    void setText(const QString& name, const QString& value) const { SetTextOf(control(name), value); }
+    void click(const QString& name) const { control<QAbstractButton>(name)->click(); }
+    QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(DataFolder::file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray archive() const
+    {
+        QFile f(DataFolder::file(QStringLiteral("Archivio_DDT.pro")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Types into a field as the user does: focus, keys, then Tab away.
+    void typeInto(const QString& name, const QString& value)
+    {
+        QWidget* field = control(name);
+        field->setFocus(Qt::TabFocusReason);
+        type(field, value);
+    }
+    void fillMandatory()
+    {
+        for (const auto& [field, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},
+                                           std::pair{"txtCausale", "Vendita"}, std::pair{"txtVenditore", "Ditta Bianchi"}})
+            typeInto(QLatin1String(field), QLatin1String(value));
+        click(QStringLiteral("btnBeni"));
+        typeInto("txtQuant01", "2");
+        typeInto("txtDescBene01", "Sedia");
+        typeInto("txtPrezzoUni01", "10");
+    }
+
+    std::unique_ptr<TfrmDDT> window;
+};
+
+TEST_F(DdtWindow, ShowingReadsTheSellerAndRatesAndStartsAnEmptyDocument)
+{
+    writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Roma 1\r\nTelefono=02 1234\r\n"
+                  "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=0,00\r\nAliquota 3=0\r\n");
+    open();
+    EXPECT_EQ(text("txtVenditore"), QStringLiteral("Ditta Bianchi"));
+    EXPECT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(text("txtTelVen"), QStringLiteral("02 1234"));
+    EXPECT_EQ(text("memIva02"), QStringLiteral("10,00")); // "0,00" stands for the default
+    EXPECT_EQ(text("memIva03"), QStringLiteral("0"));     // any other zero stays as stored
+    ComboEdit* rate = control<ComboEdit>("txtPercIva37");
+    ASSERT_EQ(rate->count(), 3);
+    EXPECT_EQ(rate->itemText(0), QStringLiteral("22,00"));
+    EXPECT_EQ(rate->itemText(2), QStringLiteral("0"));
+
+    EXPECT_TRUE(control("panCondizioni")->isVisible());
+    EXPECT_FALSE(control("panBeni")->isVisible());
+    EXPECT_FALSE(control("btnCondizioni")->isEnabled());
+    EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+    for (const char* money : {"txtPrezzo", "txtAcconto", "txtSaldo"})
+        EXPECT_EQ(text(QLatin1String(money)), QStringLiteral("0,00"));
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+    EXPECT_EQ(text("txtNumero"), QString());
+    EXPECT_EQ(text("lblPosizione"), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"));
+}
+
+TEST_F(DdtWindow, ClosingStoresTheSellerTrimmedAndShowsTheMainMenu)
+{
+    open();
+    setText("txtVenditore", "  Ditta Verdi  ");
+    setText("txtTelVen", "");
+    window->close();
+    EXPECT_EQ(setting("Dati Venditore", "Venditore"), QStringLiteral("Ditta Verdi"));
+    EXPECT_EQ(setting("Dati Venditore", "Telefono"), QString());
+    EXPECT_TRUE(mainMenu.window.isVisible());
+    EXPECT_FALSE(window->isVisible());
+}
+
+struct Typed {
+    const char* field;
+    const char* typed;
+    const char* shown; // after leaving the field
+};
+
+class DdtHeaderRules : public DdtWindow, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(DdtHeaderRules, TypingAndLeavingGiveTheFieldsRule)
+{
+    open();
+    const QString field = QLatin1String(GetParam().field);
+    setText(field, QString());
+    typeInto(field, QString::fromUtf8(GetParam().typed));
+    control("txtNote")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text(field), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DdtHeaderRules,
+    ::testing::Values(Typed{"txtPrezzo", "", "0,00"}, Typed{"txtPrezzo", "0012", "12,00"},
+                      Typed{"txtAcconto", "12,34567", "12,3457"}, Typed{"txtSaldo", ",5", "0,50"},
+                      Typed{"txtSaldo", "1,2,3", "0,00"}, Typed{"txtPrezzo", "1a.-5", "15,00"},
+                      Typed{"txtCodFisc", "ab c1", "ABC1"}, Typed{"txtNumero", "12/B", "12B"},
+                      Typed{"txtCapRes", "AB-1 ", "AB-1 "}, Typed{"txtProvRes", "mil", "MI"},
+                      Typed{"txtCognome", "D'Àmico & <c>", "D'Àmico & <c>"}));
+
+TEST_F(DdtWindow, NewNumbersFromTheStartAndSaveAppendsThenOverwrites)
+{
+    writeFile("Impostazioni.ini", "[Numerazione DDT]\r\nInizio=100\r\n");
+    open();
+    click("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("100"));
+    EXPECT_EQ(text("txtData"), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+
+    fillMandatory();
+    typeInto("txtPercSconto01", "10");
+    ComboEdit* rate = control<ComboEdit>("txtPercIva01");
+    rate->setText(QStringLiteral("22,00"));
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kAppended});
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+
+    QByteArray file = archive();
+    ASSERT_EQ(file.size(), kRecord);
+    EXPECT_EQ(Stored(file, 0, 0), QByteArray("100"));
+    EXPECT_EQ(Stored(file, 0, 31), QByteArray("05/03/2024"));
+    EXPECT_EQ(Stored(file, 0, 42), QByteArray("Ditta Bianchi"));
+    EXPECT_EQ(Stored(file, 0, 405), QByteArray("Rossi"));
+    EXPECT_EQ(Stored(file, 0, 1955), QByteArray("0,00"));
+    EXPECT_EQ(Stored(file, 0, 2254), QByteArray("Vendita"));
+    EXPECT_EQ(Stored(file, 0, 4262), QByteArray("2,00"));
+    EXPECT_EQ(Stored(file, 0, 4712), QByteArray("Sedia"));
+    EXPECT_EQ(Stored(file, 0, 17262), QByteArray("10,00"));
+    EXPECT_EQ(Stored(file, 0, 18062), QByteArray("10,00"));
+    EXPECT_EQ(Stored(file, 0, 18512), QByteArray("18,00"));   // 2 x 10 less 10 %
+    EXPECT_EQ(Stored(file, 0, 19312), QByteArray("22,00"));
+    EXPECT_EQ(Stored(file, 0, 19762), QByteArray("21,96"));   // with 22 % VAT
+    EXPECT_EQ(Stored(file, 0, 20562), QByteArray("18,00"));
+    EXPECT_EQ(Stored(file, 0, 20578), QByteArray("3,96"));
+    EXPECT_EQ(Stored(file, 0, 20594), QByteArray("21,96"));
+    EXPECT_EQ(file.at(4262 + 5), '\0'); // the bytes after a text are zero
+
+    setText("txtNome", "Maria");
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
+    file = archive();
+    ASSERT_EQ(file.size(), kRecord);
+    EXPECT_EQ(Stored(file, 0, 456), QByteArray("Maria"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+
+    // Nuovo again proposes the start plus the one stored document.
+    click("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("101"));
+    EXPECT_EQ(text("lblPosizione"), QString());
+    EXPECT_EQ(text("txtCognome"), QString());
+    EXPECT_EQ(text("txtVenditore"), QStringLiteral("Ditta Bianchi"));
+}
+
+TEST_F(DdtWindow, SaveStopsAtTheFirstMissingFieldInItsSection)
+{
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    control<QPushButton>("btnAvanti")->click(); // another line page is on show
+    setText("txtPrezzoUni01", QString());
+    control<QPushButton>("btnCondizioni")->click();
+    platform.dialogs.answer(Answer::Cancel);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QStringLiteral("Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea "
+                             "relativa ai beni e servizi forniti."));
+    EXPECT_TRUE(control("panBeni")->isVisible());
+    EXPECT_TRUE(control("panLinee01")->isVisible());
+    EXPECT_EQ(text("lblScorri"), QStringLiteral("-----  Linee da 1 a 10  -----"));
+    EXPECT_EQ(focused(), QStringLiteral("txtPrezzoUni01"));
+    EXPECT_TRUE(archive().isEmpty());
+
+    setText("txtCausale", QString());
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_TRUE(control("panCondizioni")->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("txtCausale"));
+}
+
+TEST_F(DdtWindow, BrowsingShowsEveryStoredValueExactly)
+{
+    // Two stored documents; the second has a line whose rate and nature both stand, as stored.
+    QByteArray file;
+    for (int n = 1; n <= 2; ++n) {
+        FormTexts form;
+        form.set("txtNumero", QString::number(n));
+        form.set("txtCognome", QStringLiteral("  Cliente %1 ").arg(n));
+        form.set("txtPrezzo", "12,5");
+        form.set("txtQuant03", "1,00");
+        form.set("txtPercIva03", "4,00"); // not among the rates offered
+        form.set("txtEsenz03", "N2");
+        form.set("txtPrezzoTot03", "104,00");
+        form.set("lblAllImponibile", "100,00");
+        form.set("lblTotFattura", "104,00");
+        file += DdtRecordFromForm(form).bytes();
+    }
+    writeFile("Archivio_DDT.pro", file + QByteArray(77, 'x')); // a fragment is not a record
+    open();
+    control<ComboEdit>("txtPercIva03")->setText(QStringLiteral("22,00"));
+
+    click("cmdAvanti");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("Cliente 1"));
+    click("cmdUltimo");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("2"));
+    EXPECT_EQ(text("txtPrezzo"), QStringLiteral("12,5")); // loaded texts are not normalised
+    EXPECT_EQ(text("txtPercIva03"), QStringLiteral("4,00"));
+    EXPECT_EQ(text("txtEsenz03"), QStringLiteral("N2"));
+    EXPECT_EQ(text("txtPrezzoTot03"), QStringLiteral("104,00"));
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("104,00"));
+    EXPECT_EQ(text("lblAllImposta"), QString());
+
+    click("cmdAvanti"); // at the last: nothing, no message
+    click("cmdIndietro");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    click("cmdIndietro"); // at the first: nothing
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty());
+}
+
+TEST_F(DdtWindow, AnEmptyArchiveIsANoticeAndAnUnreadablePositionChangesNothing)
+{
+    open();
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdAvanti");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{kEmpty});
+    EXPECT_EQ(text("lblPosizione"), QString());
+
+    FormTexts form;
+    form.set("txtNumero", "9");
+    writeFile("Archivio_DDT.pro", DdtRecordFromForm(form).bytes());
+    setText("lblPosizione", "abc");
+    setText("txtCognome", "Kept");
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdAvanti");
+    EXPECT_EQ(platform.dialogs.shown().back().kind, Kind::Error);
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("Kept"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("abc"));
+}
+
+TEST_F(DdtWindow, TheNumberingWindowWorksOnImpostazioniUnderTheTagDdt)
+{
+    writeFile("Impostazioni.ini", "[Numerazione DDT]\r\nInizio=25\r\n");
+    {
+        TfrmNumerazione numbering;
+        numbering.memory()->setText(QStringLiteral("ddt"));
+        numbering.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&numbering));
+        EXPECT_EQ(numbering.start()->text(), QStringLiteral("25"));
+        numbering.start()->setText(QStringLiteral("00012"));
+        QTest::mouseClick(numbering.findChild<QPushButton*>("btnApplica"), Qt::LeftButton);
+    }
+    EXPECT_EQ(IniFile(DataFolder::file("Impostazioni.ini")).read("Numerazione DDT", "Inizio"), QStringLiteral("12"));
+    {
+        TfrmNumerazione numbering;
+        numbering.memory()->setText(QStringLiteral("fatture"));
+        numbering.show();
+        EXPECT_EQ(numbering.start()->text(), QStringLiteral("1"));
+        EXPECT_EQ(numbering.windowTitle(), QStringLiteral(" Impostazione inizio numerazione"));
+    }
+}
+
+} // namespace
