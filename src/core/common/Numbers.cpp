@@ -149,9 +149,11 @@ bool TryTextToInteger(const QString& text, qint64* value)
     const qsizetype digitsStart = i;
     unsigned long long v = 0;
     while (i < n && isDigit(t.at(i))) {
-        v = v * 10 + (t.at(i).unicode() - '0');
-        if (v > 9223372036854775808ULL)
+        // Checked before the step: twenty digits can wrap an unsigned 64-bit value back into range.
+        const unsigned digit = t.at(i).unicode() - '0';
+        if (v > (9223372036854775808ULL - digit) / 10)
             return false;
+        v = v * 10 + digit;
         ++i;
     }
     if (i == digitsStart)

@@ -21,6 +21,7 @@
 #include "ui/common/Navigation.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
 #include "ui/ddt/TrovaDDT.h"
@@ -392,8 +393,8 @@ void TfrmDDT::bindCommands()
         window.exec();
     });
     onClick("cmdTrova", [this] { ShowDdtSearch(this, QStringLiteral("ddt")); });
-    // The customer search (tag "ddt") and the two prints open their windows once those windows are
-    // part of the program.
+    onClick("impCliente", [this] { ShowCustomerSearch(this, QStringLiteral("ddt")); });
+    // The two prints open their windows once those windows are part of the program.
     connect(m_customerButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCondizioniClick(); }); });
     connect(m_goodsButton, &QPushButton::clicked, this, [this] { guarded([this] { btnBeniClick(); }); });
     connect(m_goods, &GoodsLineGrid::importRequested, this,

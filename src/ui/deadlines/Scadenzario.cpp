@@ -19,6 +19,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
+#include "ui/customers/TrovaClienti.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/deadlines/Confermati.h"
@@ -30,7 +31,7 @@
 #include "ui/deadlines/ExpScadenzario.h"
 #include "ui/deadlines/NonConfermati.h"
 #include "ui/deadlines/TrovaScadenzario.h"
-#include "ui/invoice/Navigation.h"
+#include "ui/common/Navigation.h"
 #include "ui/platform/ReportOutput.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -807,7 +808,7 @@ void TfrmScadenzario::LoadDeadline(const Record& record, qint64 position)
 
 void TfrmScadenzario::btnCodFiscClick() { ShowTaxCodeCheck(this, m_edits.value(QStringLiteral("txtCodFisc"))->text()); }
 
-void TfrmScadenzario::impPagClick() {}
+void TfrmScadenzario::impPagClick() { ShowCustomerSearch(this, QStringLiteral("scadenzario")); }
 
 void TfrmScadenzario::cmdStampaClick(bool preview)
 {

@@ -1,5 +1,6 @@
 #include "core/common/Numbers.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
@@ -125,6 +126,31 @@ TEST(TextToInteger, RefusesDecimalsWithTheIntegerMessage)
         ADD_FAILURE() << "converted";
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("'4,5' is not a valid integer value"));
+    }
+}
+
+// A whole-number text holds its value or is refused: never another number. Twenty digits once
+// wrapped the unsigned accumulator back into range and read as a different value.
+TEST(TextToInteger, ANumberBeyondTheRangeIsRefusedNeverWrapped)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        qint64 value;
+    } cases[] = {
+        {"9223372036854775807", true, INT64_MAX},
+        {"-9223372036854775808", true, INT64_MIN},
+        {"9223372036854775808", false, 0},
+        {"-9223372036854775809", false, 0},
+        {"19223372036854775008", false, 0},
+        {"18446744073709551617", false, 0},
+        {"99999999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        qint64 value = 0;
+        EXPECT_EQ(TryTextToInteger(QString::fromLatin1(c.text), &value), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(value, c.value) << c.text;
     }
 }
 

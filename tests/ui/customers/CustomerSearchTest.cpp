@@ -2,12 +2,15 @@
 // from the customer card and from the invoice window.
 #include "CustomerWindowTest.h"
 
+#include "ui/common/FormControls.h"
 #include "ui/common/GridExportWindow.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/ListBox.h"
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
 #include "ui/customers/TrovaClienti.h"
+#include "ui/ddt/DDT.h"
+#include "ui/deadlines/Scadenzario.h"
 #include "ui/invoice/FattureXML.h"
 
 #include <QCheckBox>
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <functional>
+#include <memory>
 
 using namespace tavorin;
 using tavorin::testing::CustomerBytes;
@@ -277,3 +282,58 @@ TEST_F(CustomerExport, LibreOfficeReadsTheWorkbook)
     EXPECT_TRUE(text.contains(QStringLiteral("Cliente"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Rossi Mario"))) << text.toStdString();
 }
+
+// --- Picks into the transport document and the diary ------------------------------------------------
+
+namespace {
+
+struct PickCase {
+    const char* name;
+    const char* tag;
+    std::function<std::unique_ptr<QWidget>()> make; // the caller window, registered under `window`
+    const char* window;
+    const char* button; // the caller's customer-search button
+    std::vector<std::pair<const char*, const char*>> filled;
+};
+
+class CustomerPickInto : public CustomerArchive, public ::testing::WithParamInterface<PickCase> {};
+
+} // namespace
+
+TEST_P(CustomerPickInto, TheCallersButtonOpensTheSearchWithItsTagAndThePickFillsItsFields)
+{
+    const PickCase& c = GetParam();
+    std::unique_ptr<QWidget> caller = c.make();
+    WindowRegistry::add(QLatin1String(c.window), caller.get());
+    caller->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(caller.get()));
+    auto* button = caller->findChild<QAbstractButton*>(QLatin1String(c.button));
+    ASSERT_NE(button, nullptr);
+    const QStringList opened = ModalsDuring([&] { button->click(); }, [&](QWidget* modal) {
+        auto* search = static_cast<TfrmTrovaClienti*>(modal);
+        EXPECT_EQ(search->memory()->text(), QLatin1String(c.tag));
+        search->filter(QStringLiteral("txtDitta"))->setText(QStringLiteral("&"));
+        search->searchButton()->click();
+        ASSERT_EQ(search->list()->lineCount(), 1);
+        DoubleClickLine(search, 0);
+    });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaClienti")});
+    const FormControls controls(caller.get());
+    for (const auto& [name, value] : c.filled)
+        EXPECT_EQ(TextOf(controls.find(QLatin1String(name))).value_or(QStringLiteral("<none>")),
+                  QString::fromUtf8(value))
+            << name;
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString()); // the customer card is not touched
+    WindowRegistry::remove(QLatin1String(c.window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callers, CustomerPickInto,
+    ::testing::Values(
+        PickCase{"Ddt", "ddt", [] { return std::unique_ptr<QWidget>(new TfrmDDT); }, "frmDDT", "impCliente",
+                 {{"txtCognome", "bianchi"}, {"txtNome", "Luca"}, {"txtDitta", "Bianchi & C."},
+                  {"txtComuneRes", "Roma"}, {"txtProvRes", "RM"}, {"txtCodFisc", ""}}},
+        PickCase{"Scadenzario", "scadenzario",
+                 [] { return std::unique_ptr<QWidget>(new TfrmScadenzario); },
+                 "frmScadenzario", "impPag", {{"txtPagatore", "bianchi Luca"}, {"txtNumTessera", "Roma"}, {"txtCodFisc", ""}}}),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
