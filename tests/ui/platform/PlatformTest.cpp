@@ -7,7 +7,13 @@
 
 #include "core/common/Numbers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFont>
@@ -146,6 +152,24 @@ TEST(QtDialogs, ShowsEveryKindOfLineBreakAsOne)
     EXPECT_EQ(DisplayLineBreaks(QStringLiteral("a.\n\r\n\rB")), QStringLiteral("a.\n\nB"));
     EXPECT_EQ(DisplayLineBreaks(QStringLiteral("a.\r\n\r\nB")), QStringLiteral("a.\n\nB"));
     EXPECT_EQ(DisplayLineBreaks(QStringLiteral("a\rb\nc\n\nd")), QStringLiteral("a\nb\nc\n\nd"));
+}
+
+// Without a printer the print dialog is not opened: the clerk is told so, and nothing is printed.
+TEST(QtDialogs, PrintingWithNoPrinterInstalledSaysSoAndPrintsNothing)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->buttons().value(0)->click();
+        }
+    });
+    QtDialogs dialogs;
+    QPrinter printer;
+    EXPECT_FALSE(dialogs.print(printer));
+    EXPECT_EQ(shown, QStringLiteral("Nessuna stampante installata."));
 }
 
 TEST(QtAlertSound, AMissingFileLoadsNoMedium)
