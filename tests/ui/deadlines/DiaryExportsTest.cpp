@@ -174,7 +174,7 @@ TEST_F(DiaryExports, TheStartPanelAndTheCardOpenTheirWindowsOwnedByTheDiary)
     for (const auto& [button, caption] : buttons) {
         QString title;
         QWidget* owner = nullptr;
-        WhileModal([&] { click(button); },
+        WhileModal([&, name = button] { click(name); },
                    [&](QWidget* w) {
                        title = w->windowTitle();
                        owner = w->parentWidget();

@@ -168,7 +168,7 @@ TEST_F(DiaryTools, TheCardToolbarOpensTheSearchWithItsTagAndTheLists)
     };
     for (const auto& [button, title] : lists) {
         QWidget* owner = nullptr;
-        WhileModal([&] { click(button); },
+        WhileModal([&, name = button] { click(name); },
                    [&](QWidget* w) {
                        caption = w->windowTitle();
                        owner = w->parentWidget();
