@@ -54,9 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(folder.writeFile(file, content), QStringLiteral("scratch file"));
     IniFile ini(folder.file(file));
 
-    // A value read is trimmed; a name's case and blanks around it do not matter.
+    // A value read is trimmed, unless the file wrapped it in quotes, which keep what they hold; a
+    // name's case and blanks around it do not matter.
     const QString before = ini.read(otherSection, otherKey, QStringLiteral("\x01"));
-    FUZZ_CHECK(before == QStringLiteral("\x01") || before == Trim(before), before);
+    const QString text = DecodeWindows1252(content);
+    const bool quoted = text.contains(QLatin1Char('"') + before + QLatin1Char('"'))
+        || text.contains(QLatin1Char('\'') + before + QLatin1Char('\''));
+    FUZZ_CHECK(before == QStringLiteral("\x01") || before == Trim(before) || quoted, before);
     FUZZ_CHECK(ini.read(otherSection.toLower(), QLatin1Char(' ') + otherKey.toUpper(), QStringLiteral("\x01")) == before,
                otherSection + QLatin1Char('/') + otherKey);
     const QString beforeSame = ini.read(section, key, QStringLiteral("\x01"));

@@ -40,6 +40,19 @@ TEST(IniFile, ReadsWithoutRegardToCaseAndTrimsValues)
     EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"), QStringLiteral("-")), QStringLiteral("-"));
 }
 
+// As the Windows profile functions do, quotes around a value are taken off and what they hold is
+// kept as written, blanks and control characters included (a hand edit may put them there).
+TEST(IniFile, AQuotedValueKeepsWhatItsQuotesHold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("q.ini"));
+    writeAll(path, "[AB]\r\ncc= \" \x02x \" \r\ndd='  y'\r\nee=\"z\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.read(QStringLiteral("AB"), QStringLiteral("cc")), QStringLiteral(" \x02x "));
+    EXPECT_EQ(ini.read(QStringLiteral("AB"), QStringLiteral("dd")), QStringLiteral("  y"));
+    EXPECT_EQ(ini.read(QStringLiteral("AB"), QStringLiteral("ee")), QStringLiteral("\"z")); // one quote is text
+}
+
 TEST(IniFile, WriteChangesOneValueAndKeepsEveryOtherLine)
 {
     QTemporaryDir dir;
