@@ -57,7 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // An append lands at the count, and everything before it stays.
     qint64 at = -1;
-    FUZZ_CHECK(file.append(appended, &at), file.errorString());
+    if (!file.append(appended, &at)) {
+        // Past a terabyte a file system may refuse to grow the file (ext4 stops at 16 TiB): the
+        // append then fails, and the file keeps its records. Below that it must succeed.
+        FUZZ_CHECK(fileSize + recordSize > (qint64(1) << 40), file.errorString());
+        FUZZ_CHECK(file.count() == count, QString::number(file.count()));
+        return 0;
+    }
     FUZZ_CHECK(at == count, QStringLiteral("appended at %1, count %2").arg(at).arg(count));
     FUZZ_CHECK(file.count() == count + 1, QString::number(file.count()));
     FUZZ_CHECK(file.read(at, &record) && record == appended, QStringLiteral("appended record"));
