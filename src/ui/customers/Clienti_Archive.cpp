@@ -5,6 +5,7 @@
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/customers/CustomerRecord.h"
+#include "ui/common/BrowsePress.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"
@@ -100,21 +101,10 @@ void TfrmClienti::browse(BrowseButton button)
         // The record is read whole before anything is written: a press that fails leaves the card
         // and its position as they were.
         const BrowseRead result = BrowseRecords(button, m_position->text(), CustomerArchivePath(), CustomerRecordSize);
-        switch (result.outcome) {
-        case BrowseRead::Outcome::Loaded:
-            LoadCustomerCard(CustomerRecord(result.record));
-            m_position->setText(result.position.value());
+        if (ShowBrowsePress(
+                result, [this](const BrowseRead& read) { LoadCustomerCard(CustomerRecord(read.record)); },
+                [this](const QString& position) { m_position->setText(position); }))
             return;
-        case BrowseRead::Outcome::Stay:
-            return;
-        case BrowseRead::Outcome::EmptyArchive:
-            if (result.position)
-                m_position->setText(*result.position);
-            platform::dialogs().information(EmptyArchiveMessage());
-            return;
-        case BrowseRead::Outcome::Failed:
-            break;
-        }
     } catch (...) {
     }
     showArchiveError();

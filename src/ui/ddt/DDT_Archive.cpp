@@ -4,6 +4,7 @@
 
 #include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtArchive.h"
+#include "ui/common/BrowsePress.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -80,21 +81,10 @@ void TfrmDDT::browse(BrowseButton button)
         // The record is read and decoded whole before anything is written: a press that fails
         // leaves the document and its position as they were.
         const DdtBrowse result = BrowseDdts(button, m_position->text());
-        switch (result.outcome) {
-        case BrowseRead::Outcome::Loaded:
-            FormControls(this).write(result.writes);
-            m_position->setText(result.position.value());
+        if (ShowBrowsePress(
+                result, [this](const DdtBrowse& read) { FormControls(this).write(read.writes); },
+                [this](const QString& position) { m_position->setText(position); }))
             return;
-        case BrowseRead::Outcome::Stay:
-            return;
-        case BrowseRead::Outcome::EmptyArchive:
-            if (result.position)
-                m_position->setText(*result.position);
-            platform::dialogs().information(EmptyArchiveMessage());
-            return;
-        case BrowseRead::Outcome::Failed:
-            break;
-        }
     } catch (...) {
     }
     showArchiveError();

@@ -13,6 +13,7 @@
 #include "ui/app/CodFisc.h"
 #include "ui/app/DrawnPicture.h"
 #include "ui/app/Guida.h"
+#include "ui/common/BrowsePress.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
@@ -780,21 +781,13 @@ void TfrmScadenzario::browse(BrowseButton which)
     // the card and its position as they were.
     try {
         const BrowseRead read = BrowseRecords(which, m_position->text(), yearFile(), DeadlineRecordSize);
-        switch (read.outcome) {
-        case BrowseRead::Outcome::Loaded:
-            FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), read.record)));
-            setPosition(read.position.value());
+        if (ShowBrowsePress(
+                read,
+                [this](const BrowseRead& r) {
+                    FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), r.record)));
+                },
+                [this](const QString& position) { setPosition(position); }))
             return;
-        case BrowseRead::Outcome::Stay:
-            return;
-        case BrowseRead::Outcome::EmptyArchive:
-            if (read.position)
-                setPosition(*read.position);
-            platform::dialogs().information(EmptyArchiveMessage());
-            return;
-        case BrowseRead::Outcome::Failed:
-            break;
-        }
     } catch (...) {
     }
     platform::dialogs().error(ArchiveAccessMessage());

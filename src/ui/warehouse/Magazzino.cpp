@@ -15,6 +15,7 @@
 #include "ui/app/AppWindows.h"
 #include "ui/app/DrawnPicture.h"
 #include "ui/app/Guida.h"
+#include "ui/common/BrowsePress.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
@@ -589,23 +590,10 @@ void TfrmMagazzino::browse(BrowseButton button)
     QLabel* position = label(QStringLiteral("lblPosizione"));
     try {
         const BrowseRead read = BrowseRecords(button, position->text(), ArticleArchivePath(), ArticleRecordSize);
-        switch (read.outcome) {
-        case BrowseRead::Outcome::Loaded: {
-            const std::vector<FormWrite> writes = ArticleRecord(read.record).formWrites();
-            FormControls(this).write(writes);
-            position->setText(read.position.value());
+        if (ShowBrowsePress(
+                read, [this](const BrowseRead& r) { FormControls(this).write(ArticleRecord(r.record).formWrites()); },
+                [position](const QString& text) { position->setText(text); }))
             return;
-        }
-        case BrowseRead::Outcome::Stay:
-            return;
-        case BrowseRead::Outcome::EmptyArchive:
-            if (read.position)
-                position->setText(*read.position);
-            platform::dialogs().information(EmptyArchiveMessage());
-            return;
-        case BrowseRead::Outcome::Failed:
-            break;
-        }
     } catch (...) {
     }
     showArchiveWarning();
