@@ -1,0 +1,69 @@
+// What every archive benchmark shares: the plain sequential read that each case is measured
+// against, and one way of naming and sizing the cases so that ./bench.sh can pair them up.
+//
+// Every case is registered as "<archive>/<case>/<records>" at a base size and at four times it;
+// the yardstick of an archive is the case "plain read" at the same sizes. ./bench.sh divides a
+// case's time by the plain read of the same records (ratio) and its time at four times the
+// records by its time at the base size (growth).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+inline constexpr int kGrowthFactor = 4;
+
+// Reads the file at `path` from start to end in records of `recordSize` bytes into one buffer,
+// as the simplest program would; returns the number of whole records read.
+inline long long PlainRead(const QString& path, long long recordSize)
+{
+    const QByteArray native = path.toLocal8Bit();
+    std::vector<char> buffer(static_cast<size_t>(recordSize));
+    const int fd = ::open(native.constData(), O_RDONLY);
+    if (fd < 0)
+        return -1;
+    long long records = 0;
+    while (::read(fd, buffer.data(), buffer.size()) == static_cast<ssize_t>(recordSize)) {
+        benchmark::DoNotOptimize(buffer.data());
+        ++records;
+    }
+    ::close(fd);
+    return records;
+}
+
+// Registers `run` as "<archive>/<caseName>/<n>" for n = base and n = base * kGrowthFactor, timed
+// in milliseconds. `run` gets the state and the number of records of the archive it must use.
+inline void RegisterCase(const std::string& archive, const std::string& caseName, int base,
+                         std::function<void(benchmark::State&, int records)> run)
+{
+    for (const int records : {base, base * kGrowthFactor}) {
+        const std::string name = archive + "/" + caseName + "/" + std::to_string(records);
+        benchmark::RegisterBenchmark(name.c_str(), [run, records](benchmark::State& state) {
+            run(state, records);
+            state.SetItemsProcessed(state.iterations() * records);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
+// Registers the yardstick "<archive>/plain read/<n>" over the file `pathOf(n)` returns.
+inline void RegisterPlainRead(const std::string& archive, int base, long long recordSize,
+                              std::function<QString(int records)> pathOf)
+{
+    RegisterCase(archive, "plain read", base, [pathOf, recordSize](benchmark::State& state, int records) {
+        const QString path = pathOf(records);
+        for (auto _ : state) {
+            if (PlainRead(path, recordSize) != records)
+                state.SkipWithError("short archive");
+        }
+        state.SetBytesProcessed(state.iterations() * records * recordSize);
+    });
+}
+
+} // namespace bench
