@@ -40,6 +40,14 @@ QString ReadFixedText(const char* field, int width)
     return DecodeWindows1252(stored.data(), int(stored.size()));
 }
 
+void AppendFixedText(QString& out, const char* field, int width)
+{
+    const QByteArrayView stored = StoredFixedText(field, width);
+    const qsizetype at = out.size();
+    out.resize(at + stored.size());
+    DecodeWindows1252Into(stored.data(), stored.size(), out.data() + at);
+}
+
 void WriteYesNoFlag(char* field, bool yes)
 {
     field[0] = 2;

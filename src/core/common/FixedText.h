@@ -11,6 +11,9 @@ namespace tavorin {
 // Read back with a length byte above `width` taken as `width`, converted and trimmed.
 void WriteFixedText(char* field, int width, const QString& text);
 QString ReadFixedText(const char* field, int width);
+// Appends what ReadFixedText gives to `out`, without a string of its own: lists build their lines
+// from thousands of records.
+void AppendFixedText(QString& out, const char* field, int width);
 // The stored bytes of a text without the blanks around it: what ReadFixedText decodes.
 QByteArrayView StoredFixedText(const char* field, int width);
 

@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace tavorin {
 
@@ -14,7 +15,20 @@ SearchRule::SearchRule(const QStringList& filters)
     for (const QString& f : filters) {
         if (!Trim(f).isEmpty())
             ++m_required;
+        m_raised.append(UpperCaseAscii(f));
     }
+}
+
+bool SearchRule::matches(const std::function<QString(qsizetype)>& fieldOf) const
+{
+    int found = 0;
+    for (qsizetype i = 0; i < m_filters.size() && found < m_required; ++i) {
+        if (m_raised.at(i).isEmpty())
+            continue; // an empty filter occurs nowhere
+        if (UpperCaseAscii(fieldOf(i)).contains(m_raised.at(i)))
+            ++found;
+    }
+    return found >= m_required;
 }
 
 bool SearchRule::matches(const QStringList& fields) const
@@ -58,6 +72,12 @@ QHash<QString, QString>& findTexts()
 QString& FindMemory::text(const QString& kind) { return findTexts()[kind]; }
 
 void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
+
+void SortListLines(QStringList& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+}
 
 QString SummaryCountLine(qsizetype lines)
 {

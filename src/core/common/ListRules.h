@@ -17,9 +17,13 @@ public:
     int filledFilters() const { return m_required; }
     // `fields[i]` is the record field that filter i is looked for in.
     bool matches(const QStringList& fields) const;
+    // The same with field i given by `fieldOf(i)`, asked only for the filters that can occur and
+    // only until enough have: with every filter blank no field is read.
+    bool matches(const std::function<QString(qsizetype)>& fieldOf) const;
 
 private:
     QStringList m_filters;
+    QStringList m_raised; // the filters with a..z raised, looked for in a raised field
     int m_required = 0;
 };
 
@@ -43,6 +47,9 @@ public:
     static QString& text(const QString& kind);
     static void forget(const QString& kind);
 };
+
+// The order of a sorted list: by CompareListText, equal lines keeping their order.
+void SortListLines(QStringList& lines);
 
 // Count lines under the search and inventory lists.
 QString SummaryCountLine(qsizetype lines);   // "Il presente riepilogo contiene N schede."

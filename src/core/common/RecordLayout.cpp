@@ -62,6 +62,16 @@ QString Record::text(const QString& name) const
     return ReadFixedText(m_bytes.constData() + f.offset, f.width);
 }
 
+QString Record::text(const FieldSpec& f) const
+{
+    return ReadFixedText(m_bytes.constData() + f.offset, f.width);
+}
+
+void Record::appendText(QString& out, const FieldSpec& f) const
+{
+    AppendFixedText(out, m_bytes.constData() + f.offset, f.width);
+}
+
 void Record::setText(const QString& name, const QString& value)
 {
     const FieldSpec& f = m_layout->field(name);

@@ -50,6 +50,9 @@ public:
     QByteArray& bytes() { return m_bytes; }
 
     QString text(const QString& name) const;
+    // By a field found once (layout().field(name)): for code that reads thousands of records.
+    QString text(const FieldSpec& field) const;
+    void appendText(QString& out, const FieldSpec& field) const; // text(field) appended to `out`
     void setText(const QString& name, const QString& value);
     std::optional<bool> flag(const QString& name) const;
     void setFlag(const QString& name, bool yes);

@@ -46,44 +46,94 @@ constexpr const char16_t* CellStart = u"<td style=\"text-align: left;\">";
 
 } // namespace
 
+namespace {
+
+// The file is made straight in the form it is wanted in: text, or the bytes that go to the file
+// (a whole archive's rows, so no second copy of it as text).
+void put(QString& out, QStringView text) { out.append(text); }
+void put(QByteArray& out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    EncodeWindows1252Into(text, out.data() + at);
+}
+
+// Appends `text` escaped.
+template <typename Out>
+void putEscaped(Out& out, QStringView text)
+{
+    qsizetype plain = 0; // the start of the run of characters that need no reference
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'&' && c != u'<' && c != u'>')
+            continue;
+        put(out, text.mid(plain, i - plain));
+        put(out, c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;");
+        plain = i + 1;
+    }
+    put(out, text.mid(plain));
+}
+
+template <typename Out>
+Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
+{
+    const QStringView cellStart(CellStart);
+    const qsizetype columns = qsizetype(layout.columns.size());
+    // Room for the whole file at once: the cells as they stand and the markup around them.
+    qsizetype room = 4096 + layout.sheetName.size();
+    for (const SpreadsheetColumn& column : layout.columns)
+        room += 80 + column.title.size();
+    for (const QStringList& row : rows) {
+        room += 9 + columns * (cellStart.size() + 5);
+        for (qsizetype c = 0; c < columns && c < row.size(); ++c)
+            room += row.at(c).size();
+    }
+    Out out;
+    out.reserve(room);
+    put(out, HeadBeforeName);
+    putEscaped(out, layout.sheetName);
+    put(out, HeadAfterName);
+    put(out, u"<tr>");
+    for (const SpreadsheetColumn& column : layout.columns) {
+        put(out, HeaderCellStart);
+        put(out, QString::number(column.width));
+        put(out, u">");
+        putEscaped(out, column.title);
+        put(out, u"</td>");
+    }
+    put(out, u"</tr>");
+    for (const QStringList& row : rows) {
+        put(out, u"<tr>");
+        for (qsizetype c = 0; c < columns; ++c) {
+            put(out, cellStart);
+            if (c < row.size())
+                putEscaped(out, TrimView(row.at(c)));
+            put(out, u"</td>");
+        }
+        put(out, u"</tr>");
+    }
+    put(out, Tail);
+    return out;
+}
+
+} // namespace
+
 QString EscapeSpreadsheetText(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += QStringLiteral("&amp;"); break;
-        case u'<': out += QStringLiteral("&lt;"); break;
-        case u'>': out += QStringLiteral("&gt;"); break;
-        default: out += c;
-        }
-    }
+    putEscaped(out, text);
     return out;
 }
 
 QString SpreadsheetText(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
-    QString out = QString::fromUtf16(HeadBeforeName) + EscapeSpreadsheetText(layout.sheetName)
-                  + QString::fromUtf16(HeadAfterName);
-    out += QStringLiteral("<tr>");
-    for (const SpreadsheetColumn& column : layout.columns)
-        out += QString::fromUtf16(HeaderCellStart) + QString::number(column.width) + u'>'
-               + EscapeSpreadsheetText(column.title) + QStringLiteral("</td>");
-    out += QStringLiteral("</tr>");
-    for (const QStringList& row : rows) {
-        out += QStringLiteral("<tr>");
-        for (qsizetype c = 0; c < qsizetype(layout.columns.size()); ++c)
-            out += QString::fromUtf16(CellStart) + EscapeSpreadsheetText(Trim(row.value(c)))
-                   + QStringLiteral("</td>");
-        out += QStringLiteral("</tr>");
-    }
-    out += QString::fromUtf16(Tail);
-    return out;
+    return sheet<QString>(layout, rows);
 }
 
 QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
-    return EncodeWindows1252(SpreadsheetText(layout, rows));
+    return sheet<QByteArray>(layout, rows);
 }
 
 bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)

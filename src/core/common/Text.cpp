@@ -6,7 +6,7 @@ namespace {
 bool isTrimmable(QChar c) { return c.unicode() <= 0x20; }
 }
 
-QString Trim(const QString& text)
+QStringView TrimView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -15,6 +15,12 @@ QString Trim(const QString& text)
     while (end > begin && isTrimmable(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
+}
+
+QString Trim(const QString& text)
+{
+    const QStringView kept = TrimView(text);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 QString TrimLeft(const QString& text)
@@ -88,10 +94,16 @@ QString MidStr(const QString& text, quint16 position, quint16 count)
 
 int CompareListText(const QString& a, const QString& b)
 {
+    // Sorting a list compares lines that share long beginnings: the run of identical units is
+    // passed over as it stands, and only where they differ are the letters raised.
     const qsizetype n = qMin(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
     for (qsizetype i = 0; i < n; ++i) {
-        const ushort ca = UpperCaseAscii(a.at(i)).unicode();
-        const ushort cb = UpperCaseAscii(b.at(i)).unicode();
+        if (pa[i] == pb[i])
+            continue;
+        const ushort ca = UpperCaseAscii(pa[i]).unicode();
+        const ushort cb = UpperCaseAscii(pb[i]).unicode();
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -110,6 +122,15 @@ bool ContainsIgnoringAsciiCase(const QString& text, const QString& part)
 bool EqualsIgnoringAsciiCase(const QString& a, const QString& b)
 {
     return a.size() == b.size() && CompareListText(a, b) == 0;
+}
+
+void FitColumnFrom(QString& line, qsizetype start, int width)
+{
+    const qsizetype end = start + width;
+    if (line.size() >= end)
+        line.truncate(end);
+    else
+        line.resize(end, QLatin1Char(' '));
 }
 
 QString FitColumn(const QString& text, int width)

@@ -5,6 +5,7 @@ namespace tavorin {
 
 // Removes leading and trailing characters whose code is 32 or less (blanks and control characters).
 QString Trim(const QString& text);
+QStringView TrimView(QStringView text); // the same part of `text`, without a copy
 QString TrimLeft(const QString& text);
 QString TrimRight(const QString& text);
 
@@ -31,6 +32,9 @@ bool ContainsIgnoringAsciiCase(const QString& text, const QString& part);
 
 // Equality without regard to the case of A..Z.
 bool EqualsIgnoringAsciiCase(const QString& a, const QString& b);
+
+// FitColumn in place: what `line` holds from `start` on is cut or padded with blanks to `width`.
+void FitColumnFrom(QString& line, qsizetype start, int width);
 
 // Pads with blanks or cuts to exactly `width` characters (the columns of the list windows).
 QString FitColumn(const QString& text, int width);

@@ -32,13 +32,17 @@ bool IsWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
 QByteArray EncodeWindows1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const int b = encodeChar(c.unicode());
-        out.append(b < 0 ? '?' : char(b));
-    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    EncodeWindows1252Into(text, out.data());
     return out;
+}
+
+void EncodeWindows1252Into(QStringView text, char* out)
+{
+    for (const QChar c : text) {
+        const int b = encodeChar(c.unicode());
+        *out++ = b < 0 ? '?' : char(b);
+    }
 }
 
 void DecodeWindows1252Into(const char* bytes, qsizetype length, QChar* out)

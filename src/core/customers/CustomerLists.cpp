@@ -1,5 +1,6 @@
 #include "core/customers/CustomerLists.h"
 
+#include "core/common/FixedText.h"
 #include "core/common/ListRules.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
@@ -8,21 +9,60 @@ namespace tavorin {
 
 namespace {
 
-QString lineWith(const Record& c, const QString& last)
+// A field of the customer layout, found once by name.
+const FieldSpec& field(const char* name) { return CustomerRecord::Layout().field(QLatin1String(name)); }
+
+// The line is made in one string, each text decoded straight into its column.
+QString lineWith(const Record& c, const FieldSpec& last)
 {
-    const auto field = [&c](const char* name) { return c.text(QLatin1String(name)); };
-    return FitColumn(field("Cognome") + QLatin1Char(' ') + field("Nome"), 30) + QStringLiteral("  Tel. ")
-           + FitColumn(field("Recapito"), 16) + QStringLiteral("  C.F. ") + FitColumn(field("CodFisc"), 16)
-           + QStringLiteral("  Città: ") + FitColumn(field("ComuneRes"), 28) + QStringLiteral("  ") + last;
+    static const FieldSpec& surname = field("Cognome");
+    static const FieldSpec& name = field("Nome");
+    static const FieldSpec& phone = field("Recapito");
+    static const FieldSpec& taxCode = field("CodFisc");
+    static const FieldSpec& town = field("ComuneRes");
+    QString line;
+    const qsizetype lastLength = StoredFixedText(c.bytes().constData() + last.offset, last.width).size();
+    line.reserve(30 + 7 + 16 + 7 + 16 + 9 + 28 + 2 + lastLength);
+    c.appendText(line, surname);
+    line.append(QLatin1Char(' '));
+    c.appendText(line, name);
+    FitColumnFrom(line, 0, 30);
+    line.append(QLatin1String("  Tel. "));
+    qsizetype at = line.size();
+    c.appendText(line, phone);
+    FitColumnFrom(line, at, 16);
+    line.append(QLatin1String("  C.F. "));
+    at = line.size();
+    c.appendText(line, taxCode);
+    FitColumnFrom(line, at, 16);
+    line.append(QStringLiteral("  Città: "));
+    at = line.size();
+    c.appendText(line, town);
+    FitColumnFrom(line, at, 28);
+    line.append(QLatin1String("  "));
+    c.appendText(line, last);
+    return line;
+}
+
+// The stored flag "Sì", read from its bytes.
+bool toContactAgain(const Record& c)
+{
+    static const FieldSpec& flag = field("chkRicontatta");
+    return StoredFixedText(c.bytes().constData() + flag.offset, flag.width) == QByteArrayView("S\xEC");
 }
 
 } // namespace
 
-QString CustomerListLine(const Record& customer) { return lineWith(customer, customer.text(QStringLiteral("Note"))); }
+QString CustomerListLine(const Record& customer)
+{
+    static const FieldSpec& notes = field("Note");
+    return lineWith(customer, notes);
+}
 
 QString RecontactListLine(const Record& customer)
 {
-    return lineWith(customer, customer.text(QStringLiteral("Questioni")));
+    static const FieldSpec& questions = field("Questioni");
+    return lineWith(customer, questions);
 }
 
 QStringList CustomerSearchFilterControls()
@@ -44,14 +84,13 @@ QStringList CustomerSearchFields()
 std::optional<QStringList> SearchCustomers(const QStringList& filters, const QString& path)
 {
     const SearchRule rule(filters);
-    const QStringList searched = CustomerSearchFields();
+    std::vector<const FieldSpec*> searched;
+    for (const QString& name : CustomerSearchFields())
+        searched.push_back(&CustomerRecord::Layout().field(name));
     QStringList lines;
     const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64) {
-        const CustomerRecord customer(bytes);
-        QStringList fields;
-        for (const QString& field : searched)
-            fields.append(customer.text(field));
-        if (rule.matches(fields))
+        const Record customer(CustomerRecord::Layout(), bytes);
+        if (rule.matches([&](qsizetype i) { return customer.text(*searched[size_t(i)]); }))
             lines.append(CustomerListLine(customer));
     });
     if (!read)
@@ -63,13 +102,59 @@ QStringList RecontactLines(const QString& path, bool* complete)
 {
     QStringList lines;
     const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64) {
-        const CustomerRecord customer(bytes);
-        if (customer.text(QString::fromUtf16(CustomerRecontactFlag)) == QStringLiteral("Sì"))
+        const Record customer(CustomerRecord::Layout(), bytes);
+        if (toContactAgain(customer))
             lines.append(RecontactListLine(customer));
     });
     if (complete)
         *complete = read;
     return lines;
+}
+
+QStringList CustomerExportCells(const Record& c)
+{
+    // Each cell is one field, or two joined by a blank (the name, the town and its province).
+    struct Cell {
+        const FieldSpec* first;
+        const FieldSpec* second;
+    };
+    static const std::vector<Cell> cells = [] {
+        const char* const names[][2] = {
+            {"Cognome", "Nome"}, {"Ditta", nullptr},      {"Sesso", nullptr},      {"Recapito", nullptr},
+            {"IndirizzoRes", nullptr}, {"ComuneRes", "ProvRes"}, {"CapRes", nullptr}, {"TelCasa", nullptr},
+            {"TelUff", nullptr}, {"TelCel", nullptr},     {"Pec", nullptr},        {"Email", nullptr},
+            {"CodFisc", nullptr}, {"PartitaIva", nullptr}, {"Carta", nullptr},     {"Iban", nullptr},
+            {"TipoPat", nullptr}, {"NumPat", nullptr},    {"EnteRil", nullptr},    {"DataRil", nullptr},
+            {"DataSca", nullptr}, {"Conducente", nullptr}, {"Questioni", nullptr}, {"Note", nullptr},
+            {"CodiceDest", nullptr}};
+        std::vector<Cell> all;
+        for (const auto& pair : names)
+            all.push_back({&field(pair[0]), pair[1] ? &field(pair[1]) : nullptr});
+        return all;
+    }();
+    QStringList row;
+    row.reserve(qsizetype(cells.size()));
+    for (const Cell& cell : cells) {
+        if (!cell.second) {
+            row.append(c.text(*cell.first));
+            continue;
+        }
+        QString joined;
+        c.appendText(joined, *cell.first);
+        joined.append(QLatin1Char(' '));
+        c.appendText(joined, *cell.second);
+        row.append(std::move(joined));
+    }
+    return row;
+}
+
+std::vector<QStringList> CustomerExportRows(const QString& path)
+{
+    std::vector<QStringList> rows;
+    ForEachRecord(path, CustomerRecordSize, [&rows](const QByteArray& bytes, qint64) {
+        rows.push_back(CustomerExportCells(Record(CustomerRecord::Layout(), bytes)));
+    });
+    return rows;
 }
 
 std::optional<ChosenCustomer> FindCustomerByLine(const QString& chosen, QString (*lineOf)(const Record&),

@@ -30,6 +30,11 @@ std::optional<QStringList> SearchCustomers(const QStringList& filters, const QSt
 // a failure otherwise.
 QStringList RecontactLines(const QString& path = CustomerArchivePath(), bool* complete = nullptr);
 
+// The export grid: a customer's cells, columns 1 to 25, and the cells of every customer of the
+// file in file order (those read before a failure; none for an empty file).
+QStringList CustomerExportCells(const Record& customer);
+std::vector<QStringList> CustomerExportRows(const QString& path = CustomerArchivePath());
+
 // The stored customer whose list line (rebuilt by `lineOf`) equals `chosen`, both trimmed: of
 // identical lines the last in the file, with its 1-based position. None when no record gives the
 // line; `read` becomes false when the file cannot be opened.

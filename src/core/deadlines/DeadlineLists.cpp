@@ -26,18 +26,45 @@ const std::array<DeadlineFilter, 10>& DeadlineSearchFilters()
     return filters;
 }
 
-QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStringList& filters)
-{
-    const SearchRule rule(filters);
-    QStringList lines;
-    for (const Record& record : records) {
-        QStringList fields;
+namespace {
+
+// The search over records handed one by one: the fields of the filters found once.
+class DeadlineSearchRule {
+public:
+    explicit DeadlineSearchRule(const QStringList& filters)
+        : m_rule(filters)
+    {
         for (const DeadlineFilter& filter : DeadlineSearchFilters())
-            fields.append(record.text(QLatin1String(filter.field)));
-        if (rule.matches(fields))
+            m_fields.push_back(&DeadlineLayout().field(QLatin1String(filter.field)));
+    }
+    void add(const Record& record, QStringList& lines) const
+    {
+        if (m_rule.matches([&](qsizetype i) { return record.text(*m_fields[size_t(i)]); }))
             lines.append(DeadlineListLine(record));
     }
+
+private:
+    SearchRule m_rule;
+    std::vector<const FieldSpec*> m_fields;
+};
+
+} // namespace
+
+QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStringList& filters)
+{
+    const DeadlineSearchRule rule(filters);
+    QStringList lines;
+    for (const Record& record : records)
+        rule.add(record, lines);
     return lines;
+}
+
+DeadlineSearch SearchDeadlines(const QString& path, const QStringList& filters)
+{
+    const DeadlineSearchRule rule(filters);
+    DeadlineSearch search;
+    search.complete = ForEachDeadline(path, true, [&](const Record& record) { rule.add(record, search.lines); });
+    return search;
 }
 
 bool IsInFlagList(const Record& record, DeadlineFlagList list)
@@ -60,28 +87,74 @@ QStringList DeadlineGridCells(const Record& record)
                                          "Carica",   "TelCel",       "Recapito",    "Anticipi",   "Complessivo",
                                          "Rateazione", "Beneficiario", "Dettagli",  "Officina",   "Costo",
                                          "Contatto", "chkDaConfermare", "chkEffettuata", "Note"};
+    static const std::vector<const FieldSpec*> specs = [] {
+        std::vector<const FieldSpec*> all;
+        for (const char* field : fields)
+            all.push_back(&DeadlineLayout().field(QLatin1String(field)));
+        return all;
+    }();
     QStringList cells;
-    for (const char* field : fields)
-        cells.append(record.text(QLatin1String(field)));
+    cells.reserve(qsizetype(specs.size()) + 1); // and the key of the lists of date and time
+    for (const FieldSpec* spec : specs)
+        cells.append(record.text(*spec));
     return cells;
 }
 
 namespace {
 
-bool admits(DeadlineDateList list, const Record& record, const QDate& date)
+// Which records a list of date and time takes: what it compares is worked out once per list.
+class DateListRule {
+public:
+    DateListRule(DeadlineDateList list, const QDate& date)
+        : m_list(list)
+        , m_date(date)
+        , m_dateText(FormatDateText(date))
+        , m_monthName(MonthNameOfNumber(m_dateText.mid(3, 2)))
+        , m_yearText(m_dateText.mid(6, 4))
+    {
+    }
+
+    bool admits(const Record& record) const
+    {
+        static const FieldSpec& dateField = DeadlineLayout().field(QStringLiteral("lblData"));
+        static const FieldSpec& monthField = DeadlineLayout().field(QStringLiteral("Mese"));
+        static const FieldSpec& yearField = DeadlineLayout().field(QStringLiteral("lblAnno"));
+        switch (m_list) {
+        case DeadlineDateList::Imminent:
+            return IsImminentDeadline(record, m_date).value_or(false);
+        case DeadlineDateList::Day:
+            return record.text(dateField) == m_dateText;
+        case DeadlineDateList::Month:
+            return LowerCaseAscii(record.text(monthField)) == m_monthName && record.text(yearField) == m_yearText;
+        }
+        return false;
+    }
+
+private:
+    DeadlineDateList m_list;
+    QDate m_date;
+    QString m_dateText;
+    QString m_monthName;
+    QString m_yearText;
+};
+
+} // namespace
+
+namespace {
+
+// Rows from `first` on in the order of their keys, lowered and compared as the locale orders
+// texts; equal keys keep their reading order. Each key is lowered once.
+void sortByKey(std::vector<DeadlineRow>& rows, size_t first)
 {
-    switch (list) {
-    case DeadlineDateList::Imminent:
-        return IsImminentDeadline(record, date).value_or(false);
-    case DeadlineDateList::Day:
-        return record.text(QStringLiteral("lblData")) == FormatDateText(date);
-    case DeadlineDateList::Month: {
-        const QString text = FormatDateText(date);
-        return LowerCaseAscii(record.text(QStringLiteral("Mese"))) == MonthNameOfNumber(text.mid(3, 2)) &&
-               record.text(QStringLiteral("lblAnno")) == text.mid(6, 4);
-    }
-    }
-    return false;
+    std::vector<std::pair<QString, DeadlineRow>> keyed;
+    keyed.reserve(rows.size() - first);
+    for (size_t i = first; i < rows.size(); ++i)
+        keyed.emplace_back(rows[i].cells.last().toLower(), std::move(rows[i]));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        rows[first + i] = std::move(keyed[i].second);
 }
 
 } // namespace
@@ -92,28 +165,24 @@ DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date)
     std::vector<QDate> years = {date};
     if (list == DeadlineDateList::Imminent)
         years.push_back(date.addYears(1)); // read only when it exists, never created
+    const DateListRule rule(list, date);
     for (size_t y = 0; y < years.size(); ++y) {
-        const DeadlineFile file = ReadDeadlineFile(DeadlineYearPath(years[y]), y == 0);
-        if (!file.records.empty())
-            result.designRows = false;
         const size_t first = result.rows.size();
-        for (const Record& record : file.records) {
-            if (!admits(list, record, date))
-                continue;
+        const bool ok = ForEachDeadline(DeadlineYearPath(years[y]), y == 0, [&](const Record& record) {
+            result.designRows = false;
+            if (!rule.admits(record))
+                return;
             DeadlineRow row;
             row.number = int(result.rows.size()) + 1;
             row.cells = DeadlineGridCells(record);
             row.cells.append(DeadlineKey(record));
             result.rows.push_back(std::move(row));
-        }
-        if (!file.ok) {
+        });
+        if (!ok) {
             result.complete = false;
             return result;
         }
-        std::stable_sort(result.rows.begin() + qsizetype(first), result.rows.end(),
-                         [](const DeadlineRow& a, const DeadlineRow& b) {
-                             return QString::localeAwareCompare(a.cells.last().toLower(), b.cells.last().toLower()) < 0;
-                         });
+        sortByKey(result.rows, first);
     }
     return result;
 }

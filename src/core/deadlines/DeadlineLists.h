@@ -20,6 +20,13 @@ struct DeadlineFilter {
 const std::array<DeadlineFilter, 10>& DeadlineSearchFilters();
 // The list lines of the records that the filters admit (texts in the order of the filters).
 QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStringList& filters);
+// The same over the year file at `path`, read as ReadDeadlineFile reads it: `complete` is false
+// when the file could not be read to its end, the lines of the records read before staying.
+struct DeadlineSearch {
+    bool complete = false;
+    QStringList lines;
+};
+DeadlineSearch SearchDeadlines(const QString& path, const QStringList& filters);
 
 // The lists of appointments to confirm, of payments to make and of payments made: a record is in a
 // list when its flag, trimmed, is the list's text ("Sì", "No", "Sì"), letter case counting.

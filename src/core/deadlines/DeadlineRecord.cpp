@@ -106,10 +106,32 @@ std::vector<FormWrite> DeadlineCardWrites(const Record& record)
 
 QString DeadlineListLine(const Record& record)
 {
-    return FitColumn(t(record, "Dettagli"), 35) + QStringLiteral("  Data: ") + FitColumn(t(record, "lblData"), 10) +
-           QStringLiteral("  Ora: ") + FitColumn(t(record, "lblOra"), 5) + QStringLiteral("  Contatto: ") +
-           FitColumn(t(record, "Pagatore"), 24) + QStringLiteral("  Agente:  ") +
-           FitColumn(t(record, "Beneficiario"), 24) + QStringLiteral("  € ") + t(record, "Costo");
+    // Made in one string, each text decoded straight into its column.
+    static const QString euro = QStringLiteral("  € ");
+    struct Column {
+        QLatin1String caption;
+        const FieldSpec& field;
+        int width;
+    };
+    static const Column columns[] = {
+        {QLatin1String(""), DeadlineLayout().field(QStringLiteral("Dettagli")), 35},
+        {QLatin1String("  Data: "), DeadlineLayout().field(QStringLiteral("lblData")), 10},
+        {QLatin1String("  Ora: "), DeadlineLayout().field(QStringLiteral("lblOra")), 5},
+        {QLatin1String("  Contatto: "), DeadlineLayout().field(QStringLiteral("Pagatore")), 24},
+        {QLatin1String("  Agente:  "), DeadlineLayout().field(QStringLiteral("Beneficiario")), 24},
+    };
+    static const FieldSpec& cost = DeadlineLayout().field(QStringLiteral("Costo"));
+    QString line;
+    line.reserve(35 + 8 + 10 + 7 + 5 + 12 + 24 + 11 + 24 + 4 + cost.width);
+    for (const Column& column : columns) {
+        line.append(column.caption);
+        const qsizetype at = line.size();
+        record.appendText(line, column.field);
+        FitColumnFrom(line, at, column.width);
+    }
+    line.append(euro);
+    record.appendText(line, cost);
+    return line;
 }
 
 QString MonthNumber(const QString& month)
@@ -195,26 +217,29 @@ QString DeadlineKey(const Record& record)
     return t(record, "lblData").mid(3, 2) + t(record, "Giorno") + t(record, "OreApp") + t(record, "MinutiApp");
 }
 
+bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit)
+{
+    if (!create && !QFileInfo::exists(path))
+        return true;
+    RecordFile file(path, DeadlineRecordSize);
+    if (!file.open())
+        return false;
+    const qint64 count = file.count();
+    if (count < 0)
+        return false;
+    Record record(DeadlineLayout());
+    for (qint64 i = 0; i < count; ++i) {
+        if (!file.read(i, &record.bytes()))
+            return false;
+        visit(record);
+    }
+    return true;
+}
+
 DeadlineFile ReadDeadlineFile(const QString& path, bool create)
 {
     DeadlineFile result;
-    if (!create && !QFileInfo::exists(path)) {
-        result.ok = true;
-        return result;
-    }
-    RecordFile file(path, DeadlineRecordSize);
-    if (!file.open())
-        return result;
-    const qint64 count = file.count();
-    if (count < 0)
-        return result;
-    QByteArray bytes;
-    for (qint64 i = 0; i < count; ++i) {
-        if (!file.read(i, &bytes))
-            return result;
-        result.records.emplace_back(DeadlineLayout(), bytes);
-    }
-    result.ok = true;
+    result.ok = ForEachDeadline(path, create, [&result](const Record& record) { result.records.push_back(record); });
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,10 @@ struct DeadlineFile {
     std::vector<Record> records;
 };
 DeadlineFile ReadDeadlineFile(const QString& path, bool create = true);
+// The same reading with each record handed to `visit` (its bytes valid during the call) instead of
+// kept: the lists keep only what they show. Only the records counted at the start are read, so a
+// record another workstation appends meanwhile is not visited. True when the whole file was read.
+bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit);
 
 // The imminent-deadline alert of the start panel: the current year's file (created empty when
 // missing) and next year's file when it exists. A record whose date or warning days cannot be read

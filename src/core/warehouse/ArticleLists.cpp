@@ -1,6 +1,8 @@
 #include "core/warehouse/ArticleLists.h"
 
+#include "core/common/ListRules.h"
 #include "core/common/Numbers.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleRecord.h"
 
@@ -8,34 +10,116 @@ namespace tavorin {
 
 namespace {
 
-QString brandAndModel(const ArticleRecord& r) { return r["Marca"] + QLatin1Char(' ') + r["Modello"]; }
+// A field of the article layout, found once by name.
+const FieldSpec& field(const char* name) { return ArticleRecord::Layout().field(QLatin1String(name)); }
 
-QString line(const QString& code, const QString& middle, int middleWidth, const QString& costCaption,
-             const ArticleRecord& r, const QString& lastCaption, const QString& last)
+struct ListFields {
+    const FieldSpec& code = field("Codice");
+    const FieldSpec& brand = field("Marca");
+    const FieldSpec& model = field("Modello");
+    const FieldSpec& description = field("Descrizione");
+    const FieldSpec& cost = field("Costo");
+    const FieldSpec& stock = field("Giacenza");
+    const FieldSpec& minimum = field("Sottoscorta");
+    const FieldSpec& value = field("Valore");
+    const FieldSpec& type = field("Tipologia");
+    const FieldSpec& notes = field("Note");
+};
+const ListFields& fields()
 {
-    return FitColumn(code, 30) + QStringLiteral("  ") + FitColumn(middle, middleWidth) + costCaption +
-           FitColumn(r["Costo"], 12) + QStringLiteral("  Giacenza: ") + FitColumn(r["Giacenza"], 12) + lastCaption + last;
+    static const ListFields f;
+    return f;
+}
+
+enum class Middle { BrandAndModel, Description };
+
+// The line is made in one string, each text decoded straight into its column: the code, the
+// middle, the cost and the stock after their captions, then the last text after its caption.
+QString line(const Record& r, Middle middle, int middleWidth, QStringView costCaption, QStringView lastCaption,
+             const FieldSpec& last)
+{
+    const ListFields& f = fields();
+    QString out;
+    out.reserve(30 + 2 + middleWidth + costCaption.size() + 12 + 12 + 12 + lastCaption.size() + last.width);
+    r.appendText(out, f.code);
+    FitColumnFrom(out, 0, 30);
+    out.append(QLatin1String("  "));
+    qsizetype at = out.size();
+    if (middle == Middle::BrandAndModel) {
+        r.appendText(out, f.brand);
+        out.append(QLatin1Char(' '));
+        r.appendText(out, f.model);
+    } else {
+        r.appendText(out, f.description);
+    }
+    FitColumnFrom(out, at, middleWidth);
+    out.append(costCaption);
+    at = out.size();
+    r.appendText(out, f.cost);
+    FitColumnFrom(out, at, 12);
+    out.append(QLatin1String("  Giacenza: "));
+    at = out.size();
+    r.appendText(out, f.stock);
+    FitColumnFrom(out, at, 12);
+    out.append(lastCaption);
+    r.appendText(out, last);
+    return out;
 }
 
 const QString CostCaption = QStringLiteral("  Costo: ");
 const QString EuroCostCaption = QStringLiteral("  Costo: € ");
 const QString EuroValueCaption = QStringLiteral("  Valore: € ");
+const QString NotesCaption = QStringLiteral("  Note: ");
+
+bool forEachArticle(const QString& path, const std::function<void(const Record&)>& visit)
+{
+    return ForEachRecord(path, ArticleRecordSize,
+                         [&](const QByteArray& bytes, qint64) { visit(Record(ArticleRecord::Layout(), bytes)); });
+}
+
+std::optional<double> numberOf(const Record& r, const FieldSpec& f)
+{
+    double number = 0;
+    if (!TryTextToNumber(r.text(f), &number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<bool> belowMinimum(const Record& r)
+{
+    const std::optional<double> stock = numberOf(r, fields().stock);
+    if (!stock)
+        return std::nullopt;
+    const std::optional<double> minimum = numberOf(r, fields().minimum);
+    if (!minimum)
+        return std::nullopt;
+    return *stock <= *minimum;
+}
+
+std::optional<double> valueOf(const Record& r)
+{
+    const QString value = r.text(fields().value);
+    double number = 0;
+    if (value.isEmpty() || !TryTextToNumber(value, &number))
+        return std::nullopt;
+    return number;
+}
 
 } // namespace
 
 QString ArticleSearchLine(const ArticleRecord& r)
 {
-    return line(r["Codice"], brandAndModel(r), 40, CostCaption, r, QStringLiteral("  Note: "), r["Note"]);
+    return line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes);
 }
 
 QString ArticleValueLine(const ArticleRecord& r)
 {
-    return line(r["Codice"], r["Descrizione"], 50, EuroCostCaption, r, EuroValueCaption, r["Valore"]);
+    return line(r, Middle::Description, 50, EuroCostCaption, EuroValueCaption, fields().value);
 }
 
 QString InventoryLine(const ArticleRecord& r)
 {
-    return line(r["Codice"], brandAndModel(r), 40, EuroCostCaption, r, EuroValueCaption, r["Valore"]);
+    return line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value);
 }
 
 namespace {
@@ -59,29 +143,15 @@ QStringList ArticleSearchFields(const ArticleRecord& record)
     return fields;
 }
 
-std::optional<bool> IsBelowMinimum(const ArticleRecord& record)
-{
-    double stock = 0;
-    double minimum = 0;
-    if (!TryTextToNumber(record["Giacenza"], &stock) || !TryTextToNumber(record["Sottoscorta"], &minimum))
-        return std::nullopt;
-    return stock <= minimum;
-}
+std::optional<bool> IsBelowMinimum(const ArticleRecord& record) { return belowMinimum(record); }
 
-std::optional<double> InventoryValueOf(const ArticleRecord& record)
-{
-    const QString value = record["Valore"];
-    double number = 0;
-    if (value.isEmpty() || !TryTextToNumber(value, &number))
-        return std::nullopt;
-    return number;
-}
+std::optional<double> InventoryValueOf(const ArticleRecord& record) { return valueOf(record); }
 
 bool InInventoryOfType(const ArticleRecord& record, const QString& typed)
 {
     if (Trim(typed).isEmpty())
         return true;
-    const QString type = record["Tipologia"];
+    const QString type = record.text(fields().type);
     return !type.isEmpty() && ContainsIgnoringAsciiCase(type, typed);
 }
 
@@ -89,6 +159,100 @@ QString InventoryTypeTitle(const QString& typed)
 {
     const QString type = Trim(typed);
     return type.isEmpty() ? AllArticlesTitle : type;
+}
+
+std::optional<QStringList> SearchArticles(const QStringList& filters, const QString& path)
+{
+    const SearchRule rule(filters);
+    std::vector<const FieldSpec*> searched;
+    for (const char* name : SearchFields)
+        searched.push_back(&field(name));
+    QStringList lines;
+    const bool read = forEachArticle(path, [&](const Record& r) {
+        if (rule.matches([&](qsizetype i) { return r.text(*searched[size_t(i)]); }))
+            lines << line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes);
+    });
+    if (!read)
+        return std::nullopt;
+    return lines;
+}
+
+QStringList BelowMinimumLines(const QString& path)
+{
+    QStringList lines;
+    forEachArticle(path, [&](const Record& r) {
+        if (belowMinimum(r).value_or(false))
+            lines << line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes);
+    });
+    return lines;
+}
+
+ArticleTotalList InventoryValueList(const QString& path)
+{
+    ArticleTotalList list;
+    // Articles without a value are not listed; one whose value cannot be read is passed over, so
+    // the total is always the sum of what is listed.
+    list.read = forEachArticle(path, [&](const Record& r) {
+        if (const std::optional<double> value = valueOf(r)) {
+            list.lines << line(r, Middle::Description, 50, EuroCostCaption, EuroValueCaption, fields().value);
+            list.sum += *value;
+        }
+    });
+    return list;
+}
+
+ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
+{
+    ArticleTotalList list;
+    const bool every = Trim(typed).isEmpty();
+    const QString raised = UpperCaseAscii(typed);
+    // An article whose value cannot be read is passed over, so the total is the sum of the list.
+    list.read = forEachArticle(path, [&](const Record& r) {
+        const QString type = every ? QString() : r.text(fields().type);
+        if (every)
+            list.typeTitle = AllArticlesTitle;
+        else if (!type.isEmpty())
+            list.typeTitle = InventoryTypeTitle(typed);
+        if (!every && (type.isEmpty() || !UpperCaseAscii(type).contains(raised)))
+            return;
+        double value = 0;
+        if (!TryTextToNumber(r.text(fields().value), &value))
+            return;
+        list.lines << line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value);
+        list.sum += value;
+    });
+    return list;
+}
+
+const std::vector<const char*>& ArticleExportFields()
+{
+    static const std::vector<const char*> names = {
+        "Codice",   "Tipologia", "Marca",          "Modello",      "Descrizione", "Accessori",  "Fornitore", "Recapiti",
+        "Data",     "Documento", "Ordine",         "Giacenza",     "Costo",       "Valore",     "Prezzo",    "PercIva",
+        "Prezzo_con_Iva", "Collocazione", "memConsumo", "memAderenza", "memRumore", "memOnde", "Note"};
+    return names;
+}
+
+QStringList ArticleExportCells(const Record& article)
+{
+    static const std::vector<const FieldSpec*> columns = [] {
+        std::vector<const FieldSpec*> all;
+        for (const char* name : ArticleExportFields())
+            all.push_back(&field(name));
+        return all;
+    }();
+    QStringList cells;
+    cells.reserve(qsizetype(columns.size()));
+    for (const FieldSpec* column : columns)
+        cells << article.text(*column);
+    return cells;
+}
+
+std::vector<QStringList> ArticleExportRows(const QString& path)
+{
+    std::vector<QStringList> rows;
+    forEachArticle(path, [&](const Record& r) { rows.push_back(ArticleExportCells(r)); });
+    return rows;
 }
 
 QString RunningTotalText(double sum) { return NumberToText(sum); }

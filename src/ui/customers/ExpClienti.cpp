@@ -1,8 +1,7 @@
 #include "ui/customers/ExpClienti.h"
 
 #include "core/app/Manual.h"
-#include "core/common/RecordArchive.h"
-#include "core/customers/CustomerRecord.h"
+#include "core/customers/CustomerLists.h"
 
 namespace tavorin {
 
@@ -61,42 +60,10 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent)
 {
 }
 
-QStringList TfrmExpClienti::CustomerCells(const Record& c)
-{
-    const auto f = [&c](const char* name) { return c.text(QLatin1String(name)); };
-    return {f("Cognome") + QLatin1Char(' ') + f("Nome"),
-            f("Ditta"),
-            f("Sesso"),
-            f("Recapito"),
-            f("IndirizzoRes"),
-            f("ComuneRes") + QLatin1Char(' ') + f("ProvRes"),
-            f("CapRes"),
-            f("TelCasa"),
-            f("TelUff"),
-            f("TelCel"),
-            f("Pec"),
-            f("Email"),
-            f("CodFisc"),
-            f("PartitaIva"),
-            f("Carta"),
-            f("Iban"),
-            f("TipoPat"),
-            f("NumPat"),
-            f("EnteRil"),
-            f("DataRil"),
-            f("DataSca"),
-            f("Conducente"),
-            f("Questioni"),
-            f("Note"),
-            f("CodiceDest")};
-}
-
 // An empty file leaves the ten empty rows of the layout; an unreadable one ends the filling silently.
 void TfrmExpClienti::fillGrid()
 {
-    std::vector<QStringList> rows;
-    ForEachRecord(CustomerArchivePath(), CustomerRecordSize,
-                  [&rows](const QByteArray& bytes, qint64) { rows.push_back(CustomerCells(CustomerRecord(bytes))); });
+    const std::vector<QStringList> rows = CustomerExportRows();
     if (rows.empty())
         return;
     setRowCount(int(rows.size()));

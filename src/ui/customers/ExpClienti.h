@@ -10,9 +10,6 @@ class TfrmExpClienti : public GridExportWindow {
 public:
     explicit TfrmExpClienti(QWidget* parent = nullptr);
 
-    // A customer's grid cells, columns 1 to 25.
-    static QStringList CustomerCells(const class Record& customer);
-
 protected:
     void fillGrid() override;
 };

@@ -166,9 +166,9 @@ void TfrmTrovaScadenzario::btnCercaClick()
 
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     list()->clear();
-    const DeadlineFile file = ReadDeadlineFile(diary ? diary->yearFile() : QString());
-    list()->addLines(SearchDeadlineLines(file.records, filters));
-    if (!diary || !file.ok) {
+    const DeadlineSearch search = SearchDeadlines(diary ? diary->yearFile() : QString(), filters);
+    list()->addLines(search.lines);
+    if (!diary || !search.complete) {
         platform::dialogs().message(ArchiveAccessMessage());
         return;
     }

@@ -17,12 +17,6 @@ ListWindow::Options ArticleListOptions(const QString& kind)
     return o;
 }
 
-bool ForEachArticle(const std::function<void(const ArticleRecord&)>& visit)
-{
-    return ForEachRecord(ArticleArchivePath(), ArticleRecordSize,
-                         [&](const QByteArray& bytes, qint64) { visit(ArticleRecord(bytes)); });
-}
-
 bool LoadArticleWithLine(const std::function<QString(const ArticleRecord&)>& lineOf, const QString& chosen)
 {
     std::optional<std::pair<ArticleRecord, qint64>> last;

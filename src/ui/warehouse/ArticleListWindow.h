@@ -10,15 +10,10 @@ namespace tavorin {
 
 class ArticleRecord;
 
-// What the article search and the two article lists share: their list options, their reading of
-// Magazzino.pro and their loader.
+// What the article search and the two article lists share: their list options and their loader.
 
 // The list options of the article windows: `kind` keys the remembered find text.
 ListWindow::Options ArticleListOptions(const QString& kind);
-
-// Reads every article of Magazzino.pro, from the first to the last; a record that cannot be read
-// is passed over. False when the file cannot be opened (a missing one is created empty).
-bool ForEachArticle(const std::function<void(const ArticleRecord&)>& visit);
 
 // The loader of the article lists: finds the articles whose line, built by `lineOf`, equals the
 // chosen line (both trimmed) and shows the last of them, with its position, on the card of

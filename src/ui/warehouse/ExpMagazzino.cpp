@@ -1,17 +1,16 @@
 #include "ui/warehouse/ExpMagazzino.h"
 
 #include "core/app/Manual.h"
-#include "core/warehouse/ArticleRecord.h"
-#include "ui/warehouse/ArticleListWindow.h"
+#include "core/warehouse/ArticleLists.h"
 
 namespace tavorin {
 
 namespace {
 
-// The grid's columns after the row number: the record field each shows, the grid header and
-// width, the file's width, whether the user may change it, and the file's title where it differs.
+// The grid's columns after the row number, showing the fields of ArticleExportFields() in order:
+// the grid header and width, the file's width, whether the user may change it, and the file's
+// title where it differs.
 struct Column {
-    const char* field;
     const char16_t* header;
     int gridWidth;
     int exportWidth;
@@ -19,29 +18,29 @@ struct Column {
     const char16_t* exportTitle;
 };
 const Column Columns[] = {
-    {"Codice", u"Codice articolo", 150, 250, false, nullptr},
-    {"Tipologia", u"Tipologia", 150, 250, false, nullptr},
-    {"Marca", u"Marca", 150, 250, false, nullptr},
-    {"Modello", u"Modello", 150, 250, false, nullptr},
-    {"Descrizione", u"Descrizione in fattura", 350, 400, false, nullptr},
-    {"Accessori", u"Accessori", 350, 400, true, nullptr},
-    {"Fornitore", u"Fornitore", 200, 250, false, nullptr},
-    {"Recapiti", u"Telefono preferenziale", 200, 250, false, nullptr},
-    {"Data", u"Data acquisto", 100, 200, false, nullptr},
-    {"Documento", u"Estremi documento di acquisto", 350, 350, false, u"Estremi documento acquisto"},
-    {"Ordine", u"Modalità ordine merce", 250, 350, false, nullptr},
-    {"Giacenza", u"Giacenza", 100, 200, false, nullptr},
-    {"Costo", u"Costo", 100, 200, false, nullptr},
-    {"Valore", u"Valore", 100, 200, false, nullptr},
-    {"Prezzo", u"Prezzo senza IVA", 100, 200, false, nullptr},
-    {"PercIva", u"Perc. IVA", 100, 150, false, nullptr},
-    {"Prezzo_con_Iva", u"Prezzo con IVA", 100, 200, false, nullptr},
-    {"Collocazione", u"Collocazione in magazzino", 300, 350, false, nullptr},
-    {"memConsumo", u"Altezza", 200, 200, true, nullptr},
-    {"memAderenza", u"Larghezza", 200, 200, true, nullptr},
-    {"memRumore", u"Lunghezza", 200, 200, true, nullptr},
-    {"memOnde", u"Scadenza", 200, 200, true, nullptr},
-    {"Note", u"Note", 350, 400, false, nullptr},
+    {u"Codice articolo", 150, 250, false, nullptr},
+    {u"Tipologia", 150, 250, false, nullptr},
+    {u"Marca", 150, 250, false, nullptr},
+    {u"Modello", 150, 250, false, nullptr},
+    {u"Descrizione in fattura", 350, 400, false, nullptr},
+    {u"Accessori", 350, 400, true, nullptr},
+    {u"Fornitore", 200, 250, false, nullptr},
+    {u"Telefono preferenziale", 200, 250, false, nullptr},
+    {u"Data acquisto", 100, 200, false, nullptr},
+    {u"Estremi documento di acquisto", 350, 350, false, u"Estremi documento acquisto"},
+    {u"Modalità ordine merce", 250, 350, false, nullptr},
+    {u"Giacenza", 100, 200, false, nullptr},
+    {u"Costo", 100, 200, false, nullptr},
+    {u"Valore", 100, 200, false, nullptr},
+    {u"Prezzo senza IVA", 100, 200, false, nullptr},
+    {u"Perc. IVA", 100, 150, false, nullptr},
+    {u"Prezzo con IVA", 100, 200, false, nullptr},
+    {u"Collocazione in magazzino", 300, 350, false, nullptr},
+    {u"Altezza", 200, 200, true, nullptr},
+    {u"Larghezza", 200, 200, true, nullptr},
+    {u"Lunghezza", 200, 200, true, nullptr},
+    {u"Scadenza", 200, 200, true, nullptr},
+    {u"Note", 350, 400, false, nullptr},
 };
 
 GridExportWindow::Options ExportOptions()
@@ -76,13 +75,7 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent)
 
 void TfrmExpMagazzino::fillGrid()
 {
-    std::vector<QStringList> rows;
-    ForEachArticle([&](const ArticleRecord& article) {
-        QStringList cells;
-        for (const Column& c : Columns)
-            cells << article[c.field];
-        rows.push_back(cells);
-    });
+    const std::vector<QStringList> rows = ArticleExportRows();
     // An empty archive leaves the ten empty design rows.
     if (rows.empty())
         return;

@@ -75,28 +75,13 @@ void TfrmRiepilogo::onShown()
 void TfrmRiepilogo::fillList()
 {
     m_total->setText(QStringLiteral("0,00"));
-    const QString typed = InventoryTypeTyped();
-    double sum = 0;
-    QStringList lines;
-    // An article whose value cannot be read is passed over, so the total is the sum of the list.
-    const bool read = ForEachArticle([&](const ArticleRecord& article) {
-        if (Trim(typed).isEmpty())
-            m_type->setText(AllArticlesTitle);
-        else if (!article["Tipologia"].isEmpty())
-            m_type->setText(InventoryTypeTitle(typed));
-        if (!InInventoryOfType(article, typed))
-            return;
-        double value = 0;
-        if (!TryTextToNumber(article["Valore"], &value))
-            return;
-        lines << InventoryLine(article);
-        sum += value;
-        m_total->setText(RunningTotalText(sum));
-    });
-    list()->addLines(lines);
-    if (!read)
+    const ArticleTotalList inventory = InventoryOfType(InventoryTypeTyped());
+    if (inventory.typeTitle)
+        m_type->setText(*inventory.typeTitle);
+    list()->addLines(inventory.lines);
+    if (!inventory.read)
         return;
-    m_total->setText(InventoryTotalText(sum));
+    m_total->setText(InventoryTotalText(inventory.sum));
     setCountLine(InventoryCountLine(list()->lineCount()));
 }
 

@@ -21,13 +21,8 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* parent)
 void TfrmSottoscorta::fillList()
 {
     list()->selectLine(0);
-    QStringList lines;
     // An article whose stock or minimum cannot be read is passed over.
-    ForEachArticle([&](const ArticleRecord& article) {
-        if (IsBelowMinimum(article).value_or(false))
-            lines << ArticleSearchLine(article);
-    });
-    list()->addLines(lines);
+    list()->addLines(BelowMinimumLines());
 }
 
 } // namespace tavorin

@@ -51,15 +51,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent)
 
 std::optional<QStringList> TfrmTrovaMagazzino::findLines(const QStringList& filters)
 {
-    const SearchRule rule(filters);
-    QStringList lines;
-    const bool read = ForEachArticle([&](const ArticleRecord& article) {
-        if (rule.matches(ArticleSearchFields(article)))
-            lines << ArticleSearchLine(article);
-    });
-    if (!read)
-        return std::nullopt;
-    return lines;
+    return SearchArticles(filters);
 }
 
 void TfrmTrovaMagazzino::pickLine(const std::optional<QString>& line)

@@ -42,20 +42,10 @@ void TfrmValoreTotale::fillList()
 {
     list()->selectLine(0);
     m_total->setText(QStringLiteral("0,00"));
-    double sum = 0;
-    QStringList lines;
-    // Articles without a value are not listed; one whose value cannot be read is passed over, so
-    // the total is always the sum of what is listed.
-    const bool read = ForEachArticle([&](const ArticleRecord& article) {
-        if (const std::optional<double> value = InventoryValueOf(article)) {
-            lines << ArticleValueLine(article);
-            sum += *value;
-            m_total->setText(RunningTotalText(sum));
-        }
-    });
-    list()->addLines(lines);
-    if (read)
-        m_total->setText(InventoryTotalText(sum));
+    const ArticleTotalList value = InventoryValueList();
+    list()->addLines(value.lines);
+    if (value.read)
+        m_total->setText(InventoryTotalText(value.sum));
 }
 
 QString TfrmValoreTotale::printTitle() const

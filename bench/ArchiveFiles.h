@@ -1,0 +1,51 @@
+// What the register benchmarks share besides the yardstick: a folder of their own for the
+// archives they build, and one archive file per size written once, record after record, as the
+// card windows append them.
+#pragma once
+
+#include "core/common/RecordFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <functional>
+#include <malloc.h>
+
+namespace bench {
+
+// A list of a whole archive allocates and frees megabytes of lines and cells each time. By
+// default glibc hands the freed top of the heap back to the system after every run and the next
+// run faults it in again page by page, which on a virtual machine costs more than the list
+// itself and grows with the memory rather than the records. The benchmarks keep the heap, as a
+// program that has opened its lists once does, so that they time the lists' own work.
+inline const bool KeepHeap = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    return true;
+}();
+
+// A folder that lasts as long as the program; one subfolder per name.
+inline QString ArchiveFolder(const QString& name)
+{
+    static QTemporaryDir root;
+    if (!root.isValid())
+        std::abort();
+    QDir(root.path()).mkpath(name);
+    return root.filePath(name);
+}
+
+// Writes `records` records made by `recordOf(n)` (n from 1) into a new file at `path`.
+inline void WriteArchive(const QString& path, int recordSize, int records,
+                         const std::function<QByteArray(int n)>& recordOf)
+{
+    QFile::remove(path);
+    tavorin::RecordFile file(path, recordSize);
+    if (!file.open())
+        std::abort();
+    for (int n = 1; n <= records; ++n)
+        if (!file.append(recordOf(n)))
+            std::abort();
+}
+
+} // namespace bench
