@@ -1,5 +1,7 @@
 #include "core/common/Text.h"
 
+#include <cstring>
+
 namespace tavorin {
 
 namespace {
@@ -99,7 +101,10 @@ int CompareListText(const QString& a, const QString& b)
     const qsizetype n = qMin(a.size(), b.size());
     const QChar* pa = a.constData();
     const QChar* pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i + 4 <= n && std::memcmp(pa + i, pb + i, 4 * sizeof(QChar)) == 0)
+        i += 4;
+    for (; i < n; ++i) {
         if (pa[i] == pb[i])
             continue;
         const ushort ca = UpperCaseAscii(pa[i]).unicode();

@@ -24,8 +24,9 @@ TEST(DeadlineReading, ACardAppendedWhileTheListReadsIsNotInIt)
     ASSERT_TRUE(other.open());
     QStringList dates;
     EXPECT_TRUE(ForEachDeadline(path, true, [&](const Record& card) {
-        if (dates.isEmpty())
+        if (dates.isEmpty()) {
             EXPECT_TRUE(other.append(MakeDeadline(QStringLiteral("07/03/2024")).bytes()));
+        }
         dates.append(card.text(QStringLiteral("lblData")));
     }));
     EXPECT_EQ(dates, (QStringList{"05/03/2024", "06/03/2024"}));
