@@ -64,7 +64,7 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
     , m_options(std::move(options))
     , m_document(std::move(document))
 {
-    setWindowTitle(m_options.caption);
+    setWindowTitle(QLatin1Char(' ') + m_options.title);
     setFixedSize(364, 287);
 
     auto* panel = new ShapeRect(QStringLiteral("shpSfondo"), Qt::white, QColor(), this);
@@ -82,8 +82,9 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
         label->setFont(LayoutFont("Verdana", 12));
         label->setGeometry(x, y, width, 16);
     };
-    for (int i = 0; i < m_options.about.size(); ++i)
-        addInfo(i + 1, m_options.about[i], 30, 56 + 18 * i, 246);
+    const QStringList about = QStringList{QStringLiteral("Questa operazione provvederà a")} + m_options.about;
+    for (int i = 0; i < about.size(); ++i)
+        addInfo(i + 1, about[i], 30, 56 + 18 * i, 246);
     addInfo(4, QStringLiteral("Premere il pulsante Stampa per"), 120, 140, 222);
     addInfo(5, QStringLiteral("dare avvio alla stampa su carta"), 120, 156, 222);
     addInfo(6, QStringLiteral("oppure premere Annulla per"), 120, 172, 222);
@@ -165,8 +166,8 @@ void PrintWindow::btnStampaClick()
     QWidget* source = printedWindow();
     if (!source)
         throw std::logic_error("Finestra da stampare non disponibile");
-    const FormTexts form = FormControls(source).read(printedControls());
-    report::FillDocumentReport(m_document, printedTexts(form), m_options.withLogo ? &m_logo : nullptr);
+    const FormTexts form = FormControls(source).read(m_options.controls());
+    report::FillDocumentReport(m_document, m_options.texts(form), m_options.withLogo ? &m_logo : nullptr);
     // Cancelled or without a printer, nothing is printed and the window closes all the same; an
     // error ends the click here and leaves the window open.
     report::Print(m_document);

@@ -23,13 +23,15 @@ class PrintWindow : public ModalWindow {
     Q_OBJECT
 public:
     struct Options {
-        QString caption;        // " Stampa fattura"
-        QString title;          // lblTitolo
+        QString title;          // lblTitolo; the caption is the title after one blank
         int titlePixels = 16;   // the title's Verdana size
-        QStringList about;      // lblInfo01 .. lblInfo03: what the print does
+        QStringList about;      // lblInfo02, lblInfo03: what the print does, after "Questa operazione provvederà a"
         QString sheetBadge;     // the figure's badge: empty for a tick, else the page it prints ("1")
         bool withLogo = true;   // imgLogo and imgTemp: the company logo, loaded each time it is shown
         QString source;         // the global name of the window it prints ("frmFattureXML")
+        // The controls of that window the document reads, and the text of each of its objects.
+        const std::vector<QString>& (*controls)() = nullptr;
+        std::vector<FormWrite> (*texts)(const FormTexts& form) = nullptr;
     };
 
     PrintWindow(Options options, report::Report document, QWidget* parent = nullptr);
@@ -40,10 +42,6 @@ public:
     const report::Report& document() const { return m_document; } // repDocumento
 
 protected:
-    // The controls of the printed window the document reads, and the text of each of its objects.
-    virtual const std::vector<QString>& printedControls() const = 0;
-    virtual std::vector<FormWrite> printedTexts(const FormTexts& form) const = 0;
-
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

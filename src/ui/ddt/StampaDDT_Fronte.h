@@ -9,10 +9,6 @@ class TfrmStampaDDT_Fronte : public PrintWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaDDT_Fronte(QWidget* parent = nullptr);
-
-protected:
-    const std::vector<QString>& printedControls() const override;
-    std::vector<FormWrite> printedTexts(const FormTexts& form) const override;
 };
 
 } // namespace tavorin

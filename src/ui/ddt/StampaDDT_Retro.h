@@ -9,10 +9,6 @@ class TfrmStampaDDT_Retro : public PrintWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaDDT_Retro(QWidget* parent = nullptr);
-
-protected:
-    const std::vector<QString>& printedControls() const override;
-    std::vector<FormWrite> printedTexts(const FormTexts& form) const override;
 };
 
 } // namespace tavorin

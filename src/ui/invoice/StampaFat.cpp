@@ -5,30 +5,19 @@
 
 namespace tavorin {
 
-namespace {
-
-PrintWindow::Options SummaryPrintOptions()
-{
-    PrintWindow::Options o;
-    o.caption = QStringLiteral(" Stampa fattura");
-    o.title = QStringLiteral("Stampa fattura");
-    o.titlePixels = 16;
-    o.about = {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare su carta il documento di"),
-               QStringLiteral("sintesi della fattura elettronica.")};
-    o.source = QStringLiteral("frmFattureXML");
-    return o;
-}
-
-} // namespace
-
 TfrmStampaFat::TfrmStampaFat(QWidget* parent)
-    : PrintWindow(SummaryPrintOptions(), report::MakeInvoiceSummaryReport(), parent)
+    : PrintWindow({.title = QStringLiteral("Stampa fattura"),
+                   .titlePixels = 16,
+                   .about = {QStringLiteral("stampare su carta il documento di"),
+                             QStringLiteral("sintesi della fattura elettronica.")},
+                   .sheetBadge = QString(), // a tick
+                   .withLogo = true,
+                   .source = QStringLiteral("frmFattureXML"),
+                   .controls = InvoiceSummaryControls,
+                   .texts = InvoiceSummaryTexts},
+                  report::MakeInvoiceSummaryReport(), parent)
 {
 }
-
-const std::vector<QString>& TfrmStampaFat::printedControls() const { return InvoiceSummaryControls(); }
-
-std::vector<FormWrite> TfrmStampaFat::printedTexts(const FormTexts& form) const { return InvoiceSummaryTexts(form); }
 
 void ShowInvoiceSummaryPrint(QWidget* owner)
 {

@@ -9,10 +9,6 @@ class TfrmStampaFat : public PrintWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaFat(QWidget* parent = nullptr);
-
-protected:
-    const std::vector<QString>& printedControls() const override;
-    std::vector<FormWrite> printedTexts(const FormTexts& form) const override;
 };
 
 // The invoice window's print: the summary window owned by `owner`, modally.

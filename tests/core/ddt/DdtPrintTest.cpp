@@ -1,22 +1,15 @@
 // What the two printed sides of the transport document put into their text objects.
 #include "core/ddt/DdtPrint.h"
 #include "core/ddt/DdtRecord.h"
+#include "support/FormWrites.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::WrittenText;
 
 namespace {
-
-QString Printed(const std::vector<FormWrite>& texts, const QString& object)
-{
-    for (const FormWrite& t : texts) {
-        if (t.control == object)
-            return t.text;
-    }
-    return QStringLiteral("<not printed>");
-}
 
 // The front prints every header field of the document, and nothing of its goods lines.
 TEST(DdtFront, ReadsEveryHeaderEditAndNoGoodsLine)
@@ -44,7 +37,7 @@ TEST_P(DdtFrontTexts, PrintsTheWindowAsItStands)
     for (const auto& [control, text] : GetParam().window)
         form.set(control, text);
     const auto texts = tavorin::DdtFrontTexts(form, QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15)));
-    EXPECT_EQ(Printed(texts, QString::fromLatin1(GetParam().object)), QString::fromUtf8(GetParam().printed));
+    EXPECT_EQ(WrittenText(texts, QString::fromLatin1(GetParam().object)), QString::fromUtf8(GetParam().printed));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +67,7 @@ TEST(DdtFront, FillsTheObjectsFromTopToBottom)
     EXPECT_EQ(objects.mid(0, 8), (QStringList{"txtNumero", "txtData", "txtVenditore", "txtIndirizzoVen", "txtTelVen",
                                              "txtOraStampa", "txtCliente", "txtDitta"}));
     EXPECT_EQ(objects.mid(31), (QStringList{"txtPrezzo", "txtAcconto", "txtSaldo"}));
-    EXPECT_EQ(Printed(texts, "txtOraStampa"), "Stampato e sottoscritto in data 02/01/2024 alle ore 23:05:00");
+    EXPECT_EQ(WrittenText(texts, "txtOraStampa"), "Stampato e sottoscritto in data 02/01/2024 alle ore 23:05:00");
 }
 
 // The back: 350 cells column by column, then the three totals; no value is reformatted.
@@ -92,13 +85,13 @@ TEST(DdtBack, PrintsTheCellsAsTheWindowHoldsThem)
     EXPECT_EQ(texts[0], (FormWrite{"txtQuant01", "2,00"}));
     EXPECT_EQ(texts[50], (FormWrite{"txtDescBene01", ""}));
     EXPECT_EQ(texts[100], (FormWrite{"txtPrezzoUni01", "120,1250 "}));
-    EXPECT_EQ(Printed(texts, "txtPrezzoUni03"), " ");
-    EXPECT_EQ(Printed(texts, "txtPercIva04"), "");
-    EXPECT_EQ(Printed(texts, "txtPrezzoTot03"), " ");
-    EXPECT_EQ(Printed(texts, "txtAllImponibile"), "561,23 ");
-    EXPECT_EQ(Printed(texts, "txtAllImposta"), " ");
-    EXPECT_EQ(Printed(texts, "txtTotFattura"), "--- ");
-    EXPECT_EQ(Printed(texts, "txtEsenz04"), "<not printed>");
+    EXPECT_EQ(WrittenText(texts, "txtPrezzoUni03"), " ");
+    EXPECT_EQ(WrittenText(texts, "txtPercIva04"), "");
+    EXPECT_EQ(WrittenText(texts, "txtPrezzoTot03"), " ");
+    EXPECT_EQ(WrittenText(texts, "txtAllImponibile"), "561,23 ");
+    EXPECT_EQ(WrittenText(texts, "txtAllImposta"), " ");
+    EXPECT_EQ(WrittenText(texts, "txtTotFattura"), "--- ");
+    EXPECT_EQ(WrittenText(texts, "txtEsenz04"), "<missing>");
     const std::vector<QString>& read = DdtBackControls();
     EXPECT_EQ(std::count_if(read.begin(), read.end(), [](const QString& c) { return c.startsWith("txtEsenz"); }), 0);
 }
