@@ -181,9 +181,9 @@ TEST_P(DdtPrintWindows, ExplainTheirPrint)
     EXPECT_EQ(print->logo(), GetParam().logo ? DefaultLogoPicture() : QImage());
 }
 
-// Cancelling the print dialog (as it is without a printer) or pressing "Annulla" prints nothing,
+// Without a printer the print dialog answers as cancelled; that, or "Annulla", prints nothing,
 // and the window closes either way.
-TEST_P(DdtPrintWindows, CancelledPrintNothingAndClose)
+TEST_P(DdtPrintWindows, WithoutAPrinterCancelledOrAnnullaNothingIsPrintedAndTheWindowCloses)
 {
     fillHeader();
     {
