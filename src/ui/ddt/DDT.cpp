@@ -25,6 +25,8 @@
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/StampaDDT_Fronte.h"
+#include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/platform/ErrorBoundary.h"
 
@@ -336,7 +338,14 @@ void TfrmDDT::bindCommands()
     });
     onClick("cmdTrova", [this] { ShowDdtSearch(this, QStringLiteral("ddt")); });
     onClick("impCliente", [this] { ShowCustomerSearch(this, QStringLiteral("ddt")); });
-    // The two prints open their windows once those windows are part of the program.
+    onClick("cmdStampaFronte", [this] {
+        TfrmStampaDDT_Fronte window(this);
+        window.exec();
+    });
+    onClick("cmdStampaRetro", [this] {
+        TfrmStampaDDT_Retro window(this);
+        window.exec();
+    });
     connect(m_customerButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCondizioniClick(); }); });
     connect(m_goodsButton, &QPushButton::clicked, this, [this] { guarded([this] { btnBeniClick(); }); });
     connect(m_goods, &GoodsLineGrid::importRequested, this,
