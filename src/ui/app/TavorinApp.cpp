@@ -21,6 +21,8 @@
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/StampaDDT_Fronte.h"
+#include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/deadlines/Confermati.h"
 #include "ui/deadlines/DaConfermare.h"
@@ -100,8 +102,8 @@ const StartupWindow Table[] = {
     {"frmExpDDT", make<TfrmExpDDT>},
     {"frmImportaMagazzinoDDT", nullptr},
     {"frmTrovaClienti", make<TfrmTrovaClienti>},
-    {"frmStampaDDT_Retro", nullptr},
-    {"frmStampaDDT_Fronte", nullptr},
+    {"frmStampaDDT_Retro", make<TfrmStampaDDT_Retro>},
+    {"frmStampaDDT_Fronte", make<TfrmStampaDDT_Fronte>},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
     {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},

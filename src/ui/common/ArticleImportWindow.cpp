@@ -1,4 +1,5 @@
 #include "ui/common/ArticleImportWindow.h"
+#include "ui/common/Windows.h"
 
 #include "core/common/ListRules.h"
 #include "core/common/Text.h"
@@ -46,13 +47,6 @@ SearchWindow::SearchOptions importFilters()
     return s;
 }
 
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -63,10 +57,9 @@ ArticleImportWindow::ArticleImportWindow(QWidget* parent)
     setFixedSize(862, 560);
     setCountLine(ListCountLine(0));
 
-    m_memory = hiddenLabel(this, QStringLiteral("lblMemory"), QString());
-    m_cost = hiddenLabel(this, QStringLiteral("lblCosto"), QStringLiteral("0"));
-    m_value = hiddenLabel(this, QStringLiteral("lblValore"), QStringLiteral("0"));
-    m_position = hiddenLabel(this, QStringLiteral("lblPosizione"), QStringLiteral("0"));
+    m_cost = HiddenLabel(this, QStringLiteral("lblCosto"), QStringLiteral("0"));
+    m_value = HiddenLabel(this, QStringLiteral("lblValore"), QStringLiteral("0"));
+    m_position = HiddenLabel(this, QStringLiteral("lblPosizione"), QStringLiteral("0"));
 
     auto* chosen = new QGridLayout;
     chosen->setHorizontalSpacing(10);
@@ -178,7 +171,7 @@ bool ArticleImportWindow::selectionChosen()
 
 void ArticleImportWindow::fill(const ChosenArticle& article)
 {
-    if (const int line = LineOfTag(m_memory->text()))
+    if (const int line = LineOfTag(memory()->text()))
         fillLine(line, article);
 }
 

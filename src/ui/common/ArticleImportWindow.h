@@ -13,7 +13,6 @@ class ArticleImportWindow : public SearchWindow {
 public:
     explicit ArticleImportWindow(QWidget* parent = nullptr);
 
-    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
     LineEdit* quantity() const { return m_quantity; }
 
     // The goods line of a tag: "linea07" gives 7; any other text 0.
@@ -35,7 +34,6 @@ private:
     bool selectionChosen();
     void fill(const ChosenArticle& article);
 
-    QLabel* m_memory = nullptr;
     QLabel* m_code = nullptr;
     QLabel* m_description = nullptr;
     QLabel* m_stock = nullptr;
