@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <malloc.h>
+#include <map>
 
 namespace bench {
 
@@ -46,6 +48,33 @@ inline void WriteArchive(const QString& path, int recordSize, int records,
     for (int n = 1; n <= records; ++n)
         if (!file.append(recordOf(n)))
             std::abort();
+}
+
+// The file `fileName` of `records` records made by `recordOf`, written once per size in a folder of
+// its own (`tag` and the size), so that a data folder can hold nothing else.
+inline QString ArchiveOf(const QString& tag, const QString& fileName, int recordSize, int records,
+                         const std::function<QByteArray(int n)>& recordOf)
+{
+    static std::map<QString, QString> paths;
+    const QString folder = tag + QString::number(records);
+    auto it = paths.find(folder);
+    if (it == paths.end()) {
+        const QString path = ArchiveFolder(folder) + QLatin1Char('/') + fileName;
+        WriteArchive(path, recordSize, records, recordOf);
+        it = paths.emplace(folder, path).first;
+    }
+    return it->second;
+}
+
+// Runs `work` once untimed (the file in the page cache and the heap grown, as for the plain read),
+// then once an iteration; `work` gives the number of lines or rows it made, which must not be zero.
+inline void RunEach(benchmark::State& state, const std::function<qsizetype()>& work)
+{
+    work();
+    for (auto _ : state) {
+        if (work() <= 0)
+            state.SkipWithError("nothing listed");
+    }
 }
 
 } // namespace bench

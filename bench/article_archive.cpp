@@ -8,7 +8,6 @@
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
 
-#include <map>
 
 using namespace tavorin;
 
@@ -58,26 +57,14 @@ QByteArray sampleArticle(int n)
 
 QString archiveOf(int records)
 {
-    static std::map<int, QString> paths;
-    auto it = paths.find(records);
-    if (it == paths.end()) {
-        const QString path = bench::ArchiveFolder(QStringLiteral("a%1").arg(records)) + QStringLiteral("/Magazzino.pro");
-        bench::WriteArchive(path, ArticleRecordSize, records, sampleArticle);
-        it = paths.emplace(records, path).first;
-    }
-    return it->second;
+    return bench::ArchiveOf(QStringLiteral("a"), QStringLiteral("Magazzino.pro"), ArticleRecordSize, records, sampleArticle);
 }
 
-// Runs `work` over the archive of `records` articles once an iteration; `work` gives the number
-// of lines or rows it made, which must not be zero.
+// Runs `work` over the archive of `records` records.
 void Run(benchmark::State& state, int records, const std::function<qsizetype(const QString&)>& work)
 {
     const QString path = archiveOf(records);
-    work(path); // the file in the page cache and the heap grown, as for the plain read
-    for (auto _ : state) {
-        if (work(path) <= 0)
-            state.SkipWithError("nothing listed");
-    }
+    bench::RunEach(state, [&] { return work(path); });
 }
 
 // The windows sort what they list; the two with a total show it as the window does.

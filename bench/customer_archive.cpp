@@ -8,7 +8,6 @@
 #include "core/customers/CustomerLists.h"
 #include "core/customers/CustomerRecord.h"
 
-#include <map>
 
 using namespace tavorin;
 
@@ -67,26 +66,14 @@ QByteArray sampleCustomer(int n)
 
 QString archiveOf(int records)
 {
-    static std::map<int, QString> paths;
-    auto it = paths.find(records);
-    if (it == paths.end()) {
-        const QString path = bench::ArchiveFolder(QStringLiteral("c%1").arg(records)) + QStringLiteral("/Clienti.pro");
-        bench::WriteArchive(path, CustomerRecordSize, records, sampleCustomer);
-        it = paths.emplace(records, path).first;
-    }
-    return it->second;
+    return bench::ArchiveOf(QStringLiteral("c"), QStringLiteral("Clienti.pro"), CustomerRecordSize, records, sampleCustomer);
 }
 
-// Runs `work` over the archive of `records` customers once an iteration; `work` gives the number
-// of lines or rows it made, which must not be zero.
+// Runs `work` over the archive of `records` records.
 void Run(benchmark::State& state, int records, const std::function<qsizetype(const QString&)>& work)
 {
     const QString path = archiveOf(records);
-    work(path); // the file in the page cache and the heap grown, as for the plain read
-    for (auto _ : state) {
-        if (work(path) <= 0)
-            state.SkipWithError("nothing listed");
-    }
+    bench::RunEach(state, [&] { return work(path); });
 }
 
 QStringList Filters(int which = -1, const QString& text = {})

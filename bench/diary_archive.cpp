@@ -8,7 +8,7 @@
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"
 
-#include <map>
+#include <QFileInfo>
 
 using namespace tavorin;
 
@@ -61,31 +61,16 @@ QByteArray sampleCard(int n)
     return r.bytes();
 }
 
-// The data folder of the diary of `records` cards: its lists find the year file there.
-QString folderOf(int records)
+QString yearFileOf(int records)
 {
-    static std::map<int, QString> folders;
-    auto it = folders.find(records);
-    if (it == folders.end()) {
-        const QString folder = bench::ArchiveFolder(QStringLiteral("d%1").arg(records));
-        bench::WriteArchive(folder + QStringLiteral("/2024.sca"), DeadlineRecordSize, records, sampleCard);
-        it = folders.emplace(records, folder).first;
-    }
-    return it->second;
+    return bench::ArchiveOf(QStringLiteral("d"), QStringLiteral("2024.sca"), DeadlineRecordSize, records, sampleCard);
 }
 
-QString yearFileOf(int records) { return folderOf(records) + QStringLiteral("/2024.sca"); }
-
-// Runs `work` over the diary of `records` cards once an iteration; `work` gives the number of
-// rows or lines it made, which must not be zero.
+// Runs `work` over the diary of `records` cards, whose lists find its year file in the data folder.
 void Run(benchmark::State& state, int records, const std::function<qsizetype()>& work)
 {
-    DataFolder::set(folderOf(records));
-    work(); // the file in the page cache and the heap grown, as for the plain read
-    for (auto _ : state) {
-        if (work() <= 0)
-            state.SkipWithError("nothing listed");
-    }
+    DataFolder::set(QFileInfo(yearFileOf(records)).path());
+    bench::RunEach(state, work);
     DataFolder::set(QString());
 }
 
