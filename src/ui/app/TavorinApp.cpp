@@ -20,6 +20,7 @@
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ExpDDT.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/Numerazione.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/deadlines/Confermati.h"
@@ -98,7 +99,7 @@ const StartupWindow Table[] = {
     {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
     {"frmTrovaDDT", make<TfrmTrovaDDT>},
     {"frmExpDDT", make<TfrmExpDDT>},
-    {"frmImportaMagazzinoDDT", nullptr},
+    {"frmImportaMagazzinoDDT", make<TfrmImportaMagazzinoDDT>},
     {"frmTrovaClienti", make<TfrmTrovaClienti>},
     {"frmStampaDDT_Retro", nullptr},
     {"frmStampaDDT_Fronte", nullptr},
