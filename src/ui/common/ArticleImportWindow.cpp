@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -148,6 +149,19 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
             [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(item->text()); }); });
     connect(lower, &QPushButton::clicked, this, [this] { guarded([this] { importLoweringStock(); }); });
     connect(keep, &QPushButton::clicked, this, [this] { guarded([this] { importKeepingStock(); }); });
+}
+
+// Each page is a pale panel on the window's dark-to-light background.
+void ArticleImportWindow::paintEvent(QPaintEvent* event)
+{
+    SearchWindow::paintEvent(event);
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), Qt::black, Qt::white);
+    for (QWidget* panel : {filterPage(), listPage()}) {
+        if (panel->isVisible())
+            PaintVerticalGradient(painter, panel->geometry().adjusted(-8, -8, 8, 8), QColor(0xE4, 0xE4, 0xE4),
+                                  Qt::white, 6);
+    }
 }
 
 int ArticleImportWindow::LineOfTag(const QString& tag)

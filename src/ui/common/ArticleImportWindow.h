@@ -35,6 +35,7 @@ public:
 
 protected:
     std::optional<QStringList> findLines(const QStringList& filters) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void chooseLine(const QString& line);
