@@ -86,6 +86,7 @@ protected:
             [&](QWidget* modal) {
                 auto* import = qobject_cast<TfrmImportaMagazzinoDDT*>(modal);
                 ASSERT_NE(import, nullptr);
+                EXPECT_EQ(import->parentWidget(), window.get());
                 EXPECT_EQ(import->memory()->text(), QStringLiteral("linea12"));
                 import->searchButton()->click();
                 EXPECT_EQ(import->countLabel()->text(), QStringLiteral("Il presente elenco contiene 4 schede."));
