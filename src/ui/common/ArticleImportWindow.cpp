@@ -1,4 +1,5 @@
 #include "ui/common/ArticleImportWindow.h"
+#include "ui/common/Windows.h"
 
 #include "core/common/ListRules.h"
 #include "core/common/RecordLayout.h"
@@ -50,13 +51,6 @@ SearchWindow::SearchOptions importFilters()
     return s;
 }
 
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -68,10 +62,9 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     setFixedSize(862, 560);
     setCountLine(ListCountLine(0));
 
-    m_memory = hiddenLabel(this, QStringLiteral("lblMemory"), QString());
-    m_cost = hiddenLabel(this, QStringLiteral("lblCosto"), QStringLiteral("0"));
-    m_value = hiddenLabel(this, QStringLiteral("lblValore"), QStringLiteral("0"));
-    m_position = hiddenLabel(this, QStringLiteral("lblPosizione"), QStringLiteral("0"));
+    m_cost = HiddenLabel(this, QStringLiteral("lblCosto"), QStringLiteral("0"));
+    m_value = HiddenLabel(this, QStringLiteral("lblValore"), QStringLiteral("0"));
+    m_position = HiddenLabel(this, QStringLiteral("lblPosizione"), QStringLiteral("0"));
 
     // The chosen article: each caption over its value on a pale box, the quantity to unload last.
     auto* chosen = new QGridLayout;
@@ -208,13 +201,13 @@ bool ArticleImportWindow::selectionChosen()
 
 void ArticleImportWindow::runForLine(int line)
 {
-    m_memory->setText(QStringLiteral("linea") + LineSuffix(line));
+    memory()->setText(QStringLiteral("linea") + LineSuffix(line));
     exec();
 }
 
 void ArticleImportWindow::fill(const ChosenArticle& article)
 {
-    const int line = LineOfTag(m_memory->text());
+    const int line = LineOfTag(memory()->text());
     QWidget* document = WindowRegistry::find(m_target.document);
     if (!line || !document)
         return;

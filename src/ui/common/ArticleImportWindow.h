@@ -20,7 +20,6 @@ public:
 
     ArticleImportWindow(const Target& target, QWidget* parent = nullptr);
 
-    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
     LineEdit* quantity() const { return m_quantity; }
 
     // The goods line of a tag: "linea07" gives 7; any other text 0.
@@ -46,7 +45,6 @@ private:
 
     Target m_target;
 
-    QLabel* m_memory = nullptr;
     QLabel* m_code = nullptr;
     QLabel* m_description = nullptr;
     QLabel* m_stock = nullptr;

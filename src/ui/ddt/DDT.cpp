@@ -52,8 +52,6 @@ constexpr int kCaptionGap = 20;
 // The caption the numbering window carries when this window opens it.
 const char16_t kNumberingCaption[] = u" Impostazione inizio numerazione DDT";
 
-QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
-
 int fieldIndex(const char* control)
 {
     const auto& fields = DdtHeaderFields();
@@ -361,9 +359,7 @@ void TfrmDDT::buildStatusLine()
 
 void TfrmDDT::buildHidden()
 {
-    m_start = new QLabel(QStringLiteral("1"), m_container);
-    m_start->setObjectName(QStringLiteral("lblInizio"));
-    m_start->hide();
+    m_start = HiddenLabel(m_container, QStringLiteral("lblInizio"), QStringLiteral("1"));
 }
 
 void TfrmDDT::bindCommands()
@@ -430,7 +426,7 @@ void TfrmDDT::closeEvent(QCloseEvent* event)
 
 void TfrmDDT::FormShow()
 {
-    const IniFile ini(settingsPath());
+    const IniFile ini(DataFolder::file(files::Settings));
     for (const SellerKey& key : SellerKeys)
         header(QLatin1String(key.control))->setText(ini.read(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key)));
     const VatRates stored = ReadStoredVatRates(ini);
@@ -442,7 +438,7 @@ void TfrmDDT::FormShow()
 
 void TfrmDDT::FormClose()
 {
-    IniFile ini(settingsPath());
+    IniFile ini(DataFolder::file(files::Settings));
     for (const SellerKey& key : SellerKeys)
         ini.write(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key),
                   Trim(header(QLatin1String(key.control))->text()));

@@ -131,12 +131,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     setTabOrder(list(), printButton());
     setTabOrder(printButton(), closeButton());
 
-    m_count = new QLabel(QStringLiteral("0"), this);
-    m_count->setObjectName(QStringLiteral("lblConta"));
-    m_count->hide();
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
+    m_count = HiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
+    m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     CloseWindowClick(close, this);
     connect(m_search, &QPushButton::pressed, this, [this] { m_waiting->show(); });

@@ -48,8 +48,6 @@ constexpr QSize kTabSize(150, 36);
 
 int sectionIndex(InvoiceSection section) { return int(section) - 1; }
 
-QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
-
 } // namespace
 
 TfrmFattureXML::TfrmFattureXML(QWidget* parent)
@@ -332,7 +330,7 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
 
 void TfrmFattureXML::FormShow()
 {
-    const IniFile ini(settingsPath());
+    const IniFile ini(DataFolder::file(files::Settings));
     FormTexts issuer;
     ReadIssuerSettings(ini, issuer);
     applyTexts(issuer);
@@ -360,7 +358,7 @@ void TfrmFattureXML::FormShow()
 
 void TfrmFattureXML::FormClose()
 {
-    IniFile ini(settingsPath());
+    IniFile ini(DataFolder::file(files::Settings));
     WriteIssuerSettings(ini, issuerTexts());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();
