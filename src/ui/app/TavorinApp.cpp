@@ -22,6 +22,8 @@
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/StampaDDT_Fronte.h"
+#include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/deadlines/Confermati.h"
 #include "ui/deadlines/DaConfermare.h"
@@ -101,8 +103,8 @@ const StartupWindow Table[] = {
     {"frmExpDDT", make<TfrmExpDDT>},
     {"frmImportaMagazzinoDDT", make<TfrmImportaMagazzinoDDT>},
     {"frmTrovaClienti", make<TfrmTrovaClienti>},
-    {"frmStampaDDT_Retro", nullptr},
-    {"frmStampaDDT_Fronte", nullptr},
+    {"frmStampaDDT_Retro", make<TfrmStampaDDT_Retro>},
+    {"frmStampaDDT_Fronte", make<TfrmStampaDDT_Fronte>},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
     {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},
