@@ -20,6 +20,7 @@
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ExpDDT.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/Numerazione.h"
 #include "ui/ddt/StampaDDT_Fronte.h"
 #include "ui/ddt/StampaDDT_Retro.h"
@@ -100,7 +101,7 @@ const StartupWindow Table[] = {
     {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
     {"frmTrovaDDT", make<TfrmTrovaDDT>},
     {"frmExpDDT", make<TfrmExpDDT>},
-    {"frmImportaMagazzinoDDT", nullptr},
+    {"frmImportaMagazzinoDDT", make<TfrmImportaMagazzinoDDT>},
     {"frmTrovaClienti", make<TfrmTrovaClienti>},
     {"frmStampaDDT_Retro", make<TfrmStampaDDT_Retro>},
     {"frmStampaDDT_Fronte", make<TfrmStampaDDT_Fronte>},

@@ -15,12 +15,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmTrovaClienti");
-    o.countName = QStringLiteral("lblTrovate");
-    o.printTitle = QStringLiteral("Riepilogo clienti");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaClienti"), QStringLiteral("Riepilogo clienti"));
 }
 
 SearchWindow::SearchOptions filterOptions()

@@ -26,12 +26,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options options;
-    options.kind = QStringLiteral("TfrmTrovaScadenzario");
-    options.countName = QStringLiteral("lblTrovate");
-    options.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    options.printTitle = QStringLiteral("Riepilogo scadenze e appuntamenti");
-    return options;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaScadenzario"), QStringLiteral("Riepilogo scadenze e appuntamenti"));
 }
 
 const char* const Captions[10] = {"Data scadenza (gg/mm/aaaa):", "Ora appuntamento (HH:MM):", "Cognome e nome contatto:",

@@ -12,12 +12,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmTrovaFattureXML");
-    o.countName = QStringLiteral("lblTrovate");
-    o.printTitle = QStringLiteral("Riepilogo fatture in archivio");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaFattureXML"), QStringLiteral("Riepilogo fatture in archivio"));
 }
 
 SearchWindow::SearchOptions filterOptions()

@@ -11,10 +11,7 @@ namespace tavorin {
 
 ListWindow::Options ArticleListOptions(const QString& kind)
 {
-    ListWindow::Options o;
-    o.kind = kind;
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Loading(kind);
 }
 
 bool LoadArticleWithLine(const std::function<QString(const ArticleRecord&)>& lineOf, const QString& chosen)
