@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <string>
@@ -64,6 +65,18 @@ inline void RegisterPlainRead(const std::string& archive, int base, long long re
         }
         state.SetBytesProcessed(state.iterations() * records * recordSize);
     });
+}
+
+// The resident memory of this process now, in bytes; 0 where the system does not say.
+inline long long ResidentBytes()
+{
+    long long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
 }
 
 } // namespace bench

@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace tavorin {
 
@@ -58,6 +59,12 @@ QHash<QString, QString>& findTexts()
 QString& FindMemory::text(const QString& kind) { return findTexts()[kind]; }
 
 void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
+
+void SortListLines(QStringList& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+}
 
 QString SummaryCountLine(qsizetype lines)
 {

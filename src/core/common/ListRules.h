@@ -44,6 +44,9 @@ public:
     static void forget(const QString& kind);
 };
 
+// The order of a sorted list: by CompareListText, equal lines keeping their order.
+void SortListLines(QStringList& lines);
+
 // Count lines under the search and inventory lists.
 QString SummaryCountLine(qsizetype lines);   // "Il presente riepilogo contiene N schede."
 QString ListCountLine(qsizetype lines);      // "Il presente elenco contiene N schede."

@@ -1,5 +1,6 @@
 #include "core/ddt/DdtExport.h"
 
+#include "core/common/RecordArchive.h"
 #include "core/ddt/DdtRecord.h"
 
 namespace tavorin {
@@ -16,6 +17,14 @@ QStringList DdtExportCells(const DdtRecord& r)
             t("Riferimenti"), t("Peso"),   t("Porto"),
             t("Cura"),        t("Bordo"),  t("Inizio"),
             t("Consegna")};
+}
+
+std::vector<QStringList> DdtExportRows(const QString& path)
+{
+    std::vector<QStringList> rows;
+    ForEachRecord(path, DdtRecordSize,
+                  [&rows](const QByteArray& record, qint64) { rows.push_back(DdtExportCells(DdtRecord(record))); });
+    return rows;
 }
 
 } // namespace tavorin

@@ -1,5 +1,6 @@
 #include "ui/common/ListBox.h"
 
+#include "core/common/ListRules.h"
 #include "core/common/Text.h"
 
 #include <QFontMetrics>
@@ -107,8 +108,7 @@ void ListBox::addLines(const QStringList& lines)
     fitWidest(lines);
     QStringList all = this->lines() + lines;
     if (m_order == Order::Sorted)
-        std::stable_sort(all.begin(), all.end(),
-                         [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+        SortListLines(all);
     clear();
     for (const QString& line : all)
         addItem(makeItem(line));
