@@ -4,6 +4,9 @@
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tavorin {
 
 namespace {
@@ -173,6 +176,42 @@ bool ForEachRecord(const QString& path, int recordSize,
         if (!file.read(i, &bytes))
             continue;
         visit(bytes, i);
+    }
+    file.close();
+    return true;
+}
+
+bool ForEachRecordData(const QString& path, int recordSize,
+                       const std::function<void(const char* record, qint64 index)>& visit, QString* error,
+                       qint64* counted)
+{
+    RecordFile file(path, recordSize);
+    const auto fail = [&] {
+        if (error)
+            *error = file.errorString();
+        return false;
+    };
+    if (!file.open())
+        return fail();
+    const qint64 count = file.count();
+    if (count < 0)
+        return fail();
+    if (counted)
+        *counted = count;
+    // About a megabyte a read: few calls, and the block stays in the processor's cache.
+    const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / recordSize);
+    std::vector<char> block(size_t(std::min(perBlock, std::max<qint64>(count, 1)) * recordSize));
+    for (qint64 first = 0; first < count; first += perBlock) {
+        const qint64 records = std::min(perBlock, count - first);
+        if (file.readRecords(first, records, block.data())) {
+            for (qint64 i = 0; i < records; ++i)
+                visit(block.data() + i * recordSize, first + i);
+            continue;
+        }
+        // Record by record, passing over those that cannot be read.
+        for (qint64 i = 0; i < records; ++i)
+            if (file.readRecords(first + i, 1, block.data()))
+                visit(block.data(), first + i);
     }
     file.close();
     return true;

@@ -146,32 +146,56 @@ int InvoiceRecord::FieldIndex(const QString& name)
 
 QString InvoiceTexts::text(const QString& name) const { return text(InvoiceRecord::FieldIndex(name)); }
 
-InvoiceTexts InvoiceRecord::decode() const
+namespace {
+
+// Decodes the fields that `each` names (ascending) into one buffer; the others stay empty.
+template <typename EachField>
+void decodeInto(quint16* bounds, QString& chars, const char* data, EachField each)
 {
-    const std::vector<FieldSpec>& fields = layout().fields();
-    const char* data = bytes().constData();
+    const std::vector<FieldSpec>& fields = schema().layout.fields();
     // First the stored bytes of every text, then one buffer for all of them.
     std::array<QByteArrayView, InvoiceFieldCount> stored;
     qsizetype total = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const FieldSpec& f = fields[i];
+    each([&](int i) {
+        const FieldSpec& f = fields[size_t(i)];
         if (data[f.offset] != 0) { // most of the 50 goods lines are empty
-            stored[i] = StoredFixedText(data + f.offset, f.width);
-            total += stored[i].size();
+            stored[size_t(i)] = StoredFixedText(data + f.offset, f.width);
+            total += stored[size_t(i)].size();
         }
-    }
-    InvoiceTexts texts;
-    texts.m_chars = QString(total, Qt::Uninitialized);
-    QChar* out = texts.m_chars.data();
+    });
+    chars = QString(total, Qt::Uninitialized);
+    QChar* out = chars.data();
     quint16 at = 0;
     for (size_t i = 0; i < stored.size(); ++i) {
-        texts.m_bounds[i] = at;
+        bounds[i] = at;
         if (!stored[i].isEmpty()) {
             DecodeWindows1252Into(stored[i].data(), stored[i].size(), out + at);
             at = quint16(at + stored[i].size());
         }
     }
-    texts.m_bounds[stored.size()] = at;
+    bounds[stored.size()] = at;
+}
+
+} // namespace
+
+InvoiceTexts InvoiceRecord::decode() const
+{
+    InvoiceTexts texts;
+    const char* data = bytes().constData();
+    decodeInto(texts.m_bounds.data(), texts.m_chars, data, [](auto visit) {
+        for (int i = 0; i < InvoiceFieldCount; ++i)
+            visit(i);
+    });
+    return texts;
+}
+
+InvoiceTexts InvoiceRecord::DecodeFields(const char* record, const std::vector<int>& fields)
+{
+    InvoiceTexts texts;
+    decodeInto(texts.m_bounds.data(), texts.m_chars, record, [&fields](auto visit) {
+        for (int i : fields)
+            visit(i);
+    });
     return texts;
 }
 

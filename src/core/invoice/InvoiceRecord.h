@@ -48,6 +48,9 @@ public:
 
     // Every stored value at once.
     InvoiceTexts decode() const;
+    // Only the fields `fields` (indexes of the layout, ascending) of a record's bytes; every other
+    // field reads as empty. For the lists, which show or filter a few fields of each invoice.
+    static InvoiceTexts DecodeFields(const char* record, const std::vector<int>& fields);
     // The index of a field in the layout; throws std::out_of_range for a name not in the layout.
     static int FieldIndex(const QString& name);
 };
