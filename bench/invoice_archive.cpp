@@ -148,17 +148,12 @@ void registerCases()
     bench::RegisterCase(kArchive, "count and decode", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
-            InvoiceArchive archive(path);
-            if (!archive.open())
-                state.SkipWithError("cannot open the archive");
-            const qint64 count = archive.count();
-            InvoiceRecord record;
-            for (qint64 i = 0; i < count; ++i) {
-                if (!archive.read(i, &record))
-                    state.SkipWithError("unreadable record");
-                const InvoiceTexts texts = record.decode();
-                benchmark::DoNotOptimize(texts[0].data());
-            }
+            qint64 decoded = 0;
+            if (!ForEachInvoice(path, [&](const InvoiceTexts& texts, qint64) {
+                    benchmark::DoNotOptimize(texts[0].data());
+                    ++decoded;
+                }) || decoded != invoices)
+                state.SkipWithError("unreadable archive");
         }
     });
 
@@ -166,17 +161,13 @@ void registerCases()
     bench::RegisterCase(kArchive, "browse decode", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
-            InvoiceArchive archive(path);
-            if (!archive.open())
-                state.SkipWithError("cannot open the archive");
-            const qint64 count = archive.count();
-            InvoiceRecord record;
-            for (qint64 i = 0; i < count; ++i) {
-                if (!archive.read(i, &record))
-                    state.SkipWithError("unreadable record");
-                const std::vector<FormWrite> writes = InvoiceFormWrites(record);
-                benchmark::DoNotOptimize(writes.data());
-            }
+            qint64 decoded = 0;
+            if (!ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64) {
+                    const std::vector<FormWrite> writes = InvoiceFormWrites(record);
+                    benchmark::DoNotOptimize(writes.data());
+                    ++decoded;
+                }) || decoded != invoices)
+                state.SkipWithError("unreadable archive");
         }
     });
 

@@ -54,8 +54,8 @@ QString InvoiceListLine(const InvoiceTexts& invoice)
 
 bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
 {
-    return ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
-        visit(InvoiceRecord(bytes).decode(), index + 1);
+    return ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
+        visit(InvoiceRecord::Decode(record), index + 1);
     });
 }
 
@@ -146,10 +146,9 @@ InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path)
 {
     InvoiceLookup lookup;
     const QString wanted = Trim(chosen);
-    lookup.ok = ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
-        const InvoiceRecord record(bytes);
-        if (Trim(InvoiceListLine(record.decode())) == wanted)
-            lookup.invoice = ChosenInvoice{record, index + 1};
+    lookup.ok = ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
+        if (Trim(InvoiceListLine(InvoiceRecord::DecodeFields(record, InvoiceListFields::Line()))) == wanted)
+            lookup.invoice = ChosenInvoice{InvoiceRecord(QByteArray(record, InvoiceRecordSize)), index + 1};
     });
     return lookup;
 }

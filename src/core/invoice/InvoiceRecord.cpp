@@ -77,6 +77,7 @@ constexpr const char* kPaid = "chkSaldata";
 
 struct Schema {
     RecordLayout layout;
+    QString controlNames; // the characters of every control name, which `controls` views
     std::vector<QString> controls;
     std::vector<int> flagIndex; // indexes of the flag fields, in stored order
 };
@@ -111,6 +112,7 @@ Schema buildSchema()
         if (f.isFlag)
             s.flagIndex.push_back(i);
     }
+    PackNames(s.controls, s.controlNames);
     return s;
 }
 
@@ -178,10 +180,11 @@ void decodeInto(quint16* bounds, QString& chars, const char* data, EachField eac
 
 } // namespace
 
-InvoiceTexts InvoiceRecord::decode() const
+InvoiceTexts InvoiceRecord::decode() const { return Decode(bytes().constData()); }
+
+InvoiceTexts InvoiceRecord::Decode(const char* data)
 {
     InvoiceTexts texts;
-    const char* data = bytes().constData();
     decodeInto(texts.m_bounds.data(), texts.m_chars, data, [](auto visit) {
         for (int i = 0; i < InvoiceFieldCount; ++i)
             visit(i);
@@ -220,44 +223,69 @@ InvoiceRecord InvoiceRecordFromForm(const FormTexts& form)
 
 std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record)
 {
-    const Schema& s = schema();
-    const InvoiceTexts texts = record.decode();
-    const std::vector<FieldSpec>& fields = s.layout.fields();
-    const auto flagOf = [&](const char* name) { return record.flag(QLatin1String(name)); };
+    return InvoiceFormWrites(record.bytes().constData());
+}
 
+std::vector<FormWrite> InvoiceFormWrites(const char* data)
+{
+    const Schema& s = schema();
+    const std::vector<FieldSpec>& fields = s.layout.fields();
+    // The flags' controls bear their fields' names; both are looked up once for the program.
+    struct Flag {
+        int index;
+        const QString& control;
+    };
+    const auto flag = [&s](const char* name) {
+        const int index = InvoiceRecord::FieldIndex(QLatin1String(name));
+        return Flag{index, s.controls[size_t(index)]};
+    };
+    static const Flag issuer[2] = {flag(kIssuerName.first), flag(kIssuerName.second)};
+    static const Flag customer[2] = {flag(kCustomerName.first), flag(kCustomerName.second)};
+    static const Flag recipient[2] = {flag(kRecipient.first), flag(kRecipient.second)};
+    static const Flag paidFlag = flag(kPaid);
+    const auto flagOf = [&](const Flag& f) { return ReadYesNoFlag(data + fields[size_t(f.index)].offset); };
+    const auto stored = [&](size_t i) { return StoredFixedText(data + fields[i].offset, fields[i].width); };
     std::vector<FormWrite> writes;
     writes.reserve(fields.size() + 8);
+    // The goods lines are stored column by column, and a column often holds one text line after
+    // line (the rate, the discount, the quantity): such a text is shared with the field before.
+    const auto writeTexts = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const QByteArrayView bytes = stored(i);
+            if (i > from && !bytes.isEmpty() && bytes == stored(i - 1))
+                writes.push_back({s.controls[i], writes.back().text});
+            else
+                writes.push_back({s.controls[i], DecodeWindows1252(bytes.data(), int(bytes.size()))});
+        }
+    };
     const size_t firstFlag = size_t(s.flagIndex.front());
     const size_t lastFlag = size_t(s.flagIndex.back());
-    for (size_t i = 0; i < firstFlag; ++i)
-        writes.push_back({s.controls[i], texts.text(int(i))});
+    writeTexts(0, firstFlag);
 
-    const auto put = [&](const char* control, bool on) { writes.push_back({QLatin1String(control), tick(on)}); };
-    for (const FlagPair& pair : {kCustomerName, kRecipient}) {
-        put(pair.first, false);
-        put(pair.second, false);
+    const auto put = [&](const Flag& f, bool on) { writes.push_back({f.control, tick(on)}); };
+    for (const Flag* pair : {customer, recipient}) {
+        put(pair[0], false);
+        put(pair[1], false);
     }
     // Ticking a radio button unticks its partner; unticking one leaves the partner alone.
-    for (const auto& [own, partner] : {std::pair{kIssuerName.first, kIssuerName.second},
-                                       std::pair{kIssuerName.second, kIssuerName.first}}) {
-        if (const std::optional<bool> on = flagOf(own)) {
-            put(own, *on);
+    for (const auto& [own, partner] : {std::pair{&issuer[0], &issuer[1]}, std::pair{&issuer[1], &issuer[0]}}) {
+        if (const std::optional<bool> on = flagOf(*own)) {
+            put(*own, *on);
             if (*on)
-                put(partner, false);
+                put(*partner, false);
         }
     }
     // The second stored flag of a customer pair is not read: the pair follows its first flag.
-    for (const FlagPair& pair : {kCustomerName, kRecipient}) {
-        if (const std::optional<bool> on = flagOf(pair.first)) {
-            put(pair.first, *on);
-            put(pair.second, !*on);
+    for (const Flag* pair : {customer, recipient}) {
+        if (const std::optional<bool> on = flagOf(pair[0])) {
+            put(pair[0], *on);
+            put(pair[1], !*on);
         }
     }
-    if (const std::optional<bool> paid = flagOf(kPaid))
-        put(kPaid, *paid);
+    if (const std::optional<bool> paid = flagOf(paidFlag))
+        put(paidFlag, *paid);
 
-    for (size_t i = lastFlag + 1; i < fields.size(); ++i)
-        writes.push_back({s.controls[i], texts.text(int(i))});
+    writeTexts(lastFlag + 1, fields.size());
     return writes;
 }
 
