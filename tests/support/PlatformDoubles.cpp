@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,20 @@ int PdfPageCount(const QString& path)
     bool ok = false;
     const int pages = PdfInfoField(path, QStringLiteral("Pages")).toInt(&ok);
     return ok ? pages : -1;
+}
+
+QImage PdfPageImage(const QString& path, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                               QStringLiteral("-r"), QString::number(dpi), path, stem});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm failed on " << path.toStdString();
+        return QImage();
+    }
+    return QImage(stem + QStringLiteral(".png"));
 }
 
 QString FoldBlanks(const QString& text)

@@ -4,6 +4,7 @@
 // dialog without a scripted answer fails the test and answers Cancel/No instead of blocking.
 #include "ui/platform/Platform.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -111,6 +112,8 @@ QString PdfText(const QString& path);
 // A field of what pdfinfo tells about a PDF file ("Title", "Pages"); the page count as a number.
 QString PdfInfoField(const QString& path, const QString& field);
 int PdfPageCount(const QString& path);
+// The first page of a PDF file as pdftoppm draws it at `dpi` dots per inch (null when it fails).
+QImage PdfPageImage(const QString& path, int dpi);
 // Runs of blanks folded into one: the PDF places words, pdftotext guesses the blanks between them.
 QString FoldBlanks(const QString& text);
 // Each line must appear in `text` after the one before it (blanks folded on both sides).

@@ -38,7 +38,7 @@ int hexDigit(QChar c)
     return -1;
 }
 
-IniFile passwordFile() { return IniFile(DataFolder::file(QString::fromLatin1(files::Password))); }
+IniFile passwordFile() { return IniFile(DataFolder::file(files::Password)); }
 
 QString message(const char* text) { return QString::fromUtf8(text); }
 

@@ -9,6 +9,7 @@ class DataFolder {
 public:
     static QString path();
     static QString file(const QString& name); // path() + "/" + name
+    static QString file(const char* name) { return file(QString::fromLatin1(name)); } // files::...
     static void set(const QString& folder);   // an empty text returns to the executable's folder
 };
 

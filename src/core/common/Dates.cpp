@@ -32,4 +32,24 @@ QString FormatDateText(const QDate& date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+const QStringList& MonthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+    };
+    return names;
+}
+
+int MonthOfName(const QString& name)
+{
+    const QString lowered = LowerCaseAscii(Trim(name));
+    for (int i = 0; i < MonthNames().size(); ++i)
+        if (lowered == LowerCaseAscii(MonthNames()[i]))
+            return i + 1;
+    return 0;
+}
+
 } // namespace tavorin

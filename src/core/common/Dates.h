@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tavorin {
@@ -9,5 +10,10 @@ namespace tavorin {
 std::optional<QDate> ParseDateText(const QString& text);
 bool IsValidDateText(const QString& text);
 QString FormatDateText(const QDate& date);
+
+// The months as the windows' drop-down lists offer them, "Gennaio" to "Dicembre".
+const QStringList& MonthNames();
+// The month of a name (trimmed, A..Z without regard to case): 1 to 12, or 0 for no month.
+int MonthOfName(const QString& name);
 
 } // namespace tavorin

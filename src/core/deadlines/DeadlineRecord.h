@@ -7,7 +7,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
-#include "core/invoice/IncomeSummary.h"
+#include "core/common/Dates.h"
 
 namespace tavorin {
 

@@ -7,26 +7,6 @@
 
 namespace tavorin {
 
-const QStringList& MonthNames()
-{
-    static const QStringList names = {
-        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
-    };
-    return names;
-}
-
-int MonthOfName(const QString& name)
-{
-    const QString lowered = LowerCaseAscii(Trim(name));
-    for (int i = 0; i < MonthNames().size(); ++i)
-        if (lowered == LowerCaseAscii(MonthNames()[i]))
-            return i + 1;
-    return 0;
-}
-
 QString IntervalDateText(const QString& day, const QString& monthName, const QString& year)
 {
     const int month = MonthOfName(monthName);

@@ -14,10 +14,6 @@ namespace tavorin {
 // read it; an invoice whose date or total cannot be read is passed over, so a total always equals
 // the sum of what is listed.
 
-// The months of the period window's drop-down lists, "Gennaio" to "Dicembre".
-const QStringList& MonthNames();
-// The month of a name (trimmed, A..Z without regard to case): 1 to 12, or 0 for no month.
-int MonthOfName(const QString& name);
 // The date text of a day ("05"), a month name and a year: "05/03/2024"; empty for no month.
 QString IntervalDateText(const QString& day, const QString& monthName, const QString& year);
 

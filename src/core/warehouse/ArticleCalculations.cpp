@@ -43,12 +43,14 @@ PriceTexts SeparateVat(PriceTexts f)
     return f;
 }
 
-StockValueTexts CalculateStockValue(StockValueTexts f)
+StockValueTexts CalculateStockValue(StockValueTexts f, StockValueRounding rounding)
 {
     f.cost = orDefault(f.cost, ZeroAmount);
     f.stock = orDefault(f.stock, QStringLiteral("0"));
     f.value = orDefault(f.value, ZeroAmount);
-    f.value = amountText(TextToNumber(f.cost) * TextToNumber(f.stock));
+    const double value = TextToNumber(f.cost) * TextToNumber(f.stock);
+    f.value = rounding == StockValueRounding::ThroughText ? amountText(value)
+                                                          : NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, 2)));
     return f;
 }
 

@@ -27,8 +27,15 @@ struct StockValueTexts {
     QString value; // txtValore
     bool operator==(const StockValueTexts&) const = default;
 };
+// How cost x stock becomes an amount of cents. The card and the invoice's article import write
+// the product as a number text (15 significant digits) and round what that text reads back as;
+// the transport document's article import rounds the product itself. The two part where the
+// product lies a hair off a half cent: 1,07 x 2,5 gives 2,67 through the text and 2,68 directly.
+enum class StockValueRounding { ThroughText, Direct };
+
 // "Calcola valore": cost x stock. Blank fields are first "0,00", "0" and "0,00".
-StockValueTexts CalculateStockValue(StockValueTexts fields);
+StockValueTexts CalculateStockValue(StockValueTexts fields,
+                                    StockValueRounding rounding = StockValueRounding::ThroughText);
 
 // What a failed calculation leaves in the card: the price, the rate and the price with VAT, or
 // the cost, the stock and the value.

@@ -66,7 +66,8 @@ QString ImportQuantityExit(const QString& text)
     return NumberToText(RoundToDecimals(value, 4));
 }
 
-StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, const QString& path)
+StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
+                              const QString& path)
 {
     StockUpdate update;
     RecordFile file(path, ArticleRecordSize);
@@ -93,7 +94,7 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     const QString newStock = NumberToText(stock - wanted);
     QString value = QStringLiteral("0,00");
     try {
-        value = CalculateStockValue({record["Costo"], newStock, record["Valore"]}).value;
+        value = CalculateStockValue({record["Costo"], newStock, record["Valore"]}, rounding).value;
     } catch (const ConversionError&) {
         // A cost that is not a number values the stock at nothing.
     }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
 
 namespace tavorin {
@@ -38,8 +39,9 @@ QString ImportQuantityExit(const QString& text);
 // Lowering the stock of the chosen article by `quantity` (blank counts as 0). Under the file's
 // lock the record at `position` is read again; it must still be the article chosen (same code).
 // The quantity is checked against that record's stock, the new stock and the value (cost x new
-// stock; "0,00" when the cost is not a number) are written into exactly that record, and only
-// then is the lock released, so a change made meanwhile by another workstation is never lost.
+// stock rounded as `rounding` says; "0,00" when the cost is not a number) are written into
+// exactly that record, and only then is the lock released, so a change made meanwhile by another
+// workstation is never lost.
 struct StockUpdate {
     enum class Outcome {
         Done,        // stored; `article` holds the record as written
@@ -50,7 +52,7 @@ struct StockUpdate {
     Outcome outcome = Outcome::Failed;
     ChosenArticle article;
 };
-StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity,
+StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path = ArticleArchivePath());
 
 // The message of a quantity above the stock.

@@ -45,9 +45,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     setWindowTitle(QStringLiteral(" Allega file"));
     setFixedSize(634, 534);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     const QString instructions[] = {
         QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."),

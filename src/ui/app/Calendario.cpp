@@ -21,9 +21,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     setWindowTitle(QStringLiteral(" Importazione data"));
     setFixedSize(253, 294);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     lblCampo001 = new QLabel(QStringLiteral("Importare una data:"), this);
     lblCampo001->setObjectName(QStringLiteral("lblCampo001"));

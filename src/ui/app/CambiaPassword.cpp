@@ -57,9 +57,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     m_ok->setEnabled(false);
     auto* close = AddButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(224, 314, 130, 34));
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
+    m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     for (LineEdit* edit : edits)
         connect(edit, &QLineEdit::textChanged, this, [this] { guarded([this] { txtChange(); }); });

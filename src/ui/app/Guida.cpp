@@ -76,7 +76,7 @@ void TfrmGuida::paintEvent(QPaintEvent*)
 
 void TfrmGuida::lnkWebClick()
 {
-    platform::shell().open(QLatin1Char('"') + DataFolder::file(QString::fromLatin1(files::Manual)) + QLatin1Char('"'));
+    platform::shell().open(QLatin1Char('"') + DataFolder::file(files::Manual) + QLatin1Char('"'));
 }
 
 void OpenHelpWindow(QWidget* owner, const QString& title, const QString& text)

@@ -22,7 +22,7 @@ constexpr QSize kLogoSize(297, 184);
 
 QString logoPath()
 {
-    return DataFolder::file(QString::fromLatin1(files::Logo));
+    return DataFolder::file(files::Logo);
 }
 
 // A picture file as it stands; a null image when it is missing, damaged or not a picture.

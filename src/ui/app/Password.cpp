@@ -47,9 +47,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     auto* change = AddButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"),
                              QRect(122, 352, 190, 34));
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
+    m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     connect(m_password, &QLineEdit::textChanged, this, [this] { guarded([this] { txtPasswordChange(); }); });
     // Enter logs in when something is typed; it never moves the focus.

@@ -20,7 +20,10 @@
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ExpDDT.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/StampaDDT_Fronte.h"
+#include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/deadlines/Confermati.h"
 #include "ui/deadlines/DaConfermare.h"
@@ -98,10 +101,10 @@ const StartupWindow Table[] = {
     {"frmImpEsenzioneIva", make<TfrmImpEsenzioneIva>},
     {"frmTrovaDDT", make<TfrmTrovaDDT>},
     {"frmExpDDT", make<TfrmExpDDT>},
-    {"frmImportaMagazzinoDDT", nullptr},
+    {"frmImportaMagazzinoDDT", make<TfrmImportaMagazzinoDDT>},
     {"frmTrovaClienti", make<TfrmTrovaClienti>},
-    {"frmStampaDDT_Retro", nullptr},
-    {"frmStampaDDT_Fronte", nullptr},
+    {"frmStampaDDT_Retro", make<TfrmStampaDDT_Retro>},
+    {"frmStampaDDT_Fronte", make<TfrmStampaDDT_Fronte>},
     {"frmMenuFattureXML", make<TfrmMenuFattureXML>},
     {"frmAliquoteIva", make<TfrmAliquoteIva>},
     {"frmMenuRiepCosti", make<TfrmMenuRiepCosti>},

@@ -1,10 +1,13 @@
 #include "ui/common/ArticleImportWindow.h"
+#include "ui/common/Windows.h"
 
 #include "core/common/ListRules.h"
+#include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
 #include "ui/app/AppWindows.h"
 #include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -14,16 +17,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tavorin {
 
 namespace {
 
-ListWindow::Options importOptions()
+ListWindow::Options importOptions(const QString& kind)
 {
     ListWindow::Options o;
-    o.kind = QStringLiteral("ArticleImportWindow");
+    o.kind = kind;
     o.itemWidth = 1500;
     o.countName = QStringLiteral("lblTrovate");
     o.printTitle = QStringLiteral("Riepilogo articoli in magazzino");
@@ -46,70 +51,72 @@ SearchWindow::SearchOptions importFilters()
     return s;
 }
 
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
-ArticleImportWindow::ArticleImportWindow(QWidget* parent)
-    : SearchWindow(importOptions(), importFilters(), parent)
+ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
+    : SearchWindow(importOptions(target.kind), importFilters(), parent)
+    , m_target(target)
 {
     setWindowTitle(QStringLiteral(" Importa articoli da magazzino"));
     setFixedSize(862, 560);
     setCountLine(ListCountLine(0));
 
-    m_memory = hiddenLabel(this, QStringLiteral("lblMemory"), QString());
-    m_cost = hiddenLabel(this, QStringLiteral("lblCosto"), QStringLiteral("0"));
-    m_value = hiddenLabel(this, QStringLiteral("lblValore"), QStringLiteral("0"));
-    m_position = hiddenLabel(this, QStringLiteral("lblPosizione"), QStringLiteral("0"));
+    m_cost = HiddenLabel(this, QStringLiteral("lblCosto"), QStringLiteral("0"));
+    m_value = HiddenLabel(this, QStringLiteral("lblValore"), QStringLiteral("0"));
+    m_position = HiddenLabel(this, QStringLiteral("lblPosizione"), QStringLiteral("0"));
 
+    // The chosen article: each caption over its value on a pale box, the quantity to unload last.
     auto* chosen = new QGridLayout;
     chosen->setHorizontalSpacing(10);
     chosen->setVerticalSpacing(2);
     const auto caption = [this](const QString& text) {
         auto* label = new QLabel(text, listPage());
-        label->setFont(LayoutFont("Verdana", 12, true));
+        label->setFont(LayoutFont("Verdana", 10, true));
         return label;
     };
-    const auto value = [this](const QString& name) {
+    const auto value = [this](const QString& name, Qt::Alignment alignment) {
         auto* label = new QLabel(listPage());
         label->setObjectName(name);
-        label->setFont(LayoutFont("Verdana", 12));
+        label->setFont(LayoutFont("Verdana", 12, true));
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("background-color: #DCE4EE; border: 1px solid #B0C4DE; padding: 2px 4px;"));
+        label->setFixedHeight(28);
         return label;
     };
-    m_code = value(QStringLiteral("lblCodice"));
-    m_description = value(QStringLiteral("lblDescrizione"));
-    m_stock = value(QStringLiteral("lblGiacenza"));
-    chosen->addWidget(caption(QStringLiteral("Codice articolo:")), 0, 0);
-    chosen->addWidget(m_code, 0, 1);
-    chosen->addWidget(caption(QStringLiteral("Descrizione:")), 1, 0);
-    chosen->addWidget(m_description, 1, 1);
-    chosen->addWidget(caption(QStringLiteral("Giacenza attuale:")), 2, 0);
-    chosen->addWidget(m_stock, 2, 1);
-    chosen->setColumnStretch(1, 1);
-
-    auto* quantityBox = new QVBoxLayout;
-    quantityBox->addWidget(caption(QStringLiteral("Quantità da scaricare:")));
+    m_code = value(QStringLiteral("lblCodice"), Qt::AlignLeft);
+    m_description = value(QStringLiteral("lblDescrizione"), Qt::AlignLeft);
+    m_stock = value(QStringLiteral("lblGiacenza"), Qt::AlignHCenter);
     m_quantity = new LineEdit(QStringLiteral("txtQuant"), listPage());
     m_quantity->setText(QStringLiteral("0"));
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setMaximumLength(6);
-    m_quantity->setFont(LayoutFont("Verdana", 15, true));
-    m_quantity->setFixedWidth(120);
-    quantityBox->addWidget(m_quantity);
-    chosen->addLayout(quantityBox, 0, 2, 3, 1);
+    m_quantity->setFont(LayoutFont("Verdana", 12, true));
+    m_quantity->setFixedHeight(28);
+    const std::pair<QString, QWidget*> columns[] = {
+        {QStringLiteral("Codice articolo:"), m_code},
+        {QStringLiteral("Descrizione:"), m_description},
+        {QStringLiteral("Giacenza attuale:"), m_stock},
+        {QStringLiteral("Quantità da scaricare:"), m_quantity},
+    };
+    for (int column = 0; column < 4; ++column) {
+        chosen->addWidget(caption(columns[column].first), 0, column);
+        chosen->addWidget(columns[column].second, 1, column);
+    }
+    chosen->setColumnStretch(0, 2);
+    chosen->setColumnStretch(1, 5);
+    chosen->setColumnStretch(2, 1);
+    chosen->setColumnStretch(3, 1);
+    m_code->setMinimumWidth(160);
+    m_stock->setMinimumWidth(120);
+    m_quantity->setFixedWidth(170);
 
     auto* importButtons = new QHBoxLayout;
-    auto* lower = new QPushButton(QStringLiteral("Importa articolo e aggiorna giacenza"), listPage());
-    lower->setObjectName(QStringLiteral("btnAggiorna"));
     auto* keep = new QPushButton(QStringLiteral("Importa articolo senza aggiornare giacenza"), listPage());
     keep->setObjectName(QStringLiteral("btnNonAggiornare"));
-    for (QPushButton* b : {lower, keep}) {
+    auto* lower = new QPushButton(QStringLiteral("Importa articolo e aggiorna giacenza"), listPage());
+    lower->setObjectName(QStringLiteral("btnAggiorna"));
+    for (QPushButton* b : {keep, lower}) {
         b->setFont(LayoutFont("Verdana", 12));
         b->setMinimumHeight(30);
         b->setCursor(Qt::PointingHandCursor);
@@ -118,10 +125,13 @@ ArticleImportWindow::ArticleImportWindow(QWidget* parent)
     extraLayout()->addLayout(chosen);
     extraLayout()->addLayout(importButtons);
 
+    // The heading of the list.
     auto* hint = new QLabel(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), listPage());
     hint->setFont(LayoutFont("Verdana", 12));
-    hint->setStyleSheet(QStringLiteral("color: #DC143C;"));
-    extraLayout()->insertWidget(0, hint);
+    hint->setStyleSheet(QStringLiteral("color: white; padding: 3px 4px;"
+                                       "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 black, stop:1 #7F7F7F);"));
+    auto* page = static_cast<QVBoxLayout*>(listPage()->layout());
+    page->insertWidget(page->indexOf(list()), hint);
 
     FocusFrameToggle(m_quantity);
     UseAmountKeyFilter(m_quantity);
@@ -132,6 +142,19 @@ ArticleImportWindow::ArticleImportWindow(QWidget* parent)
             [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(item->text()); }); });
     connect(lower, &QPushButton::clicked, this, [this] { guarded([this] { importLoweringStock(); }); });
     connect(keep, &QPushButton::clicked, this, [this] { guarded([this] { importKeepingStock(); }); });
+}
+
+// Each page is a pale panel on the window's dark-to-light background.
+void ArticleImportWindow::paintEvent(QPaintEvent* event)
+{
+    SearchWindow::paintEvent(event);
+    QPainter painter(this);
+    PaintVerticalGradient(painter, rect(), Qt::black, Qt::white);
+    for (QWidget* panel : {filterPage(), listPage()}) {
+        if (panel->isVisible())
+            PaintVerticalGradient(painter, panel->geometry().adjusted(-8, -8, 8, 8), QColor(0xE4, 0xE4, 0xE4),
+                                  Qt::white, 6);
+    }
 }
 
 int ArticleImportWindow::LineOfTag(const QString& tag)
@@ -176,10 +199,23 @@ bool ArticleImportWindow::selectionChosen()
     return true;
 }
 
+void ArticleImportWindow::runForLine(int line)
+{
+    memory()->setText(QStringLiteral("linea") + LineSuffix(line));
+    exec();
+}
+
 void ArticleImportWindow::fill(const ChosenArticle& article)
 {
-    if (const int line = LineOfTag(m_memory->text()))
-        fillLine(line, article);
+    const int line = LineOfTag(memory()->text());
+    QWidget* document = WindowRegistry::find(m_target.document);
+    if (!line || !document)
+        return;
+    const QString nn = LineSuffix(line);
+    // The rate last: its change rule empties the line total and, for a rate, the nature code.
+    FormControls(document).write({{QStringLiteral("txtDescBene") + nn, article.description},
+                                  {QStringLiteral("txtPrezzoUni") + nn, article.price},
+                                  {QStringLiteral("txtPercIva") + nn, article.rate}});
 }
 
 void ArticleImportWindow::importLoweringStock()
@@ -192,7 +228,7 @@ void ArticleImportWindow::importLoweringStock()
         close(); // no record gives the line any more
         return;
     }
-    const StockUpdate update = LowerArticleStock(*m_chosen, m_quantity->text());
+    const StockUpdate update = LowerArticleStock(*m_chosen, m_quantity->text(), m_target.rounding);
     switch (update.outcome) {
     case StockUpdate::Outcome::AboveStock:
         platform::dialogs().warning(QuantityAboveStockMessage());

@@ -6,36 +6,45 @@ namespace tavorin {
 
 // The base of the article imports into a goods line (the invoice's and the transport
 // document's): the article search, the chosen article, the quantity to unload and the two import
-// buttons. The caller tag "linea01".."linea50" in lblMemory names the line; the subclass writes
-// the article's description, price and rate into that line of its window.
+// buttons. The caller tag "linea01".."linea50" in lblMemory names the line; the article's
+// description, price and rate go into that line of the document window on screen.
 class ArticleImportWindow : public SearchWindow {
     Q_OBJECT
 public:
-    explicit ArticleImportWindow(QWidget* parent = nullptr);
+    // What tells one import from the other.
+    struct Target {
+        QString kind;                // the window's class name: keys its remembered find text
+        QString document;            // the start-up instance that receives the line ("frmDDT")
+        StockValueRounding rounding; // how the stock value of a lowered stock is rounded
+    };
 
-    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
+    ArticleImportWindow(const Target& target, QWidget* parent = nullptr);
+
     LineEdit* quantity() const { return m_quantity; }
 
     // The goods line of a tag: "linea07" gives 7; any other text 0.
     static int LineOfTag(const QString& tag);
+
+    // Opens the window for goods line `line` (1..50) and returns once it has closed.
+    void runForLine(int line);
 
     // "Importa articolo e aggiorna giacenza" and "Importa articolo senza aggiornare giacenza".
     void importLoweringStock();
     void importKeepingStock();
 
 protected:
-    // Writes description, price and rate, in this order, into goods line `line` (1..50).
-    virtual void fillLine(int line, const ChosenArticle& article) = 0;
-
     std::optional<QStringList> findLines(const QStringList& filters) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void chooseLine(const QString& line);
     // The chosen article, chosen again when the selection moved without a click.
     bool selectionChosen();
+    // Description, price and rate, in this order, into the goods line of the caller tag.
     void fill(const ChosenArticle& article);
 
-    QLabel* m_memory = nullptr;
+    Target m_target;
+
     QLabel* m_code = nullptr;
     QLabel* m_description = nullptr;
     QLabel* m_stock = nullptr;

@@ -50,6 +50,22 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 } // namespace
 
+ListWindow::Options ListWindow::Options::Loading(const QString& kind, const QString& printTitle)
+{
+    Options o;
+    o.kind = kind;
+    o.printTitle = printTitle;
+    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    return o;
+}
+
+ListWindow::Options ListWindow::Options::Search(const QString& kind, const QString& printTitle)
+{
+    Options o = Loading(kind, printTitle);
+    o.countName = QStringLiteral("lblTrovate");
+    return o;
+}
+
 ListWindow::ListWindow(const Options& options, QWidget* parent)
     : ModalWindow(parent, options.frame)
     , m_options(options)

@@ -45,6 +45,11 @@ public:
             "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
         QString pickHint;             // the crimson line under the list; none when empty
         Frame frame = Frame::Fixed;
+
+        // A list whose double-clicked line loads its record, which the crimson line says.
+        static Options Loading(const QString& kind, const QString& printTitle = QString());
+        // A search's list: as Loading, with the count line "lblTrovate".
+        static Options Search(const QString& kind, const QString& printTitle);
     };
 
     ListWindow(const Options& options, QWidget* parent = nullptr);

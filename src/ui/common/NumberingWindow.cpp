@@ -23,9 +23,7 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
     setWindowTitle(QString::fromUtf16(texts.caption));
     setFixedSize(420, 307);
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
+    m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     group->setObjectName(QStringLiteral("grpNumerazione"));

@@ -98,9 +98,8 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     buttons->addWidget(m_searchButton);
     page->addLayout(buttons);
 
-    m_filterCount = new QLabel(QStringLiteral("0"), this);
-    m_filterCount->setObjectName(QStringLiteral("lblConta"));
-    m_filterCount->hide();
+    m_filterCount = HiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
+    m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     listPage()->hide();
     m_searchButton->installEventFilter(this);

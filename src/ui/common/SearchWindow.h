@@ -34,6 +34,7 @@ public:
     LineEdit* filter(const QString& name) const;
     QStringList filterTexts() const; // as typed, in the order of the filters
     QPushButton* searchButton() const { return m_searchButton; }
+    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag the opener writes
 
     // "Cerca".
     void search();
@@ -55,6 +56,7 @@ private:
     QPushButton* m_searchButton = nullptr;
     QLabel* m_waiting = nullptr;
     QLabel* m_filterCount = nullptr;
+    QLabel* m_memory = nullptr;
     std::function<QString(qsizetype)> m_countLine;
 };
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -115,6 +116,14 @@ void centre(QWidget* window, const QRect& area)
 }
 
 } // namespace
+
+QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
 
 void CentreOnScreen(QWidget* window)
 {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QLabel;
 
 namespace tavorin {
 
@@ -53,6 +54,10 @@ public:
 // Shows a navigation window (the main menu, an area's window) through its global instance,
 // maximised and active; false when there is none.
 bool ShowNavigationWindow(const QString& name);
+
+// A label the user never sees that keeps a value for the window's rules, such as the caller tag
+// "lblMemory" that the opener writes before showing the window.
+QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text = QString());
 
 // Places a window in the middle of its screen's working area, or over another window.
 void CentreOnScreen(QWidget* window);

@@ -9,11 +9,7 @@ namespace {
 
 ListWindow::Options listOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmRicontatta");
-    o.printTitle = QStringLiteral("Riepilogo clienti da ricontattare");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Loading(QStringLiteral("TfrmRicontatta"), QStringLiteral("Riepilogo clienti da ricontattare"));
 }
 
 } // namespace

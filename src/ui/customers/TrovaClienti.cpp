@@ -15,12 +15,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmTrovaClienti");
-    o.countName = QStringLiteral("lblTrovate");
-    o.printTitle = QStringLiteral("Riepilogo clienti");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaClienti"), QStringLiteral("Riepilogo clienti"));
 }
 
 SearchWindow::SearchOptions filterOptions()
@@ -46,9 +41,6 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
     setWindowTitle(QStringLiteral(" Trova clienti in archivio"));
     setFixedSize(862, 560);
     setCountLine(ListCountLine(0));
-    m_memory = new QLabel(QStringLiteral("lblMemory"), this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
 }
 
 std::optional<QStringList> TfrmTrovaClienti::findLines(const QStringList& filters) { return SearchCustomers(filters); }
@@ -57,7 +49,7 @@ void TfrmTrovaClienti::pickLine(const std::optional<QString>& line)
 {
     // Whatever happens, a double-click ends the search; a failed pick says nothing.
     try {
-        const std::optional<CustomerPick> pick = CustomerPickOf(m_memory->text());
+        const std::optional<CustomerPick> pick = CustomerPickOf(memory()->text());
         if (line && pick) {
             if (const std::optional<ChosenCustomer> chosen = FindCustomerByLine(*line, CustomerListLine)) {
                 if (pick->target == CustomerPickTarget::CustomerCard) {

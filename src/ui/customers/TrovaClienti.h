@@ -11,14 +11,12 @@ class TfrmTrovaClienti : public SearchWindow {
 public:
     explicit TfrmTrovaClienti(QWidget* parent = nullptr);
 
-    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
 
 protected:
     std::optional<QStringList> findLines(const QStringList& filters) override;
     void pickLine(const std::optional<QString>& line) override;
 
 private:
-    QLabel* m_memory = nullptr;
 };
 
 // Opens a new customer search owned by `owner` with the caller tag `tag`, modally.

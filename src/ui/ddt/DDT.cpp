@@ -21,9 +21,12 @@
 #include "ui/common/Navigation.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Toolbar.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/StampaDDT_Fronte.h"
+#include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/platform/ErrorBoundary.h"
 
@@ -51,8 +54,6 @@ constexpr int kCaptionGap = 20;
 
 // The caption the numbering window carries when this window opens it.
 const char16_t kNumberingCaption[] = u" Impostazione inizio numerazione DDT";
-
-QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
 
 int fieldIndex(const char* control)
 {
@@ -108,17 +109,12 @@ QAbstractButton* TfrmDDT::button(const char* name) const
 
 void TfrmDDT::buildToolbar()
 {
-    struct Tool {
-        const char* name;
-        Picture picture;
-        const char16_t* hint;
-    };
-    const std::vector<std::vector<Tool>> groups = {
+    const std::vector<std::vector<ToolbarTool>> groups = {
         {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di un nuovo DDT."},
          {"cmdSalva", Picture::Save, u"Salva in archivio il DDT corrente."},
          {"cmdTrova", Picture::Find, u"Trova un DDT in archivio."}},
-        {{"cmdStampaFronte", Picture::Print, u"Stampa il fronte del DDT corrente."}},
-        {{"cmdStampaRetro", Picture::Print, u"Stampa il retro del DDT corrente."}},
+        {{"cmdStampaFronte", Picture::Print, u"Stampa il fronte del DDT corrente.", u"Fronte"}},
+        {{"cmdStampaRetro", Picture::Print, u"Stampa il retro del DDT corrente.", u"Retro"}},
         {{"cmdPrimo", Picture::First, u"Visualizza il primo DDT in archivio."},
          {"cmdIndietro", Picture::Previous, u"Visualizza il DDT precedente in archivio."},
          {"lblPosizione", Picture::New, nullptr},
@@ -129,57 +125,7 @@ void TfrmDDT::buildToolbar()
         {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
          {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}},
     };
-    constexpr int pitch = 46;
-    constexpr int top = 8;
-    constexpr int height = 56;
-    constexpr int printWidth = 102;
-    int x = 40;
-    int groupNumber = 0;
-    for (const auto& group : groups) {
-        ++groupNumber;
-        int width = 10;
-        for (const Tool& tool : group) {
-            const QLatin1String name(tool.name);
-            width += name == QLatin1String("lblPosizione")                                        ? 60
-                     : name.startsWith(QLatin1String("cmdStampa")) ? printWidth : pitch;
-        }
-        auto* shape = new ShapeRect(QStringLiteral("sfoToolbar0%1").arg(groupNumber), Qt::white,
-                                    QColor(0xA9, 0xBE, 0xD3), m_container, 8);
-        shape->setGeometry(x, top, width, height);
-        m_hints->clearOver(shape);
-        int bx = x + 5;
-        for (const Tool& tool : group) {
-            const QString name = QString::fromLatin1(tool.name);
-            if (name == QLatin1String("lblPosizione")) {
-                m_position = new QLabel(m_container);
-                m_position->setObjectName(name);
-                m_position->setGeometry(bx, top + 16, 60, 24);
-                m_position->setAlignment(Qt::AlignCenter);
-                m_position->setFont(LayoutFont("Verdana", 14, true));
-                m_position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
-                bx += 60;
-                continue;
-            }
-            const bool print = name.startsWith(QLatin1String("cmdStampa"));
-            auto* picture = new DrawnPicture(
-                name,
-                print ? CaptionedPicturePaint(tool.picture,
-                                              name.endsWith(QLatin1String("Fronte")) ? QStringLiteral("Fronte")
-                                                                                     : QStringLiteral("Retro"),
-                                              LayoutFont("Verdana", 13, true))
-                      : PicturePaint(tool.picture, 5),
-                DrawnPicture::Role::Clickable, m_container);
-            if (print) {
-                picture->setGeometry(bx, top + 6, printWidth - 2, 44);
-                bx += printWidth;
-            } else {
-                picture->setGeometry(bx, top + 6, 44, 44);
-                bx += pitch;
-            }
-            m_hints->add(picture, QString::fromUtf16(tool.hint));
-        }
-        x += width + 10;
-    }
+    m_position = BuildToolbar(m_container, *m_hints, groups);
 }
 
 QAbstractButton* TfrmDDT::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
@@ -361,9 +307,7 @@ void TfrmDDT::buildStatusLine()
 
 void TfrmDDT::buildHidden()
 {
-    m_start = new QLabel(QStringLiteral("1"), m_container);
-    m_start->setObjectName(QStringLiteral("lblInizio"));
-    m_start->hide();
+    m_start = HiddenLabel(m_container, QStringLiteral("lblInizio"), QStringLiteral("1"));
 }
 
 void TfrmDDT::bindCommands()
@@ -394,7 +338,14 @@ void TfrmDDT::bindCommands()
     });
     onClick("cmdTrova", [this] { ShowDdtSearch(this, QStringLiteral("ddt")); });
     onClick("impCliente", [this] { ShowCustomerSearch(this, QStringLiteral("ddt")); });
-    // The two prints open their windows once those windows are part of the program.
+    onClick("cmdStampaFronte", [this] {
+        TfrmStampaDDT_Fronte window(this);
+        window.exec();
+    });
+    onClick("cmdStampaRetro", [this] {
+        TfrmStampaDDT_Retro window(this);
+        window.exec();
+    });
     connect(m_customerButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCondizioniClick(); }); });
     connect(m_goodsButton, &QPushButton::clicked, this, [this] { guarded([this] { btnBeniClick(); }); });
     connect(m_goods, &GoodsLineGrid::importRequested, this,
@@ -430,7 +381,7 @@ void TfrmDDT::closeEvent(QCloseEvent* event)
 
 void TfrmDDT::FormShow()
 {
-    const IniFile ini(settingsPath());
+    const IniFile ini(DataFolder::file(files::Settings));
     for (const SellerKey& key : SellerKeys)
         header(QLatin1String(key.control))->setText(ini.read(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key)));
     const VatRates stored = ReadStoredVatRates(ini);
@@ -442,7 +393,7 @@ void TfrmDDT::FormShow()
 
 void TfrmDDT::FormClose()
 {
-    IniFile ini(settingsPath());
+    IniFile ini(DataFolder::file(files::Settings));
     for (const SellerKey& key : SellerKeys)
         ini.write(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key),
                   Trim(header(QLatin1String(key.control))->text()));

@@ -5,6 +5,7 @@
 #include "core/common/GoodsLineRules.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/GoodsLineGridRules.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/invoice/VatNaturePicker.h"
 #include "ui/platform/ErrorBoundary.h"
 
@@ -21,11 +22,6 @@ void TfrmDDT::bindGoodsLines()
 
 void TfrmDDT::btnCalcolaTotFatturaClick() { CalculateGoodsLineTotals(*m_goods); }
 
-void TfrmDDT::impLineaClick(int line)
-{
-    // The article import of the transport document ("linea01".."linea50") opens here once it is
-    // part of the program.
-    Q_UNUSED(line);
-}
+void TfrmDDT::impLineaClick(int line) { TfrmImportaMagazzinoDDT(this).runForLine(line); }
 
 } // namespace tavorin

@@ -16,12 +16,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmTrovaDDT");
-    o.countName = QStringLiteral("lblTrovate");
-    o.printTitle = QStringLiteral("Riepilogo DDT");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaDDT"), QStringLiteral("Riepilogo DDT"));
 }
 
 SearchWindow::SearchOptions filterOptions()
@@ -57,9 +52,6 @@ TfrmTrovaDDT::TfrmTrovaDDT(QWidget* parent)
     setWindowTitle(QStringLiteral(" Trova DDT in archivio"));
     setFixedSize(862, 560);
     setCountLine(SummaryCountLine(0));
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
 }
 
 std::optional<QStringList> TfrmTrovaDDT::findLines(const QStringList& filters) { return SearchDdts(filters); }
@@ -69,7 +61,7 @@ void TfrmTrovaDDT::pickLine(const std::optional<QString>& line)
     // Whatever happens, a double-click ends the search; a failed load says nothing. The document
     // is read and decoded whole before the target is touched.
     try {
-        const QString tag = Trim(m_memory->text());
+        const QString tag = Trim(memory()->text());
         if (line && (tag == kDdtTag || tag == kInvoiceTag)) {
             const DdtLookup lookup = FindDdtByLine(*line);
             if (lookup.ok && lookup.found) {

@@ -11,14 +11,12 @@ class TfrmTrovaDDT : public SearchWindow {
 public:
     explicit TfrmTrovaDDT(QWidget* parent = nullptr);
 
-    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
 
 protected:
     std::optional<QStringList> findLines(const QStringList& filters) override;
     void pickLine(const std::optional<QString>& line) override;
 
 private:
-    QLabel* m_memory = nullptr;
 };
 
 // Opens the search owned by `owner` with the caller tag `tag`, modally.

@@ -1,6 +1,6 @@
 #include "ui/deadlines/DeadlineCardReport.h"
 
-#include "core/common/Dates.h"
+#include "core/common/PrintedTexts.h"
 #include "core/common/Text.h"
 
 #include <QPainter>
@@ -118,8 +118,7 @@ void FillDeadlineCardReport(Report& report, const FormTexts& card, const QDateTi
         report.object(QStringLiteral("txtCampo") + rowSuffix(row)).setText(filled ? rows[row - 1].second : QStringLiteral(" "));
     }
     report.object(QStringLiteral("txtCalce"))
-        .setText(QStringLiteral("Stampa eseguita in data ") + FormatDateText(now.date()) + QStringLiteral(" alle ore ") +
-                 now.time().toString(QStringLiteral("HH:mm:ss")));
+        .setText(PrintedAtText(QStringLiteral("Stampa eseguita"), now));
 }
 
 } // namespace tavorin::report

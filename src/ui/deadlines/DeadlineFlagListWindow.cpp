@@ -10,11 +10,7 @@ namespace {
 
 ListWindow::Options flagListOptions(const QString& kind, const QString& printTitle)
 {
-    ListWindow::Options options;
-    options.kind = kind;
-    options.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    options.printTitle = printTitle;
-    return options;
+    return ListWindow::Options::Loading(kind, printTitle);
 }
 
 } // namespace

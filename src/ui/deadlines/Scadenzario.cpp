@@ -243,9 +243,7 @@ void TfrmScadenzario::buildStartPanel()
     m_absent->setGeometry(16, 320, 439, 130);
     m_present->hide();
 
-    m_file = new QLabel(QStringLiteral("FilePath"), m_start);
-    m_file->setObjectName(QStringLiteral("lblFile"));
-    m_file->hide();
+    m_file = HiddenLabel(m_start, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
 
     // Footer.
     picture("icoDecoro", QRect(24, 612, 64, 64), PicturePaint(Picture::Calendar), false);

@@ -26,12 +26,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options options;
-    options.kind = QStringLiteral("TfrmTrovaScadenzario");
-    options.countName = QStringLiteral("lblTrovate");
-    options.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    options.printTitle = QStringLiteral("Riepilogo scadenze e appuntamenti");
-    return options;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaScadenzario"), QStringLiteral("Riepilogo scadenze e appuntamenti"));
 }
 
 const char* const Captions[10] = {"Data scadenza (gg/mm/aaaa):", "Ora appuntamento (HH:MM):", "Cognome e nome contatto:",
@@ -131,12 +126,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     setTabOrder(list(), printButton());
     setTabOrder(printButton(), closeButton());
 
-    m_count = new QLabel(QStringLiteral("0"), this);
-    m_count->setObjectName(QStringLiteral("lblConta"));
-    m_count->hide();
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
+    m_count = HiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
+    m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     CloseWindowClick(close, this);
     connect(m_search, &QPushButton::pressed, this, [this] { m_waiting->show(); });

@@ -136,9 +136,7 @@ CodeListPickerWindow::CodeListPickerWindow(CodeList codeList, QWidget* parent)
             line->setStyleSheet(QStringLiteral("color: white;"));
     }
 
-    lblMemory = new QLabel(QStringLiteral("lblMemory"), listPage());
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = HiddenLabel(listPage(), QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
     setFixedSize(size());
 }
 

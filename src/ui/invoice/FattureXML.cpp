@@ -18,6 +18,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Toolbar.h"
 #include "ui/common/Navigation.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/NumerazioneXML.h"
@@ -47,8 +48,6 @@ constexpr QRect kSectionArea(24, 182, 946, 426);
 constexpr QSize kTabSize(150, 36);
 
 int sectionIndex(InvoiceSection section) { return int(section) - 1; }
-
-QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
 
 } // namespace
 
@@ -110,20 +109,15 @@ LineEdit* TfrmFattureXML::header(const QString& control) const { return m_header
 
 void TfrmFattureXML::buildToolbar()
 {
-    struct Tool {
-        const char* name;
-        Picture picture;
-        const char16_t* hint;
-    };
     // Six white groups, left to right.
-    const std::vector<std::vector<Tool>> groups = {
+    const std::vector<std::vector<ToolbarTool>> groups = {
         {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di una nuova fattura."},
          {"cmdSalva", Picture::Save, u"Salva in archivio la fattura corrente."},
          {"cmdTrova", Picture::Find, u"Trova una fattura in archivio."},
          {"cmdDaSaldare", Picture::Unpaid, u"Visualizza il riepilogo delle fatture non saldate."},
          {"cmdFile", Picture::Attach, u"Allega file alla fattura corrente."}},
         {{"cmdImportaPrev", Picture::ImportDdt, u"Importa i dati da un DDT in archivio."}},
-        {{"cmdStampa", Picture::Print, u"Stampa il documento di sintesi della fattura corrente."}},
+        {{"cmdStampa", Picture::Print, u"Stampa il documento di sintesi della fattura corrente.", u"Stampa"}},
         {{"cmdPrimo", Picture::First, u"Visualizza la prima fattura in archivio."},
          {"cmdIndietro", Picture::Previous, u"Visualizza la fattura precedente in archivio."},
          {"lblPosizione", Picture::New, nullptr},
@@ -135,53 +129,8 @@ void TfrmFattureXML::buildToolbar()
         {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
          {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}},
     };
-    constexpr int pitch = 46;
-    constexpr int top = 8;
-    constexpr int height = 56;
-    int x = 40;
-    int groupNumber = 0;
-    for (const auto& group : groups) {
-        ++groupNumber;
-        int width = 10;
-        for (const Tool& tool : group)
-            width += QLatin1String(tool.name) == QLatin1String("lblPosizione") ? 60
-                     : QLatin1String(tool.name) == QLatin1String("cmdStampa") ? 102
-                                                                            : pitch;
-        auto* shape = new ShapeRect(QStringLiteral("sfoToolbar0%1").arg(groupNumber), Qt::white,
-                                    QColor(0xA9, 0xBE, 0xD3), m_container, 8);
-        shape->setGeometry(x, top, width, height);
-        m_hints->clearOver(shape);
-        int bx = x + 5;
-        for (const Tool& tool : group) {
-            const QString name = QString::fromLatin1(tool.name);
-            if (name == QLatin1String("lblPosizione")) {
-                auto* position = new QLabel(m_container);
-                position->setObjectName(name);
-                position->setGeometry(bx, top + 16, 60, 24);
-                position->setAlignment(Qt::AlignCenter);
-                position->setFont(LayoutFont("Verdana", 14, true));
-                position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
-                m_labels.insert(name, position);
-                bx += 60;
-                continue;
-            }
-            const bool wide = name == QLatin1String("cmdStampa");
-            auto* button = new DrawnPicture(
-                name,
-                wide ? CaptionedPicturePaint(tool.picture, QStringLiteral("Stampa"), LayoutFont("Verdana", 13, true))
-                     : PicturePaint(tool.picture, 5),
-                DrawnPicture::Role::Clickable, m_container);
-            if (wide) {
-                button->setGeometry(bx, top + 6, 100, 44);
-                bx += 102;
-            } else {
-                button->setGeometry(bx, top + 6, 44, 44);
-                bx += pitch;
-            }
-            m_hints->add(button, QString::fromUtf16(tool.hint));
-        }
-        x += width + 10;
-    }
+    QLabel* position = BuildToolbar(m_container, *m_hints, groups);
+    m_labels.insert(position->objectName(), position);
 
     auto* exit = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdEsci"));
     connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
@@ -332,7 +281,7 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
 
 void TfrmFattureXML::FormShow()
 {
-    const IniFile ini(settingsPath());
+    const IniFile ini(DataFolder::file(files::Settings));
     FormTexts issuer;
     ReadIssuerSettings(ini, issuer);
     applyTexts(issuer);
@@ -360,7 +309,7 @@ void TfrmFattureXML::FormShow()
 
 void TfrmFattureXML::FormClose()
 {
-    IniFile ini(settingsPath());
+    IniFile ini(DataFolder::file(files::Settings));
     WriteIssuerSettings(ini, issuerTexts());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();

@@ -85,12 +85,7 @@ void TfrmFattureXML::cmdTrovaClick()
     search.exec();
 }
 
-void TfrmFattureXML::impLineaClick(int line)
-{
-    TfrmImportaMagazzino import(this);
-    import.memory()->setText(QStringLiteral("linea%1").arg(line, 2, 10, QLatin1Char('0')));
-    import.exec();
-}
+void TfrmFattureXML::impLineaClick(int line) { TfrmImportaMagazzino(this).runForLine(line); }
 
 void TfrmFattureXML::cmdDaSaldareClick()
 {

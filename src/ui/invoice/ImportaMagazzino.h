@@ -8,9 +8,6 @@ class TfrmImportaMagazzino : public ArticleImportWindow {
     Q_OBJECT
 public:
     explicit TfrmImportaMagazzino(QWidget* parent = nullptr);
-
-protected:
-    void fillLine(int line, const ChosenArticle& article) override;
 };
 
 } // namespace tavorin

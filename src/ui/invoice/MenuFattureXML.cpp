@@ -53,9 +53,7 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     m_container->setObjectName(QStringLiteral("panContainer"));
     m_container->resize(1016, 713);
 
-    m_memory = new QLabel(InvoiceMenuRouteTag(InvoiceMenuRoute::MainMenu), m_container);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
+    m_memory = HiddenLabel(m_container, QStringLiteral("lblMemory"), InvoiceMenuRouteTag(InvoiceMenuRoute::MainMenu));
 
     // Title band (decoration).
     auto* titleIcon = new QLabel(m_container);

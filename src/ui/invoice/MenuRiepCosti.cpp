@@ -150,12 +150,8 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     fillGroup(startGroup, QStringLiteral("Inizio"), &m_startDay, &m_startMonth, &m_startYear);
     fillGroup(endGroup, QStringLiteral("Fine"), &m_endDay, &m_endMonth, &m_endYear);
 
-    m_startDate = new QLabel(card);
-    m_startDate->setObjectName(QStringLiteral("lblDataInizio"));
-    m_startDate->hide();
-    m_endDate = new QLabel(card);
-    m_endDate->setObjectName(QStringLiteral("lblDataFine"));
-    m_endDate->hide();
+    m_startDate = HiddenLabel(card, QStringLiteral("lblDataInizio"));
+    m_endDate = HiddenLabel(card, QStringLiteral("lblDataFine"));
 
     m_waiting = makeLabel(card, QStringLiteral("Caricamento riepilogo in corso. Attendere..."), QRect(24, 336, 500, 24),
                           13, true, QStringLiteral("lblAttendere"));

@@ -100,9 +100,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
     facts->addWidget(help, 0, 3, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
     extraLayout()->addLayout(facts);
 
-    m_filterCount = new QLabel(listPage());
-    m_filterCount->setObjectName(QStringLiteral("lblConta"));
-    m_filterCount->hide();
+    m_filterCount = HiddenLabel(listPage(), QStringLiteral("lblConta"));
 
     connect(help, &QAbstractButton::clicked, this,
             [this] { guarded([this] { OpenHelpWindow(this, HelpTitle, HelpText()); }); });

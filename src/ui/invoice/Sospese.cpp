@@ -9,11 +9,8 @@ namespace {
 
 ListWindow::Options unpaidOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmSospese");
+    ListWindow::Options o = ListWindow::Options::Loading(QStringLiteral("TfrmSospese"), QStringLiteral("Riepilogo fatture non saldate"));
     o.order = ListBox::Order::AsAdded;
-    o.printTitle = QStringLiteral("Riepilogo fatture non saldate");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
     return o;
 }
 

@@ -1,162 +1,22 @@
 #include "ui/invoice/StampaFat.h"
 
 #include "core/invoice/InvoiceSummary.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
-#include "ui/app/Logo.h"
-#include "ui/app/Pictures.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/Pictures.h"
-#include "ui/common/Shapes.h"
-#include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/InvoiceSummaryReport.h"
-#include "ui/platform/ReportOutput.h"
-
-#include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
-#include <QShowEvent>
-#include <stdexcept>
 
 namespace tavorin {
 
-namespace {
-
-const QColor kSteelBlue(0x42, 0x7A, 0xA8);
-
-// The decorative figure beside the title: a printed sheet with its lines of text.
-void PaintSummarySheet(QPainter& p, const QRectF& r)
-{
-    artwork::Design design(p, r, QSizeF(51, 81));
-    const QRectF sheet(4, 8, 43, 62);
-    p.setPen(QPen(QColor(0x5A, 0x6B, 0x80), 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(artwork::SheetPath(sheet, 10));
-    p.setPen(QPen(kSteelBlue, 2.2, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 7; ++i) {
-        const qreal y = 24 + i * 6;
-        p.drawLine(QPointF(10, y), QPointF(i % 3 == 2 ? 28 : 41, y));
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xD9, 0x8C, 0x2B));
-    p.drawEllipse(QPointF(36, 70), 9, 9);
-    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(32, 70), QPointF(35, 73));
-    p.drawLine(QPointF(35, 73), QPointF(40.5, 66.5));
-}
-
-// The invoice window the summary reads: its start-up instance, or the window that opened this one.
-QWidget* invoiceWindow(QWidget* self)
-{
-    if (QWidget* invoice = WindowRegistry::find(QStringLiteral("frmFattureXML")))
-        return invoice;
-    return self->parentWidget() ? self->parentWidget()->window() : nullptr;
-}
-
-} // namespace
-
 TfrmStampaFat::TfrmStampaFat(QWidget* parent)
-    : ModalWindow(parent)
-    , m_document(report::MakeInvoiceSummaryReport())
+    : PrintWindow({.title = QStringLiteral("Stampa fattura"),
+                   .titlePixels = 16,
+                   .about = {QStringLiteral("stampare su carta il documento di"),
+                             QStringLiteral("sintesi della fattura elettronica.")},
+                   .sheetBadge = QString(), // a tick
+                   .withLogo = true,
+                   .source = QStringLiteral("frmFattureXML"),
+                   .controls = InvoiceSummaryControls,
+                   .texts = InvoiceSummaryTexts},
+                  report::MakeInvoiceSummaryReport(), parent)
 {
-    setWindowTitle(QStringLiteral(" Stampa fattura"));
-    setFixedSize(364, 287);
-
-    auto* panel = new ShapeRect(QStringLiteral("shpSfondo"), Qt::white, QColor(), this);
-    panel->setGeometry(18, 18, 326, 215);
-
-    auto* title = new QLabel(QStringLiteral("Stampa fattura"), this);
-    title->setObjectName(QStringLiteral("lblTitolo"));
-    title->setFont(LayoutFont("Verdana", 16, true));
-    title->setStyleSheet(QStringLiteral("color: #A52A2A;"));
-    title->setGeometry(30, 30, 240, 22);
-
-    const auto addInfo = [this](int number, const QString& text, int x, int y, int width) {
-        auto* label = new QLabel(text, this);
-        label->setObjectName(QStringLiteral("lblInfo%1").arg(number, 2, 10, QLatin1Char('0')));
-        label->setFont(LayoutFont("Verdana", 12));
-        label->setGeometry(x, y, width, 16);
-    };
-    addInfo(1, QStringLiteral("Questa operazione provvederà a"), 30, 56, 246);
-    addInfo(2, QStringLiteral("stampare su carta il documento di"), 30, 74, 246);
-    addInfo(3, QStringLiteral("sintesi della fattura elettronica."), 30, 92, 246);
-    addInfo(4, QStringLiteral("Premere il pulsante Stampa per"), 120, 140, 222);
-    addInfo(5, QStringLiteral("dare avvio alla stampa su carta"), 120, 156, 222);
-    addInfo(6, QStringLiteral("oppure premere Annulla per"), 120, 172, 222);
-    addInfo(7, QStringLiteral("annullare l'operazione."), 120, 188, 222);
-
-    auto* figure = new DrawnPicture(QStringLiteral("imgLogo01"), PaintSummarySheet, DrawnPicture::Role::Decoration,
-                                    this);
-    figure->setGeometry(280, 31, 51, 81);
-
-    auto* separator = new ShapeRect(QStringLiteral("shpSepara"), kSteelBlue, QColor(), this);
-    separator->setGeometry(26, 120, 311, 4);
-
-    auto* printer = new DrawnPicture(QStringLiteral("imgSezione04"), PicturePaint(Picture::Print, 4),
-                                     DrawnPicture::Role::Decoration, this);
-    printer->setGeometry(30, 140, 82, 72);
-
-    m_cancel = new QPushButton(QStringLiteral("Annulla"), this);
-    m_cancel->setObjectName(QStringLiteral("btnAnnulla"));
-    m_cancel->setGeometry(18, 243, 137, 28);
-    m_print = new QPushButton(QStringLiteral("Stampa"), this);
-    m_print->setObjectName(QStringLiteral("btnStampa"));
-    m_print->setGeometry(208, 243, 137, 28);
-    for (QPushButton* button : {m_cancel, m_print}) {
-        button->setFont(LayoutFont("Verdana", 12));
-        button->setCursor(Qt::PointingHandCursor);
-    }
-    setTabOrder(m_cancel, m_print);
-
-    // The logo the print takes and the placeholder that stands in for a missing or damaged one.
-    m_logoPicture = new QLabel(this);
-    m_logoPicture->setObjectName(QStringLiteral("imgLogo"));
-    m_logoPicture->setFixedSize(297, 184);
-    m_logoPicture->hide();
-    auto* placeholder = new QLabel(this);
-    placeholder->setObjectName(QStringLiteral("imgTemp"));
-    placeholder->setFixedSize(297, 184);
-    placeholder->setPixmap(QPixmap::fromImage(DefaultLogoPicture()));
-    placeholder->hide();
-
-    connect(m_print, &QPushButton::clicked, this, [this] { guarded([this] { btnStampaClick(); }); });
-    CloseWindowClick(m_cancel, this);
-}
-
-void TfrmStampaFat::showEvent(QShowEvent* event)
-{
-    ModalWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (QWidget* owner = parentWidget())
-        CentreOver(this, owner->window());
-    FormShow();
-}
-
-void TfrmStampaFat::FormShow()
-{
-    m_logo = CompanyLogo();
-    m_logoPicture->setPixmap(QPixmap::fromImage(m_logo));
-}
-
-void TfrmStampaFat::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kSteelBlue, Qt::white);
-}
-
-void TfrmStampaFat::btnStampaClick()
-{
-    QWidget* invoice = invoiceWindow(this);
-    if (!invoice)
-        throw std::logic_error("Finestra delle fatture non disponibile");
-    const FormTexts form = FormControls(invoice).read(InvoiceSummaryControls());
-    report::FillInvoiceSummaryReport(m_document, InvoiceSummaryTexts(form), m_logo);
-    // Cancelled or without a printer, nothing is printed and the window closes all the same; an
-    // error ends the click here and leaves the window open.
-    report::Print(m_document);
-    close();
 }
 
 void ShowInvoiceSummaryPrint(QWidget* owner)

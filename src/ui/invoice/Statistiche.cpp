@@ -2,6 +2,7 @@
 
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
+#include "core/common/Dates.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/invoice/IncomeSummary.h"
@@ -130,9 +131,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
                                   DrawnPicture::Role::Clickable, card);
     exit->setGeometry(486, 226, 56, 56);
 
-    m_file = new QLabel(m_yearPanel);
-    m_file->setObjectName(QStringLiteral("lblFile"));
-    m_file->hide();
+    m_file = HiddenLabel(m_yearPanel, QStringLiteral("lblFile"));
     for (const Month& month : kMonths) {
         auto* label = new QLabel(QStringLiteral("0"), m_yearPanel);
         label->setObjectName(QString::fromLatin1(month.label));

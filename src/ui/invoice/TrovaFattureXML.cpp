@@ -12,12 +12,7 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    ListWindow::Options o;
-    o.kind = QStringLiteral("TfrmTrovaFattureXML");
-    o.countName = QStringLiteral("lblTrovate");
-    o.printTitle = QStringLiteral("Riepilogo fatture in archivio");
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaFattureXML"), QStringLiteral("Riepilogo fatture in archivio"));
 }
 
 SearchWindow::SearchOptions filterOptions()
@@ -51,9 +46,6 @@ TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget* parent)
     setWindowTitle(QStringLiteral(" Trova fatture in archivio"));
     setFixedSize(862, 560);
     setCountLine(ListCountLine(0));
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
 }
 
 std::optional<QStringList> TfrmTrovaFattureXML::findLines(const QStringList& filters) { return SearchInvoices(filters); }
@@ -62,7 +54,7 @@ void TfrmTrovaFattureXML::pickLine(const std::optional<QString>& line)
 {
     // Whatever happens, a double-click ends the search; a failed load says nothing.
     try {
-        if (line && Trim(m_memory->text()) == CallerTag)
+        if (line && Trim(memory()->text()) == CallerTag)
             LoadInvoiceOfLine(*line);
     } catch (...) {
     }

@@ -10,7 +10,6 @@ class TfrmTrovaFattureXML : public SearchWindow {
 public:
     explicit TfrmTrovaFattureXML(QWidget* parent = nullptr);
 
-    QLabel* memory() const { return m_memory; } // lblMemory, the caller tag
 
     static const QString CallerTag; // "fattureXML"
 
@@ -19,7 +18,6 @@ protected:
     void pickLine(const std::optional<QString>& line) override;
 
 private:
-    QLabel* m_memory = nullptr;
 };
 
 } // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
+#include "core/common/PrintedTexts.h"
 #include "ui/platform/Platform.h"
 #include "core/common/RecordLayout.h"
 
@@ -54,9 +55,7 @@ Report CardReport()
 
 QString CardFootText()
 {
-    const QDateTime now = Clock::now();
-    return QStringLiteral("Stampa eseguita in data ") + now.date().toString(QStringLiteral("dd/MM/yyyy"))
-           + QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
+    return PrintedAtText(QStringLiteral("Stampa eseguita"), Clock::now());
 }
 
 void FillCardReport(Report& card, const QString& title, const std::vector<std::pair<QString, QString>>& rows)

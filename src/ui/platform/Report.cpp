@@ -322,8 +322,14 @@ void paintObject(QPainter& painter, const PlacedObject& placed, double dpi)
         if (!o.picture().isNull()) {
             QSizeF size = o.picture().size();
             size.scale(r.size(), Qt::KeepAspectRatio);
-            const QRectF target(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2,
-                                size.width(), size.height());
+            const Qt::Alignment align = o.pictureAlignment;
+            const double x = (align & Qt::AlignLeft)    ? r.left()
+                             : (align & Qt::AlignRight) ? r.right() - size.width()
+                                                        : r.center().x() - size.width() / 2;
+            const double y = (align & Qt::AlignTop)      ? r.top()
+                             : (align & Qt::AlignBottom) ? r.bottom() - size.height()
+                                                         : r.center().y() - size.height() / 2;
+            const QRectF target(x, y, size.width(), size.height());
             painter.drawImage(target, o.picture());
         }
         break;

@@ -55,9 +55,11 @@ public:
     TextStyle& style() { return m_style; }
     const TextStyle& style() const { return m_style; }
 
-    // Picture: drawn inside the rectangle, scaled keeping its proportions and centred.
+    // Picture: drawn inside the rectangle, scaled keeping its proportions, placed as
+    // pictureAlignment says (centred unless told otherwise).
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture) { m_picture = picture; }
+    Qt::Alignment pictureAlignment = Qt::AlignCenter;
 
     // Every kind: a fill behind it and an outline (no colour: none); a line takes the outline colour.
     QColor fill;

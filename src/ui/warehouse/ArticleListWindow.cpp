@@ -11,10 +11,7 @@ namespace tavorin {
 
 ListWindow::Options ArticleListOptions(const QString& kind)
 {
-    ListWindow::Options o;
-    o.kind = kind;
-    o.pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return o;
+    return ListWindow::Options::Loading(kind);
 }
 
 bool ForEachArticle(const std::function<void(const ArticleRecord&)>& visit)

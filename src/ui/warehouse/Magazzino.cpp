@@ -72,8 +72,6 @@ const char* const HiddenLabels[] = {"memConsumo", "memAderenza", "memRumore", "m
 const QString ZeroAmount = QStringLiteral("0,00");
 const QString Zero = QStringLiteral("0");
 
-QString settingsPath() { return DataFolder::file(QString::fromLatin1(files::Settings)); }
-
 } // namespace
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
@@ -383,7 +381,7 @@ void TfrmMagazzino::bindRules()
 void TfrmMagazzino::FormShow()
 {
     // The rates are read at every show, so a change made in the invoice area holds from the next.
-    const VatRates stored = ReadStoredVatRates(IniFile(settingsPath()));
+    const VatRates stored = ReadStoredVatRates(IniFile(DataFolder::file(files::Settings)));
     QStringList items;
     for (int i = 0; i < VatRateCount; ++i) {
         QLabel* rate = label(QStringLiteral("memIva0%1").arg(i + 1));

@@ -44,9 +44,6 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent)
     setWindowTitle(QStringLiteral(" Trova articoli in magazzino"));
     setFixedSize(862, 560);
     setCountLine(ListCountLine(0));
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
 }
 
 std::optional<QStringList> TfrmTrovaMagazzino::findLines(const QStringList& filters)
@@ -66,7 +63,7 @@ void TfrmTrovaMagazzino::pickLine(const std::optional<QString>& line)
 {
     // Whatever happens, a double-click ends the search; a failed load says nothing.
     try {
-        if (line && Trim(m_memory->text()) == QStringLiteral("magazzino"))
+        if (line && Trim(memory()->text()) == QStringLiteral("magazzino"))
             LoadArticleWithLine(ArticleSearchLine, *line);
     } catch (...) {
     }

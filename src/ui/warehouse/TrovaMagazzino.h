@@ -12,7 +12,6 @@ class TfrmTrovaMagazzino : public SearchWindow {
 public:
     explicit TfrmTrovaMagazzino(QWidget* parent = nullptr);
 
-    QLabel* memory() const { return m_memory; }
     void btnCercaClick() { search(); }
 
 protected:
@@ -20,7 +19,6 @@ protected:
     void pickLine(const std::optional<QString>& line) override;
 
 private:
-    QLabel* m_memory = nullptr;
 };
 
 } // namespace tavorin

@@ -4,6 +4,7 @@
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceSaveChecks.h"
+#include "support/FormWrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace tavorin;
+using tavorin::testing::WrittenText;
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -31,14 +33,6 @@ InvoiceRecord invoice(const QString& number)
     form.set(QStringLiteral("lblDesc03"), QStringLiteral("allegato ") + number);
     form.setChecked(QStringLiteral("chkSaldata"), true);
     return InvoiceRecordFromForm(form);
-}
-
-QString shown(const std::vector<FormWrite>& writes, const QString& control)
-{
-    for (const FormWrite& w : writes)
-        if (w.control == control)
-            return w.text;
-    return QStringLiteral("<none>");
 }
 
 void writeRaw(const QString& path, const QByteArray& bytes)
@@ -140,10 +134,10 @@ TEST_F(ArchiveFolder, BrowsingLoadsTheWholeRecordAndItsPosition)
     ASSERT_EQ(r.outcome, BrowseResult::Outcome::Loaded) << r.error.toStdString();
     EXPECT_EQ(r.position, QStringLiteral("2"));
     EXPECT_EQ(r.writes.size(), size_t(466 + 12)); // every text, and 12 writes of the flags
-    EXPECT_EQ(shown(r.writes, "txtNumero"), "00002");
-    EXPECT_EQ(shown(r.writes, "txtDescBene50"), "ultima linea 00002");
-    EXPECT_EQ(shown(r.writes, "lblDesc03"), "allegato 00002");
-    EXPECT_EQ(shown(r.writes, "chkSaldata"), "1");
+    EXPECT_EQ(WrittenText(r.writes, "txtNumero"), "00002");
+    EXPECT_EQ(WrittenText(r.writes, "txtDescBene50"), "ultima linea 00002");
+    EXPECT_EQ(WrittenText(r.writes, "lblDesc03"), "allegato 00002");
+    EXPECT_EQ(WrittenText(r.writes, "chkSaldata"), "1");
 }
 
 TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
@@ -183,7 +177,7 @@ TEST_F(ArchiveFolder, ANewInvoiceIsAppendedOnceThenOverwritten)
     r = SaveInvoice(invoice(QStringLiteral("00002")), QString(), path());
     EXPECT_EQ(r.position, QStringLiteral("2"));
     const BrowseResult first = BrowseInvoices(BrowseButton::First, QString(), path());
-    EXPECT_EQ(shown(first.writes, "txtNumero"), "00009");
+    EXPECT_EQ(WrittenText(first.writes, "txtNumero"), "00009");
 }
 
 TEST_F(ArchiveFolder, ASaveToAPositionThatNamesNoRecordWritesNothing)
@@ -215,12 +209,12 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndTheNextAppendWritesOverT
     EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
     const BrowseResult last = BrowseInvoices(BrowseButton::Last, QString(), path());
     EXPECT_EQ(last.position, QStringLiteral("2"));
-    EXPECT_EQ(shown(last.writes, "txtNumero"), "00002");
+    EXPECT_EQ(WrittenText(last.writes, "txtNumero"), "00002");
 
     const SaveResult r = SaveInvoice(invoice(QStringLiteral("00003")), QString(), path());
     EXPECT_EQ(r.position, QStringLiteral("3"));
     EXPECT_EQ(size(), 3 * InvoiceRecordSize);
-    EXPECT_EQ(shown(BrowseInvoices(BrowseButton::Last, QString(), path()).writes, "lblDesc03"), "allegato 00003");
+    EXPECT_EQ(WrittenText(BrowseInvoices(BrowseButton::Last, QString(), path()).writes, "lblDesc03"), "allegato 00003");
 }
 
 TEST_F(ArchiveFolder, TwoWorkstationsAppendingAtOnceNeverTakeTheSameRecord)

@@ -1,21 +1,14 @@
 #include "core/invoice/InvoiceSummary.h"
 #include "support/QtPrinters.h"
+#include "support/FormWrites.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::WrittenText;
 
 namespace {
-
-QString printed(const std::vector<FormWrite>& texts, const QString& object)
-{
-    for (const FormWrite& t : texts) {
-        if (t.control == object)
-            return t.text;
-    }
-    return QStringLiteral("<missing>");
-}
 
 // Every control the summary reads, holding its own name between blanks: a text that comes out
 // untrimmed or from the wrong control shows at once.
@@ -66,7 +59,7 @@ class SummaryText : public ::testing::TestWithParam<SummaryCase> {};
 // separators; amounts end in one blank, nothing else does.
 TEST_P(SummaryText, PrintsTheTrimmedControlsWithTheirSeparators)
 {
-    EXPECT_EQ(printed(InvoiceSummaryTexts(NamedForm()), QString::fromLatin1(GetParam().object)),
+    EXPECT_EQ(WrittenText(InvoiceSummaryTexts(NamedForm()), QString::fromLatin1(GetParam().object)),
               QString::fromLatin1(GetParam().expected));
 }
 
@@ -96,13 +89,13 @@ TEST(InvoiceSummary, EmptyPartsLeaveTheSeparatorsAlone)
     form.set(QStringLiteral("txtProvCliente"), QStringLiteral("  "));
     form.set(QStringLiteral("txtCapCliente"), QStringLiteral("00100"));
     const std::vector<FormWrite> texts = InvoiceSummaryTexts(form);
-    EXPECT_EQ(printed(texts, QStringLiteral("txtComuneCliente")), QStringLiteral("Roma      CAP: 00100"));
-    EXPECT_EQ(printed(texts, QStringLiteral("txtDDT")), QStringLiteral("Numero:    -   Data: "));
-    EXPECT_EQ(printed(texts, QStringLiteral("txtIBAN")), QStringLiteral("  -   IMPORTO: "));
-    EXPECT_EQ(printed(texts, QStringLiteral("txtPagamento")), QStringLiteral("   "));
-    EXPECT_EQ(printed(texts, QStringLiteral("txtCognomeDitta")), QStringLiteral(" "));
-    EXPECT_EQ(printed(texts, QStringLiteral("txtQuant04")), QString());
-    EXPECT_EQ(printed(texts, QStringLiteral("txtPrezzoTot04")), QStringLiteral(" "));
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtComuneCliente")), QStringLiteral("Roma      CAP: 00100"));
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtDDT")), QStringLiteral("Numero:    -   Data: "));
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtIBAN")), QStringLiteral("  -   IMPORTO: "));
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtPagamento")), QStringLiteral("   "));
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtCognomeDitta")), QStringLiteral(" "));
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtQuant04")), QString());
+    EXPECT_EQ(WrittenText(texts, QStringLiteral("txtPrezzoTot04")), QStringLiteral(" "));
 }
 
 } // namespace

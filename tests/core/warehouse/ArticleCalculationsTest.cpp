@@ -86,6 +86,35 @@ TEST(StockValue, IsCostTimesStockNegativeStockIncluded)
     EXPECT_EQ(ResetStockValue(), (StockValueTexts{"0,00", "0", "0,00"}));
 }
 
+TEST(StockValue, TheTwoRoundingsPartWhereTheProductLiesOffAHalfCent)
+{
+    // The product of 1,07 x 2,5 in double precision lies just above 2,675, while the double read
+    // back from its text "2,675" lies just below it; 0,03 x 5,5 the other way round.
+    const struct {
+        const char* cost;
+        const char* stock;
+        const char* throughText;
+        const char* direct;
+    } cases[] = {
+        {"1,07", "2,5", "2,67", "2,68"},
+        {"0,03", "5,5", "0,17", "0,16"},
+        {"1,07", "-2,5", "-2,67", "-2,68"},
+        {"2,50", "7,5", "18,75", "18,75"},
+        {"3,10", "7,5", "23,25", "23,25"},
+        {"0,333", "3", "1,00", "1,00"},
+        {"", "", "0,00", "0,00"},
+    };
+    for (const auto& c : cases) {
+        const StockValueTexts fields{QString::fromUtf8(c.cost), QString::fromUtf8(c.stock), QString()};
+        EXPECT_EQ(CalculateStockValue(fields, StockValueRounding::ThroughText).value, QString::fromUtf8(c.throughText))
+            << c.cost << " x " << c.stock;
+        EXPECT_EQ(CalculateStockValue(fields, StockValueRounding::Direct).value, QString::fromUtf8(c.direct))
+            << c.cost << " x " << c.stock;
+    }
+    EXPECT_THROW(CalculateStockValue({QStringLiteral("abc"), QStringLiteral("1"), QString()}, StockValueRounding::Direct),
+                 ConversionError);
+}
+
 TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
 {
     EXPECT_EQ(StockChangeOf(QStringLiteral(" Quantità da aggiungere: ")), StockChange::Add);

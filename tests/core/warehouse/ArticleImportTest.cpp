@@ -20,6 +20,8 @@ const std::vector<StoredArticle> kArticles = {
     {"PN-001", "Pneumatico 205/55 R16", "80,00", "22,00", "10"}, // the same line as the first
 };
 
+constexpr StockValueRounding kThroughText = StockValueRounding::ThroughText;
+
 class ArticleFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,7 +70,7 @@ TEST_F(ArticleFile, LoweringTheStockRewritesOnlyThatArticlesStockAndValue)
 {
     const ChosenArticle filter = chosen(1);
     ASSERT_EQ(filter.position, 2);
-    const StockUpdate update = LowerArticleStock(filter, QStringLiteral("2,5"), path());
+    const StockUpdate update = LowerArticleStock(filter, QStringLiteral("2,5"), kThroughText, path());
     ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
     EXPECT_EQ(update.article.stock, QStringLiteral("1,5"));
     EXPECT_EQ(update.article.value, QStringLiteral("4,65"));
@@ -91,15 +93,15 @@ TEST_F(ArticleFile, LoweringTheStockRewritesOnlyThatArticlesStockAndValue)
 TEST_F(ArticleFile, TheStockIsCheckedAgainstTheStoredRecord)
 {
     const ChosenArticle filter = chosen(1); // the window showed a stock of 4
-    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("5"), path()).outcome, StockUpdate::Outcome::AboveStock);
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("5"), kThroughText, path()).outcome, StockUpdate::Outcome::AboveStock);
     EXPECT_EQ(ReadFileBytes(path()), original);
 
     // Another workstation unloads 3 meanwhile: the check and the subtraction use what is stored.
     std::vector<StoredArticle> changed = kArticles;
     changed[1].stock = QStringLiteral("1");
     WriteArticleFile(path(), ArticleFileBytes(changed));
-    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("2"), path()).outcome, StockUpdate::Outcome::AboveStock);
-    const StockUpdate all = LowerArticleStock(filter, QStringLiteral("1"), path());
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("2"), kThroughText, path()).outcome, StockUpdate::Outcome::AboveStock);
+    const StockUpdate all = LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path());
     ASSERT_EQ(all.outcome, StockUpdate::Outcome::Done);
     EXPECT_EQ(all.article.stock, QStringLiteral("0"));
     EXPECT_EQ(all.article.value, QStringLiteral("0,00"));
@@ -107,7 +109,7 @@ TEST_F(ArticleFile, TheStockIsCheckedAgainstTheStoredRecord)
     // The record at that place is another article now: nothing is written.
     changed[1].code = QStringLiteral("XX-999");
     WriteArticleFile(path(), ArticleFileBytes(changed));
-    EXPECT_EQ(LowerArticleStock(filter, QString(), path()).outcome, StockUpdate::Outcome::Gone);
+    EXPECT_EQ(LowerArticleStock(filter, QString(), kThroughText, path()).outcome, StockUpdate::Outcome::Gone);
     EXPECT_EQ(ReadFileBytes(path()), ArticleFileBytes(changed));
 }
 
@@ -117,10 +119,30 @@ TEST_F(ArticleFile, ABlankQuantityRewritesTheStockInItsShortestForm)
     WriteArticleFile(path(), ArticleFileBytes(articles));
     const ArticleLookup found = FindArticleByLine(ArticleImportLine(articles[0].record()), path());
     ASSERT_TRUE(found.article);
-    const StockUpdate update = LowerArticleStock(*found.article, QString(), path());
+    const StockUpdate update = LowerArticleStock(*found.article, QString(), kThroughText, path());
     ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
     EXPECT_EQ(update.article.stock, QStringLiteral("5,5"));
     EXPECT_EQ(update.article.value, QStringLiteral("11,00"));
+}
+
+TEST_F(ArticleFile, TheStoredValueIsRoundedAsTheImportSays)
+{
+    // Stock 10, cost 1,07, 7,5 unloaded: 1,07 x 2,5 is 2,67 through the text, 2,68 rounded directly.
+    const std::vector<StoredArticle> articles = {{"VT-010", "Viti M6", "0,20", "22,00", "10", "1,07", "10,70"}};
+    for (const auto& [rounding, value] : {std::pair{StockValueRounding::ThroughText, "2,67"},
+                                          std::pair{StockValueRounding::Direct, "2,68"}}) {
+        WriteArticleFile(path(), ArticleFileBytes(articles));
+        const ArticleLookup found = FindArticleByLine(ArticleImportLine(articles[0].record()), path());
+        ASSERT_TRUE(found.article);
+        const StockUpdate update = LowerArticleStock(*found.article, QStringLiteral("7,5"), rounding, path());
+        ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
+        EXPECT_EQ(update.article.stock, QStringLiteral("2,5"));
+        EXPECT_EQ(update.article.value, QString::fromLatin1(value));
+        StoredArticle stored = articles[0];
+        stored.stock = QStringLiteral("2,5");
+        stored.value = QString::fromLatin1(value);
+        EXPECT_EQ(ReadFileBytes(path()), ArticleFileBytes({stored}));
+    }
 }
 
 TEST(ImportQuantity, ExitRule)

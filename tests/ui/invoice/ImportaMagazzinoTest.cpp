@@ -85,6 +85,22 @@ TEST_F(ArticleImport, ImportingWithTheStockUpdateFillsTheLineAndRewritesOnlyThat
     EXPECT_EQ(ReadFileBytes(articles()), tavorin::testing::ArticleFileBytes({kArticles[0], lowered}));
 }
 
+TEST_F(ArticleImport, TheStockValueIsRoundedThroughItsText)
+{
+    // 1,07 x 2,5 in double precision lies just above 2,675, its text "2,675" just below: the
+    // invoice's import stores 2,67 where the transport document's stores 2,68.
+    std::vector<StoredArticle> articles = kArticles;
+    articles[1].cost = QStringLiteral("1,07");
+    tavorin::testing::WriteArticleFile(this->articles(), tavorin::testing::ArticleFileBytes(articles));
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("7,5"));
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+    });
+    articles[1].stock = QStringLiteral("2,5");
+    articles[1].value = QStringLiteral("2,67");
+    EXPECT_EQ(ReadFileBytes(this->articles()), tavorin::testing::ArticleFileBytes(articles));
+}
+
 TEST_F(ArticleImport, AQuantityAboveTheStockIsRefusedAndChangesNothing)
 {
     platform.dialogs.answer(Dialogs::Answer::Ok);
