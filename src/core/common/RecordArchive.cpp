@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tavorin {
@@ -160,25 +161,15 @@ bool TouchRecordFile(const QString& path, int recordSize)
 bool ForEachRecord(const QString& path, int recordSize,
                    const std::function<void(const QByteArray& record, qint64 index)>& visit, QString* error)
 {
-    RecordFile file(path, recordSize);
-    const auto fail = [&] {
-        if (error)
-            *error = file.errorString();
-        return false;
-    };
-    if (!file.open())
-        return fail();
-    const qint64 count = file.count();
-    if (count < 0)
-        return fail();
-    QByteArray bytes;
-    for (qint64 i = 0; i < count; ++i) {
-        if (!file.read(i, &bytes))
-            continue;
-        visit(bytes, i);
-    }
-    file.close();
-    return true;
+    // One buffer for every record; it is copied only when a visitor kept the last one.
+    QByteArray bytes(recordSize, '\0');
+    return ForEachRecordData(
+        path, recordSize,
+        [&](const char* record, qint64 index) {
+            std::memcpy(bytes.data(), record, size_t(recordSize));
+            visit(bytes, index);
+        },
+        error);
 }
 
 bool ForEachRecordData(const QString& path, int recordSize,
