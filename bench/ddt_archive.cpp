@@ -9,11 +9,6 @@
 #include "core/ddt/DdtLists.h"
 #include "core/ddt/DdtRecord.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <malloc.h>
-#include <map>
 
 using namespace tavorin;
 
@@ -77,26 +72,9 @@ DdtRecord sampleDdt(int n)
     return DdtRecordFromForm(form);
 }
 
-// The archive of `documents` documents, written once for the whole run.
 QString archivePath(int documents)
 {
-    static QTemporaryDir root;
-    static std::map<int, QString> paths;
-    const auto found = paths.find(documents);
-    if (found != paths.end())
-        return found->second;
-    const QString folder = root.filePath(QString::number(documents));
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + QLatin1String(files::Ddts);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
-    for (int n = 1; n <= documents; ++n)
-        if (file.write(sampleDdt(n).bytes()) != DdtRecordSize)
-            std::abort();
-    file.close();
-    malloc_trim(0); // the cards made for the file are no part of what the cases measure
-    return paths[documents] = path;
+    return bench::ArchiveFile(QLatin1String(files::Ddts), documents, [](int n) { return sampleDdt(n).bytes(); });
 }
 
 void registerCases()

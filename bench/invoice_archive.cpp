@@ -13,12 +13,8 @@
 #include "ui/invoice/TrovaFattureXML.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <malloc.h>
-#include <map>
 
 using namespace tavorin;
 
@@ -93,28 +89,13 @@ InvoiceRecord sampleInvoice(int n, int invoices)
     return InvoiceRecordFromForm(form);
 }
 
-// The folder holding an archive of `invoices` invoices, written once for the whole run.
-QString archiveFolder(int invoices)
+QString archivePath(int invoices)
 {
-    static QTemporaryDir root;
-    static std::map<int, QString> folders;
-    const auto found = folders.find(invoices);
-    if (found != folders.end())
-        return found->second;
-    const QString folder = root.filePath(QString::number(invoices));
-    QDir().mkpath(folder);
-    QFile file(folder + QLatin1Char('/') + QLatin1String(files::Invoices));
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
-    for (int n = 1; n <= invoices; ++n)
-        if (file.write(sampleInvoice(n, invoices).bytes()) != InvoiceRecordSize)
-            std::abort();
-    file.close();
-    malloc_trim(0); // the cards made for the file are no part of what the cases measure
-    return folders[invoices] = folder;
+    return bench::ArchiveFile(QLatin1String(files::Invoices), invoices,
+                              [invoices](int n) { return sampleInvoice(n, invoices).bytes(); });
 }
 
-QString archivePath(int invoices) { return archiveFolder(invoices) + QLatin1Char('/') + QLatin1String(files::Invoices); }
+QString archiveFolder(int invoices) { return QFileInfo(archivePath(invoices)).absolutePath(); }
 
 // The last whole year of the archive, the one a summary of "this year" reads.
 QString lastYear() { return QStringLiteral("2024"); }

@@ -79,7 +79,10 @@ std::optional<QStringList> SearchDdts(const QStringList& filters, const QString&
     for (qsizetype i = 0; i < compared; ++i)
         anyText = anyText || !filters.at(i).isEmpty();
     QStringList lines;
+    qint64 count = 0;
     const bool read = ForEachRecordData(path, DdtRecordSize, [&](const char* record, qint64) {
+        if (lines.isEmpty() && !anyText)
+            lines.reserve(count); // every document is listed; counted before the first comes
         if (anyText) {
             QStringList fields;
             fields.reserve(compared);
@@ -89,7 +92,7 @@ std::optional<QStringList> SearchDdts(const QStringList& filters, const QString&
                 return;
         }
         lines.append(lineOf(record));
-    });
+    }, nullptr, &count);
     if (!read)
         return std::nullopt;
     return lines;

@@ -109,7 +109,10 @@ std::optional<QStringList> SearchInvoices(const QStringList& filters, const QStr
             fields.push_back(indexes.at(i));
     const bool anyFilter = rule.filledFilters() > 0 || fields.size() > InvoiceListFields::Line().size();
     QStringList lines;
+    qint64 count = 0;
     const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64) {
+        if (lines.isEmpty() && !anyFilter)
+            lines.reserve(count); // every record is listed; counted before the first comes
         if (anyFilter) {
             QStringList texts;
             texts.reserve(compared);
@@ -119,7 +122,7 @@ std::optional<QStringList> SearchInvoices(const QStringList& filters, const QStr
                 return;
         }
         lines.append(InvoiceListLine(invoice));
-    });
+    }, &count);
     if (!read)
         return std::nullopt;
     return lines;
