@@ -11,7 +11,7 @@
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "ui/app/CallerControls.h"
-#include "ui/app/Pictures.h"
+#include "ui/common/DialogPictures.h"
 #include "ui/common/Windows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"

@@ -2,9 +2,9 @@
 
 #include "core/app/Contacts.h"
 #include "core/app/Manual.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
-#include "ui/app/Guida.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
+#include "ui/common/Guida.h"
 #include "ui/app/Info.h"
 #include "ui/app/Splash.h"
 #include "ui/app/TavorinApp.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/Crypt.h"
 #include "core/common/Text.h"
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/app/Password.h"
 #include "ui/app/TavorinApp.h"
 #include "ui/common/KeyRules.h"

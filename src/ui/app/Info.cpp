@@ -1,8 +1,8 @@
 #include "ui/app/Info.h"
 
 #include "core/app/Contacts.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/app/TavorinApp.h"
 #include "ui/common/LinkText.h"
 #include "ui/platform/ErrorBoundary.h"

@@ -1,6 +1,6 @@
 #include "ui/common/AreaWindow.h"
 
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"

@@ -2,8 +2,8 @@
 
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 
 #include "core/common/DataFolder.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
-#include "ui/app/Guida.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
+#include "ui/common/Guida.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"

@@ -1,6 +1,6 @@
 #include "ui/common/Navigation.h"
 
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 

@@ -3,7 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/NumberingStart.h"
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "ui/app/Artwork.h"
+#include "ui/common/Artwork.h"
 
 class QFont;
 class QPainter;

@@ -1,9 +1,9 @@
 #include "ui/common/PrintWindow.h"
 
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
-#include "ui/app/Logo.h"
-#include "ui/app/Pictures.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
+#include "ui/common/Logo.h"
+#include "ui/common/DialogPictures.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"

@@ -2,7 +2,7 @@
 
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"

@@ -4,7 +4,7 @@
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"

@@ -1,6 +1,6 @@
 #include "ui/invoice/CodeListPickerWindow.h"
 
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/app/CallerControls.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"

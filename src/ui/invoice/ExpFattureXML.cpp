@@ -3,7 +3,7 @@
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
 #include "core/invoice/InvoiceExport.h"
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"

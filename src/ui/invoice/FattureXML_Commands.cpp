@@ -8,7 +8,7 @@
 #include "ui/app/AllegaCartella.h"
 #include "ui/app/CodFisc.h"
 #include "ui/app/Iban.h"
-#include "ui/app/Logo.h"
+#include "ui/common/Logo.h"
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"

@@ -1,7 +1,7 @@
 #include "ui/invoice/Istruzioni.h"
 
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 

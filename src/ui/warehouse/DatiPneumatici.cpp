@@ -1,8 +1,8 @@
 #include "ui/warehouse/DatiPneumatici.h"
 
 #include "core/common/Text.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"

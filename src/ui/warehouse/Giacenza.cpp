@@ -2,8 +2,8 @@
 
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"

@@ -1,9 +1,9 @@
 #include "ui/warehouse/MenuRiepilogo.h"
 
 #include "core/app/Manual.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
-#include "ui/app/Guida.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
+#include "ui/common/Guida.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"

@@ -1,7 +1,7 @@
 #include "core/common/DataFolder.h"
 #include "support/PlatformDoubles.h"
-#include "ui/app/Logo.h"
-#include "ui/app/Pictures.h"
+#include "ui/common/Logo.h"
+#include "ui/common/DialogPictures.h"
 
 #include <QFile>
 #include <QLabel>

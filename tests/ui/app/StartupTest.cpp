@@ -4,9 +4,9 @@
 #include "ui/app/Calendario.h"
 #include "ui/app/Carta.h"
 #include "ui/app/CodFisc.h"
-#include "ui/app/Guida.h"
+#include "ui/common/Guida.h"
 #include "ui/app/Iban.h"
-#include "ui/app/Logo.h"
+#include "ui/common/Logo.h"
 #include "ui/app/PartitaIVA.h"
 
 #include <QScreen>

@@ -4,7 +4,7 @@
 
 #include "ui/app/AllegaCartella.h"
 #include "ui/app/CodFisc.h"
-#include "ui/app/Guida.h"
+#include "ui/common/Guida.h"
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"

@@ -4,7 +4,7 @@
 
 #include "core/common/Clock.h"
 #include "core/ddt/DdtPrint.h"
-#include "ui/app/Pictures.h"
+#include "ui/common/DialogPictures.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/ddt/DDT.h"

@@ -2,7 +2,7 @@
 #include "core/common/RecordFileMessages.h"
 #include "DiaryFixture.h"
 #include "ui/app/CodFisc.h"
-#include "ui/app/Guida.h"
+#include "ui/common/Guida.h"
 #include "ui/app/PartitaIVA.h"
 #include "ui/common/LineEdit.h"
 

@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/DataFolder.h"
-#include "ui/app/Pictures.h"
+#include "ui/common/DialogPictures.h"
 #include "ui/invoice/StampaFat.h"
 #include "ui/platform/InvoiceSummaryReport.h"
 

@@ -1,4 +1,4 @@
-#include "ui/app/Artwork.h"
+#include "ui/common/Artwork.h"
 #include "core/app/Contacts.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "ui/app/AppWindows.h"
+#include "ui/common/AppWindows.h"
 
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"
 

@@ -1,4 +1,4 @@
-#include "ui/app/Pictures.h"
+#include "ui/common/DialogPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/Artwork.h"
+#include "ui/common/Artwork.h"
 
 #include <QColor>
 #include <QFont>

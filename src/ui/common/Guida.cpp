@@ -1,9 +1,8 @@
-#include "ui/app/Guida.h"
+#include "ui/common/Guida.h"
 
 #include "core/common/DataFolder.h"
-#include "ui/app/AppWindows.h"
-#include "ui/app/DrawnPicture.h"
-#include "ui/app/TavorinApp.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/LinkText.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"

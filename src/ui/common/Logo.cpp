@@ -1,4 +1,4 @@
-#include "ui/app/Logo.h"
+#include "ui/common/Logo.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -10,7 +10,7 @@
 
 #include "core/app/WindowsBitmap.h"
 #include "core/common/DataFolder.h"
-#include "ui/app/Pictures.h"
+#include "ui/common/DialogPictures.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 

@@ -1,4 +1,4 @@
-#include "ui/app/DrawnPicture.h"
+#include "ui/common/DrawnPicture.h"
 
 #include <QPainter>
 
