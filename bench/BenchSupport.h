@@ -8,10 +8,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <malloc.h>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -64,6 +70,44 @@ inline void RegisterPlainRead(const std::string& archive, int base, long long re
         }
         state.SetBytesProcessed(state.iterations() * records * recordSize);
     });
+}
+
+// The file `fileName` holding `records` records, record n (1 to records) made by `recordOf(n)`:
+// written once for the whole run, in a temporary folder of its own for each size, so that a
+// window reading its data folder finds it under its own name. Returns its path.
+inline QString ArchiveFile(const QString& fileName, int records, const std::function<QByteArray(int n)>& recordOf)
+{
+    static QTemporaryDir root;
+    static std::map<std::pair<QString, int>, QString> paths;
+    const auto found = paths.find({fileName, records});
+    if (found != paths.end())
+        return found->second;
+    const QString folder = root.filePath(QStringLiteral("%1/%2").arg(paths.size()).arg(records));
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    for (int n = 1; n <= records; ++n) {
+        const QByteArray record = recordOf(n);
+        if (file.write(record) != record.size())
+            std::abort();
+    }
+    file.close();
+    malloc_trim(0); // the cards made for the file are no part of what the cases measure
+    return paths[{fileName, records}] = path;
+}
+
+// The resident memory of this process now, in bytes; 0 where the system does not say.
+inline long long ResidentBytes()
+{
+    long long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
 }
 
 } // namespace bench

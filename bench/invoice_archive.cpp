@@ -1,27 +1,42 @@
-// The invoice archive at the size of a busy shop's ten years: writing 10,000 invoices, then
-// counting and decoding every record, next to a plain sequential read of the same file.
-#include "core/invoice/InvoiceArchive.h"
+// The invoice archive at the size of a busy shop's ten years (10,000 invoices) and at four times
+// it: the core work behind every window that reads it, each next to a plain sequential read of the
+// same file, and the search window itself opened offscreen over the archive.
+#include "BenchSupport.h"
 
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include "core/common/DataFolder.h"
+#include "core/common/ListRules.h"
+#include "core/invoice/IncomeSummary.h"
+#include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceExport.h"
+#include "core/invoice/InvoiceLists.h"
+#include "ui/common/ListBox.h"
+#include "ui/invoice/TrovaFattureXML.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
 
 using namespace tavorin;
 
 namespace {
 
 constexpr int kInvoices = 10000;
+const std::string kArchive = "invoices";
 
 // A realistic invoice: issuer and customer filled in, eight goods lines, one summary row, one
-// attachment; most of the 50 lines are empty, as in everyday use.
-InvoiceRecord sampleInvoice(int n)
+// attachment; most of the 50 lines are empty, as in everyday use. The issue dates run over ten
+// years, a year's invoices spread over its months; one in three is paid.
+InvoiceRecord sampleInvoice(int n, int invoices)
 {
+    const int year = 2015 + int(qint64(n - 1) * 10 / invoices);
     FormTexts form;
     const auto set = [&](const char* control, const QString& text) { form.set(QLatin1String(control), text); };
     set("txtTipoDocumento", QStringLiteral("TD01 - Fattura"));
     set("txtNumero", QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')));
-    set("txtData", QStringLiteral("%1/%2/2024").arg(1 + n % 28, 2, 10, QLatin1Char('0')).arg(1 + n % 12, 2, 10, QLatin1Char('0')));
+    set("txtData", QStringLiteral("%1/%2/%3")
+                       .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
+                       .arg(1 + n % 12, 2, 10, QLatin1Char('0'))
+                       .arg(year));
     set("txtDivisa", QStringLiteral("EUR - Euro"));
     set("txtDenominazioneDitta", QStringLiteral("Gommista Rossi di Rossi Mario"));
     set("txtCognomeDitta", QStringLiteral("Rossi"));
@@ -37,6 +52,7 @@ InvoiceRecord sampleInvoice(int n)
     set("txtEmailDitta", QStringLiteral("info@gommistarossi.it"));
     set("txtDenominazioneCliente", QStringLiteral("Trasporti Bianchi S.r.l. %1").arg(n % 300));
     set("txtIdCodiceCliente", QStringLiteral("09876543210"));
+    set("txtCodFiscCliente", QStringLiteral("BNCGNN%1A01C573X").arg(n % 300, 2, 10, QLatin1Char('0')).left(16));
     set("txtPaeseCliente", QStringLiteral("IT - Italia"));
     set("txtCodiceDest", QStringLiteral("ABC1234"));
     set("txtIndirizzoCliente", QStringLiteral("Via dell'Industria 5"));
@@ -49,6 +65,8 @@ InvoiceRecord sampleInvoice(int n)
     set("txtModalitaPagamento", QStringLiteral("MP05 - Bonifico"));
     set("txtImportoPagamento", QStringLiteral("1220,00"));
     set("txtIBAN", QStringLiteral("IT60X0542811101000000123456"));
+    set("txtNumeroDDT", QStringLiteral("%1").arg(n));
+    set("txtDataDDT", QStringLiteral("02/01/%1").arg(year));
     for (int line = 1; line <= 8; ++line) {
         form.set(QStringLiteral("txtQuant"), line, QStringLiteral("4,00"));
         form.set(QStringLiteral("txtDescBene"), line, QStringLiteral("Pneumatico 205/55 R16 91V estivo, montaggio ed equilibratura"));
@@ -60,7 +78,7 @@ InvoiceRecord sampleInvoice(int n)
     }
     set("lblAllImponibile", QStringLiteral("976,00"));
     set("lblAllImposta", QStringLiteral("214,72"));
-    set("lblTotFattura", QStringLiteral("1190,72"));
+    set("lblTotFattura", QStringLiteral("%1,72").arg(1000 + n % 500));
     set("RepEsigibilita01", QStringLiteral("I - Esigibilità immediata"));
     set("lblFile01", QStringLiteral("/home/negozio/documenti/ordine-%1.pdf").arg(n));
     set("lblDesc01", QStringLiteral("Ordine del cliente"));
@@ -71,110 +89,139 @@ InvoiceRecord sampleInvoice(int n)
     return InvoiceRecordFromForm(form);
 }
 
-QString freshPath()
+QString archivePath(int invoices)
 {
-    static QTemporaryDir dir;
-    static int run = 0;
-    return dir.filePath(QStringLiteral("Archivio_Fatture_%1.sdi").arg(++run));
+    return bench::ArchiveFile(QLatin1String(files::Invoices), invoices,
+                              [invoices](int n) { return sampleInvoice(n, invoices).bytes(); });
 }
 
-// One archive of 10,000 invoices shared by the reading benchmarks.
-const QString& fullArchive()
-{
-    static const QString path = [] {
-        const QString p = freshPath();
-        InvoiceArchive archive(p);
-        if (!archive.open())
-            std::abort();
-        for (int n = 1; n <= kInvoices; ++n)
-            if (!archive.append(sampleInvoice(n)))
-                std::abort();
-        return p;
-    }();
-    return path;
-}
+QString archiveFolder(int invoices) { return QFileInfo(archivePath(invoices)).absolutePath(); }
 
-void BM_WriteArchive(benchmark::State& state)
-{
-    std::vector<InvoiceRecord> invoices;
-    for (int n = 1; n <= kInvoices; ++n)
-        invoices.push_back(sampleInvoice(n));
-    for (auto _ : state) {
-        state.PauseTiming();
-        InvoiceArchive archive(freshPath());
-        if (!archive.open())
-            state.SkipWithError("cannot open the archive");
-        state.ResumeTiming();
-        for (const InvoiceRecord& invoice : invoices)
-            archive.append(invoice);
-    }
-    state.SetItemsProcessed(state.iterations() * kInvoices);
-    state.SetBytesProcessed(state.iterations() * qint64(kInvoices) * InvoiceRecordSize);
-}
-BENCHMARK(BM_WriteArchive)->Unit(benchmark::kMillisecond);
+// The last whole year of the archive, the one a summary of "this year" reads.
+QString lastYear() { return QStringLiteral("2024"); }
 
-void BM_PlainSequentialRead(benchmark::State& state)
+void registerCases()
 {
-    const QByteArray native = fullArchive().toLocal8Bit();
-    std::vector<char> buffer(InvoiceRecordSize);
-    for (auto _ : state) {
-        const int fd = ::open(native.constData(), O_RDONLY);
-        qint64 records = 0;
-        while (::read(fd, buffer.data(), buffer.size()) == InvoiceRecordSize) {
-            benchmark::DoNotOptimize(buffer.data());
-            ++records;
+    bench::RegisterPlainRead(kArchive, kInvoices, InvoiceRecordSize, archivePath);
+
+    // First of the cases, so that the memory it finds is the window's and not what other cases
+    // left to the allocator.
+    // The search window as the clerk sees it: opened, "Cerca" with every filter blank, the list
+    // filled and shown, the window closed. The resident memory with the list on screen is kept as
+    // the counter "resident MB".
+    bench::RegisterCase(kArchive, "search window", kInvoices, [](benchmark::State& state, int invoices) {
+        DataFolder::set(archiveFolder(invoices));
+        long long resident = 0;
+        for (auto _ : state) {
+            TfrmTrovaFattureXML window;
+            window.show();
+            window.searchButton()->click();
+            QCoreApplication::processEvents();
+            if (window.list()->count() != invoices)
+                state.SkipWithError("the list is not whole");
+            resident = std::max(resident, bench::ResidentBytes());
+            window.close();
         }
-        ::close(fd);
-        if (records != kInvoices)
-            state.SkipWithError("short archive");
-    }
-    state.SetItemsProcessed(state.iterations() * kInvoices);
-    state.SetBytesProcessed(state.iterations() * qint64(kInvoices) * InvoiceRecordSize);
-}
-BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond);
+        DataFolder::set(QString());
+        state.counters["resident MB"] = double(resident) / (1024.0 * 1024.0);
+    });
 
-// Opens the full archive and hands every record to `use`, once an iteration.
-template <typename Use>
-void ReadEveryRecord(benchmark::State& state, Use use)
-{
-    const QString path = fullArchive();
-    for (auto _ : state) {
-        InvoiceArchive archive(path);
-        if (!archive.open())
-            state.SkipWithError("cannot open the archive");
-        const qint64 count = archive.count();
-        InvoiceRecord record;
-        for (qint64 i = 0; i < count; ++i) {
-            if (!archive.read(i, &record))
-                state.SkipWithError("unreadable record");
-            use(record);
+    bench::RegisterCase(kArchive, "count and decode", kInvoices, [](benchmark::State& state, int invoices) {
+        const QString path = archivePath(invoices);
+        for (auto _ : state) {
+            qint64 decoded = 0;
+            if (!ForEachInvoice(path, [&](const InvoiceTexts& texts, qint64) {
+                    benchmark::DoNotOptimize(texts[0].data());
+                    ++decoded;
+                }) || decoded != invoices)
+                state.SkipWithError("unreadable archive");
         }
-        if (count != kInvoices)
-            state.SkipWithError("short archive");
-    }
-    state.SetItemsProcessed(state.iterations() * kInvoices);
-    state.SetBytesProcessed(state.iterations() * qint64(kInvoices) * InvoiceRecordSize);
-}
-
-void BM_CountAndDecode(benchmark::State& state)
-{
-    ReadEveryRecord(state, [](const InvoiceRecord& record) {
-        const InvoiceTexts texts = record.decode();
-        benchmark::DoNotOptimize(texts[0].data());
     });
-}
-BENCHMARK(BM_CountAndDecode)->Unit(benchmark::kMillisecond);
 
-// What a browse press prepares for the window, over the whole archive.
-void BM_CountAndDecodeForTheWindow(benchmark::State& state)
-{
-    ReadEveryRecord(state, [](const InvoiceRecord& record) {
-        std::vector<FormWrite> writes = InvoiceFormWrites(record);
-        benchmark::DoNotOptimize(writes.data());
+    // What a browse press prepares for the window, for every record of the archive.
+    bench::RegisterCase(kArchive, "browse decode", kInvoices, [](benchmark::State& state, int invoices) {
+        const QString path = archivePath(invoices);
+        for (auto _ : state) {
+            qint64 decoded = 0;
+            if (!ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64) {
+                    const std::vector<FormWrite> writes = InvoiceFormWrites(record);
+                    benchmark::DoNotOptimize(writes.data());
+                    ++decoded;
+                }) || decoded != invoices)
+                state.SkipWithError("unreadable archive");
+        }
     });
+
+    // The search's lines as the window lists them: found, then sorted.
+    const auto search = [](const QStringList& filters) {
+        return [filters](benchmark::State& state, int invoices) {
+            const QString path = archivePath(invoices);
+            for (auto _ : state) {
+                std::optional<QStringList> lines = SearchInvoices(filters, path);
+                if (!lines || lines->isEmpty())
+                    state.SkipWithError("nothing found");
+                SortListLines(*lines);
+                benchmark::DoNotOptimize(lines->constData());
+            }
+        };
+    };
+    QStringList blank(InvoiceSearchFilters().size());
+    bench::RegisterCase(kArchive, "search, filters blank", kInvoices, search(blank));
+    QStringList byCustomer = blank;
+    byCustomer[InvoiceSearchFilters().indexOf(QStringLiteral("txtDenominazioneCliente"))] =
+        QStringLiteral("bianchi s.r.l. 12");
+    bench::RegisterCase(kArchive, "search, one filter", kInvoices, search(byCustomer));
+
+    bench::RegisterCase(kArchive, "unpaid list", kInvoices, [](benchmark::State& state, int invoices) {
+        const QString path = archivePath(invoices);
+        for (auto _ : state) {
+            const std::optional<QStringList> lines = UnpaidInvoiceLines(path);
+            if (!lines || lines->isEmpty())
+                state.SkipWithError("nothing found");
+        }
+    });
+
+    bench::RegisterCase(kArchive, "income list of a year", kInvoices, [](benchmark::State& state, int invoices) {
+        const QString path = archivePath(invoices);
+        const IncomeSummaryFilters filters{QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31)};
+        for (auto _ : state) {
+            std::optional<IncomeSummary> summary = BuildIncomeSummary(filters, path);
+            if (!summary || summary->lines.isEmpty())
+                state.SkipWithError("nothing found");
+            SortListLines(summary->lines); // as the window lists them
+        }
+    });
+
+    bench::RegisterCase(kArchive, "chart of a year", kInvoices, [](benchmark::State& state, int invoices) {
+        const QString path = archivePath(invoices);
+        for (auto _ : state) {
+            const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(lastYear(), path);
+            if (!revenue || (*revenue)[0] == QStringLiteral("0"))
+                state.SkipWithError("nothing summed");
+        }
+    });
+
+    bench::RegisterCase(kArchive, "export grid of a year", kInvoices, [](benchmark::State& state, int invoices) {
+        const QString path = archivePath(invoices);
+        for (auto _ : state) {
+            const auto rows = ListInvoicesForExport(QDate(2024, 1, 1), QDate(2024, 12, 31), path);
+            if (!rows || rows->empty())
+                state.SkipWithError("nothing found");
+        }
+    });
+
 }
-BENCHMARK(BM_CountAndDecodeForTheWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registerCases();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils poppler-utils
+  python3
   clang libclang-rt-14-dev libxml2-dev
   fonts-liberation fonts-dejavu-core
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base

@@ -62,10 +62,11 @@ void WriteYesNoFlag(char* field, bool yes)
 
 std::optional<bool> ReadYesNoFlag(const char* field)
 {
-    const QString text = ReadFixedText(field, 2);
-    if (text == QStringLiteral("S\u00EC"))
+    // On the bytes: "Sì" is stored as 53 EC, "No" as 4E 6F.
+    const QByteArrayView text = StoredFixedText(field, 2);
+    if (text == QByteArrayView("S\xEC", 2))
         return true;
-    if (text == QStringLiteral("No"))
+    if (text == QByteArrayView("No", 2))
         return false;
     return std::nullopt;
 }

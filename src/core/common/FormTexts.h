@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <vector>
 
 #include "core/common/RecordLayout.h"
 
@@ -37,5 +38,11 @@ struct FormWrite {
     QString text;
     bool operator==(const FormWrite&) const = default;
 };
+
+// Packs `names` into `storage` and makes each name a view of it, so that copies of a name share
+// it without counting references: a stored record goes to its window as hundreds of writes, each
+// naming its control. `storage` must outlive every copy: for the program-long tables of the record
+// types only.
+void PackNames(std::vector<QString>& names, QString& storage);
 
 } // namespace tavorin

@@ -4,6 +4,10 @@
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace tavorin {
 
 namespace {
@@ -157,6 +161,21 @@ bool TouchRecordFile(const QString& path, int recordSize)
 bool ForEachRecord(const QString& path, int recordSize,
                    const std::function<void(const QByteArray& record, qint64 index)>& visit, QString* error)
 {
+    // One buffer for every record; it is copied only when a visitor kept the last one.
+    QByteArray bytes(recordSize, '\0');
+    return ForEachRecordData(
+        path, recordSize,
+        [&](const char* record, qint64 index) {
+            std::memcpy(bytes.data(), record, size_t(recordSize));
+            visit(bytes, index);
+        },
+        error);
+}
+
+bool ForEachRecordData(const QString& path, int recordSize,
+                       const std::function<void(const char* record, qint64 index)>& visit, QString* error,
+                       qint64* counted)
+{
     RecordFile file(path, recordSize);
     const auto fail = [&] {
         if (error)
@@ -168,11 +187,22 @@ bool ForEachRecord(const QString& path, int recordSize,
     const qint64 count = file.count();
     if (count < 0)
         return fail();
-    QByteArray bytes;
-    for (qint64 i = 0; i < count; ++i) {
-        if (!file.read(i, &bytes))
+    if (counted)
+        *counted = count;
+    // About a megabyte a read: few calls, and the block stays in the processor's cache.
+    const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / recordSize);
+    std::vector<char> block(size_t(std::min(perBlock, std::max<qint64>(count, 1)) * recordSize));
+    for (qint64 first = 0; first < count; first += perBlock) {
+        const qint64 records = std::min(perBlock, count - first);
+        if (file.readRecords(first, records, block.data())) {
+            for (qint64 i = 0; i < records; ++i)
+                visit(block.data() + i * recordSize, first + i);
             continue;
-        visit(bytes, i);
+        }
+        // Record by record, passing over those that cannot be read.
+        for (qint64 i = 0; i < records; ++i)
+            if (file.readRecords(first + i, 1, block.data()))
+                visit(block.data(), first + i);
     }
     file.close();
     return true;

@@ -59,4 +59,13 @@ bool ForEachRecord(const QString& path, int recordSize,
                    const std::function<void(const QByteArray& record, qint64 index)>& visit,
                    QString* error = nullptr);
 
+// The same walk for the lists of large records, which read a few fields of each: the records come
+// in large reads and are handed over as their bytes (recordSize of them), valid only during the
+// call. Only the records counted at the start are read, so a record that another workstation
+// appends meanwhile is not listed and no record is ever handed over half written.
+// `counted` receives the number of records counted at the start.
+bool ForEachRecordData(const QString& path, int recordSize,
+                       const std::function<void(const char* record, qint64 index)>& visit,
+                       QString* error = nullptr, qint64* counted = nullptr);
+
 } // namespace tavorin

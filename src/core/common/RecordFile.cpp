@@ -76,32 +76,41 @@ qint64 RecordFile::count()
 
 bool RecordFile::read(qint64 index, QByteArray* record)
 {
-    if (m_fd < 0 || !reachable(index, m_recordSize)) {
-        m_error = QStringLiteral("bad read of record %1").arg(index);
-        return false;
-    }
     // Read into the file's own buffer and hand it over whole, so a failed read leaves the caller's
     // record as it was; the caller's old buffer comes back for the next read, so reading a whole
     // archive allocates nothing per record.
     QByteArray& buffer = m_buffer;
     if (buffer.size() != m_recordSize)
         buffer = QByteArray(m_recordSize, '\0');
+    if (!readRecords(index, 1, buffer.data()))
+        return false;
+    record->swap(buffer);
+    return true;
+}
+
+bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
+{
+    if (m_fd < 0 || count < 1 || !reachable(first, m_recordSize)
+        || count > std::numeric_limits<qint64>::max() / 2 || !reachable(first + count - 1, m_recordSize)) {
+        m_error = QStringLiteral("bad read of record %1").arg(first);
+        return false;
+    }
+    const qint64 size = count * m_recordSize;
     qint64 done = 0;
-    const off_t base = off_t(index) * m_recordSize;
-    while (done < m_recordSize) {
-        const ssize_t n = ::pread(m_fd, buffer.data() + done, size_t(m_recordSize - done), base + done);
+    const off_t base = off_t(first) * m_recordSize;
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, out + done, size_t(size - done), base + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return fail(QStringLiteral("read %1").arg(m_path));
         }
         if (n == 0) {
-            m_error = QStringLiteral("record %1 lies beyond the end of %2").arg(index).arg(m_path);
+            m_error = QStringLiteral("record %1 lies beyond the end of %2").arg(first + done / m_recordSize).arg(m_path);
             return false;
         }
         done += n;
     }
-    record->swap(buffer);
     return true;
 }
 

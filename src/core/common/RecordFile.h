@@ -22,6 +22,9 @@ public:
     // Whole records only: stray trailing bytes are not counted. -1 on failure.
     qint64 count();
     bool read(qint64 index, QByteArray* record);
+    // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
+    // when any of them lies beyond the end of the file or cannot be read.
+    bool readRecords(qint64 first, qint64 count, char* out);
     bool write(qint64 index, const QByteArray& record);
     // Writes at the record count, under the lock; `index` receives the record number.
     bool append(const QByteArray& record, qint64* index = nullptr);

@@ -90,6 +90,11 @@ void Record::setFlag(const QString& name, bool yes)
     WriteYesNoFlag(m_bytes.data() + f.offset, yes);
 }
 
+QString FieldText(const char* record, const FieldSpec& spec)
+{
+    return ReadFixedText(record + spec.offset, spec.width);
+}
+
 QString LineSuffix(int line)
 {
     return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,33 @@ public:
 private:
     const RecordLayout* m_layout;
     QByteArray m_bytes;
+};
+
+// The text of field `spec` in a record's bytes, as Record::text reads it.
+QString FieldText(const char* record, const FieldSpec& spec);
+
+// The texts of one column of a long listing, made from the stored bytes of one or two fields of
+// each record. A column often holds the same text record after record (the carrier, the payment,
+// the appearance of the goods): then the text made for the last record is handed out again,
+// shared, instead of a new one.
+class RepeatedTexts {
+public:
+    template <typename Make>
+    QString get(QByteArrayView first, QByteArrayView second, Make make)
+    {
+        if (m_made && first == QByteArrayView(m_first) && second == QByteArrayView(m_second))
+            return m_text;
+        m_first = first.toByteArray();
+        m_second = second.toByteArray();
+        m_text = make();
+        m_made = true;
+        return m_text;
+    }
+
+private:
+    QByteArray m_first, m_second;
+    QString m_text;
+    bool m_made = false;
 };
 
 // Two-digit line number: 1 gives "01", 50 gives "50".

@@ -145,4 +145,14 @@ QString FitColumn(const QString& text, int width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
+void AppendColumn(QString& line, QStringView text, int width)
+{
+    if (text.size() >= width) {
+        line += text.left(width);
+        return;
+    }
+    line += text;
+    line.resize(line.size() + width - text.size(), QLatin1Char(' '));
+}
+
 } // namespace tavorin

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 
 namespace tavorin {
 
@@ -38,5 +39,7 @@ void FitColumnFrom(QString& line, qsizetype start, int width);
 
 // Pads with blanks or cuts to exactly `width` characters (the columns of the list windows).
 QString FitColumn(const QString& text, int width);
+// Appends `text` fitted so to `line`, without a text of its own.
+void AppendColumn(QString& line, QStringView text, int width);
 
 } // namespace tavorin

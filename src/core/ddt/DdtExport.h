@@ -1,5 +1,8 @@
 #pragma once
 #include <QStringList>
+#include <vector>
+
+#include "core/ddt/DdtArchive.h"
 
 namespace tavorin {
 
@@ -11,5 +14,9 @@ class DdtRecord;
 // carriage, carried by, persons on board, start and delivery. Every field trimmed; the two joined
 // cells put exactly one blank between their fields, also when either is empty.
 QStringList DdtExportCells(const DdtRecord& record);
+
+// The cells of every document of the archive, in file order; a record that cannot be read is
+// passed over, so every row is a whole document. Empty when the archive cannot be read.
+std::vector<QStringList> DdtExportRows(const QString& path = DdtArchivePath());
 
 } // namespace tavorin

@@ -4,16 +4,58 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tavorin {
 
-QString DdtListLine(const Record& r)
+namespace {
+
+// The fields of the list line and of the search filters, straight from the record's bytes.
+struct LineFields {
+    const FieldSpec *number, *date, *reason, *surname, *name, *taxCode, *phone;
+    std::vector<const FieldSpec*> filters; // in the order of DdtSearchFilters
+};
+
+const LineFields& lineFields()
 {
-    const auto t = [&r](const char* field) { return r.text(QLatin1String(field)); };
-    return QStringLiteral("N. ") + FitColumn(t("Numero"), 10) + QStringLiteral("  Data: ") + FitColumn(t("Data"), 10)
-           + QStringLiteral("  ") + FitColumn(t("Causale"), 34) + QStringLiteral("  Cliente: ")
-           + FitColumn(t("Cognome") + u' ' + t("Nome"), 30) + QStringLiteral("  CF: ") + FitColumn(t("CodFisc"), 16)
-           + QStringLiteral("  Tel. ") + t("Recapito");
+    static const LineFields f = [] {
+        const RecordLayout& l = DdtRecord::Layout();
+        const auto spec = [&l](const char* name) { return &l.field(QLatin1String(name)); };
+        LineFields fields{spec("Numero"),  spec("Data"),    spec("Causale"), spec("Cognome"),
+                          spec("Nome"),    spec("CodFisc"), spec("Recapito"), {}};
+        for (const QString& filter : DdtSearchFilters())
+            fields.filters.push_back(&l.field(filter.mid(3)));
+        return fields;
+    }();
+    return f;
 }
+
+QString lineOf(const char* record)
+{
+    const LineFields& f = lineFields();
+    const auto t = [record](const FieldSpec* field) { return FieldText(record, *field); };
+    const QString phone = t(f.phone);
+    QString line;
+    line.reserve(3 + 10 + 8 + 10 + 2 + 34 + 11 + 30 + 6 + 16 + 7 + phone.size());
+    line += QLatin1String("N. ");
+    AppendColumn(line, t(f.number), 10);
+    line += QLatin1String("  Data: ");
+    AppendColumn(line, t(f.date), 10);
+    line += QLatin1String("  ");
+    AppendColumn(line, t(f.reason), 34);
+    line += QLatin1String("  Cliente: ");
+    AppendColumn(line, QString(t(f.surname) + u' ' + t(f.name)), 30);
+    line += QLatin1String("  CF: ");
+    AppendColumn(line, t(f.taxCode), 16);
+    line += QLatin1String("  Tel. ");
+    line += phone;
+    return line;
+}
+
+} // namespace
+
+QString DdtListLine(const Record& r) { return lineOf(r.bytes().constData()); }
 
 const QStringList& DdtSearchFilters()
 {
@@ -29,15 +71,28 @@ const QStringList& DdtSearchFilters()
 std::optional<QStringList> SearchDdts(const QStringList& filters, const QString& path)
 {
     const SearchRule rule(filters);
+    const LineFields& f = lineFields();
+    const qsizetype compared = std::min(filters.size(), qsizetype(f.filters.size()));
+    // Only a filter with some text (even blanks, which do not count as filled but may be found)
+    // can be found in its field: with none, every document is listed without reading one.
+    bool anyText = rule.filledFilters() > 0;
+    for (qsizetype i = 0; i < compared; ++i)
+        anyText = anyText || !filters.at(i).isEmpty();
     QStringList lines;
-    const bool read = ForEachRecord(path, DdtRecordSize, [&](const QByteArray& bytes, qint64) {
-        const DdtRecord record(bytes);
-        QStringList fields;
-        for (const QString& filter : DdtSearchFilters())
-            fields.append(record.text(filter.mid(3)));
-        if (rule.matches(fields))
-            lines.append(DdtListLine(record));
-    });
+    qint64 count = 0;
+    const bool read = ForEachRecordData(path, DdtRecordSize, [&](const char* record, qint64) {
+        if (lines.isEmpty() && !anyText)
+            lines.reserve(count); // every document is listed; counted before the first comes
+        if (anyText) {
+            QStringList fields;
+            fields.reserve(compared);
+            for (qsizetype i = 0; i < compared; ++i)
+                fields.append(filters.at(i).isEmpty() ? QString() : FieldText(record, *f.filters[size_t(i)]));
+            if (!rule.matches(fields))
+                return;
+        }
+        lines.append(lineOf(record));
+    }, nullptr, &count);
     if (!read)
         return std::nullopt;
     return lines;

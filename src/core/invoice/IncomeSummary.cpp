@@ -22,7 +22,8 @@ std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filt
     const SearchRule rule({filters.taxCode, filters.description});
     IncomeSummary summary;
     double sum = 0; // the running sum, as the total label holds it
-    const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
+    // The filters, the date and the total are all fields of the list line.
+    const bool read = ForEachInvoice(path, InvoiceListFields::Line(), [&](const InvoiceTexts& invoice, qint64) {
         if (!rule.matches({invoice.text(f.taxCode), invoice.text(f.description)}))
             return;
         const QString total = invoice.text(f.total);
@@ -53,17 +54,23 @@ std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QStr
     const InvoiceListFields& f = InvoiceListFields::Get();
     const QString wanted = Trim(year);
     std::array<double, 12> sums{};
-    const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
+    static const std::array<QString, 12> monthTexts = [] {
+        std::array<QString, 12> texts;
+        for (int month = 1; month <= 12; ++month)
+            texts[size_t(month - 1)] = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        return texts;
+    }();
+    const bool read = ForEachInvoice(path, {f.date, f.total}, [&](const InvoiceTexts& invoice, qint64) {
         const QString date = invoice.text(f.date) + QStringLiteral("          ");
         if (Trim(MidStr(date, 7, 4)) != wanted)
             return;
         const QString monthPart = Trim(MidStr(date, 4, 2));
-        for (int month = 1; month <= 12; ++month) {
-            if (monthPart != QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')))
+        for (size_t month = 0; month < monthTexts.size(); ++month) {
+            if (monthPart != monthTexts[month])
                 continue;
             double amount = 0;
             if (TryTextToNumber(invoice.text(f.total), &amount))
-                sums[size_t(month - 1)] += amount;
+                sums[month] += amount;
         }
     });
     if (!read)

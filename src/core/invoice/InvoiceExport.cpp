@@ -2,6 +2,7 @@
 
 #include "core/common/Dates.h"
 #include "core/common/Text.h"
+#include "core/invoice/InvoiceLists.h"
 
 namespace tavorin {
 
@@ -58,42 +59,66 @@ std::optional<IntervalFailure> CheckExportInterval(const QString& start, const Q
     return std::nullopt;
 }
 
+namespace {
+
+// The indexes of the export's fields in the layout (-1 for the transport document's cell), then
+// every field a row reads.
+struct ExportFields {
+    std::vector<int> cells;
+    int ddtNumber, ddtDate, date;
+    std::vector<int> read;
+};
+
+const ExportFields& exportFields()
+{
+    static const ExportFields f = [] {
+        ExportFields e;
+        for (const char* field : kFields)
+            e.cells.push_back(field ? InvoiceRecord::FieldIndex(QString::fromLatin1(field)) : -1);
+        e.ddtNumber = InvoiceRecord::FieldIndex(QStringLiteral("NumeroDDT"));
+        e.ddtDate = InvoiceRecord::FieldIndex(QStringLiteral("DataDDT"));
+        e.date = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
+        for (int index : e.cells)
+            if (index >= 0)
+                e.read.push_back(index);
+        e.read.insert(e.read.end(), {e.ddtNumber, e.ddtDate, e.date});
+        return e;
+    }();
+    return f;
+}
+
+} // namespace
+
 QStringList InvoiceExportCells(const InvoiceTexts& invoice)
 {
+    const ExportFields& f = exportFields();
     QStringList cells;
-    for (const char* field : kFields) {
-        if (field)
-            cells << invoice.text(QString::fromLatin1(field));
+    cells.reserve(qsizetype(f.cells.size()));
+    for (int index : f.cells) {
+        if (index >= 0)
+            cells << invoice.text(index);
         else
-            cells << QStringLiteral("DDT n. ") + invoice.text(QStringLiteral("NumeroDDT")) + QStringLiteral(" del ")
-                         + invoice.text(QStringLiteral("DataDDT"));
+            cells << QStringLiteral("DDT n. ") + invoice.text(f.ddtNumber) + QStringLiteral(" del ") + invoice.text(f.ddtDate);
     }
     return cells;
 }
 
 std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to, const QString& path)
 {
-    InvoiceArchive archive(path);
-    if (!archive.open())
-        return std::nullopt;
-    const qint64 count = archive.count();
-    if (count <= 0) {
-        archive.close();
-        return std::nullopt;
-    }
-    const int dateField = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
+    const ExportFields& f = exportFields();
     std::vector<QStringList> rows;
-    for (qint64 index = 0; index < count; ++index) {
-        InvoiceRecord record;
-        if (!archive.read(index, &record))
-            continue;
-        const InvoiceTexts invoice = record.decode();
-        const std::optional<QDate> date = ParseDateText(invoice.text(dateField));
-        if (!date || *date < from || *date > to)
-            continue;
-        rows.push_back(InvoiceExportCells(invoice));
-    }
-    archive.close();
+    qint64 count = 0;
+    const bool read = ForEachInvoice(
+        path, f.read,
+        [&](const InvoiceTexts& invoice, qint64) {
+            const std::optional<QDate> date = ParseDateText(invoice.text(f.date));
+            if (!date || *date < from || *date > to)
+                return;
+            rows.push_back(InvoiceExportCells(invoice));
+        },
+        &count);
+    if (!read || count <= 0)
+        return std::nullopt;
     return rows;
 }
 

@@ -4,6 +4,8 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 
+#include <algorithm>
+
 namespace tavorin {
 
 const InvoiceListFields& InvoiceListFields::Get()
@@ -20,20 +22,50 @@ const InvoiceListFields& InvoiceListFields::Get()
     return f;
 }
 
+const std::vector<int>& InvoiceListFields::Line()
+{
+    static const std::vector<int> fields = [] {
+        const InvoiceListFields& f = Get();
+        return std::vector<int>{f.number, f.date, f.customer, f.taxCode, f.description, f.total};
+    }();
+    return fields;
+}
+
 QString InvoiceListLine(const InvoiceTexts& invoice)
 {
     const InvoiceListFields& f = InvoiceListFields::Get();
-    return QStringLiteral("Doc. n. ") + FitColumn(invoice.text(f.number), 10) + QStringLiteral("  Data: ")
-        + FitColumn(invoice.text(f.date), 10) + QStringLiteral("  ") + FitColumn(invoice.text(f.customer), 35)
-        + QStringLiteral("  C.F. ") + FitColumn(invoice.text(f.taxCode), 16) + QStringLiteral("  ")
-        + FitColumn(invoice.text(f.description), 38) + QStringLiteral("  Tot. ") + invoice.text(f.total);
+    const QStringView total = invoice[f.total];
+    QString line;
+    line.reserve(8 + 10 + 8 + 10 + 2 + 35 + 7 + 16 + 2 + 38 + 7 + total.size());
+    line += QLatin1String("Doc. n. ");
+    AppendColumn(line, invoice[f.number], 10);
+    line += QLatin1String("  Data: ");
+    AppendColumn(line, invoice[f.date], 10);
+    line += QLatin1String("  ");
+    AppendColumn(line, invoice[f.customer], 35);
+    line += QLatin1String("  C.F. ");
+    AppendColumn(line, invoice[f.taxCode], 16);
+    line += QLatin1String("  ");
+    AppendColumn(line, invoice[f.description], 38);
+    line += QLatin1String("  Tot. ");
+    line += total;
+    return line;
 }
 
 bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
 {
-    return ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
-        visit(InvoiceRecord(bytes).decode(), index + 1);
+    return ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
+        visit(InvoiceRecord::Decode(record), index + 1);
     });
+}
+
+bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
+                    const std::function<void(const InvoiceTexts&, qint64 position)>& visit, qint64* counted)
+{
+    return ForEachRecordData(
+        path, InvoiceRecordSize,
+        [&](const char* record, qint64 index) { visit(InvoiceRecord::DecodeFields(record, fields), index + 1); },
+        nullptr, counted);
 }
 
 const QStringList& InvoiceSearchFilters()
@@ -68,14 +100,29 @@ std::optional<QStringList> SearchInvoices(const QStringList& filters, const QStr
         return all;
     }();
     const SearchRule rule(filters);
+    const qsizetype compared = std::min(filters.size(), indexes.size());
+    // Only a filter with some text can be found in its field (even one of blanks, which does not
+    // count as filled but may still be found), so only those fields are read.
+    std::vector<int> fields = InvoiceListFields::Line();
+    for (qsizetype i = 0; i < compared; ++i)
+        if (!filters.at(i).isEmpty())
+            fields.push_back(indexes.at(i));
+    const bool anyFilter = rule.filledFilters() > 0 || fields.size() > InvoiceListFields::Line().size();
     QStringList lines;
-    const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
-        QStringList fields;
-        for (int index : indexes)
-            fields.append(invoice.text(index));
-        if (rule.matches(fields))
-            lines.append(InvoiceListLine(invoice));
-    });
+    qint64 count = 0;
+    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64) {
+        if (lines.isEmpty() && !anyFilter)
+            lines.reserve(count); // every record is listed; counted before the first comes
+        if (anyFilter) {
+            QStringList texts;
+            texts.reserve(compared);
+            for (qsizetype i = 0; i < compared; ++i)
+                texts.append(invoice.text(indexes.at(i)));
+            if (!rule.matches(texts))
+                return;
+        }
+        lines.append(InvoiceListLine(invoice));
+    }, &count);
     if (!read)
         return std::nullopt;
     return lines;
@@ -83,8 +130,13 @@ std::optional<QStringList> SearchInvoices(const QStringList& filters, const QStr
 
 std::optional<QStringList> UnpaidInvoiceLines(const QString& path)
 {
+    static const std::vector<int> fields = [] {
+        std::vector<int> all = InvoiceListFields::Line();
+        all.push_back(InvoiceListFields::Get().paid);
+        return all;
+    }();
     QStringList lines;
-    const bool read = ForEachInvoice(path, [&](const InvoiceTexts& invoice, qint64) {
+    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64) {
         if (invoice[InvoiceListFields::Get().paid] == QStringLiteral("No"))
             lines.append(InvoiceListLine(invoice));
     });
@@ -97,10 +149,9 @@ InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path)
 {
     InvoiceLookup lookup;
     const QString wanted = Trim(chosen);
-    lookup.ok = ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64 index) {
-        const InvoiceRecord record(bytes);
-        if (Trim(InvoiceListLine(record.decode())) == wanted)
-            lookup.invoice = ChosenInvoice{record, index + 1};
+    lookup.ok = ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
+        if (Trim(InvoiceListLine(InvoiceRecord::DecodeFields(record, InvoiceListFields::Line()))) == wanted)
+            lookup.invoice = ChosenInvoice{InvoiceRecord(QByteArray(record, InvoiceRecordSize)), index + 1};
     });
     return lookup;
 }

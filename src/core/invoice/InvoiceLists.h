@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
@@ -16,6 +17,8 @@ namespace tavorin {
 struct InvoiceListFields {
     int number, date, customer, taxCode, description, total, paid;
     static const InvoiceListFields& Get();
+    // The fields a list line shows.
+    static const std::vector<int>& Line();
 };
 
 // One invoice as a list line: "Doc. n. " number (10) "  Data: " date (10), two blanks, customer's
@@ -27,6 +30,12 @@ QString InvoiceListLine(const InvoiceTexts& invoice);
 // cannot be read is passed over. False when the archive cannot be opened (a missing one is
 // created empty).
 bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit);
+// The same for a list that reads a few fields: only `fields` (indexes of the layout) are decoded,
+// every other reads as empty. Only the records counted at the start are visited; `counted`
+// receives their number.
+bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
+                    const std::function<void(const InvoiceTexts&, qint64 position)>& visit,
+                    qint64* counted = nullptr);
 
 // The ten filters of the invoice search, in the order of the window, and the field each is
 // looked for in.

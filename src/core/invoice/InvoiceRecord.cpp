@@ -77,6 +77,7 @@ constexpr const char* kPaid = "chkSaldata";
 
 struct Schema {
     RecordLayout layout;
+    QString controlNames; // the characters of every control name, which `controls` views
     std::vector<QString> controls;
     std::vector<int> flagIndex; // indexes of the flag fields, in stored order
 };
@@ -111,6 +112,7 @@ Schema buildSchema()
         if (f.isFlag)
             s.flagIndex.push_back(i);
     }
+    PackNames(s.controls, s.controlNames);
     return s;
 }
 
@@ -146,32 +148,57 @@ int InvoiceRecord::FieldIndex(const QString& name)
 
 QString InvoiceTexts::text(const QString& name) const { return text(InvoiceRecord::FieldIndex(name)); }
 
-InvoiceTexts InvoiceRecord::decode() const
+namespace {
+
+// Decodes the fields that `each` names (ascending) into one buffer; the others stay empty.
+template <typename EachField>
+void decodeInto(quint16* bounds, QString& chars, const char* data, EachField each)
 {
-    const std::vector<FieldSpec>& fields = layout().fields();
-    const char* data = bytes().constData();
+    const std::vector<FieldSpec>& fields = schema().layout.fields();
     // First the stored bytes of every text, then one buffer for all of them.
     std::array<QByteArrayView, InvoiceFieldCount> stored;
     qsizetype total = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const FieldSpec& f = fields[i];
+    each([&](int i) {
+        const FieldSpec& f = fields[size_t(i)];
         if (data[f.offset] != 0) { // most of the 50 goods lines are empty
-            stored[i] = StoredFixedText(data + f.offset, f.width);
-            total += stored[i].size();
+            stored[size_t(i)] = StoredFixedText(data + f.offset, f.width);
+            total += stored[size_t(i)].size();
         }
-    }
-    InvoiceTexts texts;
-    texts.m_chars = QString(total, Qt::Uninitialized);
-    QChar* out = texts.m_chars.data();
+    });
+    chars = QString(total, Qt::Uninitialized);
+    QChar* out = chars.data();
     quint16 at = 0;
     for (size_t i = 0; i < stored.size(); ++i) {
-        texts.m_bounds[i] = at;
+        bounds[i] = at;
         if (!stored[i].isEmpty()) {
             DecodeWindows1252Into(stored[i].data(), stored[i].size(), out + at);
             at = quint16(at + stored[i].size());
         }
     }
-    texts.m_bounds[stored.size()] = at;
+    bounds[stored.size()] = at;
+}
+
+} // namespace
+
+InvoiceTexts InvoiceRecord::decode() const { return Decode(bytes().constData()); }
+
+InvoiceTexts InvoiceRecord::Decode(const char* data)
+{
+    InvoiceTexts texts;
+    decodeInto(texts.m_bounds.data(), texts.m_chars, data, [](auto visit) {
+        for (int i = 0; i < InvoiceFieldCount; ++i)
+            visit(i);
+    });
+    return texts;
+}
+
+InvoiceTexts InvoiceRecord::DecodeFields(const char* record, const std::vector<int>& fields)
+{
+    InvoiceTexts texts;
+    decodeInto(texts.m_bounds.data(), texts.m_chars, record, [&fields](auto visit) {
+        for (int i : fields)
+            visit(i);
+    });
     return texts;
 }
 
@@ -196,44 +223,69 @@ InvoiceRecord InvoiceRecordFromForm(const FormTexts& form)
 
 std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record)
 {
-    const Schema& s = schema();
-    const InvoiceTexts texts = record.decode();
-    const std::vector<FieldSpec>& fields = s.layout.fields();
-    const auto flagOf = [&](const char* name) { return record.flag(QLatin1String(name)); };
+    return InvoiceFormWrites(record.bytes().constData());
+}
 
+std::vector<FormWrite> InvoiceFormWrites(const char* data)
+{
+    const Schema& s = schema();
+    const std::vector<FieldSpec>& fields = s.layout.fields();
+    // The flags' controls bear their fields' names; both are looked up once for the program.
+    struct Flag {
+        int index;
+        const QString& control;
+    };
+    const auto flag = [&s](const char* name) {
+        const int index = InvoiceRecord::FieldIndex(QLatin1String(name));
+        return Flag{index, s.controls[size_t(index)]};
+    };
+    static const Flag issuer[2] = {flag(kIssuerName.first), flag(kIssuerName.second)};
+    static const Flag customer[2] = {flag(kCustomerName.first), flag(kCustomerName.second)};
+    static const Flag recipient[2] = {flag(kRecipient.first), flag(kRecipient.second)};
+    static const Flag paidFlag = flag(kPaid);
+    const auto flagOf = [&](const Flag& f) { return ReadYesNoFlag(data + fields[size_t(f.index)].offset); };
+    const auto stored = [&](size_t i) { return StoredFixedText(data + fields[i].offset, fields[i].width); };
     std::vector<FormWrite> writes;
     writes.reserve(fields.size() + 8);
+    // The goods lines are stored column by column, and a column often holds one text line after
+    // line (the rate, the discount, the quantity): such a text is shared with the field before.
+    const auto writeTexts = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const QByteArrayView bytes = stored(i);
+            if (i > from && !bytes.isEmpty() && bytes == stored(i - 1))
+                writes.push_back({s.controls[i], writes.back().text});
+            else
+                writes.push_back({s.controls[i], DecodeWindows1252(bytes.data(), int(bytes.size()))});
+        }
+    };
     const size_t firstFlag = size_t(s.flagIndex.front());
     const size_t lastFlag = size_t(s.flagIndex.back());
-    for (size_t i = 0; i < firstFlag; ++i)
-        writes.push_back({s.controls[i], texts.text(int(i))});
+    writeTexts(0, firstFlag);
 
-    const auto put = [&](const char* control, bool on) { writes.push_back({QLatin1String(control), tick(on)}); };
-    for (const FlagPair& pair : {kCustomerName, kRecipient}) {
-        put(pair.first, false);
-        put(pair.second, false);
+    const auto put = [&](const Flag& f, bool on) { writes.push_back({f.control, tick(on)}); };
+    for (const Flag* pair : {customer, recipient}) {
+        put(pair[0], false);
+        put(pair[1], false);
     }
     // Ticking a radio button unticks its partner; unticking one leaves the partner alone.
-    for (const auto& [own, partner] : {std::pair{kIssuerName.first, kIssuerName.second},
-                                       std::pair{kIssuerName.second, kIssuerName.first}}) {
-        if (const std::optional<bool> on = flagOf(own)) {
-            put(own, *on);
+    for (const auto& [own, partner] : {std::pair{&issuer[0], &issuer[1]}, std::pair{&issuer[1], &issuer[0]}}) {
+        if (const std::optional<bool> on = flagOf(*own)) {
+            put(*own, *on);
             if (*on)
-                put(partner, false);
+                put(*partner, false);
         }
     }
     // The second stored flag of a customer pair is not read: the pair follows its first flag.
-    for (const FlagPair& pair : {kCustomerName, kRecipient}) {
-        if (const std::optional<bool> on = flagOf(pair.first)) {
-            put(pair.first, *on);
-            put(pair.second, !*on);
+    for (const Flag* pair : {customer, recipient}) {
+        if (const std::optional<bool> on = flagOf(pair[0])) {
+            put(pair[0], *on);
+            put(pair[1], !*on);
         }
     }
-    if (const std::optional<bool> paid = flagOf(kPaid))
-        put(kPaid, *paid);
+    if (const std::optional<bool> paid = flagOf(paidFlag))
+        put(paidFlag, *paid);
 
-    for (size_t i = lastFlag + 1; i < fields.size(); ++i)
-        writes.push_back({s.controls[i], texts.text(int(i))});
+    writeTexts(lastFlag + 1, fields.size());
     return writes;
 }
 

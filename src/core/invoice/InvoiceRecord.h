@@ -48,6 +48,11 @@ public:
 
     // Every stored value at once.
     InvoiceTexts decode() const;
+    // Only the fields `fields` (indexes of the layout, ascending) of a record's bytes; every other
+    // field reads as empty. For the lists, which show or filter a few fields of each invoice.
+    static InvoiceTexts DecodeFields(const char* record, const std::vector<int>& fields);
+    // Every stored value of a record's bytes (InvoiceRecordSize of them).
+    static InvoiceTexts Decode(const char* record);
     // The index of a field in the layout; throws std::out_of_range for a name not in the layout.
     static int FieldIndex(const QString& name);
 };
@@ -69,5 +74,7 @@ InvoiceRecord InvoiceRecordFromForm(const FormTexts& form);
 // button ticked here is followed by its partner's explicit "0". A flag that holds neither "Sì" nor
 // "No" writes nothing, so that control keeps its state.
 std::vector<FormWrite> InvoiceFormWrites(const InvoiceRecord& record);
+// The same from a record's bytes (InvoiceRecordSize of them).
+std::vector<FormWrite> InvoiceFormWrites(const char* record);
 
 } // namespace tavorin

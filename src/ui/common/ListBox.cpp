@@ -3,8 +3,10 @@
 #include "core/common/ListRules.h"
 #include "core/common/Text.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <unordered_set>
 
 namespace tavorin {
 
@@ -45,9 +47,16 @@ void ListBox::applyItemSize()
 void ListBox::fitWidest(const QStringList& lines)
 {
     const QFontMetrics metrics(m_lineFont);
+    // Shaping a line is the dearest step of filling a list; in a fixed-pitch font (the lists' own)
+    // a line's width follows from its length, so one line of each length is measured.
+    const bool fixedPitch = QFontInfo(m_lineFont).fixedPitch();
+    std::unordered_set<qsizetype> measured;
     int widest = m_widestLine;
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
+        if (fixedPitch && !measured.insert(line.size()).second)
+            continue;
         widest = std::max(widest, metrics.horizontalAdvance(line) + kLineMargin);
+    }
     if (widest == m_widestLine)
         return;
     const bool wider = widest > itemSize().width();

@@ -1,6 +1,5 @@
 #include "ui/ddt/ExpDDT.h"
 
-#include "core/common/RecordArchive.h"
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtExport.h"
 #include "core/ddt/DdtRecord.h"
@@ -65,10 +64,7 @@ TfrmExpDDT::TfrmExpDDT(QWidget* parent)
 
 void TfrmExpDDT::fillGrid()
 {
-    std::vector<QStringList> rows;
-    // An unreadable record is passed over, so every row shown is a whole document.
-    ForEachRecord(DdtArchivePath(), DdtRecordSize,
-                  [&rows](const QByteArray& record, qint64) { rows.push_back(DdtExportCells(DdtRecord(record))); });
+    const std::vector<QStringList> rows = DdtExportRows();
     if (rows.empty())
         return; // the grid keeps its empty design rows
     setRowCount(int(rows.size()));

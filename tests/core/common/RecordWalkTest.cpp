@@ -1,87 +1,111 @@
-// A list reads the records counted at its start: a record that another workstation appends while
-// the list reads is not listed, and a record still being written at the end is never read.
+// The walk of the lists over a whole record file: large reads that still hand over every record
+// whole, in order, and only the records counted at the start while another workstation appends.
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
-#include "core/customers/CustomerLists.h"
-#include "core/warehouse/ArticleLists.h"
+#include "core/ddt/DdtLists.h"
+#include "core/invoice/InvoiceLists.h"
+#include "support/InvoiceFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::StoredInvoice;
 
 namespace {
 
-QByteArray recordOf(int size, char fill) { return QByteArray(size, fill); }
-
-TEST(ForEachRecord, ReadsTheRecordsCountedAtItsStartWhileAnotherWorkstationAppends)
+QByteArray numbered(int recordSize, int n)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("archive.pro"));
-    constexpr int size = 100;
-    {
-        RecordFile file(path, size);
-        ASSERT_TRUE(file.open());
-        for (char fill : {'a', 'b', 'c'})
-            ASSERT_TRUE(file.append(recordOf(size, fill)));
-    }
-    RecordFile other(path, size); // the other workstation
-    ASSERT_TRUE(other.open());
-    QList<QByteArray> seen;
-    ASSERT_TRUE(ForEachRecord(path, size, [&](const QByteArray& record, qint64 index) {
-        if (index == 0) {
-            ASSERT_TRUE(other.append(recordOf(size, 'd')));
-            ASSERT_TRUE(other.append(recordOf(size, 'e')));
-        }
-        seen.append(record);
-    }));
-    EXPECT_EQ(seen, (QList<QByteArray>{recordOf(size, 'a'), recordOf(size, 'b'), recordOf(size, 'c')}));
-    EXPECT_EQ(other.count(), 5);
+    QByteArray record(recordSize, char('a' + n % 26));
+    record[0] = char(n);
+    record[recordSize - 1] = char(n + 1);
+    return record;
 }
 
-// Two whole records and the first bytes of a third, as a list finds the file while another
-// workstation's append is under way: every list of customers and articles shows the two.
-TEST(ForEachRecord, ARecordStillBeingWrittenIsInNoListOfCustomersOrArticles)
+void writeRecords(const QString& path, int recordSize, int count, const QByteArray& tail = {})
 {
-    QTemporaryDir dir;
-    const auto fileWith = [&](const QString& name, QList<QByteArray> records, int size) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        for (const QByteArray& record : records)
-            f.write(record);
-        f.write(records.first().left(size / 2));
-        return path;
-    };
-    CustomerRecord customer;
-    customer.setText(QStringLiteral("Cognome"), QStringLiteral("Rossi"));
-    customer.setFlag(QString::fromUtf16(CustomerRecontactFlag), true);
-    const QString customers = fileWith(QStringLiteral("Clienti.pro"), {customer.bytes(), customer.bytes()},
-                                       CustomerRecordSize);
-    ArticleRecord article;
-    article.setText(QStringLiteral("Codice"), QStringLiteral("A1"));
-    article.setText(QStringLiteral("Giacenza"), QStringLiteral("1"));
-    article.setText(QStringLiteral("Sottoscorta"), QStringLiteral("2"));
-    article.setText(QStringLiteral("Valore"), QStringLiteral("10,5"));
-    article.setText(QStringLiteral("Tipologia"), QStringLiteral("Gomme"));
-    const QString articles = fileWith(QStringLiteral("Magazzino.pro"), {article.bytes(), article.bytes()},
-                                      ArticleRecordSize);
-
-    const std::pair<const char*, std::function<qsizetype()>> lists[] = {
-        {"customer search", [&] { return SearchCustomers(QStringList(10), customers).value_or(QStringList()).size(); }},
-        {"customers to contact again", [&] { return RecontactLines(customers).size(); }},
-        {"customer export", [&] { return qsizetype(CustomerExportRows(customers).size()); }},
-        {"article search", [&] { return SearchArticles(QStringList(10), articles).value_or(QStringList()).size(); }},
-        {"below minimum", [&] { return BelowMinimumLines(articles).size(); }},
-        {"value list", [&] { return InventoryValueList(articles).lines.size(); }},
-        {"inventory by type", [&] { return InventoryOfType(QStringLiteral("gom"), articles).lines.size(); }},
-        {"article export", [&] { return qsizetype(ArticleExportRows(articles).size()); }},
-    };
-    for (const auto& [name, lines] : lists)
-        EXPECT_EQ(lines(), 2) << name;
-    EXPECT_EQ(InventoryValueList(articles).sum, 21.0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int n = 0; n < count; ++n)
+        file.write(numbered(recordSize, n));
+    file.write(tail);
 }
 
 } // namespace
+
+TEST(RecordWalk, HandsOverEveryRecordWholeAndInOrderAcrossTheReads)
+{
+    QTemporaryDir dir;
+    // Sizes around one read of about a megabyte: one record, some records, several reads.
+    for (const auto& [recordSize, count] : {std::pair{300000, 1}, std::pair{300000, 7}, std::pair{21676, 130},
+                                            std::pair{64, 20000}}) {
+        const QString path = dir.filePath(QStringLiteral("file_%1_%2").arg(recordSize).arg(count));
+        writeRecords(path, recordSize, count, QByteArray(recordSize / 2, 'z'));
+        std::vector<qint64> seen;
+        qint64 counted = -1;
+        ASSERT_TRUE(ForEachRecordData(
+            path, recordSize,
+            [&](const char* record, qint64 index) {
+                EXPECT_EQ(QByteArray(record, recordSize), numbered(recordSize, int(index))) << recordSize;
+                seen.push_back(index);
+            },
+            nullptr, &counted));
+        EXPECT_EQ(counted, count);
+        ASSERT_EQ(seen.size(), size_t(count));
+        for (int n = 0; n < count; ++n)
+            EXPECT_EQ(seen[size_t(n)], n);
+    }
+}
+
+TEST(RecordWalk, ARecordAppendedWhileTheListReadsIsNotListed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    tavorin::testing::WriteInvoiceArchive(path, {{"00001", "10/01/2024", "100,00"}, {"00002", "11/01/2024", "200,00"}});
+    RecordFile other(path, InvoiceRecordSize);
+    ASSERT_TRUE(other.open());
+    qint64 visited = 0;
+    ASSERT_TRUE(ForEachRecordData(path, InvoiceRecordSize, [&](const char*, qint64) {
+        if (visited++ == 0) // another workstation appends meanwhile
+            ASSERT_TRUE(other.append(StoredInvoice{"00003", "12/01/2024", "300,00"}.record().bytes()));
+    }));
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(other.count(), 3);
+}
+
+TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
+{
+    // What another workstation's append looks like to a list that reads in the middle of it.
+    QTemporaryDir dir;
+    const QString invoices = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    const InvoiceRecord first = StoredInvoice{"00001", "10/01/2024", "100,00"}.record();
+    const InvoiceRecord half =
+        StoredInvoice{"00002", "11/01/2024", "200,00", "Verdi", "VRDMRA60C01L219Y", "Riparazione", false}.record();
+    {
+        QFile file(invoices);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(first.bytes());
+        file.write(half.bytes().left(InvoiceRecordSize / 2));
+    }
+    const std::optional<QStringList> lines = SearchInvoices(QStringList(InvoiceSearchFilters().size()), invoices);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, QStringList{InvoiceListLine(first.decode())});
+    const std::optional<QStringList> unpaid = UnpaidInvoiceLines(invoices);
+    ASSERT_TRUE(unpaid);
+    EXPECT_TRUE(unpaid->isEmpty());
+
+    const QString ddts = dir.filePath(QStringLiteral("Archivio_DDT.pro"));
+    DdtRecord ddt;
+    ddt.setText(QStringLiteral("Numero"), QStringLiteral("7"));
+    ddt.setText(QStringLiteral("Cognome"), QStringLiteral("Rossi"));
+    {
+        QFile file(ddts);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ddt.bytes());
+        file.write(ddt.bytes().left(100));
+    }
+    const std::optional<QStringList> found = SearchDdts(QStringList(DdtSearchFilters().size()), ddts);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, QStringList{DdtListLine(ddt)});
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the benchmarks of bench/ in Release (build-bench/), runs every bench_* program found
+# there and prints one table: each case at its base size and at four times the records, its time,
+# the plain read of the same file, their ratio and the case's growth.
+#   BENCH_REPETITIONS  runs of each case; the table takes the median (3 by default)
+#   BENCH_FILTER       a regular expression of the cases to run (all by default)
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+dir=build-bench
+./scripts/build.sh Release "$dir" -DBUILD_TESTING=OFF -DTAVORIN_BENCHMARKS=ON
+
+repetitions="${BENCH_REPETITIONS:-3}"
+filter="${BENCH_FILTER:-.}"
+results="$dir/bench-results"
+rm -rf "$results"
+mkdir -p "$results"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+found=0
+for program in "$dir"/bin/bench_*; do
+  [ -x "$program" ] || continue
+  found=1
+  name="$(basename "$program")"
+  echo "Running $name..." >&2
+  "$program" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true --benchmark_format=console \
+    --benchmark_out="$results/$name.json" --benchmark_out_format=json >"$results/$name.log" 2>&1 || {
+    echo "$name failed:" >&2
+    tail -n 20 "$results/$name.log" >&2
+    exit 1
+  }
+done
+if [ "$found" -eq 0 ]; then
+  echo "No benchmark program in $dir/bin" >&2
+  exit 1
+fi
+
+python3 scripts/bench-table.py "$results"/*.json

@@ -1,0 +1,87 @@
+// A list reads the records counted at its start: a record that another workstation appends while
+// the list reads is not listed, and a record still being written at the end is never read.
+#include "core/common/RecordArchive.h"
+#include "core/common/RecordFile.h"
+#include "core/customers/CustomerLists.h"
+#include "core/warehouse/ArticleLists.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+QByteArray recordOf(int size, char fill) { return QByteArray(size, fill); }
+
+TEST(ForEachRecord, ReadsTheRecordsCountedAtItsStartWhileAnotherWorkstationAppends)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.pro"));
+    constexpr int size = 100;
+    {
+        RecordFile file(path, size);
+        ASSERT_TRUE(file.open());
+        for (char fill : {'a', 'b', 'c'})
+            ASSERT_TRUE(file.append(recordOf(size, fill)));
+    }
+    RecordFile other(path, size); // the other workstation
+    ASSERT_TRUE(other.open());
+    QList<QByteArray> seen;
+    ASSERT_TRUE(ForEachRecord(path, size, [&](const QByteArray& record, qint64 index) {
+        if (index == 0) {
+            ASSERT_TRUE(other.append(recordOf(size, 'd')));
+            ASSERT_TRUE(other.append(recordOf(size, 'e')));
+        }
+        seen.append(record);
+    }));
+    EXPECT_EQ(seen, (QList<QByteArray>{recordOf(size, 'a'), recordOf(size, 'b'), recordOf(size, 'c')}));
+    EXPECT_EQ(other.count(), 5);
+}
+
+// Two whole records and the first bytes of a third, as a list finds the file while another
+// workstation's append is under way: every list of customers and articles shows the two.
+TEST(ForEachRecord, ARecordStillBeingWrittenIsInNoListOfCustomersOrArticles)
+{
+    QTemporaryDir dir;
+    const auto fileWith = [&](const QString& name, QList<QByteArray> records, int size) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QByteArray& record : records)
+            f.write(record);
+        f.write(records.first().left(size / 2));
+        return path;
+    };
+    CustomerRecord customer;
+    customer.setText(QStringLiteral("Cognome"), QStringLiteral("Rossi"));
+    customer.setFlag(QString::fromUtf16(CustomerRecontactFlag), true);
+    const QString customers = fileWith(QStringLiteral("Clienti.pro"), {customer.bytes(), customer.bytes()},
+                                       CustomerRecordSize);
+    ArticleRecord article;
+    article.setText(QStringLiteral("Codice"), QStringLiteral("A1"));
+    article.setText(QStringLiteral("Giacenza"), QStringLiteral("1"));
+    article.setText(QStringLiteral("Sottoscorta"), QStringLiteral("2"));
+    article.setText(QStringLiteral("Valore"), QStringLiteral("10,5"));
+    article.setText(QStringLiteral("Tipologia"), QStringLiteral("Gomme"));
+    const QString articles = fileWith(QStringLiteral("Magazzino.pro"), {article.bytes(), article.bytes()},
+                                      ArticleRecordSize);
+
+    const std::pair<const char*, std::function<qsizetype()>> lists[] = {
+        {"customer search", [&] { return SearchCustomers(QStringList(10), customers).value_or(QStringList()).size(); }},
+        {"customers to contact again", [&] { return RecontactLines(customers).size(); }},
+        {"customer export", [&] { return qsizetype(CustomerExportRows(customers).size()); }},
+        {"article search", [&] { return SearchArticles(QStringList(10), articles).value_or(QStringList()).size(); }},
+        {"below minimum", [&] { return BelowMinimumLines(articles).size(); }},
+        {"value list", [&] { return InventoryValueList(articles).lines.size(); }},
+        {"inventory by type", [&] { return InventoryOfType(QStringLiteral("gom"), articles).lines.size(); }},
+        {"article export", [&] { return qsizetype(ArticleExportRows(articles).size()); }},
+    };
+    for (const auto& [name, lines] : lists)
+        EXPECT_EQ(lines(), 2) << name;
+    EXPECT_EQ(InventoryValueList(articles).sum, 21.0);
+}
+
+} // namespace
