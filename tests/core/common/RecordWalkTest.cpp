@@ -38,8 +38,9 @@ TEST(RecordWalk, HandsOverEveryRecordWholeAndInOrderAcrossTheReads)
 {
     QTemporaryDir dir;
     // Sizes around one read of about a megabyte: one record, some records, several reads.
-    for (const auto& [recordSize, count] : {std::pair{300000, 1}, std::pair{300000, 7}, std::pair{21676, 130},
-                                            std::pair{64, 20000}}) {
+    for (const auto& [size, count] : {std::pair{300000, 1}, std::pair{300000, 7}, std::pair{21676, 130},
+                                      std::pair{64, 20000}}) {
+        const int recordSize = size; // a lambda below captures it, which clang 14 refuses for a binding
         const QString path = dir.filePath(QStringLiteral("file_%1_%2").arg(recordSize).arg(count));
         writeRecords(path, recordSize, count, QByteArray(recordSize / 2, 'z'));
         std::vector<qint64> seen;
