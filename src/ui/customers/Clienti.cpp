@@ -183,16 +183,10 @@ private:
 } // namespace
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : QWidget(parent)
+    : AreaWindow(QStringLiteral("frmClienti"), QStringLiteral(" Tavorin - Anagrafica Clienti"),
+                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
-    setObjectName(QStringLiteral("frmClienti"));
-    setWindowTitle(QStringLiteral(" Tavorin - Anagrafica Clienti"));
-    resize(1016, 713);
-    setWindowState(Qt::WindowMaximized);
-
-    m_container = new QWidget(this);
-    m_container->setObjectName(QStringLiteral("panContainer"));
-    m_container->resize(kContainerWidth, kContainerHeight);
+    m_container = container();
     auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
     workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
 
@@ -498,32 +492,10 @@ CustomerRecord TfrmClienti::StoreCustomerCard() const
 
 // --- Frame --------------------------------------------------------------------------------------
 
-void TfrmClienti::paintEvent(QPaintEvent*)
+void TfrmClienti::FormClose()
 {
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
-}
-
-void TfrmClienti::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_container->move(std::max(0, (width() - kContainerWidth) / 2), std::max(0, (height() - kContainerHeight) / 2));
-}
-
-void TfrmClienti::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { ClearCustomerCard(); });
-}
-
-void TfrmClienti::closeEvent(QCloseEvent* event)
-{
-    guarded([this] {
-        ShowNavigationWindow(QStringLiteral("frmAvvio"));
-        hide();
-    });
-    event->accept();
+    ShowNavigationWindow(QStringLiteral("frmAvvio"));
+    hide();
 }
 
 } // namespace tavorin

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/common/AreaWindow.h"
+
 class QCheckBox;
 class QLabel;
 
@@ -21,7 +23,7 @@ enum class BrowseButton;
 // browse bar and the dialogs its buttons open. Its one instance is shown by the main menu, starts
 // on an empty card each time, and gives the main menu back when it closes. The search and the
 // list of customers to contact again load a chosen customer into it.
-class TfrmClienti : public QWidget {
+class TfrmClienti : public AreaWindow {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
@@ -48,10 +50,8 @@ public:
     report::Report CustomerCardReport() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override { ClearCustomerCard(); }
+    void FormClose() override;
 
 private:
     void buildBands();

@@ -67,16 +67,10 @@ int fieldIndex(const char* control)
 } // namespace
 
 TfrmDDT::TfrmDDT(QWidget* parent)
-    : QWidget(parent)
+    : AreaWindow(QStringLiteral("frmDDT"), QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"),
+                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
-    setObjectName(QStringLiteral("frmDDT"));
-    setWindowTitle(QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"));
-    setWindowState(Qt::WindowMaximized);
-    resize(kContainerWidth, kContainerHeight);
-
-    m_container = new QWidget(this);
-    m_container->setObjectName(QStringLiteral("panContainer"));
-    m_container->resize(kContainerWidth, kContainerHeight);
+    m_container = container();
     auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
     workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
 
@@ -352,32 +346,7 @@ void TfrmDDT::bindCommands()
             [this](int line) { guarded([this, line] { impLineaClick(line); }); });
 }
 
-void TfrmDDT::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
-}
-
-void TfrmDDT::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_container->move(std::max(0, (width() - kContainerWidth) / 2), std::max(0, (height() - kContainerHeight) / 2));
-}
-
 // --- Life cycle ---------------------------------------------------------------------------------
-
-void TfrmDDT::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
-}
-
-void TfrmDDT::closeEvent(QCloseEvent* event)
-{
-    guarded([this] { FormClose(); });
-    event->accept();
-}
 
 void TfrmDDT::FormShow()
 {

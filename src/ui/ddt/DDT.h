@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/common/AreaWindow.h"
 #include "ui/common/Pictures.h"
 
 class QAbstractButton;
@@ -21,7 +22,7 @@ enum class BrowseButton;
 // servizi". Its one instance is shown by the main menu and returns to it when it closes; the
 // customer search, the document search, the date and nature pickers and the article import write
 // into it through that instance.
-class TfrmDDT : public QWidget {
+class TfrmDDT : public AreaWindow {
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget* parent = nullptr);
@@ -47,10 +48,8 @@ public:
     QLabel* position() const { return m_position; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     void buildToolbar();
@@ -66,8 +65,6 @@ private:
                                     const QString& hint);
     QAbstractButton* button(const char* name) const;
 
-    void FormShow();
-    void FormClose();
     void btnBeniClick();
     void btnCondizioniClick();
     void bindGoodsLines();
