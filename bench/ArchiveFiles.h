@@ -3,6 +3,7 @@
 // card windows append them.
 #pragma once
 
+#include "BenchSupport.h"
 #include "core/common/RecordFile.h"
 
 #include <QByteArray>
@@ -72,6 +73,7 @@ inline void RunEach(benchmark::State& state, const std::function<qsizetype()>& w
 {
     work();
     for (auto _ : state) {
+        ColdCaches(state);
         if (work() <= 0)
             state.SkipWithError("nothing listed");
     }

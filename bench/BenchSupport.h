@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <malloc.h>
@@ -25,6 +26,26 @@
 namespace bench {
 
 inline constexpr int kGrowthFactor = 4;
+
+// Every timed run starts with the processor's caches holding other data, as when a clerk opens a
+// window after working in another: otherwise a base-size archive of a few megabytes is read back
+// from the cache that the previous run filled, and four times the records, which no longer fit,
+// look slower than the work they add. The caches are filled with a buffer larger than the
+// last-level cache a core of this machine shares (32 MB), outside the timed part of the run.
+inline std::vector<char>& OtherData()
+{
+    static std::vector<char> other(size_t(96) << 20);
+    return other;
+}
+
+inline void ColdCaches(benchmark::State& state)
+{
+    static char fill = 0;
+    state.PauseTiming();
+    std::memset(OtherData().data(), ++fill, OtherData().size());
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+}
 
 // Reads the file at `path` from start to end in records of `recordSize` bytes into one buffer,
 // as the simplest program would; returns the number of whole records read.
@@ -65,6 +86,7 @@ inline void RegisterPlainRead(const std::string& archive, int base, long long re
     RegisterCase(archive, "plain read", base, [pathOf, recordSize](benchmark::State& state, int records) {
         const QString path = pathOf(records);
         for (auto _ : state) {
+            ColdCaches(state);
             if (PlainRead(path, recordSize) != records)
                 state.SkipWithError("short archive");
         }
@@ -98,16 +120,18 @@ inline QString ArchiveFile(const QString& fileName, int records, const std::func
     return paths[{fileName, records}] = path;
 }
 
-// The resident memory of this process now, in bytes; 0 where the system does not say.
+// The resident memory of this process now, in bytes, leaving out the data that ColdCaches writes
+// (it is no part of the program); 0 where the system does not say.
 inline long long ResidentBytes()
 {
+    static const long long other = static_cast<long long>(OtherData().size());
     long long pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2)
             resident = 0;
         std::fclose(statm);
     }
-    return resident * ::sysconf(_SC_PAGESIZE);
+    return resident > 0 ? resident * ::sysconf(_SC_PAGESIZE) - other : 0;
 }
 
 } // namespace bench

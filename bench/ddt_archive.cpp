@@ -86,6 +86,7 @@ void registerCases()
         return [filters](benchmark::State& state, int documents) {
             const QString path = archivePath(documents);
             for (auto _ : state) {
+                bench::ColdCaches(state);
                 std::optional<QStringList> lines = SearchDdts(filters, path);
                 if (!lines || lines->isEmpty())
                     state.SkipWithError("nothing found");
@@ -103,6 +104,7 @@ void registerCases()
     bench::RegisterCase(kArchive, "export grid", kDocuments, [](benchmark::State& state, int documents) {
         const QString path = archivePath(documents);
         for (auto _ : state) {
+            bench::ColdCaches(state);
             const std::vector<QStringList> rows = DdtExportRows(path);
             if (int(rows.size()) != documents)
                 state.SkipWithError("the grid is not whole");

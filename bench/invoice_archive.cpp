@@ -113,6 +113,7 @@ void registerCases()
         DataFolder::set(archiveFolder(invoices));
         long long resident = 0;
         for (auto _ : state) {
+            bench::ColdCaches(state);
             TfrmTrovaFattureXML window;
             window.show();
             window.searchButton()->click();
@@ -129,6 +130,7 @@ void registerCases()
     bench::RegisterCase(kArchive, "count and decode", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
+            bench::ColdCaches(state);
             qint64 decoded = 0;
             if (!ForEachInvoice(path, [&](const InvoiceTexts& texts, qint64) {
                     benchmark::DoNotOptimize(texts[0].data());
@@ -142,6 +144,7 @@ void registerCases()
     bench::RegisterCase(kArchive, "browse decode", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
+            bench::ColdCaches(state);
             qint64 decoded = 0;
             if (!ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64) {
                     const std::vector<FormWrite> writes = InvoiceFormWrites(record);
@@ -157,6 +160,7 @@ void registerCases()
         return [filters](benchmark::State& state, int invoices) {
             const QString path = archivePath(invoices);
             for (auto _ : state) {
+                bench::ColdCaches(state);
                 std::optional<QStringList> lines = SearchInvoices(filters, path);
                 if (!lines || lines->isEmpty())
                     state.SkipWithError("nothing found");
@@ -175,6 +179,7 @@ void registerCases()
     bench::RegisterCase(kArchive, "unpaid list", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
+            bench::ColdCaches(state);
             const std::optional<QStringList> lines = UnpaidInvoiceLines(path);
             if (!lines || lines->isEmpty())
                 state.SkipWithError("nothing found");
@@ -185,6 +190,7 @@ void registerCases()
         const QString path = archivePath(invoices);
         const IncomeSummaryFilters filters{QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31)};
         for (auto _ : state) {
+            bench::ColdCaches(state);
             std::optional<IncomeSummary> summary = BuildIncomeSummary(filters, path);
             if (!summary || summary->lines.isEmpty())
                 state.SkipWithError("nothing found");
@@ -195,6 +201,7 @@ void registerCases()
     bench::RegisterCase(kArchive, "chart of a year", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
+            bench::ColdCaches(state);
             const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(lastYear(), path);
             if (!revenue || (*revenue)[0] == QStringLiteral("0"))
                 state.SkipWithError("nothing summed");
@@ -204,6 +211,7 @@ void registerCases()
     bench::RegisterCase(kArchive, "export grid of a year", kInvoices, [](benchmark::State& state, int invoices) {
         const QString path = archivePath(invoices);
         for (auto _ : state) {
+            bench::ColdCaches(state);
             const auto rows = ListInvoicesForExport(QDate(2024, 1, 1), QDate(2024, 12, 31), path);
             if (!rows || rows->empty())
                 state.SkipWithError("nothing found");

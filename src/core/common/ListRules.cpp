@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 namespace tavorin {
 
@@ -73,10 +74,47 @@ QString& FindMemory::text(const QString& kind) { return findTexts()[kind]; }
 
 void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
+namespace {
+
+// The first units of a line raised to capitals, four to a word, a line that ends early padded
+// with zeros: keys in order are lines in the order of CompareListText, and equal keys say nothing.
+struct SortEntry {
+    quint64 key[3];
+    qsizetype index;
+};
+
+SortEntry SortEntryOf(const QString& line, qsizetype index)
+{
+    SortEntry entry{{0, 0, 0}, index};
+    const qsizetype units = std::min<qsizetype>(line.size(), 12);
+    const QChar* text = line.constData();
+    for (qsizetype i = 0; i < units; ++i)
+        entry.key[i / 4] |= quint64(UpperCaseAscii(text[i]).unicode()) << (48 - 16 * (i % 4));
+    return entry;
+}
+
+} // namespace
+
 void SortListLines(QStringList& lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+    // A list of ten years holds tens of thousands of lines. Sorting small keys beside the lines'
+    // places keeps the sort in the processor's cache; only lines that share their first twelve
+    // units are compared in full.
+    std::vector<SortEntry> entries;
+    entries.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        entries.push_back(SortEntryOf(lines.at(i), i));
+    std::stable_sort(entries.begin(), entries.end(), [&lines](const SortEntry& a, const SortEntry& b) {
+        for (int w = 0; w < 3; ++w)
+            if (a.key[w] != b.key[w])
+                return a.key[w] < b.key[w];
+        return CompareListText(lines.at(a.index), lines.at(b.index)) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const SortEntry& entry : entries)
+        sorted.append(std::move(lines[entry.index]));
+    lines = std::move(sorted);
 }
 
 QString SummaryCountLine(qsizetype lines)

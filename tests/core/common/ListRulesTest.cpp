@@ -1,8 +1,10 @@
 #include "core/common/ListRules.h"
 #include "core/common/RecordFile.h"
+#include "core/common/Text.h"
 #include "support/CaseNames.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
@@ -117,3 +119,33 @@ TEST(ListChoice, LoadsEveryRecordWithTheLineSoTheLastWins)
 }
 
 } // namespace
+
+TEST(SortListLines, OrdersAsTheLineComparisonAndKeepsEqualLinesInPlace)
+{
+    // Lines that differ only past the first twelve units, or only in case, or where one is the
+    // beginning of another; a unit beyond ASCII, a zero unit and an empty line.
+    QStringList lines = {
+        QStringLiteral("N. 10        Data: 01/02/2024"), QStringLiteral("N. 1         Data: 01/02/2024"),
+        QStringLiteral("Rossi        Mario      b"),    QStringLiteral("ROSSI        MARIO      A"),
+        QStringLiteral("rossi        mario      a"),    QStringLiteral("Rossi        Mario"),
+        QStringLiteral("Rossi"),                        QStringLiteral("ROSSI"),
+        QStringLiteral("Ross"),                         QStringLiteral("Ferrà"),
+        QStringLiteral("Ferra"),                        QStringLiteral("FERRÀ"),
+        QString(),                                      QStringLiteral("[x]"),
+        QStringLiteral("_nota"),                        QString(QChar(0)) + QStringLiteral("a"),
+        QStringLiteral("N. 100       Data: 01/02/2024"), QStringLiteral("N. 1         Data: 01/01/2024"),
+    };
+    for (int n = 0; n < 300; ++n) // enough lines that the sort is not a simple insertion
+        lines.append(QStringLiteral("Cliente %1 %2").arg(n % 7).arg((n * 37) % 101));
+    QStringList expected = lines;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+
+    SortListLines(lines);
+
+    EXPECT_EQ(lines, expected);
+    // Equal but for case: in the order they came.
+    EXPECT_LT(lines.indexOf(QStringLiteral("ROSSI        MARIO      A")),
+              lines.indexOf(QStringLiteral("rossi        mario      a")));
+    EXPECT_LT(lines.indexOf(QStringLiteral("Rossi")), lines.indexOf(QStringLiteral("ROSSI")));
+}
