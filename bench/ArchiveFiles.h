@@ -17,17 +17,6 @@
 
 namespace bench {
 
-// A list of a whole archive allocates and frees megabytes of lines and cells each time. By
-// default glibc hands the freed top of the heap back to the system after every run and the next
-// run faults it in again page by page, which on a virtual machine costs more than the list
-// itself and grows with the memory rather than the records. The benchmarks keep the heap, as a
-// program that has opened its lists once does, so that they time the lists' own work.
-inline const bool KeepHeap = [] {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    return true;
-}();
-
 // A folder that lasts as long as the program; one subfolder per name.
 inline QString ArchiveFolder(const QString& name)
 {

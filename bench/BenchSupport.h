@@ -7,6 +7,8 @@
 // records by its time at the base size (growth).
 #pragma once
 
+#include "core/common/HeapPolicy.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,23 +29,32 @@ namespace bench {
 
 inline constexpr int kGrowthFactor = 4;
 
+// The benchmarks keep their freed heap as the program does.
+inline const bool KeepHeap = [] {
+    tavorin::KeepFreedHeap();
+    return true;
+}();
+
 // Every timed run starts with the processor's caches holding other data, as when a clerk opens a
 // window after working in another: otherwise a base-size archive of a few megabytes is read back
 // from the cache that the previous run filled, and four times the records, which no longer fit,
-// look slower than the work they add. The caches are filled with a buffer larger than the
-// last-level cache a core of this machine shares (32 MB), outside the timed part of the run.
+// look slower than the work they add. The caches are filled by reading a buffer larger than the
+// last-level cache a core of this machine shares (32 MB), outside the timed part of the run. It is
+// read, a load a cache line, and not written: a large memset streams past the caches.
 inline std::vector<char>& OtherData()
 {
-    static std::vector<char> other(size_t(96) << 20);
+    static std::vector<char> other(size_t(96) << 20, 1);
     return other;
 }
 
 inline void ColdCaches(benchmark::State& state)
 {
-    static char fill = 0;
     state.PauseTiming();
-    std::memset(OtherData().data(), ++fill, OtherData().size());
-    benchmark::ClobberMemory();
+    const std::vector<char>& other = OtherData();
+    long long sum = 0;
+    for (size_t i = 0; i < other.size(); i += 64)
+        sum += other[i];
+    benchmark::DoNotOptimize(sum);
     state.ResumeTiming();
 }
 

@@ -1,3 +1,4 @@
+#include "core/common/HeapPolicy.h"
 #include "ui/app/TavorinApp.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -5,6 +6,7 @@
 // The program reads no command line and no environment: everything it needs lies beside it.
 int main(int argc, char** argv)
 {
+    tavorin::KeepFreedHeap();
     tavorin::TavorinApplication application(argc, argv);
     tavorin::platform::initialize();
     tavorin::TavorinApp program;
