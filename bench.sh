@@ -2,7 +2,7 @@
 # Builds the benchmarks of bench/ in Release (build-bench/), runs every bench_* program found
 # there and prints one table: each case at its base size and at four times the records, its time,
 # the plain read of the same file, their ratio and the case's growth.
-#   BENCH_REPETITIONS  runs of each case; the table takes the median (3 by default)
+#   BENCH_REPETITIONS  runs of each case; the table takes the median (5 by default)
 #   BENCH_FILTER       a regular expression of the cases to run (all by default)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 dir=build-bench
 ./scripts/build.sh Release "$dir" -DBUILD_TESTING=OFF -DTAVORIN_BENCHMARKS=ON
 
-repetitions="${BENCH_REPETITIONS:-3}"
+repetitions="${BENCH_REPETITIONS:-5}"
 filter="${BENCH_FILTER:-.}"
 results="$dir/bench-results"
 rm -rf "$results"

@@ -250,12 +250,14 @@ std::vector<FormWrite> InvoiceFormWrites(const char* data)
     // The goods lines are stored column by column, and a column often holds one text line after
     // line (the rate, the discount, the quantity): such a text is shared with the field before.
     const auto writeTexts = [&](size_t from, size_t to) {
+        QByteArrayView before;
         for (size_t i = from; i < to; ++i) {
             const QByteArrayView bytes = stored(i);
-            if (i > from && !bytes.isEmpty() && bytes == stored(i - 1))
+            if (i > from && !bytes.isEmpty() && bytes == before)
                 writes.push_back({s.controls[i], writes.back().text});
             else
                 writes.push_back({s.controls[i], DecodeWindows1252(bytes.data(), int(bytes.size()))});
+            before = bytes;
         }
     };
     const size_t firstFlag = size_t(s.flagIndex.front());
