@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/common/HeapPolicy.h"
+#include "core/common/RecordArchive.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -90,7 +91,10 @@ inline void RegisterCase(const std::string& archive, const std::string& caseName
     }
 }
 
-// Registers the yardstick "<archive>/plain read/<n>" over the file `pathOf(n)` returns.
+// Registers the yardstick "<archive>/plain read/<n>" over the file `pathOf(n)` returns, and beside
+// it "<archive>/block read/<n>": the walk every list makes (large reads, the records counted at the
+// start) with nothing done with the records, so that the table shows what reading alone costs and
+// how it grows on this machine.
 inline void RegisterPlainRead(const std::string& archive, int base, long long recordSize,
                               std::function<QString(int records)> pathOf)
 {
@@ -102,6 +106,19 @@ inline void RegisterPlainRead(const std::string& archive, int base, long long re
                 state.SkipWithError("short archive");
         }
         state.SetBytesProcessed(state.iterations() * records * recordSize);
+    });
+    RegisterCase(archive, "block read", base, [pathOf, recordSize](benchmark::State& state, int records) {
+        const QString path = pathOf(records);
+        for (auto _ : state) {
+            ColdCaches(state);
+            long long visited = 0;
+            const bool read = tavorin::ForEachRecordData(path, int(recordSize), [&visited](const char* record, qint64) {
+                benchmark::DoNotOptimize(record);
+                ++visited;
+            });
+            if (!read || visited != records)
+                state.SkipWithError("short archive");
+        }
     });
 }
 

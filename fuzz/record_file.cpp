@@ -4,7 +4,6 @@
 
 #include "core/common/RecordFile.h"
 
-#include <QFile>
 #include <limits>
 
 using namespace tavorin;
@@ -20,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     fuzz::ScratchDataFolder folder;
     const char* name = "Archivio.dat";
-    FUZZ_CHECK(folder.writeFile(name, content), QStringLiteral("scratch file"));
+    if (!folder.writeSparseFile(name, content, sparseTail))
+        return 0;
     const qint64 fileSize = content.size() + sparseTail;
-    if (sparseTail > 0 && !QFile::resize(folder.file(name), fileSize))
-        return 0; // a size the file system refuses is not the reader's affair
 
     RecordFile file(folder.file(name), recordSize);
     FUZZ_CHECK(file.open(), file.errorString());

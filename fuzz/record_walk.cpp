@@ -7,7 +7,6 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -28,10 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     fuzz::ScratchDataFolder folder;
     const char* name = "Archivio.dat";
-    FUZZ_CHECK(folder.writeFile(name, content), QStringLiteral("scratch file"));
-    const qint64 fileSize = content.size() + sparseTail;
-    if (sparseTail > 0 && !QFile::resize(folder.file(name), fileSize))
+    if (!folder.writeSparseFile(name, content, sparseTail))
         return 0;
+    const qint64 fileSize = content.size() + sparseTail;
     const qint64 count = fileSize / recordSize;
     // Whether `record` holds record `index` as it lies in the file (the sparse tail reads as zeros).
     const auto asInFile = [&](const char* record, qint64 index) {

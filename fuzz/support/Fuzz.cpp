@@ -134,6 +134,12 @@ bool ScratchDataFolder::writeFile(const char* name, const QByteArray& bytes) con
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
 }
 
+bool ScratchDataFolder::writeSparseFile(const char* name, const QByteArray& bytes, qint64 zeros) const
+{
+    FUZZ_CHECK(writeFile(name, bytes), QStringLiteral("scratch file"));
+    return zeros <= 0 || QFile::resize(file(name), bytes.size() + zeros);
+}
+
 QByteArray ScratchDataFolder::readFile(const char* name) const
 {
     QFile in(file(name));

@@ -59,6 +59,10 @@ public:
     ~ScratchDataFolder();
     QString file(const char* name) const;
     bool writeFile(const char* name, const QByteArray& bytes) const;
+    // `bytes` and then `zeros` zero bytes, made a hole that costs no disk. False when the file
+    // system refuses a file of that size, which is no reader's affair; a check fails when the
+    // bytes themselves cannot be written.
+    bool writeSparseFile(const char* name, const QByteArray& bytes, qint64 zeros) const;
     QByteArray readFile(const char* name) const;
 };
 
