@@ -15,6 +15,7 @@ void KeepFreedHeap()
     // be returned, and faulted in again, at every list.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    mallopt(M_MXFAST, 0);
 #endif
 }
 
