@@ -5,6 +5,7 @@
 
 #include "BenchSupport.h"
 #include "core/common/RecordFile.h"
+#include "core/common/SpreadsheetExport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -66,6 +67,24 @@ inline void RunEach(benchmark::State& state, const std::function<qsizetype()>& w
         if (work() <= 0)
             state.SkipWithError("nothing listed");
     }
+}
+
+// A spreadsheet of `columns` columns (titled "Colonna 1" ...) for the export cases: the bytes of
+// the file depend on the rows, not on the titles.
+inline tavorin::SpreadsheetLayout ExportLayout(const QString& fileName, const QString& sheetName, int columns)
+{
+    tavorin::SpreadsheetLayout layout{fileName, sheetName, {}};
+    for (int c = 1; c <= columns; ++c)
+        layout.columns.push_back({QStringLiteral("Colonna %1").arg(c), 250});
+    return layout;
+}
+
+// An export as its window makes it: the rows and the file's bytes; gives the number of rows.
+inline qsizetype ExportedRows(const tavorin::SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
+{
+    const QByteArray file = tavorin::SpreadsheetBytes(layout, rows);
+    benchmark::DoNotOptimize(file.constData());
+    return qsizetype(rows.size());
 }
 
 } // namespace bench

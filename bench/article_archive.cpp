@@ -81,14 +81,6 @@ qsizetype WithTotal(ArticleTotalList list)
     return Sorted(std::move(list.lines));
 }
 
-SpreadsheetLayout ExportLayout()
-{
-    SpreadsheetLayout layout{QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino"), {}};
-    for (size_t c = 0; c < ArticleExportFields().size(); ++c)
-        layout.columns.push_back({QString::fromLatin1(ArticleExportFields()[c]), 250});
-    return layout;
-}
-
 const bool registered = [] {
     bench::RegisterPlainRead(kArchive, kArticles, ArticleRecordSize, archiveOf);
     bench::RegisterCase(kArchive, "search blank", kArticles, [](benchmark::State& state, int records) {
@@ -109,13 +101,9 @@ const bool registered = [] {
         Run(state, records, [](const QString& path) { return WithTotal(InventoryOfType(QStringLiteral("gomme"), path)); });
     });
     bench::RegisterCase(kArchive, "export grid", kArticles, [](benchmark::State& state, int records) {
-        const SpreadsheetLayout layout = ExportLayout();
-        Run(state, records, [&layout](const QString& path) {
-            const std::vector<QStringList> rows = ArticleExportRows(path);
-            const QByteArray file = SpreadsheetBytes(layout, rows);
-            benchmark::DoNotOptimize(file.constData());
-            return qsizetype(rows.size());
-        });
+        const SpreadsheetLayout layout =
+            bench::ExportLayout(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino"), int(ArticleExportFields().size()));
+        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, ArticleExportRows(path)); });
     });
     return true;
 }();

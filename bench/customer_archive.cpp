@@ -94,14 +94,6 @@ qsizetype Search(const QStringList& filters, const QString& path)
     return lines->size();
 }
 
-SpreadsheetLayout ExportLayout()
-{
-    SpreadsheetLayout layout{QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), {}};
-    for (int c = 1; c <= 25; ++c)
-        layout.columns.push_back({QStringLiteral("Colonna %1").arg(c), 250});
-    return layout;
-}
-
 const bool registered = [] {
     bench::RegisterPlainRead(kArchive, kCustomers, CustomerRecordSize, archiveOf);
     bench::RegisterCase(kArchive, "search blank", kCustomers, [](benchmark::State& state, int records) {
@@ -118,13 +110,9 @@ const bool registered = [] {
         });
     });
     bench::RegisterCase(kArchive, "export grid", kCustomers, [](benchmark::State& state, int records) {
-        const SpreadsheetLayout layout = ExportLayout();
-        Run(state, records, [&layout](const QString& path) {
-            const std::vector<QStringList> rows = CustomerExportRows(path);
-            const QByteArray file = SpreadsheetBytes(layout, rows);
-            benchmark::DoNotOptimize(file.constData());
-            return qsizetype(rows.size());
-        });
+        const SpreadsheetLayout layout =
+            bench::ExportLayout(QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), 25);
+        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, CustomerExportRows(path)); });
     });
     return true;
 }();
