@@ -40,6 +40,8 @@ public:
     // The texts of the boxes and plain messages, in order.
     QStringList texts() const;
     size_t unusedAnswers() const { return m_script.size(); }
+    // Forgets the answers left, for a test that runs one scenario many times, each ending its own way.
+    void dropAnswers() { m_script.clear(); }
 
     Answer box(Kind kind, const QString& text, Buttons buttons) override;
     void message(const QString& text) override;

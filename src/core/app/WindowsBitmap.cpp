@@ -80,12 +80,15 @@ QByteArray EncodeWindowsBitmap(const PixelRows& pixels)
     return out;
 }
 
-bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels)
+bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, QString* error)
 {
     const QByteArray bytes = EncodeWindowsBitmap(pixels);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Impossibile scrivere il file \"%1\": l'immagine è vuota").arg(path);
         return false;
-    return WriteFileAtomically(path, bytes);
+    }
+    return WriteFileAtomically(path, bytes, error);
 }
 
 } // namespace tavorin

@@ -19,7 +19,7 @@ struct PixelRows {
 QByteArray EncodeWindowsBitmap(const PixelRows& pixels);
 
 // Writes the bitmap as `path` in one piece: when anything fails the file that was there before
-// stays whole. False on failure.
-bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels);
+// stays whole. False on failure, with the file and the reason in `error`.
+bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, QString* error = nullptr);
 
 } // namespace tavorin

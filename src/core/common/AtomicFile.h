@@ -1,11 +1,70 @@
 #pragma once
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 namespace tavorin {
 
-// Writes a whole file through a temporary file that replaces the old one only when every byte is
-// written: a failure leaves the old file whole and no partial file behind.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// The one way the program writes a whole file (settings, password, exports, invoice XML, PDFs, the
+// logo): the bytes go into a new file in the same folder, every step is checked (open, each write,
+// the flush to the disk, close), and only then does the new file take the old one's place. Any
+// failure removes the new file and leaves the old one byte for byte as it was. A full disk, an I/O
+// error or a read-only folder therefore never costs a byte, and never passes for success.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString& path);
+    ~WholeFileWriter(); // a writer left neither committed nor cancelled is cancelled
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 size);
+    // Flushes the new file to the disk, closes it and puts it in the old one's place.
+    bool commit();
+    // Removes the new file; the old one stays as it was.
+    void cancel();
+
+    bool isOpen() const { return m_fd >= 0; }
+    bool failed() const { return !m_error.isEmpty(); }
+    // The failure as the clerk reads it: the file and the reason.
+    QString errorString() const { return m_error; }
+    QString path() const { return m_path; }
+
+private:
+    bool fail(const QString& what, int error);
+    QString m_path;     // the file the writer replaces (a link's target, when it is a link)
+    QByteArray m_temp;  // the new file while it is written
+    int m_fd = -1;
+    qint64 m_size = 0;  // bytes written so far
+    bool m_done = false;
+    QString m_error;
+};
+
+// Writes `bytes` as the whole file at `path` through a WholeFileWriter; `error` receives the reason
+// of a failure.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Reads the whole file at `path`; a file that is not there reads as empty. False, with the file and
+// the reason in `error`, when it is there but cannot be read: a writer that changes part of a file
+// must then not write it at all.
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr);
+
+// A write-only device over a WholeFileWriter, for writers that draw into a device (the PDF writer).
+// The first failed write fails every later one; commit() then reports it.
+class WholeFileDevice : public QIODevice {
+public:
+    explicit WholeFileDevice(const QString& path);
+    bool open(OpenMode mode) override; // opens the new file; WriteOnly only
+    bool commit();                     // closes the device and replaces the old file
+    bool isSequential() const override { return true; }
+    QString failure() const { return m_writer.errorString(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    WholeFileWriter m_writer;
+};
 
 } // namespace tavorin

@@ -3,8 +3,8 @@
 #include "core/common/Text.h"
 #include "core/common/Windows1252.h"
 
-#include <QFile>
 #include "core/common/AtomicFile.h"
+
 
 namespace tavorin {
 
@@ -51,22 +51,24 @@ IniFile::IniFile(const QString& path)
 {
 }
 
-QStringList IniFile::loadLines() const
+bool IniFile::loadLines(QStringList* lines) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = DecodeWindows1252(file.readAll());
+    lines->clear();
+    QByteArray bytes;
+    if (!ReadWholeFile(m_path, &bytes, &m_error))
+        return false;
+    QString text = DecodeWindows1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    *lines = text.split(QLatin1Char('\n'));
+    if (!lines->isEmpty() && lines->last().isEmpty())
+        lines->removeLast();
+    return true;
 }
 
 QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QStringList lines = loadLines();
+    QStringList lines;
+    loadLines(&lines); // a file that cannot be read reads as missing
     bool inSection = false;
     for (const QString& line : lines) {
         QString name;
@@ -81,9 +83,10 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
     return defaultValue;
 }
 
-bool IniFile::write(const QString& section, const QString& key, const QString& value)
+namespace {
+
+void setEntry(QStringList& lines, const QString& section, const QString& key, const QString& value)
 {
-    QStringList lines = loadLines();
     const QString entry = Trim(key) + QLatin1Char('=') + value;
     qsizetype sectionStart = -1;
     qsizetype lastEntryOfSection = -1;
@@ -121,13 +124,31 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
             lines.append(entry);
         }
     }
+}
 
+} // namespace
+
+bool IniFile::write(const QString& section, const QString& key, const QString& value)
+{
+    const std::vector<std::pair<QString, QString>> entries{std::make_pair(key, value)};
+    return write(section, entries);
+}
+
+bool IniFile::write(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
+{
+    m_error.clear();
+    // A file that is there but cannot be read is never replaced by one that holds only these values.
+    QStringList lines;
+    if (!loadLines(&lines))
+        return false;
+    for (const auto& [key, value] : entries)
+        setEntry(lines, section, key, value);
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += EncodeWindows1252(line);
         bytes += "\r\n";
     }
-    return WriteFileAtomically(m_path, bytes);
+    return WriteFileAtomically(m_path, bytes, &m_error);
 }
 
 } // namespace tavorin

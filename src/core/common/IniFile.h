@@ -1,25 +1,33 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace tavorin {
 
 // A settings file read and written as the Windows private-profile functions do: section and key
 // names without regard to case, values trimmed, a missing file, section or key read as the
 // default; a write changes one value and keeps every other line. Windows-1252, CRLF; a write
-// replaces the file atomically, so a failed write leaves the old file whole.
+// replaces the file whole (WholeFileWriter), so a failed write leaves the old file as it was.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
 
     QString read(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    // False when the file could not be written whole; the file is then as it was, and errorString()
+    // names it and says why. A file that is there but cannot be read is not written either.
     bool write(const QString& section, const QString& key, const QString& value);
+    // Several values of one section in one write: the file holds all of them or none.
+    bool write(const QString& section, const std::vector<std::pair<QString, QString>>& entries);
 
     QString path() const { return m_path; }
+    QString errorString() const { return m_error; }
 
 private:
-    QStringList loadLines() const;
+    bool loadLines(QStringList* lines) const;
     QString m_path;
+    mutable QString m_error;
 };
 
 } // namespace tavorin

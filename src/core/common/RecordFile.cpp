@@ -1,7 +1,10 @@
 #include "core/common/RecordFile.h"
 
+#include "core/common/FileCalls.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -41,11 +44,11 @@ bool RecordFile::open()
 {
     close();
     const QByteArray native = QFile::encodeName(m_path);
-    m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0 && errno == ENOENT)
-        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = filecalls::Open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0 && errno == EEXIST) // another workstation created it in between
-        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0)
         return fail(QStringLiteral("open %1").arg(m_path));
     return true;
@@ -55,7 +58,7 @@ void RecordFile::close()
 {
     if (m_fd >= 0) {
         unlock();
-        ::close(m_fd);
+        filecalls::Close(m_fd);
         m_fd = -1;
     }
 }
@@ -66,12 +69,18 @@ qint64 RecordFile::count()
         m_error = QStringLiteral("file not open");
         return -1;
     }
+    const qint64 size = this->size();
+    return size < 0 ? -1 : size / m_recordSize;
+}
+
+qint64 RecordFile::size()
+{
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0) {
+    if (filecalls::Fstat(m_fd, &st) != 0) {
         fail(QStringLiteral("stat %1").arg(m_path));
         return -1;
     }
-    return qint64(st.st_size) / m_recordSize;
+    return qint64(st.st_size);
 }
 
 bool RecordFile::read(qint64 index, QByteArray* record)
@@ -99,7 +108,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
     qint64 done = 0;
     const off_t base = off_t(first) * m_recordSize;
     while (done < size) {
-        const ssize_t n = ::pread(m_fd, out + done, size_t(size - done), base + done);
+        const ssize_t n = filecalls::Pread(m_fd, out + done, size_t(size - done), base + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -120,13 +129,70 @@ bool RecordFile::write(qint64 index, const QByteArray& record)
         m_error = QStringLiteral("bad write of record %1").arg(index);
         return false;
     }
-    qint64 done = 0;
+    // What the write covers of the file as it is, so that a failed write can put it back: the
+    // record it overwrites, or stray bytes past the last whole record, and the file's length.
+    const qint64 oldSize = size();
+    if (oldSize < 0)
+        return false;
     const off_t base = off_t(index) * m_recordSize;
-    while (done < m_recordSize) {
-        const ssize_t n = ::pwrite(m_fd, record.constData() + done, size_t(m_recordSize - done), base + done);
+    QByteArray old;
+    if (base < oldSize) {
+        old.resize(int(std::min<qint64>(m_recordSize, oldSize - base)));
+        if (!readAt(base, old.data(), old.size()))
+            return false;
+    }
+    if (writeAt(base, record.constData(), m_recordSize))
+        return true;
+    const QString failure = m_error;
+    // A disk that filled up in the middle leaves part of the record: cut the file back to its
+    // length (which frees what the write took), then put back the bytes it overwrote.
+    bool restored = true;
+    if (base + m_recordSize > oldSize) {
+        while (filecalls::Ftruncate(m_fd, off_t(oldSize)) != 0) {
+            if (errno != EINTR) {
+                restored = false;
+                break;
+            }
+        }
+    }
+    if (!old.isEmpty())
+        restored = writeAt(base, old.constData(), old.size()) && restored;
+    m_error = restored ? failure
+                       : failure + QStringLiteral(" (the file could not be put back as it was: %1)").arg(m_error);
+    return false;
+}
+
+bool RecordFile::readAt(off_t at, char* out, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = filecalls::Pread(m_fd, out + done, size_t(size - done), at + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            return fail(QStringLiteral("read %1").arg(m_path));
+        }
+        if (n == 0) {
+            m_error = QStringLiteral("%1 ends before byte %2").arg(m_path).arg(qint64(at) + done);
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool RecordFile::writeAt(off_t at, const char* bytes, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = filecalls::Pwrite(m_fd, bytes + done, size_t(size - done), at + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(QStringLiteral("write %1").arg(m_path));
+        }
+        if (n == 0) { // a disk that takes nothing more
+            errno = ENOSPC;
             return fail(QStringLiteral("write %1").arg(m_path));
         }
         done += n;
@@ -156,7 +222,7 @@ bool RecordFile::lock()
     }
     if (m_locked)
         return true;
-    while (::flock(m_fd, LOCK_EX) != 0) {
+    while (filecalls::Flock(m_fd, LOCK_EX) != 0) {
         if (errno != EINTR)
             return fail(QStringLiteral("lock %1").arg(m_path));
     }
@@ -167,7 +233,7 @@ bool RecordFile::lock()
 void RecordFile::unlock()
 {
     if (m_fd >= 0 && m_locked)
-        ::flock(m_fd, LOCK_UN);
+        filecalls::Flock(m_fd, LOCK_UN);
     m_locked = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 namespace tavorin {
 
@@ -25,6 +26,9 @@ public:
     // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
     // when any of them lies beyond the end of the file or cannot be read.
     bool readRecords(qint64 first, qint64 count, char* out);
+    // A write that fails leaves the file as it was: the bytes it overwrote are written back and a
+    // file it lengthened is cut back, so no half record stays; when even that fails, errorString()
+    // says so.
     bool write(qint64 index, const QByteArray& record);
     // Writes at the record count, under the lock; `index` receives the record number.
     bool append(const QByteArray& record, qint64* index = nullptr);
@@ -39,6 +43,9 @@ public:
 
 private:
     bool fail(const QString& what);
+    qint64 size();
+    bool readAt(off_t at, char* out, qint64 size);
+    bool writeAt(off_t at, const char* bytes, qint64 size);
     QString m_path;
     int m_recordSize;
     int m_fd = -1;

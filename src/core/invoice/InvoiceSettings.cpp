@@ -49,13 +49,12 @@ void ReadIssuerSettings(const IniFile& ini, FormTexts& form)
 
 bool WriteIssuerSettings(IniFile& ini, const FormTexts& form)
 {
-    const QString section = s(IssuerSection);
-    bool ok = true;
+    std::vector<std::pair<QString, QString>> entries;
     for (const IssuerKey& k : IssuerKeys())
-        ok = ini.write(section, s(k.key), Trim(form.get(s(k.control)))) && ok;
+        entries.emplace_back(s(k.key), Trim(form.get(s(k.control))));
     const bool companyName = form.checked(QStringLiteral("optDenominazioneDitta"));
-    ok = ini.write(section, s(IssuerXmlChoiceKey), s(companyName ? IssuerXmlCompanyName : IssuerXmlPersonName)) && ok;
-    return ok;
+    entries.emplace_back(s(IssuerXmlChoiceKey), s(companyName ? IssuerXmlCompanyName : IssuerXmlPersonName));
+    return ini.write(s(IssuerSection), entries);
 }
 
 QString VatRateKey(int index) { return QStringLiteral("Aliquota %1").arg(index + 1); }
@@ -102,10 +101,10 @@ VatRates VatRatesToStore(const VatRates& typed)
 
 bool WriteVatRates(IniFile& ini, const VatRates& rates)
 {
-    bool ok = true;
+    std::vector<std::pair<QString, QString>> entries;
     for (int i = 0; i < VatRateCount; ++i)
-        ok = ini.write(s(VatRatesSection), VatRateKey(i), Trim(rates[i])) && ok;
-    return ok;
+        entries.emplace_back(VatRateKey(i), Trim(rates[i]));
+    return ini.write(s(VatRatesSection), entries);
 }
 
 QString VatRateFieldExit(const QString& text) { return AmountFieldExit(text, 2, QStringLiteral("0,00")); }

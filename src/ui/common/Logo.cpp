@@ -170,9 +170,13 @@ void TfrmLogo::btnApplicaClick()
 {
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
-    // A failed save leaves the old Logo.bmp whole; the window closes all the same, in silence.
-    if (!SaveWindowsBitmap(logoPath(), rows))
+    // A failed save leaves the old Logo.bmp whole and is told, so that the clerk does not print
+    // the old logo believing the new one set; the window then closes all the same.
+    QString error;
+    if (!SaveWindowsBitmap(logoPath(), rows, &error)) {
+        ReportFailure(error);
         setLogo(DefaultLogoPicture());
+    }
     close();
 }
 

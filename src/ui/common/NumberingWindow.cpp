@@ -88,7 +88,8 @@ void NumberingWindow::showEvent(QShowEvent* event)
 void NumberingWindow::btnApplicaClick()
 {
     IniFile ini(settingsPath());
-    StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text());
+    if (!StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text()))
+        ReportFailure(ini.errorString());
     close();
 }
 

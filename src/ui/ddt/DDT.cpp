@@ -362,10 +362,12 @@ void TfrmDDT::FormShow()
 
 void TfrmDDT::FormClose()
 {
-    IniFile ini(DataFolder::file(files::Settings));
+    std::vector<std::pair<QString, QString>> seller;
     for (const SellerKey& key : SellerKeys)
-        ini.write(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key),
-                  Trim(header(QLatin1String(key.control))->text()));
+        seller.emplace_back(QString::fromUtf16(key.key), Trim(header(QLatin1String(key.control))->text()));
+    IniFile ini(DataFolder::file(files::Settings));
+    if (!ini.write(QString::fromUtf16(SellerSection), seller))
+        ReportFailure(ini.errorString());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();
 }

@@ -133,7 +133,8 @@ void TfrmAliquoteIva::btnApplicaClick()
             m_rates[i]->setText(stored[i]);
     }
     IniFile ini(DataFolder::file(files::Settings));
-    WriteVatRates(ini, stored);
+    if (!WriteVatRates(ini, stored))
+        ReportFailure(ini.errorString());
     close();
 }
 

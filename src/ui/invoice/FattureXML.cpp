@@ -310,7 +310,8 @@ void TfrmFattureXML::FormShow()
 void TfrmFattureXML::FormClose()
 {
     IniFile ini(DataFolder::file(files::Settings));
-    WriteIssuerSettings(ini, issuerTexts());
+    if (!WriteIssuerSettings(ini, issuerTexts()))
+        ReportFailure(ini.errorString());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();
 }

@@ -10,6 +10,11 @@ void ReportError(std::exception_ptr error)
     platform::dialogs().message(ErrorReportText(ExceptionMessage(error)));
 }
 
+void ReportFailure(const QString& message)
+{
+    platform::dialogs().message(ErrorReportText(message));
+}
+
 bool guarded(const std::function<void()>& work)
 {
     try {

@@ -8,6 +8,9 @@ namespace tavorin {
 // Shows the default error report of an exception: a plain message (OK only, no icon) with its
 // message and a full stop (ErrorReportText). The program goes on.
 void ReportError(std::exception_ptr error = std::current_exception());
+// The same report for a failure told by a return value, such as a settings file that could not be
+// written: `message` names the file and the reason.
+void ReportFailure(const QString& message);
 
 // Runs a handler's work so that nothing it throws reaches Qt's event code: whatever it throws is
 // reported by ReportError. Returns false when the work failed. Every event handler of the windows

@@ -1,8 +1,8 @@
 #include "ui/platform/ReportOutput.h"
 
+#include "core/common/AtomicFile.h"
 #include "ui/platform/Platform.h"
 
-#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <stdexcept>
@@ -51,22 +51,18 @@ void Preview(const Report& report)
 void ExportPdf(const Report& report, const QString& path, const PdfInfo& info)
 {
     const PreparedReport prepared = report.prepare();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QStringLiteral("Impossibile creare il file \"%1\": %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
+    // The pages are drawn into a new file that replaces the old PDF only when it is whole.
+    WholeFileDevice file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(file.failure().toStdString());
     {
         QPdfWriter writer(&file);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
         Render(prepared, writer);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
+    if (!file.commit())
+        throw std::runtime_error(file.failure().toStdString());
 }
 
 } // namespace tavorin::report

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+
+#include "support/FaultInjection.h"
 
 using namespace tavorin;
 
@@ -140,8 +143,10 @@ TEST_F(ExportListing, AnArchiveThatCannotBeOpenedListsNothing)
 {
     append(QStringLiteral("00001"), QStringLiteral("05/03/2019"));
     QFile::setPermissions(path(), QFileDevice::Permissions());
+    // Where the permissions do not stop this user (root), the file layer refuses every open instead.
+    std::optional<tavorin::testing::DeniedFolder> denied;
     if (QFile(path()).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that ignore file permissions";
+        denied.emplace(true);
     EXPECT_EQ(numbers("01/01/2019", "31/12/2019"), std::vector<QString>{QStringLiteral("<nothing>")});
 }
 

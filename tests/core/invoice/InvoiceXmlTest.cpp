@@ -2,12 +2,14 @@
 #include "core/common/LineTotals.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "support/SampleInvoice.h"
+#include "support/FaultInjection.h"
 #include "support/XmlLint.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
@@ -691,15 +693,18 @@ TEST(InvoiceXmlFile, AReadOnlyFolderFailsAndKeepsTheFileThatWasThere)
         old.write("fattura precedente");
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    // Where the folder stays writable for this user (root), the file layer refuses what would
+    // change it instead.
+    std::optional<tavorin::testing::DeniedFolder> denied;
     QFile probe(folder + QStringLiteral("/probe"));
     if (probe.open(QIODevice::WriteOnly)) {
         probe.remove();
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "the folder stays writable for this user";
+        denied.emplace();
     }
 
     FormTexts t = BaseInvoice();
     EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    denied.reset();
     EXPECT_EQ(ReadFile(path), QByteArray("fattura precedente"));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("IT01234567890_00042.xml")});

@@ -208,7 +208,7 @@ TEST_F(LogoWindow, AnnullaLeavesTheLogoAsItWas)
     EXPECT_EQ(Bytes(logoPath), before);
 }
 
-TEST_F(LogoWindow, AFailedSaveClosesInSilenceWithTheDefaultPicture)
+TEST_F(LogoWindow, AFailedSaveIsToldThenClosesWithTheDefaultPicture)
 {
     open();
     click(window->btnCancLogo);
@@ -218,5 +218,10 @@ TEST_F(LogoWindow, AFailedSaveClosesInSilenceWithTheDefaultPicture)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Rgb(window->logo()), Rgb(DefaultLogoPicture()));
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("gone/Logo.bmp"))));
-    EXPECT_TRUE(doubles.dialogs.shown().empty());
+    // The clerk learns that the new logo was not stored, with the file and the reason.
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown()[0].what, tavorin::testing::RecordingDialogs::What::Message);
+    EXPECT_TRUE(doubles.dialogs.shown()[0].text.startsWith(
+        QStringLiteral("Impossibile creare il file \"%1\": ").arg(data.filePath(QStringLiteral("gone/Logo.bmp")))))
+        << doubles.dialogs.shown()[0].text.toStdString();
 }

@@ -1,0 +1,117 @@
+#include "core/common/FileCalls.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavorin::filecalls {
+
+namespace {
+
+FaultPlan& plan()
+{
+    static FaultPlan installed;
+    return installed;
+}
+
+// Asks the plan, when there is one; true when the call must fail (errno is then set).
+bool faulted(Call call, size_t bytes = 0, size_t* allowed = nullptr)
+{
+    const FaultPlan& p = plan();
+    if (!p)
+        return false;
+    const Verdict verdict = p(call, bytes);
+    if (verdict.error != 0) {
+        errno = verdict.error;
+        return true;
+    }
+    if (allowed && verdict.shortTo < bytes)
+        *allowed = verdict.shortTo;
+    return false;
+}
+
+} // namespace
+
+void SetFaultPlan(FaultPlan p) { plan() = std::move(p); }
+
+int Open(const char* path, int flags, mode_t mode)
+{
+    const bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+    if (faulted(writing ? Call::OpenToWrite : Call::OpenToRead))
+        return -1;
+    return ::open(path, flags, mode);
+}
+
+ssize_t Pread(int fd, void* buffer, size_t size, off_t offset)
+{
+    if (faulted(Call::Read, size))
+        return -1;
+    return ::pread(fd, buffer, size, offset);
+}
+
+ssize_t Pwrite(int fd, const void* buffer, size_t size, off_t offset)
+{
+    size_t allowed = size;
+    if (faulted(Call::Write, size, &allowed))
+        return -1;
+    return ::pwrite(fd, buffer, allowed, offset);
+}
+
+int Fstat(int fd, struct stat* st)
+{
+    if (faulted(Call::Stat))
+        return -1;
+    return ::fstat(fd, st);
+}
+
+int Fsync(int fd)
+{
+    if (faulted(Call::Sync))
+        return -1;
+    return ::fsync(fd);
+}
+
+int Close(int fd)
+{
+    // The descriptor is released even when the close reports a deferred write error.
+    if (faulted(Call::Close)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return ::close(fd);
+}
+
+int Rename(const char* from, const char* to)
+{
+    if (faulted(Call::Rename))
+        return -1;
+    return ::rename(from, to);
+}
+
+int Ftruncate(int fd, off_t size)
+{
+    if (faulted(Call::Truncate))
+        return -1;
+    return ::ftruncate(fd, size);
+}
+
+int Unlink(const char* path)
+{
+    if (faulted(Call::Remove))
+        return -1;
+    return ::unlink(path);
+}
+
+int Flock(int fd, int operation)
+{
+    if (faulted(Call::Lock))
+        return -1;
+    return ::flock(fd, operation);
+}
+
+} // namespace tavorin::filecalls

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <sys/types.h>
+
+struct stat;
+
+namespace tavorin::filecalls {
+
+// The system calls through which the program reads and changes its files. The record files and the
+// one writer of whole files call these, never the C library directly, so that the fault-injection
+// tests can make any one of them fail as a full disk, an I/O error or a read-only folder would.
+// With no fault plan installed (always, outside those tests) each is the C library's call.
+
+enum class Call { OpenToRead, OpenToWrite, Read, Write, Stat, Sync, Close, Rename, Truncate, Remove, Lock };
+
+int Open(const char* path, int flags, mode_t mode = 0);
+ssize_t Pread(int fd, void* buffer, size_t size, off_t offset);
+ssize_t Pwrite(int fd, const void* buffer, size_t size, off_t offset);
+int Fstat(int fd, struct stat* st);
+int Fsync(int fd);
+int Close(int fd);
+int Rename(const char* from, const char* to);
+int Ftruncate(int fd, off_t size);
+int Unlink(const char* path);
+int Flock(int fd, int operation);
+
+// What a fault plan does with one call: lets it through (error 0), or fails it with `error` as
+// errno. A write may instead be cut short: only `shortTo` of its bytes reach the file and the call
+// returns that count, as when the disk fills up in the middle of it.
+struct Verdict {
+    int error = 0;
+    size_t shortTo = size_t(-1);
+};
+using FaultPlan = std::function<Verdict(Call call, size_t bytes)>;
+
+// Installs the plan that every call asks first; an empty plan removes it. For the tests only.
+void SetFaultPlan(FaultPlan plan);
+
+} // namespace tavorin::filecalls

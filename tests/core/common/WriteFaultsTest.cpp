@@ -1,0 +1,147 @@
+// The file layer under a full disk, an I/O error and a read-only folder: every file call of a
+// write fails in turn, and the file is either as it was or whole and new, never half written.
+#include "core/common/AtomicFile.h"
+#include "core/common/IniFile.h"
+#include "core/common/RecordFile.h"
+#include "support/FaultInjection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+void Lay(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Record(char fill, int size = 37) { return QByteArray(size, fill); }
+
+class WriteFaults : public ::testing::TestWithParam<Fault> {
+protected:
+    QString file(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    WriteScenario scenario(std::function<void()> prepare, std::function<bool()> write)
+    {
+        return WriteScenario{m_dir.path(), [this, prepare] {
+                                 QDir(m_dir.path()).removeRecursively();
+                                 QDir().mkpath(m_dir.path());
+                                 prepare();
+                             },
+                             [write] { return write() ? Told::Success : Told::Failure; }};
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(WriteFaults, AWholeFileIsReplacedWholeOrNotAtAll)
+{
+    const QByteArray large(200000, 'x'); // several writes, where the disk can fill in between
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("Clienti.xls"), "old export"); },
+                                           [&] { return WriteFileAtomically(file("Clienti.xls"), large); }));
+}
+
+TEST_P(WriteFaults, AFailureNamesTheFileAndTheReason)
+{
+    Lay(file("Clienti.xls"), "old export");
+    QString error;
+    {
+        InjectedFault fault(GetParam(), 2); // the write
+        EXPECT_FALSE(WriteFileAtomically(file("Clienti.xls"), "new export", &error));
+    }
+    EXPECT_TRUE(error.contains(file("Clienti.xls"))) << error.toStdString();
+    const char* reason = GetParam() == Fault::IoError ? "Input/output" : GetParam() == Fault::NoSpace ? "space" : "read-only";
+    EXPECT_TRUE(error.contains(QLatin1String(reason), Qt::CaseInsensitive)) << error.toStdString();
+}
+
+TEST_P(WriteFaults, ASettingsWriteOfSeveralValuesStoresAllOrNone)
+{
+    const QByteArray old = "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n"
+                           "[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\n";
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("s.ini"), old); }, [&] {
+                          IniFile ini(file("s.ini"));
+                          return ini.write(QStringLiteral("Aliquote IVA"), {{QStringLiteral("Aliquota 1"), QStringLiteral("4,50")},
+                                                                           {QStringLiteral("Aliquota 2"), QStringLiteral("10,00")},
+                                                                           {QStringLiteral("Aliquota 3"), QStringLiteral("21,00")}});
+                      }));
+}
+
+TEST_P(WriteFaults, AnAppendLeavesNoHalfRecord)
+{
+    // Stray bytes after the last whole record are overwritten by an append, and put back by a
+    // failed one.
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), Record('a') + Record('b') + "stray"); }, [&] {
+                          RecordFile records(file("a.pro"), 37);
+                          return records.open() && records.append(Record('c'));
+                      }));
+}
+
+TEST_P(WriteFaults, ARecordRewrittenInPlaceIsPutBackWhenTheWriteFails)
+{
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), Record('a') + Record('b') + Record('c')); }, [&] {
+                          RecordFile records(file("a.pro"), 37);
+                          return records.open() && records.write(1, Record('B'));
+                      }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, WriteFaults, ::testing::ValuesIn(AllFaults),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                             switch (info.param) {
+                             case Fault::NoSpace:
+                                 return "NoSpace";
+                             case Fault::IoError:
+                                 return "IoError";
+                             case Fault::ReadOnly:
+                                 return "ReadOnly";
+                             }
+                             return "Unknown";
+                         });
+
+TEST(WriteFaults, ASettingsFileThatCannotBeReadIsNotReplacedByTheOneValueWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    Lay(path, "[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\nComune=Forl\xEC\r\n");
+    IniFile ini(path);
+    {
+        DeniedFolder denied(true);
+        EXPECT_FALSE(ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("4,50")));
+    }
+    EXPECT_TRUE(ini.errorString().contains(path)) << ini.errorString().toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\nComune=Forl\xEC\r\n"));
+}
+
+TEST(WriteFaults, ANewFileKeepsTheOldOnesPermissions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clienti.xls"));
+    Lay(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                                | QFile::ReadOther | QFile::WriteOther));
+    const QFile::Permissions shared = QFile::permissions(path); // wider than a new file's default
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    EXPECT_EQ(QFile::permissions(path), shared);
+}
+
+TEST(WriteFaults, ALinkStaysALinkAndTheFileItNamesIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("vero.ini"));
+    const QString link = dir.filePath(QStringLiteral("s.ini"));
+    Lay(target, "old");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("new"));
+}
+
+} // namespace

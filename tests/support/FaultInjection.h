@@ -1,0 +1,107 @@
+#pragma once
+// Fault injection under the file layer, in the manner of SQLite's I/O-error tests: a write
+// scenario runs with its first, second, third ... file call failing as a full disk, an I/O error or
+// a read-only folder makes it fail, until it runs with no fault at all. After every try the folder
+// must hold either what it held before, byte for byte, or the whole new result, with nothing half
+// written and no temporary file left; and the clerk must have been told which.
+#include "core/common/FileCalls.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+
+namespace tavorin::testing {
+
+enum class Fault {
+    NoSpace,  // the failing write stores half its bytes first; the next write fails too
+    IoError,  // only the failing call fails
+    ReadOnly, // the failing call and every later open for writing or rename fail
+};
+const char* FaultName(Fault fault);
+inline constexpr Fault AllFaults[] = {Fault::NoSpace, Fault::IoError, Fault::ReadOnly};
+
+// While it lives, the `failAt`-th file call (1-based, counted from its creation) fails as `fault`;
+// with 0, none fails and the calls are only counted.
+class InjectedFault {
+public:
+    InjectedFault(Fault fault, int failAt);
+    ~InjectedFault();
+    InjectedFault(const InjectedFault&) = delete;
+    InjectedFault& operator=(const InjectedFault&) = delete;
+
+    bool fired() const { return m_firedAs.has_value(); }
+    filecalls::Call firedAs() const { return *m_firedAs; }
+    int calls() const { return m_calls; }
+    int writes() const { return m_writes; } // writes and renames seen
+
+private:
+    filecalls::Verdict decide(filecalls::Call call, size_t bytes);
+    Fault m_fault;
+    int m_failAt;
+    int m_calls = 0;
+    int m_writes = 0;
+    bool m_nextWriteFails = false;
+    std::optional<filecalls::Call> m_firedAs;
+};
+
+// While it lives, every call that would change a file (opening for writing, renaming, removing)
+// fails with EACCES, as in a folder that the user may only read; permissions cannot show that to a
+// user whom they do not stop (root). With `opens`, opening to read fails too.
+class DeniedFolder {
+public:
+    explicit DeniedFolder(bool opens = false);
+    ~DeniedFolder();
+    DeniedFolder(const DeniedFolder&) = delete;
+    DeniedFolder& operator=(const DeniedFolder&) = delete;
+};
+
+// Every file of a folder (hidden ones too) with its bytes; a sub-folder is named with a "/".
+struct FolderState {
+    std::map<QString, QByteArray> files;
+    bool operator==(const FolderState&) const = default;
+};
+FolderState ReadFolder(const QString& folder);
+void PrintTo(const FolderState& state, std::ostream* out);
+// A PDF file that is whole (from its header to its end mark) as one text, for the results whose
+// PDF holds the moment it was drawn.
+FolderState WithWholePdfs(FolderState state);
+
+// What the clerk was told by a try.
+enum class Told { Success, Failure, Nothing };
+const char* ToldName(Told told);
+
+// What the boxes and messages shown since the `from`-th told: success when one of them begins with
+// a text of `success`, failure when one begins with a text of `failure`, nothing otherwise.
+class RecordingDialogs;
+Told ToldBy(const RecordingDialogs& dialogs, size_t from, const QStringList& success, const QStringList& failure);
+
+// One write scenario. `prepare` lays the folder out afresh (the same way every time) and readies
+// the windows; `run` does what the clerk does and returns what the clerk was told.
+struct WriteScenario {
+    WriteScenario(QString folder, std::function<void()> prepare, std::function<Told()> run)
+        : folder(std::move(folder))
+        , prepare(std::move(prepare))
+        , run(std::move(run))
+    {
+    }
+    QString folder;
+    std::function<void()> prepare;
+    std::function<Told()> run;
+    // Makes two results comparable where a file holds the moment it was written (a PDF).
+    std::function<FolderState(FolderState)> normalize;
+};
+
+// Runs `scenario` once without a fault, which must succeed, change the folder and tell success;
+// then again with its 1st, 2nd, ... file call failing as `fault`, until a try meets no fault.
+// Each try must leave either the folder as prepare made it, byte for byte, having told a failure,
+// or the whole result of the run without a fault, having told success. Returns the tries made.
+int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit = 400);
+
+// The same for every kind of fault.
+void RunWithEveryFault(const WriteScenario& scenario);
+
+} // namespace tavorin::testing
