@@ -104,23 +104,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
         m_error = QStringLiteral("bad read of record %1").arg(first);
         return false;
     }
-    const qint64 size = count * m_recordSize;
-    qint64 done = 0;
-    const off_t base = off_t(first) * m_recordSize;
-    while (done < size) {
-        const ssize_t n = filecalls::Pread(m_fd, out + done, size_t(size - done), base + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(QStringLiteral("read %1").arg(m_path));
-        }
-        if (n == 0) {
-            m_error = QStringLiteral("record %1 lies beyond the end of %2").arg(first + done / m_recordSize).arg(m_path);
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return readAt(off_t(first) * m_recordSize, out, count * m_recordSize);
 }
 
 bool RecordFile::write(qint64 index, const QByteArray& record)
@@ -173,7 +157,7 @@ bool RecordFile::readAt(off_t at, char* out, qint64 size)
             return fail(QStringLiteral("read %1").arg(m_path));
         }
         if (n == 0) {
-            m_error = QStringLiteral("%1 ends before byte %2").arg(m_path).arg(qint64(at) + done);
+            m_error = QStringLiteral("%1 ends before byte %2: the record lies beyond its end").arg(m_path).arg(qint64(at) + done);
             return false;
         }
         done += n;

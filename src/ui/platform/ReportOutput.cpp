@@ -53,7 +53,7 @@ void ExportPdf(const Report& report, const QString& path, const PdfInfo& info)
     const PreparedReport prepared = report.prepare();
     // The pages are drawn into a new file that replaces the old PDF only when it is whole.
     WholeFileDevice file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(WholeFileDevice::WriteOnly))
         throw std::runtime_error(file.failure().toStdString());
     {
         QPdfWriter writer(&file);

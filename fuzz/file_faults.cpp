@@ -1,0 +1,112 @@
+// The file layer under any sequence of failing file calls: the input decides, call by call, whether
+// the call goes through, fails (no space, I/O error, read-only, interrupted) or, for a write, stores
+// only part of its bytes. Whatever happens, a record append or rewrite and a whole-file write that
+// report success leave exactly the new content, and one that reports failure leaves the file byte
+// for byte as it was and no temporary file behind; a rewrite may say instead that the old bytes
+// could not be put back, and only then may the file differ; and a new file may stay behind only
+// where its removal failed too.
+#include "support/Fuzz.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/DataFolder.h"
+#include "core/common/FileCalls.h"
+#include "core/common/RecordFile.h"
+
+#include <QDir>
+#include <cerrno>
+
+using namespace tavorin;
+
+namespace {
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::Input in(data, size);
+    const int operation = in.number(2); // 0 append, 1 rewrite in place, 2 whole file
+    const int recordSize = 1 + int(in.number(63));
+    const QByteArray old = in.bytes(in.number(400));
+    const qint64 index = in.number(8);
+    const QByteArray record = in.bytes(size_t(recordSize)).leftJustified(recordSize, 'N');
+    const QByteArray plan = in.bytes(64); // one byte a call; past its end every call goes through
+
+    fuzz::ScratchDataFolder folder;
+    const char* name = "Archivio.dat";
+    FUZZ_CHECK(folder.writeFile(name, old), QStringLiteral("scratch file"));
+    const QStringList entriesBefore = Entries(DataFolder::path());
+
+    size_t call = 0;
+    bool removalFailed = false; // then a new file may stay behind, and nothing can help it
+    filecalls::SetFaultPlan([&](filecalls::Call kind, size_t bytes) {
+        filecalls::Verdict verdict;
+        if (call >= size_t(plan.size()))
+            return verdict;
+        const uint8_t b = uint8_t(plan[qsizetype(call++)]);
+        if (kind == filecalls::Call::Remove && b % 8 < 4)
+            removalFailed = true;
+        switch (b % 8) {
+        case 0:
+            verdict.error = ENOSPC;
+            break;
+        case 1:
+            verdict.error = EIO;
+            break;
+        case 2:
+            verdict.error = EROFS;
+            break;
+        case 3:
+            verdict.error = EINTR;
+            break;
+        case 4:
+            if (kind == filecalls::Call::Write)
+                verdict.shortTo = bytes * (b >> 3) / 32;
+            break;
+        default:
+            break;
+        }
+        return verdict;
+    });
+
+    bool ok = false;
+    QString error;
+    QByteArray expected;
+    const QString path = folder.file(name);
+    if (operation == 2) {
+        expected = record.repeated(1 + int(index));
+        ok = WriteFileAtomically(path, expected, &error);
+    } else {
+        RecordFile file(path, recordSize);
+        if (file.open()) {
+            const qint64 count = file.count();
+            if (operation == 0) {
+                qint64 at = -1;
+                ok = file.append(record, &at);
+                FUZZ_CHECK(!ok || at == count, QStringLiteral("appended at %1 of %2").arg(at).arg(count));
+                expected = old.left(count * recordSize) + record;
+            } else {
+                const qint64 target = count > 0 ? index % count : 0;
+                ok = count > 0 && file.write(target, record);
+                expected = old;
+                if (count > 0)
+                    expected.replace(target * recordSize, recordSize, record);
+            }
+            error = file.errorString();
+        }
+    }
+    filecalls::SetFaultPlan({});
+
+    const QByteArray now = folder.readFile(name);
+    if (ok) {
+        FUZZ_CHECK(now == expected, QStringLiteral("a success left %1 bytes, not the %2 expected").arg(now.size()).arg(expected.size()));
+    } else if (!error.contains(QLatin1String("could not be put back"))) {
+        FUZZ_CHECK(now == old, QStringLiteral("a failure changed the file (%1 bytes, %2 before): %3").arg(now.size()).arg(old.size()).arg(error));
+    }
+    FUZZ_CHECK(removalFailed || Entries(DataFolder::path()) == entriesBefore, QStringLiteral("a file was left behind"));
+    return 0;
+}
