@@ -2,6 +2,8 @@
 // numbered paragraphs under the heading of their area, on A4 pages.
 #include "core/app/Manual.h"
 
+#include "core/common/AtomicFile.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -62,24 +64,30 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     const QString path = QString::fromLocal8Bit(argv[1]);
-    QFile::remove(path);
-    QPdfWriter writer(path);
-    writer.setTitle(QStringLiteral("Tavorin - Guida"));
-    writer.setCreator(QStringLiteral("Tavorin"));
-    writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // A build stopped half-way never leaves a cut manual where the last whole one was.
+    tavorin::WholeFileDevice file(path);
+    if (!file.open(tavorin::WholeFileDevice::WriteOnly)) {
+        std::fprintf(stderr, "make_manual: %s\n", qPrintable(file.failure()));
+        return 1;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("Tavorin - Guida"));
+        writer.setCreator(QStringLiteral("Tavorin"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 
-    QTextDocument document;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(11);
-    document.setDefaultFont(font);
-    document.setHtml(html());
-    // Without a page size of its own the document is laid out on the writer's pages with margins
-    // of 2 cm and numbered at the foot of each page.
-    document.print(&writer);
-
-    if (!QFile::exists(path)) {
-        std::fprintf(stderr, "make_manual: cannot write %s\n", argv[1]);
+        QTextDocument document;
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(11);
+        document.setDefaultFont(font);
+        document.setHtml(html());
+        // Without a page size of its own the document is laid out on the writer's pages with margins
+        // of 2 cm and numbered at the foot of each page.
+        document.print(&writer);
+    }
+    if (!file.commit()) {
+        std::fprintf(stderr, "make_manual: %s\n", qPrintable(file.failure()));
         return 1;
     }
     return 0;
