@@ -1,4 +1,4 @@
-# Files placed beside the executable: the password file holding the first-use password and the
+# Files that ship beside the executable: the password file holding the first-use password and the
 # user manual in PDF, both made at build time, and the diary's alert sound.
 
 add_executable(make_password_file ${CMAKE_SOURCE_DIR}/tools/make_password_file.cpp)
