@@ -1,4 +1,4 @@
-# Files placed beside the executable: the password file holding the first-use password and the
+# Files that ship beside the executable: the password file holding the first-use password and the
 # user manual in PDF, both made at build time, and the diary's alert sound.
 
 add_executable(make_password_file ${CMAKE_SOURCE_DIR}/tools/make_password_file.cpp)
@@ -9,8 +9,8 @@ add_executable(make_manual ${CMAKE_SOURCE_DIR}/tools/make_manual.cpp)
 target_link_libraries(make_manual PRIVATE tavorin_core Qt6::Gui)
 set_target_properties(make_manual PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-# The first-use password file is made in a staging folder and copied beside the executable only
-# when none is there: a password the user has changed survives every rebuild.
+# The first-use password file is made in a staging folder, from which only an install takes it: the
+# build folder holds no file of a user's work.
 set(TAVORIN_STAGING_DIR ${CMAKE_BINARY_DIR}/data)
 set(TAVORIN_PASSWORD_FILE ${TAVORIN_STAGING_DIR}/unins000.dll)
 set(TAVORIN_MANUAL_FILE ${TAVORIN_OUTPUT_DIR}/Guida.pdf)
@@ -21,12 +21,6 @@ add_custom_command(
   COMMAND make_password_file ${TAVORIN_PASSWORD_FILE}
   DEPENDS make_password_file
   COMMENT "Writing the first-use password file"
-  VERBATIM)
-
-add_custom_target(tavorin_password_in_place ALL
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${TAVORIN_PASSWORD_FILE} -DDESTINATION=${TAVORIN_OUTPUT_DIR}/unins000.dll
-          -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfMissing.cmake
-  DEPENDS ${TAVORIN_PASSWORD_FILE}
   VERBATIM)
 
 add_custom_command(
@@ -46,9 +40,14 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND})
-add_dependencies(tavorin_data_files tavorin_password_in_place)
 add_dependencies(tavorin tavorin_data_files)
 
-# The program finds its data files in its own folder, so they are installed beside it.
+# The program keeps its data in its own folder, so it is installed into a folder of its own with what
+# ships beside it, and that folder holds the shop's work. An install over a folder in use replaces
+# the executable, the manual and the alert sound, which no work changes; the password file only goes
+# where none is, since it holds the password the user chose. The settings, record and export files
+# are the user's alone: no rule names them, so an install never touches them.
 install(TARGETS tavorin RUNTIME DESTINATION .)
-install(FILES ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND} DESTINATION .)
+install(FILES ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND} DESTINATION .)
+install(CODE "set(TAVORIN_KEPT_FILE [[${TAVORIN_PASSWORD_FILE}]])")
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallIfMissing.cmake)
