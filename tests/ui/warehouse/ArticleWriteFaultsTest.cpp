@@ -63,7 +63,14 @@ protected:
     WriteScenario cardSave(const QString& position)
     {
         return {DataFolder::path(), [this, position] { layFolder(); showCard(position); },
-                [this] { return press(QStringLiteral("cmdSalva"), {Answer::Ok}, kSaved, kArchiveError); }};
+                [this] {
+                    const Told told = press(QStringLiteral("cmdSalva"), {Answer::Ok}, kSaved, kArchiveError);
+                    if (told == Told::Failure) {
+                        EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning)
+                            << "the article card's archive error is a warning box";
+                    }
+                    return told;
+                }};
     }
 };
 
