@@ -91,9 +91,18 @@ QString DecipherAccessValue(const QString& hex)
     return text;
 }
 
+PasswordFileError::PasswordFileError(const QString& reason)
+    : std::runtime_error(reason.toStdString())
+{
+}
+
 QString ReadStoredPassword()
 {
-    return Trim(DecipherAccessValue(passwordFile().read(QString::fromLatin1(Section), QString::fromLatin1(Key))));
+    const IniFile file = passwordFile();
+    const QString value = file.read(QString::fromLatin1(Section), QString::fromLatin1(Key));
+    if (!file.errorString().isEmpty())
+        throw PasswordFileError(file.errorString());
+    return Trim(DecipherAccessValue(value));
 }
 
 QString NormalizedPassword(const QString& typed) { return Trim(UpperCaseAscii(typed)); }
@@ -103,7 +112,7 @@ LoginResult CheckLogin(const QString& entry)
     QString stored;
     try {
         stored = ReadStoredPassword();
-    } catch (const AccessValueError&) {
+    } catch (const std::runtime_error&) { // AccessValueError, PasswordFileError
         return {LoginOutcome::ReadError,
                 message("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
                         "Si consiglia di reinstallare il software.")};
@@ -123,7 +132,7 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
     QString stored;
     try {
         stored = ReadStoredPassword();
-    } catch (const AccessValueError&) {
+    } catch (const std::runtime_error&) { // AccessValueError, PasswordFileError
         return failed;
     }
     if (stored.isEmpty() || stored != NormalizedPassword(oldEntry))

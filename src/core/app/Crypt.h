@@ -13,6 +13,12 @@ public:
     explicit AccessValueError(const QString& pair);
 };
 
+// Raised by ReadStoredPassword when the password file is there but cannot be read.
+class PasswordFileError : public std::runtime_error {
+public:
+    explicit PasswordFileError(const QString& reason);
+};
+
 // The access value: each character's low byte enciphered with ciphertext feedback and written as
 // two upper-case hexadecimal digits. Deciphering reads pairs of either case, ignores an odd last
 // character and gives characters of codes 0 to 255; it throws AccessValueError on a bad pair.
@@ -21,7 +27,8 @@ QString DecipherAccessValue(const QString& hex);
 
 // The password as the checks compare it: "Valore" of section "Accesso" in the password file of the
 // data folder, deciphered and trimmed; empty when the file, section or key is missing.
-// Throws AccessValueError when the stored value is not hexadecimal.
+// Throws AccessValueError when the stored value is not hexadecimal, PasswordFileError when the file
+// cannot be read (an unreadable file is not a missing password).
 QString ReadStoredPassword();
 
 // A typed password in the form it is compared and stored: a..z upper-cased, then trimmed.

@@ -68,6 +68,7 @@ bool IniFile::loadLines(QStringList* lines) const
 QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
 {
     QStringList lines;
+    m_error.clear();
     loadLines(&lines); // a file that cannot be read reads as missing
     bool inSection = false;
     for (const QString& line : lines) {

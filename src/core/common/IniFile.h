@@ -14,6 +14,8 @@ class IniFile {
 public:
     explicit IniFile(const QString& path);
 
+    // A file that is there but cannot be read reads as missing too; errorString() then names it
+    // and says why (it is empty after a read that could read the file or found none).
     QString read(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     // False when the file could not be written whole; the file is then as it was, and errorString()
     // names it and says why. A file that is there but cannot be read is not written either.

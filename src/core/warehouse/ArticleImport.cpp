@@ -74,8 +74,15 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     if (!file.open() || !file.lock())
         return update;
     const qint64 index = chosen.position - 1;
+    const qint64 count = file.count();
+    if (count < 0)
+        return update;
+    if (index < 0 || index >= count) { // the file was cut meanwhile
+        update.outcome = StockUpdate::Outcome::Gone;
+        return update;
+    }
     QByteArray bytes;
-    if (index < 0 || index >= file.count() || !file.read(index, &bytes))
+    if (!file.read(index, &bytes))
         return update;
     ArticleRecord record(bytes);
     if (record["Codice"] != chosen.code) {
@@ -85,8 +92,10 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     double wanted = 0;
     double stock = 0;
     const QString amount = Trim(quantity).isEmpty() ? QStringLiteral("0") : quantity;
-    if (!TryTextToNumber(amount, &wanted) || !TryTextToNumber(record["Giacenza"], &stock))
+    if (!TryTextToNumber(amount, &wanted) || !TryTextToNumber(record["Giacenza"], &stock)) {
+        update.outcome = StockUpdate::Outcome::NotANumber;
         return update;
+    }
     if (wanted > stock) {
         update.outcome = StockUpdate::Outcome::AboveStock;
         return update;

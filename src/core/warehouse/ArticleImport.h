@@ -46,8 +46,9 @@ struct StockUpdate {
     enum class Outcome {
         Done,        // stored; `article` holds the record as written
         AboveStock,  // the quantity is larger than the stock: nothing written
-        Gone,        // the record at the position is another article now: nothing written
-        Failed,      // the file could not be read or written, or a number could not be read
+        Gone,        // the record at the position is another article now, or none: nothing written
+        NotANumber,  // the quantity or the stored stock is not a number: nothing written
+        Failed,      // the file could not be opened, locked, read or written: it is as it was
     };
     Outcome outcome = Outcome::Failed;
     ChosenArticle article;

@@ -2,6 +2,7 @@
 #include "ui/common/Windows.h"
 
 #include "core/common/ListRules.h"
+#include "core/common/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
@@ -171,12 +172,14 @@ std::optional<QStringList> ArticleImportWindow::findLines(const QStringList& fil
     return SearchArticlesToImport(filters);
 }
 
-void ArticleImportWindow::chooseLine(const QString& line)
+bool ArticleImportWindow::chooseLine(const QString& line)
 {
     // A choice that cannot be read keeps what the labels showed.
     const ArticleLookup lookup = FindArticleByLine(line);
-    if (!lookup.ok || !lookup.article)
-        return;
+    if (!lookup.ok)
+        return false;
+    if (!lookup.article)
+        return true;
     m_chosen = lookup.article;
     m_chosenLine = line;
     m_code->setText(m_chosen->code);
@@ -185,18 +188,13 @@ void ArticleImportWindow::chooseLine(const QString& line)
     m_cost->setText(m_chosen->cost);
     m_value->setText(m_chosen->value);
     m_position->setText(QString::number(m_chosen->position));
+    return true;
 }
 
-bool ArticleImportWindow::selectionChosen()
+void ArticleImportWindow::failArchive()
 {
-    if (list()->selectedLine() < 0) {
-        platform::dialogs().warning(NoArticleChosenMessage());
-        return false;
-    }
-    // The selection may have moved by the keyboard or a find since the last click.
-    if (!m_chosen || m_chosenLine != list()->selectedText())
-        chooseLine(list()->selectedText());
-    return true;
+    platform::dialogs().message(ArchiveAccessMessage());
+    close();
 }
 
 void ArticleImportWindow::runForLine(int line)
@@ -220,10 +218,17 @@ void ArticleImportWindow::fill(const ChosenArticle& article)
 
 void ArticleImportWindow::importLoweringStock()
 {
-    if (!selectionChosen())
+    if (list()->selectedLine() < 0) {
+        platform::dialogs().warning(NoArticleChosenMessage());
         return;
+    }
     if (Trim(m_quantity->text()).isEmpty())
         m_quantity->setText(QStringLiteral("0"));
+    // The selection may have moved by the keyboard or a find since the last click.
+    if ((!m_chosen || m_chosenLine != list()->selectedText()) && !chooseLine(list()->selectedText())) {
+        failArchive();
+        return;
+    }
     if (!m_chosen) {
         close(); // no record gives the line any more
         return;
@@ -238,8 +243,13 @@ void ArticleImportWindow::importLoweringStock()
         m_value->setText(update.article.value);
         fill(update.article);
         break;
-    case StockUpdate::Outcome::Gone:
     case StockUpdate::Outcome::Failed:
+        // The archive is as it was and the line stays empty: the clerk must know the stock was
+        // not lowered.
+        failArchive();
+        return;
+    case StockUpdate::Outcome::Gone:
+    case StockUpdate::Outcome::NotANumber:
         break;
     }
     close();
@@ -252,7 +262,11 @@ void ArticleImportWindow::importKeepingStock()
         return;
     }
     const ArticleLookup lookup = FindArticleByLine(list()->selectedText());
-    if (lookup.ok && lookup.article)
+    if (!lookup.ok) {
+        failArchive();
+        return;
+    }
+    if (lookup.article)
         fill(*lookup.article);
     close();
 }

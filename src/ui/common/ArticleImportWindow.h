@@ -37,9 +37,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void chooseLine(const QString& line);
-    // The chosen article, chosen again when the selection moved without a click.
-    bool selectionChosen();
+    // Loads the article of a list line into the labels; false when the archive cannot be read.
+    bool chooseLine(const QString& line);
+    // An archive that cannot be read or written during an import: the plain message, then the
+    // window closes with the line unfilled.
+    void failArchive();
     // Description, price and rate, in this order, into the goods line of the caller tag.
     void fill(const ChosenArticle& article);
 

@@ -3,6 +3,7 @@
 #include "support/ArticleFixtures.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,27 @@ TEST_F(ArticleFile, TheStockIsCheckedAgainstTheStoredRecord)
     WriteArticleFile(path(), ArticleFileBytes(changed));
     EXPECT_EQ(LowerArticleStock(filter, QString(), kThroughText, path()).outcome, StockUpdate::Outcome::Gone);
     EXPECT_EQ(ReadFileBytes(path()), ArticleFileBytes(changed));
+}
+
+// What the window tells apart: an archive that cannot be read or written is reported, an article
+// that is gone or whose stock is not a number closes the window without a word.
+TEST_F(ArticleFile, AnUpdateThatCannotBeMadeSaysWhy)
+{
+    const ChosenArticle filter = chosen(1);
+    std::vector<StoredArticle> changed = kArticles;
+    changed[1].stock = QStringLiteral("quattro");
+    WriteArticleFile(path(), ArticleFileBytes(changed));
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path()).outcome,
+              StockUpdate::Outcome::NotANumber);
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1,2,3"), kThroughText, path()).outcome,
+              StockUpdate::Outcome::NotANumber);
+
+    WriteArticleFile(path(), ArticleFileBytes({kArticles[0]})); // cut before the chosen record
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path()).outcome, StockUpdate::Outcome::Gone);
+
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir().mkdir(path())); // a folder in place of the archive
+    EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path()).outcome, StockUpdate::Outcome::Failed);
 }
 
 TEST_F(ArticleFile, ABlankQuantityRewritesTheStockInItsShortestForm)

@@ -3,6 +3,7 @@
 #include "core/app/Crypt.h"
 #include "core/common/IniFile.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,18 @@ TEST_F(LoginWindow, AStoredValueThatIsNotHexadecimalGivesTheReadingErrorAndKeeps
               QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura della "
                                 "password. Si consiglia di reinstallare il software."));
     EXPECT_EQ(control<QLineEdit>("frmPassword", "txtPassword")->text(), QStringLiteral("prugnolavorosa"));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+}
+
+TEST_F(LoginWindow, APasswordFileThatCannotBeReadGivesTheReadingErrorNotAWrongPassword)
+{
+    ASSERT_TRUE(QFile::remove(passwordFile()));
+    ASSERT_TRUE(QDir().mkdir(passwordFile())); // a folder in place of the file
+    logIn(QStringLiteral("prugnolavorosa"));
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown().front().text,
+              QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                "password. Si consiglia di reinstallare il software."));
     EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
 }
 

@@ -1,9 +1,11 @@
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/RecordFileMessages.h"
 #include "support/ArticleFixtures.h"
 #include "ui/common/ListBox.h"
 #include "ui/invoice/ImportaMagazzino.h"
 
+#include <QDir>
 #include <QPushButton>
 
 using namespace tavorin;
@@ -127,6 +129,29 @@ TEST_F(ArticleImport, ImportingWithoutTheStockUpdateLeavesTheFile)
     });
     EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Filtro olio"));
     EXPECT_EQ(ReadFileBytes(articles()), original);
+}
+
+TEST_F(ArticleImport, AnArchiveThatCannotBeReadOrWrittenIsToldAndFillsNothing)
+{
+    for (const char* button : {"btnAggiorna", "btnNonAggiornare"}) {
+        SCOPED_TRACE(button);
+        tavorin::testing::WriteArticleFile(articles(), original);
+        const auto shown = platform.dialogs.shown().size();
+        bool closed = false;
+        importFilter([&](TfrmImportaMagazzino* import) {
+            ASSERT_TRUE(QFile::remove(articles()));
+            ASSERT_TRUE(QDir().mkdir(articles())); // a folder in place of the archive
+            import->findChild<QPushButton*>(QLatin1String(button))->click();
+            closed = !import->isVisible();
+        });
+        ASSERT_TRUE(QDir().rmdir(articles()));
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(platform.dialogs.shown().size(), shown + 1);
+        EXPECT_EQ(platform.dialogs.shown().back().what, tavorin::testing::RecordingDialogs::What::Message);
+        EXPECT_EQ(platform.dialogs.shown().back().text, ArchiveAccessMessage());
+        EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
+        EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QStringLiteral("33,00"));
+    }
 }
 
 TEST_F(ArticleImport, NoArticleChosenGivesTheWarning)

@@ -1,0 +1,101 @@
+// The shell's two writes on a full disk, with an I/O error and in a read-only folder: the logo
+// over an old Logo.bmp and the password change in unins000.dll. Every file call fails in turn; the
+// old file stays byte for byte or the new one is whole, and the clerk is told which.
+#include "AppFixture.h"
+
+#include "support/FaultInjection.h"
+#include "ui/common/Logo.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+const QStringList kFileError = {QStringLiteral("Impossibile ")};
+const QStringList kPasswordChanged = {QStringLiteral("Modifica della password completata con successo.")};
+const QStringList kPasswordChangeError = {
+    QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password.")};
+
+class AppWriteFaults : public StartedProgram {
+protected:
+    void TearDown() override
+    {
+        logo.reset();
+        StartedProgram::TearDown();
+    }
+    // The folder as the shop has it: the installed password file and an old logo.
+    void layFolder()
+    {
+        QDir dir(folder.path());
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+            dir.remove(name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORIN_STAGING_DIR "/unins000.dll"), passwordFile()));
+        QFile::setPermissions(passwordFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QImage old(30, 20, QImage::Format_RGB32);
+        old.fill(Qt::red);
+        ASSERT_TRUE(old.save(folder.filePath(QStringLiteral("Logo.bmp")), "BMP"));
+    }
+
+    QWidget owner;
+    std::unique_ptr<TfrmLogo> logo;
+};
+
+// "Applica" says nothing when the logo is stored: the window closing without a failure is the
+// success the clerk sees.
+TEST_F(AppWriteFaults, TheLogoReplacesTheOldOneWholeOrLeavesIt)
+{
+    RunWithEveryFault(WriteScenario{folder.path(),
+                                    [this] {
+                                        layFolder();
+                                        doubles.dialogs.dropAnswers();
+                                        logo = std::make_unique<TfrmLogo>(&owner);
+                                        logo->show();
+                                        logo->btnCancLogo->click();
+                                    },
+                                    [this] {
+                                        const size_t from = doubles.dialogs.shown().size();
+                                        logo->btnApplica->click();
+                                        const bool closed = !logo->isVisible();
+                                        EXPECT_TRUE(closed) << "Applica closes the window, stored or not";
+                                        const Told told = ToldBy(doubles.dialogs, from, {}, kFileError);
+                                        logo.reset();
+                                        return told == Told::Nothing && closed ? Told::Success : told;
+                                    }});
+}
+
+TEST_F(AppWriteFaults, TheNewPasswordIsStoredWholeOrTheOldOneStays)
+{
+    RunWithEveryFault(WriteScenario{
+        folder.path(),
+        [this] {
+            layFolder();
+            doubles.dialogs.dropAnswers();
+            // The change window afresh, from the login window, with its three fields typed.
+            if (window("frmCambiaPassword")->isVisible())
+                QTest::mouseClick(control("frmCambiaPassword", "cmdEsci"), Qt::LeftButton);
+            QTest::mouseClick(control("frmPassword", "btnCambiaPassword"), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window("frmCambiaPassword")));
+            for (const char* name : {"txtPasswordOld", "txtPasswordNew", "txtConferma"})
+                control<QLineEdit>("frmCambiaPassword", name)->clear();
+            type(control("frmCambiaPassword", "txtPasswordOld"), QStringLiteral("prugnolavorosa"));
+            type(control("frmCambiaPassword", "txtPasswordNew"), QStringLiteral("segreta1"));
+            type(control("frmCambiaPassword", "txtConferma"), QStringLiteral("segreta1"));
+        },
+        [this] {
+            const size_t from = doubles.dialogs.shown().size();
+            QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+            const Told told = ToldBy(doubles.dialogs, from, kPasswordChanged, kPasswordChangeError);
+            if (told == Told::Failure) {
+                EXPECT_TRUE(window("frmCambiaPassword")->isVisible()) << "a failed change keeps the window";
+            }
+            return told;
+        }});
+}
+
+} // namespace

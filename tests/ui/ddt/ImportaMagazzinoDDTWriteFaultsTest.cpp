@@ -1,0 +1,100 @@
+// The stock update of the article import into a transport-document line on a full disk, with an
+// I/O error and in a read-only folder: every file call of the update fails in turn. The article's
+// record is rewritten whole or left as it was; a failure is told with the archive message and fills
+// no line, a success fills the line; either way the window closes.
+#include "ui/invoice/InvoiceWindowsFixture.h"
+
+#include "support/ArticleFixtures.h"
+#include "support/FaultInjection.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/ListBox.h"
+#include "ui/ddt/DDT.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+const QStringList kArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
+
+const std::vector<StoredArticle> kArticles = {
+    {"PN-001", "Pneumatico 205/55 R16", "80,0000", "4,00", "10"},
+    {"VT-010", "Viti M6 zincate, scatola da 100", "0,20", "22,00", "10", "1,07", "10,70"},
+};
+
+class DdtArticleImportWriteFaults : public InvoiceWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowsTest::SetUp();
+        window = std::make_unique<TfrmDDT>();
+        WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override
+    {
+        import.reset();
+        window.reset();
+        WindowRegistry::remove(QStringLiteral("frmDDT"));
+        InvoiceWindowsTest::TearDown();
+    }
+    QString description() const
+    {
+        return TextOf(window->findChild<QWidget*>(QStringLiteral("txtDescBene12"))).value_or(QStringLiteral("<none>"));
+    }
+
+    // Magazzino.pro as the shop has it; the import of line 12 open with the screws chosen.
+    void prepare()
+    {
+        QDir folder(DataFolder::path());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            folder.remove(name);
+        WriteArticleFile(DataFolder::file(QStringLiteral("Magazzino.pro")), ArticleFileBytes(kArticles));
+        ASSERT_TRUE(SetTextOf(window->findChild<QWidget*>(QStringLiteral("txtDescBene12")), QString()));
+        platform.dialogs.dropAnswers();
+        import = std::make_unique<TfrmImportaMagazzinoDDT>(window.get());
+        import->memory()->setText(QStringLiteral("linea12"));
+        import->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(import.get()));
+        import->searchButton()->click();
+        ListBox* list = import->list();
+        const int row = list->lines().indexOf(QRegularExpression(QStringLiteral("^VT-010.*")));
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+        import->quantity()->setText(QStringLiteral("2,5"));
+    }
+    Told lowerStock()
+    {
+        const size_t from = platform.dialogs.shown().size();
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        platform.dialogs.dropAnswers();
+        EXPECT_FALSE(import->isVisible()) << "the window closes after the import, done or failed";
+        const bool filled = description() == QStringLiteral("Viti M6 zincate, scatola da 100");
+        if (ToldBy(platform.dialogs, from, {}, kArchiveError) == Told::Failure) {
+            EXPECT_EQ(platform.dialogs.shown().back().what, RecordingDialogs::What::Message);
+            EXPECT_FALSE(filled) << "a failed import filled the line";
+            return Told::Failure;
+        }
+        return filled ? Told::Success : Told::Nothing;
+    }
+
+    std::unique_ptr<TfrmDDT> window;
+    std::unique_ptr<TfrmImportaMagazzinoDDT> import;
+};
+
+TEST_F(DdtArticleImportWriteFaults, TheStockIsLoweredWholeOrLeftAndAFailureIsTold)
+{
+    RunWithEveryFault(WriteScenario{DataFolder::path(), [this] { prepare(); }, [this] { return lowerStock(); }});
+}
+
+} // namespace
