@@ -148,6 +148,17 @@ Told ToldBy(const RecordingDialogs& dialogs, size_t from, const QStringList& suc
     return succeeded ? Told::Success : failed ? Told::Failure : Told::Nothing;
 }
 
+Told ToldSilently(const RecordingDialogs& dialogs, size_t from, const QStringList& failure, bool completed)
+{
+    if (ToldBy(dialogs, from, {}, failure) == Told::Failure)
+        return Told::Failure;
+    const auto& shown = dialogs.shown();
+    for (size_t i = from; i < shown.size(); ++i)
+        if (shown[i].what == RecordingDialogs::What::Box || shown[i].what == RecordingDialogs::What::Message)
+            return Told::Nothing; // something else was said: neither silence nor the failure
+    return completed ? Told::Success : Told::Nothing;
+}
+
 FolderState ReadFolder(const QString& folder)
 {
     FolderState state;

@@ -78,6 +78,11 @@ const char* ToldName(Told told);
 // a text of `success`, failure when one begins with a text of `failure`, nothing otherwise.
 class RecordingDialogs;
 Told ToldBy(const RecordingDialogs& dialogs, size_t from, const QStringList& success, const QStringList& failure);
+// The same for a write whose success is silent (a settings file, the invoice XML): failure when a
+// box or message shown since the `from`-th begins with a text of `failure`; success when no box or
+// message was shown at all (file dialogs are not counted) and `completed` holds (the window
+// closed, the file is there); nothing otherwise.
+Told ToldSilently(const RecordingDialogs& dialogs, size_t from, const QStringList& failure, bool completed);
 
 // One write scenario. `prepare` lays the folder out afresh (the same way every time) and readies
 // the windows; `run` does what the clerk does and returns what the clerk was told.
