@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks of bench/ in Release (build-bench/), runs every bench_* program found
 # there and prints one table: each case at its base size and at four times the records, its time,
-# the plain read of the same file, their ratio and the case's growth.
+# the plain read of the same file, their ratio, the case's growth, its growth over the growth of the
+# archive's bare block read, and whether it meets its targets (see scripts/bench-table.py). Exits
+# with 2 when a case misses a target.
 #   BENCH_REPETITIONS  runs of each case; the table takes the median (5 by default)
 #   BENCH_FILTER       a regular expression of the cases to run (all by default)
 set -euo pipefail

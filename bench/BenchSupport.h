@@ -3,8 +3,9 @@
 //
 // Every case is registered as "<archive>/<case>/<records>" at a base size and at four times it;
 // the yardstick of an archive is the case "plain read" at the same sizes. ./bench.sh divides a
-// case's time by the plain read of the same records (ratio) and its time at four times the
-// records by its time at the base size (growth).
+// case's time by the plain read of the same records (ratio), its time at four times the records
+// by its time at the base size (growth), and that growth by the growth of the archive's "block
+// read" (growth over the read).
 #pragma once
 
 #include "core/common/HeapPolicy.h"

@@ -1,14 +1,58 @@
 #!/usr/bin/env python3
-"""Prints the table of ./bench.sh from the JSON files of the bench_* programs.
+"""Prints the table of ./bench.sh from the JSON files of the bench_* programs, and judges it.
 
 Every case is named "<archive>/<case>/<records>"; the yardstick of an archive is its case
 "plain read" at the same number of records. A case run several times is taken at its median.
+
+Each case is judged on two targets:
+- its ratio (time / plain read) at every size, against the target of its archive and case;
+- its growth (time at four times the records / time at the base size): at most 4.5, or, where
+  the archive's bare block read grew more than that in the same run, at most 1.15 times the
+  read's growth. How much a read of a few megabytes grows depends on the machine and on what
+  else runs on it, and a list whose work is mostly reading cannot grow less than its read.
+The last line says whether every case met its targets; the exit status is 0 if so, 2 if a case
+missed one, 1 if there was nothing to judge.
 """
 import json
 import sys
 
 PLAIN_READ = "plain read"
+BLOCK_READ = "block read"
+YARDSTICKS = (PLAIN_READ, BLOCK_READ)
 GROWTH_FACTOR = 4
+
+GROWTH_TARGET = 4.5
+GROWTH_OVER_READ_TARGET = 1.15
+
+# The ratio target of each archive: where the records are large, reading is most of the work;
+# where they are small, the line texts are.
+ARCHIVE_RATIO_TARGETS = {
+    "invoices": 2.0,
+    "transport documents": 2.0,
+    "customers": 5.0,
+    "articles": 5.0,
+    "diary": 5.0,
+}
+# Cases held to a target of their own.
+CASE_RATIO_TARGETS = {
+    ("invoices", "browse decode"): 2.0,
+    ("invoices", "count and decode"): 1.25,
+    ("invoices", "search window"): 4.0,
+}
+
+
+def ratio_target(archive, case):
+    """The ratio a case must stay within, or None for a yardstick or an archive with no target."""
+    if case in YARDSTICKS:
+        return None
+    return CASE_RATIO_TARGETS.get((archive, case), ARCHIVE_RATIO_TARGETS.get(archive))
+
+
+def growth_limit(read_growth):
+    """The growth a case may show where the archive's block read grew `read_growth` (or None)."""
+    if read_growth is not None and read_growth > GROWTH_TARGET:
+        return GROWTH_OVER_READ_TARGET * read_growth
+    return GROWTH_TARGET
 
 
 def to_ms(time, unit):
@@ -41,31 +85,71 @@ def read_runs(paths):
     return runs
 
 
+def growth_of(runs, archive, case, records):
+    """The case's time at `records` over its time at a quarter of them, or None."""
+    if records % GROWTH_FACTOR:
+        return None
+    now = runs.get((archive, case, records))
+    base = runs.get((archive, case, records // GROWTH_FACTOR))
+    return now[0] / base[0] if now and base and base[0] > 0 else None
+
+
+def judge(runs):
+    """The table's rows and the names of the cases that missed a target, in the order run."""
+    rows = []
+    missed = []
+    for (archive, case, records), (ms, _) in runs.items():
+        plain = runs.get((archive, PLAIN_READ, records))
+        ratio = ms / plain[0] if plain and plain[0] > 0 and case != PLAIN_READ else None
+        growth = growth_of(runs, archive, case, records)
+        read_growth = growth_of(runs, archive, BLOCK_READ, records)
+        over_read = growth / read_growth if growth is not None and read_growth and case != BLOCK_READ else None
+
+        faults = []
+        target = ratio_target(archive, case)
+        if case not in YARDSTICKS:
+            if target is not None and (ratio is None or ratio > target):
+                faults.append(f"ratio > {target:g}" if ratio is not None else "no plain read")
+            if growth is not None and growth > growth_limit(read_growth):
+                faults.append(f"growth > {growth_limit(read_growth):.2f}")
+        verdict = "" if case in YARDSTICKS else ("no: " + ", ".join(faults) if faults else "yes")
+        if faults and f"{archive}/{case}" not in missed:
+            missed.append(f"{archive}/{case}")
+
+        fmt = lambda v: f"{v:.2f}" if v is not None else ""
+        rows.append([f"{archive}/{case}", str(records), f"{ms:.1f}", f"{plain[0]:.1f}" if plain else "",
+                     fmt(ratio), fmt(growth), fmt(over_read), verdict])
+    return rows, missed
+
+
 def main(paths):
     runs = read_runs(paths)
-    rows = []
-    notes = []
-    for (archive, case, records), (ms, counters) in runs.items():
-        plain = runs.get((archive, PLAIN_READ, records))
-        base = runs.get((archive, case, records // GROWTH_FACTOR)) if records % GROWTH_FACTOR == 0 else None
-        ratio = f"{ms / plain[0]:.2f}" if plain and case != PLAIN_READ else ""
-        growth = f"{ms / base[0]:.2f}" if base else ""
-        rows.append([f"{archive}/{case}", str(records), f"{ms:.1f}", f"{plain[0]:.1f}" if plain else "",
-                     ratio, growth])
-        for name, value in counters.items():
-            notes.append(f"{archive}/{case}/{records}: {name} {value:.1f}")
-    header = ["case", "records", "time (ms)", "plain read (ms)", "ratio", "growth"]
+    rows, missed = judge(runs)
+    header = ["case", "records", "time (ms)", "plain read (ms)", "ratio", "growth", "growth over the read",
+              "meets targets"]
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
-    line = lambda cells: "  ".join(c.ljust(w) if i == 0 else c.rjust(w) for i, (c, w) in enumerate(zip(cells, widths)))
+    left = (0, len(header) - 1)
+    line = lambda cells: "  ".join(c.ljust(w) if i in left else c.rjust(w)
+                                   for i, (c, w) in enumerate(zip(cells, widths))).rstrip()
     print(line(header))
     print("  ".join("-" * w for w in widths))
     for r in rows:
         print(line(r))
+    notes = [f"{archive}/{case}/{records}: {name} {value:.1f}"
+             for (archive, case, records), (_, counters) in runs.items() for name, value in counters.items()]
     if notes:
         print()
         for n in notes:
             print(n)
-    return 0 if rows else 1
+    print()
+    if not rows:
+        print("No case to judge.")
+        return 1
+    if missed:
+        print(f"Targets missed by {len(missed)} case(s): " + "; ".join(missed))
+        return 2
+    print("Every case met its targets.")
+    return 0
 
 
 if __name__ == "__main__":

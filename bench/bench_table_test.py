@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The judgement of scripts/bench-table.py, fed two small result files as ./bench.sh feeds it."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "bench-table.py")
+
+
+def results(archive, times):
+    """A bench_* program's JSON: `times` maps "<case>/<records>" to its median in ms."""
+    benchmarks = []
+    for name, ms in times.items():
+        run = f"{archive}/{name}"
+        # A mean far from the median, which the table must not take.
+        benchmarks.append({"name": run + "_mean", "run_name": run, "run_type": "aggregate",
+                           "aggregate_name": "mean", "real_time": ms * 10, "time_unit": "ms"})
+        benchmarks.append({"name": run + "_median", "run_name": run, "run_type": "aggregate",
+                           "aggregate_name": "median", "real_time": ms, "time_unit": "ms"})
+    return {"benchmarks": benchmarks}
+
+
+# The invoices' block read grows 6.0 times, past 4.5: a case may grow up to 1.15 * 6.0 = 6.9.
+INVOICES = {
+    "plain read/10": 10.0, "plain read/40": 60.0,
+    "block read/10": 6.0, "block read/40": 36.0,
+    "unpaid list/10": 15.0, "unpaid list/40": 102.0,            # ratio 1.7, growth 6.8: meets
+    "export grid of a year/10": 15.0, "export grid of a year/40": 105.0,  # growth 7.0: misses
+    "count and decode/10": 13.0, "count and decode/40": 78.0,   # ratio 1.3 > 1.25: misses
+}
+# The customers' block read grows 4.0 times: the limit stays 4.5, not 1.15 * 4.0 = 4.6.
+CUSTOMERS = {
+    "plain read/10": 1.0, "plain read/40": 4.0,
+    "block read/10": 1.0, "block read/40": 4.0,
+    "search blank/10": 4.9, "search blank/40": 19.6,            # ratio 4.9 < 5.0, growth 4.0: meets
+    "export grid/10": 2.0, "export grid/40": 9.1,               # growth 4.55 > 4.5: misses
+}
+
+
+class BenchTableJudgement(unittest.TestCase):
+    def run_table(self, *archives):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for archive, times in archives:
+                path = os.path.join(folder, archive + ".json")
+                with open(path, "w", encoding="utf-8") as f:
+                    json.dump(results(archive, times), f)
+                paths.append(path)
+            done = subprocess.run([sys.executable, SCRIPT, *paths], capture_output=True, text=True)
+        # The columns are where the rule under the header puts them.
+        lines = done.stdout.splitlines()
+        spans, start = [], 0
+        for dashes in lines[1].split("  "):
+            spans.append((start, start + len(dashes)))
+            start += len(dashes) + 2
+        rows = {}
+        for line in lines[2:]:
+            if not line.strip():
+                break
+            cells = [line[a:b].strip() for a, b in spans]
+            rows[(cells[0], int(cells[1]))] = cells
+        return done, rows
+
+    def test_each_case_is_judged_on_its_ratio_and_on_its_growth_against_the_read(self):
+        done, rows = self.run_table(("invoices", INVOICES), ("customers", CUSTOMERS))
+        self.assertEqual(done.returncode, 2, done.stdout + done.stderr)
+        cases = [
+            # case, records, ratio, growth, growth over the read, verdict
+            ("invoices/unpaid list", 40, "1.70", "6.80", "1.13", "yes"),
+            ("invoices/export grid of a year", 40, "1.75", "7.00", "1.17", "no: growth > 6.90"),
+            ("invoices/count and decode", 10, "1.30", "", "", "no: ratio > 1.25"),
+            ("customers/search blank", 40, "4.90", "4.00", "1.00", "yes"),
+            ("customers/export grid", 40, "2.27", "4.55", "1.14", "no: growth > 4.50"),
+        ]
+        for case, records, ratio, growth, over_read, verdict in cases:
+            with self.subTest(case=case, records=records):
+                row = rows[(case, records)]
+                self.assertEqual(row[4:], [ratio, growth, over_read, verdict])
+        self.assertIn("invoices/export grid of a year", done.stdout.splitlines()[-1])
+        self.assertIn("customers/export grid", done.stdout.splitlines()[-1])
+        self.assertNotIn("unpaid list", done.stdout.splitlines()[-1])
+
+    def test_a_run_where_every_case_meets_its_targets_says_so_and_exits_0(self):
+        meeting = {k: v for k, v in CUSTOMERS.items() if not k.startswith("export grid")}
+        done, _ = self.run_table(("customers", meeting))
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertEqual(done.stdout.splitlines()[-1], "Every case met its targets.")
+
+
+if __name__ == "__main__":
+    unittest.main()
