@@ -11,7 +11,7 @@ Each case is judged on two targets:
   read's growth. How much a read of a few megabytes grows depends on the machine and on what
   else runs on it, and a list whose work is mostly reading cannot grow less than its read.
 The last line says whether every case met its targets; the exit status is 0 if so, 2 if a case
-missed one, 1 if there was nothing to judge.
+missed one or failed, 1 if there was nothing to judge.
 """
 import json
 import sys
@@ -59,8 +59,9 @@ def to_ms(time, unit):
     return time * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
 
 
-def read_runs(paths):
-    """(archive, case, records) -> (milliseconds, counters), in the order the programs ran them."""
+def read_runs(paths, failed=None):
+    """(archive, case, records) -> (milliseconds, counters), in the order the programs ran them.
+    The names of the runs that failed are added to `failed`."""
     runs = {}
     skip = {"name", "run_name", "run_type", "aggregate_name", "aggregate_unit", "family_index",
             "per_family_instance_index", "repetitions", "repetition_index", "threads", "iterations",
@@ -72,6 +73,8 @@ def read_runs(paths):
         for b in data.get("benchmarks", []):
             if b.get("error_occurred"):
                 print(f"{b['name']}: {b.get('error_message', 'failed')}", file=sys.stderr)
+                if failed is not None and b.get("run_name", b["name"]) not in failed:
+                    failed.append(b.get("run_name", b["name"]))
                 continue
             # The median of repeated runs, or the only run.
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
@@ -123,8 +126,10 @@ def judge(runs):
 
 
 def main(paths):
-    runs = read_runs(paths)
+    failed = []
+    runs = read_runs(paths, failed)
     rows, missed = judge(runs)
+    missed += [f"{name} (failed)" for name in failed]
     header = ["case", "records", "time (ms)", "plain read (ms)", "ratio", "growth", "growth over the read",
               "meets targets"]
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
