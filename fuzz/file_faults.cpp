@@ -82,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ok = WriteFileAtomically(path, expected, &error);
     } else {
         RecordFile file(path, recordSize);
+        // The records the file holds, known here rather than asked of a file whose calls may fail.
+        const qint64 count = old.size() / recordSize;
         if (file.open()) {
-            const qint64 count = file.count();
             if (operation == 0) {
                 qint64 at = -1;
                 ok = file.append(record, &at);
