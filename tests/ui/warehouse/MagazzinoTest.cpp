@@ -497,6 +497,18 @@ TEST_F(ArticleCard, HelpAndHintsAndClosingToTheMainMenu)
     }
     moveOver(control("sfoContainer"));
     EXPECT_EQ(text("panInfo"), "");
+    // The backgrounds empty the status line: the sections and their pictures' grounds, the command
+    // column, the decoration and its ground, the browse bar and the position.
+    for (const char* background : {"sfoSezione01", "sfoSezione04", "sfoImmagine02", "sfoPulsanti", "imgDecorazione",
+                                   "sfoDecorazione", "sfoScorrimento", "lblPosizione"}) {
+        moveOver(control("cmdPDF"));
+        QWidget* target = control(QLatin1String(background));
+        const QPointF corner(target->width() - 3, 3); // clear of the controls standing on it
+        QMouseEvent move(QEvent::MouseMove, corner, target->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        EXPECT_EQ(text("panInfo"), "") << background;
+    }
 
     click("cmdEsci");
     EXPECT_FALSE(card->isVisible());
