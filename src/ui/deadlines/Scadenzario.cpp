@@ -19,6 +19,7 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/MonthCalendar.h"
 #include "ui/common/Pictures.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/common/Shapes.h"
@@ -176,10 +177,7 @@ void TfrmScadenzario::buildStartPanel()
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
     m_calendar->setGeometry(20, 112, 420, 290);
     m_calendar->setGridVisible(true);
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    m_calendar->setFirstDayOfWeek(Qt::Monday);
-    m_calendar->setSelectedDate(Clock::today());
+    SetUpMonthCalendar(m_calendar);
     const QFont buttonFont = LayoutFont("Verdana", 12, true);
     auto* day = new DrawnPicture(QStringLiteral("btnGiorno"),
                                  CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL GIORNO"), buttonFont),
