@@ -102,7 +102,8 @@ artwork::Paint alertPlate(const QColor& colour, const QString& text, Picture pic
         QFont font = LayoutFont("Verdana", 26, true);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(r.adjusted(side + 40, 0, -16, 0), Qt::AlignCenter, text);
+        // A text too long for one line goes on two rather than being cut at the plate's edges.
+        p.drawText(r.adjusted(side + 40, 0, -16, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
         p.restore();
     };
 }
