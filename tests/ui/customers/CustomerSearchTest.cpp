@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -264,18 +266,25 @@ TEST_F(CustomerExport, EveryCustomerIsOneRowTrimmedInWindows1252WithMarkupEscape
     EXPECT_EQ(exportFromCard(), ExpectedWorkbook({first, second}));
 }
 
+// The shop opens its exports in a spreadsheet: LibreOffice (libreoffice-calc-nogui, which
+// scripts/install-deps.sh installs) must read the workbook. Its absence fails the test, so that the
+// check is never quietly left out.
 TEST_F(CustomerExport, LibreOfficeReadsTheWorkbook)
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_FALSE(office.isEmpty()) << "LibreOffice is not installed: run scripts/install-deps.sh";
     writeArchive(CustomerBytes({{0, "Rossi"}, {51, "Mario"}, {260, "Forl\xEC"}}));
     exportFromCard();
+    // A profile of its own, so that no LibreOffice of the user's, nor another test run, is in the way.
+    QTemporaryDir profile;
+    ASSERT_TRUE(profile.isValid());
     QProcess convert;
     convert.setWorkingDirectory(DataFolder::path());
-    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+    convert.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
                            QStringLiteral("--outdir"), DataFolder::path(), workbook()});
-    ASSERT_TRUE(convert.waitForFinished(120000));
+    ASSERT_TRUE(convert.waitForFinished(240000));
+    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
     QFile csv(DataFolder::file(QStringLiteral("Clienti.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());
