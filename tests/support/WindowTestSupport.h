@@ -88,6 +88,25 @@ inline void type(QWidget* widget, const QString& text)
     }
 }
 
+// Waits until `window` is the application's active window, its focus widget the application's
+// (QTest::qWaitForWindowActive may return a moment before the widgets know it).
+[[nodiscard]] inline bool WaitUntilActive(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// What a message box does to the window under it: another window takes the activation, closes, and
+// `window` is active again.
+inline void ComeBackAfterAnotherWindow(QWidget* window)
+{
+    QWidget box(window, Qt::Dialog);
+    box.show();
+    ASSERT_TRUE(WaitUntilActive(&box));
+    box.close();
+    ASSERT_TRUE(WaitUntilActive(window));
+}
+
 // Opens the drop-down list of `combo` and clicks its item `row`, as the mouse picks it.
 inline void pickItem(QComboBox* combo, int row)
 {

@@ -348,14 +348,14 @@ void TfrmFattureXML::sectionTabClick(InvoiceSection section)
         ShowSection(section);
         FillVatRateLists();
         m_goods->showGoodsPage(1);
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         m_timer->stop();
         return;
     case InvoiceSection::Summary:
         emptySummary();
         ShowSection(section);
         m_timer->start();
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         return;
     case InvoiceSection::Xml: {
         ShowSection(section);
@@ -364,7 +364,7 @@ void TfrmFattureXML::sectionTabClick(InvoiceSection section)
         header(QStringLiteral("txtCodFiscTra"))->setText(fields.codFiscTra);
         header(QStringLiteral("txtProgressivo"))->setText(fields.progressivo);
         m_createXmlButton->setEnabled(false);
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         m_timer->stop();
         return;
     }
@@ -373,7 +373,7 @@ void TfrmFattureXML::sectionTabClick(InvoiceSection section)
     case InvoiceSection::OtherData:
         ShowSection(section);
         m_timer->stop();
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         return;
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/deadlines/Scadenzario.h"
 #include "ui/invoice/FattureXML.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -96,6 +97,33 @@ TEST_F(CustomerArchive, SearchingListsTheAdmittedCustomersSortedWithTheCountLine
         EXPECT_EQ(search->list()->lineCount(), 0);
         EXPECT_EQ(search->countLabel()->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
     });
+}
+
+// A filter of the search gets the focus back after a message box with the caret after its text, and
+// so does the card's focused field with the text loaded from the search.
+TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)
+{
+    ASSERT_EQ(focused(), QStringLiteral("txtCognome"));
+    ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+        auto* search = static_cast<TfrmTrovaClienti*>(modal);
+        ASSERT_TRUE(tavorin::testing::WaitUntilActive(search));
+        QWidget* filter = search->filter(QStringLiteral("txtCognome"));
+        ASSERT_EQ(QApplication::focusWidget(), filter);
+        tavorin::testing::type(filter, QStringLiteral("Aranc"));
+        QTest::keyClick(filter, Qt::Key_Home);
+        tavorin::testing::ComeBackAfterAnotherWindow(search);
+        ASSERT_EQ(QApplication::focusWidget(), filter);
+        tavorin::testing::type(filter, QStringLiteral("i"));
+        EXPECT_EQ(TextOf(filter).value_or(QString()), QStringLiteral("Aranci"));
+        search->searchButton()->click();
+        ASSERT_EQ(search->list()->lineCount(), 1);
+        DoubleClickLine(search, 0);
+    });
+    ASSERT_TRUE(tavorin::testing::WaitUntilActive(window.get()));
+    ASSERT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranci"));
+    ASSERT_EQ(QApplication::focusWidget(), control(QStringLiteral("txtCognome")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranc"));
 }
 
 TEST_F(CustomerArchive, ChoosingALineLoadsTheLastOfIdenticalLinesIntoTheCard)

@@ -7,6 +7,7 @@
 #include "ui/invoice/FattureXML.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -164,6 +165,18 @@ INSTANTIATE_TEST_SUITE_P(Tabs, SectionTabs, ::testing::Values(
     TabCase{"04", InvoiceSection::Summary, "btnRiepilogo", true},
     TabCase{"05", InvoiceSection::Xml, "btnControlloDati", false},
     TabCase{"06", InvoiceSection::OtherData, "txtCausale", false}));
+
+// A tab focuses its section's first field with the caret after its text, as any focus given by the
+// program: a cause written earlier is continued, not replaced.
+TEST_F(InvoiceWindow, ATabFocusesItsFirstFieldWithTheCaretAfterItsText)
+{
+    open();
+    window->header("txtCausale")->setText(QStringLiteral("Acconto"));
+    clickTab(QStringLiteral("06"));
+    ASSERT_EQ(focused(), QStringLiteral("txtCausale"));
+    type(QApplication::focusWidget(), QStringLiteral(" lavori"));
+    EXPECT_EQ(text("txtCausale"), QStringLiteral("Acconto lavori"));
+}
 
 TEST_F(InvoiceWindow, TheTabsStandWithTheOtherDataFourthAndShowTheirHints)
 {
