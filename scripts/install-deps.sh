@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6opengl6-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-utils poppler-utils
+  libxml2-utils poppler-utils libreoffice-calc-nogui
   python3
   clang libclang-rt-14-dev libxml2-dev
   fonts-liberation fonts-dejavu-core

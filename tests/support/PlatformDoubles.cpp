@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavorin::testing {
@@ -173,6 +174,70 @@ QImage PdfPageImage(const QString& path, int dpi)
         return QImage();
     }
     return QImage(stem + QStringLiteral(".png"));
+}
+
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext -bbox failed on " << path.toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const double mmPerPoint = 25.4 / 72;
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        words.push_back({page, text,
+                         QRectF(box.topLeft() * mmPerPoint, box.bottomRight() * mmPerPoint)});
+    }
+    return words;
+}
+
+void ExpectPrintedInsideTheirObjects(const QString& path, const report::Report& layout, const QStringList& texts)
+{
+    const std::vector<PdfWord> words = PdfWords(path);
+    const report::PreparedReport prepared = layout.prepare();
+    // A glyph box may touch its frame's edge by a rounding.
+    constexpr double tolerance = 0.05;
+    for (const QString& text : texts) {
+        std::optional<std::pair<int, QRectF>> frame;
+        for (size_t p = 0; p < prepared.pages.size() && !frame; ++p) {
+            for (const report::PlacedObject& placed : prepared.pages[p].objects) {
+                if (placed.object->kind() == report::ObjectKind::Text
+                    && FoldBlanks(placed.lines.join(QLatin1Char(' '))).trimmed() == FoldBlanks(text).trimmed()) {
+                    frame = std::make_pair(int(p), placed.rect.adjusted(-tolerance, -tolerance, tolerance, tolerance));
+                    break;
+                }
+            }
+        }
+        if (!frame) {
+            ADD_FAILURE() << "no text object of the layout holds \"" << text.toStdString() << '"';
+            continue;
+        }
+        for (const QString& piece : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool inside = std::any_of(words.cbegin(), words.cend(), [&](const PdfWord& w) {
+                return w.page == frame->first && w.text == piece && frame->second.left() <= w.box.left()
+                       && w.box.right() <= frame->second.right() && frame->second.top() <= w.box.center().y()
+                       && w.box.center().y() <= frame->second.bottom();
+            });
+            EXPECT_TRUE(inside) << '"' << piece.toStdString() << "\" of \"" << text.toStdString()
+                                << "\" is not printed whole inside its frame";
+        }
+    }
 }
 
 QString FoldBlanks(const QString& text)

@@ -3,8 +3,10 @@
 // box, dialog, shell open and sound is recorded, and the modal ones answer from a script. A modal
 // dialog without a scripted answer fails the test and answers Cancel/No instead of blocking.
 #include "ui/platform/Platform.h"
+#include "ui/platform/Report.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -116,6 +118,19 @@ QString PdfInfoField(const QString& path, const QString& field);
 int PdfPageCount(const QString& path);
 // The first page of a PDF file as pdftoppm draws it at `dpi` dots per inch (null when it fails).
 QImage PdfPageImage(const QString& path, int dpi);
+// The words of a PDF file as pdftotext places them: the 0-based page and the box the word's glyphs
+// take, in millimetres from the paper's top-left corner.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> PdfWords(const QString& path);
+// Each text printed whole inside the frame of its object: the text object of `layout` (the report
+// the PDF at `path` was printed from) that holds it, blanks folded, is found, and every
+// blank-separated piece of the text must be a word of the PDF whose box lies within the rectangle
+// the object takes on its sheet. So a text cut at its frame, or one that spills out of it, fails.
+void ExpectPrintedInsideTheirObjects(const QString& path, const report::Report& layout, const QStringList& texts);
 // Runs of blanks folded into one: the PDF places words, pdftotext guesses the blanks between them.
 QString FoldBlanks(const QString& text);
 // Each line must appear in `text` after the one before it (blanks folded on both sides).

@@ -1,12 +1,16 @@
 #pragma once
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,6 +88,25 @@ inline void type(QWidget* widget, const QString& text)
     }
 }
 
+// Waits until `window` is the application's active window, its focus widget the application's
+// (QTest::qWaitForWindowActive may return a moment before the widgets know it).
+[[nodiscard]] inline bool WaitUntilActive(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// What a message box does to the window under it: another window takes the activation, closes, and
+// `window` is active again.
+inline void ComeBackAfterAnotherWindow(QWidget* window)
+{
+    QWidget box(window, Qt::Dialog);
+    box.show();
+    ASSERT_TRUE(WaitUntilActive(&box));
+    box.close();
+    ASSERT_TRUE(WaitUntilActive(window));
+}
+
 // Opens the drop-down list of `combo` and clicks its item `row`, as the mouse picks it.
 inline void pickItem(QComboBox* combo, int row)
 {
@@ -133,6 +156,24 @@ inline QStringList ModalsDuring(const std::function<void()>& act, const std::fun
     act();
     watch.stop();
     return opened;
+}
+
+// The month drop-down of a calendar's title bar leaves every month name clear of its arrow: the
+// name, centred in the button, ends left of the arrow that the style draws at the button's right.
+inline void ExpectMonthNamesClearOfTheArrow(QCalendarWidget* calendar)
+{
+    auto* button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(button, nullptr);
+    const int shownYear = calendar->yearShown();
+    const int shownMonth = calendar->monthShown();
+    const int arrow = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+    for (int month = 1; month <= 12; ++month) {
+        calendar->setCurrentPage(2024, month);
+        QApplication::processEvents(); // the title bar lays itself out again
+        const int name = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        EXPECT_LE((button->width() + name) / 2, button->width() - arrow) << button->text().toStdString();
+    }
+    calendar->setCurrentPage(shownYear, shownMonth);
 }
 
 // Double-clicks line `row` of a list window's list, as the mouse picks it.

@@ -140,6 +140,14 @@ const QString kRateTax[] = {QStringLiteral("repImposta01"), QStringLiteral("repI
 
 QString natureCode(int k) { return QStringLiteral("N%1").arg(k); }
 QString natureTaxable(int k) { return QStringLiteral("repImponibileN%1").arg(k); }
+bool isNatureCode(const QString& code)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (code == natureCode(k))
+            return true;
+    }
+    return false;
+}
 
 int pageOfLine(int line) { return (line - 1) / kLinesPerPage + 1; }
 
@@ -263,8 +271,11 @@ private:
         const int page = pageOfLine(line);
         if (line == 1 && isEmpty(QStringLiteral("txtPrezzoTot01")))
             return failure(kFirstLineMessage, InvoiceSection::Goods, page, QStringLiteral("txtQuant01"));
+        // A line without a rate carries its nature into the file, where the schema takes only the codes
+        // N1 to N7 as written, in capitals: "n2", which only a record written elsewhere can hold, is no
+        // nature, and would reach no summary row either.
         const QString nature = FormTexts::line(QStringLiteral("txtEsenz"), line);
-        if (isEmpty(FormTexts::line(QStringLiteral("txtPercIva"), line)) && isEmpty(nature))
+        if (isEmpty(FormTexts::line(QStringLiteral("txtPercIva"), line)) && !isNatureCode(Trim(m_texts.get(nature))))
             return failure(kNatureMessage, InvoiceSection::Goods, page, nature);
         const QString description = FormTexts::line(QStringLiteral("txtDescBene"), line);
         if (isEmpty(description))

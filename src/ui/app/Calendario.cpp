@@ -3,14 +3,13 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/app/CallerTags.h"
-#include "core/common/Clock.h"
 #include "core/common/Dates.h"
 #include "ui/app/CallerControls.h"
+#include "ui/common/MonthCalendar.h"
 #include "ui/platform/ErrorBoundary.h"
 
 namespace tavorin {
@@ -32,12 +31,9 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     calAppuntamenti = new QCalendarWidget(this);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     // Only the names of the months and days are shown in Italian; dates become texts by our own rule.
-    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
-    calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    SetUpMonthCalendar(calAppuntamenti);
     calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     calAppuntamenti->setGridVisible(false);
-    calAppuntamenti->setSelectedDate(Clock::today());
 
     btnImportaData = new QPushButton(QStringLiteral("Importa"), this);
     btnImportaData->setObjectName(QStringLiteral("btnImportaData"));

@@ -145,11 +145,16 @@ void PickOnlyCombo(ComboEdit* combo)
     });
 }
 
-void ListOnlyCombo(ComboEdit* combo)
+void ListOnlyKeys(ComboEdit* combo)
 {
     new NoWheel(combo);
     combo->edit()->setReadOnly(true);
     AddKeyRule(combo, [](KeyPress& key) { key.drop(); });
+}
+
+void ListOnlyCombo(ComboEdit* combo)
+{
+    ListOnlyKeys(combo);
     OnFieldExit(combo, [combo] { KeepOnlyListedText(combo); });
 }
 

@@ -49,8 +49,10 @@ void PickOnlyCombo(ComboEdit* combo);
 
 // A combo edit whose value comes only from its drop-down list, opened with the mouse: every key but
 // Enter is dropped (Backspace and Delete included), and neither the mouse wheel nor a paste or a
-// drop changes it. When the focus leaves it, a text that is not one of its items, trimmed and
-// compared exactly, is emptied; an item with blanks around it stays as it is.
+// drop changes it. ListOnlyKeys is that alone; ListOnlyCombo adds the rule of leaving it: a text
+// that is not one of its items, trimmed and compared exactly, is emptied; an item with blanks
+// around it stays as it is.
+void ListOnlyKeys(ComboEdit* combo);
 void ListOnlyCombo(ComboEdit* combo);
 // The rule of leaving a list-only combo: the text kept, or emptied when it is no item.
 void KeepOnlyListedText(ComboEdit* combo);

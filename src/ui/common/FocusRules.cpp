@@ -1,6 +1,8 @@
 #include "ui/common/FocusRules.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
@@ -176,6 +178,15 @@ void OnFieldExit(QWidget* field, std::function<void()> exit)
 
 void TakeFocus(QWidget* target)
 {
+    // Given the focus it already holds, an edit gets no focus event; its caret still goes after
+    // its text, as for any focus given by code.
+    if (target->hasFocus()) {
+        QLineEdit* edit = qobject_cast<QLineEdit*>(focusTarget(target));
+        if (auto* combo = qobject_cast<QComboBox*>(target))
+            edit = combo->lineEdit();
+        if (edit)
+            edit->end(false);
+    }
     target->setFocus(Qt::OtherFocusReason);
     // Qt sends focus events only inside the active window; the rules must not wait for it.
     FieldFocus::settleWindowOf(target);

@@ -15,7 +15,8 @@ void OnFieldExit(QWidget* field, std::function<void()> exit);
 // had the focus runs its exit rule before this returns, also while the window is not the active
 // one. The target may be a control that Tab and clicks pass over (a panel): a save first moves
 // the focus away like this, so that the field being edited has applied its exit rule before any
-// field is read.
+// field is read. An edit given the focus this way shows its caret after its text, also when it
+// already had the focus.
 void TakeFocus(QWidget* target);
 
 // The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and

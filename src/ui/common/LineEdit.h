@@ -11,8 +11,10 @@ namespace tavorin {
 // refused whole. Text written by code (setText) is never cut, so the edit may show more than its
 // maximum. Never use QLineEdit::setMaxLength on it: that cuts code-written text too.
 // Text written by code into an edit that has not the focus is shown from its first character, as
-// a card loaded from the archive should read; given the focus by code, the edit puts the caret at
-// the end of its text.
+// a card loaded from the archive should read. However the edit then gets the focus (its window
+// opening or coming back after a message box, code, the Enter chains) the caret stands after its
+// text, except for a click (the caret goes where the user clicked), Tab (the whole text is
+// selected) and a popup closing over it (the caret stays where it was).
 class LineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     bool insertionFits(const QString& text) const;
     // The paste entry of an edit's standard context menu; none when the menu has no such entry.
     static QAction* pasteActionOf(const QMenu& menu);
+    // Whether the caret goes after the text when the edit gets the focus for `reason`.
+    static bool CaretGoesToEnd(Qt::FocusReason reason);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

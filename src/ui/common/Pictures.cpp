@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 
 namespace tavorin {
 
@@ -429,7 +430,40 @@ QPixmap DrawPicture(Picture picture, QSize size)
     return pixmap;
 }
 
-void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, const QString& title, bool open)
+namespace {
+
+// The room of a tab's title, right of its number.
+QRectF sectionTitleRoom(const QRectF& area)
+{
+    const qreal disc = area.height() * 0.62;
+    const qreal left = area.left() + 6 + disc + 5;
+    return QRectF(left, area.top() + 2, area.right() - 5 - left, area.height() - 4);
+}
+
+// The largest size of the titles' font at which every title of a row of tabs fits its room, on one
+// line or on two broken at a blank, so that the whole row reads in one size.
+int sectionTitlePixels(const QStringList& titles, const QSizeF& room)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setBold(true);
+    for (int pixels = qRound(room.height() * 0.4); pixels > 7; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetricsF metrics(f);
+        const bool fits = std::all_of(titles.cbegin(), titles.cend(), [&](const QString& title) {
+            const QRectF needed =
+                metrics.boundingRect(QRectF(QPointF(), room), Qt::AlignCenter | Qt::TextWordWrap, title);
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        });
+        if (fits)
+            return pixels;
+    }
+    return 7;
+}
+
+} // namespace
+
+void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, const QString& title, bool open,
+                     const QStringList& rowTitles)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -470,22 +504,19 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     p.setPen(open ? QColor(0xA9, 0x20, 0x16) : QColor(0x1F, 0x4E, 0x8C));
     p.drawText(discRect, Qt::AlignCenter, number);
 
-    const QRectF textRect(discRect.right() + 5, area.top(), area.right() - discRect.right() - 10, area.height());
-    f.setPixelSize(qRound(area.height() * 0.36));
-    QFontMetricsF metrics(f);
-    while (f.pixelSize() > 7 && metrics.horizontalAdvance(title) > textRect.width()) {
-        f.setPixelSize(f.pixelSize() - 1);
-        metrics = QFontMetricsF(f);
-    }
+    const QRectF room = sectionTitleRoom(area);
+    f.setPixelSize(sectionTitlePixels(rowTitles.isEmpty() ? QStringList{title} : rowTitles, room.size()));
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter, title);
+    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, title);
     p.restore();
 }
 
-artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open)
+artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open, const QStringList& rowTitles)
 {
-    return [number, title, open](QPainter& p, const QRectF& r) { PaintSectionTab(p, r, number, title, open); };
+    return [number, title, open, rowTitles](QPainter& p, const QRectF& r) {
+        PaintSectionTab(p, r, number, title, open, rowTitles);
+    };
 }
 
 QImage MarkImage(QSize size)

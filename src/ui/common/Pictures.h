@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "ui/common/Artwork.h"
 
@@ -55,8 +56,11 @@ QPixmap DrawPicture(Picture picture, QSize size);
 // The program's mark as an image (the logo of the printed cards).
 QImage MarkImage(QSize size);
 
-// A section tab: white capitals on blue (closed) or red (open), with the section's number.
-void PaintSectionTab(QPainter& painter, const QRectF& r, const QString& number, const QString& title, bool open);
-artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open);
+// A section tab: white capitals on blue (closed) or red (open), with the section's number. The
+// titles of the whole row of tabs (`rowTitles`) share one size, the largest at which each fits its
+// tab on one line or two.
+void PaintSectionTab(QPainter& painter, const QRectF& r, const QString& number, const QString& title, bool open,
+                     const QStringList& rowTitles);
+artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open, const QStringList& rowTitles);
 
 } // namespace tavorin

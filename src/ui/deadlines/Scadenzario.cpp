@@ -19,6 +19,7 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/MonthCalendar.h"
 #include "ui/common/Pictures.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/common/Shapes.h"
@@ -101,7 +102,8 @@ artwork::Paint alertPlate(const QColor& colour, const QString& text, Picture pic
         QFont font = LayoutFont("Verdana", 26, true);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(r.adjusted(side + 40, 0, -16, 0), Qt::AlignCenter, text);
+        // A text too long for one line goes on two rather than being cut at the plate's edges.
+        p.drawText(r.adjusted(side + 40, 0, -16, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
         p.restore();
     };
 }
@@ -176,10 +178,7 @@ void TfrmScadenzario::buildStartPanel()
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
     m_calendar->setGeometry(20, 112, 420, 290);
     m_calendar->setGridVisible(true);
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    m_calendar->setFirstDayOfWeek(Qt::Monday);
-    m_calendar->setSelectedDate(Clock::today());
+    SetUpMonthCalendar(m_calendar);
     const QFont buttonFont = LayoutFont("Verdana", 12, true);
     auto* day = new DrawnPicture(QStringLiteral("btnGiorno"),
                                  CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL GIORNO"), buttonFont),

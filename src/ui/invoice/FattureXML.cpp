@@ -169,15 +169,18 @@ void TfrmFattureXML::buildTabs()
     const int gap = 7;
     const int total = 6 * kTabSize.width() + 5 * gap;
     int x = kSectionArea.x() + (kSectionArea.width() - total) / 2;
+    QStringList titles;
+    for (const InvoiceSectionTab& tab : InvoiceSectionTabs())
+        titles.append(QString::fromUtf16(tab.title));
     for (const InvoiceSectionTab& tab : InvoiceSectionTabs()) {
         const QString suffix = SectionSuffix(tab.section);
         const QString title = QString::fromUtf16(tab.title);
         const QRect place(QPoint(x, 142), kTabSize);
         // The red tab marks the open section and does nothing; the blue one opens its section.
-        auto* red = new DrawnPicture(QStringLiteral("btnSezioneRed_") + suffix, SectionTabPaint(suffix, title, true),
+        auto* red = new DrawnPicture(QStringLiteral("btnSezioneRed_") + suffix, SectionTabPaint(suffix, title, true, titles),
                                      DrawnPicture::Role::Decoration, m_container);
         red->setGeometry(place);
-        auto* blue = new DrawnPicture(QStringLiteral("btnSezioneBlu_") + suffix, SectionTabPaint(suffix, title, false),
+        auto* blue = new DrawnPicture(QStringLiteral("btnSezioneBlu_") + suffix, SectionTabPaint(suffix, title, false, titles),
                                       DrawnPicture::Role::Clickable, m_container);
         blue->setGeometry(place);
         m_hints->add(blue, QString::fromUtf16(tab.hint));
@@ -346,14 +349,14 @@ void TfrmFattureXML::sectionTabClick(InvoiceSection section)
         ShowSection(section);
         FillVatRateLists();
         m_goods->showGoodsPage(1);
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         m_timer->stop();
         return;
     case InvoiceSection::Summary:
         emptySummary();
         ShowSection(section);
         m_timer->start();
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         return;
     case InvoiceSection::Xml: {
         ShowSection(section);
@@ -362,7 +365,7 @@ void TfrmFattureXML::sectionTabClick(InvoiceSection section)
         header(QStringLiteral("txtCodFiscTra"))->setText(fields.codFiscTra);
         header(QStringLiteral("txtProgressivo"))->setText(fields.progressivo);
         m_createXmlButton->setEnabled(false);
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         m_timer->stop();
         return;
     }
@@ -371,7 +374,7 @@ void TfrmFattureXML::sectionTabClick(InvoiceSection section)
     case InvoiceSection::OtherData:
         ShowSection(section);
         m_timer->stop();
-        focus->setFocus(Qt::TabFocusReason);
+        focus->setFocus(Qt::OtherFocusReason);
         return;
     }
 }

@@ -54,7 +54,8 @@ ComboEdit* makeCombo(QWidget* parent, const QString& name, const QStringList& it
     combo->edit()->setMaximumLength(maximumLength);
     combo->setFont(LayoutFont("Verdana", 13));
     combo->setGeometry(geometry);
-    PickOnlyCombo(combo);
+    // Picked from the list only: every key is dropped, Backspace and Delete too.
+    ListOnlyKeys(combo);
     return combo;
 }
 

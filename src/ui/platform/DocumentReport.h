@@ -12,7 +12,8 @@ namespace tavorin::report {
 
 // The pieces of the printed documents (the invoice summary, the two sides of the transport
 // document): A4 portrait pages with 10 mm margins and no bands, so each page is one sheet whatever
-// it holds, and every text stays on one line, cut at its object's edge.
+// it holds, and every text stays on one line, cut at its object's edge (an amount, set to the
+// right, is made smaller instead).
 
 inline const QColor DocumentLavender{0xE6, 0xE6, 0xFA};
 inline const QColor DocumentBeige{0xF5, 0xF5, 0xDC};

@@ -284,6 +284,19 @@ private:
     double m_y = 0;
 };
 
+// `font`, or the same font made just small enough for `line` to fit `width` pixels of `device`.
+QFont fittedFont(const QFont& font, const QString& line, double width, QPaintDevice* device)
+{
+    QFont fitted = font;
+    double advance = QFontMetricsF(fitted, device).horizontalAdvance(line);
+    while (advance > width && fitted.pointSizeF() > 1) {
+        // Glyph widths do not scale exactly with the size: step down until the line fits.
+        fitted.setPointSizeF(fitted.pointSizeF() * std::max(0.5, width / advance) * 0.99);
+        advance = QFontMetricsF(fitted, device).horizontalAdvance(line);
+    }
+    return fitted;
+}
+
 void paintObject(QPainter& painter, const PlacedObject& placed, double dpi)
 {
     const auto px = [dpi](double mm) { return mm * dpi / 25.4; };
@@ -309,10 +322,16 @@ void paintObject(QPainter& painter, const PlacedObject& placed, double dpi)
             y = r.bottom() - block;
         const Qt::Alignment horizontal = style.alignment & Qt::AlignHorizontal_Mask;
         const QRectF inner = r.adjusted(px(TextGap), 0, -px(TextGap), 0);
+        const QFont font = painter.font();
         for (const QString& line : placed.lines) {
             const QRectF lineRect(inner.left(), y, inner.width(), pitch);
+            // A text set to the right is an amount, and an amount cut at its frame is a wrong
+            // amount: one too wide is drawn whole in a smaller font, the rest of the layout as it is.
+            if (horizontal & Qt::AlignRight)
+                painter.setFont(fittedFont(font, line, inner.width(), painter.device()));
             painter.drawText(lineRect, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                              line);
+            painter.setFont(font);
             y += pitch;
         }
         painter.restore();

@@ -27,6 +27,8 @@ struct TextStyle {
     bool bold = false;
     bool underline = false;
     QColor color = Qt::black;
+    // A line wider than its object is cut at the object's edge, except a line set to the right (an
+    // amount), which is drawn whole in a font made small enough for it.
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     double linePitch = 0;         // mm between lines; 0 takes the font's line spacing

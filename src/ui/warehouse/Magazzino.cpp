@@ -13,6 +13,7 @@
 #include "core/warehouse/ArticleRecord.h"
 #include "ui/app/AllegaCartella.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/Artwork.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Guida.h"
 #include "ui/common/BrowsePress.h"
@@ -39,6 +40,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavorin {
@@ -47,11 +49,24 @@ namespace {
 
 const QColor kTop(0x5A, 0x6E, 0x80);
 const QColor kWorkArea(0xD9, 0xDE, 0xE3);
-const QColor kSectionFill(0xC4, 0xCB, 0xD2);
+const QColor kSectionFill(0xE6, 0xE8, 0xEB);
+const QColor kSectionBorder(0xB4, 0xBB, 0xC4);
+const QColor kPictureGround(0xEC, 0xD9, 0xC6);
+const QColor kCaption(0x1F, 0x3B, 0x5A);
 const QColor kStatusBlue(0x30, 0x30, 0xDD);
 
 constexpr int kContainerWidth = 995;
 constexpr int kContainerHeight = 692;
+// The four sections stand one under the other on the left, each with its picture on a ground of
+// its own at its left edge; the command column, the decoration and the browse bar on the right.
+constexpr int kSectionLeft = 10;
+constexpr int kSectionWidth = 778;
+constexpr int kPictureWidth = 60;
+constexpr int kFieldsLeft = 70; // inside a section, right of its picture
+constexpr int kRowPitch = 64;
+constexpr int kFieldHeight = 26;
+constexpr int kColumnLeft = 796;
+constexpr int kColumnWidth = 188;
 
 // The edits in the order Enter moves through them; from the last it goes back to the first.
 const char* const EnterOrder[] = {
@@ -98,24 +113,45 @@ TfrmMagazzino::~TfrmMagazzino() = default;
 
 // --- Layout ----------------------------------------------------------------------------------------
 
-QWidget* TfrmMagazzino::addSection(const QString& name, const QRect& geometry)
+QWidget* TfrmMagazzino::addSection(int index, int rows, Picture picture)
 {
-    auto* section = new ShapeRect(name, kSectionFill, Qt::white, m_container, 8);
-    section->setGeometry(geometry);
+    int top = 10;
+    for (int i = 0; i < index; ++i)
+        top += m_sectionRows[i] * kRowPitch + 8 + 6;
+    m_sectionRows[index] = rows;
+    const int height = rows * kRowPitch + 8;
+    const QString number = QStringLiteral("0%1").arg(index + 1);
+    auto* section = new ShapeRect(QStringLiteral("sfoSezione") + number, kSectionFill, kSectionBorder, m_container, 8);
+    section->setGeometry(kSectionLeft, top, kSectionWidth, height);
+    auto* ground = new ShapeRect(QStringLiteral("sfoImmagine") + number, kPictureGround, kSectionBorder, section, 8);
+    ground->setGeometry(0, 0, kPictureWidth, height);
+    auto* image = new DrawnPicture(QStringLiteral("imgSezione") + number, PicturePaint(picture, 4),
+                                   DrawnPicture::Role::Decoration, ground);
+    image->setGeometry(8, (height - 44) / 2, 44, 44);
     m_hints->clearOver(section);
+    m_hints->clearOver(ground);
     return section;
 }
 
-LineEdit* TfrmMagazzino::addEdit(const QString& control, const QString& caption, QWidget* section, int x, int y,
+// A field's row and its left edge and width from the start of the section's fields.
+QRect TfrmMagazzino::fieldPlace(int row, int x, int width)
+{
+    return QRect(kFieldsLeft + x, 29 + row * kRowPitch, width, kFieldHeight);
+}
+
+LineEdit* TfrmMagazzino::addEdit(const QString& control, const QString& caption, QWidget* section, int row, int x,
                                  int width, int maxLength)
 {
+    const QRect place = fieldPlace(row, x, width);
     auto* label = new QLabel(caption, section);
     label->setObjectName(QStringLiteral("lbl") + control.mid(3));
-    label->setGeometry(x, y, width + 160, 18);
-    label->setFont(LayoutFont("Verdana", 12));
+    label->setFont(LayoutFont("Verdana", 11, true));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(kCaption.name()));
+    label->adjustSize();
+    label->setGeometry(place.x(), place.y() - 19, std::max(width, label->width()), 17);
     auto* edit = new LineEdit(control, section);
-    edit->setGeometry(x, y + 19, width, 24);
-    edit->setFont(LayoutFont("Verdana", 13));
+    edit->setGeometry(place);
+    edit->setFont(LayoutFont("Verdana", 14, true));
     edit->setMaximumLength(maxLength);
     FocusFrameToggle(edit);
     edit->raise();
@@ -123,12 +159,12 @@ LineEdit* TfrmMagazzino::addEdit(const QString& control, const QString& caption,
     return edit;
 }
 
-QPushButton* TfrmMagazzino::addButton(const QString& name, const QString& caption, QWidget* section,
-                                      const QRect& geometry, const QString& hint)
+QPushButton* TfrmMagazzino::addButton(const QString& name, const QString& caption, QWidget* section, int row, int x,
+                                      int width, const QString& hint)
 {
     auto* button = new QPushButton(caption, section);
     button->setObjectName(name);
-    button->setGeometry(geometry);
+    button->setGeometry(fieldPlace(row, x, width).adjusted(0, -1, 0, 1));
     button->setFont(LayoutFont("Verdana", 12, true));
     button->setCursor(Qt::PointingHandCursor);
     m_hints->add(button, hint);
@@ -138,64 +174,66 @@ QPushButton* TfrmMagazzino::addButton(const QString& name, const QString& captio
 void TfrmMagazzino::buildSections()
 {
     // Code and classification.
-    QWidget* s1 = addSection(QStringLiteral("sfoSezione01"), QRect(20, 16, 740, 160));
-    addEdit(QStringLiteral("txtCodice"), QStringLiteral("Codice articolo:"), s1, 12, 6, 220, 30);
-    addEdit(QStringLiteral("txtTipologia"), QStringLiteral("Tipologia:"), s1, 250, 6, 230, 250);
-    addEdit(QStringLiteral("txtMarca"), QStringLiteral("Marca:"), s1, 498, 6, 230, 250);
-    addEdit(QStringLiteral("txtModello"), QStringLiteral("Modello:"), s1, 12, 56, 220, 250);
-    addEdit(QStringLiteral("txtAccessori"), QStringLiteral("Accessori:"), s1, 250, 56, 300, 250);
-    addButton(QStringLiteral("btnPneumatici"), QStringLiteral("Altre informazioni"), s1, QRect(566, 73, 162, 28),
+    QWidget* s1 = addSection(0, 3, Picture::Info);
+    addEdit(QStringLiteral("txtCodice"), QStringLiteral("Codice articolo:"), s1, 0, 0, 220, 30);
+    addEdit(QStringLiteral("txtTipologia"), QStringLiteral("Tipologia:"), s1, 0, 230, 230, 250);
+    addEdit(QStringLiteral("txtMarca"), QStringLiteral("Marca:"), s1, 0, 470, 228, 250);
+    addEdit(QStringLiteral("txtModello"), QStringLiteral("Modello:"), s1, 1, 0, 220, 250);
+    addEdit(QStringLiteral("txtAccessori"), QStringLiteral("Accessori:"), s1, 1, 230, 280, 250);
+    addButton(QStringLiteral("btnPneumatici"), QStringLiteral("Altre informazioni"), s1, 1, 520, 178,
               QStringLiteral("Registra ulteriori informazioni sul prodotto corrente."));
-    addEdit(QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione in fattura:"), s1, 12, 106, 716, 250);
+    addEdit(QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione in fattura:"), s1, 2, 0, 698, 250);
 
     // Supplier and purchase.
-    QWidget* s2 = addSection(QStringLiteral("sfoSezione02"), QRect(20, 184, 740, 110));
-    addEdit(QStringLiteral("txtFornitore"), QStringLiteral("Fornitore:"), s2, 12, 6, 340, 250);
-    addEdit(QStringLiteral("txtRecapiti"), QStringLiteral("Telefono preferenziale:"), s2, 370, 6, 170, 50);
-    addEdit(QStringLiteral("txtData"), QStringLiteral("Data di acquisto:"), s2, 558, 6, 170, 50);
-    addEdit(QStringLiteral("txtDocumento"), QStringLiteral("Estremi documento di acquisto:"), s2, 12, 56, 340, 250);
-    addEdit(QStringLiteral("txtOrdine"), QStringLiteral("Modalità di ordine merce:"), s2, 370, 56, 358, 250);
+    QWidget* s2 = addSection(1, 2, Picture::ImportLine);
+    addEdit(QStringLiteral("txtFornitore"), QStringLiteral("Fornitore:"), s2, 0, 0, 330, 250);
+    addEdit(QStringLiteral("txtRecapiti"), QStringLiteral("Telefono preferenziale:"), s2, 0, 340, 174, 50);
+    addEdit(QStringLiteral("txtData"), QStringLiteral("Data di acquisto:"), s2, 0, 524, 174, 50);
+    addEdit(QStringLiteral("txtDocumento"), QStringLiteral("Estremi documento di acquisto:"), s2, 1, 0, 330, 250);
+    addEdit(QStringLiteral("txtOrdine"), QStringLiteral("Modalità di ordine merce:"), s2, 1, 340, 358, 250);
 
     // Stock, cost, value and prices.
-    QWidget* s3 = addSection(QStringLiteral("sfoSezione03"), QRect(20, 302, 740, 110));
-    addEdit(QStringLiteral("txtGiacenza"), QStringLiteral("Giacenza:"), s3, 12, 6, 90, 15);
-    addButton(QStringLiteral("btnAggiungi"), QStringLiteral("+"), s3, QRect(106, 24, 28, 28),
+    QWidget* s3 = addSection(2, 2, Picture::Stock);
+    addEdit(QStringLiteral("txtGiacenza"), QStringLiteral("Giacenza:"), s3, 0, 0, 90, 15);
+    addButton(QStringLiteral("btnAggiungi"), QStringLiteral("+"), s3, 0, 94, 28,
               QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità."));
-    addButton(QStringLiteral("btnSottrai"), QStringLiteral("-"), s3, QRect(138, 24, 28, 28),
+    addButton(QStringLiteral("btnSottrai"), QStringLiteral("-"), s3, 0, 126, 28,
               QStringLiteral("Aggiorna la giacenza sottraendo una certa quantità."));
-    addEdit(QStringLiteral("txtSottoscorta"), QStringLiteral("Avviso sottoscorta n."), s3, 190, 6, 90, 15);
+    addEdit(QStringLiteral("txtSottoscorta"), QStringLiteral("Avviso sottoscorta n."), s3, 0, 170, 90, 15);
     auto* pieces = new QLabel(QStringLiteral("pezzi rimasti."), s3);
     pieces->setObjectName(QStringLiteral("lblPezzi"));
-    pieces->setGeometry(286, 28, 110, 20);
+    pieces->setGeometry(fieldPlace(0, 266, 120));
     pieces->setFont(LayoutFont("Verdana", 12));
-    addEdit(QStringLiteral("txtCosto"), QStringLiteral("Costo:"), s3, 410, 6, 120, 15);
-    addEdit(QStringLiteral("txtValore"), QStringLiteral("Valore (costo x giacenza):"), s3, 548, 6, 180, 15);
-    addButton(QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), s3, QRect(580, 74, 148, 28),
-              QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo per la "
-                             "giacenza."));
-    addEdit(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), s3, 12, 56, 120, 15);
-    addButton(QStringLiteral("btnCalcola"), QStringLiteral("Calcola"), s3, QRect(136, 74, 90, 28),
+    addEdit(QStringLiteral("txtCosto"), QStringLiteral("Costo:"), s3, 0, 390, 110, 15);
+    addEdit(QStringLiteral("txtValore"), QStringLiteral("Valore (costo x giacenza):"), s3, 0, 510, 188, 15);
+    addEdit(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), s3, 1, 0, 120, 15);
+    addButton(QStringLiteral("btnCalcola"), QStringLiteral("Calcola"), s3, 1, 124, 90,
               QStringLiteral("Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."));
 
+    const QRect ratePlace = fieldPlace(1, 228, 100);
     auto* rateCaption = new QLabel(QStringLiteral("Perc. IVA:"), s3);
     rateCaption->setObjectName(QStringLiteral("lblPercIva"));
-    rateCaption->setGeometry(240, 56, 100, 18);
-    rateCaption->setFont(LayoutFont("Verdana", 12));
+    rateCaption->setGeometry(ratePlace.x(), ratePlace.y() - 19, ratePlace.width(), 17);
+    rateCaption->setFont(LayoutFont("Verdana", 11, true));
+    rateCaption->setStyleSheet(QStringLiteral("color: %1;").arg(kCaption.name()));
     m_rate = new ComboEdit(QStringLiteral("txtPercIva"), s3);
-    m_rate->setGeometry(240, 75, 96, 24);
-    m_rate->setFont(LayoutFont("Verdana", 13));
+    m_rate->setGeometry(ratePlace);
+    m_rate->setFont(LayoutFont("Verdana", 14, true));
     FocusFrameToggle(m_rate);
     m_rate->raise();
 
-    addEdit(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("Prezzo con IVA:"), s3, 350, 56, 120, 15);
-    addButton(QStringLiteral("btnScorpora"), QStringLiteral("Scorpora"), s3, QRect(474, 74, 90, 28),
+    addEdit(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("Prezzo con IVA:"), s3, 1, 342, 120, 15);
+    addButton(QStringLiteral("btnScorpora"), QStringLiteral("Scorpora"), s3, 1, 466, 90,
               QStringLiteral("Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
                              "all'aliquota IVA indicata."));
+    addButton(QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), s3, 1, 564, 134,
+              QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo per la "
+                             "giacenza."));
 
     // Location and notes.
-    QWidget* s4 = addSection(QStringLiteral("sfoSezione04"), QRect(20, 420, 740, 110));
-    addEdit(QStringLiteral("txtCollocazione"), QStringLiteral("Collocazione in magazzino:"), s4, 12, 6, 716, 250);
-    addEdit(QStringLiteral("txtNote"), QStringLiteral("Note:"), s4, 12, 56, 716, 250);
+    QWidget* s4 = addSection(3, 2, Picture::Find);
+    addEdit(QStringLiteral("txtCollocazione"), QStringLiteral("Collocazione in magazzino:"), s4, 0, 0, 698, 250);
+    addEdit(QStringLiteral("txtNote"), QStringLiteral("Note:"), s4, 1, 0, 698, 250);
 
     for (const char* name : WholeNumberEdits) {
         edit(QLatin1String(name))->setAlignment(Qt::AlignCenter);
@@ -255,14 +293,26 @@ void TfrmMagazzino::buildCommands()
         {"cmdEsci", Picture::Exit, u"Esci", u"Esci da questa schermata di lavoro."},
     };
     auto* column = new ShapeRect(QStringLiteral("sfoPulsanti"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_container, 8);
-    column->setGeometry(776, 16, 200, 454);
+    column->setGeometry(kColumnLeft, 10, kColumnWidth, 470);
     m_hints->clearOver(column);
-    int y = 22;
+    int y = 16;
     for (const Command& c : commands) {
-        addPicture(QLatin1String(c.name), c.picture, QString::fromUtf16(c.caption), QRect(784, y, 184, 34),
-                   QString::fromUtf16(c.hint));
-        y += 37;
+        addPicture(QLatin1String(c.name), c.picture, QString::fromUtf16(c.caption),
+                   QRect(kColumnLeft + 2, y, kColumnWidth - 4, 34), QString::fromUtf16(c.hint));
+        y += 38;
     }
+
+    // The decoration between the commands and the browse bar, on a ground of its own.
+    auto* ground = new ShapeRect(QStringLiteral("sfoDecorazione"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_container, 8);
+    ground->setGeometry(kColumnLeft, 490, kColumnWidth, 107);
+    auto* decoration = new DrawnPicture(QStringLiteral("imgDecorazione"),
+                                        [](QPainter& p, const QRectF& r) {
+                                            artwork::PaintIllustration(p, r, artwork::Area::Magazzino);
+                                        },
+                                        DrawnPicture::Role::Decoration, ground);
+    decoration->setGeometry(5, 5, kColumnWidth - 10, 97);
+    m_hints->clearOver(ground);
+    m_hints->clearOver(decoration);
 
     const auto bind = [this](const char* name, std::function<void()> handler) {
         auto* button = m_container->findChild<QAbstractButton*>(QLatin1String(name));
@@ -291,7 +341,7 @@ void TfrmMagazzino::buildCommands()
 void TfrmMagazzino::buildBrowseBar()
 {
     auto* bar = new ShapeRect(QStringLiteral("sfoScorrimento"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_container, 8);
-    bar->setGeometry(776, 478, 200, 52);
+    bar->setGeometry(kColumnLeft, 607, kColumnWidth, 75);
     m_hints->clearOver(bar);
     struct Arrow {
         const char* name;
@@ -305,16 +355,16 @@ void TfrmMagazzino::buildBrowseBar()
         {"cmdAvanti", Picture::Next, u"Visualizza la scheda successiva in archivio.", BrowseButton::Next},
         {"cmdUltimo", Picture::Last, u"Visualizza l'ultima scheda in archivio.", BrowseButton::Last},
     };
-    const int xs[] = {780, 816, 904, 940};
+    const int xs[] = {kColumnLeft + 4, kColumnLeft + 36, kColumnLeft + 124, kColumnLeft + 156};
     for (int i = 0; i < 4; ++i) {
         QAbstractButton* button = addPicture(QLatin1String(arrows[i].name), arrows[i].picture, QString(),
-                                             QRect(xs[i], 486, 34, 36), QString::fromUtf16(arrows[i].hint));
+                                             QRect(xs[i], 626, 30, 36), QString::fromUtf16(arrows[i].hint));
         const BrowseButton which = arrows[i].button;
         connect(button, &QAbstractButton::clicked, this, [this, which] { guarded([this, which] { browse(which); }); });
     }
     auto* position = new QLabel(m_container);
     position->setObjectName(QStringLiteral("lblPosizione"));
-    position->setGeometry(852, 492, 50, 24);
+    position->setGeometry(kColumnLeft + 68, 632, 54, 24);
     position->setAlignment(Qt::AlignCenter);
     position->setFont(LayoutFont("Verdana", 14, true));
     position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
@@ -325,10 +375,10 @@ void TfrmMagazzino::buildBrowseBar()
 void TfrmMagazzino::buildStatusLine()
 {
     auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), kStatusBlue, QColor(), m_container, 6);
-    bar->setGeometry(20, 640, 956, 34);
+    bar->setGeometry(kSectionLeft, 652, kSectionWidth, 30);
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setGeometry(12, 0, 930, 34);
+    m_status->setGeometry(12, 0, kSectionWidth - 24, 30);
     m_status->setFont(LayoutFont("Tahoma", 12));
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);

@@ -57,10 +57,12 @@ private:
     void buildStatusLine();
     void buildHidden();
     void bindRules();
-    QWidget* addSection(const QString& name, const QRect& geometry);
-    LineEdit* addEdit(const QString& control, const QString& caption, QWidget* section, int x, int y, int width,
+    // Section `index` (0..3) of `rows` rows of fields under the ones before it, with its picture.
+    QWidget* addSection(int index, int rows, Picture picture);
+    static QRect fieldPlace(int row, int x, int width);
+    LineEdit* addEdit(const QString& control, const QString& caption, QWidget* section, int row, int x, int width,
                       int maxLength);
-    QPushButton* addButton(const QString& name, const QString& caption, QWidget* section, const QRect& geometry,
+    QPushButton* addButton(const QString& name, const QString& caption, QWidget* section, int row, int x, int width,
                            const QString& hint);
     QAbstractButton* addPicture(const QString& name, Picture picture, const QString& caption, const QRect& geometry,
                                 const QString& hint);
@@ -83,6 +85,7 @@ private:
     void openList(const QString& tag = QString());
 
     QWidget* m_container = nullptr;
+    int m_sectionRows[4] = {};
     StatusHint* m_hints = nullptr;
     QLabel* m_status = nullptr;
     ComboEdit* m_rate = nullptr;

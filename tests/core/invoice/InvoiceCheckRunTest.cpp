@@ -224,6 +224,12 @@ const std::vector<CheckRow>& checkRows()
          "Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui non si "
          "applica l'IVA.",
          InvoiceSection::Goods, 3, "txtEsenz21"},
+        // The schema's codes are capitals: a nature stored in lower case is no nature.
+        {"nature of line 25 in lower case", {{"txtPrezzoTot25", "1,00"}, {"txtEsenz25", " n2"},
+                                             {"txtDescBene25", "Viti"}},
+         "Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui non si "
+         "applica l'IVA.",
+         InvoiceSection::Goods, 3, "txtEsenz25"},
         {"rate of line 30", {{"txtPrezzoTot30", "1,00"}, {"txtPercIva30", "21,00"}, {"txtDescBene30", "Viti"}},
          "Attenzione: l'aliquota IVA indicata nella linea 30 non è tra le aliquote IVA impostate.\n\r\n\r"
          "Scegliere un'aliquota dall'elenco della linea oppure modificare le aliquote con Impostazione aliquote IVA.",
@@ -333,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeaderPassTest, ::testing::Values(
              {{"txtCodFiscTra", " 123456789 "}, {"txtProgressivo", " 123 "}}},
     PassCase{"line 01 with both rate and nature; line 05 absent with a gap before line 06",
              {{"txtEsenz01", "N3"}, {"txtDescBene05", ""}, {"txtPercIva05", "22,00"}, {"txtPrezzoTot05", ""},
-              {"txtPrezzoTot06", "1,00"}, {"txtEsenz06", "N9"}, {"txtDescBene06", "Ricambi"},
-              {"txtImponibile06", "x"}}}));
+              {"txtPrezzoTot06", "1,00"}, {"txtEsenz06", "N4"}, {"txtDescBene06", "Ricambi"},
+              {"txtImponibile06", "1,00"}}}));
 
 // ---------------------------------------------------------------------------------------------
 // The recipient code of a PEC delivery.
@@ -437,7 +443,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishedSummaryTest, ::testing::Values(
                 {{"repImponibile01", "0,00"}, {"repImposta01", "0,00"}, {"repImponibileN4", "0,00"},
                  {"repImponibileN2", "0,00"}},
                 "0,00", "0,00"},
-    SummaryCase{"nature in lower case", {{1, "", "n2", "10,00"}}, {}, "0,00", "0,00"},
     SummaryCase{"rate 0", {{1, "0", "", "100"}}, {{"repImponibile01", "100,00"}, {"repImposta01", "0,00"}},
                 "100,00", "0,00", {QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("5,00")}},
     SummaryCase{"two lines of one rate", {{1, "22,00", "", "100,00"}, {2, " 22,00 ", "", "50,50"}},
@@ -595,7 +600,7 @@ TEST_P(ConversionErrorTest, ReportsTheTextAndKeepsWhatWasWritten)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionErrorTest, ::testing::Values(
     ConversionCase{"empty amount at line 07",
-                   {{1, "22,00", "", "10,00"}, {2, "22,00", "", "5"}, {3, "", "N4", "1"}, {4, "", "n4", "x"},
+                   {{1, "22,00", "", "10,00"}, {2, "22,00", "", "5"}, {3, "", "N4", "1"},
                     {5, "22,00", "", "1,5"}, {6, "22,00", "", "1"}, {7, "22,00", "", ""}},
                    kRates, "'' is not a valid floating point value.",
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},

@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Tags, DatePickerImport, ::testing::Values(
     Import{u"fattureXML_data", -1},
     Import{u"", -1}));
 
+TEST_F(DatePicker, TheMonthDropDownsArrowLeavesEveryMonthNameClear)
+{
+    open(QStringLiteral("fatturexml_data"));
+    tavorin::testing::ExpectMonthNamesClearOfTheArrow(picker->calAppuntamenti);
+}
+
 TEST_F(DatePicker, StartsOnTodayAndAnnullaWritesNothing)
 {
     Clock::setFixed(QDateTime(QDate(2019, 3, 4), QTime(9, 30)));

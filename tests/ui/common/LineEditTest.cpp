@@ -1,4 +1,5 @@
 #include "support/QtPrinters.h"
+#include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 
@@ -172,6 +173,77 @@ TEST(CodeWrittenText, ShowsFromItsStartAndTheCaretGoesToItsEndWhenFocusedByCode)
     other->setFocus();
     first->setText(first->text().toUpper());
     EXPECT_EQ(first->cursorPosition(), 0);
+}
+
+// However an edit gets the focus, but for a click or Tab, its caret stands after its text: a text
+// written by code while it had no focus does not leave the caret at its start.
+struct FocusCase {
+    const char* name;
+    Qt::FocusReason reason;
+    const char* result; // after typing "!"
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusReasonTest : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusReasonTest, PutsTheCaretAsTheUserExpects)
+{
+    QWidget window;
+    auto* other = new LineEdit(QStringLiteral("txtNome"), &window);
+    auto* edit = new LineEdit(QStringLiteral("txtCognome"), &window);
+    edit->move(0, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    edit->setText(QStringLiteral("Rossi")); // by code, without the focus: shown from its start
+    ASSERT_EQ(edit->cursorPosition(), 0);
+    edit->setFocus(GetParam().reason);
+    ASSERT_TRUE(edit->hasFocus());
+    type(edit, QStringLiteral("!"));
+    EXPECT_EQ(edit->text(), QLatin1String(GetParam().result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, FocusReasonTest, ::testing::Values(
+    FocusCase{"code", Qt::OtherFocusReason, "Rossi!"},
+    FocusCase{"its window becoming active", Qt::ActiveWindowFocusReason, "Rossi!"},
+    FocusCase{"a shortcut", Qt::ShortcutFocusReason, "Rossi!"},
+    FocusCase{"Tab, which selects the whole text", Qt::TabFocusReason, "!"},
+    FocusCase{"Shift+Tab, which selects the whole text", Qt::BacktabFocusReason, "!"},
+    FocusCase{"a popup closing, which leaves the caret where it was", Qt::PopupFocusReason, "!Rossi"}),
+    tavorin::testing::CaseName());
+
+TEST(FocusReasons, AClickPutsTheCaretWhereTheUserClicked)
+{
+    QWidget window;
+    auto* other = new LineEdit(QStringLiteral("txtNome"), &window);
+    auto* edit = new LineEdit(QStringLiteral("txtCognome"), &window);
+    edit->setGeometry(0, 30, 200, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    edit->setText(QStringLiteral("Rossi"));
+    QPoint betweenOAndS(0, edit->height() / 2);
+    while (betweenOAndS.x() < edit->width() && edit->cursorPositionAt(betweenOAndS) != 2)
+        betweenOAndS.rx()++;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, betweenOAndS);
+    ASSERT_TRUE(edit->hasFocus());
+    type(edit, QStringLiteral("!"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Ro!ssi"));
+}
+
+TEST(FocusReasons, FocusedByCodeAgainTheEditThatHasTheFocusPutsItsCaretAfterItsText)
+{
+    QWidget window;
+    auto* edit = new LineEdit(QStringLiteral("txtCodice"), &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->setText(QStringLiteral("PN-20555R16-MI"));
+    edit->setCursorPosition(0);
+    TakeFocus(edit);
+    type(edit, QStringLiteral("-B"));
+    EXPECT_EQ(edit->text(), QStringLiteral("PN-20555R16-MI-B"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -325,6 +326,23 @@ TEST_F(CustomerWindowTest, TheCheckButtonsOpenTheirDialogsPrefilledAndTheMailGoe
     click(QStringLiteral("btnEmail"));
     EXPECT_EQ(platform.shell.opened,
               (QStringList{QStringLiteral("\"mailto:lucia@posta.it\""), QStringLiteral("\"mailto:\"")}));
+}
+
+// A check dialog opens with its prefilled code focused and the caret after it: Backspace erases the
+// code's last character.
+TEST_F(CustomerWindowTest, TheTaxCodeCheckOpensWithTheCaretAfterTheCode)
+{
+    setText(QStringLiteral("txtCodFisc"), QStringLiteral("RSSNCL80A01H501U"));
+    QString corrected;
+    ModalsDuring([&] { click(QStringLiteral("btnCodFisc")); }, [&](QWidget* modal) {
+        ASSERT_TRUE(tavorin::testing::WaitUntilActive(modal));
+        QWidget* entry = QApplication::focusWidget();
+        ASSERT_EQ(entry, modal->findChild<QWidget*>(QStringLiteral("txtCodFisc")));
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        tavorin::testing::type(entry, QStringLiteral("X"));
+        corrected = TextOf(entry).value_or(QString());
+    });
+    EXPECT_EQ(corrected, QStringLiteral("RSSNCL80A01H501X"));
 }
 
 TEST_F(CustomerWindowTest, TheAttachmentDialogAndTheHelpOpenOverTheCard)

@@ -13,6 +13,7 @@
 #include "ui/deadlines/Scadenzario.h"
 #include "ui/invoice/FattureXML.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -94,6 +97,33 @@ TEST_F(CustomerArchive, SearchingListsTheAdmittedCustomersSortedWithTheCountLine
         EXPECT_EQ(search->list()->lineCount(), 0);
         EXPECT_EQ(search->countLabel()->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
     });
+}
+
+// A filter of the search gets the focus back after a message box with the caret after its text, and
+// so does the card's focused field with the text loaded from the search.
+TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)
+{
+    ASSERT_EQ(focused(), QStringLiteral("txtCognome"));
+    ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+        auto* search = static_cast<TfrmTrovaClienti*>(modal);
+        ASSERT_TRUE(tavorin::testing::WaitUntilActive(search));
+        QWidget* filter = search->filter(QStringLiteral("txtCognome"));
+        ASSERT_EQ(QApplication::focusWidget(), filter);
+        tavorin::testing::type(filter, QStringLiteral("Aranc"));
+        QTest::keyClick(filter, Qt::Key_Home);
+        tavorin::testing::ComeBackAfterAnotherWindow(search);
+        ASSERT_EQ(QApplication::focusWidget(), filter);
+        tavorin::testing::type(filter, QStringLiteral("i"));
+        EXPECT_EQ(TextOf(filter).value_or(QString()), QStringLiteral("Aranci"));
+        search->searchButton()->click();
+        ASSERT_EQ(search->list()->lineCount(), 1);
+        DoubleClickLine(search, 0);
+    });
+    ASSERT_TRUE(tavorin::testing::WaitUntilActive(window.get()));
+    ASSERT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranci"));
+    ASSERT_EQ(QApplication::focusWidget(), control(QStringLiteral("txtCognome")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranc"));
 }
 
 TEST_F(CustomerArchive, ChoosingALineLoadsTheLastOfIdenticalLinesIntoTheCard)
@@ -264,18 +294,25 @@ TEST_F(CustomerExport, EveryCustomerIsOneRowTrimmedInWindows1252WithMarkupEscape
     EXPECT_EQ(exportFromCard(), ExpectedWorkbook({first, second}));
 }
 
+// The shop opens its exports in a spreadsheet: LibreOffice (libreoffice-calc-nogui, which
+// scripts/install-deps.sh installs) must read the workbook. Its absence fails the test, so that the
+// check is never quietly left out.
 TEST_F(CustomerExport, LibreOfficeReadsTheWorkbook)
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_FALSE(office.isEmpty()) << "LibreOffice is not installed: run scripts/install-deps.sh";
     writeArchive(CustomerBytes({{0, "Rossi"}, {51, "Mario"}, {260, "Forl\xEC"}}));
     exportFromCard();
+    // A profile of its own, so that no LibreOffice of the user's, nor another test run, is in the way.
+    QTemporaryDir profile;
+    ASSERT_TRUE(profile.isValid());
     QProcess convert;
     convert.setWorkingDirectory(DataFolder::path());
-    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+    convert.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
                            QStringLiteral("--outdir"), DataFolder::path(), workbook()});
-    ASSERT_TRUE(convert.waitForFinished(120000));
+    ASSERT_TRUE(convert.waitForFinished(240000));
+    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
     QFile csv(DataFolder::file(QStringLiteral("Clienti.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());

@@ -24,6 +24,7 @@ using namespace tavorin;
 using tavorin::testing::ExpectInOrder;
 using tavorin::testing::FoldBlanks;
 using tavorin::testing::PdfPageCount;
+using tavorin::testing::ExpectPrintedInsideTheirObjects;
 using tavorin::testing::PdfText;
 using What = tavorin::testing::RecordingDialogs::What;
 
@@ -338,6 +339,44 @@ TEST_F(DdtPrint, TheBackPrintsTheGoodsLinesAtTheirRowsAndTheTotals)
     EXPECT_EQ(document.object(QStringLiteral("txtDescBene04")).text(), QStringLiteral("Montaggio"));
     EXPECT_EQ(document.object(QStringLiteral("txtDescBene04")).rect(), QRectF(20, 25, 54, 4.4));
     EXPECT_EQ(document.object(QStringLiteral("txtPercIva04")).text(), QString());
+}
+
+// The widest texts the record's amount fields hold print with every digit inside their cells, on
+// both sides: where a cell is too narrow the amount alone is drawn smaller.
+TEST_F(DdtPrint, TheWidestAmountsPrintWholeInsideTheirCells)
+{
+    fillHeader();
+    fillLines();
+    // Each a text of its own, so that each names its cell.
+    const std::pair<const char*, const char*> front[] = {
+        {"txtPrezzo", "1234567890,1234"}, {"txtAcconto", "123456789012,34"}, {"txtSaldo", "-123456789,1234"}};
+    const std::pair<const char*, const char*> back[] = {
+        {"txtQuant01", "12345,67"},           {"txtPrezzoUni01", "9876543210,9876"},
+        {"txtPercSconto01", "98765,43"},      {"txtImponibile01", "876543210987,65"},
+        {"txtPercIva01", "22,00"},            {"txtPrezzoTot01", "987654321098,76"},
+        {"txtPrezzoUni50", "-987654321,9876"}, {"txtImponibile50", "-12345678901,23"},
+        {"txtPrezzoTot50", "-1234567890,123"}, {"lblAllImponibile", "555555555555,55"},
+        {"lblAllImposta", "-98765432109,87"}, {"lblTotFattura", "999999999999,99"}};
+    const auto fill = [this](const auto& cells) {
+        QStringList printed;
+        for (const auto& [control, text] : cells) {
+            setText(QString::fromLatin1(control), QString::fromLatin1(text));
+            printed.append(QString::fromLatin1(text));
+        }
+        return printed;
+    };
+    const QStringList frontTexts = fill(front);
+    const QStringList backTexts = fill(back);
+
+    TfrmStampaDDT_Fronte frontPrint(window.get());
+    printThrough(frontPrint);
+    ASSERT_EQ(PdfPageCount(pdfPath()), 1);
+    ExpectPrintedInsideTheirObjects(pdfPath(), frontPrint.document(), frontTexts);
+    ASSERT_TRUE(QFile::remove(pdfPath()));
+    TfrmStampaDDT_Retro backPrint(window.get());
+    printThrough(backPrint);
+    ASSERT_EQ(PdfPageCount(pdfPath()), 1);
+    ExpectPrintedInsideTheirObjects(pdfPath(), backPrint.document(), backTexts);
 }
 
 // The empty card of a new document prints what the window shows: the sides print whole, with the

@@ -153,7 +153,10 @@ TEST_F(DiaryExports, TheDayAndImminentListsHoldWhatTheirTestsAdmit)
     EXPECT_EQ(column(imminent, 20), (QStringList{"03101800", "03121030"}));
     EXPECT_EQ(imminent.columnOf(QStringLiteral("colPagamento")), 14);
     exportFrom(imminent);
-    EXPECT_TRUE(exported("Scadenze_Imminenti.xls").contains("<x:Name>Scadenze imminenti</x:Name>"));
+    EXPECT_EQ(exported("Scadenze_Imminenti.xls"),
+              expectedSheet("Scadenze imminenti", true,
+                            {cells("10/03/2024", "18:00", "0", "Rossi Mario", "Rata mutuo", "0,00", "No", "No", "", true),
+                             cells("12/03/2024", "10:30", "2", "Rossi Mario", "Rata mutuo", "0,00", "No", "No", "", true)}));
 
     control<QCalendarWidget>("calAppuntamenti")->setSelectedDate(QDate(2024, 3, 12));
     TfrmExpGiornaliere day(diary.get());
@@ -162,7 +165,10 @@ TEST_F(DiaryExports, TheDayAndImminentListsHoldWhatTheirTestsAdmit)
     EXPECT_EQ(column(day, 20), (QStringList{"03120800", "03121030"}));
     EXPECT_EQ(column(day, 0), (QStringList{"2", "1"})); // numbered among the records it admits
     exportFrom(day);
-    EXPECT_TRUE(exported("Scadenze_Giornaliere.xls").contains("<x:Name>Scadenze del giorno</x:Name>"));
+    EXPECT_EQ(exported("Scadenze_Giornaliere.xls"),
+              expectedSheet("Scadenze del giorno", true,
+                            {cells("12/03/2024", "08:00", "1", "Rossi Mario", "Rata mutuo", "0,00", "No", "No", "", true),
+                             cells("12/03/2024", "10:30", "2", "Rossi Mario", "Rata mutuo", "0,00", "No", "No", "", true)}));
 }
 
 TEST_F(DiaryExports, TheStartPanelAndTheCardOpenTheirWindowsOwnedByTheDiary)

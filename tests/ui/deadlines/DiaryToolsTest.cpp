@@ -2,6 +2,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/ListBox.h"
 #include "ui/deadlines/Confermati.h"
+#include "ui/deadlines/DeadlineCardReport.h"
 #include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/NonConfermati.h"
 #include "ui/deadlines/TrovaScadenzario.h"
@@ -203,6 +204,23 @@ TEST_F(DiaryTools, TheCardPrintsWithItsTextsAndTheMomentOfPrinting)
     platform.dialogs.setPreviewFile(preview);
     click("cmdImporta");
     EXPECT_EQ(PdfText(preview), printed);
+}
+
+// The widest cost the record holds prints with every digit inside its row.
+TEST_F(DiaryTools, TheWidestCostPrintsWholeInsideItsRow)
+{
+    QTemporaryDir out;
+    const QString cost = QStringLiteral("1234567890,1234");
+    control<QLineEdit>("txtCosto")->setText(cost);
+    const QString pdf = out.filePath(QStringLiteral("scheda.pdf"));
+    platform.dialogs.printTo(pdf);
+    click("cmdStampa");
+    // The printed card laid out again with the cost alone: its rows stand where they always do.
+    report::Report layout = report::MakeDeadlineCardReport();
+    FormTexts card;
+    card.set(QStringLiteral("txtCosto"), cost);
+    report::FillDeadlineCardReport(layout, card, QDateTime(QDate(2024, 3, 10), QTime(11, 45, 30)));
+    ExpectPrintedInsideTheirObjects(pdf, layout, {cost});
 }
 
 } // namespace

@@ -53,6 +53,12 @@ TEST_F(Diary, ShowingOpensTheStartPanelWithTheCurrentYear)
     EXPECT_EQ(control<QCalendarWidget>("calAppuntamenti")->selectedDate(), QDate(2024, 3, 10));
 }
 
+TEST_F(Diary, TheStartPanelsMonthDropDownLeavesEveryMonthNameClearOfItsArrow)
+{
+    show();
+    ExpectMonthNamesClearOfTheArrow(control<QCalendarWidget>("calAppuntamenti"));
+}
+
 TEST_F(Diary, AnImminentDeadlineShowsItsPictureEnablesOkAndPlaysTheSoundOnce)
 {
     installSound();

@@ -7,13 +7,17 @@
 #include "ui/invoice/FattureXML.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMap>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowTest;
@@ -162,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(Tabs, SectionTabs, ::testing::Values(
     TabCase{"05", InvoiceSection::Xml, "btnControlloDati", false},
     TabCase{"06", InvoiceSection::OtherData, "txtCausale", false}));
 
+// A tab focuses its section's first field with the caret after its text, as any focus given by the
+// program: a cause written earlier is continued, not replaced.
+TEST_F(InvoiceWindow, ATabFocusesItsFirstFieldWithTheCaretAfterItsText)
+{
+    open();
+    window->header("txtCausale")->setText(QStringLiteral("Acconto"));
+    clickTab(QStringLiteral("06"));
+    ASSERT_EQ(focused(), QStringLiteral("txtCausale"));
+    type(QApplication::focusWidget(), QStringLiteral(" lavori"));
+    EXPECT_EQ(text("txtCausale"), QStringLiteral("Acconto lavori"));
+}
+
 TEST_F(InvoiceWindow, TheTabsStandWithTheOtherDataFourthAndShowTheirHints)
 {
     open();
@@ -173,6 +189,55 @@ TEST_F(InvoiceWindow, TheTabsStandWithTheOtherDataFourthAndShowTheirHints)
     EXPECT_EQ(text("panInfo"), QStringLiteral("Visualizza la sezione relativa ad altri dati facoltativi."));
     QTest::mouseMove(control(QStringLiteral("panSezione01")), QPoint(5, 400));
     EXPECT_EQ(text("panInfo"), QString());
+}
+
+// The six tabs title their sections in capitals of one size, each whole inside its tab (a long title
+// goes on two lines). Measured on the pictures drawn four times larger: the white title rows right of
+// the number's disc form one run per line of capitals, as tall as any other tab's.
+TEST_F(InvoiceWindow, TheSixTabsTitleTheirSectionsInOneSize)
+{
+    open();
+    constexpr int scale = 4;
+    QMap<QString, QList<int>> lineHeights;
+    for (const char* n : {"01", "02", "03", "04", "05", "06"}) {
+        for (const QString& colour : {QStringLiteral("Blu_"), QStringLiteral("Red_")}) {
+            const QString name = QStringLiteral("btnSezione") + colour + QLatin1String(n);
+            QWidget* picture = control(name);
+            QImage tab(picture->size() * scale, QImage::Format_ARGB32);
+            tab.fill(Qt::black);
+            QPainter painter(&tab);
+            painter.scale(scale, scale);
+            picture->render(&painter);
+            painter.end();
+            const auto whiteRow = [&tab](int y) {
+                for (int x = tab.width() / 4; x < tab.width() - 6 * scale; ++x) {
+                    const QColor c = tab.pixelColor(x, y);
+                    if (c.red() > 235 && c.green() > 235 && c.blue() > 235)
+                        return true;
+                }
+                return false;
+            };
+            const int edge = 2 * scale; // the tab's outline
+            EXPECT_FALSE(whiteRow(edge) || whiteRow(tab.height() - edge)) << name.toStdString() << " cut at its edge";
+            int run = 0;
+            for (int y = edge; y < tab.height() - edge; ++y) {
+                if (whiteRow(y)) {
+                    ++run;
+                } else if (run > 0) {
+                    lineHeights[name].append(run);
+                    run = 0;
+                }
+            }
+            ASSERT_FALSE(lineHeights[name].isEmpty()) << name.toStdString();
+        }
+    }
+    QList<int> all;
+    for (const QList<int>& heights : lineHeights)
+        all += heights;
+    const auto [low, high] = std::minmax_element(all.cbegin(), all.cend());
+    EXPECT_LE(*high - *low, 2) << "capitals from " << *low / double(scale) << " to " << *high / double(scale)
+                               << " pixels high";
+    EXPECT_GE(*low, 8 * scale) << "titles readable";
 }
 
 TEST_F(InvoiceWindow, TheSummaryTabEmptiesTheSummaryAndMakesTheIconBlink)

@@ -117,6 +117,27 @@ TEST_F(IncomeSummaryWindows, EachShowingStartsOnTheCurrentYearWithEmptyFields)
     EXPECT_EQ(control<QLabel>("lblAnnoFine")->text(), QStringLiteral("2025"));
 }
 
+// The day and month drop-downs are picked from their lists only: no key empties or changes them,
+// Backspace and Delete included, and Enter still moves on.
+TEST_F(IncomeSummaryWindows, TheDayAndMonthDropDownsDropEveryKey)
+{
+    choose(QStringLiteral("05"), QStringLiteral("Marzo"), QStringLiteral("31"), QStringLiteral("Dicembre"));
+    const QStringList names = {QStringLiteral("txtGiornoInizio"), QStringLiteral("txtMeseInizio"),
+                               QStringLiteral("txtGiornoFine"), QStringLiteral("txtMeseFine")};
+    const QStringList chosen = {QStringLiteral("05"), QStringLiteral("Marzo"), QStringLiteral("31"),
+                                QStringLiteral("Dicembre")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* combo = control<ComboEdit>(names[i].toLatin1().constData());
+        combo->setFocus();
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Down, Qt::Key_Up, Qt::Key_End})
+            QTest::keyClick(combo, key);
+        type(combo, QStringLiteral("1"));
+        EXPECT_EQ(combo->text(), chosen[i]) << names[i].toStdString();
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_NE(period.focusWidget(), combo) << names[i].toStdString();
+    }
+}
+
 struct IntervalCase {
     const char* year;
     const char* startDay;

@@ -4,6 +4,7 @@
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -63,6 +64,24 @@ TEST_F(VatRateWindow, AStoredZeroShowsTheDefaultOfItsPlaceAndIsStoredBackSo)
     click("btnApplica");
     EXPECT_EQ(stored(), QStringList({"4,00", "10,00", "5,00"}));
     EXPECT_FALSE(window->isVisible());
+}
+
+// The window opens with the caret after the first rate, as a clerk expects to correct it: Backspace
+// erases its last digit and a digit typed goes at its end.
+TEST_F(VatRateWindow, TheFirstRateTakesTheFocusWithTheCaretAfterIt)
+{
+    writeSettings("[Aliquote IVA]\r\nAliquota 1=4,50\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n");
+    open();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, window->rate(0));
+    QTest::keyClick(focused, Qt::Key_Backspace);
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,5"));
+    type(focused, QStringLiteral("1"));
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,51"));
+    // Enter takes the caret after the next rate too.
+    QTest::keyClick(focused, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(window->rate(1)->text(), QStringLiteral("10,0"));
 }
 
 TEST_F(VatRateWindow, TypedRatesAreCompletedToTwoDecimalsWhenLeftAndStored)

@@ -226,6 +226,35 @@ TEST_F(SummaryPrint, PrintsTheScreenNotTheStoredInvoice)
     EXPECT_TRUE(FoldBlanks(PdfText(pdfPath())).contains(QStringLiteral("Causale fattura: Causale cambiata dopo il salvataggio")));
 }
 
+// The widest texts the record's amount fields hold print with every digit inside their cells: where a
+// cell is too narrow the amount alone is drawn smaller, since a cut amount would be a wrong amount.
+TEST_F(SummaryPrint, TheWidestAmountsPrintWholeInsideTheirCells)
+{
+    fillInvoice();
+    // Each a text of its own, so that each names its cell.
+    const std::pair<const char*, const char*> widest[] = {
+        {"txtQuant01", "12345,67"},           {"txtPrezzoUni01", "1234567890,1234"},
+        {"txtPercSconto01", "98765,43"},      {"txtImponibile01", "123456789012,34"},
+        {"txtPercIva01", "22,00"},            {"txtPrezzoTot01", "987654321098,76"},
+        {"txtQuant50", "-1234,56"},           {"txtPrezzoUni50", "-123456789,1234"},
+        {"txtImponibile50", "-12345678901,23"}, {"txtPrezzoTot50", "-1234567890,123"},
+        {"lblAllImponibile", "876543210987,65"}, {"lblAllImposta", "-98765432109,87"},
+        {"lblTotFattura", "999999999999,99"}};
+    QStringList printed;
+    for (const auto& [control, text] : widest) {
+        setText(QString::fromLatin1(control), QString::fromLatin1(text));
+        printed.append(QString::fromLatin1(text));
+    }
+    setText(QStringLiteral("txtImportoPagamento"), QStringLiteral("555555555555,55"));
+    printed.append(QStringLiteral("IT60X0542811101000000123456 - IMPORTO: 555555555555,55"));
+    TfrmStampaFat print(window.get());
+    print.show();
+    platform.dialogs.printTo(pdfPath());
+    print.findChild<QPushButton*>(QStringLiteral("btnStampa"))->click();
+    ASSERT_EQ(PdfPageCount(pdfPath()), 2);
+    tavorin::testing::ExpectPrintedInsideTheirObjects(pdfPath(), print.document(), printed);
+}
+
 TEST_F(SummaryPrint, CancellingThePrintDialogOrTheWindowPrintsNothingAndCloses)
 {
     fillInvoice();

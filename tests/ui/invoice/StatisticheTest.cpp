@@ -5,6 +5,7 @@
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,19 @@ TEST_F(RevenueChartWindow, OpensOnTheYearPanelWithTheCurrentYear)
     EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QStringLiteral("202"));
     EXPECT_TRUE(control("btnApri")->hasFocus()); // Enter moves on and opens nothing
     EXPECT_TRUE(control("panAvvio")->isVisible());
+}
+
+// The year field takes the focus with its caret after the year: Backspace erases its last digit,
+// so another year is typed without the mouse.
+TEST_F(RevenueChartWindow, TheYearTakesTheFocusWithTheCaretAfterIt)
+{
+    QWidget* year = QApplication::focusWidget();
+    ASSERT_EQ(year, control("txtAnno"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(year, Qt::Key_Backspace);
+    EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QString());
+    type(year, QStringLiteral("2023"));
+    EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QStringLiteral("2023"));
 }
 
 TEST_F(RevenueChartWindow, AYearNotOfFourDigitsIsRefused)

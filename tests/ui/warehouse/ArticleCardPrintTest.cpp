@@ -78,3 +78,26 @@ TEST_F(ArticleCardPrint, PrintingGoesThroughThePrintDialogWithoutPreview)
     EXPECT_EQ(platform.dialogs.shown()[0].text, QStringLiteral("Scheda informativa"));
     expectRowsInOrder(PdfText(printed));
 }
+
+// The widest amounts and numbers the record holds print with every digit inside their rows, on paper
+// and in the PDF file.
+TEST_F(ArticleCardPrint, TheWidestAmountsPrintWholeInsideTheirRows)
+{
+    const std::pair<const char*, const char*> widest[] = {
+        {"txtGiacenza", "-12345678901234"}, {"txtCosto", "123456789012,34"},  {"txtValore", "-12345678901,23"},
+        {"txtPrezzo", "987654321098,76"},   {"txtPrezzo_con_Iva", "999999999999,99"}};
+    QStringList printed;
+    for (const auto& [control, text] : widest) {
+        setText(QLatin1String(control), QLatin1String(text));
+        printed.append(QLatin1String(text));
+    }
+    const QString paper = DataFolder::file(QStringLiteral("stampa.pdf"));
+    platform.dialogs.printTo(paper);
+    click(QStringLiteral("cmdStampa"));
+    tavorin::testing::ExpectPrintedInsideTheirObjects(paper, card->ArticleCardReport(), printed);
+
+    const QString file = DataFolder::file(QStringLiteral("Articolo.pdf"));
+    platform.dialogs.answer(Answer::No);
+    click(QStringLiteral("cmdPDF"));
+    tavorin::testing::ExpectPrintedInsideTheirObjects(file, card->ArticleCardReport(), printed);
+}

@@ -8,6 +8,7 @@
 #include "ui/warehouse/Riepilogo.h"
 #include "ui/warehouse/Sottoscorta.h"
 #include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/platform/ListReport.h"
 #include "ui/warehouse/ValoreTotale.h"
 
 #include <QPushButton>
@@ -216,6 +217,30 @@ TEST_F(ArticleLists, InventoryValueListsArticlesWithAValueAndTotalsWhatItLists)
     empty.findButton()->click();
     EXPECT_EQ(platform.dialogs.texts().last(), "Ricerca non applicabile: la lista non contiene nessuna voce.");
     empty.close();
+}
+
+// A list prints its lines as it shows them: with the widest code, description, cost, stock and value
+// the record holds, the line of the inventory list and the total in its title print whole on the sheet.
+TEST_F(ArticleLists, TheWidestLineOfTheInventoryListPrintsWhole)
+{
+    writeArchive({Article({{"Codice", "CODICE-ARTICOLO-LUNGO-30-CARAT"},
+                           {"Descrizione", "Descrizione molto lunga di un articolo, oltre cinquanta caratteri"},
+                           {"Costo", "123456789012,34"}, {"Giacenza", "-12345678901234"},
+                           {"Valore", "987654321098,76"}})});
+    WhileModal([&] { click("cmdWeb"); }, [&](QWidget* modal) {
+        auto* list = qobject_cast<TfrmValoreTotale*>(modal);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->list()->lines().size(), 1);
+        const QString line = list->list()->lines().at(0);
+        EXPECT_TRUE(line.endsWith("  Valore: € 987654321098,76")) << line.toStdString();
+        const QString title = QStringLiteral("Valore totale articoli in giacenza: ") + list->total()->text();
+        const QString pdf = DataFolder::file(QStringLiteral("stampa.pdf"));
+        platform.dialogs.printTo(pdf);
+        list->printButton()->click();
+        report::Report layout = report::MakeListReport();
+        report::FillListReport(layout, title, list->list()->lines());
+        tavorin::testing::ExpectPrintedInsideTheirObjects(pdf, layout, {title, line});
+    });
 }
 
 class InventoryByType : public ArticleLists {

@@ -5,6 +5,7 @@
 #include "core/common/IniFile.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
+#include "ui/warehouse/TrovaMagazzino.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -352,6 +353,28 @@ TEST_F(ArticleCard, DuplicateDetachesAStoredCardWhichTheNextSaveAppends)
     EXPECT_EQ(stored(1).text(QStringLiteral("lblFile01")), "");
 }
 
+// A card loaded through the search gets the focus back with the caret after the code, and Duplica
+// leaves it there: the variant's code is typed at the end of the code.
+TEST_F(ArticleCard, TheVariantOfADuplicatedCardIsTypedAfterTheCode)
+{
+    writeArchive({Article({{"Codice", "PN-20555R16-MI"}, {"Descrizione", "Pneumatico 205/55 R16"}})});
+    const QStringList opened = ModalsDuring([&] { click("cmdTrova"); }, [&](QWidget* modal) {
+        auto* search = qobject_cast<TfrmTrovaMagazzino*>(modal);
+        ASSERT_NE(search, nullptr);
+        ASSERT_TRUE(WaitUntilActive(search)); // the card is not the active window while it loads
+        search->btnCercaClick();
+        DoubleClickLine(search, 0);
+    });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaMagazzino")});
+    ASSERT_TRUE(WaitUntilActive(card.get()));
+    ASSERT_EQ(text("txtCodice"), "PN-20555R16-MI");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdDuplica");
+    ASSERT_EQ(focused(), "txtCodice");
+    type(QApplication::focusWidget(), QStringLiteral("-B"));
+    EXPECT_EQ(text("txtCodice"), "PN-20555R16-MI-B");
+}
+
 TEST_F(ArticleCard, StockDialogChangesOnlyTheCardsStock)
 {
     writeArchive({Article({{"Codice", "A1"}, {"Descrizione", "Vite"}, {"Costo", "2,00"}, {"Giacenza", "10"},
@@ -497,6 +520,18 @@ TEST_F(ArticleCard, HelpAndHintsAndClosingToTheMainMenu)
     }
     moveOver(control("sfoContainer"));
     EXPECT_EQ(text("panInfo"), "");
+    // The backgrounds empty the status line: the sections and their pictures' grounds, the command
+    // column, the decoration and its ground, the browse bar and the position.
+    for (const char* background : {"sfoSezione01", "sfoSezione04", "sfoImmagine02", "sfoPulsanti", "imgDecorazione",
+                                   "sfoDecorazione", "sfoScorrimento", "lblPosizione"}) {
+        moveOver(control("cmdPDF"));
+        QWidget* target = control(QLatin1String(background));
+        const QPointF corner(target->width() - 3, 3); // clear of the controls standing on it
+        QMouseEvent move(QEvent::MouseMove, corner, target->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        EXPECT_EQ(text("panInfo"), "") << background;
+    }
 
     click("cmdEsci");
     EXPECT_FALSE(card->isVisible());
