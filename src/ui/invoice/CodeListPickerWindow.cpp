@@ -1,8 +1,8 @@
 #include "ui/invoice/CodeListPickerWindow.h"
 
 #include "ui/common/AppWindows.h"
-#include "ui/app/CallerControls.h"
 #include "ui/common/LineEdit.h"
+#include "ui/dialogs/CallerControls.h"
 #include "ui/invoice/ImpCondizioniPagamento.h"
 #include "ui/invoice/ImpDivisa.h"
 #include "ui/invoice/ImpEsenzioneIva.h"

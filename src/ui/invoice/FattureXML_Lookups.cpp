@@ -5,10 +5,10 @@
 
 #include "core/common/KeyFilters.h"
 #include "core/invoice/InvoiceLookups.h"
-#include "ui/app/Calendario.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/customers/TrovaClienti.h"
+#include "ui/dialogs/Calendario.h"
 #include "ui/invoice/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
 

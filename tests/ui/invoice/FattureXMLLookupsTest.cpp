@@ -1,6 +1,6 @@
 #include "InvoiceWindowTestSupport.h"
 
-#include "ui/app/Calendario.h"
+#include "ui/dialogs/Calendario.h"
 #include "ui/invoice/CodeListPickerWindow.h"
 
 #include <QCalendarWidget>

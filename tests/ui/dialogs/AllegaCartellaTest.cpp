@@ -1,8 +1,8 @@
 #include "support/PlatformDoubles.h"
-#include "ui/app/AllegaCartella.h"
 #include "ui/common/LineEdit.h"
+#include "ui/dialogs/AllegaCartella.h"
 
-#include "AppTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/app/PartitaIVA.h"
+#include "ui/dialogs/PartitaIVA.h"
 
 #include "core/app/TaxCodeChecks.h"
 #include "core/common/Text.h"

@@ -1,4 +1,4 @@
-#include "ui/app/Carta.h"
+#include "ui/dialogs/Carta.h"
 
 #include "core/app/PaymentChecks.h"
 #include "core/common/Text.h"

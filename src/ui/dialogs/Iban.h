@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/CheckDialog.h"
+#include "ui/dialogs/CheckDialog.h"
 
 namespace tavorin {
 

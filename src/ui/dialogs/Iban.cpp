@@ -1,4 +1,4 @@
-#include "ui/app/Iban.h"
+#include "ui/dialogs/Iban.h"
 
 #include "core/app/PaymentChecks.h"
 #include "core/common/Text.h"

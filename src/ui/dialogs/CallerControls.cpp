@@ -1,4 +1,4 @@
-#include "ui/app/CallerControls.h"
+#include "ui/dialogs/CallerControls.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "ui/app/Calendario.h"
+#include "ui/dialogs/Calendario.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include "core/app/CallerTags.h"
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
-#include "ui/app/CallerControls.h"
+#include "ui/dialogs/CallerControls.h"
 #include "ui/platform/ErrorBoundary.h"
 
 namespace tavorin {

@@ -1,11 +1,11 @@
 #include "support/PlatformDoubles.h"
-#include "ui/app/Carta.h"
-#include "ui/app/CodFisc.h"
-#include "ui/app/Iban.h"
-#include "ui/app/PartitaIVA.h"
 #include "ui/common/LineEdit.h"
+#include "ui/dialogs/Carta.h"
+#include "ui/dialogs/CodFisc.h"
+#include "ui/dialogs/Iban.h"
+#include "ui/dialogs/PartitaIVA.h"
 
-#include "AppTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <QPushButton>
 #include <QTest>

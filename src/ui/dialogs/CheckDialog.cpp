@@ -1,4 +1,4 @@
-#include "ui/app/CheckDialog.h"
+#include "ui/dialogs/CheckDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DialogPictures.h"
-#include "ui/common/Windows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 

@@ -1,4 +1,4 @@
-#include "ui/app/AllegaCartella.h"
+#include "ui/dialogs/AllegaCartella.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,11 +10,11 @@
 
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
-#include "ui/app/CallerControls.h"
 #include "ui/common/DialogPictures.h"
-#include "ui/common/Windows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
+#include "ui/dialogs/CallerControls.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 

@@ -1,9 +1,9 @@
-#include "ui/app/CodFisc.h"
+#include "ui/dialogs/CodFisc.h"
 
 #include "core/app/TaxCodeChecks.h"
 #include "core/common/Text.h"
-#include "ui/app/PartitaIVA.h"
 #include "ui/common/LineEdit.h"
+#include "ui/dialogs/PartitaIVA.h"
 
 namespace tavorin {
 

@@ -1,8 +1,8 @@
 #include "core/common/Clock.h"
 #include "support/PlatformDoubles.h"
-#include "ui/app/Calendario.h"
+#include "ui/dialogs/Calendario.h"
 
-#include "AppTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
