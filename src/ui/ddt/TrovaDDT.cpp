@@ -6,7 +6,6 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/Windows.h"
 #include "ui/ddt/DDT.h"
-#include "ui/invoice/FattureXML.h"
 
 #include <QLabel>
 
@@ -70,8 +69,8 @@ void TfrmTrovaDDT::pickLine(const std::optional<QString>& line)
                         FormControls(ddt).write(DdtFormWrites(lookup.found->record));
                         ddt->position()->setText(QString::number(lookup.found->position));
                     }
-                } else if (auto* invoice = WindowRegistry::get<TfrmFattureXML>(QStringLiteral("frmFattureXML"))) {
-                    invoice->ImportDdtGoods(DdtGoodsWrites(lookup.found->record));
+                } else if (auto* invoice = dynamic_cast<DdtGoodsTaker*>(WindowRegistry::find(QStringLiteral("frmFattureXML")))) {
+                    invoice->ImportDdtGoods(lookup.found->record);
                 }
             }
         }

@@ -9,7 +9,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/dialogs/Calendario.h"
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 
 namespace tavorin {
 

@@ -1,6 +1,6 @@
-#include "ui/invoice/VatNaturePicker.h"
+#include "ui/dialogs/VatNaturePicker.h"
 
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 
 namespace tavorin {
 

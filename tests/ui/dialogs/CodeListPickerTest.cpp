@@ -4,7 +4,7 @@
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Windows.h"
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>
