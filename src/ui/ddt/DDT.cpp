@@ -350,7 +350,7 @@ void TfrmDDT::bindCommands()
 
 void TfrmDDT::FormShow()
 {
-    const IniFile ini(DataFolder::file(files::Settings));
+    const IniFile ini(DataFolder::settingsFile());
     for (const SellerKey& key : SellerKeys)
         header(QLatin1String(key.control))->setText(ini.read(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key)));
     const VatRates stored = ReadStoredVatRates(ini);
@@ -365,7 +365,7 @@ void TfrmDDT::FormClose()
     std::vector<std::pair<QString, QString>> seller;
     for (const SellerKey& key : SellerKeys)
         seller.emplace_back(QString::fromUtf16(key.key), Trim(header(QLatin1String(key.control))->text()));
-    IniFile ini(DataFolder::file(files::Settings));
+    IniFile ini(DataFolder::settingsFile());
     if (!ini.write(QString::fromUtf16(SellerSection), seller))
         ReportFailure(ini.errorString());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));

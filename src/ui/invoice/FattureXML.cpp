@@ -281,7 +281,7 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
 
 void TfrmFattureXML::FormShow()
 {
-    const IniFile ini(DataFolder::file(files::Settings));
+    const IniFile ini(DataFolder::settingsFile());
     FormTexts issuer;
     ReadIssuerSettings(ini, issuer);
     applyTexts(issuer);
@@ -309,7 +309,7 @@ void TfrmFattureXML::FormShow()
 
 void TfrmFattureXML::FormClose()
 {
-    IniFile ini(DataFolder::file(files::Settings));
+    IniFile ini(DataFolder::settingsFile());
     if (!WriteIssuerSettings(ini, issuerTexts()))
         ReportFailure(ini.errorString());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));

@@ -80,9 +80,7 @@ void TfrmFattureXML::buildCommands()
 
 void TfrmFattureXML::cmdTrovaClick()
 {
-    TfrmTrovaFattureXML search(this);
-    search.memory()->setText(TfrmTrovaFattureXML::CallerTag);
-    search.exec();
+    SearchWindow::showModal<TfrmTrovaFattureXML>(this, TfrmTrovaFattureXML::CallerTag);
 }
 
 void TfrmFattureXML::impLineaClick(int line) { TfrmImportaMagazzino(this).runForLine(line); }

@@ -381,7 +381,7 @@ void TfrmMagazzino::bindRules()
 void TfrmMagazzino::FormShow()
 {
     // The rates are read at every show, so a change made in the invoice area holds from the next.
-    const VatRates stored = ReadStoredVatRates(IniFile(DataFolder::file(files::Settings)));
+    const VatRates stored = ReadStoredVatRates(IniFile(DataFolder::settingsFile()));
     QStringList items;
     for (int i = 0; i < VatRateCount; ++i) {
         QLabel* rate = label(QStringLiteral("memIva0%1").arg(i + 1));
