@@ -187,8 +187,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
                  QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
     m_container = container();
-    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
-    workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
+    QWidget* workArea = addWorkArea(kWorkArea);
 
     // The status line first: every hint writes into it.
     auto* statusBox = new ShapeRect(QStringLiteral("sfoInfo"), kStatusBlue, QColor(), m_container, 6);
@@ -209,7 +208,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
     bindArchiveCommands();
     bindPrintCommands();
 
-    for (QWidget* background : {static_cast<QWidget*>(this), m_container, static_cast<QWidget*>(workArea),
+    for (QWidget* background : {static_cast<QWidget*>(this), m_container, workArea,
                                 static_cast<QWidget*>(statusBox)})
         m_hints->clearOver(background);
 }
