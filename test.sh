@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing and runs every test three ways, stopping at the first failure:
+# Installs what is missing, checks the include floors of src/ (scripts/check-includes.py) and runs
+# every test three ways, stopping at the first failure:
 #   1. the normal build (build/) and its whole suite;
 #   2. the same suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-sanitize/); any sanitizer report fails its test;
@@ -14,6 +15,10 @@ times=()
 
 stage() { printf '\n==== %s\n' "$1"; stage_start=$SECONDS; }
 stage_done() { times+=("$(printf '%-28s %4d s' "$1" $((SECONDS - stage_start)))"); }
+
+stage "Include floors"
+./scripts/check-includes.py
+stage_done "include floors"
 
 stage "Build and tests"
 ./scripts/build.sh Release build

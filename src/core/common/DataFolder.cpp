@@ -25,6 +25,8 @@ QString DataFolder::file(const QString& name)
     return QDir(path()).filePath(name);
 }
 
+QString DataFolder::settingsFile() { return file(files::Settings); }
+
 void DataFolder::set(const QString& folder) { overrideFolder() = folder; }
 
 } // namespace tavorin

@@ -10,6 +10,7 @@ public:
     static QString path();
     static QString file(const QString& name); // path() + "/" + name
     static QString file(const char* name) { return file(QString::fromLatin1(name)); } // files::...
+    static QString settingsFile(); // file(files::Settings): the issuer, the seller and the VAT rates
     static void set(const QString& folder);   // an empty text returns to the executable's folder
 };
 

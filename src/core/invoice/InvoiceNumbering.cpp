@@ -25,7 +25,7 @@ NewInvoiceNumber ProposeInvoiceNumber(const QString& settingsPath, const QString
 
 NewInvoiceNumber ProposeInvoiceNumber()
 {
-    return ProposeInvoiceNumber(DataFolder::file(QLatin1String(files::Settings)), InvoiceArchivePath());
+    return ProposeInvoiceNumber(DataFolder::settingsFile(), InvoiceArchivePath());
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #include "ui/common/AreaWindow.h"
 
 #include "ui/common/AppWindows.h"
+#include "ui/common/Shapes.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,13 @@ AreaWindow::AreaWindow(const QString& objectName, const QString& caption, QSize 
     m_container = new QWidget(this);
     m_container->setObjectName(QStringLiteral("panContainer"));
     m_container->resize(designSize);
+}
+
+QWidget* AreaWindow::addWorkArea(const QColor& colour)
+{
+    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), colour, Qt::white, m_container, 12);
+    workArea->setGeometry(0, 0, m_designSize.width(), m_designSize.height());
+    return workArea;
 }
 
 void AreaWindow::showEvent(QShowEvent* event)

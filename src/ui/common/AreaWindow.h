@@ -18,6 +18,10 @@ public:
     QWidget* container() const { return m_container; } // panContainer
 
 protected:
+    // The rounded ground in `colour`, edged in white, over the whole container (sfoContainer): the
+    // first thing a window puts in its container, so that everything else lies on it.
+    QWidget* addWorkArea(const QColor& colour);
+
     virtual void FormShow() {}
     virtual void FormClose() {}
 

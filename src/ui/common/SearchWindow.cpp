@@ -115,6 +115,19 @@ LineEdit* SearchWindow::filter(const QString& name) const
     return nullptr;
 }
 
+QString SearchWindow::callerTag() const { return Trim(m_memory->text()); }
+
+void SearchWindow::loadAndClose(const std::optional<QString>& line,
+                                const std::function<void(const QString& tag, const QString& line)>& load)
+{
+    try {
+        if (line)
+            load(callerTag(), *line);
+    } catch (...) {
+    }
+    close();
+}
+
 QStringList SearchWindow::filterTexts() const
 {
     QStringList texts;

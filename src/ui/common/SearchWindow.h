@@ -35,6 +35,16 @@ public:
     QStringList filterTexts() const; // as typed, in the order of the filters
     QPushButton* searchButton() const { return m_searchButton; }
     QLabel* memory() const { return m_memory; } // lblMemory, the caller tag the opener writes
+    QString callerTag() const;                      // lblMemory trimmed
+
+    // A new search of type `Window` owned by `owner` with the caller tag `tag`, shown modally.
+    template <typename Window>
+    static void showModal(QWidget* owner, const QString& tag)
+    {
+        Window window(owner);
+        window.memory()->setText(tag);
+        window.exec();
+    }
 
     // "Cerca".
     void search();
@@ -47,6 +57,11 @@ protected:
     // Each time the window is shown: the filter page with an empty find text, the first filter
     // focused.
     void onShown() override;
+    // The end of a double-click in a record search: `load` with the trimmed caller tag and the
+    // chosen line when there is one. Whatever happens the search then closes; a failed load says
+    // nothing.
+    void loadAndClose(const std::optional<QString>& line,
+                      const std::function<void(const QString& tag, const QString& line)>& load);
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

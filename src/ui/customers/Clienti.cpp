@@ -5,17 +5,12 @@
 #include "core/common/ProvinceCodes.h"
 #include "core/common/Text.h"
 #include "core/customers/CustomerRecord.h"
-#include "ui/app/AllegaCartella.h"
 #include "ui/common/AppWindows.h"
-#include "ui/app/Carta.h"
-#include "ui/app/CodFisc.h"
-#include "ui/common/DrawnPicture.h"
-#include "ui/common/Guida.h"
-#include "ui/app/Iban.h"
-#include "ui/app/PartitaIVA.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/Guida.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
@@ -25,6 +20,11 @@
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
 #include "ui/customers/TrovaClienti.h"
+#include "ui/dialogs/AllegaCartella.h"
+#include "ui/dialogs/Carta.h"
+#include "ui/dialogs/CodFisc.h"
+#include "ui/dialogs/Iban.h"
+#include "ui/dialogs/PartitaIVA.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -187,8 +187,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
                  QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
     m_container = container();
-    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
-    workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
+    QWidget* workArea = addWorkArea(kWorkArea);
 
     // The status line first: every hint writes into it.
     auto* statusBox = new ShapeRect(QStringLiteral("sfoInfo"), kStatusBlue, QColor(), m_container, 6);
@@ -209,7 +208,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
     bindArchiveCommands();
     bindPrintCommands();
 
-    for (QWidget* background : {static_cast<QWidget*>(this), m_container, static_cast<QWidget*>(workArea),
+    for (QWidget* background : {static_cast<QWidget*>(this), m_container, workArea,
                                 static_cast<QWidget*>(statusBox)})
         m_hints->clearOver(background);
 }

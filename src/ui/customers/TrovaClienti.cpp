@@ -47,29 +47,21 @@ std::optional<QStringList> TfrmTrovaClienti::findLines(const QStringList& filter
 
 void TfrmTrovaClienti::pickLine(const std::optional<QString>& line)
 {
-    // Whatever happens, a double-click ends the search; a failed pick says nothing.
-    try {
-        const std::optional<CustomerPick> pick = CustomerPickOf(memory()->text());
-        if (line && pick) {
-            if (const std::optional<ChosenCustomer> chosen = FindCustomerByLine(*line, CustomerListLine)) {
-                if (pick->target == CustomerPickTarget::CustomerCard) {
-                    LoadIntoCustomerCard(chosen->record, chosen->position);
-                } else if (QWidget* target = WindowRegistry::find(pick->window)) {
-                    FormControls(target).write(CustomerPickWrites(pick->target, chosen->record));
-                }
+    loadAndClose(line, [](const QString& tag, const QString& picked) {
+        const std::optional<CustomerPick> pick = CustomerPickOf(tag);
+        if (!pick)
+            return;
+        if (const std::optional<ChosenCustomer> chosen = FindCustomerByLine(picked, CustomerListLine)) {
+            if (pick->target == CustomerPickTarget::CustomerCard) {
+                LoadIntoCustomerCard(chosen->record, chosen->position);
+            } else if (QWidget* target = WindowRegistry::find(pick->window)) {
+                FormControls(target).write(CustomerPickWrites(pick->target, chosen->record));
             }
         }
-    } catch (...) {
-    }
-    close();
+    });
 }
 
-void ShowCustomerSearch(QWidget* owner, const QString& tag)
-{
-    TfrmTrovaClienti search(owner);
-    search.memory()->setText(tag);
-    search.exec();
-}
+void ShowCustomerSearch(QWidget* owner, const QString& tag) { SearchWindow::showModal<TfrmTrovaClienti>(owner, tag); }
 
 void LoadIntoCustomerCard(const CustomerRecord& customer, qint64 position)
 {

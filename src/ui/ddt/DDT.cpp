@@ -9,15 +9,13 @@
 #include "core/ddt/DdtArchive.h"
 #include "core/invoice/InvoiceSettings.h"
 #include "ui/common/AppWindows.h"
-#include "ui/app/Calendario.h"
-#include "ui/app/CodFisc.h"
 #include "ui/common/DrawnPicture.h"
-#include "ui/common/Guida.h"
-#include "ui/common/Logo.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/GoodsLineGrid.h"
+#include "ui/common/Guida.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Logo.h"
 #include "ui/common/Navigation.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
@@ -28,6 +26,8 @@
 #include "ui/ddt/StampaDDT_Fronte.h"
 #include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/ddt/TrovaDDT.h"
+#include "ui/dialogs/Calendario.h"
+#include "ui/dialogs/CodFisc.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QCloseEvent>
@@ -71,8 +71,7 @@ TfrmDDT::TfrmDDT(QWidget* parent)
                  QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
     m_container = container();
-    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
-    workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
+    QWidget* workArea = addWorkArea(kWorkArea);
 
     buildStatusLine(); // the hints need the status line
     buildToolbar();
@@ -350,7 +349,7 @@ void TfrmDDT::bindCommands()
 
 void TfrmDDT::FormShow()
 {
-    const IniFile ini(DataFolder::file(files::Settings));
+    const IniFile ini(DataFolder::settingsFile());
     for (const SellerKey& key : SellerKeys)
         header(QLatin1String(key.control))->setText(ini.read(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key)));
     const VatRates stored = ReadStoredVatRates(ini);
@@ -365,7 +364,7 @@ void TfrmDDT::FormClose()
     std::vector<std::pair<QString, QString>> seller;
     for (const SellerKey& key : SellerKeys)
         seller.emplace_back(QString::fromUtf16(key.key), Trim(header(QLatin1String(key.control))->text()));
-    IniFile ini(DataFolder::file(files::Settings));
+    IniFile ini(DataFolder::settingsFile());
     if (!ini.write(QString::fromUtf16(SellerSection), seller))
         ReportFailure(ini.errorString());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));

@@ -6,7 +6,7 @@
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/GoodsLineGridRules.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
-#include "ui/invoice/VatNaturePicker.h"
+#include "ui/dialogs/VatNaturePicker.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QPushButton>

@@ -6,7 +6,6 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/Windows.h"
 #include "ui/ddt/DDT.h"
-#include "ui/invoice/FattureXML.h"
 
 #include <QLabel>
 
@@ -58,33 +57,24 @@ std::optional<QStringList> TfrmTrovaDDT::findLines(const QStringList& filters) {
 
 void TfrmTrovaDDT::pickLine(const std::optional<QString>& line)
 {
-    // Whatever happens, a double-click ends the search; a failed load says nothing. The document
-    // is read and decoded whole before the target is touched.
-    try {
-        const QString tag = Trim(memory()->text());
-        if (line && (tag == kDdtTag || tag == kInvoiceTag)) {
-            const DdtLookup lookup = FindDdtByLine(*line);
-            if (lookup.ok && lookup.found) {
-                if (tag == kDdtTag) {
-                    if (auto* ddt = WindowRegistry::get<TfrmDDT>(QStringLiteral("frmDDT"))) {
-                        FormControls(ddt).write(DdtFormWrites(lookup.found->record));
-                        ddt->position()->setText(QString::number(lookup.found->position));
-                    }
-                } else if (auto* invoice = WindowRegistry::get<TfrmFattureXML>(QStringLiteral("frmFattureXML"))) {
-                    invoice->ImportDdtGoods(DdtGoodsWrites(lookup.found->record));
-                }
+    // The document is read and decoded whole before the target is touched.
+    loadAndClose(line, [](const QString& tag, const QString& picked) {
+        if (tag != kDdtTag && tag != kInvoiceTag)
+            return;
+        const DdtLookup lookup = FindDdtByLine(picked);
+        if (!lookup.ok || !lookup.found)
+            return;
+        if (tag == kDdtTag) {
+            if (auto* ddt = WindowRegistry::get<TfrmDDT>(QStringLiteral("frmDDT"))) {
+                FormControls(ddt).write(DdtFormWrites(lookup.found->record));
+                ddt->position()->setText(QString::number(lookup.found->position));
             }
+        } else if (auto* invoice = dynamic_cast<DdtGoodsTaker*>(WindowRegistry::find(QStringLiteral("frmFattureXML")))) {
+            invoice->ImportDdtGoods(lookup.found->record);
         }
-    } catch (...) {
-    }
-    close();
+    });
 }
 
-void ShowDdtSearch(QWidget* owner, const QString& tag)
-{
-    TfrmTrovaDDT window(owner);
-    window.memory()->setText(tag);
-    window.exec();
-}
+void ShowDdtSearch(QWidget* owner, const QString& tag) { SearchWindow::showModal<TfrmTrovaDDT>(owner, tag); }
 
 } // namespace tavorin

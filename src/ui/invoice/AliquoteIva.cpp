@@ -113,7 +113,7 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     CentreOnScreen(this);
-    const IniFile ini(DataFolder::file(files::Settings));
+    const IniFile ini(DataFolder::settingsFile());
     const VatRates rates = ReadConfiguredVatRates(ini);
     for (int i = 0; i < VatRateCount; ++i)
         m_rates[i]->setText(rates[i]);
@@ -132,7 +132,7 @@ void TfrmAliquoteIva::btnApplicaClick()
         for (int i = 0; i < VatRateCount; ++i)
             m_rates[i]->setText(stored[i]);
     }
-    IniFile ini(DataFolder::file(files::Settings));
+    IniFile ini(DataFolder::settingsFile());
     if (!WriteVatRates(ini, stored))
         ReportFailure(ini.errorString());
     close();

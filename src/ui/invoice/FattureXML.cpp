@@ -56,8 +56,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
                  QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
     m_container = container();
-    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
-    workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
+    QWidget* workArea = addWorkArea(kWorkArea);
 
     buildStatusLine(); // the hints need the status line
     buildToolbar();
@@ -284,7 +283,7 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
 
 void TfrmFattureXML::FormShow()
 {
-    const IniFile ini(DataFolder::file(files::Settings));
+    const IniFile ini(DataFolder::settingsFile());
     FormTexts issuer;
     ReadIssuerSettings(ini, issuer);
     applyTexts(issuer);
@@ -312,7 +311,7 @@ void TfrmFattureXML::FormShow()
 
 void TfrmFattureXML::FormClose()
 {
-    IniFile ini(DataFolder::file(files::Settings));
+    IniFile ini(DataFolder::settingsFile());
     if (!WriteIssuerSettings(ini, issuerTexts()))
         ReportFailure(ini.errorString());
     ShowNavigationWindow(QStringLiteral("frmAvvio"));

@@ -9,6 +9,7 @@
 #include "core/invoice/CheckFailure.h"
 #include "ui/common/AreaWindow.h"
 #include "ui/common/Pictures.h"
+#include "ui/ddt/TrovaDDT.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -33,7 +34,7 @@ struct HeaderLookup;
 // The electronic-invoice window: one invoice at a time, a header band that is always on screen
 // and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
 // returns to the main menu when it closes.
-class TfrmFattureXML : public AreaWindow {
+class TfrmFattureXML : public AreaWindow, public DdtGoodsTaker {
     Q_OBJECT
 public:
     explicit TfrmFattureXML(QWidget* parent = nullptr);
@@ -55,9 +56,10 @@ public:
     // the summary emptied, every stored value written, the record's 1-based position in
     // lblPosizione and "Crea file XML" disabled until the next data check.
     void LoadStoredInvoice(const InvoiceRecord& record, qint64 position);
-    // Takes over a stored transport document's goods lines and totals (in the order of the stored
-    // block); everything else of the invoice stays, but its data check must be run again.
-    void ImportDdtGoods(const std::vector<FormWrite>& writes);
+    // Takes over a stored transport document's goods lines and totals (DdtGoodsWrites, in the
+    // order of the stored block); everything else of the invoice stays, but its data check must be
+    // run again.
+    void ImportDdtGoods(const DdtRecord& record) override;
 
     // A header edit by its control name (txtNumero, txtCausale, ...).
     LineEdit* header(const QString& control) const;

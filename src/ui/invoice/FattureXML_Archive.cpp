@@ -3,6 +3,7 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/RecordFileMessages.h"
+#include "core/ddt/DdtLists.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceRecord.h"
@@ -112,9 +113,9 @@ void TfrmFattureXML::LoadStoredInvoice(const InvoiceRecord& record, qint64 posit
     showStoredInvoice(writes, QString::number(position));
 }
 
-void TfrmFattureXML::ImportDdtGoods(const std::vector<FormWrite>& writes)
+void TfrmFattureXML::ImportDdtGoods(const DdtRecord& record)
 {
-    FormControls(this).write(writes);
+    FormControls(this).write(DdtGoodsWrites(record));
     m_createXmlButton->setEnabled(false); // other lines need their own data check
 }
 

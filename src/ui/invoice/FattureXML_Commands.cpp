@@ -5,15 +5,15 @@
 
 #include "core/common/FormTexts.h"
 #include "core/invoice/PrintChecks.h"
-#include "ui/app/AllegaCartella.h"
-#include "ui/app/CodFisc.h"
-#include "ui/app/Iban.h"
-#include "ui/common/Logo.h"
-#include "ui/app/PartitaIVA.h"
 #include "ui/common/FormControls.h"
-#include "ui/common/LineEdit.h"
 #include "ui/common/GoodsLineGrid.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Logo.h"
 #include "ui/ddt/TrovaDDT.h"
+#include "ui/dialogs/AllegaCartella.h"
+#include "ui/dialogs/CodFisc.h"
+#include "ui/dialogs/Iban.h"
+#include "ui/dialogs/PartitaIVA.h"
 #include "ui/invoice/ExpFattureXML.h"
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/Sospese.h"
@@ -80,9 +80,7 @@ void TfrmFattureXML::buildCommands()
 
 void TfrmFattureXML::cmdTrovaClick()
 {
-    TfrmTrovaFattureXML search(this);
-    search.memory()->setText(TfrmTrovaFattureXML::CallerTag);
-    search.exec();
+    SearchWindow::showModal<TfrmTrovaFattureXML>(this, TfrmTrovaFattureXML::CallerTag);
 }
 
 void TfrmFattureXML::impLineaClick(int line) { TfrmImportaMagazzino(this).runForLine(line); }

@@ -4,7 +4,7 @@
 #include "core/common/GoodsLineRules.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/GoodsLineGridRules.h"
-#include "ui/invoice/VatNaturePicker.h"
+#include "ui/dialogs/VatNaturePicker.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QPushButton>

@@ -5,11 +5,11 @@
 
 #include "core/common/KeyFilters.h"
 #include "core/invoice/InvoiceLookups.h"
-#include "ui/app/Calendario.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/customers/TrovaClienti.h"
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/Calendario.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QAbstractButton>

@@ -52,13 +52,10 @@ std::optional<QStringList> TfrmTrovaFattureXML::findLines(const QStringList& fil
 
 void TfrmTrovaFattureXML::pickLine(const std::optional<QString>& line)
 {
-    // Whatever happens, a double-click ends the search; a failed load says nothing.
-    try {
-        if (line && Trim(memory()->text()) == CallerTag)
-            LoadInvoiceOfLine(*line);
-    } catch (...) {
-    }
-    close();
+    loadAndClose(line, [](const QString& tag, const QString& chosen) {
+        if (tag == CallerTag)
+            LoadInvoiceOfLine(chosen);
+    });
 }
 
 } // namespace tavorin

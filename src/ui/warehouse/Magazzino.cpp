@@ -11,21 +11,21 @@
 #include "core/invoice/InvoiceSettings.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
-#include "ui/app/AllegaCartella.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/Artwork.h"
-#include "ui/common/DrawnPicture.h"
-#include "ui/common/Guida.h"
 #include "ui/common/BrowsePress.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/Guida.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Navigation.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Windows.h"
-#include "ui/common/Navigation.h"
+#include "ui/dialogs/AllegaCartella.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/warehouse/DatiPneumatici.h"
@@ -94,8 +94,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent)
                  QSize(kContainerWidth, kContainerHeight), kTop, parent)
 {
     m_container = container();
-    auto* workArea = new ShapeRect(QStringLiteral("sfoContainer"), kWorkArea, Qt::white, m_container, 12);
-    workArea->setGeometry(0, 0, kContainerWidth, kContainerHeight);
+    QWidget* workArea = addWorkArea(kWorkArea);
 
     buildStatusLine(); // the hints need the status line
     buildSections();
@@ -431,7 +430,7 @@ void TfrmMagazzino::bindRules()
 void TfrmMagazzino::FormShow()
 {
     // The rates are read at every show, so a change made in the invoice area holds from the next.
-    const VatRates stored = ReadStoredVatRates(IniFile(DataFolder::file(files::Settings)));
+    const VatRates stored = ReadStoredVatRates(IniFile(DataFolder::settingsFile()));
     QStringList items;
     for (int i = 0; i < VatRateCount; ++i) {
         QLabel* rate = label(QStringLiteral("memIva0%1").arg(i + 1));

@@ -53,13 +53,10 @@ std::optional<QStringList> TfrmTrovaMagazzino::findLines(const QStringList& filt
 
 void TfrmTrovaMagazzino::pickLine(const std::optional<QString>& line)
 {
-    // Whatever happens, a double-click ends the search; a failed load says nothing.
-    try {
-        if (line && Trim(memory()->text()) == QStringLiteral("magazzino"))
-            LoadArticleWithLine(ArticleSearchLine, *line);
-    } catch (...) {
-    }
-    close();
+    loadAndClose(line, [](const QString& tag, const QString& chosen) {
+        if (tag == QStringLiteral("magazzino"))
+            LoadArticleWithLine(ArticleSearchLine, chosen);
+    });
 }
 
 } // namespace tavorin

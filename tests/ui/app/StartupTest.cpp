@@ -1,13 +1,13 @@
 #include "AppFixture.h"
 
-#include "ui/app/AllegaCartella.h"
-#include "ui/app/Calendario.h"
-#include "ui/app/Carta.h"
-#include "ui/app/CodFisc.h"
 #include "ui/common/Guida.h"
-#include "ui/app/Iban.h"
 #include "ui/common/Logo.h"
-#include "ui/app/PartitaIVA.h"
+#include "ui/dialogs/AllegaCartella.h"
+#include "ui/dialogs/Calendario.h"
+#include "ui/dialogs/Carta.h"
+#include "ui/dialogs/CodFisc.h"
+#include "ui/dialogs/Iban.h"
+#include "ui/dialogs/PartitaIVA.h"
 
 #include <QScreen>
 #include <QSet>

@@ -2,12 +2,12 @@
 // made by hand.
 #include "CustomerWindowTest.h"
 
-#include "ui/app/AllegaCartella.h"
-#include "ui/app/CodFisc.h"
-#include "ui/common/Guida.h"
-#include "ui/app/PartitaIVA.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/Guida.h"
 #include "ui/common/LineEdit.h"
+#include "ui/dialogs/AllegaCartella.h"
+#include "ui/dialogs/CodFisc.h"
+#include "ui/dialogs/PartitaIVA.h"
 
 #include <QApplication>
 #include <QCheckBox>

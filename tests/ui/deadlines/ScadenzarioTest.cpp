@@ -1,10 +1,10 @@
+#include "DiaryFixture.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
-#include "DiaryFixture.h"
-#include "ui/app/CodFisc.h"
 #include "ui/common/Guida.h"
-#include "ui/app/PartitaIVA.h"
 #include "ui/common/LineEdit.h"
+#include "ui/dialogs/CodFisc.h"
+#include "ui/dialogs/PartitaIVA.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

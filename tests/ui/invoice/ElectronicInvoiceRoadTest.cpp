@@ -7,7 +7,7 @@
 #include "support/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

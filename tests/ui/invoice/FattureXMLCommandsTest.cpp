@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/invoice/InvoiceSections.h"
-#include "ui/app/AllegaCartella.h"
+#include "ui/dialogs/AllegaCartella.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 
-#include "ui/app/Calendario.h"
-#include "ui/invoice/CodeListPickerWindow.h"
+#include "ui/dialogs/Calendario.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

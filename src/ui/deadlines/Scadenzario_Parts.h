@@ -1,0 +1,32 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QFont;
+class QLabel;
+class QWidget;
+
+// What the files of the diary window (Scadenzario*.cpp) share: its size, colours and caption, and
+// the way it makes its labels.
+namespace tavorin::diary_window {
+
+constexpr int kPanelWidth = 995;
+constexpr int kPanelHeight = 692;
+inline const QColor kTop(0x42, 0x7A, 0xA8);
+inline const QColor kGround(0xC8, 0xD6, 0xE3);
+inline const QColor kSlateBlue(0x48, 0x3D, 0x8B);
+inline const QColor kInk(0x1C, 0x2A, 0x3A);
+inline const QColor kRed(0xC0, 0x1E, 0x1E);
+inline const QColor kBlue(0x1F, 0x5F, 0xB0);
+
+QString caption();
+
+// "00", "01", ... up to count - 1.
+QStringList numberedItems(int count);
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
+                 const QColor& colour = kInk, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+} // namespace tavorin::diary_window

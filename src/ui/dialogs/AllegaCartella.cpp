@@ -1,0 +1,201 @@
+#include "ui/dialogs/AllegaCartella.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/common/RecordLayout.h"
+#include "core/common/Text.h"
+#include "ui/common/DialogPictures.h"
+#include "ui/common/KeyRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
+#include "ui/dialogs/CallerControls.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+namespace tavorin {
+
+namespace {
+
+const char16_t* const kOrdinals[kAttachmentCount] = {u"1°", u"2°", u"3°"};
+
+QString numbered(const char* prefix, int index)
+{
+    return QLatin1String(prefix) + LineSuffix(index + 1);
+}
+
+QLabel* fieldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font(QStringLiteral("Verdana"), 9);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
+    : ModalWindow(parent)
+{
+    setWindowTitle(QStringLiteral(" Allega file"));
+    setFixedSize(634, 534);
+
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
+
+    const QString instructions[] = {
+        QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."),
+        QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."),
+        QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."),
+    };
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(18, 14, 18, 16);
+    page->setSpacing(4);
+    for (int i = 0; i < 3; ++i) {
+        lblRigo[i] = new QLabel(instructions[i], this);
+        lblRigo[i]->setObjectName(numbered("lblRigo", i));
+        lblRigo[i]->setFont(QFont(QStringLiteral("Verdana"), 9));
+        page->addWidget(lblRigo[i]);
+    }
+
+    QFont pathFont(QStringLiteral("Verdana"), 9);
+    pathFont.setBold(true);
+    QFont descriptionFont(QStringLiteral("Verdana"), 12);
+    descriptionFont.setBold(true);
+
+    for (int i = 0; i < kAttachmentCount; ++i) {
+        const QString ordinal = QString::fromUtf16(kOrdinals[i]);
+
+        txtFile[i] = new LineEdit(numbered("txtFile", i), this);
+        txtFile[i]->setReadOnly(true);
+        txtFile[i]->setFont(pathFont);
+        txtFile[i]->setStyleSheet(QStringLiteral("QLineEdit { color: #6E6E6E; background: #F0F0F0; }"));
+        imgCancella[i] = new QToolButton(this);
+        imgCancella[i]->setObjectName(numbered("imgCancella", i));
+        imgCancella[i]->setIcon(ClearIcon(18));
+        imgCancella[i]->setIconSize(QSize(18, 18));
+        imgCancella[i]->setAutoRaise(true);
+        imgCancella[i]->setFocusPolicy(Qt::NoFocus);
+        imgCancella[i]->setCursor(Qt::PointingHandCursor);
+        btnSfoglia[i] = new QPushButton(QStringLiteral("Sfoglia..."), this);
+        btnSfoglia[i]->setObjectName(numbered("btnSfoglia", i));
+        btnApri[i] = new QPushButton(QStringLiteral("Apri"), this);
+        btnApri[i]->setObjectName(numbered("btnApri", i));
+        btnApri[i]->setEnabled(false);
+        txtDesc[i] = new LineEdit(numbered("txtDesc", i), this);
+        txtDesc[i]->setFont(descriptionFont);
+
+        page->addSpacing(i == 0 ? 14 : 18);
+        page->addWidget(fieldLabel(QStringLiteral("Percorso %1 file allegato:").arg(ordinal), this));
+        auto* pathRow = new QHBoxLayout;
+        pathRow->setSpacing(6);
+        pathRow->addWidget(txtFile[i], 1);
+        pathRow->addWidget(imgCancella[i]);
+        pathRow->addWidget(btnSfoglia[i]);
+        pathRow->addWidget(btnApri[i]);
+        page->addLayout(pathRow);
+        page->addSpacing(4);
+        page->addWidget(fieldLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinal), this));
+        page->addWidget(txtDesc[i]);
+
+        // Enter means nothing in these fields.
+        IgnoreEnter(txtFile[i]);
+        IgnoreEnter(txtDesc[i]);
+
+        connect(txtFile[i], &QLineEdit::textChanged, this, [this, i] { guarded([this, i] { txtFileChange(i); }); });
+        connect(btnSfoglia[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { btnSfogliaClick(i); }); });
+        connect(btnApri[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { btnApriClick(i); }); });
+        connect(imgCancella[i], &QToolButton::clicked, this, [this, i] { guarded([this, i] { imgCancellaClick(i); }); });
+    }
+
+    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnApplica->setObjectName(QStringLiteral("btnApplica"));
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    for (QPushButton* button : {btnApplica, btnAnnulla})
+        button->setMinimumSize(130, 32);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnApplica);
+    buttons->addWidget(btnAnnulla);
+    page->addStretch(1);
+    page->addLayout(buttons);
+
+    // Path, "Sfoglia...", "Apri", description of each attachment, then the two buttons.
+    QList<QWidget*> order;
+    for (int i = 0; i < kAttachmentCount; ++i)
+        order << txtFile[i] << btnSfoglia[i] << btnApri[i] << txtDesc[i];
+    order << btnApplica << btnAnnulla;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+
+    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    CloseWindowClick(btnAnnulla, this);
+}
+
+void TfrmAllegaCartella::showEvent(QShowEvent* event)
+{
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+}
+
+void TfrmAllegaCartella::btnSfogliaClick(int index)
+{
+    Dialogs::FileOptions options;
+    options.title = QStringLiteral("Selezionare il file da allegare:");
+    options.filters = {QStringLiteral("Tutti i file (*)")};
+    try {
+        const QString path = platform::dialogs().openFile(options);
+        if (!path.isEmpty())
+            txtFile[index]->setText(path);
+    } catch (...) {
+        txtFile[index]->clear();
+    }
+}
+
+void TfrmAllegaCartella::btnApriClick(int index)
+{
+    platform::shell().open(u'"' + Trim(txtFile[index]->text()) + u'"');
+}
+
+void TfrmAllegaCartella::imgCancellaClick(int index)
+{
+    txtFile[index]->clear();
+}
+
+void TfrmAllegaCartella::txtFileChange(int index)
+{
+    btnApri[index]->setEnabled(!Trim(txtFile[index]->text()).isEmpty());
+}
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    // An unknown tag writes nothing and leaves the window open.
+    const std::optional<QString> window = AttachmentTargetWindow(lblMemory->text());
+    if (!window)
+        return;
+    Attachments attachments;
+    for (int i = 0; i < kAttachmentCount; ++i)
+        attachments[i] = {txtFile[i]->text(), txtDesc[i]->text()};
+    for (const auto& [label, text] : AttachmentLabelTexts(attachments))
+        WriteControlText(*window, label, text);
+    close();
+}
+
+void ShowAttachmentDialog(QWidget* caller, const QString& tag)
+{
+    TfrmAllegaCartella dialog(caller);
+    dialog.lblMemory->setText(tag);
+    for (int i = 0; i < kAttachmentCount; ++i) {
+        dialog.txtFile[i]->setText(Trim(ControlText(caller, AttachmentPathLabel(i + 1))));
+        dialog.txtDesc[i]->setText(Trim(ControlText(caller, AttachmentDescriptionLabel(i + 1))));
+    }
+    dialog.exec();
+}
+
+} // namespace tavorin

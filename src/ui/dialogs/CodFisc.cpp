@@ -1,0 +1,33 @@
+#include "ui/dialogs/CodFisc.h"
+
+#include "core/app/TaxCodeChecks.h"
+#include "core/common/Text.h"
+#include "ui/common/LineEdit.h"
+#include "ui/dialogs/PartitaIVA.h"
+
+namespace tavorin {
+
+TfrmCodFisc::TfrmCodFisc(QWidget* parent)
+    : CheckDialog(parent,
+                  {QStringLiteral(" Controllo codice fiscale"), QSize(478, 254),
+                   QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
+                   QStringLiteral("txtCodFisc"), 16},
+                  CodiceFiscaleResult)
+    , txtCodFisc(entry())
+{
+    // Any character may be typed; what is typed is shown trimmed and in capitals.
+    UpperCaseTyping(txtCodFisc);
+}
+
+void ShowTaxCodeCheck(QWidget* owner, const QString& fieldText)
+{
+    if (TaxCodeDialogFor(fieldText) == TaxCodeDialog::PartitaIva) {
+        ShowPartitaIvaCheck(owner, fieldText);
+        return;
+    }
+    TfrmCodFisc dialog(owner);
+    dialog.txtCodFisc->setText(Trim(fieldText));
+    dialog.exec();
+}
+
+} // namespace tavorin
