@@ -2,6 +2,7 @@
 
 #include "support/PlatformDoubles.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +158,46 @@ Told ToldSilently(const RecordingDialogs& dialogs, size_t from, const QStringLis
         if (shown[i].what == RecordingDialogs::What::Box || shown[i].what == RecordingDialogs::What::Message)
             return Told::Nothing; // something else was said: neither silence nor the failure
     return completed ? Told::Success : Told::Nothing;
+}
+
+void EmptyFolder(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        EXPECT_TRUE(dir.remove(name)) << name.toStdString();
+}
+
+void LayFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_list<Dialogs::Answer> answers,
+           const QStringList& success, const QStringList& failure)
+{
+    const size_t from = dialogs.shown().size();
+    for (Dialogs::Answer a : answers)
+        dialogs.answer(a);
+    EXPECT_NE(button, nullptr);
+    if (button)
+        button->click();
+    dialogs.dropAnswers();
+    return ToldBy(dialogs, from, success, failure);
+}
+
+Told PressExport(RecordingDialogs& dialogs, QWidget* exportWindow)
+{
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(Dialogs::Answer::Yes); // export now
+    dialogs.answer(Dialogs::Answer::No);  // do not open it
+    QAbstractButton* button = exportWindow->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"));
+    EXPECT_NE(button, nullptr) << "the export window has no cmdEsporta";
+    if (button)
+        button->click();
+    dialogs.dropAnswers();
+    return ToldBy(dialogs, from, messages::Exported, messages::ExportFailed);
 }
 
 FolderState ReadFolder(const QString& folder)

@@ -5,10 +5,14 @@
 // must hold either what it held before, byte for byte, or the whole new result, with nothing half
 // written and no temporary file left; and the clerk must have been told which.
 #include "core/common/FileCalls.h"
+#include "ui/platform/Dialogs.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QAbstractButton>
+#include <QWidget>
+#include <initializer_list>
 #include <functional>
 #include <map>
 #include <optional>
@@ -83,6 +87,31 @@ Told ToldBy(const RecordingDialogs& dialogs, size_t from, const QStringList& suc
 // message was shown at all (file dialogs are not counted) and `completed` holds (the window
 // closed, the file is there); nothing otherwise.
 Told ToldSilently(const RecordingDialogs& dialogs, size_t from, const QStringList& failure, bool completed);
+
+// The beginnings of the messages that tell the clerk how a write went.
+namespace messages {
+inline const QStringList CardSaved = {QStringLiteral("La scheda corrente è stata inserita in archivio."),
+                                      QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
+inline const QStringList ArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
+inline const QStringList Exported = {QStringLiteral("Le schede in archivio sono state esportate con successo.")};
+inline const QStringList ExportFailed = {QStringLiteral("Attenzione: il sistema non permette di esportare i dati.")};
+inline const QStringList PdfDone = {QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.")};
+inline const QStringList FileError = {QStringLiteral("Impossibile ")}; // the default error report of a file
+} // namespace messages
+
+// Empties a data folder (hidden files too), so that a scenario lays out the same files each time;
+// and lays one file out.
+void EmptyFolder(const QString& folder);
+void LayFile(const QString& path, const QByteArray& bytes);
+
+// Clicks `button` with the dialogs answering `answers` (those left over are forgotten) and says
+// what the clerk was told.
+Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_list<Dialogs::Answer> answers,
+           const QStringList& success, const QStringList& failure);
+
+// Presses "cmdEsporta" of an export window as the clerk does (export now, then leave the file
+// unopened) and says what the clerk was told.
+Told PressExport(RecordingDialogs& dialogs, QWidget* exportWindow);
 
 // One write scenario. `prepare` lays the folder out afresh (the same way every time) and readies
 // the windows; `run` does what the clerk does and returns what the clerk was told.

@@ -17,7 +17,6 @@ using namespace tavorin::testing;
 
 namespace {
 
-const QStringList kFileError = {QStringLiteral("Impossibile ")};
 const QStringList kPasswordChanged = {QStringLiteral("Modifica della password completata con successo.")};
 const QStringList kPasswordChangeError = {
     QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password.")};
@@ -63,7 +62,7 @@ TEST_F(AppWriteFaults, TheLogoReplacesTheOldOneWholeOrLeavesIt)
                                         logo->btnApplica->click();
                                         const bool closed = !logo->isVisible();
                                         EXPECT_TRUE(closed) << "Applica closes the window, stored or not";
-                                        const Told told = ToldBy(doubles.dialogs, from, {}, kFileError);
+                                        const Told told = ToldBy(doubles.dialogs, from, {}, messages::FileError);
                                         logo.reset();
                                         return told == Told::Nothing && closed ? Told::Success : told;
                                     }});

@@ -18,12 +18,6 @@ using Answer = Dialogs::Answer;
 
 namespace {
 
-const QStringList kSaved = {QStringLiteral("La scheda corrente è stata inserita in archivio."),
-                            QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
-const QStringList kArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
-const QStringList kExported = {QStringLiteral("Le schede in archivio sono state esportate con successo.")};
-const QStringList kExportFailed = {QStringLiteral("Attenzione: il sistema non permette di esportare i dati.")};
-const QStringList kFileError = {QStringLiteral("Impossibile ")};
 
 // The settings a shop keeps beside the seller: the issuer of its invoices and the three rates.
 const QByteArray kSettings = "[Ditta Emittente]\r\n"
@@ -54,9 +48,7 @@ protected:
     // The folder as a shop has it: two documents, the settings, the numbering start and an old export.
     void layFolder()
     {
-        QDir folder(DataFolder::path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        EmptyFolder(DataFolder::path());
         writeFile(QStringLiteral("Archivio_DDT.pro"), StoredDdt("25", "Verdi") + StoredDdt("26", "Neri"));
         writeFile(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"), kSettings);
         writeFile(QStringLiteral("Impostazioni.ini"), "[Numerazione DDT]\r\nInizio=25\r\n");
@@ -90,7 +82,7 @@ protected:
                     platform.dialogs.answer(Answer::Ok);
                     click(QStringLiteral("cmdSalva"));
                     platform.dialogs.dropAnswers();
-                    return ToldBy(platform.dialogs, from, kSaved, kArchiveError);
+                    return ToldBy(platform.dialogs, from, messages::CardSaved, messages::ArchiveError);
                 }};
     }
 };
@@ -114,7 +106,7 @@ TEST_F(DdtWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
                                         const size_t from = platform.dialogs.shown().size();
                                         window->close();
                                         // Success is silent: no message, and the window is closed.
-                                        return ToldSilently(platform.dialogs, from, kFileError, !window->isVisible());
+                                        return ToldSilently(platform.dialogs, from, messages::FileError, !window->isVisible());
                                     }});
 }
 
@@ -128,13 +120,9 @@ TEST_F(DdtWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
                                         exporter->show();
                                     },
                                     [&] {
-                                        const size_t from = platform.dialogs.shown().size();
-                                        platform.dialogs.answer(Answer::Yes); // export now
-                                        platform.dialogs.answer(Answer::No);  // do not open it
-                                        exporter->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
-                                        platform.dialogs.dropAnswers();
+                                        const Told told = PressExport(platform.dialogs, exporter.get());
                                         exporter.reset();
-                                        return ToldBy(platform.dialogs, from, kExported, kExportFailed);
+                                        return told;
                                     }});
 }
 
@@ -153,7 +141,7 @@ TEST_F(DdtWriteFaults, TheNumberingStartIsStoredOrTheFailureIsTold)
                                         const size_t from = platform.dialogs.shown().size();
                                         numbering->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
                                         // Success is silent: no message, and the window is closed.
-                                        return ToldSilently(platform.dialogs, from, kFileError,
+                                        return ToldSilently(platform.dialogs, from, messages::FileError,
                                                             !numbering->isVisible());
                                     }});
 }

@@ -23,7 +23,6 @@ using namespace tavorin::testing;
 
 namespace {
 
-const QStringList kArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
 
 const std::vector<StoredArticle> kArticles = {
     {"PN-001", "Pneumatico 205/55 R16", "80,0000", "4,00", "10"},
@@ -55,9 +54,7 @@ protected:
     // Magazzino.pro as the shop has it; the import of line 12 open with the screws chosen.
     void prepare()
     {
-        QDir folder(DataFolder::path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        EmptyFolder(DataFolder::path());
         WriteArticleFile(DataFolder::file(QStringLiteral("Magazzino.pro")), ArticleFileBytes(kArticles));
         ASSERT_TRUE(SetTextOf(window->findChild<QWidget*>(QStringLiteral("txtDescBene12")), QString()));
         platform.dialogs.dropAnswers();
@@ -80,7 +77,7 @@ protected:
         platform.dialogs.dropAnswers();
         EXPECT_FALSE(import->isVisible()) << "the window closes after the import, done or failed";
         const bool filled = description() == QStringLiteral("Viti M6 zincate, scatola da 100");
-        if (ToldBy(platform.dialogs, from, {}, kArchiveError) == Told::Failure) {
+        if (ToldBy(platform.dialogs, from, {}, messages::ArchiveError) == Told::Failure) {
             EXPECT_EQ(platform.dialogs.shown().back().what, RecordingDialogs::What::Message);
             EXPECT_FALSE(filled) << "a failed import filled the line";
             return Told::Failure;

@@ -21,18 +21,13 @@ namespace {
 
 const QStringList kSaved = {QStringLiteral("La scheda corrente è stata salvata in archivio."),
                             QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
-const QStringList kArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
-const QStringList kExported = {QStringLiteral("Le schede in archivio sono state esportate con successo.")};
-const QStringList kExportFailed = {QStringLiteral("Attenzione: il sistema non permette di esportare i dati.")};
 
 class DiaryWriteFaultsTest : public DiaryTest {
 protected:
     // The folder as a shop has it: the year's two deadlines and an old copy of every export.
     void layFolder()
     {
-        QDir folder(DataFolder::path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        EmptyFolder(DataFolder::path());
         WriteYearFile(yearPath("2024"),
                       {MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("10:30"), QStringLiteral("2")),
                        MakeDeadline(QStringLiteral("10/03/2024"), QStringLiteral("18:00"))});
@@ -66,7 +61,7 @@ protected:
                     platform.dialogs.answer(Answer::Ok);
                     click("cmdSalva");
                     platform.dialogs.dropAnswers();
-                    const Told told = ToldBy(platform.dialogs, from, kSaved, kArchiveError);
+                    const Told told = ToldBy(platform.dialogs, from, kSaved, messages::ArchiveError);
                     if (told == Told::Failure) {
                         EXPECT_EQ(platform.dialogs.shown().back().kind, Kind::Error) << "the archive error is an error box";
                     }
@@ -103,13 +98,9 @@ TEST_P(DiaryExportWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
                                         exporter->show();
                                     },
                                     [&] {
-                                        const size_t from = platform.dialogs.shown().size();
-                                        platform.dialogs.answer(Answer::Yes); // export now
-                                        platform.dialogs.answer(Answer::No);  // do not open it
-                                        exporter->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
-                                        platform.dialogs.dropAnswers();
+                                        const Told told = PressExport(platform.dialogs, exporter.get());
                                         exporter.reset();
-                                        return ToldBy(platform.dialogs, from, kExported, kExportFailed);
+                                        return told;
                                     }});
 }
 

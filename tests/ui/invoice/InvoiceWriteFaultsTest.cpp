@@ -21,13 +21,7 @@ using Answer = Dialogs::Answer;
 
 namespace {
 
-const QStringList kSaved = {QStringLiteral("La scheda corrente è stata inserita in archivio."),
-                            QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
-const QStringList kArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
-const QStringList kExported = {QStringLiteral("Le schede in archivio sono state esportate con successo.")};
-const QStringList kExportFailed = {QStringLiteral("Attenzione: il sistema non permette di esportare i dati.")};
 const QStringList kXmlFailed = {QStringLiteral("Attenzione: il sistema non permette di creare il file XML.")};
-const QStringList kFileError = {QStringLiteral("Impossibile ")};
 
 const QString kOldXml = QStringLiteral("IT01234567890_00001.xml");
 
@@ -102,20 +96,13 @@ protected:
     // The folder as a shop has it: two invoices, the settings, an old export and an old invoice file.
     void layFolder()
     {
-        QDir folder(DataFolder::path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        EmptyFolder(DataFolder::path());
         lay(QStringLiteral("Archivio_Fatture.sdi"), StoredInvoice("00120", "Verdi Spa") + StoredInvoice("00121", "Neri Srl"));
         lay(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"), kSettings);
         lay(QStringLiteral("Riepilogo_Fatture.xls"), "old export");
         lay(kOldXml, "<old invoice/>");
     }
-    void lay(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(DataFolder::file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    void lay(const QString& name, const QByteArray& bytes) { LayFile(DataFolder::file(name), bytes); }
     // The invoice window as the clerk finds it each time: shown (which reads the settings), with a
     // new invoice numbered and typed in.
     void showNewInvoice()
@@ -135,12 +122,7 @@ protected:
     Told press(const QString& button, std::initializer_list<Answer> answers, const QStringList& success,
                const QStringList& failure)
     {
-        const size_t from = platform.dialogs.shown().size();
-        for (Answer a : answers)
-            platform.dialogs.answer(a);
-        click(button);
-        platform.dialogs.dropAnswers();
-        return ToldBy(platform.dialogs, from, success, failure);
+        return Press(platform.dialogs, control<QAbstractButton>(button), answers, success, failure);
     }
     WriteScenario invoiceSave(const QString& position)
     {
@@ -150,7 +132,7 @@ protected:
                     showNewInvoice();
                     setText(QStringLiteral("lblPosizione"), position);
                 },
-                [this] { return press(QStringLiteral("cmdSalva"), {Answer::Ok}, kSaved, kArchiveError); }};
+                [this] { return press(QStringLiteral("cmdSalva"), {Answer::Ok}, messages::CardSaved, messages::ArchiveError); }};
     }
     // A settings window that writes on "Applica e chiudi": it says nothing when it succeeds, and
     // closes either way.
@@ -158,7 +140,7 @@ protected:
     {
         const size_t from = platform.dialogs.shown().size();
         settings->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
-        return ToldSilently(platform.dialogs, from, kFileError, !settings->isVisible());
+        return ToldSilently(platform.dialogs, from, messages::FileError, !settings->isVisible());
     }
 };
 
@@ -180,7 +162,7 @@ TEST_F(InvoiceWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
                                     [this] {
                                         const size_t from = platform.dialogs.shown().size();
                                         window->close();
-                                        return ToldSilently(platform.dialogs, from, kFileError, !window->isVisible());
+                                        return ToldSilently(platform.dialogs, from, messages::FileError, !window->isVisible());
                                     }});
 }
 
@@ -221,13 +203,9 @@ TEST_F(InvoiceWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
                                         exporter->findChild<QPushButton*>(QStringLiteral("btnAvanti"))->click();
                                     },
                                     [&] {
-                                        const size_t from = platform.dialogs.shown().size();
-                                        platform.dialogs.answer(Answer::Yes); // export now
-                                        platform.dialogs.answer(Answer::No);  // do not open it
-                                        exporter->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
-                                        platform.dialogs.dropAnswers();
+                                        const Told told = PressExport(platform.dialogs, exporter.get());
                                         exporter.reset();
-                                        return ToldBy(platform.dialogs, from, kExported, kExportFailed);
+                                        return told;
                                     }});
 }
 
