@@ -4,6 +4,15 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "ui/common/ArticleImportWindow.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/ListBox.h"
+
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -185,6 +194,42 @@ Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_
         button->click();
     dialogs.dropAnswers();
     return ToldBy(dialogs, from, success, failure);
+}
+
+Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act)
+{
+    const size_t from = dialogs.shown().size();
+    act();
+    return ToldSilently(dialogs, from, messages::FileError, !window->isVisible());
+}
+
+void ChooseArticleToImport(ArticleImportWindow* import, const QString& tag, const QString& code, const QString& quantity)
+{
+    import->memory()->setText(tag);
+    import->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(import));
+    import->searchButton()->click();
+    ListBox* list = import->list();
+    const int row = list->lines().indexOf(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(code) + QStringLiteral(".*")));
+    ASSERT_GE(row, 0) << code.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    import->quantity()->setText(quantity);
+}
+
+Told LowerStock(RecordingDialogs& dialogs, ArticleImportWindow* import, const std::function<bool()>& filled)
+{
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(Dialogs::Answer::Ok);
+    import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+    dialogs.dropAnswers();
+    EXPECT_FALSE(import->isVisible()) << "the window closes after the import, done or failed";
+    const bool written = filled();
+    if (ToldBy(dialogs, from, {}, messages::ArchiveError) == Told::Failure) {
+        EXPECT_EQ(dialogs.shown().back().what, RecordingDialogs::What::Message);
+        EXPECT_FALSE(written) << "a failed import filled the line";
+        return Told::Failure;
+    }
+    return written ? Told::Success : Told::Nothing;
 }
 
 Told PressExport(RecordingDialogs& dialogs, QWidget* exportWindow)

@@ -5,6 +5,7 @@
 // must hold either what it held before, byte for byte, or the whole new result, with nothing half
 // written and no temporary file left; and the clerk must have been told which.
 #include "core/common/FileCalls.h"
+#include "ui/common/ArticleImportWindow.h"
 #include "ui/platform/Dialogs.h"
 
 #include <QByteArray>
@@ -108,6 +109,18 @@ void LayFile(const QString& path, const QByteArray& bytes);
 // what the clerk was told.
 Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_list<Dialogs::Answer> answers,
            const QStringList& success, const QStringList& failure);
+
+// Runs `act` (a press of "Applica", the closing of a window) whose success says nothing and closes
+// `window`: success when nothing was shown and the window is closed, failure when the default
+// error report of a file showed.
+Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act);
+
+// An article import window (of the invoice or of the transport document) shown for line `tag`,
+// with the article whose code is `code` chosen in its list and `quantity` typed; and the press of
+// "Importa articolo e aggiorna giacenza": success when `filled()` says the line was written,
+// failure when the archive message showed (and then the line must not be filled).
+void ChooseArticleToImport(ArticleImportWindow* import, const QString& tag, const QString& code, const QString& quantity);
+Told LowerStock(RecordingDialogs& dialogs, ArticleImportWindow* import, const std::function<bool()>& filled);
 
 // Presses "cmdEsporta" of an export window as the clerk does (export now, then leave the file
 // unopened) and says what the clerk was told.

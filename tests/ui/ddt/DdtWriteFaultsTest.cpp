@@ -103,10 +103,7 @@ TEST_F(DdtWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
                                         setText(QStringLiteral("txtTelVen"), QStringLiteral("02 5678"));
                                     },
                                     [this] {
-                                        const size_t from = platform.dialogs.shown().size();
-                                        window->close();
-                                        // Success is silent: no message, and the window is closed.
-                                        return ToldSilently(platform.dialogs, from, messages::FileError, !window->isVisible());
+                                        return ClosesSilently(platform.dialogs, window.get(), [this] { window->close(); });
                                     }});
 }
 
@@ -138,11 +135,9 @@ TEST_F(DdtWriteFaults, TheNumberingStartIsStoredOrTheFailureIsTold)
                                         numbering->start()->setText(QStringLiteral("40"));
                                     },
                                     [&] {
-                                        const size_t from = platform.dialogs.shown().size();
-                                        numbering->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
-                                        // Success is silent: no message, and the window is closed.
-                                        return ToldSilently(platform.dialogs, from, messages::FileError,
-                                                            !numbering->isVisible());
+                                        return ClosesSilently(platform.dialogs, numbering.get(), [&] {
+                                            numbering->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+                                        });
                                     }});
 }
 

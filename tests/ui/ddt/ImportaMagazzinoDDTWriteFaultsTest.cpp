@@ -59,30 +59,11 @@ protected:
         ASSERT_TRUE(SetTextOf(window->findChild<QWidget*>(QStringLiteral("txtDescBene12")), QString()));
         platform.dialogs.dropAnswers();
         import = std::make_unique<TfrmImportaMagazzinoDDT>(window.get());
-        import->memory()->setText(QStringLiteral("linea12"));
-        import->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(import.get()));
-        import->searchButton()->click();
-        ListBox* list = import->list();
-        const int row = list->lines().indexOf(QRegularExpression(QStringLiteral("^VT-010.*")));
-        ASSERT_GE(row, 0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-        import->quantity()->setText(QStringLiteral("2,5"));
+        ChooseArticleToImport(import.get(), QStringLiteral("linea12"), QStringLiteral("VT-010"), QStringLiteral("2,5"));
     }
     Told lowerStock()
     {
-        const size_t from = platform.dialogs.shown().size();
-        platform.dialogs.answer(Dialogs::Answer::Ok);
-        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
-        platform.dialogs.dropAnswers();
-        EXPECT_FALSE(import->isVisible()) << "the window closes after the import, done or failed";
-        const bool filled = description() == QStringLiteral("Viti M6 zincate, scatola da 100");
-        if (ToldBy(platform.dialogs, from, {}, messages::ArchiveError) == Told::Failure) {
-            EXPECT_EQ(platform.dialogs.shown().back().what, RecordingDialogs::What::Message);
-            EXPECT_FALSE(filled) << "a failed import filled the line";
-            return Told::Failure;
-        }
-        return filled ? Told::Success : Told::Nothing;
+        return LowerStock(platform.dialogs, import.get(), [this] { return description() == QStringLiteral("Viti M6 zincate, scatola da 100"); });
     }
 
     std::unique_ptr<TfrmDDT> window;

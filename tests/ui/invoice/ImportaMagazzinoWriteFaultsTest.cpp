@@ -40,30 +40,11 @@ protected:
         setText(QStringLiteral("txtDescBene07"), QString());
         platform.dialogs.dropAnswers();
         import = std::make_unique<TfrmImportaMagazzino>(window.get());
-        import->memory()->setText(QStringLiteral("linea07"));
-        import->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(import.get()));
-        import->searchButton()->click();
-        ListBox* list = import->list();
-        const int row = list->lines().indexOf(QRegularExpression(QStringLiteral("^FL-002.*")));
-        ASSERT_GE(row, 0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-        import->quantity()->setText(QStringLiteral("2,5"));
+        ChooseArticleToImport(import.get(), QStringLiteral("linea07"), QStringLiteral("FL-002"), QStringLiteral("2,5"));
     }
     Told lowerStock()
     {
-        const size_t from = platform.dialogs.shown().size();
-        platform.dialogs.answer(Dialogs::Answer::Ok);
-        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
-        platform.dialogs.dropAnswers();
-        EXPECT_FALSE(import->isVisible()) << "the window closes after the import, done or failed";
-        const bool filled = text(QStringLiteral("txtDescBene07")) == QStringLiteral("Filtro olio");
-        if (ToldBy(platform.dialogs, from, {}, messages::ArchiveError) == Told::Failure) {
-            EXPECT_EQ(platform.dialogs.shown().back().what, RecordingDialogs::What::Message);
-            EXPECT_FALSE(filled) << "a failed import filled the line";
-            return Told::Failure;
-        }
-        return filled ? Told::Success : Told::Nothing;
+        return LowerStock(platform.dialogs, import.get(), [this] { return text(QStringLiteral("txtDescBene07")) == QStringLiteral("Filtro olio"); });
     }
 
     std::unique_ptr<TfrmImportaMagazzino> import;

@@ -138,9 +138,9 @@ protected:
     // closes either way.
     Told apply(QWidget* settings)
     {
-        const size_t from = platform.dialogs.shown().size();
-        settings->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
-        return ToldSilently(platform.dialogs, from, messages::FileError, !settings->isVisible());
+        return ClosesSilently(platform.dialogs, settings, [settings] {
+            settings->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+        });
     }
 };
 
@@ -160,9 +160,7 @@ TEST_F(InvoiceWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
                                         setText(QStringLiteral("txtTelefonoDitta"), QStringLiteral("0922654321"));
                                     },
                                     [this] {
-                                        const size_t from = platform.dialogs.shown().size();
-                                        window->close();
-                                        return ToldSilently(platform.dialogs, from, messages::FileError, !window->isVisible());
+                                        return ClosesSilently(platform.dialogs, window.get(), [this] { window->close(); });
                                     }});
 }
 
