@@ -17,22 +17,6 @@ void WriteFixedText(char* field, int width, const QString& text)
     std::memcpy(field + 1, bytes.constData(), size_t(bytes.size()));
 }
 
-QByteArrayView StoredFixedText(const char* field, int width)
-{
-    int length = static_cast<unsigned char>(field[0]);
-    if (length > width)
-        length = width;
-    // Trimmed on the bytes: in Windows-1252 exactly the bytes up to 0x20 decode to the characters
-    // that Trim removes.
-    const unsigned char* text = reinterpret_cast<const unsigned char*>(field + 1);
-    int begin = 0;
-    while (begin < length && text[begin] <= 0x20)
-        ++begin;
-    while (length > begin && text[length - 1] <= 0x20)
-        --length;
-    return QByteArrayView(field + 1 + begin, length - begin);
-}
-
 QString ReadFixedText(const char* field, int width)
 {
     // Records are read by the thousand: a blank text allocates nothing, a filled one is decoded once.

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavorin {
 
 namespace {
@@ -45,21 +49,66 @@ void EncodeWindows1252Into(QStringView text, char* out)
     }
 }
 
+namespace {
+
+// Bytes 0x80..0x9F of the first `length` bytes become their characters; the rest is widened.
+void fixHighBytes(const unsigned char* from, qsizetype length, char16_t* to)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        if (from[i] >= 0x80 && from[i] <= 0x9F)
+            to[i] = kHigh[from[i] - 0x80];
+    }
+}
+
+} // namespace
+
 void DecodeWindows1252Into(const char* bytes, qsizetype length, QChar* out)
 {
     char16_t* to = reinterpret_cast<char16_t*>(out);
     const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
-    unsigned char high = 0;
-    for (qsizetype i = 0; i < length; ++i) { // the common case, widened byte for byte
+    // The common case, widened byte for byte: sixteen at a time where the processor can, since a
+    // browse or a list widens every text of thousands of records.
+    qsizetype i = 0;
+    unsigned high = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi8(sixteen, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_unpackhi_epi8(sixteen, zero));
+        high |= unsigned(_mm_movemask_epi8(sixteen));
+    }
+    high = high ? 0x80 : 0;
+#endif
+    for (; i < length; ++i) {
         to[i] = from[i];
         high |= from[i];
     }
-    if (high & 0x80) {
-        for (qsizetype i = 0; i < length; ++i) {
-            if (from[i] >= 0x80 && from[i] <= 0x9F)
-                to[i] = kHigh[from[i] - 0x80];
-        }
+    if (high & 0x80)
+        fixHighBytes(from, length, to);
+}
+
+void DecodeWindows1252IntoPadded(const char* bytes, qsizetype length, QChar* out)
+{
+#if defined(__SSE2__)
+    char16_t* to = reinterpret_cast<char16_t*>(out);
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
+    const __m128i zero = _mm_setzero_si128();
+    unsigned high = 0;
+    for (qsizetype i = 0; i < length; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi8(sixteen, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_unpackhi_epi8(sixteen, zero));
+        unsigned chunk = unsigned(_mm_movemask_epi8(sixteen));
+        if (length - i < 16)
+            chunk &= (1u << (length - i)) - 1; // the bytes past the text do not count
+        high |= chunk;
     }
+    if (high)
+        fixHighBytes(from, length, to);
+#else
+    DecodeWindows1252Into(bytes, length, out);
+#endif
 }
 
 QString DecodeWindows1252(const char* bytes, int length)

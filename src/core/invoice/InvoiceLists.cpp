@@ -54,17 +54,23 @@ QString InvoiceListLine(const InvoiceTexts& invoice)
 
 bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
 {
+    InvoiceTexts texts;
     return ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
-        visit(InvoiceRecord::Decode(record), index + 1);
+        InvoiceRecord::Decode(record, texts);
+        visit(texts, index + 1);
     });
 }
 
 bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
                     const std::function<void(const InvoiceTexts&, qint64 position)>& visit, qint64* counted)
 {
+    InvoiceTexts texts;
     return ForEachRecordData(
         path, InvoiceRecordSize,
-        [&](const char* record, qint64 index) { visit(InvoiceRecord::DecodeFields(record, fields), index + 1); },
+        [&](const char* record, qint64 index) {
+            InvoiceRecord::DecodeFields(record, fields, texts);
+            visit(texts, index + 1);
+        },
         nullptr, counted);
 }
 
@@ -149,8 +155,10 @@ InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path)
 {
     InvoiceLookup lookup;
     const QString wanted = Trim(chosen);
+    InvoiceTexts texts;
     lookup.ok = ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
-        if (Trim(InvoiceListLine(InvoiceRecord::DecodeFields(record, InvoiceListFields::Line()))) == wanted)
+        InvoiceRecord::DecodeFields(record, InvoiceListFields::Line(), texts);
+        if (Trim(InvoiceListLine(texts)) == wanted)
             lookup.invoice = ChosenInvoice{InvoiceRecord(QByteArray(record, InvoiceRecordSize)), index + 1};
     });
     return lookup;

@@ -4,7 +4,9 @@
 #include "core/common/FixedText.h"
 #include "core/common/Windows1252.h"
 #include "core/common/GoodsLineBlock.h"
+#include "core/common/SharedTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -80,6 +82,11 @@ struct Schema {
     QString controlNames; // the characters of every control name, which `controls` views
     std::vector<QString> controls;
     std::vector<int> flagIndex; // indexes of the flag fields, in stored order
+    // Where each field lies, packed tight: decoding walks every field of thousands of records.
+    struct Span {
+        quint16 offset, width;
+    };
+    std::vector<Span> spans;
 };
 
 Schema buildSchema()
@@ -113,6 +120,8 @@ Schema buildSchema()
             s.flagIndex.push_back(i);
     }
     PackNames(s.controls, s.controlNames);
+    for (const FieldSpec& f : l.fields())
+        s.spans.push_back({quint16(f.offset), quint16(f.width)});
     return s;
 }
 
@@ -154,28 +163,50 @@ namespace {
 template <typename EachField>
 void decodeInto(quint16* bounds, QString& chars, const char* data, EachField each)
 {
-    const std::vector<FieldSpec>& fields = schema().layout.fields();
-    // First the stored bytes of every text, then one buffer for all of them.
-    std::array<QByteArrayView, InvoiceFieldCount> stored;
-    qsizetype total = 0;
+    const std::vector<Schema::Span>& spans = schema().spans;
+    // First the fields whose length byte is not zero, gathered without a branch on the stored
+    // bytes: most of the 50 goods lines are empty, and no processor foresees which of 473 fields
+    // are.
+    std::array<int, InvoiceFieldCount> filled; // left uninitialized: only the first `count` are read
+    int count = 0;
+    qsizetype most = 0;
+    int last = -1;
+    bool ascending = true;
     each([&](int i) {
-        const FieldSpec& f = fields[size_t(i)];
-        if (data[f.offset] != 0) { // most of the 50 goods lines are empty
-            stored[size_t(i)] = StoredFixedText(data + f.offset, f.width);
-            total += stored[size_t(i)].size();
-        }
+        const Schema::Span span = spans[size_t(i)];
+        filled[size_t(count)] = i;
+        count += data[span.offset] != 0;
+        most += span.width;
+        ascending = ascending && i > last;
+        last = i;
     });
-    chars = QString(total, Qt::Uninitialized);
-    QChar* out = chars.data();
-    quint16 at = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        bounds[i] = at;
-        if (!stored[i].isEmpty()) {
-            DecodeWindows1252Into(stored[i].data(), stored[i].size(), out + at);
-            at = quint16(at + stored[i].size());
-        }
+    if (!ascending) { // the texts lie in the buffer in field order, each field once
+        std::sort(filled.begin(), filled.begin() + count);
+        count = int(std::unique(filled.begin(), filled.begin() + count) - filled.begin());
     }
-    bounds[stored.size()] = at;
+    // The buffer of the record decoded before serves again when nobody else holds it. Texts are
+    // widened sixteen bytes at a time, each over the slack the one before left behind; a text too
+    // near the record's end to be read past is widened alone.
+    const qsizetype room = most + Windows1252Padding;
+    if (chars.size() < room || !chars.isDetached())
+        chars = QString(room, Qt::Uninitialized);
+    QChar* const out = chars.data();
+    const char* const end = data + InvoiceRecordSize;
+    quint16 at = 0;
+    int next = 0; // the first field whose bound is not yet set
+    for (int k = 0; k < count; ++k) {
+        const int field = filled[size_t(k)];
+        const Schema::Span span = spans[size_t(field)];
+        const QByteArrayView bytes = StoredFixedText(data + span.offset, span.width);
+        std::fill(bounds + next, bounds + field + 1, at);
+        next = field + 1;
+        if (end - bytes.data() >= bytes.size() + Windows1252Padding)
+            DecodeWindows1252IntoPadded(bytes.data(), bytes.size(), out + at);
+        else
+            DecodeWindows1252Into(bytes.data(), bytes.size(), out + at);
+        at = quint16(at + bytes.size());
+    }
+    std::fill(bounds + next, bounds + InvoiceFieldCount + 1, at);
 }
 
 } // namespace
@@ -185,21 +216,38 @@ InvoiceTexts InvoiceRecord::decode() const { return Decode(bytes().constData());
 InvoiceTexts InvoiceRecord::Decode(const char* data)
 {
     InvoiceTexts texts;
-    decodeInto(texts.m_bounds.data(), texts.m_chars, data, [](auto visit) {
+    Decode(data, texts);
+    return texts;
+}
+
+void InvoiceRecord::Decode(const char* record, InvoiceTexts& into)
+{
+    decodeInto(into.m_bounds.data(), into.m_chars, record, [](auto visit) {
         for (int i = 0; i < InvoiceFieldCount; ++i)
             visit(i);
     });
-    return texts;
 }
 
 InvoiceTexts InvoiceRecord::DecodeFields(const char* record, const std::vector<int>& fields)
 {
     InvoiceTexts texts;
-    decodeInto(texts.m_bounds.data(), texts.m_chars, record, [&fields](auto visit) {
+    DecodeFields(record, fields, texts);
+    return texts;
+}
+
+void InvoiceRecord::DecodeFields(const char* record, const std::vector<int>& fields, InvoiceTexts& into)
+{
+    if (fields.size() > size_t(InvoiceFieldCount)) { // some named twice: each is decoded once
+        std::vector<int> distinct = fields;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        DecodeFields(record, distinct, into);
+        return;
+    }
+    decodeInto(into.m_bounds.data(), into.m_chars, record, [&fields](auto visit) {
         for (int i : fields)
             visit(i);
     });
-    return texts;
 }
 
 InvoiceRecord InvoiceRecordFromForm(const FormTexts& form)
@@ -244,7 +292,12 @@ std::vector<FormWrite> InvoiceFormWrites(const char* data)
     static const Flag recipient[2] = {flag(kRecipient.first), flag(kRecipient.second)};
     static const Flag paidFlag = flag(kPaid);
     const auto flagOf = [&](const Flag& f) { return ReadYesNoFlag(data + fields[size_t(f.index)].offset); };
-    const auto stored = [&](size_t i) { return StoredFixedText(data + fields[i].offset, fields[i].width); };
+    const std::vector<Schema::Span>& spans = s.spans;
+    const auto stored = [&](size_t i) {
+        const Schema::Span span = spans[i];
+        return data[span.offset] == 0 ? QByteArrayView() : StoredFixedText(data + span.offset, span.width);
+    };
+    SharedTexts decoded;
     std::vector<FormWrite> writes;
     writes.reserve(fields.size() + 8);
     // The goods lines are stored column by column, and a column often holds one text line after
@@ -253,10 +306,12 @@ std::vector<FormWrite> InvoiceFormWrites(const char* data)
         QByteArrayView before;
         for (size_t i = from; i < to; ++i) {
             const QByteArrayView bytes = stored(i);
-            if (i > from && !bytes.isEmpty() && bytes == before)
-                writes.push_back({s.controls[i], writes.back().text});
+            if (bytes.isEmpty())
+                writes.emplace_back(s.controls[i], QString());
+            else if (i > from && bytes == before)
+                writes.emplace_back(s.controls[i], writes.back().text);
             else
-                writes.push_back({s.controls[i], DecodeWindows1252(bytes.data(), int(bytes.size()))});
+                writes.emplace_back(s.controls[i], decoded.decode(bytes));
             before = bytes;
         }
     };

@@ -53,6 +53,9 @@ public:
     static InvoiceTexts DecodeFields(const char* record, const std::vector<int>& fields);
     // Every stored value of a record's bytes (InvoiceRecordSize of them).
     static InvoiceTexts Decode(const char* record);
+    // The same into `into`, whose buffer serves again: a list decodes thousands of records in a row.
+    static void DecodeFields(const char* record, const std::vector<int>& fields, InvoiceTexts& into);
+    static void Decode(const char* record, InvoiceTexts& into);
     // The index of a field in the layout; throws std::out_of_range for a name not in the layout.
     static int FieldIndex(const QString& name);
 };

@@ -268,6 +268,42 @@ TEST(InvoiceRecord, HandWrittenRecordDecodesToEveryStoredValue)
     EXPECT_EQ(shown.value("chkSaldata"), "1");
 }
 
+TEST(InvoiceRecord, AListDecodesOnlyItsFieldsInAnyOrderAndRecordAfterRecordIntoOneBuffer)
+{
+    FormTexts form = newInvoiceForm();
+    form.set(QStringLiteral("txtNumero"), QStringLiteral("00042"));
+    form.set(QStringLiteral("txtComuneCliente"), QStringLiteral("Forlì"));
+    form.set(QStringLiteral("txtDescBene01"), QStringLiteral("Pneumatico 205/55 R16 91V estivo, montaggio"));
+    form.set(QStringLiteral("lblTotFattura"), QStringLiteral("1.220,00"));
+    form.set(QStringLiteral("lblDesc03"), QStringLiteral("Ordine del cliente")); // near the record's end
+    const InvoiceRecord first = InvoiceRecordFromForm(form);
+    form.set(QStringLiteral("txtNumero"), QStringLiteral("7"));
+    form.set(QStringLiteral("txtComuneCliente"), QString());
+    const InvoiceRecord second = InvoiceRecordFromForm(form);
+
+    const auto index = [](const char* name) { return InvoiceRecord::FieldIndex(QLatin1String(name)); };
+    // Out of order and one named twice, as a caller may list them.
+    const std::vector<int> fields = {index("lblDesc03"), index("Numero"), index("lblTotFattura"),
+                                     index("ComuneCliente"), index("Numero"), index("DescBene01")};
+    InvoiceTexts texts;
+    InvoiceTexts kept;
+    for (const InvoiceRecord* record : {&first, &second}) {
+        InvoiceRecord::DecodeFields(record->bytes().constData(), fields, texts);
+        const InvoiceTexts whole = record->decode();
+        for (int i = 0; i < InvoiceFieldCount; ++i) {
+            const bool listed = std::find(fields.begin(), fields.end(), i) != fields.end();
+            EXPECT_EQ(texts[i].toString(), listed ? whole[i].toString() : QString())
+                << InvoiceRecord::Layout().fields()[size_t(i)].name.toStdString();
+        }
+        if (record == &first)
+            kept = texts; // a list that keeps a record's texts keeps them as they were
+    }
+    EXPECT_EQ(kept.text(QStringLiteral("Numero")), QStringLiteral("00042"));
+    EXPECT_EQ(kept.text(QStringLiteral("ComuneCliente")), QStringLiteral("Forlì"));
+    EXPECT_EQ(texts.text(QStringLiteral("Numero")), QStringLiteral("7"));
+    EXPECT_EQ(texts.text(QStringLiteral("lblDesc03")), QStringLiteral("Ordine del cliente"));
+}
+
 TEST(InvoiceRecord, EveryControlComesBackAsSaved)
 {
     FormTexts form = newInvoiceForm();
