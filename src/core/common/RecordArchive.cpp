@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace tavorin {
@@ -172,6 +173,20 @@ bool ForEachRecord(const QString& path, int recordSize,
         error);
 }
 
+qint64 ReadBlockBytes()
+{
+    // A quarter of a core's second-level cache: the block, and the system's pages it is copied
+    // from, stay in that cache from one read to the next, so the copy writes into lines the cache
+    // already holds and the walk then reads the records from it. A block larger than the cache
+    // costs, on some machines, as much as reading record by record.
+    static const qint64 bytes = [] {
+        const long level2 = ::sysconf(_SC_LEVEL2_CACHE_SIZE);
+        const qint64 quarter = level2 > 0 ? qint64(level2) / 4 : qint64(256) << 10;
+        return std::clamp<qint64>(quarter, qint64(64) << 10, qint64(1) << 20);
+    }();
+    return bytes;
+}
+
 bool ForEachRecordData(const QString& path, int recordSize,
                        const std::function<void(const char* record, qint64 index)>& visit, QString* error,
                        qint64* counted)
@@ -189,8 +204,7 @@ bool ForEachRecordData(const QString& path, int recordSize,
         return fail();
     if (counted)
         *counted = count;
-    // About a megabyte a read: few calls, and the block stays in the processor's cache.
-    const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / recordSize);
+    const qint64 perBlock = std::max<qint64>(1, ReadBlockBytes() / recordSize);
     std::vector<char> block(size_t(std::min(perBlock, std::max<qint64>(count, 1)) * recordSize));
     for (qint64 first = 0; first < count; first += perBlock) {
         const qint64 records = std::min(perBlock, count - first);

@@ -67,5 +67,7 @@ bool ForEachRecord(const QString& path, int recordSize,
 bool ForEachRecordData(const QString& path, int recordSize,
                        const std::function<void(const char* record, qint64 index)>& visit,
                        QString* error = nullptr, qint64* counted = nullptr);
+// The bytes of one read of that walk, which takes a whole number of records, at least one, a time.
+qint64 ReadBlockBytes();
 
 } // namespace tavorin

@@ -37,9 +37,11 @@ void writeRecords(const QString& path, int recordSize, int count, const QByteArr
 TEST(RecordWalk, HandsOverEveryRecordWholeAndInOrderAcrossTheReads)
 {
     QTemporaryDir dir;
-    // Sizes around one read of about a megabyte: one record, some records, several reads.
-    for (const auto& [size, count] : {std::pair{300000, 1}, std::pair{300000, 7}, std::pair{21676, 130},
-                                      std::pair{64, 20000}}) {
+    // Sizes around one read: a record larger than it, some such records, records that fill a few
+    // reads with one left over, and many small ones.
+    const int block = int(ReadBlockBytes());
+    for (const auto& [size, count] : {std::pair{block + 4, 1}, std::pair{block + 4, 7},
+                                      std::pair{21676, 3 * (block / 21676) + 1}, std::pair{64, 5 * block / 64 + 3}}) {
         const int recordSize = size; // a lambda below captures it, which clang 14 refuses for a binding
         const QString path = dir.filePath(QStringLiteral("file_%1_%2").arg(recordSize).arg(count));
         writeRecords(path, recordSize, count, QByteArray(recordSize / 2, 'z'));
@@ -68,8 +70,9 @@ TEST(RecordWalk, ARecordAppendedWhileTheListReadsIsNotListed)
     ASSERT_TRUE(other.open());
     qint64 visited = 0;
     ASSERT_TRUE(ForEachRecordData(path, InvoiceRecordSize, [&](const char*, qint64) {
-        if (visited++ == 0) // another workstation appends meanwhile
+        if (visited++ == 0) { // another workstation appends meanwhile
             ASSERT_TRUE(other.append(StoredInvoice{"00003", "12/01/2024", "300,00"}.record().bytes()));
+        }
     }));
     EXPECT_EQ(visited, 2);
     EXPECT_EQ(other.count(), 3);
