@@ -307,11 +307,11 @@ std::vector<FormWrite> InvoiceFormWrites(const char* data)
         for (size_t i = from; i < to; ++i) {
             const QByteArrayView bytes = stored(i);
             if (bytes.isEmpty())
-                writes.emplace_back(s.controls[i], QString());
+                writes.push_back({s.controls[i], QString()});
             else if (i > from && bytes == before)
-                writes.emplace_back(s.controls[i], writes.back().text);
+                writes.push_back({s.controls[i], writes.back().text});
             else
-                writes.emplace_back(s.controls[i], decoded.decode(bytes));
+                writes.push_back({s.controls[i], decoded.decode(bytes)});
             before = bytes;
         }
     };
