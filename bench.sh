@@ -25,10 +25,7 @@ for program in "$dir"/bin/bench_*; do
   found=1
   name="$(basename "$program")"
   echo "Running $name..." >&2
-  # The repetitions of all cases run interleaved in a random order, so that a minute in which the
-  # machine is slower slows a case at both its sizes alike instead of one of them.
   "$program" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
-    --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_format=console \
     --benchmark_out="$results/$name.json" --benchmark_out_format=json >"$results/$name.log" 2>&1 || {
     echo "$name failed:" >&2

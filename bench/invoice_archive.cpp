@@ -104,10 +104,11 @@ void registerCases()
 {
     bench::RegisterPlainRead(kArchive, kInvoices, InvoiceRecordSize, archivePath);
 
+    // First of the cases, so that the memory it finds is the window's and not what other cases
+    // left to the allocator.
     // The search window as the clerk sees it: opened, "Cerca" with every filter blank, the list
     // filled and shown, the window closed. The resident memory with the list on screen is kept as
-    // the counter "resident MB"; the repetitions of the cases run interleaved, so it also holds
-    // what the cases run before it left to the allocator.
+    // the counter "resident MB".
     bench::RegisterCase(kArchive, "search window", kInvoices, [](benchmark::State& state, int invoices) {
         DataFolder::set(archiveFolder(invoices));
         long long resident = 0;

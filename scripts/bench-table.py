@@ -70,11 +70,7 @@ def read_runs(paths, failed=None):
     for path in paths:
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
-        # The repetitions ran interleaved: the cases are put back in the order they were registered.
-        benchmarks = data.get("benchmarks", [])
-        benchmarks = sorted(benchmarks, key=lambda b: (b.get("family_index", 0),
-                                                       b.get("per_family_instance_index", 0)))
-        for b in benchmarks:
+        for b in data.get("benchmarks", []):
             if b.get("error_occurred"):
                 print(f"{b['name']}: {b.get('error_message', 'failed')}", file=sys.stderr)
                 if failed is not None and b.get("run_name", b["name"]) not in failed:
