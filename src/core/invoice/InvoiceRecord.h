@@ -48,8 +48,9 @@ public:
 
     // Every stored value at once.
     InvoiceTexts decode() const;
-    // Only the fields `fields` (indexes of the layout, ascending) of a record's bytes; every other
-    // field reads as empty. For the lists, which show or filter a few fields of each invoice.
+    // Only the fields `fields` of a record's bytes (indexes of the layout, in any order; one named
+    // twice is decoded once); every other field reads as empty. For the lists, which show or
+    // filter a few fields of each invoice.
     static InvoiceTexts DecodeFields(const char* record, const std::vector<int>& fields);
     // Every stored value of a record's bytes (InvoiceRecordSize of them).
     static InvoiceTexts Decode(const char* record);
