@@ -4,7 +4,11 @@
 # the plain read of the same file, their ratio, the case's growth, its growth over the growth of the
 # archive's bare block read, and whether it meets its targets (see scripts/bench-table.py). Exits
 # with 2 when a case misses a target.
-#   BENCH_REPETITIONS  runs of each case; the table takes the median (5 by default)
+# Every program is run once per pass, and the passes follow each other: the runs of one case lie a
+# whole pass apart, so that a slower stretch of a shared machine, which lasts seconds to a minute,
+# falls on one run of a case and not on all of them; the table works out each ratio and growth
+# within a pass, where the times it divides were taken seconds apart.
+#   BENCH_REPETITIONS  passes, hence runs of each case; the table takes the median (5 by default)
 #   BENCH_FILTER       a regular expression of the cases to run (all by default)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,23 +23,26 @@ rm -rf "$results"
 mkdir -p "$results"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-found=0
+programs=()
 for program in "$dir"/bin/bench_*; do
-  [ -x "$program" ] || continue
-  found=1
-  name="$(basename "$program")"
-  echo "Running $name..." >&2
-  "$program" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true --benchmark_format=console \
-    --benchmark_out="$results/$name.json" --benchmark_out_format=json >"$results/$name.log" 2>&1 || {
-    echo "$name failed:" >&2
-    tail -n 20 "$results/$name.log" >&2
-    exit 1
-  }
+  if [ -x "$program" ]; then programs+=("$program"); fi
 done
-if [ "$found" -eq 0 ]; then
+if [ "${#programs[@]}" -eq 0 ]; then
   echo "No benchmark program in $dir/bin" >&2
   exit 1
 fi
+
+for pass in $(seq 1 "$repetitions"); do
+  for program in "${programs[@]}"; do
+    name="$(basename "$program")"
+    echo "Pass $pass of $repetitions: $name..." >&2
+    "$program" --benchmark_filter="$filter" --benchmark_format=console \
+      --benchmark_out="$results/$name.$pass.json" --benchmark_out_format=json >"$results/$name.$pass.log" 2>&1 || {
+      echo "$name failed:" >&2
+      tail -n 20 "$results/$name.$pass.log" >&2
+      exit 1
+    }
+  done
+done
 
 python3 scripts/bench-table.py "$results"/*.json

@@ -2,10 +2,10 @@
 // against, and one way of naming and sizing the cases so that ./bench.sh can pair them up.
 //
 // Every case is registered as "<archive>/<case>/<records>" at a base size and at four times it;
-// the yardstick of an archive is the case "plain read" at the same sizes. ./bench.sh divides a
-// case's time by the plain read of the same records (ratio), its time at four times the records
-// by its time at the base size (growth), and that growth by the growth of the archive's "block
-// read" (growth over the read).
+// the yardstick of an archive is the case "plain read" at the same sizes. Within each of its
+// passes, ./bench.sh divides a case's time by the plain read of the same records (ratio), its time
+// at four times the records by its time at the base size (growth), and that growth by the growth
+// of the archive's "block read" (growth over the read).
 #pragma once
 
 #include "core/common/HeapPolicy.h"

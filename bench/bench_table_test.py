@@ -23,6 +23,13 @@ def results(archive, times):
     return {"benchmarks": benchmarks}
 
 
+def one_pass(archive, times):
+    """A bench_* program's JSON from one pass of ./bench.sh: each case run once, no aggregates."""
+    return {"benchmarks": [{"name": f"{archive}/{name}", "run_name": f"{archive}/{name}", "run_type": "iteration",
+                            "real_time": ms, "time_unit": "ms", "resident MB": ms}
+                           for name, ms in times.items()]}
+
+
 # The invoices' block read grows 6.0 times, past 4.5: a case may grow up to 1.15 * 6.0 = 6.9.
 INVOICES = {
     "plain read/10": 10.0, "plain read/40": 60.0,
@@ -41,13 +48,16 @@ CUSTOMERS = {
 
 
 class BenchTableJudgement(unittest.TestCase):
-    def run_table(self, *archives):
+    def run_table(self, *archives, files=None):
+        """The table of `archives` ((archive, times), one file of medians each), or of `files`
+        (file name -> JSON, as the passes of ./bench.sh write them)."""
+        files = files or {archive + ".json": results(archive, times) for archive, times in archives}
         with tempfile.TemporaryDirectory() as folder:
             paths = []
-            for archive, times in archives:
-                path = os.path.join(folder, archive + ".json")
+            for name, content in files.items():
+                path = os.path.join(folder, name)
                 with open(path, "w", encoding="utf-8") as f:
-                    json.dump(results(archive, times), f)
+                    json.dump(content, f)
                 paths.append(path)
             done = subprocess.run([sys.executable, SCRIPT, *paths], capture_output=True, text=True)
         # The columns are where the rule under the header puts them.
@@ -88,6 +98,48 @@ class BenchTableJudgement(unittest.TestCase):
         done, _ = self.run_table(("customers", meeting))
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertEqual(done.stdout.splitlines()[-1], "Every case met its targets.")
+
+    def test_the_passes_are_taken_at_the_median_of_each_case_so_one_slow_pass_does_not_decide(self):
+        meeting = {k: v for k, v in CUSTOMERS.items() if not k.startswith("export grid")}
+        slow = dict(meeting, **{"search blank/40": 30.0})       # growth 6.1: this pass alone would miss
+        slower = dict(meeting, **{"search blank/10": 2.0, "search blank/40": 40.0})
+        cases = [
+            # the passes, in the order run; the search's time at 40 records, its growth, its verdict
+            ("one slow pass of three", [meeting, slow, meeting], "19.6", "4.00", "yes"),
+            # Of four runs the median is the mean of the middle two: (19.6 + 30.0) / 2 at 40 records,
+            # 4.9 at 10, where the slow pass was fast.
+            ("two slow passes of four", [slow, meeting, slower, meeting], "24.8", "5.06",
+             "no: ratio > 5, growth > 4.50"),
+        ]
+        for name, passes, at_40, growth, verdict in cases:
+            with self.subTest(name):
+                files = {f"bench_customer_archive.{n}.json": one_pass("customers", times)
+                         for n, times in enumerate(passes, 1)}
+                done, rows = self.run_table(files=files)
+                row = rows[("customers/search blank", 40)]
+                self.assertEqual([row[2], row[5], row[7]], [at_40, growth, verdict], done.stdout + done.stderr)
+                # A counter is the median of its runs too.
+                self.assertIn(f"customers/search blank/40: resident MB {at_40}", done.stdout)
+
+    def test_ratio_and_growth_are_taken_within_each_pass_where_the_machine_drifts_between_passes(self):
+        # The machine runs at full speed, at half speed, then a pass where the search ran in a
+        # slower stretch than its base size and the plain read: within every pass the search is
+        # 4.9 times the read and grows 4.0 times, except in that one.
+        passes = [
+            {"plain read/10": 1.0, "plain read/40": 4.0, "search blank/10": 4.9, "search blank/40": 19.6},
+            {"plain read/10": 2.0, "plain read/40": 8.0, "search blank/10": 9.8, "search blank/40": 39.2},
+            {"plain read/10": 1.25, "plain read/40": 5.0, "search blank/10": 5.0, "search blank/40": 35.0},
+        ]
+        files = {f"bench_customer_archive.{n}.json":
+                 one_pass("customers", dict(times, **{"block read/10": times["plain read/10"],
+                                                      "block read/40": times["plain read/40"]}))
+                 for n, times in enumerate(passes, 1)}
+        done, rows = self.run_table(files=files)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        # The medians of the times alone would give a ratio of 35.0 / 5.0 = 7.0 and a growth of
+        # 35.0 / 5.0 = 7.0, and miss both targets.
+        self.assertEqual(rows[("customers/search blank", 40)][2:],
+                         ["35.0", "5.0", "4.90", "4.00", "1.00", "yes"])
 
 
 if __name__ == "__main__":

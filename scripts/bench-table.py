@@ -2,7 +2,11 @@
 """Prints the table of ./bench.sh from the JSON files of the bench_* programs, and judges it.
 
 Every case is named "<archive>/<case>/<records>"; the yardstick of an archive is its case
-"plain read" at the same number of records. A case run several times is taken at its median.
+"plain read" at the same number of records. ./bench.sh runs every program once per pass, one
+result file each; a file may also hold a program's own repetitions, of which it takes the median.
+A case's time is the median of its passes. Its ratio and growth are worked out within each pass,
+from times taken seconds apart, and the table shows their median: a slower stretch of a shared
+machine that lasts a pass then weighs on a case and on what it is measured against alike.
 
 Each case is judged on two targets:
 - its ratio (time / plain read) at every size, against the target of its archive and case;
@@ -59,15 +63,21 @@ def to_ms(time, unit):
     return time * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
 
 
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
 def read_runs(paths, failed=None):
-    """(archive, case, records) -> (milliseconds, counters), in the order the programs ran them.
-    The names of the runs that failed are added to `failed`."""
+    """(archive, case, records) -> {pass: (milliseconds, counters)}, in the order the cases first
+    ran; each file is a pass. The names of the runs that failed are added to `failed`."""
     runs = {}
     skip = {"name", "run_name", "run_type", "aggregate_name", "aggregate_unit", "family_index",
             "per_family_instance_index", "repetitions", "repetition_index", "threads", "iterations",
             "real_time", "cpu_time", "time_unit", "items_per_second", "bytes_per_second",
             "error_occurred", "error_message"}
-    for path in paths:
+    for pass_index, path in enumerate(paths):
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
         for b in data.get("benchmarks", []):
@@ -76,7 +86,7 @@ def read_runs(paths, failed=None):
                 if failed is not None and b.get("run_name", b["name"]) not in failed:
                     failed.append(b.get("run_name", b["name"]))
                 continue
-            # The median of repeated runs, or the only run.
+            # Of a program's own repetitions, their median; else its one run.
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
             parts = b.get("run_name", b["name"]).split("/")
@@ -84,29 +94,48 @@ def read_runs(paths, failed=None):
                 continue
             key = ("/".join(parts[:-2]), parts[-2], int(parts[-1]))
             counters = {k: v for k, v in b.items() if k not in skip and isinstance(v, (int, float))}
-            runs[key] = (to_ms(b["real_time"], b["time_unit"]), counters)
+            runs.setdefault(key, {})[pass_index] = (to_ms(b["real_time"], b["time_unit"]), counters)
     return runs
 
 
-def growth_of(runs, archive, case, records):
-    """The case's time at `records` over its time at a quarter of them, or None."""
+def median_time(passes):
+    return median([ms for ms, _ in passes.values()]) if passes else None
+
+
+def median_counters(passes):
+    names = sorted({name for _, counters in passes.values() for name in counters})
+    return {name: median([c[name] for _, c in passes.values() if name in c]) for name in names}
+
+
+def median_quotient(over, under):
+    """The median, over the passes that ran both, of `over`'s time divided by `under`'s; or None."""
+    quotients = [over[p][0] / under[p][0] for p in over if p in under and under[p][0] > 0]
+    return median(quotients) if quotients else None
+
+
+def growths(runs, archive, case, records):
+    """{pass: the case's time at `records` / its time at a quarter of them}, for each pass."""
     if records % GROWTH_FACTOR:
-        return None
-    now = runs.get((archive, case, records))
-    base = runs.get((archive, case, records // GROWTH_FACTOR))
-    return now[0] / base[0] if now and base and base[0] > 0 else None
+        return {}
+    now = runs.get((archive, case, records), {})
+    base = runs.get((archive, case, records // GROWTH_FACTOR), {})
+    return {p: now[p][0] / base[p][0] for p in now if p in base and base[p][0] > 0}
 
 
 def judge(runs):
     """The table's rows and the names of the cases that missed a target, in the order run."""
     rows = []
     missed = []
-    for (archive, case, records), (ms, _) in runs.items():
+    for (archive, case, records), passes in runs.items():
+        ms = median_time(passes)
         plain = runs.get((archive, PLAIN_READ, records))
-        ratio = ms / plain[0] if plain and plain[0] > 0 and case != PLAIN_READ else None
-        growth = growth_of(runs, archive, case, records)
-        read_growth = growth_of(runs, archive, BLOCK_READ, records)
-        over_read = growth / read_growth if growth is not None and read_growth and case != BLOCK_READ else None
+        ratio = median_quotient(passes, plain) if plain and case != PLAIN_READ else None
+        grew = growths(runs, archive, case, records)
+        read_grew = growths(runs, archive, BLOCK_READ, records)
+        growth = median(list(grew.values())) if grew else None
+        read_growth = median(list(read_grew.values())) if read_grew else None
+        over_reads = [grew[p] / read_grew[p] for p in grew if p in read_grew and read_grew[p] > 0]
+        over_read = median(over_reads) if over_reads and case != BLOCK_READ else None
 
         faults = []
         target = ratio_target(archive, case)
@@ -120,7 +149,7 @@ def judge(runs):
             missed.append(f"{archive}/{case}")
 
         fmt = lambda v: f"{v:.2f}" if v is not None else ""
-        rows.append([f"{archive}/{case}", str(records), f"{ms:.1f}", f"{plain[0]:.1f}" if plain else "",
+        rows.append([f"{archive}/{case}", str(records), f"{ms:.1f}", f"{median_time(plain):.1f}" if plain else "",
                      fmt(ratio), fmt(growth), fmt(over_read), verdict])
     return rows, missed
 
@@ -141,7 +170,8 @@ def main(paths):
     for r in rows:
         print(line(r))
     notes = [f"{archive}/{case}/{records}: {name} {value:.1f}"
-             for (archive, case, records), (_, counters) in runs.items() for name, value in counters.items()]
+             for (archive, case, records), passes in runs.items()
+             for name, value in median_counters(passes).items()]
     if notes:
         print()
         for n in notes:
