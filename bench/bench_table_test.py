@@ -57,7 +57,7 @@ class BenchTableJudgement(unittest.TestCase):
             for name, content in files.items():
                 path = os.path.join(folder, name)
                 with open(path, "w", encoding="utf-8") as f:
-                    json.dump(content, f)
+                    f.write(content if isinstance(content, str) else json.dumps(content))
                 paths.append(path)
             done = subprocess.run([sys.executable, SCRIPT, *paths], capture_output=True, text=True)
         # The columns are where the rule under the header puts them.
@@ -134,6 +134,8 @@ class BenchTableJudgement(unittest.TestCase):
                  one_pass("customers", dict(times, **{"block read/10": times["plain read/10"],
                                                       "block read/40": times["plain read/40"]}))
                  for n, times in enumerate(passes, 1)}
+        # A program none of whose cases the filter picked leaves an empty file.
+        files["bench_diary_archive.1.json"] = ""
         done, rows = self.run_table(files=files)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         # The medians of the times alone would give a ratio of 35.0 / 5.0 = 7.0 and a growth of

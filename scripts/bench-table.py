@@ -79,7 +79,9 @@ def read_runs(paths, failed=None):
             "error_occurred", "error_message"}
     for pass_index, path in enumerate(paths):
         with open(path, encoding="utf-8") as f:
-            data = json.load(f)
+            text = f.read()
+        # A program none of whose cases BENCH_FILTER picks writes an empty file.
+        data = json.loads(text) if text.strip() else {}
         for b in data.get("benchmarks", []):
             if b.get("error_occurred"):
                 print(f"{b['name']}: {b.get('error_message', 'failed')}", file=sys.stderr)
