@@ -159,7 +159,7 @@ QString InvoiceTexts::text(const QString& name) const { return text(InvoiceRecor
 
 namespace {
 
-// Decodes the fields that `each` names (ascending) into one buffer; the others stay empty.
+// Decodes the fields that `each` names, in any order, into one buffer; the others stay empty.
 template <typename EachField>
 void decodeInto(quint16* bounds, QString& chars, const char* data, EachField each)
 {
