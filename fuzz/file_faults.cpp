@@ -1,6 +1,7 @@
 // The file layer under any sequence of failing file calls: the input decides, call by call, whether
 // the call goes through, fails (no space, I/O error, read-only, interrupted) or, for a write, stores
-// only part of its bytes. Whatever happens, a record append or rewrite and a whole-file write that
+// only part of its bytes; a whole file may have to be written over the old one, in a folder that
+// refuses new files. Whatever happens, a record append or rewrite and a whole-file write that
 // report success leave exactly the new content, and one that reports failure leaves the file byte
 // for byte as it was and no temporary file behind; a rewrite may say instead that the old bytes
 // could not be put back, and only then may the file differ; and a new file may stay behind only
@@ -29,7 +30,8 @@ QStringList Entries(const QString& folder)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Input in(data, size);
-    const int operation = in.number(2); // 0 append, 1 rewrite in place, 2 whole file
+    // 0 append, 1 rewrite in place, 2 whole file, 3 whole file in a folder that refuses new files
+    const int operation = in.number(3);
     const int recordSize = 1 + int(in.number(63));
     const QByteArray old = in.bytes(in.number(400));
     const qint64 index = in.number(8);
@@ -43,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     size_t call = 0;
     bool removalFailed = false; // then a new file may stay behind, and nothing can help it
-    filecalls::SetFaultPlan([&](filecalls::Call kind, size_t bytes) {
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        const filecalls::Call kind = site.call;
+        const size_t bytes = site.bytes;
         filecalls::Verdict verdict;
+        if (operation == 3 && kind == filecalls::Call::Create)
+            return filecalls::Verdict{EACCES};
         if (call >= size_t(plan.size()))
             return verdict;
         const uint8_t b = uint8_t(plan[qsizetype(call++)]);
@@ -74,12 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
 
     bool ok = false;
+    bool damaged = false; // a write that says it could not put the old bytes back
     QString error;
     QByteArray expected;
     const QString path = folder.file(name);
-    if (operation == 2) {
+    if (operation >= 2) {
         expected = record.repeated(1 + int(index));
-        ok = WriteFileAtomically(path, expected, &error);
+        WholeFileWriter writer(path);
+        ok = writer.open() && writer.write(expected.constData(), expected.size()) && writer.commit();
+        error = writer.errorString();
+        damaged = writer.damaged();
     } else {
         RecordFile file(path, recordSize);
         // The records the file holds, known here rather than asked of a file whose calls may fail.
@@ -97,7 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (count > 0)
                     expected.replace(target * recordSize, recordSize, record);
             }
+            // The close is part of the write: a delayed write error is told there.
+            ok = file.close() && ok;
             error = file.errorString();
+            damaged = file.damaged();
         }
     }
     filecalls::SetFaultPlan({});
@@ -105,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray now = folder.readFile(name);
     if (ok) {
         FUZZ_CHECK(now == expected, QStringLiteral("a success left %1 bytes, not the %2 expected").arg(now.size()).arg(expected.size()));
-    } else if (!error.contains(QLatin1String("could not be put back"))) {
+    } else if (!damaged) {
         FUZZ_CHECK(now == old, QStringLiteral("a failure changed the file (%1 bytes, %2 before): %3").arg(now.size()).arg(old.size()).arg(error));
     }
     FUZZ_CHECK(removalFailed || Entries(DataFolder::path()) == entriesBefore, QStringLiteral("a file was left behind"));

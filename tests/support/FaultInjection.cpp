@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -62,6 +64,8 @@ const char* CallName(Call call)
         return "open to read";
     case Call::OpenToWrite:
         return "open to write";
+    case Call::Create:
+        return "create";
     case Call::Read:
         return "read";
     case Call::Write:
@@ -80,23 +84,143 @@ const char* CallName(Call call)
         return "unlink";
     case Call::Lock:
         return "lock";
+    case Call::Allocate:
+        return "allocate";
     }
     return "?";
 }
 
+// The file a path names, the same however it is written: its folder's canonical path and its name.
+QString canonical(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+// The file a descriptor is open on; empty for anything but a regular file or a folder.
+QString pathOf(int fd, bool* folder = nullptr)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        return QString();
+    if (folder)
+        *folder = S_ISDIR(st.st_mode);
+    char link[4096];
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(proc.c_str(), link, sizeof link - 1);
+    if (n <= 0)
+        return QString();
+    return QFile::decodeName(QByteArray(link, int(n)));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
+
+void DurableFiles::see(const filecalls::CallSite& site)
+{
+    if (site.call == Call::Create && site.path) {
+        const QString path = canonical(QFile::decodeName(site.path));
+        if (!QFileInfo::exists(path) && !m_created.count(path)) {
+            m_created[path] = false;
+            m_durable[path] = QByteArray();
+        }
+        return;
+    }
+    bool folder = false;
+    const QString path = pathOf(site.fd, &folder);
+    if (path.isEmpty() || folder)
+        return;
+    if (!m_durable.count(path))
+        m_durable[path] = contentOf(path);
+    if (site.call == Call::Write || site.call == Call::Truncate || site.call == Call::Allocate)
+        m_written[site.fd] = true;
+}
+
+void DurableFiles::let(const filecalls::CallSite& site)
+{
+    if (site.call == Call::Close) {
+        m_written.erase(site.fd);
+        return;
+    }
+    if (site.call != Call::Sync)
+        return;
+    bool folder = false;
+    const QString path = pathOf(site.fd, &folder);
+    if (path.isEmpty())
+        return;
+    if (!folder) {
+        m_durable[path] = contentOf(path);
+        return;
+    }
+    for (auto& [file, flushed] : m_created)
+        if (QFileInfo(file).path() == path)
+            flushed = true;
+}
+
+void DurableFiles::lose(const filecalls::CallSite& site)
+{
+    if (site.call != Call::Sync && site.call != Call::Close)
+        return;
+    m_written.erase(site.fd);
+    bool folder = false;
+    const QString path = pathOf(site.fd, &folder);
+    const auto durable = m_durable.find(path);
+    if (path.isEmpty() || folder || durable == m_durable.end())
+        return;
+    // Behind the program's back, as the disk would: the bytes since the last flush are gone.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const QByteArray& bytes = durable->second;
+    if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size())
+        ADD_FAILURE() << "cannot put " << path.toStdString() << " back to its durable content";
+    ::close(fd);
+}
+
+FolderState DurableFiles::afterCut(const QString& folder, FolderState state) const
+{
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    for (auto it = state.files.begin(); it != state.files.end();) {
+        const QString path = base + QLatin1Char('/') + it->first;
+        const auto created = m_created.find(path);
+        if (created != m_created.end() && !created->second) {
+            it = state.files.erase(it);
+            continue;
+        }
+        if (const auto durable = m_durable.find(path); durable != m_durable.end())
+            it->second = durable->second;
+        ++it;
+    }
+    return state;
+}
 
 InjectedFault::InjectedFault(Fault fault, int failAt)
     : m_fault(fault)
     , m_failAt(failAt)
 {
-    filecalls::SetFaultPlan([this](Call call, size_t bytes) { return decide(call, bytes); });
+    filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
+        m_disk.see(site);
+        const Verdict verdict = decide(site);
+        if (verdict.error != 0)
+            m_disk.lose(site);
+        else
+            m_disk.let(site);
+        return verdict;
+    });
 }
 
 InjectedFault::~InjectedFault() { filecalls::SetFaultPlan({}); }
 
-Verdict InjectedFault::decide(Call call, size_t bytes)
+Verdict InjectedFault::decide(const filecalls::CallSite& site)
 {
+    const Call call = site.call;
+    const size_t bytes = site.bytes;
     ++m_calls;
     if (call == Call::Write || call == Call::Rename)
         ++m_writes;
@@ -106,6 +230,8 @@ Verdict InjectedFault::decide(Call call, size_t bytes)
     }
     if (m_calls == m_failAt) {
         m_firedAs = call;
+        m_firedOnAWrite = call == Call::Write || call == Call::Sync || call == Call::Rename
+            || (call == Call::Close && m_disk.written(site.fd));
         switch (m_fault) {
         case Fault::NoSpace:
             if (call == Call::Write && bytes > 1) {
@@ -121,20 +247,46 @@ Verdict InjectedFault::decide(Call call, size_t bytes)
             return Verdict{EROFS};
         }
     }
-    if (m_fault == Fault::ReadOnly && m_firedAs && (call == Call::OpenToWrite || call == Call::Rename))
+    if (m_fault == Fault::ReadOnly && m_firedAs && (call == Call::OpenToWrite || call == Call::Create || call == Call::Rename))
         return Verdict{EROFS};
     return Verdict{};
 }
 
 DeniedFolder::DeniedFolder(bool opens)
 {
-    filecalls::SetFaultPlan([opens](Call call, size_t) {
-        const bool changes = call == Call::OpenToWrite || call == Call::Rename || call == Call::Remove;
+    filecalls::SetFaultPlan([opens](const filecalls::CallSite& site) {
+        const Call call = site.call;
+        const bool changes = call == Call::OpenToWrite || call == Call::Create || call == Call::Rename || call == Call::Remove;
         return changes || (opens && call == Call::OpenToRead) ? Verdict{EACCES} : Verdict{};
     });
 }
 
 DeniedFolder::~DeniedFolder() { filecalls::SetFaultPlan({}); }
+
+NoNewFilesFolder::NoNewFilesFolder()
+{
+    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        const Call call = site.call;
+        return call == Call::Create || call == Call::Rename || call == Call::Remove ? Verdict{EACCES} : Verdict{};
+    });
+}
+
+NoNewFilesFolder::~NoNewFilesFolder() { filecalls::SetFaultPlan({}); }
+
+PowerCut::PowerCut()
+{
+    filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
+        m_disk.see(site);
+        QString on = site.path ? QFileInfo(QFile::decodeName(site.path)).fileName() : QFileInfo(pathOf(site.fd)).fileName();
+        m_calls << QStringLiteral("%1 %2").arg(QLatin1String(CallName(site.call)), on);
+        m_disk.let(site);
+        return Verdict{};
+    });
+}
+
+PowerCut::~PowerCut() { filecalls::SetFaultPlan({}); }
+
+FolderState PowerCut::afterCut(const QString& folder) const { return m_disk.afterCut(folder, ReadFolder(folder)); }
 
 Told ToldBy(const RecordingDialogs& dialogs, size_t from, const QStringList& success, const QStringList& failure)
 {
@@ -383,15 +535,15 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
             fired = injected.fired();
             if (fired) {
                 firedAs = CallName(injected.firedAs());
-                const Call c = injected.firedAs();
-                writeFailed = c == Call::Write || c == Call::Sync || c == Call::Rename;
+                writeFailed = injected.firedOnAWrite();
             }
         }
         ++tries;
         SCOPED_TRACE(std::string(FaultName(fault)) + " at file call " + std::to_string(failAt) + " (" + firedAs + ")");
         const FolderState now = ReadFolder(scenario.folder);
-        // A write, flush or rename that failed may have lost what it carried, even where the
-        // bytes happen to be in the file: the clerk must never be told it succeeded.
+        // A write, flush, rename or close after a write that failed may have lost what it
+        // carried (the double drops the bytes not flushed): the clerk must never be told it
+        // succeeded.
         if (writeFailed) {
             EXPECT_EQ(now, before) << "a failed write changed the folder";
             EXPECT_EQ(told, Told::Failure) << "a failed write, and the clerk was told " << ToldName(told);
@@ -418,6 +570,23 @@ void RunWithEveryFault(const WriteScenario& scenario)
     }
     for (Fault fault : AllFaults)
         RunWithEveryFault(fault, scenario);
+}
+
+void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed)
+{
+    scenario.prepare();
+    Told told = Told::Nothing;
+    FolderState cut;
+    QStringList calls;
+    {
+        PowerCut power;
+        told = scenario.run();
+        cut = power.afterCut(scenario.folder);
+        calls = power.calls();
+    }
+    EXPECT_EQ(told, Told::Success);
+    EXPECT_EQ(cut, ReadFolder(scenario.folder)) << "a power cut after the confirmation loses what was confirmed";
+    EXPECT_TRUE(calls.contains(QStringLiteral("fsync ") + flushed)) << calls.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace tavorin::testing

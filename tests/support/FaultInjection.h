@@ -29,8 +29,39 @@ enum class Fault {
 const char* FaultName(Fault fault);
 inline constexpr Fault AllFaults[] = {Fault::NoSpace, Fault::IoError, Fault::ReadOnly};
 
+// Every file of a folder (hidden ones too) with its bytes; a sub-folder is named with a "/".
+struct FolderState {
+    std::map<QString, QByteArray> files;
+    bool operator==(const FolderState&) const = default;
+};
+
+// What a file's bytes are on the disk, as opposed to in the system's cache: the content at the
+// last flush (fsync) that was let through, or, for a file not flushed since it was first seen, its
+// content then. A flush or close that fails may have lost whatever was written since, so the
+// doubles below put the file back to that content when they fail one, as the disk would show it.
+class DurableFiles {
+public:
+    // Called before each file call is decided.
+    void see(const filecalls::CallSite& site);
+    // The call goes through: a flush makes the file's content (or a folder's new entries) durable.
+    void let(const filecalls::CallSite& site);
+    // The call fails: a flush or close of a file loses what was written since its last flush.
+    void lose(const filecalls::CallSite& site);
+    // Whether the descriptor was written to since it was opened (a close of it can lose bytes).
+    bool written(int fd) const { return m_written.count(fd) != 0; }
+    // `state` (a folder as it is now) after a power cut: each file seen holds its durable
+    // content, a file made since the start whose folder was not flushed after is gone.
+    FolderState afterCut(const QString& folder, FolderState state) const;
+
+private:
+    std::map<QString, QByteArray> m_durable; // by the file's path
+    std::map<QString, bool> m_created;       // files made since the start: entry flushed yet?
+    std::map<int, bool> m_written;           // descriptors written since their open
+};
+
 // While it lives, the `failAt`-th file call (1-based, counted from its creation) fails as `fault`;
-// with 0, none fails and the calls are only counted.
+// with 0, none fails and the calls are only counted. A failed flush or close loses what it
+// carried (DurableFiles).
 class InjectedFault {
 public:
     InjectedFault(Fault fault, int failAt);
@@ -40,11 +71,17 @@ public:
 
     bool fired() const { return m_firedAs.has_value(); }
     filecalls::Call firedAs() const { return *m_firedAs; }
+    // The call that failed carried written bytes: a write, a flush, a rename, or the close of a
+    // descriptor written to.
+    bool firedOnAWrite() const { return m_firedOnAWrite; }
     int calls() const { return m_calls; }
     int writes() const { return m_writes; } // writes and renames seen
 
 private:
-    filecalls::Verdict decide(filecalls::Call call, size_t bytes);
+    filecalls::Verdict decide(const filecalls::CallSite& site);
+    filecalls::Verdict fire(const filecalls::CallSite& site, filecalls::Verdict verdict);
+    DurableFiles m_disk;
+    bool m_firedOnAWrite = false;
     Fault m_fault;
     int m_failAt;
     int m_calls = 0;
@@ -64,16 +101,40 @@ public:
     DeniedFolder& operator=(const DeniedFolder&) = delete;
 };
 
-// Every file of a folder (hidden ones too) with its bytes; a sub-folder is named with a "/".
-struct FolderState {
-    std::map<QString, QByteArray> files;
-    bool operator==(const FolderState&) const = default;
+// While it lives, the folder lets its files be written but makes no new file, renames and removes
+// nothing (EACCES): a shared folder owned by another user, its files open to all.
+class NoNewFilesFolder {
+public:
+    NoNewFilesFolder();
+    ~NoNewFilesFolder();
+    NoNewFilesFolder(const NoNewFilesFolder&) = delete;
+    NoNewFilesFolder& operator=(const NoNewFilesFolder&) = delete;
 };
+
+
 FolderState ReadFolder(const QString& folder);
 void PrintTo(const FolderState& state, std::ostream* out);
 // A PDF file that is whole (from its header to its end mark) as one text, for the results whose
 // PDF holds the moment it was drawn.
 FolderState WithWholePdfs(FolderState state);
+
+// While it lives, every file call goes through and is recorded with what the disk would hold
+// after a power cut: `confirmedOnDisk` then tells whether the folder as it is now would survive
+// one, and `calls` lists the calls made ("fsync Clienti.pro", "close Clienti.pro", ...).
+class PowerCut {
+public:
+    PowerCut();
+    ~PowerCut();
+    PowerCut(const PowerCut&) = delete;
+    PowerCut& operator=(const PowerCut&) = delete;
+    // `folder` as a power cut at this moment would leave it.
+    FolderState afterCut(const QString& folder) const;
+    const QStringList& calls() const { return m_calls; }
+
+private:
+    DurableFiles m_disk;
+    QStringList m_calls;
+};
 
 // What the clerk was told by a try.
 enum class Told { Success, Failure, Nothing };
@@ -150,5 +211,10 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit = 40
 
 // The same for every kind of fault.
 void RunWithEveryFault(const WriteScenario& scenario);
+
+// Runs `scenario` once under a PowerCut: it must tell success, and a power cut right after the
+// clerk was told must leave the folder as it is (nothing the clerk was told of still only in the
+// system's cache), having flushed `flushed` (a file name) on the way.
+void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed);
 
 } // namespace tavorin::testing

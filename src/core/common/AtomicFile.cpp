@@ -1,10 +1,15 @@
 #include "core/common/AtomicFile.h"
 
 #include "core/common/FileCalls.h"
+#include "core/common/FileErrors.h"
 
 #include <QFile>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -16,7 +21,7 @@ namespace tavorin {
 
 namespace {
 
-QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString reason(int error) { return FileErrorReason(error); }
 
 // The new file's name: hidden, beside the old one, and different for every writer of every
 // workstation, so two saves never write into one new file.
@@ -32,7 +37,28 @@ QByteArray temporaryName(const QString& path, int attempt)
     return QFile::encodeName(name);
 }
 
+// A name temporaryName gives, whatever the file and the workstation.
+bool isTemporaryName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9]+-[0-9]+-[0-9]+\\.tmp$"));
+    return pattern.match(name).hasMatch();
+}
+
 } // namespace
+
+int RemoveStaleTemporaryFiles(const QString& folder, qint64 age)
+{
+    int removed = 0;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age);
+    const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !isTemporaryName(entry.fileName()) || entry.lastModified().toUTC() >= before)
+            continue;
+        if (filecalls::Unlink(QFile::encodeName(entry.filePath()).constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 WholeFileWriter::WholeFileWriter(const QString& path)
     : m_path(path)
@@ -51,8 +77,11 @@ WholeFileWriter::~WholeFileWriter()
 
 bool WholeFileWriter::fail(const QString& what, int error)
 {
-    if (m_error.isEmpty())
+    if (m_error.isEmpty()) {
         m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reason(error));
+        if (m_damaged)
+            m_error += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
+    }
     cancel();
     return false;
 }
@@ -61,6 +90,7 @@ bool WholeFileWriter::open()
 {
     if (m_fd >= 0 || m_done)
         return false;
+    RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
     // The new file keeps the old one's permissions, as another workstation may rely on them.
     mode_t mode = 0666;
     struct stat old {};
@@ -78,6 +108,8 @@ bool WholeFileWriter::open()
     if (m_fd < 0) {
         const int error = errno;
         m_temp.clear();
+        if (replacing && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
+            return openInPlace(error);
         return fail(QStringLiteral("creare"), error);
     }
     if (replacing)
@@ -91,6 +123,11 @@ bool WholeFileWriter::write(const char* data, qint64 size)
         if (m_error.isEmpty())
             m_error = QStringLiteral("Impossibile scrivere il file \"%1\": il file non è aperto").arg(m_path);
         return false;
+    }
+    if (m_inPlace) {
+        m_pending.append(data, qsizetype(size));
+        m_size += size;
+        return true;
     }
     qint64 done = 0;
     while (done < size) {
@@ -115,6 +152,8 @@ bool WholeFileWriter::commit()
             m_error = QStringLiteral("Impossibile scrivere il file \"%1\": il file non è aperto").arg(m_path);
         return false;
     }
+    if (m_inPlace)
+        return commitInPlace();
     // A write can fail only when the data reach the disk (delayed allocation, network folders):
     // the flush and the close are where that is told.
     if (filecalls::Fsync(m_fd) != 0)
@@ -135,6 +174,111 @@ bool WholeFileWriter::commit()
         ::close(folder);
     }
     return true;
+}
+
+bool WholeFileWriter::openInPlace(int createError)
+{
+    m_fd = filecalls::Open(QFile::encodeName(m_path).constData(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(QStringLiteral("creare"), createError);
+    // The old bytes are read now, so that any failure of the commit can write them back.
+    struct stat st {};
+    if (filecalls::Fstat(m_fd, &st) != 0)
+        return fail(QStringLiteral("leggere"), errno);
+    m_old = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < m_old.size()) {
+        const ssize_t n = filecalls::Pread(m_fd, m_old.data() + done, size_t(m_old.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(QStringLiteral("leggere"), errno);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    m_old.truncate(qsizetype(done));
+    m_inPlace = true;
+    return true;
+}
+
+namespace {
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = filecalls::Pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool truncateTo(int fd, qint64 size)
+{
+    while (filecalls::Ftruncate(fd, off_t(size)) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool WholeFileWriter::commitInPlace()
+{
+    const int fd = m_fd;
+    const qint64 newSize = m_pending.size();
+    const qint64 oldSize = m_old.size();
+    // The room first: a full disk then fails before a byte of the old file is touched.
+    if (newSize > oldSize) {
+        if (const int error = filecalls::Fallocate(fd, 0, off_t(newSize)); error != 0) {
+            putBackInPlace(fd, newSize);
+            return fail(QStringLiteral("scrivere"), error);
+        }
+    }
+    if (!writeAll(fd, m_pending) || (newSize < oldSize && !truncateTo(fd, newSize)) || filecalls::Fsync(fd) != 0) {
+        const int error = errno;
+        putBackInPlace(fd, std::max(newSize, oldSize));
+        return fail(QStringLiteral("scrivere"), error);
+    }
+    m_fd = -1;
+    // A second descriptor outlives a failed close, so that the old bytes can still go back.
+    const int spare = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (filecalls::Close(fd) != 0) {
+        // A delayed write error: the new bytes may not be on the disk, so the old ones go back.
+        const int error = errno;
+        if (spare < 0 || !putBackInPlace(spare, std::max(newSize, oldSize)))
+            m_damaged = true;
+        if (spare >= 0 && filecalls::Close(spare) != 0)
+            m_damaged = true;
+        return fail(QStringLiteral("scrivere"), error);
+    }
+    if (spare >= 0)
+        ::close(spare);
+    m_pending.clear();
+    m_old.clear();
+    m_done = true;
+    return true;
+}
+
+bool WholeFileWriter::putBackInPlace(int fd, qint64 grownTo)
+{
+    bool restored = true;
+    if (grownTo > m_old.size())
+        restored = truncateTo(fd, m_old.size());
+    if (!m_old.isEmpty())
+        restored = writeAll(fd, m_old) && restored;
+    restored = filecalls::Fsync(fd) == 0 && restored;
+    if (!restored)
+        m_damaged = true;
+    return restored;
 }
 
 void WholeFileWriter::cancel()

@@ -10,6 +10,12 @@ namespace tavorin {
 // the flush to the disk, close), and only then does the new file take the old one's place. Any
 // failure removes the new file and leaves the old one byte for byte as it was. A full disk, an I/O
 // error or a read-only folder therefore never costs a byte, and never passes for success.
+// Some shared folders let their files be written but refuse new ones: there, when the old file can
+// be written, the new bytes are gathered and written over it at commit, with the room reserved
+// first (a full disk fails before the old bytes are touched), every step checked, and the old bytes
+// written back on any failure.
+// Opening also removes what killed writers left in the folder: the program's own temporary files
+// older than an hour, which no write in progress can still own.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString& path);
@@ -25,6 +31,9 @@ public:
     void cancel();
 
     bool isOpen() const { return m_fd >= 0; }
+    bool inPlace() const { return m_inPlace; }
+    // In place, a failure whose old bytes could not be written back either: the file is neither.
+    bool damaged() const { return m_damaged; }
     bool failed() const { return !m_error.isEmpty(); }
     // The failure as the clerk reads it: the file and the reason.
     QString errorString() const { return m_error; }
@@ -32,13 +41,25 @@ public:
 
 private:
     bool fail(const QString& what, int error);
+    bool openInPlace(int createError);
+    bool commitInPlace();
+    bool putBackInPlace(int fd, qint64 grownTo);
     QString m_path;     // the file the writer replaces (a link's target, when it is a link)
     QByteArray m_temp;  // the new file while it is written
     int m_fd = -1;
     qint64 m_size = 0;  // bytes written so far
     bool m_done = false;
+    bool m_inPlace = false;
+    bool m_damaged = false;
+    QByteArray m_pending; // in place: the new bytes, written at commit
+    QByteArray m_old;     // in place: the old bytes, for putting them back
     QString m_error;
 };
+
+// Removes from `folder` this program's temporary files (the hidden new files of a WholeFileWriter)
+// last changed more than `age` seconds ago: what a writer killed in the middle left behind. Nothing
+// else is ever removed. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const QString& folder, qint64 age = 3600);
 
 // Writes `bytes` as the whole file at `path` through a WholeFileWriter; `error` receives the reason
 // of a failure.

@@ -18,12 +18,13 @@ FaultPlan& plan()
 }
 
 // Asks the plan, when there is one; true when the call must fail (errno is then set).
-bool faulted(Call call, size_t bytes = 0, size_t* allowed = nullptr)
+bool faulted(const CallSite& site, size_t* allowed = nullptr)
 {
     const FaultPlan& p = plan();
     if (!p)
         return false;
-    const Verdict verdict = p(call, bytes);
+    const size_t bytes = site.bytes;
+    const Verdict verdict = p(site);
     if (verdict.error != 0) {
         errno = verdict.error;
         return true;
@@ -40,14 +41,15 @@ void SetFaultPlan(FaultPlan p) { plan() = std::move(p); }
 int Open(const char* path, int flags, mode_t mode)
 {
     const bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
-    if (faulted(writing ? Call::OpenToWrite : Call::OpenToRead))
+    const Call call = (flags & O_CREAT) != 0 ? Call::Create : writing ? Call::OpenToWrite : Call::OpenToRead;
+    if (faulted({call, 0, -1, path}))
         return -1;
     return ::open(path, flags, mode);
 }
 
 ssize_t Pread(int fd, void* buffer, size_t size, off_t offset)
 {
-    if (faulted(Call::Read, size))
+    if (faulted({Call::Read, size, fd}))
         return -1;
     return ::pread(fd, buffer, size, offset);
 }
@@ -55,21 +57,21 @@ ssize_t Pread(int fd, void* buffer, size_t size, off_t offset)
 ssize_t Pwrite(int fd, const void* buffer, size_t size, off_t offset)
 {
     size_t allowed = size;
-    if (faulted(Call::Write, size, &allowed))
+    if (faulted({Call::Write, size, fd}, &allowed))
         return -1;
     return ::pwrite(fd, buffer, allowed, offset);
 }
 
 int Fstat(int fd, struct stat* st)
 {
-    if (faulted(Call::Stat))
+    if (faulted({Call::Stat, 0, fd}))
         return -1;
     return ::fstat(fd, st);
 }
 
 int Fsync(int fd)
 {
-    if (faulted(Call::Sync))
+    if (faulted({Call::Sync, 0, fd}))
         return -1;
     return ::fsync(fd);
 }
@@ -77,7 +79,7 @@ int Fsync(int fd)
 int Close(int fd)
 {
     // The descriptor is released even when the close reports a deferred write error.
-    if (faulted(Call::Close)) {
+    if (faulted({Call::Close, 0, fd})) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -88,30 +90,37 @@ int Close(int fd)
 
 int Rename(const char* from, const char* to)
 {
-    if (faulted(Call::Rename))
+    if (faulted({Call::Rename, 0, -1, from}))
         return -1;
     return ::rename(from, to);
 }
 
 int Ftruncate(int fd, off_t size)
 {
-    if (faulted(Call::Truncate))
+    if (faulted({Call::Truncate, 0, fd}))
         return -1;
     return ::ftruncate(fd, size);
 }
 
 int Unlink(const char* path)
 {
-    if (faulted(Call::Remove))
+    if (faulted({Call::Remove, 0, -1, path}))
         return -1;
     return ::unlink(path);
 }
 
 int Flock(int fd, int operation)
 {
-    if (faulted(Call::Lock))
+    if (faulted({Call::Lock, 0, fd}))
         return -1;
     return ::flock(fd, operation);
+}
+
+int Fallocate(int fd, off_t offset, off_t length)
+{
+    if (faulted({Call::Allocate, size_t(length), fd}))
+        return errno;
+    return ::posix_fallocate(fd, offset, length);
 }
 
 } // namespace tavorin::filecalls

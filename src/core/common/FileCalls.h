@@ -12,7 +12,9 @@ namespace tavorin::filecalls {
 // tests can make any one of them fail as a full disk, an I/O error or a read-only folder would.
 // With no fault plan installed (always, outside those tests) each is the C library's call.
 
-enum class Call { OpenToRead, OpenToWrite, Read, Write, Stat, Sync, Close, Rename, Truncate, Remove, Lock };
+// An open that may create the file is `Create`: a folder can let its files be written and still
+// refuse new ones.
+enum class Call { OpenToRead, OpenToWrite, Create, Read, Write, Stat, Sync, Close, Rename, Truncate, Remove, Lock, Allocate };
 
 int Open(const char* path, int flags, mode_t mode = 0);
 ssize_t Pread(int fd, void* buffer, size_t size, off_t offset);
@@ -24,6 +26,9 @@ int Rename(const char* from, const char* to);
 int Ftruncate(int fd, off_t size);
 int Unlink(const char* path);
 int Flock(int fd, int operation);
+// Reserves the bytes from `offset` to `offset + length` on the disk (posix_fallocate): 0, or the
+// error number, without touching the bytes the file already holds.
+int Fallocate(int fd, off_t offset, off_t length);
 
 // What a fault plan does with one call: lets it through (error 0), or fails it with `error` as
 // errno. A write may instead be cut short: only `shortTo` of its bytes reach the file and the call
@@ -32,7 +37,15 @@ struct Verdict {
     int error = 0;
     size_t shortTo = size_t(-1);
 };
-using FaultPlan = std::function<Verdict(Call call, size_t bytes)>;
+// One call as a plan sees it: what it is, the bytes it carries, and the descriptor or the path it
+// works on (-1 and null where it has none).
+struct CallSite {
+    Call call;
+    size_t bytes = 0;
+    int fd = -1;
+    const char* path = nullptr;
+};
+using FaultPlan = std::function<Verdict(const CallSite& site)>;
 
 // Installs the plan that every call asks first; an empty plan removes it. For the tests only.
 void SetFaultPlan(FaultPlan plan);

@@ -45,7 +45,7 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
     } else {
         qint64 number = 0;
         if (!TryTextToInteger(shown, &number)) {
-            result.error = QStringLiteral("the position \"%1\" is not a whole number").arg(shown);
+            result.error = QStringLiteral("La posizione \"%1\" non è un numero intero").arg(shown);
             return result;
         }
         const qint64 count = file.count();
@@ -56,7 +56,7 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
         // Records are never deleted, so a position shown always names a stored record; anything
         // else would write a record into a hole past the end of the file.
         if (number < 1 || number > count) {
-            result.error = QStringLiteral("position %1 names no stored record (%2 stored)").arg(number).arg(count);
+            result.error = QStringLiteral("La posizione %1 non corrisponde a nessuna scheda in archivio (%2 schede)").arg(number).arg(count);
             return result;
         }
         index = number - 1;
@@ -65,7 +65,12 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
             return result;
         }
     }
-    file.close();
+    // Only now is the record surely on the disk: a network folder tells a delayed write error at
+    // the close, and the file is then put back as it was.
+    if (!file.close()) {
+        result.error = file.errorString();
+        return result;
+    }
     result.ok = true;
     result.position = positionText(index);
     return result;
@@ -134,7 +139,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         result.position = step.position;
         return result;
     case BrowseStep::Action::Invalid:
-        result.error = QStringLiteral("the position \"%1\" names no stored record").arg(Trim(position));
+        result.error = QStringLiteral("La posizione \"%1\" non corrisponde a nessuna scheda in archivio").arg(Trim(position));
         return result;
     case BrowseStep::Action::Read:
         break;

@@ -1,8 +1,10 @@
 #include "core/common/RecordFile.h"
 
 #include "core/common/FileCalls.h"
+#include "core/common/FileErrors.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,39 +36,83 @@ RecordFile::RecordFile(const QString& path, int recordSize)
 
 RecordFile::~RecordFile() { close(); }
 
-bool RecordFile::fail(const QString& what)
+bool RecordFile::fail(const QString& what, int error)
 {
-    m_error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, FileErrorReason(error));
     return false;
 }
 
 bool RecordFile::open()
 {
     close();
+    m_created = false;
+    m_folderSynced = false;
+    m_damaged = false;
+    m_error.clear();
     const QByteArray native = QFile::encodeName(m_path);
     m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
-    if (m_fd < 0 && errno == ENOENT)
+    if (m_fd < 0 && errno == ENOENT) {
         m_fd = filecalls::Open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_created = m_fd >= 0;
+    }
     if (m_fd < 0 && errno == EEXIST) // another workstation created it in between
         m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0)
-        return fail(QStringLiteral("open %1").arg(m_path));
+        return fail(QStringLiteral("aprire"), errno);
+    // A file made here is flushed into its folder at once, whoever made it (a list, a window that
+    // opens its archive): a record saved into it later is only as safe as the file's entry.
+    if (m_created)
+        syncFolder();
     return true;
 }
 
-void RecordFile::close()
+bool RecordFile::close()
 {
-    if (m_fd >= 0) {
-        unlock();
-        filecalls::Close(m_fd);
-        m_fd = -1;
+    if (m_fd < 0)
+        return true;
+    const int fd = m_fd;
+    m_fd = -1;
+    const std::optional<Undo> undo = std::move(m_undo);
+    m_undo.reset();
+    if (!undo) { // nothing was written: nothing can have been lost
+        if (m_locked)
+            filecalls::Flock(fd, LOCK_UN);
+        m_locked = false;
+        filecalls::Close(fd);
+        return true;
     }
+    // A second descriptor of the same open file outlives a failed close, and keeps its lock: the
+    // file is put back through it before any other workstation can append after the record.
+    const int spare = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (filecalls::Close(fd) == 0) {
+        if (spare >= 0)
+            ::close(spare);
+        m_locked = false;
+        return true;
+    }
+    fail(QStringLiteral("scrivere"), errno);
+    const QString failure = m_error;
+    bool restored = false;
+    if (spare >= 0) {
+        restored = putBack(spare, *undo) && filecalls::Fsync(spare) == 0;
+        restored = filecalls::Close(spare) == 0 && restored;
+    }
+    m_locked = false;
+    failWrite(failure, restored);
+    return false;
+}
+
+void RecordFile::failWrite(const QString& failure, bool restored)
+{
+    m_damaged = !restored;
+    m_error = restored ? failure
+                       : failure + QStringLiteral(" (e non è stato possibile riportarlo com'era)");
 }
 
 qint64 RecordFile::count()
 {
     if (m_fd < 0) {
-        m_error = QStringLiteral("file not open");
+        m_error = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path);
         return -1;
     }
     const qint64 size = this->size();
@@ -77,7 +123,7 @@ qint64 RecordFile::size()
 {
     struct stat st {};
     if (filecalls::Fstat(m_fd, &st) != 0) {
-        fail(QStringLiteral("stat %1").arg(m_path));
+        fail(QStringLiteral("leggere"), errno);
         return -1;
     }
     return qint64(st.st_size);
@@ -101,7 +147,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 {
     if (m_fd < 0 || count < 1 || !reachable(first, m_recordSize)
         || count > std::numeric_limits<qint64>::max() / 2 || !reachable(first + count - 1, m_recordSize)) {
-        m_error = QStringLiteral("bad read of record %1").arg(first);
+        m_error = QStringLiteral("Impossibile leggere la scheda %1 del file \"%2\"").arg(first + 1).arg(m_path);
         return false;
     }
     return readAt(off_t(first) * m_recordSize, out, count * m_recordSize);
@@ -110,7 +156,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 bool RecordFile::write(qint64 index, const QByteArray& record)
 {
     if (m_fd < 0 || !reachable(index, m_recordSize) || record.size() != m_recordSize) {
-        m_error = QStringLiteral("bad write of record %1").arg(index);
+        m_error = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(index + 1).arg(m_path);
         return false;
     }
     // What the write covers of the file as it is, so that a failed write can put it back: the
@@ -125,25 +171,63 @@ bool RecordFile::write(qint64 index, const QByteArray& record)
         if (!readAt(base, old.data(), old.size()))
             return false;
     }
-    if (writeAt(base, record.constData(), m_recordSize))
+    Undo undo{base, std::move(old), oldSize, qint64(base) + m_recordSize};
+    m_damaged = false;
+    if (writeAt(base, record.constData(), m_recordSize) && flush()) {
+        m_undo = std::move(undo);
         return true;
+    }
+    // A disk that filled up in the middle leaves part of the record, and a failed flush may have
+    // lost any of it: cut the file back to its length (which frees what the write took), then put
+    // back the bytes it overwrote, and flush that.
     const QString failure = m_error;
-    // A disk that filled up in the middle leaves part of the record: cut the file back to its
-    // length (which frees what the write took), then put back the bytes it overwrote.
+    failWrite(failure, putBack(m_fd, undo) && filecalls::Fsync(m_fd) == 0);
+    return false;
+}
+
+bool RecordFile::flush()
+{
+    if (filecalls::Fsync(m_fd) != 0)
+        return fail(QStringLiteral("scrivere"), errno);
+    if (!m_created || m_folderSynced)
+        return true;
+    // The file is new: until its folder's entry reaches the disk, a power cut can take the whole
+    // file away, and the record with it.
+    if (const int error = syncFolder(); error != 0)
+        return fail(QStringLiteral("scrivere"), error);
+    return true;
+}
+
+int RecordFile::syncFolder()
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const int fd = filecalls::Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const bool synced = filecalls::Fsync(fd) == 0;
+    const int error = synced ? 0 : errno;
+    filecalls::Close(fd);
+    m_folderSynced = synced;
+    return error;
+}
+
+bool RecordFile::putBack(int fd, const Undo& undo)
+{
     bool restored = true;
-    if (base + m_recordSize > oldSize) {
-        while (filecalls::Ftruncate(m_fd, off_t(oldSize)) != 0) {
+    if (undo.newEnd > undo.oldSize) {
+        while (filecalls::Ftruncate(fd, off_t(undo.oldSize)) != 0) {
             if (errno != EINTR) {
                 restored = false;
                 break;
             }
         }
     }
-    if (!old.isEmpty())
-        restored = writeAt(base, old.constData(), old.size()) && restored;
-    m_error = restored ? failure
-                       : failure + QStringLiteral(" (the file could not be put back as it was: %1)").arg(m_error);
-    return false;
+    const int kept = m_fd;
+    m_fd = fd;
+    if (!undo.old.isEmpty())
+        restored = writeAt(undo.base, undo.old.constData(), undo.old.size()) && restored;
+    m_fd = kept;
+    return restored;
 }
 
 bool RecordFile::readAt(off_t at, char* out, qint64 size)
@@ -154,10 +238,10 @@ bool RecordFile::readAt(off_t at, char* out, qint64 size)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(QStringLiteral("read %1").arg(m_path));
+            return fail(QStringLiteral("leggere"), errno);
         }
         if (n == 0) {
-            m_error = QStringLiteral("%1 ends before byte %2: the record lies beyond its end").arg(m_path).arg(qint64(at) + done);
+            m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2").arg(m_path).arg(qint64(at) + done);
             return false;
         }
         done += n;
@@ -173,12 +257,10 @@ bool RecordFile::writeAt(off_t at, const char* bytes, qint64 size)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(QStringLiteral("write %1").arg(m_path));
+            return fail(QStringLiteral("scrivere"), errno);
         }
-        if (n == 0) { // a disk that takes nothing more
-            errno = ENOSPC;
-            return fail(QStringLiteral("write %1").arg(m_path));
-        }
+        if (n == 0) // a disk that takes nothing more
+            return fail(QStringLiteral("scrivere"), ENOSPC);
         done += n;
     }
     return true;
@@ -190,8 +272,10 @@ bool RecordFile::append(const QByteArray& record, qint64* index)
     if (!wasLocked && !lock())
         return false;
     const qint64 at = count();
-    bool ok = at >= 0 && write(at, record);
-    if (!wasLocked)
+    const bool ok = at >= 0 && write(at, record);
+    // A written record keeps the lock until the close: should the close tell a delayed write
+    // error, the record is taken back before another workstation can append after it.
+    if (!ok && !wasLocked)
         unlock();
     if (ok && index)
         *index = at;
@@ -201,14 +285,14 @@ bool RecordFile::append(const QByteArray& record, qint64* index)
 bool RecordFile::lock()
 {
     if (m_fd < 0) {
-        m_error = QStringLiteral("file not open");
+        m_error = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path);
         return false;
     }
     if (m_locked)
         return true;
     while (filecalls::Flock(m_fd, LOCK_EX) != 0) {
         if (errno != EINTR)
-            return fail(QStringLiteral("lock %1").arg(m_path));
+            return fail(QStringLiteral("bloccare"), errno);
     }
     m_locked = true;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <sys/types.h>
 
 namespace tavorin {
@@ -9,6 +10,9 @@ namespace tavorin {
 // Opening uses the existing file and creates it only when it does not exist; an existing file that
 // cannot be opened is never replaced. Appends hold an exclusive advisory lock from the count to the
 // end of the write, so workstations sharing the folder never take the same record.
+// A write is on the disk when it returns true (the file is flushed, and so is the folder of a file
+// this open made), and the window may confirm the save once close() has returned true as well: a
+// network folder tells a delayed write error only at the close.
 class RecordFile {
 public:
     RecordFile(const QString& path, int recordSize);
@@ -18,7 +22,10 @@ public:
 
     bool open();
     bool isOpen() const { return m_fd >= 0; }
-    void close();
+    // False when the close reported an error after a write: the written bytes may be lost, so the
+    // file is put back as it was before that write (the last one since the open) and the failure
+    // is told.
+    bool close();
 
     // Whole records only: stray trailing bytes are not counted. -1 on failure.
     qint64 count();
@@ -26,11 +33,12 @@ public:
     // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
     // when any of them lies beyond the end of the file or cannot be read.
     bool readRecords(qint64 first, qint64 count, char* out);
-    // A write that fails leaves the file as it was: the bytes it overwrote are written back and a
-    // file it lengthened is cut back, so no half record stays; when even that fails, errorString()
-    // says so.
+    // A write that fails, or whose flush to the disk fails, leaves the file as it was: the bytes it
+    // overwrote are written back and a file it lengthened is cut back, so no half record stays;
+    // when even that fails, damaged() is true and errorString() says so.
     bool write(qint64 index, const QByteArray& record);
-    // Writes at the record count, under the lock; `index` receives the record number.
+    // Writes at the record count, under the lock, which a written record keeps until close();
+    // `index` receives the record number.
     bool append(const QByteArray& record, qint64* index = nullptr);
 
     // The exclusive lock for a read-modify-write of one record; released by unlock() or close().
@@ -40,9 +48,21 @@ public:
     QString path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
     QString errorString() const { return m_error; }
+    bool damaged() const { return m_damaged; }
 
 private:
-    bool fail(const QString& what);
+    // What the last write changed, so that a failure told after it can undo it.
+    struct Undo {
+        off_t base = 0;
+        QByteArray old;     // the bytes it overwrote
+        qint64 oldSize = 0; // the file's length before it
+        qint64 newEnd = 0;  // where the write ended
+    };
+    bool fail(const QString& what, int error);
+    bool flush();
+    int syncFolder(); // 0, or the error number
+    bool putBack(int fd, const Undo& undo);
+    void failWrite(const QString& failure, bool restored);
     qint64 size();
     bool readAt(off_t at, char* out, qint64 size);
     bool writeAt(off_t at, const char* bytes, qint64 size);
@@ -50,6 +70,10 @@ private:
     int m_recordSize;
     int m_fd = -1;
     bool m_locked = false;
+    bool m_created = false;      // this open made the file: its folder entry must reach the disk
+    bool m_folderSynced = false;
+    bool m_damaged = false;
+    std::optional<Undo> m_undo;  // the last write since the open
     QString m_error;
     QByteArray m_buffer; // the next read lands here
 };

@@ -3,10 +3,12 @@
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordFile.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace tavorin {
 
@@ -221,19 +223,13 @@ bool ForEachDeadline(const QString& path, bool create, const std::function<void(
 {
     if (!create && !QFileInfo::exists(path))
         return true;
-    RecordFile file(path, DeadlineRecordSize);
-    if (!file.open())
-        return false;
-    const qint64 count = file.count();
-    if (count < 0)
-        return false;
+    // The walk of every list: a record that cannot be read is passed over, so that one bad sector
+    // does not hide the deadlines after it.
     Record record(DeadlineLayout());
-    for (qint64 i = 0; i < count; ++i) {
-        if (!file.read(i, &record.bytes()))
-            return false;
+    return ForEachRecordData(path, DeadlineRecordSize, [&](const char* bytes, qint64) {
+        std::memcpy(record.bytes().data(), bytes, size_t(DeadlineRecordSize));
         visit(record);
-    }
-    return true;
+    });
 }
 
 DeadlineFile ReadDeadlineFile(const QString& path, bool create)

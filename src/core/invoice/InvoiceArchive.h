@@ -20,7 +20,7 @@ public:
     explicit InvoiceArchive(const QString& path = InvoiceArchivePath());
 
     bool open();
-    void close() { m_file.close(); }
+    bool close() { return m_file.close(); }
     qint64 count(); // whole records only
     bool read(qint64 index, InvoiceRecord* record);
     bool write(qint64 index, const InvoiceRecord& record);

@@ -109,9 +109,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     }
     record.setText(QStringLiteral("Giacenza"), newStock);
     record.setText(QStringLiteral("Valore"), value);
-    if (!file.write(index, record.bytes()))
+    if (!file.write(index, record.bytes()) || !file.close())
         return update;
-    file.unlock();
     update.outcome = StockUpdate::Outcome::Done;
     update.article = chosenOf(record, chosen.position);
     return update;

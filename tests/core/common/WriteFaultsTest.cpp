@@ -55,8 +55,11 @@ TEST_P(WriteFaults, AFailureNamesTheFileAndTheReason)
         EXPECT_FALSE(WriteFileAtomically(file("Clienti.xls"), "new export", &error));
     }
     EXPECT_TRUE(error.contains(file("Clienti.xls"))) << error.toStdString();
-    const char* reason = GetParam() == Fault::IoError ? "Input/output" : GetParam() == Fault::NoSpace ? "space" : "read-only";
-    EXPECT_TRUE(error.contains(QLatin1String(reason), Qt::CaseInsensitive)) << error.toStdString();
+    // In Italian, as the clerk reads it.
+    const QString reason = GetParam() == Fault::IoError   ? QStringLiteral("errore di lettura o scrittura del disco")
+                           : GetParam() == Fault::NoSpace ? QStringLiteral("disco pieno")
+                                                          : QStringLiteral("cartella in sola lettura");
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": ") + reason)) << error.toStdString();
 }
 
 TEST_P(WriteFaults, ASettingsWriteOfSeveralValuesStoresAllOrNone)
@@ -77,7 +80,8 @@ TEST_P(WriteFaults, AnAppendLeavesNoHalfRecord)
     // failed one.
     RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), Record('a') + Record('b') + "stray"); }, [&] {
                           RecordFile records(file("a.pro"), 37);
-                          return records.open() && records.append(Record('c'));
+                          // The close is part of the save: a delayed write error is told there.
+                          return records.open() && records.append(Record('c')) && records.close();
                       }));
 }
 
@@ -85,7 +89,7 @@ TEST_P(WriteFaults, ARecordRewrittenInPlaceIsPutBackWhenTheWriteFails)
 {
     RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), Record('a') + Record('b') + Record('c')); }, [&] {
                           RecordFile records(file("a.pro"), 37);
-                          return records.open() && records.write(1, Record('B'));
+                          return records.open() && records.write(1, Record('B')) && records.close();
                       }));
 }
 
@@ -145,3 +149,32 @@ TEST(WriteFaults, ALinkStaysALinkAndTheFileItNamesIsReplaced)
 }
 
 } // namespace
+
+// A record the caller was told is written survives a power cut right after: the file is flushed,
+// and so is its folder when the write made the file.
+TEST(WriteFaults, AWrittenRecordSurvivesAPowerCut)
+{
+    const auto Bytes = [](char fill) { return QByteArray(37, fill); };
+    struct Case {
+        const char* name;
+        QByteArray before; // empty: no file at all
+        bool append;
+    };
+    for (const Case& c : {Case{"into a missing file", {}, true}, Case{"after two records", Bytes('a') + Bytes('b'), true},
+                          Case{"over the second record", Bytes('a') + Bytes('b'), false}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.pro"));
+        if (!c.before.isEmpty())
+            Lay(path, c.before);
+        PowerCut power;
+        RecordFile records(path, 37);
+        ASSERT_TRUE(records.open());
+        ASSERT_TRUE(c.append ? records.append(Bytes('c')) : records.write(1, Bytes('c')));
+        ASSERT_TRUE(records.close());
+        const FolderState cut = power.afterCut(dir.path());
+        EXPECT_EQ(cut, ReadFolder(dir.path()));
+        ASSERT_EQ(cut.files.count(QStringLiteral("a.pro")), 1u);
+        EXPECT_TRUE(cut.files.at(QStringLiteral("a.pro")).endsWith(Bytes('c')) || !c.append);
+    }
+}

@@ -50,6 +50,12 @@ TEST_F(CustomerWriteFaults, ANewCardIsAppendedWholeOrNotAtAll) { RunWithEveryFau
 
 TEST_F(CustomerWriteFaults, AStoredCardIsRewrittenWholeOrLeftAsItWas) { RunWithEveryFault(cardSave(QStringLiteral("2"))); }
 
+TEST_F(CustomerWriteFaults, ASavedCardIsOnTheDiskBeforeItIsConfirmed)
+{
+    for (const QString& position : {QString(), QStringLiteral("2")})
+        SurvivesAPowerCut(cardSave(position), QStringLiteral("Clienti.pro"));
+}
+
 TEST_F(CustomerWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
 {
     std::unique_ptr<TfrmExpClienti> exporter;

@@ -94,6 +94,12 @@ TEST_F(DdtWriteFaults, AStoredDocumentIsRewrittenWholeOrLeftAsItWas)
     RunWithEveryFault(documentSave(QStringLiteral("2")));
 }
 
+TEST_F(DdtWriteFaults, ASavedDocumentIsOnTheDiskBeforeItIsConfirmed)
+{
+    for (const QString& position : {QString(), QStringLiteral("2")})
+        SurvivesAPowerCut(documentSave(position), QStringLiteral("Archivio_DDT.pro"));
+}
+
 TEST_F(DdtWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
 {
     RunWithEveryFault(WriteScenario{DataFolder::path(),

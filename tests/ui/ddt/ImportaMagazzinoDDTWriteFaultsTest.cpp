@@ -75,4 +75,10 @@ TEST_F(DdtArticleImportWriteFaults, TheStockIsLoweredWholeOrLeftAndAFailureIsTol
     RunWithEveryFault(WriteScenario{DataFolder::path(), [this] { prepare(); }, [this] { return lowerStock(); }});
 }
 
+TEST_F(DdtArticleImportWriteFaults, TheLoweredStockIsOnTheDiskBeforeTheLineIsFilled)
+{
+    SurvivesAPowerCut(WriteScenario{DataFolder::path(), [this] { prepare(); }, [this] { return lowerStock(); }},
+                      QStringLiteral("Magazzino.pro"));
+}
+
 } // namespace

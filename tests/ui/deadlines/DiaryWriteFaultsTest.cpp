@@ -76,6 +76,12 @@ TEST_F(DiaryWriteFaults, ANewCardIsAppendedToTheYearWholeOrNotAtAll) { RunWithEv
 
 TEST_F(DiaryWriteFaults, AStoredCardIsRewrittenWholeOrLeftAsItWas) { RunWithEveryFault(cardSave(QStringLiteral("2"))); }
 
+TEST_F(DiaryWriteFaults, ASavedCardIsOnTheDiskBeforeItIsConfirmed)
+{
+    for (const QString& position : {QString(), QStringLiteral("2")})
+        SurvivesAPowerCut(cardSave(position), QStringLiteral("2024.sca"));
+}
+
 // Each of the diary's exports, over its old workbook.
 struct DiaryExport {
     const char* name;

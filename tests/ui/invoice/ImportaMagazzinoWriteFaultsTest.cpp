@@ -55,4 +55,10 @@ TEST_F(ArticleImportWriteFaults, TheStockIsLoweredWholeOrLeftAndAFailureIsTold)
     RunWithEveryFault(WriteScenario{DataFolder::path(), [this] { prepare(); }, [this] { return lowerStock(); }});
 }
 
+TEST_F(ArticleImportWriteFaults, TheLoweredStockIsOnTheDiskBeforeTheLineIsFilled)
+{
+    SurvivesAPowerCut(WriteScenario{DataFolder::path(), [this] { prepare(); }, [this] { return lowerStock(); }},
+                      QStringLiteral("Magazzino.pro"));
+}
+
 } // namespace

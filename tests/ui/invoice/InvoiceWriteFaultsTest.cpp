@@ -151,6 +151,12 @@ TEST_F(InvoiceWriteFaults, AStoredInvoiceIsRewrittenWholeOrLeftAsItWas)
     RunWithEveryFault(invoiceSave(QStringLiteral("2")));
 }
 
+TEST_F(InvoiceWriteFaults, ASavedInvoiceIsOnTheDiskBeforeItIsConfirmed)
+{
+    for (const QString& position : {QString(), QStringLiteral("2")})
+        SurvivesAPowerCut(invoiceSave(position), QStringLiteral("Archivio_Fatture.sdi"));
+}
+
 TEST_F(InvoiceWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
 {
     RunWithEveryFault(WriteScenario{DataFolder::path(),

@@ -62,6 +62,12 @@ TEST_F(ArticleWriteFaults, AStoredArticleIsRewrittenWholeOrLeftAsItWas)
     RunWithEveryFault(cardSave(QStringLiteral("2")));
 }
 
+TEST_F(ArticleWriteFaults, ASavedArticleIsOnTheDiskBeforeItIsConfirmed)
+{
+    for (const QString& position : {QString(), QStringLiteral("2")})
+        SurvivesAPowerCut(cardSave(position), QStringLiteral("Magazzino.pro"));
+}
+
 TEST_F(ArticleWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
 {
     std::unique_ptr<TfrmExpMagazzino> exporter;
