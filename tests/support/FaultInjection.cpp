@@ -263,6 +263,18 @@ DeniedFolder::DeniedFolder(bool opens)
 
 DeniedFolder::~DeniedFolder() { filecalls::SetFaultPlan({}); }
 
+UnreadableRecord::UnreadableRecord(qint64 index, int recordSize)
+{
+    const off_t from = off_t(index) * recordSize;
+    const off_t to = from + recordSize;
+    filecalls::SetFaultPlan([from, to](const filecalls::CallSite& site) {
+        const bool touches = site.call == Call::Read && site.offset < to && site.offset + off_t(site.bytes) > from;
+        return touches ? Verdict{EIO} : Verdict{};
+    });
+}
+
+UnreadableRecord::~UnreadableRecord() { filecalls::SetFaultPlan({}); }
+
 NoNewFilesFolder::NoNewFilesFolder()
 {
     filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
@@ -352,7 +364,10 @@ Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::funct
 {
     const size_t from = dialogs.shown().size();
     act();
-    return ToldSilently(dialogs, from, messages::FileError, !window->isVisible());
+    const Told told = ToldSilently(dialogs, from, messages::FileError, !window->isVisible());
+    if (told == Told::Failure)
+        EXPECT_TRUE(window->isVisible()) << "a failed write closed its window: what the clerk typed is lost";
+    return told;
 }
 
 void ChooseArticleToImport(ArticleImportWindow* import, const QString& tag, const QString& code, const QString& quantity)

@@ -101,6 +101,16 @@ public:
     DeniedFolder& operator=(const DeniedFolder&) = delete;
 };
 
+// While it lives, every read that touches record `index` (of `recordSize` bytes) of any file fails
+// with EIO, as a bad sector would.
+class UnreadableRecord {
+public:
+    UnreadableRecord(qint64 index, int recordSize);
+    ~UnreadableRecord();
+    UnreadableRecord(const UnreadableRecord&) = delete;
+    UnreadableRecord& operator=(const UnreadableRecord&) = delete;
+};
+
 // While it lives, the folder lets its files be written but makes no new file, renames and removes
 // nothing (EACCES): a shared folder owned by another user, its files open to all.
 class NoNewFilesFolder {
@@ -173,7 +183,7 @@ Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_
 
 // Runs `act` (a press of "Applica", the closing of a window) whose success says nothing and closes
 // `window`: success when nothing was shown and the window is closed, failure when the default
-// error report of a file showed.
+// error report of a file showed (and then the window must still be open, with what was typed).
 Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act);
 
 // An article import window (of the invoice or of the transport document) shown for line `tag`,

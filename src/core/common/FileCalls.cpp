@@ -49,7 +49,7 @@ int Open(const char* path, int flags, mode_t mode)
 
 ssize_t Pread(int fd, void* buffer, size_t size, off_t offset)
 {
-    if (faulted({Call::Read, size, fd}))
+    if (faulted({Call::Read, size, fd, nullptr, offset}))
         return -1;
     return ::pread(fd, buffer, size, offset);
 }
@@ -57,7 +57,7 @@ ssize_t Pread(int fd, void* buffer, size_t size, off_t offset)
 ssize_t Pwrite(int fd, const void* buffer, size_t size, off_t offset)
 {
     size_t allowed = size;
-    if (faulted({Call::Write, size, fd}, &allowed))
+    if (faulted({Call::Write, size, fd, nullptr, offset}, &allowed))
         return -1;
     return ::pwrite(fd, buffer, allowed, offset);
 }

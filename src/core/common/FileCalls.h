@@ -37,13 +37,14 @@ struct Verdict {
     int error = 0;
     size_t shortTo = size_t(-1);
 };
-// One call as a plan sees it: what it is, the bytes it carries, and the descriptor or the path it
-// works on (-1 and null where it has none).
+// One call as a plan sees it: what it is, the bytes it carries, the descriptor or the path it
+// works on (-1 and null where it has none), and where in the file a read or write starts.
 struct CallSite {
     Call call;
     size_t bytes = 0;
     int fd = -1;
     const char* path = nullptr;
+    off_t offset = -1;
 };
 using FaultPlan = std::function<Verdict(const CallSite& site)>;
 

@@ -41,8 +41,12 @@ void AreaWindow::showEvent(QShowEvent* event)
 
 void AreaWindow::closeEvent(QCloseEvent* event)
 {
+    m_keepOpen = false;
     guarded([this] { FormClose(); });
-    event->accept();
+    if (m_keepOpen)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void AreaWindow::paintEvent(QPaintEvent*)

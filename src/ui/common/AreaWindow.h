@@ -24,6 +24,9 @@ protected:
 
     virtual void FormShow() {}
     virtual void FormClose() {}
+    // Called by FormClose when what it had to keep could not be written: the window then stays
+    // open with what the clerk typed, so that the close can be tried again.
+    void keepOpen() { m_keepOpen = true; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -34,6 +37,7 @@ private:
     QWidget* m_container = nullptr;
     QSize m_designSize;
     QColor m_top;
+    bool m_keepOpen = false;
 };
 
 } // namespace tavorin

@@ -171,11 +171,12 @@ void TfrmLogo::btnApplicaClick()
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
     // A failed save leaves the old Logo.bmp whole and is told, so that the clerk does not print
-    // the old logo believing the new one set; the window then closes all the same.
+    // the old logo believing the new one set; the window stays open with the chosen picture, so
+    // that the clerk can try again.
     QString error;
     if (!SaveWindowsBitmap(logoPath(), rows, &error)) {
         ReportFailure(error);
-        setLogo(DefaultLogoPicture());
+        return;
     }
     close();
 }

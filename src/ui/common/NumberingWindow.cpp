@@ -88,8 +88,11 @@ void NumberingWindow::showEvent(QShowEvent* event)
 void NumberingWindow::btnApplicaClick()
 {
     IniFile ini(settingsPath());
-    if (!StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text()))
+    // A failed write leaves the window open with the start typed, so that the clerk can try again.
+    if (!StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())) {
         ReportFailure(ini.errorString());
+        return;
+    }
     close();
 }
 

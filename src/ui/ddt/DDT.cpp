@@ -365,8 +365,11 @@ void TfrmDDT::FormClose()
     for (const SellerKey& key : SellerKeys)
         seller.emplace_back(QString::fromUtf16(key.key), Trim(header(QLatin1String(key.control))->text()));
     IniFile ini(DataFolder::settingsFile());
-    if (!ini.write(QString::fromUtf16(SellerSection), seller))
+    if (!ini.write(QString::fromUtf16(SellerSection), seller)) {
         ReportFailure(ini.errorString());
+        keepOpen();
+        return;
+    }
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();
 }

@@ -133,8 +133,11 @@ void TfrmAliquoteIva::btnApplicaClick()
             m_rates[i]->setText(stored[i]);
     }
     IniFile ini(DataFolder::settingsFile());
-    if (!WriteVatRates(ini, stored))
+    // A failed write leaves the window open with the rates typed, so that the clerk can try again.
+    if (!WriteVatRates(ini, stored)) {
         ReportFailure(ini.errorString());
+        return;
+    }
     close();
 }
 

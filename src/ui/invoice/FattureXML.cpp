@@ -312,8 +312,11 @@ void TfrmFattureXML::FormShow()
 void TfrmFattureXML::FormClose()
 {
     IniFile ini(DataFolder::settingsFile());
-    if (!WriteIssuerSettings(ini, issuerTexts()))
+    if (!WriteIssuerSettings(ini, issuerTexts())) {
         ReportFailure(ini.errorString());
+        keepOpen();
+        return;
+    }
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();
 }

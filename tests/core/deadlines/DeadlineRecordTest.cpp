@@ -1,10 +1,13 @@
 #include "core/common/DataFolder.h"
+#include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "support/CaseNames.h"
 #include "support/DeadlineFixtures.h"
+#include "support/FaultInjection.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace tavorin;
@@ -215,6 +218,25 @@ TEST_F(DeadlineFolder, AlertPassesOverARecordItCannotReadAndGoesOn)
                    MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("09:00"), QStringLiteral("x")),
                    MakeDeadline(QStringLiteral("11/03/2024"), QStringLiteral("09:00"), QStringLiteral("2"))});
     EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10)), ImminentAlert::Some);
+}
+
+TEST_F(DeadlineFolder, AnUnreadableRecordHidesNoneOfTheDeadlinesAfterIt)
+{
+    // Only the third card falls within its warning days; the second cannot be read at all.
+    WriteYearFile(path("2024"),
+                  {MakeDeadline(QStringLiteral("01/02/2024"), QStringLiteral("09:00"), QStringLiteral("1")),
+                   MakeDeadline(QStringLiteral("20/03/2024"), QStringLiteral("09:00"), QStringLiteral("1")),
+                   MakeDeadline(QStringLiteral("11/03/2024"), QStringLiteral("10:30"), QStringLiteral("2"))});
+    tavorin::testing::UnreadableRecord bad(1, DeadlineRecordSize);
+    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10)), ImminentAlert::Some);
+    const DeadlineFile file = ReadDeadlineFile(path("2024"));
+    EXPECT_TRUE(file.ok);
+    ASSERT_EQ(file.records.size(), 2u);
+    EXPECT_EQ(file.records[1].text(QStringLiteral("lblData")), QStringLiteral("11/03/2024"));
+    const DeadlineRows imminent = DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 3, 10));
+    EXPECT_TRUE(imminent.complete);
+    ASSERT_EQ(imminent.rows.size(), 1u);
+    EXPECT_TRUE(imminent.rows[0].cells.join(QLatin1Char('|')).contains(QStringLiteral("11/03/2024")));
 }
 
 TEST_F(DeadlineFolder, ReadingWithoutCreatingLeavesAMissingFileMissing)

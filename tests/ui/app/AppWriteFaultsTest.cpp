@@ -46,7 +46,7 @@ protected:
 };
 
 // "Applica" says nothing when the logo is stored: the window closing without a failure is the
-// success the clerk sees.
+// success the clerk sees; a failure is told and leaves the window open to try again.
 TEST_F(AppWriteFaults, TheLogoReplacesTheOldOneWholeOrLeavesIt)
 {
     RunWithEveryFault(WriteScenario{folder.path(),
@@ -61,8 +61,8 @@ TEST_F(AppWriteFaults, TheLogoReplacesTheOldOneWholeOrLeavesIt)
                                         const size_t from = doubles.dialogs.shown().size();
                                         logo->btnApplica->click();
                                         const bool closed = !logo->isVisible();
-                                        EXPECT_TRUE(closed) << "Applica closes the window, stored or not";
                                         const Told told = ToldBy(doubles.dialogs, from, {}, messages::FileError);
+                                        EXPECT_EQ(closed, told != Told::Failure) << "Applica closes the window only when the logo is stored";
                                         logo.reset();
                                         return told == Told::Nothing && closed ? Told::Success : told;
                                     }});

@@ -208,15 +208,16 @@ TEST_F(LogoWindow, AnnullaLeavesTheLogoAsItWas)
     EXPECT_EQ(Bytes(logoPath), before);
 }
 
-TEST_F(LogoWindow, AFailedSaveIsToldThenClosesWithTheDefaultPicture)
+TEST_F(LogoWindow, AFailedSaveIsToldAndTheWindowStaysOpenWithTheChosenPicture)
 {
     open();
     click(window->btnCancLogo);
     // The folder beside the executable is gone: nothing can be written there.
     DataFolder::set(data.filePath(QStringLiteral("gone")));
     click(window->btnApplica);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Rgb(window->logo()), Rgb(DefaultLogoPicture()));
+    // The clerk can try again with the same picture.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Rgb(window->logo()), Rgb(BlankLogoPicture()));
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("gone/Logo.bmp"))));
     // The clerk learns that the new logo was not stored, with the file and the reason.
     ASSERT_EQ(doubles.dialogs.shown().size(), 1u);

@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "support/FaultInjection.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/common/Guida.h"
@@ -70,6 +71,20 @@ TEST_F(Diary, AnImminentDeadlineShowsItsPictureEnablesOkAndPlaysTheSoundOnce)
     EXPECT_TRUE(control("btnOK")->isEnabled());
     EXPECT_EQ(platform.sound.events,
               (QStringList{QStringLiteral("load ") + DataFolder::file(QStringLiteral("Avviso.mp3")), QStringLiteral("play")}));
+}
+
+TEST_F(Diary, ACardThatCannotBeReadDoesNotSilenceTheImminentOneAfterIt)
+{
+    installSound();
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("01/02/2024")),
+                                      MakeDeadline(QStringLiteral("20/03/2024"), QStringLiteral("10:00"), QStringLiteral("2")),
+                                      MakeDeadline(QStringLiteral("11/03/2024"), QStringLiteral("10:00"), QStringLiteral("1"))});
+    tavorin::testing::UnreadableRecord bad(1, DeadlineRecordSize);
+    show();
+    EXPECT_TRUE(control("imgPresenti")->isVisible());
+    EXPECT_TRUE(control("btnOK")->isEnabled());
+    EXPECT_TRUE(platform.sound.events.contains(QStringLiteral("play")));
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty()) << platform.dialogs.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Diary, WithoutImminentDeadlinesNoSoundAndOkDisabled)

@@ -1,5 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
+#include "support/FaultInjection.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
@@ -128,6 +129,24 @@ TEST_F(VatRateWindow, AClearedRateIsStoredAsZeroWhichReadersTakeAsTheDefault)
     EXPECT_EQ(window->rate(1)->text(), QStringLiteral("0,00"));
     click("btnApplica");
     EXPECT_EQ(stored(), QStringList({"22,00", "0,00", "5,00"}));
+}
+
+TEST_F(VatRateWindow, AFailedWriteIsToldInItalianAndLeavesTheWindowOpenWithTheTypedRates)
+{
+    open();
+    retype(0, QStringLiteral("21"));
+    retype(1, QStringLiteral("4"));
+    {
+        tavorin::testing::DeniedFolder denied;
+        click("btnApplica");
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown(), QStringList({"21,00", "4,00", "5,00"}));
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QStringLiteral("Impossibile creare il file \"%1\": permesso negato.").arg(settingsPath())});
+    click("btnApplica"); // the clerk tries again, and now it is stored
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(), QStringList({"21,00", "4,00", "5,00"}));
 }
 
 TEST_F(VatRateWindow, CancelStoresNothing)
