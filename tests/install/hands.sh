@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the install tests, with $scratch (a folder of their own, emptied at the end) and
 # $plugins (the folder of UserHands.cpp's plugin) set.
 
