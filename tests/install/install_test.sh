@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # install_test.sh <cmake> <build folder> <built program's folder> <first-use password file> <plugins>
+#                 <the sources' scripts folder>
 #
 # Installs Tavorin as ./run.sh does, into an empty folder of its own; starts the installed program
 # from another folder and works it by a user's hands (UserHands.cpp): the first-use password is
@@ -8,39 +9,25 @@
 # byte, the program and the manual are the new ones, and the program started again logs in with
 # the chosen password and finds the customer.
 set -euo pipefail
-cmake="$1" build="$2" built="$3" first_use_password="$4" plugins="$5"
+cmake="$1" build="$2" built="$3" first_use_password="$4" plugins="$5" scripts="$6"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 home="$scratch/Tavorin"            # the install folder
 elsewhere="$scratch/elsewhere"     # the folder the program is started from
-mkdir -p "$elsewhere" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+mkdir -p "$elsewhere"
+source "$(dirname "$0")/hands.sh"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
+# No earlier build left a shop's files anywhere: the install alone.
 install() {
-  "$cmake" --install "$build" --prefix "$home" >"$scratch/install.log" 2>&1 ||
+  CMAKE="$cmake" "$scripts/install.sh" "$build" "$home" "$scratch/no-earlier-build" >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log"; fail "the install failed"; }
   cat "$scratch/install.log"
 }
 
-same() { cmp -s "$1" "$2" || fail "$2 is not $1"; }
-
-# The installed program started from elsewhere and worked through session $1 of the hands; its
-# output must hold each of the lines that follow.
-work() {
-  local session="$1" log="$scratch/$1.log" status=0
-  shift
-  (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
-     QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS="tavorinhands:$session" \
-     timeout 240 "$home/tavorin") >"$log" 2>&1 || status=$?
-  cat "$log"
-  [ "$status" -eq 0 ] || fail "the $session session ended with $status"
-  local line
-  for line in "$@"; do
-    grep -qxF "hands: $line" "$log" || fail "the $session session did not show: $line"
-  done
+# The installed program started from elsewhere, which it must leave as it was.
+work_elsewhere() {
+  work "$elsewhere" "$home/tavorin" "$@"
   [ -z "$(ls -A "$elsewhere")" ] || fail "the program wrote into the folder it was started from: $(ls -A "$elsewhere")"
 }
 
@@ -55,7 +42,7 @@ same "$built/Avviso.mp3" "$home/Avviso.mp3"
 same "$first_use_password" "$home/unins000.dll"
 
 echo "== The first session, started from another folder"
-work first \
+work_elsewhere first \
   'box "Modifica della password completata con successo."' \
   'logged in with "bottegarossi"' \
   'box "La scheda corrente è stata inserita in archivio."'
@@ -92,7 +79,7 @@ same "$built/Guida.pdf" "$home/Guida.pdf"
 same "$built/Avviso.mp3" "$home/Avviso.mp3"
 
 echo "== A later session, on the new program"
-work later \
+work_elsewhere later \
   'logged in with "bottegarossi"' \
   'first customer "Rossi Anna"'
 echo "OK"
