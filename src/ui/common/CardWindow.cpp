@@ -28,6 +28,7 @@ constexpr int kSectionWidth = 778;
 const QColor kSectionFill(0xE6, 0xE8, 0xEB);
 const QColor kSectionBorder(0xB4, 0xBB, 0xC4);
 const QColor kInk(0x1F, 0x3B, 0x5A);
+constexpr int kFieldHeight = 26;
 
 // A command of the column: a raised face with its picture at the left and its label beside it.
 artwork::Paint commandPaint(Picture picture, const QString& caption)
@@ -94,11 +95,12 @@ CardFrame CardFrame::RightColumn(const char* column, const char* bar, const char
     };
 }
 
-CardWindow::CardWindow(const QString& objectName, const QString& caption, const QColor& top, const QColor& ground,
+CardWindow::CardWindow(const QString& objectName, const QString& caption, const CardLook& look,
                        const CardFrame& frame, std::span<const CardCommand> commands, QWidget* parent)
-    : AreaWindow(objectName, caption, kDesignSize, top, parent)
+    : AreaWindow(objectName, caption, kDesignSize, look.top, parent)
+    , m_pictureGround(look.pictureGround)
 {
-    QWidget* workArea = ground.isValid() ? addWorkArea(ground) : nullptr;
+    QWidget* workArea = look.ground.isValid() ? addWorkArea(look.ground) : nullptr;
     buildStatusLine(frame); // every hint writes into it
     buildCommands(frame, commands);
     buildBrowseBar(frame);
@@ -206,14 +208,14 @@ void CardWindow::buildBrowseBar(const CardFrame& frame)
 
 // --- Sections -------------------------------------------------------------------------------------
 
-QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture, const QColor& pictureGround)
+QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture)
 {
     const int height = rows * rowPitch + 8;
     const QString number = QStringLiteral("0%1").arg(++m_sections);
     auto* section = new ShapeRect(QStringLiteral("sfoSezione") + number, kSectionFill, kSectionBorder, container(), 8);
     section->setGeometry(kSectionLeft, m_sectionsBottom, kSectionWidth, height);
     m_sectionsBottom += height + 6;
-    auto* ground = new ShapeRect(QStringLiteral("sfoImmagine") + number, pictureGround, kSectionBorder, section, 8);
+    auto* ground = new ShapeRect(QStringLiteral("sfoImmagine") + number, m_pictureGround, kSectionBorder, section, 8);
     ground->setGeometry(0, 0, 60, height);
     auto* image = new DrawnPicture(QStringLiteral("imgSezione") + number, PicturePaint(picture, 4),
                                    DrawnPicture::Role::Decoration, ground);
@@ -222,6 +224,8 @@ QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture, const Q
     m_hints->clearOver(ground);
     return section;
 }
+
+QRect CardWindow::sectionPlace(int x, int top, int width) { return QRect(70 + x, top, width, kFieldHeight); }
 
 void CardWindow::placeField(QWidget* field, const QString& captionName, const QString& caption, const QRect& place)
 {

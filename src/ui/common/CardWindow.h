@@ -50,6 +50,14 @@ inline constexpr CardCommand Help{"cmdGuida", Picture::Help, u"Guida",
 inline constexpr CardCommand Exit{"cmdEsci", Picture::Exit, u"Esci", u"Esci da questa schermata di lavoro."};
 } // namespace card_command
 
+// A card's own colours: the gradient behind it from `top` down to white, the work area under the
+// whole container (sfoContainer, none when invalid) and the grounds of its section pictures.
+struct CardLook {
+    QColor top;
+    QColor ground;
+    QColor pictureGround;
+};
+
 // Where the parts every card has stand on its container, and the names of their grounds (the mouse
 // over a ground empties the status line).
 struct CardFrame {
@@ -97,18 +105,19 @@ public:
     QLabel* statusLine() const { return m_status; }  // panInfo
 
 protected:
-    // `ground`, when valid, is the work area under the whole container (sfoContainer).
-    CardWindow(const QString& objectName, const QString& caption, const QColor& top, const QColor& ground,
-               const CardFrame& frame, std::span<const CardCommand> commands, QWidget* parent = nullptr);
+    CardWindow(const QString& objectName, const QString& caption, const CardLook& look, const CardFrame& frame,
+               std::span<const CardCommand> commands, QWidget* parent = nullptr);
 
     StatusHint* hints() const { return m_hints; }
     // The card's control `name` runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
 
     // A grey section of fields on the left of a right-column card, under the ones before it, with
-    // its picture on a ground of `pictureGround` at its left edge (sfoSezione0n, sfoImmagine0n,
-    // imgSezione0n).
-    QWidget* addSection(int rows, int rowPitch, Picture picture, const QColor& pictureGround);
+    // its picture at its left edge (sfoSezione0n, sfoImmagine0n, imgSezione0n).
+    QWidget* addSection(int rows, int rowPitch, Picture picture);
+    // Where a field of a section stands: `x` from the start of the fields right of the section's
+    // picture, its top at `top`, its width, one field's height.
+    static QRect sectionPlace(int x, int top, int width);
     // A field of a section at `place`, in the card's field font, with its caption above it and the
     // yellow rectangle behind it.
     void placeField(QWidget* field, const QString& captionName, const QString& caption, const QRect& place);
@@ -142,6 +151,7 @@ private:
     StatusHint* m_hints = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_position = nullptr;
+    QColor m_pictureGround;
     int m_sectionsBottom = 10;
     int m_sections = 0;
 };

@@ -37,13 +37,7 @@ namespace tavorin {
 
 namespace {
 
-const QColor kTop(0x3A, 0x6F, 0xB0);
-const QColor kWorkArea(0xD2, 0xDE, 0xEA);
-const QColor kPictureGround(0xC9, 0xD6, 0xE4);
-
-constexpr int kFieldsLeft = 70; // inside a band, right of its picture
 constexpr int kRowPitch = 52;
-constexpr int kFieldHeight = 26;
 
 // Where a field stands: its band (0..4), its row in the band, its left edge from the start of the
 // band's fields and its width.
@@ -85,18 +79,10 @@ constexpr FieldButton kFieldButtons[] = {
 };
 
 constexpr CardCommand kCommands[] = {
-    card_command::New,
-    card_command::Duplicate,
-    card_command::Attach,
-    card_command::Save,
-    card_command::Find,
-    card_command::Preview,
-    card_command::Print,
-    card_command::Pdf,
+    card_command::New, card_command::Duplicate, card_command::Attach, card_command::Save, card_command::Find,
+    card_command::Preview, card_command::Print, card_command::Pdf,
     {"cmdRicontatta", Picture::Phone, u"Da ricontattare", u"Visualizza l'elenco dei Clienti da ricontattare."},
-    card_command::Export,
-    card_command::Help,
-    card_command::Exit,
+    card_command::Export, card_command::Help, card_command::Exit,
 };
 
 const QString kAttachmentTag = QStringLiteral("clienti");
@@ -129,7 +115,8 @@ private:
 } // namespace
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : CardWindow(QStringLiteral("frmClienti"), QStringLiteral(" Tavorin - Anagrafica Clienti"), kTop, kWorkArea,
+    : CardWindow(QStringLiteral("frmClienti"), QStringLiteral(" Tavorin - Anagrafica Clienti"),
+                 {QColor(0x3A, 0x6F, 0xB0), QColor(0xD2, 0xDE, 0xEA), QColor(0xC9, 0xD6, 0xE4)},
                  CardFrame::RightColumn("sfoComandi", "sfoNavigatore", "sfoInfo", artwork::Area::Clienti), kCommands,
                  parent)
 {
@@ -156,7 +143,7 @@ void TfrmClienti::buildBands()
 {
     std::array<QWidget*, 5> bands{};
     for (int b = 0; b < 5; ++b)
-        bands[size_t(b)] = addSection(kBandRows[b], kRowPitch, kBandPictures[b], kPictureGround);
+        bands[size_t(b)] = addSection(kBandRows[b], kRowPitch, kBandPictures[b]);
 
     // Created in the Enter order, so that Tab follows it too.
     for (const CustomerField& f : CustomerFields()) {
@@ -167,8 +154,7 @@ void TfrmClienti::buildBands()
                 place = &p;
         Q_ASSERT(place);
         QWidget* band = bands[size_t(place->band)];
-        const int x = kFieldsLeft + place->x;
-        const int y = 24 + place->row * kRowPitch;
+        const QRect at = sectionPlace(place->x, 24 + place->row * kRowPitch, place->width);
 
         QWidget* widget = nullptr;
         if (IsProvinceField(control)) {
@@ -185,8 +171,7 @@ void TfrmClienti::buildBands()
                 edit->setAlignment(Qt::AlignCenter);
             widget = edit;
         }
-        placeField(widget, QStringLiteral("tit") + control.mid(3), QString::fromUtf16(f.caption),
-                   QRect(x, y, place->width, kFieldHeight));
+        placeField(widget, QStringLiteral("tit") + control.mid(3), QString::fromUtf16(f.caption), at);
         m_fields.insert(control, widget);
 
         if (control == QLatin1String("txtQuestioni")) {
@@ -194,7 +179,7 @@ void TfrmClienti::buildBands()
             m_recontact->setObjectName(QString::fromUtf16(CustomerRecontactFlag));
             m_recontact->setFont(LayoutFont("Verdana", 13, true));
             m_recontact->setStyleSheet(QStringLiteral("QCheckBox { color: #8B1A1A; }"));
-            m_recontact->setGeometry(x + place->width + 16, y, 200, kFieldHeight);
+            m_recontact->setGeometry(at.right() + 17, at.y(), 200, at.height());
             hints()->add(m_recontact,
                          QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
         }
@@ -206,7 +191,7 @@ void TfrmClienti::buildBands()
         auto* button = new DrawnPicture(QLatin1String(b.name),
                                         email ? artwork::Paint(artwork::PaintEnvelope) : PicturePaint(Picture::Check, 1),
                                         DrawnPicture::Role::Clickable, beside->parentWidget());
-        button->setGeometry(beside->geometry().right() + 5, beside->y(), kFieldHeight, kFieldHeight);
+        button->setGeometry(beside->geometry().right() + 5, beside->y(), beside->height(), beside->height());
         hints()->add(button, QString::fromUtf16(b.hint));
     }
 }
