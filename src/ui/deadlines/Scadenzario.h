@@ -7,7 +7,6 @@
 #include "core/common/RecordLayout.h"
 #include "ui/common/CardWindow.h"
 
-class QAbstractButton;
 class QCalendarWidget;
 class QCheckBox;
 class QLabel;
@@ -51,7 +50,6 @@ private:
                       int maxLength);
     ComboEdit* addCombo(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
                         int x, int y, int width);
-    QAbstractButton* button(const QString& name) const;
     // The windows that the start panel's list buttons and the card's tools open: each a new
     // instance owned by the diary, shown modally and freed when it closes.
     enum class Tool { DayList, MonthList, ImminentList, Search, Export, ToConfirm, PaymentsToMake, PaymentsMade };

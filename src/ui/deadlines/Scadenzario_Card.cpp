@@ -17,7 +17,6 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/deadlines/Scadenzario_Parts.h"
-#include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ReportOutput.h"
 
 #include <QCheckBox>
@@ -271,10 +270,8 @@ void TfrmScadenzario::buildCard()
         b->setGeometry(field.right() + 4, field.top(), 30, 28);
         hints()->add(b, QString::fromUtf8(s.hint));
     }
-    connect(button(QStringLiteral("impPag")), &QAbstractButton::clicked, this,
-            [this] { guarded([this] { impPagClick(); }); });
-    connect(button(QStringLiteral("btnCodFisc")), &QAbstractButton::clicked, this,
-            [this] { guarded([this] { btnCodFiscClick(); }); });
+    onClick("impPag", [this] { impPagClick(); });
+    onClick("btnCodFisc", [this] { btnCodFiscClick(); });
 }
 
 void TfrmScadenzario::buildFieldRules()
@@ -319,11 +316,6 @@ void TfrmScadenzario::buildFieldRules()
     setTabOrder(previous, m_checks.value(QStringLiteral("chkDaConfermare")));
     setTabOrder(m_checks.value(QStringLiteral("chkDaConfermare")), m_edits.value(QStringLiteral("txtNote")));
     setTabOrder(m_edits.value(QStringLiteral("txtNote")), m_checks.value(QStringLiteral("chkEffettuata")));
-}
-
-QAbstractButton* TfrmScadenzario::button(const QString& name) const
-{
-    return findChild<QAbstractButton*>(name);
 }
 
 } // namespace tavorin
