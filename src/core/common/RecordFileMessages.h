@@ -26,4 +26,16 @@ inline QString RecordAppendedMessage()
     return QStringLiteral("La scheda corrente è stata inserita in archivio.");
 }
 
+// "Duplica" on a card not yet saved, and the card turned into a new copy of itself.
+inline QString DuplicateRefusedMessage()
+{
+    return QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                          "stata inserita in archivio.");
+}
+inline QString DuplicateReadyMessage()
+{
+    return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                          "Al termine premere Salva per inserire la scheda in archivio.");
+}
+
 } // namespace tavorin

@@ -193,18 +193,6 @@ QString MissingDateMessage(const QString& date)
            QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida.");
 }
 
-QString DuplicateReadyMessage()
-{
-    return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                          "Al termine premere Salva per inserire la scheda in archivio.");
-}
-
-QString DuplicateRefusedMessage()
-{
-    return QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
-                          "stata inserita in archivio.");
-}
-
 std::optional<bool> IsImminentDeadline(const Record& record, const QDate& today)
 {
     const std::optional<QDate> date = ParseDateText(t(record, "lblData"));

@@ -58,9 +58,6 @@ std::optional<DeadlineCheckFailure> FirstDeadlineCheckFailure(const FormTexts& c
 QString UnknownMonthMessage();
 // The plain message of a date that does not exist.
 QString MissingDateMessage(const QString& date);
-// The confirmation of a duplicate, and the refusal of one on a card not yet saved.
-QString DuplicateReadyMessage();
-QString DuplicateRefusedMessage();
 
 // Whether a deadline falls within its warning days: its date minus `Avviso` days is not after
 // `today`, and `today` is not after its date. Empty when the date or the days cannot be read.

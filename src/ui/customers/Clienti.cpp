@@ -14,7 +14,6 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Windows.h"
 #include "ui/customers/ExpClienti.h"
@@ -27,35 +26,18 @@
 #include "ui/dialogs/PartitaIVA.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/CardReport.h"
+#include "ui/platform/ReportOutput.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QShowEvent>
 
 namespace tavorin {
 
 namespace {
 
-const QColor kTop(0x3A, 0x6F, 0xB0);
-const QColor kWorkArea(0xD2, 0xDE, 0xEA);
-const QColor kBand(0xE6, 0xE8, 0xEB);
-const QColor kBandBorder(0xB4, 0xBB, 0xC4);
-const QColor kCaption(0x1F, 0x3B, 0x5A);
-const QColor kStatusBlue(0x30, 0x30, 0xDD);
-
-constexpr int kContainerWidth = 995;
-constexpr int kContainerHeight = 692;
-constexpr int kBandLeft = 10;
-constexpr int kBandWidth = 778;
-constexpr int kFieldsLeft = 70; // inside a band, right of its picture
 constexpr int kRowPitch = 52;
-constexpr int kFieldHeight = 26;
-constexpr int kColumnLeft = 796;
-constexpr int kColumnWidth = 188;
 
 // Where a field stands: its band (0..4), its row in the band, its left edge from the start of the
 // band's fields and its width.
@@ -96,64 +78,14 @@ constexpr FieldButton kFieldButtons[] = {
     {"btnIban", "txtIban", u"Controlla l'IBAN."},
 };
 
-struct Tool {
-    const char* name;
-    const char16_t* caption;
-    Picture picture;
-    const char16_t* hint;
-};
-constexpr Tool kTools[] = {
-    {"cmdNuovo", u"Nuovo", Picture::New, u"Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica", u"Duplica", Picture::Duplicate,
-     u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdFile", u"Allega file", Picture::Attach, u"Allega file alla scheda corrente."},
-    {"cmdSalva", u"Salva", Picture::Save, u"Salva la scheda corrente in archivio."},
-    {"cmdTrova", u"Trova", Picture::Find, u"Trova una scheda in archivio."},
-    {"cmdAnteprima", u"Anteprima", Picture::Preview, u"Visualizza l'anteprima di stampa."},
-    {"cmdStampa", u"Stampa", Picture::Print, u"Stampa la scheda corrente."},
-    {"cmdPDF", u"Crea PDF", Picture::Pdf, u"Esporta la scheda in formato PDF."},
-    {"cmdRicontatta", u"Da ricontattare", Picture::Phone, u"Visualizza l'elenco dei Clienti da ricontattare."},
-    {"cmdEsporta", u"Esporta archivio", Picture::Export, u"Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", u"Guida", Picture::Help, u"Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", u"Esci", Picture::Exit, u"Esci da questa schermata di lavoro."},
-};
-
-constexpr Tool kArrows[] = {
-    {"cmdPrimo", nullptr, Picture::First, u"Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", nullptr, Picture::Previous, u"Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", nullptr, Picture::Next, u"Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", nullptr, Picture::Last, u"Visualizza l'ultima scheda in archivio."},
+constexpr CardCommand kCommands[] = {
+    card_command::New, card_command::Duplicate, card_command::Attach, card_command::Save, card_command::Find,
+    card_command::Preview, card_command::Print, card_command::Pdf,
+    {"cmdRicontatta", Picture::Phone, u"Da ricontattare", u"Visualizza l'elenco dei Clienti da ricontattare."},
+    card_command::Export, card_command::Help, card_command::Exit,
 };
 
 const QString kAttachmentTag = QStringLiteral("clienti");
-
-int bandTop(int band)
-{
-    int top = 10;
-    for (int i = 0; i < band; ++i)
-        top += kBandRows[i] * kRowPitch + 8 + 6;
-    return top;
-}
-
-// A toolbar button of the right column: a raised face with its picture and its label.
-artwork::Paint toolPaint(const artwork::Paint& icon, const QString& caption)
-{
-    return [icon, caption](QPainter& p, const QRectF& r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient face(r.topLeft(), r.bottomLeft());
-        face.setColorAt(0, Qt::white);
-        face.setColorAt(1, QColor(0xDC, 0xE7, 0xF3));
-        p.setPen(QPen(QColor(0x8F, 0xA8, 0xC4), 1));
-        p.setBrush(face);
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        icon(p, QRectF(r.left() + 6, r.top() + 3, r.height() - 6, r.height() - 6));
-        p.setFont(LayoutFont("Verdana", 12, true));
-        p.setPen(QColor(0x1F, 0x3B, 0x5A));
-        p.drawText(r.adjusted(r.height() + 2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
-        p.restore();
-    };
-}
 
 // The sex field upper-cases a..z of its text at every key release, without trimming it.
 class UpperCaseOnRelease : public QObject {
@@ -183,34 +115,18 @@ private:
 } // namespace
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : AreaWindow(QStringLiteral("frmClienti"), QStringLiteral(" Tavorin - Anagrafica Clienti"),
-                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
+    : CardWindow(QStringLiteral("frmClienti"), QStringLiteral(" Tavorin - Anagrafica Clienti"),
+                 {QColor(0x3A, 0x6F, 0xB0), QColor(0xD2, 0xDE, 0xEA), QColor(0xC9, 0xD6, 0xE4)},
+                 CardFrame::RightColumn("sfoComandi", "sfoNavigatore", "sfoInfo", artwork::Area::Clienti), kCommands,
+                 parent)
 {
-    m_container = container();
-    QWidget* workArea = addWorkArea(kWorkArea);
-
-    // The status line first: every hint writes into it.
-    auto* statusBox = new ShapeRect(QStringLiteral("sfoInfo"), kStatusBlue, QColor(), m_container, 6);
-    statusBox->setGeometry(kBandLeft, 652, kBandWidth, 30);
-    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), statusBox);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setGeometry(12, 0, kBandWidth - 24, 30);
-    m_status->setFont(LayoutFont("Tahoma", 12));
-    m_status->setStyleSheet(QStringLiteral("color: white;"));
-    m_hints = new StatusHint(m_status, this);
-
     buildBands();
-    buildToolbar();
-    buildBrowseBar();
-    buildHidden();
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        m_attachments << HiddenLabel(container(), AttachmentPathLabel(i), QStringLiteral("File0%1").arg(i));
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        m_attachments << HiddenLabel(container(), AttachmentDescriptionLabel(i), QStringLiteral("Desc0%1").arg(i));
     bindInputRules();
     bindCommands();
-    bindArchiveCommands();
-    bindPrintCommands();
-
-    for (QWidget* background : {static_cast<QWidget*>(this), m_container, workArea,
-                                static_cast<QWidget*>(statusBox)})
-        m_hints->clearOver(background);
 }
 
 TfrmClienti::~TfrmClienti() = default;
@@ -226,23 +142,10 @@ QString TfrmClienti::fieldText(const QString& control) const { return Trim(TextO
 void TfrmClienti::buildBands()
 {
     std::array<QWidget*, 5> bands{};
-    for (int b = 0; b < 5; ++b) {
-        const int height = kBandRows[b] * kRowPitch + 8;
-        auto* band = new ShapeRect(QStringLiteral("sfoSezione0%1").arg(b + 1), kBand, kBandBorder, m_container, 8);
-        band->setGeometry(kBandLeft, bandTop(b), kBandWidth, height);
-        auto* pictureGround = new ShapeRect(QStringLiteral("sfoImmagine0%1").arg(b + 1), QColor(0xC9, 0xD6, 0xE4),
-                                            kBandBorder, band, 8);
-        pictureGround->setGeometry(0, 0, 60, height);
-        auto* picture = new DrawnPicture(QStringLiteral("imgSezione0%1").arg(b + 1), PicturePaint(kBandPictures[b], 4),
-                                         DrawnPicture::Role::Decoration, pictureGround);
-        picture->setGeometry(8, (height - 44) / 2, 44, 44);
-        m_hints->clearOver(band);
-        m_hints->clearOver(pictureGround);
-        bands[size_t(b)] = band;
-    }
+    for (int b = 0; b < 5; ++b)
+        bands[size_t(b)] = addSection(kBandRows[b], kRowPitch, kBandPictures[b]);
 
     // Created in the Enter order, so that Tab follows it too.
-    const std::vector<QString> provinces = {QStringLiteral("txtProvRes"), QStringLiteral("txtProvNasc")};
     for (const CustomerField& f : CustomerFields()) {
         const QString control = QString::fromUtf16(f.control);
         const Place* place = nullptr;
@@ -251,15 +154,7 @@ void TfrmClienti::buildBands()
                 place = &p;
         Q_ASSERT(place);
         QWidget* band = bands[size_t(place->band)];
-        const int x = kFieldsLeft + place->x;
-        const int y = 24 + place->row * kRowPitch;
-
-        auto* caption = new QLabel(QString::fromUtf16(f.caption), band);
-        caption->setObjectName(QStringLiteral("tit") + control.mid(3));
-        caption->setFont(LayoutFont("Verdana", 11, true));
-        caption->setStyleSheet(QStringLiteral("color: %1;").arg(kCaption.name()));
-        caption->adjustSize();
-        caption->setGeometry(x, y - 19, std::max(place->width, caption->width()), 17);
+        const QRect at = sectionPlace(place->x, 24 + place->row * kRowPitch, place->width);
 
         QWidget* widget = nullptr;
         if (IsProvinceField(control)) {
@@ -276,9 +171,7 @@ void TfrmClienti::buildBands()
                 edit->setAlignment(Qt::AlignCenter);
             widget = edit;
         }
-        widget->setFont(LayoutFont("Verdana", 14, true));
-        widget->setGeometry(x, y, place->width, kFieldHeight);
-        FocusFrameToggle(widget);
+        placeField(widget, QStringLiteral("tit") + control.mid(3), QString::fromUtf16(f.caption), at);
         m_fields.insert(control, widget);
 
         if (control == QLatin1String("txtQuestioni")) {
@@ -286,8 +179,8 @@ void TfrmClienti::buildBands()
             m_recontact->setObjectName(QString::fromUtf16(CustomerRecontactFlag));
             m_recontact->setFont(LayoutFont("Verdana", 13, true));
             m_recontact->setStyleSheet(QStringLiteral("QCheckBox { color: #8B1A1A; }"));
-            m_recontact->setGeometry(x + place->width + 16, y, 200, kFieldHeight);
-            m_hints->add(m_recontact,
+            m_recontact->setGeometry(at.right() + 17, at.y(), 200, at.height());
+            hints()->add(m_recontact,
                          QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
         }
     }
@@ -298,73 +191,9 @@ void TfrmClienti::buildBands()
         auto* button = new DrawnPicture(QLatin1String(b.name),
                                         email ? artwork::Paint(artwork::PaintEnvelope) : PicturePaint(Picture::Check, 1),
                                         DrawnPicture::Role::Clickable, beside->parentWidget());
-        button->setGeometry(beside->geometry().right() + 5, beside->y(), kFieldHeight, kFieldHeight);
-        m_hints->add(button, QString::fromUtf16(b.hint));
+        button->setGeometry(beside->geometry().right() + 5, beside->y(), beside->height(), beside->height());
+        hints()->add(button, QString::fromUtf16(b.hint));
     }
-}
-
-void TfrmClienti::buildToolbar()
-{
-    auto* column = new ShapeRect(QStringLiteral("sfoComandi"), Qt::white, kBandBorder, m_container, 8);
-    column->setGeometry(kColumnLeft, 10, kColumnWidth, 470);
-    m_hints->clearOver(column);
-    int y = 10;
-    for (const Tool& tool : kTools) {
-        const QString caption = QString::fromUtf16(tool.caption);
-        auto* button = new DrawnPicture(QLatin1String(tool.name), toolPaint(PicturePaint(tool.picture), caption),
-                                        DrawnPicture::Role::Clickable, column);
-        button->setGeometry((kColumnWidth - 148) / 2, y, 148, 32);
-        button->setToolTip(QString());
-        m_hints->add(button, QString::fromUtf16(tool.hint));
-        y += 38;
-    }
-    auto* decoration = new DrawnPicture(QStringLiteral("imgDecorazione"),
-                                        [](QPainter& p, const QRectF& r) {
-                                            artwork::PaintIllustration(p, r, artwork::Area::Clienti);
-                                        },
-                                        DrawnPicture::Role::Decoration, m_container);
-    decoration->setGeometry(kColumnLeft, 490, kColumnWidth, 107);
-    m_hints->clearOver(decoration);
-}
-
-void TfrmClienti::buildBrowseBar()
-{
-    auto* bar = new ShapeRect(QStringLiteral("sfoNavigatore"), Qt::white, kBandBorder, m_container, 8);
-    bar->setGeometry(kColumnLeft, 607, kColumnWidth, 75);
-    m_hints->clearOver(bar);
-    int x = 5;
-    for (int i = 0; i < 4; ++i) {
-        const Tool& arrow = kArrows[i];
-        if (i == 2) {
-            m_position = new QLabel(bar);
-            m_position->setObjectName(QStringLiteral("lblPosizione"));
-            m_position->setGeometry(x, 22, 82, 30);
-            m_position->setAlignment(Qt::AlignCenter);
-            m_position->setFont(LayoutFont("Verdana", 16, true));
-            m_position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
-            m_hints->clearOver(m_position);
-            x += 82;
-        }
-        auto* button = new DrawnPicture(QLatin1String(arrow.name), PicturePaint(arrow.picture, 2),
-                                        DrawnPicture::Role::Clickable, bar);
-        button->setGeometry(x, 22, 24, 30);
-        m_hints->add(button, QString::fromUtf16(arrow.hint));
-        x += 24;
-    }
-}
-
-void TfrmClienti::buildHidden()
-{
-    const auto hidden = [this](const QString& name, const QString& text) {
-        auto* label = new QLabel(text, m_container);
-        label->setObjectName(name);
-        label->hide();
-        m_labels.insert(name, label);
-    };
-    for (int i = 1; i <= kAttachmentCount; ++i)
-        hidden(AttachmentPathLabel(i), QStringLiteral("File0%1").arg(i));
-    for (int i = 1; i <= kAttachmentCount; ++i)
-        hidden(AttachmentDescriptionLabel(i), QStringLiteral("Desc0%1").arg(i));
 }
 
 // --- Input rules --------------------------------------------------------------------------------
@@ -432,12 +261,6 @@ void TfrmClienti::bindInputRules()
 
 void TfrmClienti::bindCommands()
 {
-    const auto onClick = [this](const char* name, std::function<void()> work) {
-        auto* button = m_container->findChild<QAbstractButton*>(QLatin1String(name));
-        Q_ASSERT(button);
-        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
-    };
-    onClick("cmdEsci", [this] { close(); });
     onClick("btnCodFisc", [this] { ShowTaxCodeCheck(this, fieldText(QStringLiteral("txtCodFisc"))); });
     onClick("btnPartitaIva", [this] { ShowPartitaIvaCheck(this, fieldText(QStringLiteral("txtPartitaIva"))); });
     onClick("btnIban", [this] { ShowIbanCheck(this, fieldText(QStringLiteral("txtIban"))); });
@@ -458,6 +281,10 @@ void TfrmClienti::bindCommands()
     onClick("cmdGuida", [this] {
         OpenHelpWindow(this, QStringLiteral("Applicazione Anagrafica Clienti."), HelpText(ManualParagraphs(2, 11)));
     });
+    // A file that cannot be written is reported by the error boundary, and nothing is asked.
+    onClick("cmdStampa", [this] { report::Print(CustomerCardReport()); });
+    onClick("cmdAnteprima", [this] { report::Preview(CustomerCardReport()); });
+    onClick("cmdPDF", [this] { report::ExportCardPdf(CustomerCardReport(), QStringLiteral("Cliente.pdf")); });
 }
 
 // --- Card routines ------------------------------------------------------------------------------
@@ -472,9 +299,9 @@ void TfrmClienti::ClearCustomerCard()
             edit(control)->setText(QString());
     }
     m_recontact->setChecked(false);
-    for (QLabel* label : std::as_const(m_labels))
+    for (QLabel* label : std::as_const(m_attachments))
         label->setText(QString());
-    m_position->setText(QString());
+    position()->setText(QString());
     TakeFocus(field(QStringLiteral("txtCognome")));
 }
 
@@ -487,14 +314,6 @@ void TfrmClienti::LoadCustomerCard(const CustomerRecord& record)
 CustomerRecord TfrmClienti::StoreCustomerCard() const
 {
     return CustomerRecordFromForm(FormControls(const_cast<TfrmClienti*>(this)).read(CustomerRecord::Controls()));
-}
-
-// --- Frame --------------------------------------------------------------------------------------
-
-void TfrmClienti::FormClose()
-{
-    ShowNavigationWindow(QStringLiteral("frmAvvio"));
-    hide();
 }
 
 } // namespace tavorin

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/common/AreaWindow.h"
+#include "ui/common/CardWindow.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,14 +16,12 @@ class Report;
 class ComboEdit;
 class CustomerRecord;
 class LineEdit;
-class StatusHint;
-enum class BrowseButton;
 
 // The customer window: the card of one customer of Clienti.pro at a time, with its toolbar, its
 // browse bar and the dialogs its buttons open. Its one instance is shown by the main menu, starts
 // on an empty card each time, and gives the main menu back when it closes. The search and the
 // list of customers to contact again load a chosen customer into it.
-class TfrmClienti : public AreaWindow {
+class TfrmClienti : public CardWindow {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
@@ -34,8 +32,6 @@ public:
     LineEdit* edit(const QString& control) const;
     ComboEdit* province(const QString& control) const;
     QCheckBox* recontact() const { return m_recontact; }
-    QLabel* position() const { return m_position; }
-    QLabel* statusLine() const { return m_status; }
     // Every field's text, trimmed (the print reads them).
     QString fieldText(const QString& control) const;
 
@@ -51,34 +47,23 @@ public:
 
 protected:
     void FormShow() override { ClearCustomerCard(); }
-    void FormClose() override;
 
 private:
     void buildBands();
-    void buildToolbar();
-    void buildBrowseBar();
-    void buildHidden();
     void bindInputRules();
     void bindCommands();
 
-    // The archive: new card, save, duplicate and the four arrows.
-    void bindArchiveCommands();
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void browse(BrowseButton button);
+    QString archivePath() const override;
+    int recordSize() const override;
+    std::optional<QByteArray> storeCard() override;
+    void loadCard(const QByteArray& record) override;
+    void newCard() override;
+    void detachCopy() override;
+    void copyReady() override;
 
-    // The card's print, preview and PDF.
-    void bindPrintCommands();
-    void cmdPDFClick();
-
-    QWidget* m_container = nullptr;
-    StatusHint* m_hints = nullptr;
-    QLabel* m_status = nullptr;
-    QLabel* m_position = nullptr;
     QCheckBox* m_recontact = nullptr;
     QHash<QString, QWidget*> m_fields;
-    QHash<QString, QLabel*> m_labels; // the six attachment labels
+    QList<QLabel*> m_attachments; // the six hidden attachment labels
 };
 
 } // namespace tavorin

@@ -1,13 +1,9 @@
-// The customer card on paper: print, preview and the PDF file Cliente.pdf, all from the card as it
+// The customer card on paper (print, preview and the PDF file Cliente.pdf), from the card as it
 // stands on screen.
 #include "ui/customers/Clienti.h"
 
 #include "ui/common/Pictures.h"
 #include "ui/platform/CardReport.h"
-#include "ui/platform/ErrorBoundary.h"
-#include "ui/platform/ReportOutput.h"
-
-#include <QAbstractButton>
 
 namespace tavorin {
 
@@ -47,20 +43,5 @@ report::Report TfrmClienti::CustomerCardReport() const
                            });
     return card;
 }
-
-void TfrmClienti::bindPrintCommands()
-{
-    const auto onClick = [this](const char* name, std::function<void()> work) {
-        auto* button = m_container->findChild<QAbstractButton*>(QLatin1String(name));
-        Q_ASSERT(button);
-        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
-    };
-    onClick("cmdStampa", [this] { report::Print(CustomerCardReport()); });
-    onClick("cmdAnteprima", [this] { report::Preview(CustomerCardReport()); });
-    onClick("cmdPDF", [this] { cmdPDFClick(); });
-}
-
-// A file that cannot be written is reported by the error boundary, and nothing is asked.
-void TfrmClienti::cmdPDFClick() { report::ExportCardPdf(CustomerCardReport(), QStringLiteral("Cliente.pdf")); }
 
 } // namespace tavorin

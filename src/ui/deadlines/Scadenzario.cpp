@@ -1,7 +1,8 @@
 // The diary window itself: its start panel (the year file, the calendar and the alert band), its
-// showing and closing, and the opening of a year's file. The card and its toolbar are in
-// Scadenzario_Card.cpp, the saving and browsing of the card in Scadenzario_Archive.cpp, the
-// lists and exports it opens in Scadenzario_Tools.cpp.
+// showing and closing, and the opening of a year's file. The card's fields and commands are in
+// Scadenzario_Card.cpp, its record, checks and print in Scadenzario_Archive.cpp, the lists and
+// exports it opens in Scadenzario_Tools.cpp; the command column, browse bar, status line and the
+// archive flow are the card window's.
 #include "ui/deadlines/Scadenzario.h"
 
 #include "core/app/Manual.h"
@@ -24,11 +25,9 @@
 #include "ui/platform/Platform.h"
 
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace tavorin {
 
@@ -110,15 +109,15 @@ artwork::Paint titlePlate(const QString& text)
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget* parent)
-    : QWidget(parent)
+    : CardWindow(QStringLiteral("frmScadenzario"), caption(), {kTop, QColor(), QColor()}, cardFrame(), cardCommands(),
+                 parent)
+    , m_card(container())
 {
-    setObjectName(QStringLiteral("frmScadenzario"));
-    setWindowTitle(caption());
     resize(kPanelWidth + 20, kPanelHeight + 20);
-    setWindowState(Qt::WindowMaximized);
-
     buildStartPanel();
-    buildCardPanel();
+    buildCommands();
+    buildCard();
+    buildFieldRules();
     m_card->hide();
 }
 
@@ -241,31 +240,10 @@ QString TfrmScadenzario::yearFile() const { return Trim(m_file->text()); }
 
 QDate TfrmScadenzario::calendarDate() const { return m_calendar->selectedDate(); }
 
-void TfrmScadenzario::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
-}
-
 void TfrmScadenzario::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    const QPoint origin(std::max(0, (width() - kPanelWidth) / 2), std::max(0, (height() - kPanelHeight) / 2));
-    m_start->move(origin);
-    m_card->move(origin);
-}
-
-void TfrmScadenzario::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
-}
-
-void TfrmScadenzario::closeEvent(QCloseEvent* event)
-{
-    guarded([this] { FormClose(); });
-    event->accept();
+    CardWindow::resizeEvent(event);
+    m_start->move(m_card->pos());
 }
 
 void TfrmScadenzario::FormShow()
@@ -297,8 +275,7 @@ void TfrmScadenzario::FormClose()
     m_start->show();
     if (platform::sound().isLoaded())
         platform::sound().stop();
-    ShowNavigationWindow(QStringLiteral("frmAvvio"));
-    hide();
+    CardWindow::FormClose();
 }
 
 void TfrmScadenzario::btnApriClick()

@@ -1,5 +1,5 @@
-// The deadline on the card and the year's file: a new card, saving, duplicating, browsing and
-// loading a stored deadline, the checks and the customer search it opens, and its print.
+// The deadline on the card and the year's file: a new card, the checks of a save, a copy, loading
+// a stored deadline, the checks and the customer search it opens, and its print.
 #include "ui/deadlines/Scadenzario.h"
 
 #include "core/common/Clock.h"
@@ -8,7 +8,6 @@
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineRecord.h"
-#include "ui/common/BrowsePress.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
@@ -17,6 +16,7 @@
 #include "ui/customers/TrovaClienti.h"
 #include "ui/deadlines/DeadlineCardReport.h"
 #include "ui/dialogs/CodFisc.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/ReportOutput.h"
 
 #include <QCheckBox>
@@ -37,13 +37,9 @@ void TfrmScadenzario::ClearDeadlineCard()
     m_edits.value(QStringLiteral("txtCosto"))->setText(QStringLiteral("0,00"));
     for (QCheckBox* check : m_checks)
         check->setChecked(false);
-    setPosition(QString());
+    position()->setText(QString());
     TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
 }
-
-void TfrmScadenzario::setPosition(const QString& position) { m_position->setText(position); }
-
-void TfrmScadenzario::cmdNuovoClick() { ClearDeadlineCard(); }
 
 void TfrmScadenzario::settleFocusedField()
 {
@@ -53,7 +49,11 @@ void TfrmScadenzario::settleFocusedField()
             it.value()();
 }
 
-void TfrmScadenzario::cmdSalvaClick()
+int TfrmScadenzario::recordSize() const { return DeadlineRecordSize; }
+
+QString TfrmScadenzario::appendedMessage() const { return QStringLiteral("La scheda corrente è stata salvata in archivio."); }
+
+std::optional<QByteArray> TfrmScadenzario::storeCard()
 {
     // The field being edited applies its exit rule first, so that the card stores what it would
     // show once left (the cost as an amount); the focus stays where it is.
@@ -70,7 +70,7 @@ void TfrmScadenzario::cmdSalvaClick()
     if (const auto failure = FirstDeadlineCheckFailure(card())) {
         platform::dialogs().warning(failure->message);
         TakeFocus(controls.find(failure->focus));
-        return;
+        return std::nullopt;
     }
     if (Trim(cost->text()).isEmpty())
         cost->setText(QStringLiteral("0,00"));
@@ -81,7 +81,7 @@ void TfrmScadenzario::cmdSalvaClick()
     if (month.isEmpty()) {
         platform::dialogs().warning(UnknownMonthMessage());
         TakeFocus(m_combos.value(QStringLiteral("txtMese")));
-        return;
+        return std::nullopt;
     }
     QLabel* date = m_labels.value(QStringLiteral("lblData"));
     date->setText(Trim(m_combos.value(QStringLiteral("txtGiorno"))->text()) + QLatin1Char('/') + month +
@@ -89,31 +89,14 @@ void TfrmScadenzario::cmdSalvaClick()
     if (!IsValidDateText(date->text())) {
         platform::dialogs().message(MissingDateMessage(date->text()));
         TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
-        return;
+        return std::nullopt;
     }
 
-    const SaveResult saved = SaveRecordAt(yearFile(), DeadlineRecordFromCard(card()).bytes(), m_position->text());
-    if (!saved.ok) {
-        platform::dialogs().error(ArchiveAccessMessage());
-        return;
-    }
-    setPosition(saved.position);
-    platform::dialogs().information(saved.appended
-                                        ? QStringLiteral("La scheda corrente è stata salvata in archivio.")
-                                        : RecordOverwrittenMessage());
+    return DeadlineRecordFromCard(card()).bytes();
 }
 
-void TfrmScadenzario::cmdDuplicaClick()
+void TfrmScadenzario::copyReady()
 {
-    if (Trim(m_position->text()).isEmpty()) {
-        platform::dialogs().warning(DuplicateRefusedMessage());
-        return;
-    }
-    setPosition(QString());
-    if (!TouchRecordFile(yearFile(), DeadlineRecordSize)) {
-        platform::dialogs().error(ArchiveAccessMessage());
-        return;
-    }
     m_combos.value(QStringLiteral("txtGiorno"))->setText(QString());
     m_combos.value(QStringLiteral("txtMese"))->setText(QString());
     m_combos.value(QStringLiteral("txtOreApp"))->setText(QStringLiteral("00"));
@@ -121,31 +104,17 @@ void TfrmScadenzario::cmdDuplicaClick()
     for (ComboEdit* combo : m_combos)
         combo->setSelectedIndex(-1);
     TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
-    platform::dialogs().information(DuplicateReadyMessage());
 }
 
-void TfrmScadenzario::browse(BrowseButton which)
+void TfrmScadenzario::loadCard(const QByteArray& record)
 {
-    // The record is read and decoded whole before the card is touched: a press that fails leaves
-    // the card and its position as they were.
-    try {
-        const BrowseRead read = BrowseRecords(which, m_position->text(), yearFile(), DeadlineRecordSize);
-        if (ShowBrowsePress(
-                read,
-                [this](const BrowseRead& r) {
-                    FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), r.record)));
-                },
-                [this](const QString& position) { setPosition(position); }))
-            return;
-    } catch (...) {
-    }
-    platform::dialogs().error(ArchiveAccessMessage());
+    FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), record)));
 }
 
 void TfrmScadenzario::LoadDeadline(const Record& record, qint64 position)
 {
     FormControls(m_card).write(DeadlineCardWrites(record));
-    setPosition(QString::number(position));
+    this->position()->setText(QString::number(position));
 }
 
 void TfrmScadenzario::btnCodFiscClick() { ShowTaxCodeCheck(this, m_edits.value(QStringLiteral("txtCodFisc"))->text()); }

@@ -6,6 +6,7 @@
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
 #include "core/common/RecordFileMessages.h"
+#include "core/deadlines/DeadlineRecord.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/DrawnPicture.h"
@@ -16,7 +17,6 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/deadlines/Scadenzario_Parts.h"
-#include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ReportOutput.h"
 
 #include <QCheckBox>
@@ -27,118 +27,105 @@ namespace tavorin {
 
 using namespace diary_window;
 
-// --- Card panel -------------------------------------------------------------------------------
+namespace diary_window {
 
-void TfrmScadenzario::buildCardPanel()
+CardFrame cardFrame()
 {
-    m_card = new QWidget(this);
-    m_card->setObjectName(QStringLiteral("panContainer"));
-    m_card->resize(kPanelWidth, kPanelHeight);
-
-    auto* info = new ShapeRect(QStringLiteral("shpInfo"), kSlateBlue, QColor(), m_card, 6);
-    info->setGeometry(0, 652, kPanelWidth, 40);
-    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), info);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setGeometry(14, 0, kPanelWidth - 28, 40);
-    m_status->setFont(LayoutFont("Tahoma", 16));
-    m_status->setStyleSheet(QStringLiteral("color: white;"));
-    m_hints = new StatusHint(m_status, this);
-    m_hints->clearOver(this);
-    m_hints->clearOver(m_card);
-    m_hints->clearOver(info);
-
-    buildToolbar();
-    buildCard();
-    buildFieldRules();
+    return CardFrame{
+        .column = "panControlli",
+        .columnPlace = QRect(0, 0, 196, 560),
+        .command = QSize(180, 42),
+        .commandTop = 10,
+        .commandPitch = 45,
+        .bar = "shpFrecce",
+        .barPlace = QRect(0, 572, 196, 66),
+        .arrow = QSize(34, 34),
+        .arrowLeft = 4,
+        .arrowTop = 16,
+        .arrowGap = 2,
+        .positionWidth = 44,
+        .positionPixels = 14,
+        .radius = 10,
+        .border = kEdge,
+        .status = "shpInfo",
+        .statusPlace = QRect(0, 652, kPanelWidth, 40),
+        .statusFill = kSlateBlue,
+        .statusPixels = 16,
+        .statusInset = 14,
+    };
 }
 
-void TfrmScadenzario::buildToolbar()
+std::span<const CardCommand> cardCommands()
 {
-    auto* bar = new ShapeRect(QStringLiteral("panControlli"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10);
-    bar->setGeometry(0, 0, 196, 560);
-    m_hints->clearOver(bar);
-    struct Command {
-        const char* name;
-        Picture picture;
-        const char* caption;
-        const char* hint;
+    static constexpr CardCommand commands[] = {
+        card_command::New,
+        card_command::Duplicate.drawn(Picture::ImportLine),
+        card_command::Save,
+        card_command::Find,
+        card_command::Preview.named("cmdImporta").drawn(Picture::Logo),
+        card_command::Print,
+        card_command::Export,
+        {"cmdDaConfermare", Picture::Calendar, u"Da confermare",
+         u"Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+        {"cmdDaEffettuare", Picture::Unpaid, u"Da effettuare",
+         u"Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+        {"cmdEffettuate", Picture::Check, u"Effettuati", u"Visualizza il riepilogo storico dei pagamenti effettuati."},
+        card_command::Help,
+        card_command::Exit,
     };
-    const Command commands[] = {
-        {"cmdNuovo", Picture::New, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", Picture::ImportLine, "Duplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdSalva", Picture::Save, "Salva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", Picture::Find, "Trova", "Trova una scheda in archivio."},
-        {"cmdImporta", Picture::Logo, "Anteprima", "Visualizza l'anteprima di stampa."},
-        {"cmdStampa", Picture::Print, "Stampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", Picture::Export, "Esporta archivio",
-         "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdDaConfermare", Picture::Calendar, "Da confermare",
-         "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-        {"cmdDaEffettuare", Picture::Unpaid, "Da effettuare",
-         "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
-        {"cmdEffettuate", Picture::Check, "Effettuati", "Visualizza il riepilogo storico dei pagamenti effettuati."},
-        {"cmdGuida", Picture::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", Picture::Exit, "Esci", "Esci da questa schermata di lavoro."},
-    };
-    const QFont font = LayoutFont("Verdana", 13, true);
-    int y = 10;
-    for (const Command& command : commands) {
-        auto* b = new DrawnPicture(QLatin1String(command.name),
-                                   CaptionedPicturePaint(command.picture, QString::fromUtf8(command.caption), font),
-                                   DrawnPicture::Role::Clickable, bar);
-        b->setGeometry(8, y, 180, 42);
-        m_hints->add(b, QString::fromUtf8(command.hint));
-        y += 45;
-    }
+    return commands;
+}
 
-    auto* arrows = new ShapeRect(QStringLiteral("shpFrecce"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10);
-    arrows->setGeometry(0, 572, 196, 66);
-    m_hints->clearOver(arrows);
-    const struct {
-        const char* name;
-        Picture picture;
-        int x;
-        const char* hint;
-    } arrowButtons[] = {
-        {"cmdPrimo", Picture::First, 4, "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", Picture::Previous, 40, "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", Picture::Next, 122, "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", Picture::Last, 158, "Visualizza l'ultima scheda in archivio."},
-    };
-    for (const auto& arrow : arrowButtons) {
-        auto* b = new DrawnPicture(QLatin1String(arrow.name), PicturePaint(arrow.picture, 3),
-                                   DrawnPicture::Role::Clickable, arrows);
-        b->setGeometry(arrow.x, 16, 34, 34);
-        m_hints->add(b, QString::fromUtf8(arrow.hint));
-    }
-    m_position = new QLabel(arrows);
-    m_position->setObjectName(QStringLiteral("lblPosizione"));
-    m_position->setGeometry(76, 16, 44, 34);
-    m_position->setAlignment(Qt::AlignCenter);
-    m_position->setFont(LayoutFont("Verdana", 14, true));
-    m_position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
-    m_hints->clearOver(m_position);
+} // namespace diary_window
 
-    const auto bind = [this](const char* name, const std::function<void()>& handler) {
-        connect(button(QLatin1String(name)), &QAbstractButton::clicked, this, [handler] { guarded(handler); });
-    };
-    bind("cmdNuovo", [this] { cmdNuovoClick(); });
-    bind("cmdDuplica", [this] { cmdDuplicaClick(); });
-    bind("cmdSalva", [this] { cmdSalvaClick(); });
-    bind("cmdTrova", [this] { openTool(Tool::Search); });
-    bind("cmdImporta", [this] { cmdStampaClick(true); });
-    bind("cmdStampa", [this] { cmdStampaClick(false); });
-    bind("cmdEsporta", [this] { openTool(Tool::Export); });
-    bind("cmdDaConfermare", [this] { openTool(Tool::ToConfirm); });
-    bind("cmdDaEffettuare", [this] { openTool(Tool::PaymentsToMake); });
-    bind("cmdEffettuate", [this] { openTool(Tool::PaymentsMade); });
-    bind("cmdGuida", [this] { imgGuidaClick(); });
-    bind("cmdPrimo", [this] { browse(BrowseButton::First); });
-    bind("cmdIndietro", [this] { browse(BrowseButton::Previous); });
-    bind("cmdAvanti", [this] { browse(BrowseButton::Next); });
-    bind("cmdUltimo", [this] { browse(BrowseButton::Last); });
-    connect(button(QStringLiteral("cmdEsci")), &QAbstractButton::clicked, this, [this] { close(); });
+namespace {
+
+// The contact, the appointment and the payment, two fields a row: the edit, its caption, its
+// column (left or right), its row and its width; its maximum length is its record field's width.
+struct Place {
+    const char* control;
+    const char16_t* caption;
+    bool right;
+    int row;
+    int width;
+};
+constexpr Place kFields[] = {
+    {"txtPagatore", u"Cognome e nome contatto:", false, 0, 330},
+    {"txtCodFisc", u"Codice fiscale:", true, 0, 330},
+    {"txtNumTessera", u"Comune di residenza:", false, 1, 330},
+    {"txtCarica", u"Questioni in sospeso:", true, 1, 364},
+    {"txtTelCel", u"Tel. cellulare:", false, 2, 330},
+    {"txtRecapito", u"Tel. preferenziale:", true, 2, 364},
+    {"txtAnticipi", u"Operatore telefonico:", false, 3, 364},
+    {"txtComplessivo", u"Luogo appuntamento:", true, 3, 364},
+    {"txtRateazione", u"Durata prevista:", false, 4, 364},
+    {"txtBeneficiario", u"Agente incaricato:", true, 4, 364},
+    {"txtDettagli", u"Causale scadenza:", false, 5, 742},
+    {"txtOfficina", u"Modalità di pagamento:", false, 6, 364},
+    {"txtCosto", u"Importo in euro:", true, 6, 170},
+    {"txtContatto", u"Estremi ricevuta:", false, 7, 364},
+    {"txtNote", u"Note:", false, 8, 742},
+};
+constexpr int kLeftX = 14;
+constexpr int kRightX = 392;
+constexpr int kPitch = 50;
+
+int maximumLength(const QString& control) { return DeadlineLayout().field(control.mid(3)).width; }
+
+} // namespace
+
+// --- Card panel -------------------------------------------------------------------------------
+
+void TfrmScadenzario::buildCommands()
+{
+    onClick("cmdTrova", [this] { openTool(Tool::Search); });
+    onClick("cmdImporta", [this] { cmdStampaClick(true); });
+    onClick("cmdStampa", [this] { cmdStampaClick(false); });
+    onClick("cmdEsporta", [this] { openTool(Tool::Export); });
+    onClick("cmdDaConfermare", [this] { openTool(Tool::ToConfirm); });
+    onClick("cmdDaEffettuare", [this] { openTool(Tool::PaymentsToMake); });
+    onClick("cmdEffettuate", [this] { openTool(Tool::PaymentsMade); });
+    onClick("cmdGuida", [this] { imgGuidaClick(); });
 }
 
 LineEdit* TfrmScadenzario::addEdit(const QString& name, const QString& text, QWidget* parent, int x, int y,
@@ -173,17 +160,17 @@ void TfrmScadenzario::buildCard()
 {
     auto* sheet = new ShapeRect(QStringLiteral("shpContainer"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10);
     sheet->setGeometry(208, 0, 787, 638);
-    m_hints->clearOver(sheet);
+    hints()->clearOver(sheet);
 
     // Date and time of the deadline.
     auto* top = new ShapeRect(QStringLiteral("shpSezione01"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
     top->setGeometry(10, 10, 767, 104);
-    m_hints->clearOver(top);
+    hints()->clearOver(top);
     auto* date = new QGroupBox(QStringLiteral(" Data scadenza: "), top);
     date->setObjectName(QStringLiteral("grpData"));
     date->setGeometry(64, 6, 370, 92);
     date->setFont(LayoutFont("Verdana", 13, true));
-    m_hints->clearOver(date);
+    hints()->clearOver(date);
     auto* dateIcon = new DrawnPicture(QStringLiteral("icoData"), PicturePaint(Picture::Calendar),
                                       DrawnPicture::Role::Decoration, top);
     dateIcon->setGeometry(10, 28, 46, 46);
@@ -197,7 +184,7 @@ void TfrmScadenzario::buildCard()
     time->setObjectName(QStringLiteral("grpOra"));
     time->setGeometry(508, 6, 200, 92);
     time->setFont(LayoutFont("Verdana", 13, true));
-    m_hints->clearOver(time);
+    hints()->clearOver(time);
     auto* timeIcon = new DrawnPicture(QStringLiteral("icoOra"), PicturePaint(Picture::Unpaid),
                                       DrawnPicture::Role::Decoration, top);
     timeIcon->setGeometry(454, 28, 46, 46);
@@ -217,14 +204,14 @@ void TfrmScadenzario::buildCard()
     // The days of warning.
     auto* warning = new ShapeRect(QStringLiteral("shpSezione03"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
     warning->setGeometry(10, 122, 767, 44);
-    m_hints->clearOver(warning);
+    hints()->clearOver(warning);
     const QFont captionFont = LayoutFont("Verdana", 14, true);
     addLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont);
     auto* days = new LineEdit(QStringLiteral("txtAvviso"), warning);
     days->setGeometry(108, 8, 64, 28);
     days->setFont(LayoutFont("Verdana", 16, true));
     days->setAlignment(Qt::AlignCenter);
-    days->setMaximumLength(3);
+    days->setMaximumLength(maximumLength(days->objectName()));
     m_edits.insert(days->objectName(), days);
     addLabel(warning, QStringLiteral("lblGiorniPrima"), QStringLiteral("giorni prima della scadenza."),
              QRect(184, 8, 320, 28), captionFont);
@@ -232,40 +219,20 @@ void TfrmScadenzario::buildCard()
     // The contact, the appointment and the payment, two fields a row.
     auto* fields = new ShapeRect(QStringLiteral("shpSezione04"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
     fields->setGeometry(10, 174, 767, 454);
-    m_hints->clearOver(fields);
-    constexpr int leftX = 14, rightX = 392, fieldWidth = 330, pitch = 50;
-    addEdit(QStringLiteral("txtPagatore"), QStringLiteral("Cognome e nome contatto:"), fields, leftX, 4, fieldWidth, 50);
-    addEdit(QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), fields, rightX, 4, fieldWidth, 16);
-    addEdit(QStringLiteral("txtNumTessera"), QStringLiteral("Comune di residenza:"), fields, leftX, 4 + pitch,
-            fieldWidth, 50);
-    addEdit(QStringLiteral("txtCarica"), QStringLiteral("Questioni in sospeso:"), fields, rightX, 4 + pitch,
-            fieldWidth + 34, 50);
-    addEdit(QStringLiteral("txtTelCel"), QStringLiteral("Tel. cellulare:"), fields, leftX, 4 + 2 * pitch, fieldWidth, 30);
-    addEdit(QStringLiteral("txtRecapito"), QStringLiteral("Tel. preferenziale:"), fields, rightX, 4 + 2 * pitch,
-            fieldWidth + 34, 50);
-    addEdit(QStringLiteral("txtAnticipi"), QStringLiteral("Operatore telefonico:"), fields, leftX, 4 + 3 * pitch,
-            fieldWidth + 34, 120);
-    addEdit(QStringLiteral("txtComplessivo"), QStringLiteral("Luogo appuntamento:"), fields, rightX, 4 + 3 * pitch,
-            fieldWidth + 34, 50);
-    addEdit(QStringLiteral("txtRateazione"), QStringLiteral("Durata prevista:"), fields, leftX, 4 + 4 * pitch,
-            fieldWidth + 34, 120);
-    addEdit(QStringLiteral("txtBeneficiario"), QStringLiteral("Agente incaricato:"), fields, rightX, 4 + 4 * pitch,
-            fieldWidth + 34, 50);
-    addEdit(QStringLiteral("txtDettagli"), QStringLiteral("Causale scadenza:"), fields, leftX, 4 + 5 * pitch, 742, 250);
-    addEdit(QStringLiteral("txtOfficina"), QStringLiteral("Modalità di pagamento:"), fields, leftX, 4 + 6 * pitch,
-            fieldWidth + 34, 150);
-    LineEdit* cost = addEdit(QStringLiteral("txtCosto"), QStringLiteral("Importo in euro:"), fields, rightX,
-                             4 + 6 * pitch, 170, 15);
+    hints()->clearOver(fields);
+    for (const Place& place : kFields) {
+        const QString name = QLatin1String(place.control);
+        addEdit(name, QString::fromUtf16(place.caption), fields, place.right ? kRightX : kLeftX, 4 + place.row * kPitch,
+                place.width, maximumLength(name));
+    }
+    LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
     cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cost->setText(QStringLiteral("0,00"));
-    addEdit(QStringLiteral("txtContatto"), QStringLiteral("Estremi ricevuta:"), fields, leftX, 4 + 7 * pitch,
-            fieldWidth + 34, 50);
-    addEdit(QStringLiteral("txtNote"), QStringLiteral("Note:"), fields, leftX, 4 + 8 * pitch, 742, 250);
 
     // The two flags, on their own ground beside the receipt.
     auto* flagsGround = new ShapeRect(QStringLiteral("bkgEffettuata"), Qt::white, QColor(0xA9, 0xBE, 0xD3), fields, 6);
-    flagsGround->setGeometry(rightX, 4 + 7 * pitch, 364, 48);
-    m_hints->clearOver(flagsGround);
+    flagsGround->setGeometry(kRightX, 4 + 7 * kPitch, 364, 48);
+    hints()->clearOver(flagsGround);
     const struct {
         const char* name;
         const char* text;
@@ -282,7 +249,7 @@ void TfrmScadenzario::buildCard()
         check->setObjectName(QLatin1String(flag.name));
         check->setGeometry(10, flag.y, 340, 22);
         check->setFont(LayoutFont("Verdana", 13, true));
-        m_hints->add(check, QString::fromUtf8(flag.hint));
+        hints()->add(check, QString::fromUtf8(flag.hint));
         m_checks.insert(check->objectName(), check);
     }
 
@@ -301,12 +268,10 @@ void TfrmScadenzario::buildCard()
         auto* b = new DrawnPicture(QLatin1String(s.name), PicturePaint(s.picture, 2), DrawnPicture::Role::Clickable,
                                    fields);
         b->setGeometry(field.right() + 4, field.top(), 30, 28);
-        m_hints->add(b, QString::fromUtf8(s.hint));
+        hints()->add(b, QString::fromUtf8(s.hint));
     }
-    connect(button(QStringLiteral("impPag")), &QAbstractButton::clicked, this,
-            [this] { guarded([this] { impPagClick(); }); });
-    connect(button(QStringLiteral("btnCodFisc")), &QAbstractButton::clicked, this,
-            [this] { guarded([this] { btnCodFiscClick(); }); });
+    onClick("impPag", [this] { impPagClick(); });
+    onClick("btnCodFisc", [this] { btnCodFiscClick(); });
 }
 
 void TfrmScadenzario::buildFieldRules()
@@ -351,11 +316,6 @@ void TfrmScadenzario::buildFieldRules()
     setTabOrder(previous, m_checks.value(QStringLiteral("chkDaConfermare")));
     setTabOrder(m_checks.value(QStringLiteral("chkDaConfermare")), m_edits.value(QStringLiteral("txtNote")));
     setTabOrder(m_edits.value(QStringLiteral("txtNote")), m_checks.value(QStringLiteral("chkEffettuata")));
-}
-
-QAbstractButton* TfrmScadenzario::button(const QString& name) const
-{
-    return findChild<QAbstractButton*>(name);
 }
 
 } // namespace tavorin

@@ -3,6 +3,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <span>
+
+#include "ui/common/CardWindow.h"
 
 class QFont;
 class QLabel;
@@ -20,8 +23,14 @@ inline const QColor kSlateBlue(0x48, 0x3D, 0x8B);
 inline const QColor kInk(0x1C, 0x2A, 0x3A);
 inline const QColor kRed(0xC0, 0x1E, 0x1E);
 inline const QColor kBlue(0x1F, 0x5F, 0xB0);
+inline const QColor kEdge(0xA9, 0xBE, 0xD3);
 
 QString caption();
+
+// The card panel's command column on the left, its browse bar under it, its status line along the
+// bottom; its commands from top to bottom.
+CardFrame cardFrame();
+std::span<const CardCommand> cardCommands();
 
 // "00", "01", ... up to count - 1.
 QStringList numberedItems(int count);

@@ -3,12 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/common/AreaWindow.h"
-#include "ui/common/Pictures.h"
+#include "ui/common/CardWindow.h"
 
-class QAbstractButton;
 class QLabel;
-class QPushButton;
 
 namespace tavorin {
 
@@ -18,13 +15,11 @@ class Report;
 class ArticleRecord;
 class ComboEdit;
 class LineEdit;
-class StatusHint;
-enum class BrowseButton;
 
 // The article card of the warehouse register: one article of Magazzino.pro at a time, with its
 // prices, stock and stock value, the four extra data and the attachments. Its one instance is
 // shown by the main menu and returns to the main menu when it closes.
-class TfrmMagazzino : public AreaWindow {
+class TfrmMagazzino : public CardWindow {
     Q_OBJECT
 public:
     // The card report "SCHEDA ARTICOLO" filled from the card as it stands on screen, saved or not.
@@ -51,32 +46,26 @@ public:
     bool btnValoreClick();
 
 private:
-    void buildSections();
-    void buildCommands();
-    void buildBrowseBar();
-    void buildStatusLine();
-    void buildHidden();
+    void buildFields();
     void bindRules();
-    // Section `index` (0..3) of `rows` rows of fields under the ones before it, with its picture.
-    QWidget* addSection(int index, int rows, Picture picture);
-    static QRect fieldPlace(int row, int x, int width);
-    LineEdit* addEdit(const QString& control, const QString& caption, QWidget* section, int row, int x, int width,
-                      int maxLength);
-    QPushButton* addButton(const QString& name, const QString& caption, QWidget* section, int row, int x, int width,
-                           const QString& hint);
-    QAbstractButton* addPicture(const QString& name, Picture picture, const QString& caption, const QRect& geometry,
-                                const QString& hint);
+    void bindCommands();
 
+    // The card's record in Magazzino.pro; an archive failure is told in a warning box.
+    QString archivePath() const override;
+    int recordSize() const override;
+    void tellArchiveFailure() const override;
     void FormShow() override;
-    void FormClose() override;
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void browse(BrowseButton button);
+    void newCard() override;
+    void loadCard(const QByteArray& record) override;
+    // Runs the focused field's exit rule, checks the code and description, completes the numbers and
+    // recomputes the price with VAT and the value; nothing when a check or calculation failed.
+    std::optional<QByteArray> storeCard() override;
+    // A copy keeps no attachments and no carried texts.
+    void detachCopy() override;
+    void copyReady() override;
+
     void openStockDialog(bool add);
     void btnPneumaticiClick();
-    void cmdFileClick();
-    void cmdGuidaClick();
     // The card on paper: printed through the print dialog, or written as Articolo.pdf.
     void cmdStampaClick();
     void cmdPDFClick();
@@ -84,10 +73,6 @@ private:
     template <typename Window>
     void openList(const QString& tag = QString());
 
-    QWidget* m_container = nullptr;
-    int m_sectionRows[4] = {};
-    StatusHint* m_hints = nullptr;
-    QLabel* m_status = nullptr;
     ComboEdit* m_rate = nullptr;
     QHash<QString, LineEdit*> m_edits;
     QHash<QString, QLabel*> m_labels; // lblPosizione and the hidden labels

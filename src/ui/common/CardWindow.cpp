@@ -1,0 +1,305 @@
+#include "ui/common/CardWindow.h"
+
+#include "core/common/RecordArchive.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/common/Text.h"
+#include "ui/common/AppWindows.h"
+#include "ui/common/BrowsePress.h"
+#include "ui/common/DrawnPicture.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/Shapes.h"
+#include "ui/common/StatusHint.h"
+#include "ui/common/Windows.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace tavorin {
+
+namespace {
+
+// Every card is laid out on a container of this size.
+constexpr QSize kDesignSize(995, 692);
+// The sections of a right-column card stand one under the other, left of the column.
+constexpr int kSectionLeft = 10;
+constexpr int kSectionWidth = 778;
+const QColor kSectionFill(0xE6, 0xE8, 0xEB);
+const QColor kSectionBorder(0xB4, 0xBB, 0xC4);
+const QColor kInk(0x1F, 0x3B, 0x5A);
+constexpr int kFieldHeight = 26;
+
+// A command of the column: a raised face with its picture at the left and its label beside it.
+artwork::Paint commandPaint(Picture picture, const QString& caption)
+{
+    const artwork::Paint icon = PicturePaint(picture);
+    return [icon, caption](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient face(r.topLeft(), r.bottomLeft());
+        face.setColorAt(0, Qt::white);
+        face.setColorAt(1, QColor(0xDC, 0xE7, 0xF3));
+        p.setPen(QPen(QColor(0x8F, 0xA8, 0xC4), 1));
+        p.setBrush(face);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        icon(p, QRectF(r.left() + 6, r.top() + 3, r.height() - 6, r.height() - 6));
+        p.setFont(LayoutFont("Verdana", 12, true));
+        p.setPen(kInk);
+        p.drawText(r.adjusted(r.height() + 2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.restore();
+    };
+}
+
+struct Arrow {
+    const char* name;
+    Picture picture;
+    const char16_t* hint;
+    BrowseButton button;
+};
+constexpr Arrow kArrows[] = {
+    {"cmdPrimo", Picture::First, u"Visualizza la prima scheda in archivio.", BrowseButton::First},
+    {"cmdIndietro", Picture::Previous, u"Visualizza la scheda precedente in archivio.", BrowseButton::Previous},
+    {"cmdAvanti", Picture::Next, u"Visualizza la scheda successiva in archivio.", BrowseButton::Next},
+    {"cmdUltimo", Picture::Last, u"Visualizza l'ultima scheda in archivio.", BrowseButton::Last},
+};
+
+} // namespace
+
+CardFrame CardFrame::RightColumn(const char* column, const char* bar, const char* status, artwork::Area decoration,
+                                 const char* decorationGround)
+{
+    return CardFrame{
+        .column = column,
+        .columnPlace = QRect(796, 10, 188, 470),
+        .command = QSize(148, 32),
+        .commandTop = 10,
+        .commandPitch = 38,
+        .bar = bar,
+        .barPlace = QRect(796, 607, 188, 75),
+        .arrow = QSize(24, 30),
+        .arrowLeft = 5,
+        .arrowTop = 22,
+        .arrowGap = 0,
+        .positionWidth = 82,
+        .positionPixels = 16,
+        .radius = 8,
+        .border = kSectionBorder,
+        .status = status,
+        .statusPlace = QRect(kSectionLeft, 652, kSectionWidth, 30),
+        .statusFill = QColor(0x30, 0x30, 0xDD),
+        .statusPixels = 12,
+        .statusInset = 12,
+        .decoration = decoration,
+        .decorationGround = decorationGround,
+    };
+}
+
+CardWindow::CardWindow(const QString& objectName, const QString& caption, const CardLook& look,
+                       const CardFrame& frame, std::span<const CardCommand> commands, QWidget* parent)
+    : AreaWindow(objectName, caption, kDesignSize, look.top, parent)
+    , m_pictureGround(look.pictureGround)
+{
+    QWidget* workArea = look.ground.isValid() ? addWorkArea(look.ground) : nullptr;
+    buildStatusLine(frame); // every hint writes into it
+    buildCommands(frame, commands);
+    buildBrowseBar(frame);
+    m_hints->clearOver(this);
+    m_hints->clearOver(container());
+    if (workArea)
+        m_hints->clearOver(workArea);
+
+    onClick(card_command::New.name, [this] { newCard(); });
+    onClick(card_command::Save.name, [this] { save(); });
+    onClick(card_command::Duplicate.name, [this] { duplicate(); });
+    onClick(card_command::Exit.name, [this] { close(); });
+    for (const Arrow& arrow : kArrows)
+        onClick(arrow.name, [this, button = arrow.button] { browse(button); });
+}
+
+void CardWindow::onClick(const char* name, std::function<void()> work)
+{
+    auto* button = findChild<QAbstractButton*>(QLatin1String(name));
+    Q_ASSERT(button);
+    connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+}
+
+// --- Frame ----------------------------------------------------------------------------------------
+
+void CardWindow::buildStatusLine(const CardFrame& frame)
+{
+    auto* strip = new ShapeRect(QLatin1String(frame.status), frame.statusFill, QColor(), container(), 6);
+    strip->setGeometry(frame.statusPlace);
+    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), strip);
+    m_status->setObjectName(QStringLiteral("panInfo"));
+    m_status->setGeometry(frame.statusInset, 0, frame.statusPlace.width() - 2 * frame.statusInset,
+                          frame.statusPlace.height());
+    m_status->setFont(LayoutFont("Tahoma", frame.statusPixels));
+    m_status->setStyleSheet(QStringLiteral("color: white;"));
+    m_hints = new StatusHint(m_status, this);
+    m_hints->clearOver(strip);
+}
+
+void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardCommand> commands)
+{
+    auto* column = new ShapeRect(QLatin1String(frame.column), Qt::white, frame.border, container(), frame.radius);
+    column->setGeometry(frame.columnPlace);
+    m_hints->clearOver(column);
+    int y = frame.commandTop;
+    for (const CardCommand& command : commands) {
+        auto* button = new DrawnPicture(QLatin1String(command.name),
+                                        commandPaint(command.picture, QString::fromUtf16(command.caption)),
+                                        DrawnPicture::Role::Clickable, column);
+        button->setGeometry((frame.columnPlace.width() - frame.command.width()) / 2, y, frame.command.width(),
+                            frame.command.height());
+        button->setToolTip(QString());
+        m_hints->add(button, QString::fromUtf16(command.hint));
+        y += frame.commandPitch;
+    }
+
+    if (!frame.decoration)
+        return;
+    const artwork::Area area = *frame.decoration;
+    const artwork::Paint illustration = [area](QPainter& p, const QRectF& r) {
+        artwork::PaintIllustration(p, r, area);
+    };
+    const QRect place(frame.columnPlace.left(), frame.columnPlace.bottom() + 11, frame.columnPlace.width(),
+                      frame.barPlace.top() - frame.columnPlace.bottom() - 21);
+    QWidget* holder = container();
+    QRect picturePlace = place;
+    if (frame.decorationGround) {
+        auto* ground =
+            new ShapeRect(QLatin1String(frame.decorationGround), Qt::white, frame.border, container(), frame.radius);
+        ground->setGeometry(place);
+        m_hints->clearOver(ground);
+        holder = ground;
+        picturePlace = QRect(QPoint(0, 0), place.size()).adjusted(5, 5, -5, -5);
+    }
+    auto* decoration =
+        new DrawnPicture(QStringLiteral("imgDecorazione"), illustration, DrawnPicture::Role::Decoration, holder);
+    decoration->setGeometry(picturePlace);
+    m_hints->clearOver(decoration);
+}
+
+void CardWindow::buildBrowseBar(const CardFrame& frame)
+{
+    auto* bar = new ShapeRect(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius);
+    bar->setGeometry(frame.barPlace);
+    m_hints->clearOver(bar);
+    int x = frame.arrowLeft;
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) {
+            m_position = new QLabel(bar);
+            m_position->setObjectName(QStringLiteral("lblPosizione"));
+            m_position->setGeometry(x, frame.arrowTop, frame.positionWidth, frame.arrow.height());
+            m_position->setAlignment(Qt::AlignCenter);
+            m_position->setFont(LayoutFont("Verdana", frame.positionPixels, true));
+            m_position->setStyleSheet(QStringLiteral("color: %1;").arg(kInk.name()));
+            m_hints->clearOver(m_position);
+            x += frame.positionWidth + frame.arrowGap;
+        }
+        auto* button = new DrawnPicture(QLatin1String(kArrows[i].name), PicturePaint(kArrows[i].picture, 2),
+                                        DrawnPicture::Role::Clickable, bar);
+        button->setGeometry(QRect(QPoint(x, frame.arrowTop), frame.arrow));
+        m_hints->add(button, QString::fromUtf16(kArrows[i].hint));
+        x += frame.arrow.width() + frame.arrowGap;
+    }
+}
+
+// --- Sections -------------------------------------------------------------------------------------
+
+QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture)
+{
+    const int height = rows * rowPitch + 8;
+    const QString number = QStringLiteral("0%1").arg(++m_sections);
+    auto* section = new ShapeRect(QStringLiteral("sfoSezione") + number, kSectionFill, kSectionBorder, container(), 8);
+    section->setGeometry(kSectionLeft, m_sectionsBottom, kSectionWidth, height);
+    m_sectionsBottom += height + 6;
+    auto* ground = new ShapeRect(QStringLiteral("sfoImmagine") + number, m_pictureGround, kSectionBorder, section, 8);
+    ground->setGeometry(0, 0, 60, height);
+    auto* image = new DrawnPicture(QStringLiteral("imgSezione") + number, PicturePaint(picture, 4),
+                                   DrawnPicture::Role::Decoration, ground);
+    image->setGeometry(8, (height - 44) / 2, 44, 44);
+    m_hints->clearOver(section);
+    m_hints->clearOver(ground);
+    return section;
+}
+
+QRect CardWindow::sectionPlace(int x, int top, int width) { return QRect(70 + x, top, width, kFieldHeight); }
+
+void CardWindow::placeField(QWidget* field, const QString& captionName, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(caption, field->parentWidget());
+    label->setObjectName(captionName);
+    label->setFont(LayoutFont("Verdana", 11, true));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk.name()));
+    label->adjustSize();
+    label->setGeometry(place.x(), place.y() - 19, std::max(place.width(), label->width()), 17);
+    field->setFont(LayoutFont("Verdana", 14, true));
+    field->setGeometry(place);
+    FocusFrameToggle(field);
+}
+
+// --- Archive --------------------------------------------------------------------------------------
+
+void CardWindow::tellArchiveFailure() const { platform::dialogs().error(ArchiveAccessMessage()); }
+
+QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
+
+void CardWindow::save()
+{
+    SaveResult saved;
+    try {
+        const std::optional<QByteArray> record = storeCard();
+        if (!record)
+            return;
+        saved = SaveRecordAt(archivePath(), *record, m_position->text());
+    } catch (...) {
+        saved.ok = false;
+    }
+    if (!saved.ok) {
+        tellArchiveFailure();
+        return;
+    }
+    m_position->setText(saved.position);
+    platform::dialogs().information(saved.appended ? appendedMessage() : RecordOverwrittenMessage());
+}
+
+void CardWindow::duplicate()
+{
+    if (Trim(m_position->text()).isEmpty()) {
+        platform::dialogs().warning(DuplicateRefusedMessage());
+        return;
+    }
+    detachCopy();
+    m_position->setText(QString());
+    if (!TouchRecordFile(archivePath(), recordSize())) {
+        tellArchiveFailure();
+        return;
+    }
+    copyReady();
+    platform::dialogs().information(DuplicateReadyMessage());
+}
+
+void CardWindow::browse(BrowseButton button)
+{
+    try {
+        // The record is read whole before anything is written: a press that fails leaves the card
+        // and its position as they were.
+        const BrowseRead read = BrowseRecords(button, m_position->text(), archivePath(), recordSize());
+        if (ShowBrowsePress(
+                read, [this](const BrowseRead& r) { loadCard(r.record); },
+                [this](const QString& text) { m_position->setText(text); }))
+            return;
+    } catch (...) {
+    }
+    tellArchiveFailure();
+}
+
+void CardWindow::FormClose()
+{
+    ShowNavigationWindow(QStringLiteral("frmAvvio"));
+    hide();
+}
+
+} // namespace tavorin
