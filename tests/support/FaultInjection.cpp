@@ -3,6 +3,7 @@
 #include "support/PlatformDoubles.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -200,8 +201,9 @@ FolderState DurableFiles::afterCut(const QString& folder, FolderState state) con
     return state;
 }
 
-InjectedFault::InjectedFault(Fault fault, int failAt)
-    : m_fault(fault)
+InjectedFault::InjectedFault(Fault fault, int failAt, bool noNewFiles)
+    : m_noNewFiles(noNewFiles)
+    , m_fault(fault)
     , m_failAt(failAt)
 {
     filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
@@ -247,6 +249,8 @@ Verdict InjectedFault::decide(const filecalls::CallSite& site)
             return Verdict{EROFS};
         }
     }
+    if (m_noNewFiles && (call == Call::Create || call == Call::Rename || call == Call::Remove))
+        return Verdict{EACCES};
     if (m_fault == Fault::ReadOnly && m_firedAs && (call == Call::OpenToWrite || call == Call::Create || call == Call::Rename))
         return Verdict{EROFS};
     return Verdict{};
@@ -345,6 +349,14 @@ void LayFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+void LayOldFile(const QString& path, const QByteArray& bytes, qint64 age)
+{
+    LayFile(path, bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
 }
 
 Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_list<Dialogs::Answer> answers,
@@ -527,7 +539,7 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
     {
         // Counts the calls, failing none: a writer that went round the file layer would be
         // untouched by the faults below and pass them all.
-        InjectedFault counting(fault, 0);
+        InjectedFault counting(fault, 0, scenario.noNewFiles);
         cleanTold = scenario.run();
         calls = counting.calls();
         EXPECT_GT(counting.writes(), 0) << "the scenario wrote nothing through the file layer";
@@ -545,7 +557,7 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         bool writeFailed = false;
         std::string firedAs = "no call";
         {
-            InjectedFault injected(fault, failAt);
+            InjectedFault injected(fault, failAt, scenario.noNewFiles);
             told = scenario.run();
             fired = injected.fired();
             if (fired) {

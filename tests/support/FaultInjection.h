@@ -64,7 +64,9 @@ private:
 // carried (DurableFiles).
 class InjectedFault {
 public:
-    InjectedFault(Fault fault, int failAt);
+    // With `noNewFiles`, the folder also makes no new file, renames and removes nothing
+    // (NoNewFilesFolder).
+    InjectedFault(Fault fault, int failAt, bool noNewFiles = false);
     ~InjectedFault();
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
@@ -82,6 +84,7 @@ private:
     filecalls::Verdict fire(const filecalls::CallSite& site, filecalls::Verdict verdict);
     DurableFiles m_disk;
     bool m_firedOnAWrite = false;
+    bool m_noNewFiles = false;
     Fault m_fault;
     int m_failAt;
     int m_calls = 0;
@@ -175,6 +178,8 @@ inline const QStringList FileError = {QStringLiteral("Impossibile ")}; // the de
 // and lays one file out.
 void EmptyFolder(const QString& folder);
 void LayFile(const QString& path, const QByteArray& bytes);
+// Lays a file last changed `age` seconds ago.
+void LayOldFile(const QString& path, const QByteArray& bytes, qint64 age);
 
 // Clicks `button` with the dialogs answering `answers` (those left over are forgotten) and says
 // what the clerk was told.
@@ -211,6 +216,8 @@ struct WriteScenario {
     std::function<Told()> run;
     // Makes two results comparable where a file holds the moment it was written (a PDF).
     std::function<FolderState(FolderState)> normalize;
+    // Runs in a folder that makes no new file (NoNewFilesFolder) besides the fault.
+    bool noNewFiles = false;
 };
 
 // Runs `scenario` once without a fault, which must succeed, change the folder and tell success;

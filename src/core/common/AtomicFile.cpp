@@ -49,10 +49,10 @@ bool isTemporaryName(const QString& name)
 int RemoveStaleTemporaryFiles(const QString& folder, qint64 age)
 {
     int removed = 0;
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age);
+    const qint64 before = QDateTime::currentSecsSinceEpoch() - age;
     const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !isTemporaryName(entry.fileName()) || entry.lastModified().toUTC() >= before)
+        if (entry.isSymLink() || !isTemporaryName(entry.fileName()) || entry.lastModified().toSecsSinceEpoch() >= before)
             continue;
         if (filecalls::Unlink(QFile::encodeName(entry.filePath()).constData()) == 0)
             ++removed;

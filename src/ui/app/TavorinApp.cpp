@@ -1,5 +1,8 @@
 #include "ui/app/TavorinApp.h"
 
+#include "core/common/AtomicFile.h"
+#include "core/common/DataFolder.h"
+
 #include "ui/app/Avvio.h"
 #include "ui/app/CambiaPassword.h"
 #include "ui/app/Info.h"
@@ -163,6 +166,9 @@ std::span<const StartupWindow> StartupTable() { return Table; }
 
 TavorinApp::TavorinApp()
 {
+    // What a write cut short by a crash or a power cut left in the data folder: only this
+    // program's own temporary files, and only those no workstation can still be writing.
+    RemoveStaleTemporaryFiles(DataFolder::path());
     for (const StartupWindow& line : Table) {
         if (!line.create)
             continue;

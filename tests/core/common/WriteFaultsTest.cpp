@@ -178,3 +178,68 @@ TEST(WriteFaults, AWrittenRecordSurvivesAPowerCut)
         EXPECT_TRUE(cut.files.at(QStringLiteral("a.pro")).endsWith(Bytes('c')) || !c.append);
     }
 }
+
+// A folder that lets its files be written but makes no new file: the whole file is written over
+// the old one, and the old bytes come back when anything fails.
+TEST(WriteFaults, InAFolderThatMakesNoNewFileTheOldFileIsWrittenOverWhole)
+{
+    struct Case {
+        const char* name;
+        QByteArray old, now;
+    };
+    for (const Case& c : {Case{"longer", "[A]\r\nx=1\r\n", QByteArray(100000, 'n')}, Case{"shorter", QByteArray(5000, 'o'), "new"},
+                          Case{"empty", "old", ""}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.ini"));
+        Lay(path, c.old);
+        QString error;
+        {
+            NoNewFilesFolder folder;
+            EXPECT_TRUE(WriteFileAtomically(path, c.now, &error)) << error.toStdString();
+        }
+        EXPECT_EQ(ReadFolder(dir.path()).files, (std::map<QString, QByteArray>{{QStringLiteral("s.ini"), c.now}}));
+    }
+}
+
+TEST(WriteFaults, InAFolderThatMakesNoNewFileAMissingFileIsToldInItalian)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clienti.xls"));
+    QString error;
+    {
+        NoNewFilesFolder folder;
+        EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+    }
+    EXPECT_EQ(error, QStringLiteral("Impossibile creare il file \"%1\": permesso negato").arg(path));
+    EXPECT_TRUE(ReadFolder(dir.path()).files.empty());
+}
+
+TEST_P(WriteFaults, InAFolderThatMakesNoNewFileTheOldFileIsWrittenWholeOrLeftAsItWas)
+{
+    // Longer than the old file, so that the room must be reserved first; and shorter.
+    for (const QByteArray& now : {QByteArray(200000, 'n'), QByteArray("new")}) {
+        WriteScenario write = scenario([&] { Lay(file("s.ini"), QByteArray(3000, 'o')); },
+                                       [&] { return WriteFileAtomically(file("s.ini"), now); });
+        write.noNewFiles = true;
+        RunWithEveryFault(GetParam(), write);
+    }
+}
+
+// A writer killed in the middle leaves its temporary file; the next write into the folder removes
+// it once no write can still own it, and nothing else.
+TEST(WriteFaults, TheNextWriteRemovesTheTemporaryFilesThatKilledWritesLeft)
+{
+    QTemporaryDir dir;
+    const auto lay = [&](const char* name, qint64 age) { LayOldFile(dir.filePath(QLatin1String(name)), "x", age); };
+    lay(".s.ini.4242-0-0.tmp", 3601);
+    lay(".Clienti.xls.4242-7-2.tmp", 86400);
+    lay(".s.ini.4243-0-0.tmp", 3000);   // may be another workstation's write in progress
+    lay(".s.ini.tmp", 86400);           // not a name the program gives
+    lay(".s.ini.4242-0-0.tmp.bak", 86400);
+    ASSERT_TRUE(WriteFileAtomically(dir.filePath(QStringLiteral("s.ini")), "new"));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, QStringList({".s.ini.4242-0-0.tmp.bak", ".s.ini.4243-0-0.tmp", ".s.ini.tmp", "s.ini"}))
+        << left.join(QStringLiteral(", ")).toStdString();
+}

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/FaultInjection.h"
 
 #include "ui/common/Guida.h"
 #include "ui/common/Logo.h"
@@ -9,6 +10,7 @@
 #include "ui/dialogs/Iban.h"
 #include "ui/dialogs/PartitaIVA.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QSet>
 
@@ -18,6 +20,22 @@ using namespace tavorin::testing;
 namespace {
 
 using StartUp = StartedProgram;
+
+TEST_F(StartUp, RemovesTheTemporaryFilesThatKilledWritesLeftInTheDataFolder)
+{
+    const auto lay = [this](const char* name, qint64 age) { LayOldFile(folder.filePath(QLatin1String(name)), "x", age); };
+    lay(".Clienti.xls.4242-0-0.tmp", 2 * 3600);                     // a write killed two hours ago
+    lay(".Zerorudezavi_Vadavirezov_A2D.ini.77-3-1.tmp", 2 * 3600);
+    lay(".Clienti.xls.4243-0-0.tmp", 60);                           // another workstation writing now
+    lay(".appunti.tmp", 2 * 3600);                                  // not a name of the program's
+    lay("Clienti.xls.4242-0-0.tmp", 2 * 3600);
+    program.reset();
+    program = std::make_unique<TavorinApp>();
+    QStringList left = QDir(folder.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, QStringList({".Clienti.xls.4243-0-0.tmp", ".appunti.tmp", "Clienti.xls.4242-0-0.tmp"}))
+        << left.join(QStringLiteral(", ")).toStdString();
+}
 
 TEST_F(StartUp, ShowsTheLoginWindowAloneCentredWithTheFocusInTheEntry)
 {

@@ -72,6 +72,21 @@ TEST_F(CustomerWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
                                     }});
 }
 
+TEST_F(CustomerWriteFaults, AFolderThatMakesNoNewFileStillTakesTheExportOverTheOldOne)
+{
+    layFolder();
+    TfrmExpClienti exporter;
+    exporter.show();
+    Told told = Told::Nothing;
+    {
+        NoNewFilesFolder shared;
+        told = PressExport(platform.dialogs, &exporter);
+    }
+    EXPECT_EQ(told, Told::Success);
+    const QByteArray workbook = ReadFolder(DataFolder::path()).files[QStringLiteral("Clienti.xls")];
+    EXPECT_TRUE(workbook.contains("Rossi") && workbook.contains("Neri")) << workbook.left(200).toStdString();
+}
+
 TEST_F(CustomerWriteFaults, TheCardPdfReplacesTheOldOneWholeOrLeavesIt)
 {
     WriteScenario pdf{DataFolder::path(), [this] { layFolder(); showCard(QString()); },

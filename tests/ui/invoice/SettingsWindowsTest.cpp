@@ -149,6 +149,21 @@ TEST_F(VatRateWindow, AFailedWriteIsToldInItalianAndLeavesTheWindowOpenWithTheTy
     EXPECT_EQ(stored(), QStringList({"21,00", "4,00", "5,00"}));
 }
 
+TEST_F(VatRateWindow, AFolderThatMakesNoNewFileStillTakesTheRatesIntoItsSettingsFile)
+{
+    writeSettings("[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\n");
+    open();
+    retype(0, QStringLiteral("21"));
+    {
+        tavorin::testing::NoNewFilesFolder shared;
+        click("btnApplica");
+    }
+    EXPECT_TRUE(platform.dialogs.shown().empty()) << platform.dialogs.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(), QStringList({"21,00", "10,00", "5,00"}));
+    EXPECT_EQ(setting("Ditta Emittente", "Denominazione"), QStringLiteral("Rossi Srl"));
+}
+
 TEST_F(VatRateWindow, CancelStoresNothing)
 {
     open();
