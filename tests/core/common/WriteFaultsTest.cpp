@@ -243,3 +243,31 @@ TEST(WriteFaults, TheNextWriteRemovesTheTemporaryFilesThatKilledWritesLeft)
     EXPECT_EQ(left, QStringList({".s.ini.4242-0-0.tmp.bak", ".s.ini.4243-0-0.tmp", ".s.ini.tmp", "s.ini"}))
         << left.join(QStringLiteral(", ")).toStdString();
 }
+
+// For real, as a user who may write the files of a folder but make none in it: run by
+// tests/sharedfolder/as-another-user.sh, which names the folder.
+TEST(AnotherUsersFolder, TheSettingsAndAnExportAreWrittenOverTheirOldFilesAndANewFileIsRefused)
+{
+    const QString folder = qEnvironmentVariable("TAVORIN_NO_NEW_FILES");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by tests/sharedfolder/as-another-user.sh";
+    const QString settings = folder + QStringLiteral("/Zerorudezavi_Vadavirezov_A2D.ini");
+    IniFile ini(settings);
+    ASSERT_TRUE(ini.write(QStringLiteral("Aliquote IVA"), {{QStringLiteral("Aliquota 1"), QStringLiteral("21,00")},
+                                                          {QStringLiteral("Aliquota 2"), QStringLiteral("4,00")}}))
+        << ini.errorString().toStdString();
+    QFile s(settings);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    EXPECT_EQ(s.readAll(), QByteArray("[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=4,00\r\n"));
+    const QByteArray workbook(300000, 'w');
+    QString error;
+    EXPECT_TRUE(WriteFileAtomically(folder + QStringLiteral("/Clienti.xls"), workbook, &error)) << error.toStdString();
+    QFile x(folder + QStringLiteral("/Clienti.xls"));
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    EXPECT_EQ(x.readAll(), workbook);
+    EXPECT_FALSE(WriteFileAtomically(folder + QStringLiteral("/Magazzino.xls"), "new", &error));
+    EXPECT_EQ(error, QStringLiteral("Impossibile creare il file \"%1/Magazzino.xls\": permesso negato").arg(folder));
+    QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    entries.sort();
+    EXPECT_EQ(entries, QStringList({"Clienti.xls", "Zerorudezavi_Vadavirezov_A2D.ini"}));
+}
