@@ -294,18 +294,27 @@ private:
     }
 
     // Line 01 starts a row with its own text; every later line adds its amount to the row's value,
-    // and the rows keep the unrounded sums until the summary is finished.
+    // and the rows keep the unrounded sums until the summary is finished. A line goes into one row
+    // only, as the file declares it: the first configured rate equal to its rate (two settings that
+    // give one rate must not count it twice), or, without a rate, the row of its nature.
     void addLineToVatSummary(int line)
     {
         const QString rate = Trim(m_texts.get(QStringLiteral("txtPercIva"), line));
-        for (int k = 0; k < 3; ++k) {
-            if (rate == Trim(m_rates[k]))
-                addInto(kRateTaxable[k], line);
+        if (!rate.isEmpty()) {
+            for (int k = 0; k < 3; ++k) {
+                if (rate == Trim(m_rates[k])) {
+                    addInto(kRateTaxable[k], line);
+                    return;
+                }
+            }
+            return;
         }
         const QString nature = Trim(m_texts.get(QStringLiteral("txtEsenz"), line));
         for (int k = 1; k <= 7; ++k) {
-            if (nature == natureCode(k))
+            if (nature == natureCode(k)) {
                 addInto(natureTaxable(k), line);
+                return;
+            }
         }
     }
 
