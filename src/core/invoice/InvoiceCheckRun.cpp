@@ -1,6 +1,7 @@
 #include "core/invoice/InvoiceCheckRun.h"
 
 #include "core/common/ErrorReport.h"
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 
@@ -176,6 +177,13 @@ public:
                 if (m_profile.drivesCreateXml)
                     result.createXmlEnabled = true;
             }
+        } catch (const AmountTooLargeError& refused) {
+            // Refused where it was computed: shown like a field to mend, on the line it names.
+            const QString focus = refused.focus().isEmpty() ? QStringLiteral("txtQuant01") : refused.focus();
+            result.end = InvoiceCheckResult::End::MissingField;
+            result.failure = CheckFailure{refused.message(), InvoiceSection::Goods,
+                                          pageOfLine(int(focus.right(2).toInt())), focus};
+            result.message = refused.message();
         } catch (const ConversionError& error) {
             result.end = InvoiceCheckResult::End::ConversionError;
             result.message = ErrorReportText(error.message());

@@ -29,7 +29,8 @@ struct InvoiceCheckProfile {
 };
 
 // The line totals calculator as the run invokes it: it reads and writes the goods lines and
-// lblTotFattura and may throw ConversionError.
+// lblTotFattura and may throw ConversionError or AmountTooLargeError; the run ends with the
+// second as with a missing field, on the goods page of the refused line.
 using LineTotalsStep = std::function<void(FormTexts&)>;
 
 struct InvoiceCheckResult {
