@@ -4,6 +4,7 @@
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/invoice/InvoiceXml.h"
 
 #include <QSet>
 #include <algorithm>
@@ -16,6 +17,7 @@ const InvoiceCheckProfile& InvoiceCheckProfile::of(InvoiceCheckMode mode)
         InvoiceSection::Summary,
         true,
         false,
+        false,
         QString(),
         false,
         QStringLiteral("Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."),
@@ -23,6 +25,7 @@ const InvoiceCheckProfile& InvoiceCheckProfile::of(InvoiceCheckMode mode)
     static const InvoiceCheckProfile dataCheck{
         InvoiceSection::Xml,
         false,
+        true,
         true,
         QStringLiteral("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."),
         true,
@@ -154,10 +157,11 @@ int pageOfLine(int line) { return (line - 1) / kLinesPerPage + 1; }
 
 class CheckRun {
 public:
-    CheckRun(InvoiceCheckMode mode, const FormTexts& texts, const std::array<QString, 3>& vatRates)
+    CheckRun(InvoiceCheckMode mode, const FormTexts& texts, const std::array<QString, 3>& vatRates, bool xmlValues)
         : m_profile(InvoiceCheckProfile::of(mode))
         , m_texts(texts)
         , m_rates(vatRates)
+        , m_xmlValues(xmlValues && m_profile.schemaChecks)
     {
     }
 
@@ -215,8 +219,13 @@ private:
             addLineToVatSummary(line);
         }
         finishVatSummary();
-        if (m_profile.transmissionChecks)
-            return checkTransmission();
+        if (m_profile.transmissionChecks) {
+            if (auto failure = checkTransmission())
+                return failure;
+        }
+        // A completed data check promises a file the exchange system takes.
+        if (m_xmlValues)
+            return CheckInvoiceXmlValues(m_texts, m_profile.homeSection);
         return std::nullopt;
     }
 
@@ -419,15 +428,17 @@ private:
     const InvoiceCheckProfile& m_profile;
     FormTexts m_texts;
     std::array<QString, 3> m_rates;
+    bool m_xmlValues;
     QSet<QString> m_reached; // the taxable rows that at least one goods line went into
 };
 
 } // namespace
 
 InvoiceCheckResult RunInvoiceCheck(InvoiceCheckMode mode, const FormTexts& texts,
-                                   const std::array<QString, 3>& vatRates, const LineTotalsStep& lineTotals)
+                                   const std::array<QString, 3>& vatRates, const LineTotalsStep& lineTotals,
+                                   bool xmlValues)
 {
-    return CheckRun(mode, texts, vatRates).execute(texts, lineTotals);
+    return CheckRun(mode, texts, vatRates, xmlValues).execute(texts, lineTotals);
 }
 
 } // namespace tavorin

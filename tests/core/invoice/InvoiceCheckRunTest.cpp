@@ -86,10 +86,12 @@ FormTexts applied(const FormTexts& before, const InvoiceCheckResult& result)
     return after;
 }
 
+// The run's own rules; the values of the XML file against their schema types have tests of their
+// own (InvoiceXmlValueChecks).
 InvoiceCheckResult run(Mode mode, const FormTexts& t, const std::array<QString, 3>& rates = kRates,
                        const LineTotalsStep& lineTotals = {})
 {
-    return RunInvoiceCheck(mode, t, rates, lineTotals);
+    return RunInvoiceCheck(mode, t, rates, lineTotals, false);
 }
 
 const Mode kModes[] = {Mode::Summary, Mode::DataCheck};
@@ -333,8 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeaderPassTest, ::testing::Values(
              {{"txtUfficioDitta", " "}, {"txtNumeroREADitta", ""}, {"txtStatoLiquidazioneDitta", ""}}},
     PassCase{"tax code alone", {{"txtIdCodiceCliente", ""}, {"txtCodFiscCliente", "BNCMRA80A01F205X"}}},
     PassCase{"neither delivery ticked", {{"chkCodiceDest", "0"}, {"txtCodiceDest", ""}}},
-    PassCase{"customer province empty, one-character postcode",
-             {{"txtProvCliente", ""}, {"txtCapCliente", "1"}}},
+    PassCase{"customer province empty", {{"txtProvCliente", ""}}},
     PassCase{"transmission data counted with their blanks",
              {{"txtCodFiscTra", " 123456789 "}, {"txtProgressivo", " 123 "}}},
     PassCase{"line 01 with both rate and nature; line 05 absent with a gap before line 06",
