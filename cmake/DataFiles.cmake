@@ -1,5 +1,6 @@
 # Files that ship beside the executable: the password file holding the first-use password and the
-# user manual in PDF, both made at build time, and the diary's alert sound.
+# user manual in PDF, both made at build time, the diary's alert sound and the FatturaPA schema that
+# every invoice file is validated against before it is written.
 
 add_executable(make_password_file ${CMAKE_SOURCE_DIR}/tools/make_password_file.cpp)
 target_link_libraries(make_password_file PRIVATE tavorin_core)
@@ -39,15 +40,29 @@ add_custom_command(
   COMMENT "Placing the alert sound beside the executable"
   VERBATIM)
 
-add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND})
+# The tax agency's schema of the electronic invoice, with the XML-signature schema it imports from
+# beside it; the tests, which run from the same folder, find it there too.
+set(TAVORIN_SCHEMA_FILES "")
+foreach(schema Schema_del_file_xml_FatturaPA_versione_1.2.xsd xmldsig-core-schema.xsd)
+  add_custom_command(
+    OUTPUT ${TAVORIN_OUTPUT_DIR}/${schema}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/fatturapa/${schema} ${TAVORIN_OUTPUT_DIR}/${schema}
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/fatturapa/${schema}
+    COMMENT "Placing ${schema} beside the executable"
+    VERBATIM)
+  list(APPEND TAVORIN_SCHEMA_FILES ${TAVORIN_OUTPUT_DIR}/${schema})
+endforeach()
+
+add_custom_target(tavorin_data_files ALL DEPENDS ${TAVORIN_PASSWORD_FILE} ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND}
+  ${TAVORIN_SCHEMA_FILES})
 add_dependencies(tavorin tavorin_data_files)
 
 # The program keeps its data in its own folder, so it is installed into a folder of its own with what
 # ships beside it, and that folder holds the shop's work. An install over a folder in use replaces
-# the executable, the manual and the alert sound, which no work changes; the password file only goes
+# the executable, the manual, the alert sound and the schema, which no work changes; the password file only goes
 # where none is, since it holds the password the user chose. The settings, record and export files
 # are the user's alone: no rule names them, so an install never touches them.
 install(TARGETS tavorin RUNTIME DESTINATION .)
-install(FILES ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND} DESTINATION .)
+install(FILES ${TAVORIN_MANUAL_FILE} ${TAVORIN_ALERT_SOUND} ${TAVORIN_SCHEMA_FILES} DESTINATION .)
 install(CODE "set(TAVORIN_KEPT_FILE [[${TAVORIN_PASSWORD_FILE}]])")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallIfMissing.cmake)

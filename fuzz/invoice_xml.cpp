@@ -1,7 +1,8 @@
 // The FatturaPA writer over any texts the invoice window may hold. Whatever they are, the document
 // is well-formed and on one line. Starting from a checked invoice, any text within a free-text
 // field's stored width (names, addresses, towns, descriptions) that holds something other than
-// blanks keeps the document valid against the tax agency's schema.
+// blanks keeps the document valid against the tax agency's schema, and any text the checks of
+// "Crea file XML" let through does too.
 #include "support/Fuzz.h"
 #include "support/SampleInvoice.h"
 
@@ -66,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             printable = printable && Printable(value);
             texts.set(control, value);
         }
-        FUZZ_CHECK(!CheckInvoiceXmlExport(texts).has_value(), QStringLiteral("the sample invoice fails its checks"));
+        const bool passes = !CheckInvoiceXmlExport(texts).has_value();
+        FUZZ_CHECK(passes || !printable, QStringLiteral("the sample invoice fails its checks"));
         const QByteArray document = Document(texts);
-        if (printable) {
+        if (passes) {
             const QString report = fuzz::FatturaPaSchemaReport(document);
             FUZZ_CHECK(report.isEmpty(), report + QLatin1Char('\n') + QString::fromUtf8(document));
         }

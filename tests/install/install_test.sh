@@ -33,12 +33,15 @@ work_elsewhere() {
 
 echo "== Into an empty folder"
 install
-[ "$(cd "$home" && ls -A | tr '\n' ' ')" = "Avviso.mp3 Guida.pdf tavorin unins000.dll " ] ||
+[ "$(cd "$home" && LC_ALL=C ls -A | tr '\n' ' ')" = "Avviso.mp3 Guida.pdf Schema_del_file_xml_FatturaPA_versione_1.2.xsd tavorin unins000.dll xmldsig-core-schema.xsd " ] ||
   fail "the folder holds: $(ls -A "$home")"
 [ -x "$home/tavorin" ] || fail "the program is not executable"
 same "$built/tavorin" "$home/tavorin"
 same "$built/Guida.pdf" "$home/Guida.pdf"
 same "$built/Avviso.mp3" "$home/Avviso.mp3"
+for schema in Schema_del_file_xml_FatturaPA_versione_1.2.xsd xmldsig-core-schema.xsd; do
+  same "$built/$schema" "$home/$schema"
+done
 same "$first_use_password" "$home/unins000.dll"
 
 echo "== The first session, started from another folder"
@@ -62,9 +65,10 @@ touch -d '2001-02-03 04:05:06' Impostazioni.ini Logo.bmp
 printf '#!/bin/sh\nexit 3\n' >tavorin
 printf 'an older manual' >Guida.pdf
 touch -d '2001-02-03 04:05:06' tavorin Guida.pdf
-# Each file but the program, the manual and the alert sound: name, size, time, mode and content.
+# Each file but the program, the manual, the alert sound and the schema: name, size, time, mode and
+# content.
 users_work() {
-  (cd "$home" && ls -A | grep -vxE 'tavorin|Guida\.pdf|Avviso\.mp3' | while read -r f; do
+  (cd "$home" && ls -A | grep -vxE 'tavorin|Guida\.pdf|Avviso\.mp3|.*\.xsd' | while read -r f; do
      echo "$f $(stat -c '%s %Y %a' "$f") $(sha256sum <"$f" | cut -d' ' -f1)"
    done)
 }

@@ -3,6 +3,8 @@
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 
+#include <cmath>
+
 namespace tavorin {
 
 namespace {
@@ -10,6 +12,18 @@ namespace {
 constexpr int kLines = 50;
 constexpr int kLineDecimals = 4;
 constexpr int kTotalDecimals = 2;
+// The width of every stored amount of the goods-line block (taxable amount, line total, totals).
+constexpr int kAmountWidth = 15;
+
+// The text an amount write-back leaves: the value written, read back, rounded and completed; the
+// rounding goes by the 15-digit text, not by the value computed before it.
+QString roundedText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString(); // fits no field
+    const double shown = static_cast<double>(TextToExtended(NumberToText(value)));
+    return NormalizeTwoDecimals(NumberToText(RoundToDecimals(shown, decimals)));
+}
 
 // Reads and writes the texts as the window's controls would hold them: each step sees what the
 // steps before it wrote.
@@ -31,19 +45,33 @@ public:
     long double read(const QString& name) const { return TextToExtended(get(name)); }
     long double readTrimmed(const QString& name) const { return TextToExtended(Trim(get(name))); }
 
-    // Writes a value, reads the written text back, rounds what it gives and completes the text:
-    // the rounding goes by the 15-digit text, not by the value computed before it.
-    void writeRounded(const QString& name, double value, int decimals)
-    {
-        set(name, NumberToText(value));
-        const double shown = static_cast<double>(read(name));
-        set(name, NumberToText(RoundToDecimals(shown, decimals)));
-        set(name, NormalizeTwoDecimals(get(name)));
-    }
-
 private:
     FormTexts& m_texts;
     QStringList* m_written;
+};
+
+// Puts back the texts a refused computation had written, so what the window shows is what it
+// showed before: never an amount cut to its field.
+class Undo {
+public:
+    Undo(Controls& c, QStringList names) : m_c(c), m_names(std::move(names))
+    {
+        for (const QString& name : m_names)
+            m_before.append(m_c.get(name));
+    }
+    [[noreturn]] void refuse(const QString& message, const QString& focus)
+    {
+        for (qsizetype i = 0; i < m_names.size(); ++i) {
+            if (m_c.get(m_names[i]) != m_before[i])
+                m_c.set(m_names[i], m_before[i]);
+        }
+        throw AmountTooLargeError(message, focus);
+    }
+
+private:
+    Controls& m_c;
+    QStringList m_names;
+    QStringList m_before;
 };
 
 void computeLine(Controls& c, const LineTotalsNames& names, int line)
@@ -52,6 +80,19 @@ void computeLine(Controls& c, const LineTotalsNames& names, int line)
     const QString unitPrice = FormTexts::line(names.unitPrice, line);
     if (c.blank(quantity) && c.blank(unitPrice))
         return;
+    const QString taxableName = FormTexts::line(names.taxable, line);
+    const QString totalName = FormTexts::line(names.lineTotal, line);
+    Undo undo(c, {quantity, unitPrice, taxableName, totalName});
+    const auto writeFitting = [&](const QString& name, double value) {
+        const QString text = roundedText(value, kLineDecimals);
+        if (!FitsAmountField(text, kAmountWidth))
+            undo.refuse(QStringLiteral("Attenzione: l'importo della linea %1 è troppo grande per essere registrato."
+                                       "\n\r\n\rRidurre la quantità o il prezzo unitario.")
+                            .arg(LineSuffix(line)),
+                        quantity);
+        c.set(name, text);
+    };
+
     if (c.blank(quantity))
         c.set(quantity, QStringLiteral("1,00"));
     if (c.blank(unitPrice))
@@ -66,18 +107,19 @@ void computeLine(Controls& c, const LineTotalsNames& names, int line)
     const double gross = static_cast<double>(price * count);
     const double cut = static_cast<double>(static_cast<long double>(gross) * discount / 100.0L);
     const double net = static_cast<double>(static_cast<long double>(gross) - cut);
-    c.writeRounded(FormTexts::line(names.taxable, line), net, kLineDecimals);
+    writeFitting(taxableName, net);
 
     // The tax comes from the unrounded net, not from the taxable text just written.
     const QString rateName = FormTexts::line(names.vatRate, line);
     const double rate = c.blank(rateName) ? 0.0 : static_cast<double>(c.readTrimmed(rateName));
     const double vat = static_cast<double>(static_cast<long double>(net) * rate / 100.0L);
     const double total = static_cast<double>(static_cast<long double>(net) + vat);
-    c.writeRounded(FormTexts::line(names.lineTotal, line), total, kLineDecimals);
+    writeFitting(totalName, total);
 }
 
 void computeDocument(Controls& c, const LineTotalsNames& names)
 {
+    Undo undo(c, {names.documentTotal, names.taxableTotal, names.taxTotal});
     double lineTotals[kLines];
     for (int line = 1; line <= kLines; ++line) {
         const QString name = FormTexts::line(names.lineTotal, line);
@@ -108,13 +150,38 @@ void computeDocument(Controls& c, const LineTotalsNames& names)
 
     // Each label is rounded on its own, so the three need not add up.
     for (const QString& label : {names.taxableTotal, names.taxTotal, names.documentTotal}) {
-        const double value = static_cast<double>(c.read(label));
-        c.set(label, NumberToText(RoundToDecimals(value, kTotalDecimals)));
-        c.set(label, NormalizeTwoDecimals(c.get(label)));
+        const QString text = roundedText(static_cast<double>(c.read(label)), kTotalDecimals);
+        if (!FitsAmountField(text, kAmountWidth))
+            undo.refuse(QStringLiteral("Attenzione: il totale del documento è troppo grande per essere registrato."
+                                       "\n\r\n\rRidurre gli importi delle linee."),
+                        QString());
+        c.set(label, text);
     }
 }
 
 } // namespace
+
+AmountTooLargeError::AmountTooLargeError(const QString& message, const QString& focus)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_focus(focus)
+{
+}
+
+bool FitsAmountField(const QString& text, int width)
+{
+    if (text.isEmpty() || text.size() > width)
+        return false;
+    int commas = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char(','))
+            ++commas;
+        else if (!(ch.isDigit() && ch.unicode() < 128) && !(ch == QLatin1Char('-') && i == 0))
+            return false;
+    }
+    return commas <= 1;
+}
 
 void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names, QStringList* written)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 
 #include "core/common/FormTexts.h"
 
@@ -28,9 +29,27 @@ struct LineTotalsNames {
 // digits. The discount and VAT rate are only read, so no rate change rule is ever set off.
 //
 // Throws ConversionError at the first text that is not a number; everything written before it
-// stays written and nothing after it is touched. `written`, when given, receives the name of each
+// stays written and nothing after it is touched. Throws AmountTooLargeError, with the same partial
+// result, when a line's amounts or the document totals would not fit the stored amount field or
+// would need an exponent: the refused line (or the three totals) keeps what it showed, defaults
+// included, so the record never holds a cut amount. `written`, when given, receives the name of each
 // control written, once, in the order of its first write (also when the run fails), so the window
 // can apply exactly those to its controls.
+class AmountTooLargeError : public std::runtime_error {
+public:
+    AmountTooLargeError(const QString& message, const QString& focus);
+    QString message() const { return m_message; }
+    QString focus() const { return m_focus; } // the quantity of the refused line; empty for the totals
+
+private:
+    QString m_message;
+    QString m_focus;
+};
+
+// Whether an amount text fits a stored amount field of `width` characters as the window shows it:
+// digits, at most one comma and a leading minus only, so no exponent and nothing cut.
+bool FitsAmountField(const QString& text, int width);
+
 void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names = {}, QStringList* written = nullptr);
 
 } // namespace tavorin

@@ -1,8 +1,10 @@
 #include "core/invoice/InvoiceCheckRun.h"
 
 #include "core/common/ErrorReport.h"
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/invoice/InvoiceXml.h"
 
 #include <QSet>
 #include <algorithm>
@@ -15,6 +17,7 @@ const InvoiceCheckProfile& InvoiceCheckProfile::of(InvoiceCheckMode mode)
         InvoiceSection::Summary,
         true,
         false,
+        false,
         QString(),
         false,
         QStringLiteral("Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."),
@@ -22,6 +25,7 @@ const InvoiceCheckProfile& InvoiceCheckProfile::of(InvoiceCheckMode mode)
     static const InvoiceCheckProfile dataCheck{
         InvoiceSection::Xml,
         false,
+        true,
         true,
         QStringLiteral("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."),
         true,
@@ -153,10 +157,11 @@ int pageOfLine(int line) { return (line - 1) / kLinesPerPage + 1; }
 
 class CheckRun {
 public:
-    CheckRun(InvoiceCheckMode mode, const FormTexts& texts, const std::array<QString, 3>& vatRates)
+    CheckRun(InvoiceCheckMode mode, const FormTexts& texts, const std::array<QString, 3>& vatRates, bool xmlValues)
         : m_profile(InvoiceCheckProfile::of(mode))
         , m_texts(texts)
         , m_rates(vatRates)
+        , m_xmlValues(xmlValues && m_profile.schemaChecks)
     {
     }
 
@@ -176,6 +181,13 @@ public:
                 if (m_profile.drivesCreateXml)
                     result.createXmlEnabled = true;
             }
+        } catch (const AmountTooLargeError& refused) {
+            // Refused where it was computed: shown like a field to mend, on the line it names.
+            const QString focus = refused.focus().isEmpty() ? QStringLiteral("txtQuant01") : refused.focus();
+            result.end = InvoiceCheckResult::End::MissingField;
+            result.failure = CheckFailure{refused.message(), InvoiceSection::Goods,
+                                          pageOfLine(int(focus.right(2).toInt())), focus};
+            result.message = refused.message();
         } catch (const ConversionError& error) {
             result.end = InvoiceCheckResult::End::ConversionError;
             result.message = ErrorReportText(error.message());
@@ -207,8 +219,13 @@ private:
             addLineToVatSummary(line);
         }
         finishVatSummary();
-        if (m_profile.transmissionChecks)
-            return checkTransmission();
+        if (m_profile.transmissionChecks) {
+            if (auto failure = checkTransmission())
+                return failure;
+        }
+        // A completed data check promises a file the exchange system takes.
+        if (m_xmlValues)
+            return CheckInvoiceXmlValues(m_texts, m_profile.homeSection);
         return std::nullopt;
     }
 
@@ -294,18 +311,27 @@ private:
     }
 
     // Line 01 starts a row with its own text; every later line adds its amount to the row's value,
-    // and the rows keep the unrounded sums until the summary is finished.
+    // and the rows keep the unrounded sums until the summary is finished. A line goes into one row
+    // only, as the file declares it: the first configured rate equal to its rate (two settings that
+    // give one rate must not count it twice), or, without a rate, the row of its nature.
     void addLineToVatSummary(int line)
     {
         const QString rate = Trim(m_texts.get(QStringLiteral("txtPercIva"), line));
-        for (int k = 0; k < 3; ++k) {
-            if (rate == Trim(m_rates[k]))
-                addInto(kRateTaxable[k], line);
+        if (!rate.isEmpty()) {
+            for (int k = 0; k < 3; ++k) {
+                if (rate == Trim(m_rates[k])) {
+                    addInto(kRateTaxable[k], line);
+                    return;
+                }
+            }
+            return;
         }
         const QString nature = Trim(m_texts.get(QStringLiteral("txtEsenz"), line));
         for (int k = 1; k <= 7; ++k) {
-            if (nature == natureCode(k))
+            if (nature == natureCode(k)) {
                 addInto(natureTaxable(k), line);
+                return;
+            }
         }
     }
 
@@ -402,15 +428,17 @@ private:
     const InvoiceCheckProfile& m_profile;
     FormTexts m_texts;
     std::array<QString, 3> m_rates;
+    bool m_xmlValues;
     QSet<QString> m_reached; // the taxable rows that at least one goods line went into
 };
 
 } // namespace
 
 InvoiceCheckResult RunInvoiceCheck(InvoiceCheckMode mode, const FormTexts& texts,
-                                   const std::array<QString, 3>& vatRates, const LineTotalsStep& lineTotals)
+                                   const std::array<QString, 3>& vatRates, const LineTotalsStep& lineTotals,
+                                   bool xmlValues)
 {
-    return CheckRun(mode, texts, vatRates).execute(texts, lineTotals);
+    return CheckRun(mode, texts, vatRates, xmlValues).execute(texts, lineTotals);
 }
 
 } // namespace tavorin

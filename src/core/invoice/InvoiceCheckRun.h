@@ -21,6 +21,7 @@ struct InvoiceCheckProfile {
     InvoiceSection homeSection;      // the section the button lies in, which stays on screen
     bool sectionTotals;              // txtTotImponibile and txtTotImposta: reset to "---", then computed
     bool transmissionChecks;         // the transmitter's tax code and the progressive are checked
+    bool schemaChecks;               // last, every value of the XML file is checked against its schema type
     QString completionMessage;       // the information box of a completed run (empty: none)
     bool drivesCreateXml;            // disables "Crea file XML" at the start, enables it on completion
     QString statusHint;              // the status-line text while the pointer is on the button
@@ -29,7 +30,8 @@ struct InvoiceCheckProfile {
 };
 
 // The line totals calculator as the run invokes it: it reads and writes the goods lines and
-// lblTotFattura and may throw ConversionError.
+// lblTotFattura and may throw ConversionError or AmountTooLargeError; the run ends with the
+// second as with a missing field, on the goods page of the refused line.
 using LineTotalsStep = std::function<void(FormTexts&)>;
 
 struct InvoiceCheckResult {
@@ -56,8 +58,10 @@ struct InvoiceCheckResult {
 // three configured rates (memIva01..memIva03) as the window holds them. The window stops the
 // blinking of the summary icon before it calls this (every run does, whatever its end), applies
 // `written`, shows `message`, then the failure's section, goods page and focus.
+// `xmlValues` false leaves out the last phase of the data check, the values of the XML file against
+// their schema types (CheckInvoiceXmlValues), for a caller that looks at the run's own rules alone.
 InvoiceCheckResult RunInvoiceCheck(InvoiceCheckMode mode, const FormTexts& texts,
                                    const std::array<QString, 3>& vatRates,
-                                   const LineTotalsStep& lineTotals);
+                                   const LineTotalsStep& lineTotals, bool xmlValues = true);
 
 } // namespace tavorin

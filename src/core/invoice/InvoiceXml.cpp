@@ -5,7 +5,15 @@
 #include "core/common/CharacterForms.h"
 
 #include "core/common/Numbers.h"
+#include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
+#include "core/invoice/CodeLists.h"
+#include "core/invoice/FatturaPaSchema.h"
+#include "core/invoice/HeaderFields.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <vector>
 
 namespace tavorin {
 
@@ -58,6 +66,46 @@ constexpr TextType kBasic20{CharacterSet::BasicLatin, 20};
 constexpr TextType kBasic28{CharacterSet::BasicLatin, 28};
 constexpr TextType kBasic34{CharacterSet::BasicLatin, 34};
 
+} // namespace
+
+// What the schema's type of an element asks of its value, beyond the character set and length
+// that the writer itself brings a text into.
+enum class XmlRule {
+    Fixed,            // a literal of the writer's own
+    Text,             // at least one character the document keeps
+    Telephone,        // 5 to 12 characters
+    Email,            // 7 to 256 characters: something, "@", something, a dot, something
+    TaxCode,          // 11 to 16 capital letters or digits
+    RecipientCode,    // 6 or 7 capital letters or digits
+    Postcode,         // 5 digits
+    Province,         // an Italian province's two capital letters
+    Country,          // a country's two capital letters
+    Currency,         // a currency's three capital letters
+    DocumentType,     // the code lists' codes
+    TaxRegime,
+    SoleShareholder,
+    LiquidationState,
+    Nature,
+    Chargeability,    // D, I or S
+    PaymentTerms,
+    PaymentMethod,
+    InvoiceDate,      // a date that exists, from 1970-01-01
+    Date,             // a date that exists
+    Amount2,          // up to 11 digits, a point and 2 decimals, an optional minus before
+    Amount8,          // the same with 2 to 8 decimals
+    Quantity,         // up to 12 digits and 2 to 8 decimals, no sign
+    Rate,             // up to 3 digits and 2 decimals, at most 100.00
+    Iban,             // two letters, two digits, 11 to 30 letters or digits
+};
+
+struct XmlValue {
+    QString control; // empty for the writer's literals
+    QString value;   // as converted, before it is escaped
+    XmlRule rule;
+};
+
+namespace {
+
 QString Fitted(const QString& converted, TextType type)
 {
     // Every character is a single UTF-16 unit once it is in either set.
@@ -67,7 +115,11 @@ QString Fitted(const QString& converted, TextType type)
 // The document as a sequence of tags and escaped values, with nothing between them.
 class XmlPieces {
 public:
-    explicit XmlPieces(const FormTexts& texts) : m_texts(texts) {}
+    explicit XmlPieces(const FormTexts& texts, std::vector<XmlValue>* values = nullptr)
+        : m_texts(texts)
+        , m_values(values)
+    {
+    }
 
     QString value(QAnyStringView control) const { return m_texts.get(control.toString()); }
     bool filled(QAnyStringView control) const { return !Trim(value(control)).isEmpty(); }
@@ -76,29 +128,41 @@ public:
     void raw(const char* text) { m_out += QLatin1String(text); }
     void open(const char* tag) { m_out += QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>'); }
     void close(const char* tag) { m_out += QLatin1String("</") + QLatin1String(tag) + QLatin1Char('>'); }
-    void element(const char* tag, const QString& converted)
+    void element(const char* tag, const QString& converted, QAnyStringView control = {}, XmlRule rule = XmlRule::Fixed)
     {
+        if (m_values)
+            m_values->push_back({control.toString(), converted, rule});
         open(tag);
         m_out += XmlEscape(converted);
         close(tag);
     }
     void fixed(const char* tag, const char* literal) { element(tag, QLatin1String(literal)); }
-    void text(const char* tag, QAnyStringView control, TextType type)
+    void text(const char* tag, QAnyStringView control, TextType type, XmlRule rule = XmlRule::Text)
     {
-        element(tag, Fitted(XmlTextValue(value(control)), type));
+        element(tag, Fitted(XmlTextValue(value(control)), type), control, rule);
     }
-    void amount(const char* tag, QAnyStringView control) { element(tag, XmlAmountValue(value(control))); }
-    void date(const char* tag, QAnyStringView control) { element(tag, XmlDateValue(value(control))); }
-    void code(const char* tag, QAnyStringView control, quint16 n) { element(tag, XmlCodeValue(value(control), n)); }
+    void amount(const char* tag, QAnyStringView control, XmlRule rule)
+    {
+        element(tag, XmlAmountValue(value(control)), control, rule);
+    }
+    void date(const char* tag, QAnyStringView control, XmlRule rule = XmlRule::Date)
+    {
+        element(tag, XmlDateValue(value(control)), control, rule);
+    }
+    void code(const char* tag, QAnyStringView control, quint16 n, XmlRule rule)
+    {
+        element(tag, XmlCodeValue(value(control), n), control, rule);
+    }
     void name(const char* tag, QAnyStringView control, TextType type)
     {
-        element(tag, Fitted(XmlNameValue(value(control)), type));
+        element(tag, Fitted(XmlNameValue(value(control)), type), control, XmlRule::Text);
     }
 
     QString result() const { return m_out; }
 
 private:
     const FormTexts& m_texts;
+    std::vector<XmlValue>* m_values;
     QString m_out;
 };
 
@@ -112,10 +176,10 @@ void writeTransmission(XmlPieces& x)
     x.text("ProgressivoInvio", "txtProgressivo", kBasic10);
     x.fixed("FormatoTrasmissione", "FPR12");
     if (x.checked("chkCodiceDest")) {
-        x.text("CodiceDestinatario", "txtCodiceDest", kBasic7);
+        x.text("CodiceDestinatario", "txtCodiceDest", kBasic7, XmlRule::RecipientCode);
     } else {
         x.fixed("CodiceDestinatario", "0000000");
-        x.text("PECDestinatario", "txtPecDest", kEmail);
+        x.text("PECDestinatario", "txtPecDest", kEmail, XmlRule::Email);
     }
     x.close("DatiTrasmissione");
 }
@@ -128,7 +192,7 @@ void writeIssuer(XmlPieces& x)
     x.fixed("IdPaese", "IT");
     x.text("IdCodice", "txtIdCodiceDitta", kBasic28);
     x.close("IdFiscaleIVA");
-    x.text("CodiceFiscale", "txtCodFiscDitta", kBasic16);
+    x.text("CodiceFiscale", "txtCodFiscDitta", kBasic16, XmlRule::TaxCode);
     x.open("Anagrafica");
     if (x.checked("optDenominazioneDitta")) {
         x.name("Denominazione", "txtDenominazioneDitta", kLatin80);
@@ -137,35 +201,35 @@ void writeIssuer(XmlPieces& x)
         x.text("Cognome", "txtCognomeDitta", kLatin60);
     }
     x.close("Anagrafica");
-    x.code("RegimeFiscale", "txtRegimeFiscaleDitta", 4);
+    x.code("RegimeFiscale", "txtRegimeFiscaleDitta", 4, XmlRule::TaxRegime);
     x.close("DatiAnagrafici");
 
     x.open("Sede");
     x.text("Indirizzo", "txtIndirizzoDitta", kLatin60);
-    x.text("CAP", "txtCapDitta", kBasic5);
+    x.text("CAP", "txtCapDitta", kBasic5, XmlRule::Postcode);
     x.text("Comune", "txtComuneDitta", kLatin60);
-    x.code("Provincia", "txtProvDitta", 2);
+    x.code("Provincia", "txtProvDitta", 2, XmlRule::Province);
     x.fixed("Nazione", "IT");
     x.close("Sede");
 
     if (x.filled("txtUfficioDitta")) {
         x.open("IscrizioneREA");
-        x.code("Ufficio", "txtUfficioDitta", 2);
+        x.code("Ufficio", "txtUfficioDitta", 2, XmlRule::Province);
         x.text("NumeroREA", "txtNumeroREADitta", kBasic20);
         if (x.filled("txtCapitaleSociale"))
-            x.amount("CapitaleSociale", "txtCapitaleSociale");
+            x.amount("CapitaleSociale", "txtCapitaleSociale", XmlRule::Amount2);
         if (x.filled("txtSocioUnico"))
-            x.code("SocioUnico", "txtSocioUnico", 2);
-        x.code("StatoLiquidazione", "txtStatoLiquidazioneDitta", 2);
+            x.code("SocioUnico", "txtSocioUnico", 2, XmlRule::SoleShareholder);
+        x.code("StatoLiquidazione", "txtStatoLiquidazioneDitta", 2, XmlRule::LiquidationState);
         x.close("IscrizioneREA");
     }
 
     if (x.filled("txtTelefonoDitta") || x.filled("txtEmailDitta")) {
         x.open("Contatti");
         if (x.filled("txtTelefonoDitta"))
-            x.text("Telefono", "txtTelefonoDitta", kBasic12);
+            x.text("Telefono", "txtTelefonoDitta", kBasic12, XmlRule::Telephone);
         if (x.filled("txtEmailDitta"))
-            x.text("Email", "txtEmailDitta", kEmail);
+            x.text("Email", "txtEmailDitta", kEmail, XmlRule::Email);
         x.close("Contatti");
     }
     x.close("CedentePrestatore");
@@ -177,12 +241,12 @@ void writeCustomer(XmlPieces& x)
     x.open("DatiAnagrafici");
     if (x.filled("txtIdCodiceCliente")) {
         x.open("IdFiscaleIVA");
-        x.code("IdPaese", "txtPaeseCliente", 2);
+        x.code("IdPaese", "txtPaeseCliente", 2, XmlRule::Country);
         x.text("IdCodice", "txtIdCodiceCliente", kBasic28);
         x.close("IdFiscaleIVA");
     }
     if (x.filled("txtCodFiscCliente"))
-        x.text("CodiceFiscale", "txtCodFiscCliente", kBasic16);
+        x.text("CodiceFiscale", "txtCodFiscCliente", kBasic16, XmlRule::TaxCode);
     x.open("Anagrafica");
     if (x.checked("chkDenominazioneCliente")) {
         x.name("Denominazione", "txtDenominazioneCliente", kLatin80);
@@ -195,11 +259,11 @@ void writeCustomer(XmlPieces& x)
 
     x.open("Sede");
     x.text("Indirizzo", "txtIndirizzoCliente", kLatin60);
-    x.text("CAP", "txtCapCliente", kBasic5);
+    x.text("CAP", "txtCapCliente", kBasic5, XmlRule::Postcode);
     x.text("Comune", "txtComuneCliente", kLatin60);
     if (x.filled("txtProvCliente"))
-        x.text("Provincia", "txtProvCliente", kBasic2);
-    x.code("Nazione", "txtNazioneCliente", 2);
+        x.text("Provincia", "txtProvCliente", kBasic2, XmlRule::Province);
+    x.code("Nazione", "txtNazioneCliente", 2, XmlRule::Country);
     x.close("Sede");
     x.close("CessionarioCommittente");
 }
@@ -208,24 +272,24 @@ void writeGeneralData(XmlPieces& x)
 {
     x.open("DatiGenerali");
     x.open("DatiGeneraliDocumento");
-    x.code("TipoDocumento", "txtTipoDocumento", 4);
-    x.code("Divisa", "txtDivisa", 3);
-    x.date("Data", "txtData");
+    x.code("TipoDocumento", "txtTipoDocumento", 4, XmlRule::DocumentType);
+    x.code("Divisa", "txtDivisa", 3, XmlRule::Currency);
+    x.date("Data", "txtData", XmlRule::InvoiceDate);
     x.text("Numero", "txtNumero", kBasic20);
     if (x.filled("txtImportoBollo")) {
         x.open("DatiBollo");
         x.fixed("BolloVirtuale", "SI");
-        x.amount("ImportoBollo", "txtImportoBollo");
+        x.amount("ImportoBollo", "txtImportoBollo", XmlRule::Amount2);
         x.close("DatiBollo");
     }
-    x.amount("ImportoTotaleDocumento", "lblTotFattura");
+    x.amount("ImportoTotaleDocumento", "lblTotFattura", XmlRule::Amount2);
     if (x.filled("txtCausale"))
         x.text("Causale", "txtCausale", kLatin200);
     x.close("DatiGeneraliDocumento");
     if (x.filled("txtNumeroDDT") && x.filled("txtDataDDT")) {
         x.open("DatiDDT");
         x.text("NumeroDDT", "txtNumeroDDT", kBasic20);
-        x.date("DataDDT", "txtDataDDT");
+        x.date("DataDDT", "txtDataDDT", XmlRule::Date);
         x.close("DatiDDT");
     }
     x.close("DatiGenerali");
@@ -238,20 +302,20 @@ void writeGoodsLine(XmlPieces& x, int line, const QString& number)
     x.open("DettaglioLinee");
     x.element("NumeroLinea", number);
     x.text("Descrizione", control("txtDescBene"), kLatin1000);
-    x.amount("Quantita", control("txtQuant"));
-    x.amount("PrezzoUnitario", control("txtPrezzoUni"));
+    x.amount("Quantita", control("txtQuant"), XmlRule::Quantity);
+    x.amount("PrezzoUnitario", control("txtPrezzoUni"), XmlRule::Amount8);
     if (x.filled(control("txtPercSconto"))) {
         x.open("ScontoMaggiorazione");
         x.fixed("Tipo", "SC");
-        x.amount("Percentuale", control("txtPercSconto"));
+        x.amount("Percentuale", control("txtPercSconto"), XmlRule::Rate);
         x.close("ScontoMaggiorazione");
     }
-    x.amount("PrezzoTotale", control("txtImponibile"));
+    x.amount("PrezzoTotale", control("txtImponibile"), XmlRule::Amount8);
     if (x.filled(control("txtPercIva"))) {
-        x.amount("AliquotaIVA", control("txtPercIva"));
+        x.amount("AliquotaIVA", control("txtPercIva"), XmlRule::Rate);
     } else {
         x.fixed("AliquotaIVA", "0.00");
-        x.text("Natura", control("txtEsenz"), kBasic4);
+        x.text("Natura", control("txtEsenz"), kBasic4, XmlRule::Nature);
     }
     x.close("DettaglioLinee");
 }
@@ -288,15 +352,15 @@ void writeSummary(XmlPieces& x)
         if (!x.filled(row.taxable))
             continue;
         x.open("DatiRiepilogo");
-        x.amount("AliquotaIVA", row.rate);
-        x.amount("ImponibileImporto", row.taxable);
+        x.amount("AliquotaIVA", row.rate, XmlRule::Rate);
+        x.amount("ImponibileImporto", row.taxable, XmlRule::Amount2);
         // The summary empties a tax that rounds to zero; a rate row still owes its tax element.
         if (x.filled(row.tax))
-            x.amount("Imposta", row.tax);
+            x.amount("Imposta", row.tax, XmlRule::Amount2);
         else
             x.fixed("Imposta", "0.00");
         if (x.filled(row.chargeability))
-            x.code("EsigibilitaIVA", row.chargeability, 1);
+            x.code("EsigibilitaIVA", row.chargeability, 1, XmlRule::Chargeability);
         if (x.filled(row.reference))
             x.text("RiferimentoNormativo", row.reference, kLatin100);
         x.close("DatiRiepilogo");
@@ -319,7 +383,7 @@ void writeSummary(XmlPieces& x)
         x.open("DatiRiepilogo");
         x.fixed("AliquotaIVA", "0.00");
         x.fixed("Natura", row.nature);
-        x.amount("ImponibileImporto", row.taxable);
+        x.amount("ImponibileImporto", row.taxable, XmlRule::Amount2);
         x.fixed("Imposta", "0.00");
         if (x.filled(row.reference))
             x.text("RiferimentoNormativo", row.reference, kLatin100);
@@ -332,15 +396,15 @@ void writePayment(XmlPieces& x)
     if (!x.filled("txtCondizioniPagamento") || !x.filled("txtModalitaPagamento") || !x.filled("txtImportoPagamento"))
         return;
     x.open("DatiPagamento");
-    x.code("CondizioniPagamento", "txtCondizioniPagamento", 4);
+    x.code("CondizioniPagamento", "txtCondizioniPagamento", 4, XmlRule::PaymentTerms);
     x.open("DettaglioPagamento");
     if (x.filled("txtBeneficiario"))
         x.text("Beneficiario", "txtBeneficiario", kLatin200);
-    x.code("ModalitaPagamento", "txtModalitaPagamento", 4);
-    x.amount("ImportoPagamento", "txtImportoPagamento");
+    x.code("ModalitaPagamento", "txtModalitaPagamento", 4, XmlRule::PaymentMethod);
+    x.amount("ImportoPagamento", "txtImportoPagamento", XmlRule::Amount2);
     // The field holds at most 27 characters; a shorter text is taken as no IBAN at all.
     if (x.value("txtIBAN").size() == 27)
-        x.text("IBAN", "txtIBAN", kBasic34);
+        x.text("IBAN", "txtIBAN", kBasic34, XmlRule::Iban);
     x.close("DettaglioPagamento");
     x.close("DatiPagamento");
 }
@@ -355,7 +419,8 @@ std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts)
         if (fails)
             return CheckFailure{QString::fromUtf16(check.message), InvoiceSection::Xml, 0, QLatin1String(check.field)};
     }
-    return std::nullopt;
+    // The fields may have changed since the data check.
+    return CheckInvoiceXmlValues(texts, InvoiceSection::Xml);
 }
 
 QString InvoiceXmlFileName(const FormTexts& texts)
@@ -364,10 +429,12 @@ QString InvoiceXmlFileName(const FormTexts& texts)
         + Trim(texts.get(QStringLiteral("txtProgressivo"))) + QStringLiteral(".xml");
 }
 
-QByteArray InvoiceXmlDocument(FormTexts& texts)
+namespace {
+
+QString BuildDocument(FormTexts& texts, std::vector<XmlValue>* values)
 {
     texts.set(QStringLiteral("lblNumVoce"), QStringLiteral("1"));
-    XmlPieces x(texts);
+    XmlPieces x(texts, values);
     x.raw(kDocumentStart);
     x.open("FatturaElettronicaHeader");
     writeTransmission(x);
@@ -383,12 +450,230 @@ QByteArray InvoiceXmlDocument(FormTexts& texts)
     x.close("DatiBeniServizi");
     writePayment(x);
     x.raw(kDocumentEnd);
-    return x.result().toUtf8();
+    return x.result();
+}
+
+// What the document keeps of a converted value: XmlEscape leaves out the characters XML forbids.
+QString Kept(const QString& value)
+{
+    QString kept;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += value.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || (u < 0x20 && u != '\t' && u != '\n' && u != '\r'))
+            continue;
+        kept += c;
+    }
+    return kept;
+}
+
+bool Matches(const QString& value, const char* pattern)
+{
+    const QRegularExpression re(QStringLiteral("\\A(?:%1)\\z").arg(QLatin1String(pattern)));
+    return re.match(value).hasMatch();
+}
+
+bool InList(CodeList list, const QString& code)
+{
+    if (code.isEmpty())
+        return false;
+    for (const QString& row : CodeListRows(list)) {
+        if (row.startsWith(code + QStringLiteral(" - ")))
+            return true;
+    }
+    return false;
+}
+
+bool ValidDate(const QString& value, bool fromEpoch)
+{
+    if (!Matches(value, "[0-9]{4}-[0-9]{2}-[0-9]{2}"))
+        return false;
+    const QDate date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() && date.year() >= 1 && (!fromEpoch || date >= QDate(1970, 1, 1));
+}
+
+// Whether the schema's type of the element takes the value as the document will hold it.
+bool Valid(const XmlValue& v)
+{
+    const QString value = Kept(v.value);
+    switch (v.rule) {
+    case XmlRule::Fixed: return true;
+    case XmlRule::Text: return !value.isEmpty();
+    case XmlRule::Telephone: return value.size() >= 5;
+    case XmlRule::Email: return value.size() >= 7 && value.size() <= 256 && Matches(value, "[^\\n\\r]+@[^\\n\\r]+[.]+[^\\n\\r]+");
+    case XmlRule::TaxCode: return Matches(value, "[A-Z0-9]{11,16}");
+    case XmlRule::RecipientCode: return Matches(value, "[A-Z0-9]{6,7}");
+    case XmlRule::Postcode: return Matches(value, "[0-9]{5}");
+    case XmlRule::Province: return Matches(value, "[A-Z]{2}") && InList(CodeList::Provinces, value);
+    case XmlRule::Country: return Matches(value, "[A-Z]{2}") && InList(CodeList::Countries, value);
+    case XmlRule::Currency: return Matches(value, "[A-Z]{3}") && InList(CodeList::Currencies, value);
+    case XmlRule::DocumentType: return InList(CodeList::DocumentTypes, value);
+    case XmlRule::TaxRegime: return InList(CodeList::TaxRegimes, value);
+    case XmlRule::SoleShareholder: return InList(CodeList::SoleShareholder, value);
+    case XmlRule::LiquidationState: return InList(CodeList::LiquidationStates, value);
+    case XmlRule::Nature: return InList(CodeList::VatNatures, value);
+    case XmlRule::Chargeability: return Matches(value, "[DIS]");
+    case XmlRule::PaymentTerms: return InList(CodeList::PaymentTerms, value);
+    case XmlRule::PaymentMethod: return InList(CodeList::PaymentMethods, value);
+    case XmlRule::InvoiceDate: return ValidDate(value, true);
+    case XmlRule::Date: return ValidDate(value, false);
+    case XmlRule::Amount2: return Matches(value, "-?[0-9]{1,11}\\.[0-9]{2}");
+    case XmlRule::Amount8: return Matches(value, "-?[0-9]{1,11}\\.[0-9]{2,8}");
+    case XmlRule::Quantity: return Matches(value, "[0-9]{1,12}\\.[0-9]{2,8}");
+    case XmlRule::Rate: return Matches(value, "[0-9]{1,3}\\.[0-9]{2}") && value.toDouble() <= 100.0;
+    case XmlRule::Iban: return Matches(value, "[a-zA-Z]{2}[0-9]{2}[a-zA-Z0-9]{11,30}");
+    }
+    return false;
+}
+
+// What the field must hold, said as the warnings of the data check say it.
+QString Requirement(XmlRule rule)
+{
+    switch (rule) {
+    case XmlRule::Fixed:
+    case XmlRule::Text: return QStringLiteral("deve contenere almeno un carattere che il file XML possa riportare.");
+    case XmlRule::Telephone: return QStringLiteral("deve essere composto da 5 a 12 caratteri.");
+    case XmlRule::Email:
+        return QStringLiteral("deve contenere un indirizzo di posta elettronica valido, da 7 a 256 caratteri "
+                              "(ad esempio nome@dominio.it).");
+    case XmlRule::TaxCode: return QStringLiteral("deve essere composto da 11 a 16 lettere maiuscole o cifre.");
+    case XmlRule::RecipientCode: return QStringLiteral("deve essere composto da 6 o 7 lettere maiuscole o cifre.");
+    case XmlRule::Postcode: return QStringLiteral("deve essere composto da 5 cifre.");
+    case XmlRule::Province: return QStringLiteral("deve contenere la sigla di una provincia italiana (due lettere maiuscole).");
+    case XmlRule::Country: return QStringLiteral("deve contenere il codice di un Paese dell'elenco (due lettere maiuscole).");
+    case XmlRule::Currency: return QStringLiteral("deve contenere il codice di una divisa dell'elenco (tre lettere maiuscole).");
+    case XmlRule::DocumentType:
+    case XmlRule::TaxRegime:
+    case XmlRule::SoleShareholder:
+    case XmlRule::LiquidationState:
+    case XmlRule::Nature:
+    case XmlRule::Chargeability:
+    case XmlRule::PaymentTerms:
+    case XmlRule::PaymentMethod: return QStringLiteral("deve contenere un codice del relativo elenco.");
+    case XmlRule::InvoiceDate:
+        return QStringLiteral("deve contenere una data esistente, non anteriore al 01/01/1970, nella forma gg/mm/aaaa.");
+    case XmlRule::Date: return QStringLiteral("deve contenere una data esistente nella forma gg/mm/aaaa.");
+    case XmlRule::Amount2:
+        return QStringLiteral("deve contenere un importo di al massimo 11 cifre intere e 2 decimali, senza punti.");
+    case XmlRule::Amount8:
+        return QStringLiteral("deve contenere un importo di al massimo 11 cifre intere e da 2 a 8 decimali, senza punti.");
+    case XmlRule::Quantity:
+        return QStringLiteral("deve contenere una quantità non negativa di al massimo 12 cifre intere e da 2 a 8 "
+                              "decimali.");
+    case XmlRule::Rate: return QStringLiteral("deve contenere una percentuale da 0,00 a 100,00 con due decimali.");
+    case XmlRule::Iban:
+        return QStringLiteral("deve contenere un IBAN valido: due lettere, due cifre e da 11 a 30 lettere o cifre.");
+    }
+    return QString();
+}
+
+struct GoodsColumnName {
+    const char* prefix;
+    const char16_t* name;
+};
+const GoodsColumnName kGoodsColumnNames[] = {
+    {"txtQuant", u"la quantità"},          {"txtDescBene", u"la descrizione"},
+    {"txtPrezzoUni", u"il prezzo unitario"}, {"txtPercSconto", u"lo sconto"},
+    {"txtImponibile", u"l'imponibile"},    {"txtPercIva", u"l'aliquota IVA"},
+    {"txtEsenz", u"la natura IVA"},
+};
+
+// The warning, the section and the focus of a value the schema would refuse.
+CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
+{
+    const QString& control = v.control;
+    CheckFailure failure{QString(), home, 0, control};
+    QString subject;
+    QString afterwards;
+    const QString storedOnly = QStringLiteral(
+        "\n\r\n\rIl dato proviene dalla scheda archiviata o dalle impostazioni e nella finestra non si scrive a mano: ");
+
+    if (const HeaderField* field = FindHeaderField(control)) {
+        QString caption = field->caption.trimmed();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        subject = QStringLiteral("il campo \"%1\"").arg(caption);
+        if (field->section) {
+            failure.section = *field->section;
+            if (*field->section == InvoiceSection::Issuer)
+                subject += QStringLiteral(" della Ditta emittente");
+            else if (*field->section == InvoiceSection::Customer)
+                subject += QStringLiteral(" del cliente");
+        }
+        if (field->keyRule == HeaderKeyRule::Date)
+            afterwards = storedOnly + QStringLiteral("sceglierla di nuovo con il calendario.");
+        else if (field->readOnly())
+            afterwards = storedOnly + QStringLiteral("sceglierlo di nuovo dal relativo elenco.");
+    } else if (control.startsWith(QStringLiteral("rep")) || control.startsWith(QStringLiteral("Rep"))) {
+        subject = QStringLiteral("un importo del riepilogo IVA");
+        failure.section = InvoiceSection::Summary;
+        if (control.startsWith(QStringLiteral("RepRife")))
+            subject = QStringLiteral("un riferimento normativo del riepilogo IVA");
+        else if (control.startsWith(QStringLiteral("RepEsigibilita")))
+            subject = QStringLiteral("un'esigibilità IVA del riepilogo");
+        else
+            afterwards = QStringLiteral("\n\r\n\rRidurre le quantità o i prezzi delle linee.");
+    } else if (control == QStringLiteral("lblTotFattura")) {
+        subject = QStringLiteral("il totale della fattura");
+        failure.section = InvoiceSection::Goods;
+        failure.goodsPage = 1;
+        failure.focus = QStringLiteral("txtQuant01");
+        afterwards = QStringLiteral("\n\r\n\rRidurre le quantità o i prezzi delle linee.");
+    } else {
+        for (const GoodsColumnName& column : kGoodsColumnNames) {
+            const QString prefix = QLatin1String(column.prefix);
+            if (!control.startsWith(prefix))
+                continue;
+            const int line = control.mid(prefix.size()).toInt();
+            subject = QString::fromUtf16(column.name) + QStringLiteral(" della linea ") + LineSuffix(line);
+            failure.section = InvoiceSection::Goods;
+            failure.goodsPage = (line - 1) / 10 + 1;
+            if (prefix == QStringLiteral("txtImponibile")) {
+                failure.focus = FormTexts::line(QStringLiteral("txtQuant"), line);
+                afterwards = QStringLiteral("\n\r\n\rRidurre la quantità o il prezzo unitario.");
+            } else if (prefix == QStringLiteral("txtPercIva") || prefix == QStringLiteral("txtEsenz")) {
+                afterwards = storedOnly + QStringLiteral("sceglierla di nuovo dall'elenco della linea.");
+            }
+            break;
+        }
+    }
+    if (Trim(v.value).isEmpty())
+        failure.message = QStringLiteral("Attenzione: è obbligatorio indicare ") + subject + QLatin1Char('.') + afterwards;
+    else
+        failure.message = QStringLiteral("Attenzione: ") + subject + QLatin1Char(' ') + Requirement(v.rule) + afterwards;
+    return failure;
+}
+
+} // namespace
+
+QByteArray InvoiceXmlDocument(FormTexts& texts)
+{
+    return BuildDocument(texts, nullptr).toUtf8();
+}
+
+std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, InvoiceSection home)
+{
+    FormTexts copy = texts;
+    std::vector<XmlValue> values;
+    BuildDocument(copy, &values);
+    for (const XmlValue& v : values) {
+        if (!Valid(v))
+            return ValueFailure(v, home);
+    }
+    return std::nullopt;
 }
 
 bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts)
 {
     const QByteArray document = InvoiceXmlDocument(texts);
+    // The last guard: a document the schema refuses is never written, whatever let it through.
+    if (!FatturaPaSchemaErrors(document).isEmpty())
+        return false;
     // The document reaches `path` only when it is complete: an interrupted write leaves no
     // half-written invoice behind for the user to upload.
     return WriteFileAtomically(path, document);

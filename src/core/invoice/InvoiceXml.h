@@ -14,9 +14,16 @@ namespace tavorin {
 // then takes its value in the character set of its schema type (Latin-1 for names, addresses and
 // descriptions, Basic Latin for numbers and codes), cut at the type's length.
 
-// The checks of "Crea file XML", in order; the first that fails, or nothing. A failure keeps the
-// window on its XML section and focuses the field.
+// The checks of "Crea file XML", in order, the values of the document last
+// (CheckInvoiceXmlValues); the first that fails, or nothing.
 std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts);
+
+// The values of the document that the schema's types would refuse, checked in the order the
+// document holds them: the first one gives the warning that names its field and what it must hold,
+// the section (and goods page) to show and the field to focus; a value that comes only from a
+// stored record or the settings says so. `home` is the section of the button that asks, kept for
+// the fields outside every section.
+std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, InvoiceSection home);
 
 // The name proposed in the save dialog: "IT" + transmitter's tax code + "_" + progressive + ".xml".
 QString InvoiceXmlFileName(const FormTexts& texts);
@@ -27,7 +34,8 @@ QString InvoiceXmlFileName(const FormTexts& texts);
 QByteArray InvoiceXmlDocument(FormTexts& texts);
 
 // Writes the document to `path`, replacing any file there (the save dialog has asked). False when
-// the file cannot be created or written; nothing incomplete is left at `path` then, and a file that
+// the document does not validate against the FatturaPA schema (FatturaPaSchema.h), then nothing is
+// written, or when the file cannot be created or written; nothing incomplete is left at `path` then, and a file that
 // was there stays whole. Success is silent.
 bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts);
 

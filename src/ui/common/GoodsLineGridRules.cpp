@@ -1,5 +1,7 @@
 #include "ui/common/GoodsLineGridRules.h"
 
+#include "ui/platform/Platform.h"
+
 #include "core/common/GoodsLineRules.h"
 #include "core/common/KeyFilters.h"
 #include "core/common/LineTotals.h"
@@ -135,6 +137,17 @@ void CalculateGoodsLineTotals(GoodsLineGrid& grid)
         throw;
     }
     writeBack();
+}
+
+bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid)
+{
+    try {
+        CalculateGoodsLineTotals(grid);
+    } catch (const AmountTooLargeError& refused) {
+        platform::dialogs().warning(refused.message());
+        return false;
+    }
+    return true;
 }
 
 } // namespace tavorin

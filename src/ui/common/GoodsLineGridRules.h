@@ -32,6 +32,12 @@ void WriteGoodsLineControls(GoodsLineGrid& grid, const QList<FormWrite>& writes)
 // texts, and writes what the computation wrote into the controls. A text that is not a number
 // ends the computation: what it wrote until then is written all the same, and its ConversionError
 // goes on to the caller.
+// An AmountTooLargeError goes on the same way.
 void CalculateGoodsLineTotals(GoodsLineGrid& grid);
+
+// The same for the windows' own "Calcola Totale" and their save and print: an amount too large for
+// its field is refused with its warning and gives false, the refused line or totals showing what
+// they showed; a ConversionError still goes on to the caller.
+bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid);
 
 } // namespace tavorin

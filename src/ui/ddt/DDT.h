@@ -35,7 +35,8 @@ public:
     void FillVatRateLists();
     // "Calcola Totale >>": each line's taxable amount and total and the three document totals. A
     // text that is not a number ends it with a ConversionError once what came before is on screen.
-    void btnCalcolaTotFatturaClick();
+    // An amount too large for its field is refused with a warning and gives false.
+    bool btnCalcolaTotFatturaClick();
 
     // The two sections: the customer one with the focus in txtCognome; the goods one on page 1
     // (the focus is left to the caller).

@@ -64,7 +64,9 @@ void TfrmDDT::cmdSalvaClick()
             TakeFocus(controls.find(failure->focus));
             return;
         }
-        btnCalcolaTotFatturaClick(); // the totals the record carries
+        // The totals the record carries; a refused amount keeps what the window shows, which is
+        // what is stored.
+        btnCalcolaTotFatturaClick();
         const SaveResult saved = SaveDdt(DdtRecordFromForm(controls.read(DdtRecord::Controls())), m_position->text());
         if (!saved.ok)
             throw std::runtime_error(saved.error.toStdString());

@@ -20,7 +20,7 @@ void TfrmDDT::bindGoodsLines()
             [this] { guarded([this] { btnCalcolaTotFatturaClick(); }); });
 }
 
-void TfrmDDT::btnCalcolaTotFatturaClick() { CalculateGoodsLineTotals(*m_goods); }
+bool TfrmDDT::btnCalcolaTotFatturaClick() { return CalculateGoodsLineTotalsOrWarn(*m_goods); }
 
 void TfrmDDT::impLineaClick(int line) { TfrmImportaMagazzinoDDT(this).runForLine(line); }
 

@@ -50,7 +50,8 @@ public:
     // "Calcola Totale Fattura >>": each line's taxable amount and total and the document totals.
     // A text that is not a number ends it with a ConversionError once what was computed before it
     // is on screen; the save, the print and the checks that run it stop there too.
-    void btnCalcolaTotFatturaClick();
+    // An amount too large for its field is refused with a warning and gives false.
+    bool btnCalcolaTotFatturaClick();
 
     // A stored invoice brought back from a list (search, unpaid invoices), as browsing shows one:
     // the summary emptied, every stored value written, the record's 1-based position in

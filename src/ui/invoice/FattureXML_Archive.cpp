@@ -59,7 +59,9 @@ void TfrmFattureXML::cmdSalvaClick()
             TakeFocus(controls.find(failure->focus));
             return;
         }
-        btnCalcolaTotFatturaClick(); // the totals the record carries
+        // The totals the record carries; a refused amount keeps what the window shows, which is
+        // what is stored.
+        btnCalcolaTotFatturaClick();
         const SaveResult saved =
             SaveInvoice(InvoiceRecordFromForm(controls.read(InvoiceRecord::Controls())), position->text());
         if (!saved.ok)

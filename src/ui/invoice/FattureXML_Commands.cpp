@@ -100,7 +100,8 @@ void TfrmFattureXML::cmdStampaClick()
         reportMissingField(*failure, openSection());
         return;
     }
-    btnCalcolaTotFatturaClick(); // a text that is not a number ends the print here
+    if (!btnCalcolaTotFatturaClick()) // as does a text that is not a number
+        return;
     ShowInvoiceSummaryPrint(this);
 }
 

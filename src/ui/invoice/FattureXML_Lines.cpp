@@ -18,6 +18,6 @@ void TfrmFattureXML::bindGoodsLines()
             [this] { guarded([this] { btnCalcolaTotFatturaClick(); }); });
 }
 
-void TfrmFattureXML::btnCalcolaTotFatturaClick() { CalculateGoodsLineTotals(*m_goods); }
+bool TfrmFattureXML::btnCalcolaTotFatturaClick() { return CalculateGoodsLineTotalsOrWarn(*m_goods); }
 
 } // namespace tavorin

@@ -173,9 +173,9 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
     const FormControls controls(this);
     const std::array<QString, 3> rates{m_goods->configuredRate(0)->text(), m_goods->configuredRate(1)->text(),
                                        m_goods->configuredRate(2)->text()};
-    // The window's own "Calcola Totale Fattura >>"; the run goes on from what it left on screen.
+    // The window's own line totals; the run goes on from what they left on screen.
     const auto lineTotals = [this](FormTexts& texts) {
-        btnCalcolaTotFatturaClick();
+        CalculateGoodsLineTotals(*m_goods); // a refused amount is the run's to report
         const FormTexts computed = GoodsLineTexts(*m_goods);
         for (auto it = computed.values().cbegin(); it != computed.values().cend(); ++it)
             texts.set(it.key(), it.value());

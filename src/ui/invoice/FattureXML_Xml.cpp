@@ -20,8 +20,7 @@ void TfrmFattureXML::btnCreaXMLClick()
     const FormControls controls(this);
     FormTexts texts = invoiceTexts(controls);
     if (const std::optional<CheckFailure> failure = CheckInvoiceXmlExport(texts)) {
-        platform::dialogs().warning(failure->message);
-        TakeFocus(controls.find(failure->focus));
+        reportMissingField(*failure, InvoiceSection::Xml);
         return;
     }
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));

@@ -229,18 +229,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailureTest, ::testing::Values(
     FailureCase{"price read before quantity", {{"txtQuant03", "1,2,3"}, {"txtPrezzoUni03", "4,5,6"}}, "4,5,6", {}},
     FailureCase{"rate", {{"txtQuant03", "2"}, {"txtPrezzoUni03", "3"}, {"txtPercIva03", "iva"}}, "iva",
                 {{"txtImponibile03", "6,00"}}},
-    // Amounts from 10^15 up are written back as 1E15,00, which the sums cannot read.
-    FailureCase{"10^15 untaxed", {{"txtQuant03", "1000000"}, {"txtPrezzoUni03", "1000000000"}}, "1E15,00",
-                {{"txtImponibile03", "1E15,00"}, {"txtPrezzoTot03", "1E15,00"},
-                 {"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}}},
-    FailureCase{"10^15 taxed", {{"txtQuant03", "1000000"}, {"txtPrezzoUni03", "1000000000"}, {"txtPercIva03", "22"}},
-                "1E15,00",
-                {{"txtImponibile03", "1E15,00"}, {"txtPrezzoTot03", "1,22E15"},
-                 {"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}, {"lblTotFattura", "1,22000000000004E15"}}},
     // Amounts loaded with the document that are no number: the labels stop where they are read.
     FailureCase{"line total", {{"txtPrezzoTot50", "1,2,3"}}, "1,2,3",
                 {{"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}}},
     FailureCase{"taxable amount", {{"txtImponibile50", "abc"}, {"txtPrezzoTot49", "0,005"}}, "abc",
                 {{"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}, {"lblTotFattura", "47,385"}}}));
+
+// An amount whose text would not fit its stored field of 15 characters, or would need an exponent,
+// is refused where it is computed: the refused line keeps every text it showed (its defaults are
+// taken back), the lines before it keep their new amounts, nothing after it is touched; refused
+// totals keep the three labels as they were.
+struct RefusalCase {
+    const char* what;
+    Texts lines;
+    const char* focus;   // the refused line's quantity, or "" for the totals
+    Texts after;         // what the run changed, besides the two good lines before line 03
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, KeepsWhatTheWindowShowed)
+{
+    const RefusalCase c = GetParam();
+    FormTexts texts = withChanges(makeTexts(kAround), c.lines);
+    const FormTexts expected = withChanges(withChanges(texts, kTwoLinesDone), c.after);
+    try {
+        ComputeLineTotals(texts);
+        FAIL() << "not refused";
+    } catch (const AmountTooLargeError& e) {
+        EXPECT_EQ(e.focus(), QString::fromUtf8(c.focus));
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Attenzione: ")));
+    }
+    EXPECT_EQ(texts, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusalTest, ::testing::Values(
+    RefusalCase{"10^15 needs an exponent", {{"txtQuant03", "1000000"}, {"txtPrezzoUni03", "1000000000"}},
+                "txtQuant03", {}},
+    RefusalCase{"the largest quantity and price", {{"txtQuant03", "99999999"}, {"txtPrezzoUni03", "999999999999999"}},
+                "txtQuant03", {}},
+    RefusalCase{"a default taken back", {{"txtQuant03", " "}, {"txtPrezzoUni03", "999999999999999"}},
+                "txtQuant03", {}},
+    RefusalCase{"a taxable amount that fits and a total that does not",
+                {{"txtQuant03", "10"}, {"txtPrezzoUni03", "99999999999"}, {"txtPercIva03", "22,00"}},
+                "txtQuant03", {}},
+    RefusalCase{"totals too wide",
+                {{"txtImponibile04", ""}, {"txtPrezzoTot04", ""}, {"txtQuant04", ""}, {"txtPrezzoUni04", ""},
+                 {"txtQuant03", "10"}, {"txtPrezzoUni03", "99999999999"},
+                 {"txtImponibile05", "999999999990,00"}, {"txtPrezzoTot05", "999999999990,00"},
+                 {"txtImponibile06", "999999999990,00"}, {"txtPrezzoTot06", "999999999990,00"}},
+                "", {{"txtImponibile03", "999999999990,00"}, {"txtPrezzoTot03", "999999999990,00"}}}));
+
+// Twelve digits before the comma and two after still fit the field.
+TEST(LineTotalsTest, TheWidestAmountThatFitsIsWritten)
+{
+    FormTexts texts = makeTexts({{"txtQuant01", "1000"}, {"txtPrezzoUni01", "123456789,12"}});
+    ComputeLineTotals(texts);
+    EXPECT_EQ(texts.get("txtImponibile01"), "123456789120,00");
+    EXPECT_EQ(texts.get("lblTotFattura"), "123456789120,00");
+}
+
+TEST(LineTotalsTest, FitsAmountField)
+{
+    EXPECT_TRUE(FitsAmountField(QStringLiteral("-12345678901,00"), 15));
+    EXPECT_FALSE(FitsAmountField(QStringLiteral("1234567890123,00"), 15));
+    EXPECT_FALSE(FitsAmountField(QStringLiteral("1E15,00"), 15));
+    EXPECT_FALSE(FitsAmountField(QStringLiteral("1,2,3"), 15));
+    EXPECT_FALSE(FitsAmountField(QString(), 15));
+}
 
 } // namespace

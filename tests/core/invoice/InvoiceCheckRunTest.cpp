@@ -86,10 +86,12 @@ FormTexts applied(const FormTexts& before, const InvoiceCheckResult& result)
     return after;
 }
 
+// The run's own rules; the values of the XML file against their schema types have tests of their
+// own (InvoiceXmlValueChecks).
 InvoiceCheckResult run(Mode mode, const FormTexts& t, const std::array<QString, 3>& rates = kRates,
                        const LineTotalsStep& lineTotals = {})
 {
-    return RunInvoiceCheck(mode, t, rates, lineTotals);
+    return RunInvoiceCheck(mode, t, rates, lineTotals, false);
 }
 
 const Mode kModes[] = {Mode::Summary, Mode::DataCheck};
@@ -333,8 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeaderPassTest, ::testing::Values(
              {{"txtUfficioDitta", " "}, {"txtNumeroREADitta", ""}, {"txtStatoLiquidazioneDitta", ""}}},
     PassCase{"tax code alone", {{"txtIdCodiceCliente", ""}, {"txtCodFiscCliente", "BNCMRA80A01F205X"}}},
     PassCase{"neither delivery ticked", {{"chkCodiceDest", "0"}, {"txtCodiceDest", ""}}},
-    PassCase{"customer province empty, one-character postcode",
-             {{"txtProvCliente", ""}, {"txtCapCliente", "1"}}},
+    PassCase{"customer province empty", {{"txtProvCliente", ""}}},
     PassCase{"transmission data counted with their blanks",
              {{"txtCodFiscTra", " 123456789 "}, {"txtProgressivo", " 123 "}}},
     PassCase{"line 01 with both rate and nature; line 05 absent with a gap before line 06",
@@ -447,13 +448,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishedSummaryTest, ::testing::Values(
                 "100,00", "0,00", {QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("5,00")}},
     SummaryCase{"two lines of one rate", {{1, "22,00", "", "100,00"}, {2, " 22,00 ", "", "50,50"}},
                 {{"repImponibile01", "150,50"}, {"repImposta01", "33,11"}}, "150,50", "33,11"},
+    // A line goes into one row only: the file declares it at its rate, without its nature.
     SummaryCase{"rate and nature both set", {{1, "22,00", "N3", "80,00"}},
-                {{"repImponibile01", "80,00"}, {"repImposta01", "17,60"}, {"repImponibileN3", "80,00"}},
-                "160,00", "17,60"},
-    SummaryCase{"two settings give one rate", {{1, "10,00", "", "40,00"}},
-                {{"repImponibile01", "40,00"}, {"repImposta01", "4,00"}, {"repImponibile02", "40,00"},
-                 {"repImposta02", "4,00"}},
-                "80,00", "8,00",
+                {{"repImponibile01", "80,00"}, {"repImposta01", "17,60"}},
+                "80,00", "17,60"},
+    SummaryCase{"two settings give one rate", {{1, "10,00", "", "40,00"}, {2, "10,00", "", "2,50"}},
+                {{"repImponibile01", "42,50"}, {"repImposta01", "4,25"}},
+                "42,50", "4,25",
                 {QStringLiteral("10,00"), QStringLiteral(" 10,00"), QStringLiteral("5,00")}},
     SummaryCase{"every row", {{1, "22,00", "", "1"}, {2, "10,00", "", "2"}, {3, "5,00", "", "3"},
                               {4, "", "N1", "1"}, {5, "", "N2", "2"}, {6, "", "N3", "3"}, {7, "", "N4", "4"},
@@ -608,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversionErrorTest, ::testing::Values(
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},
                     {"txtTotImponibile", "---"}}},
     ConversionCase{"a copied text met by a later line",
-                   {{1, "", "N3", "1.000,00"}, {2, "22,00", "N3", "50,00"}},
+                   {{1, "", "N3", "1.000,00"}, {2, "22,00", "", "50,00"}, {3, "", "N3", "50,00"}},
                    kRates, "'1.000,00' is not a valid floating point value.",
                    {{"repImponibile01", "50"}, {"repImponibileN3", "1.000,00"}},
                    {{"repImponibile01", "50"}, {"repImponibileN3", "1.000,00"}}},
@@ -623,8 +624,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversionErrorTest, ::testing::Values(
     ConversionCase{"a copied text met by the tax",
                    {{1, "22,00", "N5", "7,5x"}},
                    kRates, "'7,5x' is not a valid floating point value.",
-                   {{"repImponibile01", "7,5x"}, {"repImponibileN5", "7,5x"}, {"repImposta01", ""}},
-                   {{"repImponibile01", "7,5x"}, {"repImponibileN5", "7,5x"}, {"repImposta01", ""}}}));
+                   {{"repImponibile01", "7,5x"}, {"repImponibileN5", ""}, {"repImposta01", ""}},
+                   {{"repImponibile01", "7,5x"}, {"repImponibileN5", ""}, {"repImposta01", ""}}}));
 
 TEST(InvoiceCheckRun, ACopiedNatureTextFailsAtTheTotalsOrAtTheRounding)
 {

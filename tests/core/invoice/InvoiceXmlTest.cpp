@@ -134,7 +134,10 @@ TEST(InvoiceXmlChecks, TheFirstFailingCheckIsReported)
         {"progressive of 4", [](FormTexts& t) { Set(t, {{"txtProgressivo", "0042"}}); },
          "Attenzione: il Progressivo invio deve essere composto da 5 caratteri alfanumerici.", "txtProgressivo"},
         {"progressive of 6", [](FormTexts& t) { Set(t, {{"txtProgressivo", "000042"}}); }, nullptr, ""},
-        {"progressive of five blanks", [](FormTexts& t) { Set(t, {{"txtProgressivo", "     "}}); }, nullptr, ""},
+        // Five characters, but the file would hold an empty progressive, which the schema refuses.
+        {"progressive of five blanks", [](FormTexts& t) { Set(t, {{"txtProgressivo", "     "}}); },
+         "Attenzione: è obbligatorio indicare il campo \"Progressivo invio\".",
+         "txtProgressivo"},
     };
     for (const CheckCase& c : cases) {
         FormTexts t = BaseInvoice();

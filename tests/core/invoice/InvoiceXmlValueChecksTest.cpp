@@ -1,0 +1,175 @@
+// The values of the invoice file against the types of the FatturaPA schema: the check that the data
+// check and "Crea file XML" run last, and the writer's own guard, libxml2 with the shipped schema.
+#include <gtest/gtest.h>
+
+#include "core/invoice/FatturaPaSchema.h"
+#include "core/invoice/InvoiceXml.h"
+#include "support/SampleInvoice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tavorin;
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+struct ValueCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> changes;
+    const char* focus;
+    InvoiceSection section;
+    int page;
+    const char* message; // the whole warning, or its start when it ends in "..."
+};
+
+class XmlValueCheck : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(XmlValueCheck, RefusesTheValueOnItsField)
+{
+    const ValueCase& c = GetParam();
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    for (const auto& [name, value] : c.changes)
+        t.set(S(name), S(value));
+    const std::optional<CheckFailure> failure = CheckInvoiceXmlValues(t, InvoiceSection::Xml);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->focus, S(c.focus));
+    EXPECT_EQ(failure->section, c.section);
+    EXPECT_EQ(failure->goodsPage, c.page);
+    QString expected = S(c.message);
+    if (expected.endsWith(QStringLiteral("...")))
+        EXPECT_TRUE(failure->message.startsWith(expected.chopped(3))) << failure->message.toStdString();
+    else
+        EXPECT_EQ(failure->message, expected);
+    // What the check refuses, the schema refuses too, but for the code lists, of which the schema
+    // knows only the form.
+    if (!failure->message.contains(QStringLiteral("dell'elenco")) && !failure->message.contains(QStringLiteral("provincia italiana")))
+        EXPECT_FALSE(FatturaPaSchemaErrors(InvoiceXmlDocument(t)).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlValueCheck, ::testing::Values(
+    ValueCase{"one-digit customer postcode", {{"txtCapCliente", "2"}}, "txtCapCliente", InvoiceSection::Customer, 0,
+              "Attenzione: il campo \"CAP\" del cliente deve essere composto da 5 cifre."},
+    ValueCase{"a letter in the issuer's postcode", {{"txtCapDitta", "9210O"}}, "txtCapDitta", InvoiceSection::Issuer, 0,
+              "Attenzione: il campo \"CAP\" della Ditta emittente deve essere composto da 5 cifre."},
+    ValueCase{"a stored date that does not exist", {{"txtData", "31/04/2019"}}, "txtData", InvoiceSection::Xml, 0,
+              "Attenzione: il campo \"Data emissione\" deve contenere una data esistente, non anteriore al 01/01/1970, "
+              "nella forma gg/mm/aaaa.\n\r\n\rIl dato proviene dalla scheda archiviata o dalle impostazioni e nella "
+              "finestra non si scrive a mano: sceglierla di nuovo con il calendario."},
+    ValueCase{"a transport document of 29 February 2019", {{"txtNumeroDDT", "12"}, {"txtDataDDT", "29/02/2019"}},
+              "txtDataDDT", InvoiceSection::OtherData, 0,
+              "Attenzione: il campo \"Data DDT\" deve contenere una data esistente nella forma gg/mm/aaaa...."},
+    ValueCase{"a province not in the list", {{"txtProvDitta", "XX - Nessuna"}}, "txtProvDitta",
+              InvoiceSection::Issuer, 0, "Attenzione: il campo \"Provincia\" della Ditta emittente deve contenere la sigla..."},
+    ValueCase{"a customer province in lower case", {{"txtProvCliente", "pa"}}, "txtProvCliente",
+              InvoiceSection::Customer, 0, "Attenzione: il campo \"Sigla prov.\" del cliente deve contenere la sigla..."},
+    ValueCase{"a country not in the list", {{"txtNazioneCliente", "XY - Nessuno"}}, "txtNazioneCliente",
+              InvoiceSection::Customer, 0, "Attenzione: il campo \"Nazione\" del cliente deve contenere il codice di un Paese..."},
+    ValueCase{"a recipient code of five", {{"txtCodiceDest", "M5UXC"}}, "txtCodiceDest", InvoiceSection::Customer, 0,
+              "Attenzione: il campo \"Codice Destinatario (attribuito da SdI)\" del cliente deve essere composto da 6 o 7 "
+              "lettere maiuscole o cifre."},
+    ValueCase{"a tax code with a small letter", {{"txtCodFiscDitta", "0123456789a"}}, "txtCodFiscDitta",
+              InvoiceSection::Issuer, 0, "Attenzione: il campo \"Codice fiscale\" della Ditta emittente deve essere composto da 11 a 16..."},
+    ValueCase{"a PEC address without a domain",
+              {{"chkCodiceDest", "0"}, {"chkPecDest", "1"}, {"txtPecDest", "bianchi@pec"}}, "txtPecDest",
+              InvoiceSection::Customer, 0, "Attenzione: il campo \"Indirizzo PEC Destinatario\" del cliente deve contenere un indirizzo..."},
+    ValueCase{"a telephone of three", {{"txtTelefonoDitta", "123"}}, "txtTelefonoDitta", InvoiceSection::Issuer, 0,
+              "Attenzione: il campo \"Telefono\" della Ditta emittente deve essere composto da 5 a 12 caratteri."},
+    ValueCase{"an empty first name under the surname option",
+              {{"optDenominazioneDitta", "0"}, {"optCognomeDitta", "1"}, {"txtNomeDitta", " "}}, "txtNomeDitta",
+              InvoiceSection::Issuer, 0, "Attenzione: è obbligatorio indicare il campo \"Nome\" della Ditta emittente."},
+    ValueCase{"a negative quantity from a record", {{"txtQuant01", "-2,00"}}, "txtQuant01", InvoiceSection::Goods, 1,
+              "Attenzione: la quantità della linea 01 deve contenere una quantità non negativa..."},
+    ValueCase{"a line amount of twelve digits", {{"txtImponibile01", "123456789012,00"}}, "txtQuant01",
+              InvoiceSection::Goods, 1, "Attenzione: l'imponibile della linea 01 deve contenere un importo di al massimo 11..."},
+    ValueCase{"a discount over a hundred", {{"txtPercSconto01", "150,00"}}, "txtPercSconto01", InvoiceSection::Goods, 1,
+              "Attenzione: lo sconto della linea 01 deve contenere una percentuale da 0,00 a 100,00 con due decimali."},
+    ValueCase{"a stamp duty with a thousands point", {{"txtImportoBollo", "1.000,00"}}, "txtImportoBollo",
+              InvoiceSection::OtherData, 0, "Attenzione: il campo \"Importo bollo virtuale\" deve contenere un importo..."},
+    ValueCase{"an IBAN of the right length and the wrong form",
+              {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+               {"txtImportoPagamento", "122,00"}, {"txtIBAN", "ITX0X0542811101000000123456"}},
+              "txtIBAN", InvoiceSection::OtherData, 0, "Attenzione: il campo \"IBAN\" deve contenere un IBAN valido..."},
+    ValueCase{"a summary row of twelve digits", {{"repImponibile01", "123456789012,00"}}, "repImponibile01",
+              InvoiceSection::Summary, 0, "Attenzione: un importo del riepilogo IVA deve contenere un importo..."},
+    ValueCase{"a transmitter code beyond Basic Latin, all blanks", {{"txtProgressivo", "     "}}, "txtProgressivo",
+              InvoiceSection::Xml, 0, "Attenzione: è obbligatorio indicare il campo \"Progressivo invio\"."}),
+    [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(XmlValueCheck, TheSampleAndTheEdgesThatFitPass)
+{
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    EXPECT_FALSE(CheckInvoiceXmlValues(t, InvoiceSection::Xml).has_value());
+    t.set(QStringLiteral("txtData"), QStringLiteral("29/02/2024"));
+    t.set(QStringLiteral("txtCapCliente"), QStringLiteral("00010"));
+    t.set(QStringLiteral("txtTelefonoDitta"), QStringLiteral("12345"));
+    t.set(QStringLiteral("txtEmailDitta"), QStringLiteral("ab@c.it")); // seven, the fewest
+    t.set(QStringLiteral("txtImponibile01"), QStringLiteral("12345678901,9999"));
+    EXPECT_FALSE(CheckInvoiceXmlValues(t, InvoiceSection::Xml).has_value());
+    EXPECT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString());
+}
+
+// The guard itself: a document that breaks any kind of rule of the schema is refused.
+TEST(FatturaPaSchemaGuard, RefusesEveryKindOfBrokenRule)
+{
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    const QString valid = QString::fromUtf8(InvoiceXmlDocument(t));
+    ASSERT_EQ(FatturaPaSchemaErrors(valid.toUtf8()), QString());
+    const std::pair<const char*, const char*> breakages[][1] = {
+        {{"<CAP>90143</CAP>", "<CAP>2</CAP>"}},                                        // pattern
+        {{"<Data>2019-03-05</Data>", "<Data>2019-04-31</Data>"}},                      // a date that does not exist
+        {{"<Data>2019-03-05</Data>", "<Data>1969-12-31</Data>"}},                      // minimum
+        {{"<TipoDocumento>TD01</TipoDocumento>", "<TipoDocumento>TD99</TipoDocumento>"}}, // enumeration
+        {{"<ImponibileImporto>100.00</ImponibileImporto>", "<ImponibileImporto>1E2</ImponibileImporto>"}}, // decimal
+        {{"<AliquotaIVA>22.00</AliquotaIVA>", "<AliquotaIVA>122.00</AliquotaIVA>"}},   // maximum
+        {{"<Comune>Palermo</Comune>", "<Comune></Comune>"}},                           // length
+        {{"<Numero>00042</Numero>", ""}},                                              // a missing element
+        {{"<Comune>Palermo</Comune>", "<Comune>Palermo</Comun>"}},                     // not well-formed
+    };
+    for (const auto& breakage : breakages) {
+        QString broken = valid;
+        ASSERT_TRUE(broken.contains(S(breakage[0].first))) << breakage[0].first;
+        broken.replace(S(breakage[0].first), S(breakage[0].second));
+        EXPECT_FALSE(FatturaPaSchemaErrors(broken.toUtf8()).isEmpty()) << breakage[0].second;
+    }
+    // 81 characters where the schema takes 80.
+    QString longName = valid;
+    longName.replace(QStringLiteral("Bianchi Costruzioni S.p.A."), QString(81, QLatin1Char('x')));
+    EXPECT_FALSE(FatturaPaSchemaErrors(longName.toUtf8()).isEmpty());
+}
+
+TEST(FatturaPaSchemaGuard, TheWriterWritesNothingTheSchemaRefuses)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("IT01234567890_00042.xml"));
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    t.set(QStringLiteral("txtCapCliente"), QStringLiteral("2"));
+    EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // A file that was there stays as it was.
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier invoice");
+    old.close();
+    EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("an earlier invoice"));
+}
+
+// Without its schema the writer writes nothing at all.
+TEST(FatturaPaSchemaGuard, AMissingSchemaRefusesEveryDocument)
+{
+    QTemporaryDir empty;
+    SetFatturaPaSchemaFolder(empty.path());
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    const QString report = FatturaPaSchemaErrors(InvoiceXmlDocument(t));
+    SetFatturaPaSchemaFolder(QString());
+    EXPECT_TRUE(report.contains(QStringLiteral("cannot be read"))) << report.toStdString();
+    EXPECT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString());
+}
+
+} // namespace
