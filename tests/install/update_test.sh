@@ -38,7 +38,7 @@ files_in() {
 }
 
 # The same, less the program, the manual and the alert sound, which an install replaces.
-data_in() { files_in "$1" | grep -vE '^(tavorin|Guida\.pdf|Avviso\.mp3) ' || true; }
+data_in() { files_in "$1" | grep -vE '^(tavorin|Guida\.pdf|Avviso\.mp3|[^ ]*\.xsd) ' || true; }
 
 # What an earlier build put beside its program, none of which is a shop's: the program, the manual,
 # the alert sound, a test program and the first-use password file.
