@@ -25,9 +25,6 @@ struct SpreadsheetLayout {
     std::vector<SpreadsheetColumn> columns; // in the order written
 };
 
-// "&", "<" and ">" as character references; everything else as it stands.
-QString EscapeSpreadsheetText(const QString& text);
-
 // The whole file as text: the fixed head with the sheet name, the header row, one data row per
 // entry of `rows` and the closing tags. Each row gives the cells of the columns in order; cells are
 // trimmed, a missing cell is written empty and cells beyond the columns are not written.

@@ -164,8 +164,6 @@ std::span<const StartupWindow> StartupTable() { return Table; }
 TavorinApp::TavorinApp()
 {
     for (const StartupWindow& line : Table) {
-        if (!line.create)
-            continue;
         const QString name = QString::fromLatin1(line.name);
         QWidget* window = line.create();
         window->setObjectName(name);
