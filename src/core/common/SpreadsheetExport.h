@@ -6,7 +6,7 @@
 
 namespace tavorin {
 
-// The spreadsheet file every export of the system writes: an HTML table with the Office
+// The spreadsheet file every export writes: an HTML table with the Office
 // namespaces and workbook block, so that a spreadsheet program opens it as a one-sheet workbook,
 // stored under an .xls name beside the executable. One single line in Windows-1252, no line
 // break anywhere, not even at the end. Titles and cells have "&", "<" and ">" escaped, so a value
