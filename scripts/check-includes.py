@@ -10,8 +10,8 @@ From the bottom up:
   ui/app                                the shell: start-up table, login, main menu, about
 A file may include its own folder and any folder of a lower floor; the shared folders of one
 layer go one way only (core/app may include core/common, ui/dialogs may include ui/common, never
-the reverse). No area includes another area, in either layer, except the hand-overs listed in
-ALLOWED below.
+the reverse). No area includes another area, in either layer and across them (the windows of one
+area never include another area's core), except the hand-overs listed in ALLOWED below.
 
 Usage: check-includes.py [source folder]   (default: the src/ beside this script's folder)
 """
@@ -31,16 +31,24 @@ for area in AREAS:
 FLOORS["ui/app"] = 7
 
 # One-way includes between two areas that stay: the invoice takes over a transport document's
-# goods; the diary, the transport document and the invoice open the customer search to fill in
+# goods (the DDT search hands it the stored record, whose goods it writes by the DDT core's
+# rules); the diary, the transport document and the invoice open the customer search to fill in
 # their customer.
 ALLOWED = {
     ("ui/invoice", "ui/ddt"),
+    ("ui/invoice", "core/ddt"),
     ("ui/deadlines", "ui/customers"),
     ("ui/ddt", "ui/customers"),
     ("ui/invoice", "ui/customers"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:core|ui)/[^/"]+)/[^"]*"')
+
+
+def area_of(folder: str):
+    """The area a folder belongs to ("ui/ddt" and "core/ddt" to "ddt"), None for a shared one."""
+    area = folder.split("/", 1)[1]
+    return area if area in AREAS else None
 
 
 def folder_of(path: pathlib.Path, src: pathlib.Path):
@@ -75,6 +83,8 @@ def main() -> int:
             elif FLOORS[target] >= FLOORS[own]:
                 why = "another area" if FLOORS[target] == FLOORS[own] else "a higher floor"
                 faults.append(f"{path.relative_to(src)}:{number}: {own} includes {target}, {why}")
+            elif area_of(own) and area_of(target) and area_of(own) != area_of(target):
+                faults.append(f"{path.relative_to(src)}:{number}: {own} includes {target}, another area's core")
     for fault in faults:
         print(fault)
     if faults:

@@ -85,7 +85,7 @@ bool parseNumber(const QString& text, long double* out)
     long double value = 0;
     const auto result = std::from_chars(c.data(), c.data() + c.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // An underflow is zero; an overflow is not a number the system can hold.
+        // An underflow is zero; an overflow is not a number the extended format can hold.
         if (exponent < 0) {
             *out = c[0] == '-' ? -0.0L : 0.0L;
             return true;

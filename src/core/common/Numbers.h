@@ -8,7 +8,8 @@ namespace tavorin {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "amounts are computed in the 80-bit extended format of x86-64");
 
-// Raised when a text is not a number; its message is the system's own conversion text.
+// Raised when a text is not a number; its message names the text: "'x' is not a valid floating
+// point value", or "... integer value" for a whole number.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& text);

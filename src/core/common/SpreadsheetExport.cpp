@@ -118,14 +118,6 @@ Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 
 } // namespace
 
-QString EscapeSpreadsheetText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    putEscaped(out, text);
-    return out;
-}
-
 QString SpreadsheetText(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
     return sheet<QString>(layout, rows);

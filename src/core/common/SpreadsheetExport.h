@@ -6,7 +6,7 @@
 
 namespace tavorin {
 
-// The spreadsheet file every export of the system writes: an HTML table with the Office
+// The spreadsheet file every export writes: an HTML table with the Office
 // namespaces and workbook block, so that a spreadsheet program opens it as a one-sheet workbook,
 // stored under an .xls name beside the executable. One single line in Windows-1252, no line
 // break anywhere, not even at the end. Titles and cells have "&", "<" and ">" escaped, so a value
@@ -24,9 +24,6 @@ struct SpreadsheetLayout {
     QString sheetName;                      // "Riepilogo Clienti"
     std::vector<SpreadsheetColumn> columns; // in the order written
 };
-
-// "&", "<" and ">" as character references; everything else as it stands.
-QString EscapeSpreadsheetText(const QString& text);
 
 // The whole file as text: the fixed head with the sheet name, the header row, one data row per
 // entry of `rows` and the closing tags. Each row gives the cells of the columns in order; cells are

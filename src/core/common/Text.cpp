@@ -33,14 +33,6 @@ QString TrimLeft(const QString& text)
     return text.mid(begin);
 }
 
-QString TrimRight(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && isTrimmable(text.at(end - 1)))
-        --end;
-    return text.left(end);
-}
-
 QChar UpperCaseAscii(QChar c)
 {
     const ushort u = c.unicode();
@@ -122,11 +114,6 @@ bool ContainsIgnoringAsciiCase(const QString& text, const QString& part)
     if (part.isEmpty())
         return false;
     return UpperCaseAscii(text).contains(UpperCaseAscii(part));
-}
-
-bool EqualsIgnoringAsciiCase(const QString& a, const QString& b)
-{
-    return a.size() == b.size() && CompareListText(a, b) == 0;
 }
 
 void FitColumnFrom(QString& line, qsizetype start, int width)

@@ -8,7 +8,6 @@ namespace tavorin {
 QString Trim(const QString& text);
 QStringView TrimView(QStringView text); // the same part of `text`, without a copy
 QString TrimLeft(const QString& text);
-QString TrimRight(const QString& text);
 
 // Change only the letters a..z / A..Z; accented letters stay as they are.
 QString UpperCaseAscii(const QString& text);
@@ -30,9 +29,6 @@ int CompareListText(const QString& a, const QString& b);
 // True when `text` contains `part` as typed, comparing the letters A..Z without regard to case.
 // An empty part is contained nowhere.
 bool ContainsIgnoringAsciiCase(const QString& text, const QString& part);
-
-// Equality without regard to the case of A..Z.
-bool EqualsIgnoringAsciiCase(const QString& a, const QString& b);
 
 // FitColumn in place: what `line` holds from `start` on is cut or padded with blanks to `width`.
 void FitColumnFrom(QString& line, qsizetype start, int width);

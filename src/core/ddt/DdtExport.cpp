@@ -44,7 +44,7 @@ QByteArrayView storedBytes(const char* record, const FieldSpec* field)
     return QByteArrayView(at, 1 + std::min<int>(static_cast<unsigned char>(*at), field->width));
 }
 
-QStringList cellsOf(const char* record, std::vector<RepeatedTexts>* repeated = nullptr)
+QStringList cellsOf(const char* record, std::vector<RepeatedTexts>& repeated)
 {
     QStringList row;
     row.reserve(qsizetype(cells().size()));
@@ -54,17 +54,12 @@ QStringList cellsOf(const char* record, std::vector<RepeatedTexts>* repeated = n
             return cell.second ? FieldText(record, *cell.first) + u' ' + FieldText(record, *cell.second)
                                : FieldText(record, *cell.first);
         };
-        if (repeated)
-            row << (*repeated)[i].get(storedBytes(record, cell.first), storedBytes(record, cell.second), make);
-        else
-            row << make();
+        row << repeated[i].get(storedBytes(record, cell.first), storedBytes(record, cell.second), make);
     }
     return row;
 }
 
 } // namespace
-
-QStringList DdtExportCells(const DdtRecord& r) { return cellsOf(r.bytes().constData()); }
 
 std::vector<QStringList> DdtExportRows(const QString& path)
 {
@@ -76,7 +71,7 @@ std::vector<QStringList> DdtExportRows(const QString& path)
         [&](const char* record, qint64) {
             if (rows.empty())
                 rows.reserve(size_t(count)); // counted before the first record comes
-            rows.push_back(cellsOf(record, &repeated));
+            rows.push_back(cellsOf(record, repeated));
         },
         nullptr, &count);
     return rows;

@@ -105,6 +105,14 @@ std::optional<double> valueOf(const Record& r)
     return number;
 }
 
+bool inInventoryOfType(const Record& r, const QString& typed)
+{
+    if (Trim(typed).isEmpty())
+        return true;
+    const QString type = r.text(fields().type);
+    return !type.isEmpty() && ContainsIgnoringAsciiCase(type, typed);
+}
+
 } // namespace
 
 QString ArticleSearchLine(const ArticleRecord& r)
@@ -147,13 +155,7 @@ std::optional<bool> IsBelowMinimum(const ArticleRecord& record) { return belowMi
 
 std::optional<double> InventoryValueOf(const ArticleRecord& record) { return valueOf(record); }
 
-bool InInventoryOfType(const ArticleRecord& record, const QString& typed)
-{
-    if (Trim(typed).isEmpty())
-        return true;
-    const QString type = record.text(fields().type);
-    return !type.isEmpty() && ContainsIgnoringAsciiCase(type, typed);
-}
+bool InInventoryOfType(const ArticleRecord& record, const QString& typed) { return inInventoryOfType(record, typed); }
 
 QString InventoryTypeTitle(const QString& typed)
 {
@@ -205,15 +207,12 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
 {
     ArticleTotalList list;
     const bool every = Trim(typed).isEmpty();
-    const QString raised = UpperCaseAscii(typed);
     // An article whose value cannot be read is passed over, so the total is the sum of the list.
     list.read = forEachArticle(path, [&](const Record& r) {
-        const QString type = every ? QString() : r.text(fields().type);
-        if (every)
-            list.typeTitle = AllArticlesTitle;
-        else if (!type.isEmpty())
+        // The title comes with the first article, of any type for a blank one, with a type otherwise.
+        if (!list.typeTitle && (every || !r.text(fields().type).isEmpty()))
             list.typeTitle = InventoryTypeTitle(typed);
-        if (!every && (type.isEmpty() || !UpperCaseAscii(type).contains(raised)))
+        if (!inInventoryOfType(r, typed))
             return;
         double value = 0;
         if (!TryTextToNumber(r.text(fields().value), &value))

@@ -150,7 +150,7 @@ void TfrmAvvio::closeEvent(QCloseEvent* event)
 
 void TfrmAvvio::areaClick(const QString& window)
 {
-    // An area whose window is not part of the program yet does nothing.
+    // The area's window is the start-up's instance; a menu made without the start-up opens nothing.
     QWidget* area = WindowRegistry::find(window);
     if (!area)
         return;

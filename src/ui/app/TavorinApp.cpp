@@ -170,8 +170,6 @@ TavorinApp::TavorinApp()
     // program's own temporary files, and only those no workstation can still be writing.
     RemoveStaleTemporaryFiles(DataFolder::path());
     for (const StartupWindow& line : Table) {
-        if (!line.create)
-            continue;
         const QString name = QString::fromLatin1(line.name);
         QWidget* window = line.create();
         window->setObjectName(name);

@@ -9,8 +9,7 @@
 namespace tavorin {
 
 // One line of the start-up table: the global name of a window class ("frmX" for the class TfrmX)
-// and how its instance is made. A class that is not part of the program yet has no maker; when
-// its window is built, its line gets one.
+// and how its instance is made.
 struct StartupWindow {
     const char* name;
     QWidget* (*create)();
@@ -20,9 +19,13 @@ struct StartupWindow {
 // program's main window.
 std::span<const StartupWindow> StartupTable();
 
-// The running program: one instance of each window class, created in table order and filed under
-// its global name, where every window reaches the others. The instances live as long as the
-// program; the login window is the only one the start-up shows.
+// The running program: one instance of each window class of the table, created in table order and
+// filed under its global name in WindowRegistry. The instances live as long as the program; the
+// login window is the only one the start-up shows. The login, the main menu, the password change,
+// the areas' windows and the windows the invoice menu leads to are shown through their instance,
+// and other windows find them by name; every other window (dialogs, searches, lists, exports,
+// print windows) is made anew by the window that opens it, each time, and its instance here is
+// never shown.
 class TavorinApp {
 public:
     TavorinApp();

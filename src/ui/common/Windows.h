@@ -34,9 +34,9 @@ private:
 void CloseWindowClick(QAbstractButton* button, QWidget* window);
 
 // The global window instances, "frmX" for the class TfrmX. The start-up fills it in the order of
-// its table; windows created later add themselves. Adding under a name already taken replaces
-// the instance and keeps the name's place. The registry does not own the windows; a destroyed
-// window reads as null.
+// its table; a window made later by its opener is not filed here. Adding under a name already
+// taken replaces the instance and keeps the name's place. The registry does not own the windows;
+// a destroyed window reads as null.
 class WindowRegistry {
 public:
     static void add(const QString& name, QWidget* window);

@@ -3,9 +3,10 @@
 
 namespace tavorin {
 
-// The customer search and the system's customer picker: ten filters over Clienti.pro, the list of
-// the customers found, and on a double-click the chosen customer written into the window that the
-// caller's tag names (the customer card, the invoice, the diary or the transport document).
+// The customer search, which is also the picker the other areas open to fill in their customer:
+// ten filters over Clienti.pro, the list of the customers found, and on a double-click the chosen
+// customer written into the window that the caller's tag names (the customer card, the invoice,
+// the diary or the transport document).
 class TfrmTrovaClienti : public SearchWindow {
     Q_OBJECT
 public:

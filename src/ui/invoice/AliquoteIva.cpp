@@ -3,7 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
-#include "core/invoice/InvoiceSettings.h"
+#include "core/common/VatRates.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"

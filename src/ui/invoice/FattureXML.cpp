@@ -7,6 +7,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
+#include "core/common/VatRates.h"
 #include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceSections.h"
 #include "core/invoice/InvoiceSettings.h"

@@ -1,7 +1,7 @@
 #include "ui/invoice/StampaFat.h"
 
 #include "core/invoice/InvoiceSummary.h"
-#include "ui/platform/InvoiceSummaryReport.h"
+#include "ui/invoice/InvoiceSummaryReport.h"
 
 namespace tavorin {
 

@@ -8,7 +8,7 @@ class QPrinter;
 
 namespace tavorin {
 
-// The modal boxes and dialogs of the system. Windows reach them through platform::dialogs();
+// The program's modal boxes and dialogs. Windows reach them through platform::dialogs();
 // nothing else in the program opens a message box, a file dialog, the print dialog or the
 // print preview. Every call is modal, parented to the active window, and returns when the user
 // has answered.
@@ -42,13 +42,13 @@ public:
     virtual QString openFile(const FileOptions& options) = 0;
     virtual QString saveFile(const FileOptions& options) = 0;
     // The print dialog on `printer` (printer, copies, pages): true when confirmed. With no printer
-    // installed it shows the system's notice instead and returns false.
+    // installed it shows the warning "Nessuna stampante installata." instead and returns false.
     virtual bool print(QPrinter& printer) = 0;
     // The print preview of a document; the user may print from it.
     virtual void preview(QPrinter& printer, const PaintPages& paint) = 0;
 
-    // The boxes of the system: warnings, errors and information come with OK and Cancel (the
-    // answer is mostly ignored), questions with Yes and No.
+    // The boxes by kind: warnings, errors and information come with OK and Cancel (the answer is
+    // mostly ignored), questions with Yes and No.
     Answer warning(const QString& text) { return box(Kind::Warning, text, Buttons::OkCancel); }
     Answer error(const QString& text) { return box(Kind::Error, text, Buttons::OkCancel); }
     Answer information(const QString& text) { return box(Kind::Information, text, Buttons::OkCancel); }

@@ -43,7 +43,8 @@ private:
     bool m_loaded = false;
 };
 
-// Line breaks of the system's texts ("\r\n", "\n\r", lone CR or LF) as a label shows them.
+// The line breaks of the program's messages ("\r\n", "\n\r", a lone CR or LF), each as the one
+// line break a label shows.
 QString DisplayLineBreaks(const QString& text);
 
 } // namespace tavorin

@@ -7,7 +7,7 @@
 #include "core/common/Numbers.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
-#include "core/invoice/InvoiceSettings.h"
+#include "core/common/VatRates.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
 #include "ui/common/AppWindows.h"
@@ -247,17 +247,11 @@ void TfrmMagazzino::bindRules()
 void TfrmMagazzino::FormShow()
 {
     // The rates are read at every show, so a change made in the invoice area holds from the next.
-    const VatRates stored = ReadStoredVatRates(IniFile(DataFolder::settingsFile()));
-    QStringList items;
-    for (int i = 0; i < VatRateCount; ++i) {
-        QLabel* rate = label(QStringLiteral("memIva0%1").arg(i + 1));
-        rate->setText(stored[i]);
-        if (Trim(rate->text()).isEmpty() || Trim(rate->text()) == ZeroAmount)
-            rate->setText(DefaultVatRate(i));
-        items << Trim(rate->text());
-    }
+    const VatRates rates = ReadConfiguredVatRates(IniFile(DataFolder::settingsFile()));
+    for (int i = 0; i < VatRateCount; ++i)
+        label(QStringLiteral("memIva0%1").arg(i + 1))->setText(rates[i]);
     m_rate->clear();
-    m_rate->addItems(items);
+    m_rate->addItems(VatRateListItems(rates));
     ShowEmptyCard();
 }
 

@@ -1,5 +1,6 @@
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 using namespace tavorin;
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tavorin {
 void PrintTo(const FormTexts& texts, std::ostream* os)

@@ -5,6 +5,7 @@
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceSaveChecks.h"
 #include "support/FormWrites.h"
+#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,6 @@
 
 using namespace tavorin;
 using tavorin::testing::WrittenText;
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/invoice/InvoiceRecord.h"
+#include "support/QtPrinters.h"
 
 #include <QHash>
 #include <algorithm>
@@ -6,9 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace tavorin;
-
-// Readable failures.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/CaseNames.h"
+#include "support/QtPrinters.h"
 
 using namespace tavorin;
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "core/warehouse/ArticleRecord.h"
+#include "support/QtPrinters.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -422,7 +423,9 @@ TEST_F(Diary, TheCardAndItsToolbarWriteTheirHintsAndTheBackgroundClearsThem)
     // The whole card on the small screen of the tests, so that the mouse reaches every control.
     diary->setWindowState(Qt::WindowNoState);
     diary->resize(1000, 700);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return !diary->isMaximized() && diary->windowHandle()->geometry().size() == QSize(1000, 700);
+    }));
     const std::pair<const char*, const char*> hints[] = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},

@@ -258,8 +258,7 @@ TEST_F(InvoiceWindow, TheSummaryTabEmptiesTheSummaryAndMakesTheIconBlink)
     EXPECT_EQ(window->timer()->interval(), 500);
     auto* icon = control("icoControlloDati");
     const bool before = icon->isVisible();
-    QTest::qWait(650);
-    EXPECT_NE(icon->isVisible(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->isVisible() != before; }, 2000));
     clickTab("01");
     EXPECT_FALSE(window->timer()->isActive());
 }

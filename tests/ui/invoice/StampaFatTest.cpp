@@ -2,8 +2,8 @@
 
 #include "core/common/DataFolder.h"
 #include "ui/common/DialogPictures.h"
+#include "ui/invoice/InvoiceSummaryReport.h"
 #include "ui/invoice/StampaFat.h"
-#include "ui/platform/InvoiceSummaryReport.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -3,6 +3,7 @@
 #include "WarehouseFixture.h"
 
 #include "core/common/IniFile.h"
+#include "support/QtPrinters.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
@@ -15,8 +16,6 @@
 using namespace tavorin;
 using namespace tavorin::testing;
 using Kind = tavorin::Dialogs::Kind;
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/platform/InvoiceSummaryReport.h"
+#include "ui/invoice/InvoiceSummaryReport.h"
 
 #include "ui/platform/DocumentReport.h"
 

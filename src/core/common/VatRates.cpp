@@ -1,0 +1,69 @@
+#include "core/common/VatRates.h"
+
+#include "core/common/IniFile.h"
+#include "core/common/Numbers.h"
+#include "core/common/Text.h"
+
+namespace tavorin {
+
+QString VatRateKey(int index) { return QStringLiteral("Aliquota %1").arg(index + 1); }
+
+QString DefaultVatRate(int index)
+{
+    static const char16_t* const defaults[VatRateCount] = {u"22,00", u"10,00", u"5,00"};
+    return QString::fromUtf16(defaults[index]);
+}
+
+VatRates DefaultVatRates() { return {DefaultVatRate(0), DefaultVatRate(1), DefaultVatRate(2)}; }
+
+VatRates ReadStoredVatRates(const IniFile& ini)
+{
+    VatRates rates;
+    for (int i = 0; i < VatRateCount; ++i)
+        rates[i] = ini.read(QString::fromUtf16(VatRatesSection), VatRateKey(i));
+    return rates;
+}
+
+QString VatRateOrDefault(const QString& rate, int index)
+{
+    const QString trimmed = Trim(rate);
+    return trimmed.isEmpty() || trimmed == QStringLiteral("0,00") ? DefaultVatRate(index) : rate;
+}
+
+VatRates WithDefaultVatRates(const VatRates& rates)
+{
+    VatRates result;
+    for (int i = 0; i < VatRateCount; ++i)
+        result[i] = VatRateOrDefault(rates[i], i);
+    return result;
+}
+
+VatRates ReadConfiguredVatRates(const IniFile& ini) { return WithDefaultVatRates(ReadStoredVatRates(ini)); }
+
+VatRates VatRatesToStore(const VatRates& typed)
+{
+    const VatRates t{Trim(typed[0]), Trim(typed[1]), Trim(typed[2])};
+    if (t[0] == t[1] || t[0] == t[2] || t[1] == t[2])
+        return DefaultVatRates();
+    return t;
+}
+
+bool WriteVatRates(IniFile& ini, const VatRates& rates)
+{
+    std::vector<std::pair<QString, QString>> entries;
+    for (int i = 0; i < VatRateCount; ++i)
+        entries.emplace_back(VatRateKey(i), Trim(rates[i]));
+    return ini.write(QString::fromUtf16(VatRatesSection), entries);
+}
+
+QString VatRateFieldExit(const QString& text) { return AmountFieldExit(text, 2, QStringLiteral("0,00")); }
+
+QStringList VatRateListItems(const VatRates& rates)
+{
+    QStringList items;
+    for (const QString& rate : rates)
+        items << Trim(rate);
+    return items;
+}
+
+} // namespace tavorin

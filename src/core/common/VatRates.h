@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace tavorin {
+
+class IniFile;
+
+// The three VAT rates of the settings file (files::Settings), section "Aliquote IVA": written by
+// the VAT-rate window of the invoice area and read by every window that offers them (the article
+// card, the transport document, the invoice).
+inline constexpr const char16_t* VatRatesSection = u"Aliquote IVA";
+inline constexpr int VatRateCount = 3;
+using VatRates = std::array<QString, VatRateCount>;
+
+QString VatRateKey(int index);     // 0..2: "Aliquota 1".."Aliquota 3"
+QString DefaultVatRate(int index); // 0..2: "22,00", "10,00", "5,00"
+VatRates DefaultVatRates();
+
+// The values as stored (missing ones empty).
+VatRates ReadStoredVatRates(const IniFile& ini);
+// A rate that is blank or "0,00" stands for the default of its position.
+QString VatRateOrDefault(const QString& rate, int index);
+VatRates WithDefaultVatRates(const VatRates& rates);
+// The rates every window works with: the stored ones with their defaults.
+VatRates ReadConfiguredVatRates(const IniFile& ini);
+
+// What the VAT-rate window stores: the trimmed rates, or the three defaults when any two of
+// them are the same text.
+VatRates VatRatesToStore(const VatRates& typed);
+bool WriteVatRates(IniFile& ini, const VatRates& rates);
+
+// The rule of a rate field when it is left: two decimals; blank or unreadable gives "0,00".
+QString VatRateFieldExit(const QString& text);
+
+// The items of a rate list: the three rates trimmed, in order, equal ones repeated.
+QStringList VatRateListItems(const VatRates& rates);
+
+} // namespace tavorin

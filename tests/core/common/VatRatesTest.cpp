@@ -1,0 +1,103 @@
+// The VAT rates of the settings file: their defaults, what is stored and the rule of a rate field.
+#include "core/common/VatRates.h"
+
+#include "core/common/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+class SettingsFile : public testing::Test {
+protected:
+    QString path() const { return m_dir.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
+    void write(const QByteArray& bytes)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile f(path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+struct StoredRatesCase {
+    const char* file;
+    VatRates configured;
+};
+
+class ConfiguredRates : public SettingsFile, public testing::WithParamInterface<StoredRatesCase> {};
+
+TEST_P(ConfiguredRates, BlankOrZeroStandsForTheDefaultOfItsPlace)
+{
+    if (GetParam().file)
+        write(GetParam().file);
+    IniFile ini(path());
+    EXPECT_EQ(ReadConfiguredVatRates(ini), GetParam().configured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ConfiguredRates, testing::Values(
+    StoredRatesCase{nullptr, {"22,00", "10,00", "5,00"}},
+    StoredRatesCase{"[Aliquote IVA]\r\nAliquota 1=0,00\r\nAliquota 2=4,00\r\nAliquota 3=\r\n", {"22,00", "4,00", "5,00"}},
+    StoredRatesCase{"[aliquote iva]\r\naliquota 3=  0,00 \r\naliquota 1=21,00\r\n", {"21,00", "10,00", "5,00"}},
+    StoredRatesCase{"[Aliquote IVA]\r\nAliquota 1=0\r\nAliquota 2=0,0\r\n", {"0", "0,0", "5,00"}}));
+
+struct StoreCase {
+    VatRates typed;
+    VatRates stored;
+};
+
+class RatesToStore : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(RatesToStore, TwoEqualRatesGiveTheDefaults)
+{
+    EXPECT_EQ(VatRatesToStore(GetParam().typed), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, testing::Values(
+    StoreCase{{"22,00", "10,00", "4,00"}, {"22,00", "10,00", "4,00"}},
+    StoreCase{{" 21,00", "10,00 ", "4,00"}, {"21,00", "10,00", "4,00"}},
+    StoreCase{{"22,00", "22,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"4,00", "10,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"21,00", " 4,00", "4,00 "}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"0,00", "0,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    // Equal as numbers but not as texts: kept.
+    StoreCase{{"4,00", "4,0", "10,00"}, {"4,00", "4,0", "10,00"}}));
+
+TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
+{
+    write("[Numerazione Fatture]\r\nInizio=5\r\n[Aliquote IVA]\r\nAliquota 2=4,00\r\nAltro=x\r\n");
+    IniFile ini(path());
+    ASSERT_TRUE(WriteVatRates(ini, {"21,00", " 0,00 ", "4,00"}));
+    EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=5\r\n[Aliquote IVA]\r\nAliquota 2=0,00\r\n"
+                                     "Altro=x\r\nAliquota 1=21,00\r\nAliquota 3=4,00\r\n"));
+    EXPECT_EQ(ReadConfiguredVatRates(ini), (VatRates{"21,00", "10,00", "4,00"}));
+}
+
+class RateExit : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(RateExit, GivesTwoDecimalsOrZero)
+{
+    EXPECT_EQ(VatRateFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RateExit, testing::Values(
+    std::pair{"22", "22,00"}, std::pair{"4,5", "4,50"}, std::pair{",5", "0,50"}, std::pair{"10,", "10,00"},
+    std::pair{"3,456", "3,46"}, std::pair{"", "0,00"}, std::pair{"   ", "0,00"}, std::pair{"1,2,3", "0,00"},
+    std::pair{"4.5", "0,00"}));
+
+TEST(VatRateLists, OfferTheThreeRatesTrimmedAndRepeatEqualOnes)
+{
+    EXPECT_EQ(VatRateListItems({" 22,00", "10,00 ", "5,00"}), QStringList({"22,00", "10,00", "5,00"}));
+    EXPECT_EQ(VatRateListItems({"22,00", "22,00", "5,00"}), QStringList({"22,00", "22,00", "5,00"}));
+}
