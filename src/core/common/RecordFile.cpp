@@ -26,6 +26,12 @@ bool reachable(qint64 index, int recordSize)
         && index <= (std::numeric_limits<off_t>::max() - recordSize) / recordSize;
 }
 
+// A record's number as the windows show it, from 1; any index, however far, without overflow.
+QString shownNumber(qint64 index)
+{
+    return index >= 0 ? QString::number(quint64(index) + 1) : QString::number(index);
+}
+
 } // namespace
 
 RecordFile::RecordFile(const QString& path, int recordSize)
@@ -147,7 +153,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 {
     if (m_fd < 0 || count < 1 || !reachable(first, m_recordSize)
         || count > std::numeric_limits<qint64>::max() / 2 || !reachable(first + count - 1, m_recordSize)) {
-        m_error = QStringLiteral("Impossibile leggere la scheda %1 del file \"%2\"").arg(first + 1).arg(m_path);
+        m_error = QStringLiteral("Impossibile leggere la scheda %1 del file \"%2\"").arg(shownNumber(first)).arg(m_path);
         return false;
     }
     return readAt(off_t(first) * m_recordSize, out, count * m_recordSize);
@@ -156,7 +162,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 bool RecordFile::write(qint64 index, const QByteArray& record)
 {
     if (m_fd < 0 || !reachable(index, m_recordSize) || record.size() != m_recordSize) {
-        m_error = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(index + 1).arg(m_path);
+        m_error = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(shownNumber(index)).arg(m_path);
         return false;
     }
     // What the write covers of the file as it is, so that a failed write can put it back: the
