@@ -537,3 +537,20 @@ TEST_F(ArticleCard, HelpAndHintsAndClosingToTheMainMenu)
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(mainMenu.window.isVisible());
 }
+
+// Two articles of the same long brand, type and supplier: the browse to the second writes the texts
+// the fields already hold, and each still shows its first character.
+TEST_F(ArticleCard, BrowsingToTheSameLongTextsShowsEachFieldFromItsStart)
+{
+    const char* brand = "Pneumatici stagionali per autovettura e SUV";
+    writeArchive({Article({{"Codice", "PRIMO"}, {"Marca", brand}, {"Tipologia", brand}, {"Fornitore", brand}}),
+                  Article({{"Codice", "SECONDO"}, {"Marca", brand}, {"Tipologia", brand}, {"Fornitore", brand}})});
+    for (const char* press : {"cmdAvanti", "cmdAvanti"}) {
+        click(QLatin1String(press));
+        for (const char* name : {"txtMarca", "txtTipologia", "txtFornitore"}) {
+            auto* field = control<QLineEdit>(QLatin1String(name));
+            EXPECT_EQ(field->cursorPosition(), 0) << name << " at " << text("lblPosizione").toStdString();
+        }
+    }
+    EXPECT_EQ(text("txtCodice"), "SECONDO");
+}
