@@ -69,22 +69,25 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
         edit->setText(Zero);
         return edit;
     };
-    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 86);
-    txtGiacenza = field(QStringLiteral("txtGiacenza"), 85);
-    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 126);
-    txtAggiunta = field(QStringLiteral("txtAggiunta"), 125);
+    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 108);
+    txtGiacenza = field(QStringLiteral("txtGiacenza"), 107);
+    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 146);
+    txtAggiunta = field(QStringLiteral("txtAggiunta"), 145);
     btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
     btnTotale->setObjectName(QStringLiteral("btnTotale"));
-    btnTotale->setGeometry(30, 172, 200, 30);
-    txtTotale = field(QStringLiteral("txtTotale"), 174);
+    btnTotale->setGeometry(30, 190, 200, 30);
+    txtTotale = field(QStringLiteral("txtTotale"), 192);
     txtTotale->setReadOnly(true);
     txtTotale->setStyleSheet(QStringLiteral("color: #DC143C;"));
     btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
-    btnAggiorna->setGeometry(30, 262, 160, 34);
+    btnAggiorna->setGeometry(30, 270, 160, 34);
     btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(210, 262, 160, 34);
+    btnChiudi->setGeometry(210, 270, 160, 34);
+
+    for (QPushButton* button : {btnTotale, btnAggiorna, btnChiudi})
+        button->setFont(LayoutFont("Verdana", 13));
 
     setTabOrder(txtGiacenza, txtAggiunta);
     setTabOrder(txtAggiunta, btnTotale);

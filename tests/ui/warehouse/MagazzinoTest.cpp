@@ -3,6 +3,7 @@
 #include "WarehouseFixture.h"
 
 #include "core/common/IniFile.h"
+#include "ui/common/AppWindows.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
@@ -553,4 +554,17 @@ TEST_F(ArticleCard, BrowsingToTheSameLongTextsShowsEachFieldFromItsStart)
         }
     }
     EXPECT_EQ(text("txtCodice"), "SECONDO");
+}
+
+// The fields and buttons of the stock dialog stand below its title band and its gold line, and its
+// buttons take the font of its captions.
+TEST(StockDialog, ControlsStandBelowTheTitleBandInTheDialogsFont)
+{
+    TfrmGiacenza dialog;
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog.txtGiacenza, dialog.lblAggiunta, dialog.txtAggiunta,
+                                                            dialog.btnTotale, dialog.txtTotale, dialog.btnAggiorna,
+                                                            dialog.btnChiudi})
+        EXPECT_GE(control->y(), HeaderHeight + 3 + 6) << control->objectName().toStdString();
+    for (QWidget* button : std::initializer_list<QWidget*>{dialog.btnTotale, dialog.btnAggiorna, dialog.btnChiudi})
+        EXPECT_EQ(button->font(), dialog.lblAggiunta->font()) << button->objectName().toStdString();
 }
