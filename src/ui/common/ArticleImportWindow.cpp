@@ -113,7 +113,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     chosen->setColumnStretch(2, 1);
     chosen->setColumnStretch(3, 1);
     m_code->setMinimumWidth(160);
-    m_stock->setMinimumWidth(120);
+    m_stock->setMinimumWidth(150); // a stock of fifteen digits whole
     m_quantity->setFixedWidth(170);
 
     auto* importButtons = new QHBoxLayout;
