@@ -3,6 +3,7 @@
 #include "ui/common/AppWindows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Pictures.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/Platform.h"
@@ -52,8 +53,33 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-// The banner over a list: its title in white capitals on a blue band.
-QPixmap bannerPicture(const QString& title, const QSize& size)
+// A pair of binoculars in `r`, seen from the front.
+void paintBinoculars(QPainter& p, const QRectF& r)
+{
+    const qreal d = std::min(r.width() / 2.2, r.height() * 0.8);
+    const QPointF left(r.center().x() - d * 0.55, r.center().y() + d * 0.1);
+    const QPointF right(r.center().x() + d * 0.55, left.y());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2B, 0x2B, 0x30));
+    p.drawRoundedRect(QRectF(left.x() - d * 0.35, r.top() + r.height() * 0.1, d * 0.7, d * 0.6), 3, 3);
+    p.drawRoundedRect(QRectF(right.x() - d * 0.35, r.top() + r.height() * 0.1, d * 0.7, d * 0.6), 3, 3);
+    p.drawRect(QRectF(left.x(), left.y() - d * 0.18, right.x() - left.x(), d * 0.2));
+    for (const QPointF& c : {left, right}) {
+        p.setBrush(QColor(0x2B, 0x2B, 0x30));
+        p.drawEllipse(c, d * 0.45, d * 0.45);
+        QRadialGradient glass(c, d * 0.32);
+        glass.setColorAt(0, QColor(0xE8, 0xF4, 0xFF));
+        glass.setColorAt(1, QColor(0x6C, 0x9C, 0xCE));
+        p.setBrush(glass);
+        p.drawEllipse(c, d * 0.3, d * 0.3);
+    }
+    p.restore();
+}
+
+// The banner over a list: its title in white capitals on a blue band, between a magnifying glass
+// and binoculars when `figures`.
+QPixmap bannerPicture(const QString& title, const QSize& size, bool figures)
 {
     QPixmap picture(size);
     picture.fill(Qt::transparent);
@@ -70,8 +96,24 @@ QPixmap bannerPicture(const QString& title, const QSize& size)
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(QPoint(16, 0), QSize(size.width() - 32, size.height())), Qt::AlignVCenter | Qt::AlignLeft,
-               title.toUpper());
+    if (!figures) {
+        p.drawText(QRect(QPoint(16, 0), QSize(size.width() - 32, size.height())), Qt::AlignVCenter | Qt::AlignLeft,
+                   title.toUpper());
+        return picture;
+    }
+    const QString text = title.toUpper();
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    const int figure = size.height() - 10;
+    const int left = (size.width() - textWidth) / 2;
+    p.drawText(QRect(left, 0, textWidth, size.height()), Qt::AlignCenter, text);
+    const QRectF glass(left - 24 - figure * 1.3, 5, figure * 1.3, figure);
+    const QRectF binoculars(left + textWidth + 24, 5, figure * 1.3, figure);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 215)); // light grounds, so the dark figures read on the band
+    for (const QRectF& ground : {glass, binoculars})
+        p.drawRoundedRect(ground, 6, 6);
+    PaintPicture(p, glass, Picture::Find, 4);
+    paintBinoculars(p, binoculars.adjusted(3, 4, -3, -4));
     return picture;
 }
 
@@ -136,7 +178,7 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
         auto* banner = new QLabel(m_listPage);
         banner->setObjectName(QStringLiteral("imgLogo"));
         banner->setFixedHeight(53);
-        banner->setPixmap(bannerPicture(options.banner, QSize(834, 53)));
+        banner->setPixmap(bannerPicture(options.banner, QSize(834, 53), options.bannerFigures));
         page->addWidget(banner);
     }
     const QColor hintColour = options.magnifier ? QColor(Qt::white) : QColor();

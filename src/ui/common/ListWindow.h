@@ -45,6 +45,7 @@ public:
             "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
         QString pickHint;             // the crimson line under the list; none when empty
         QString banner;               // the banner over the page (imgLogo), its text in capitals; none when empty
+        bool bannerFigures = false;   // the banner's text centred between a magnifying glass and binoculars
         // The magnifier before the find field (imgLente), the window and the grounds of the find
         // row and of the list shaded from black to white, the hints over them in white.
         bool magnifier = false;

@@ -30,6 +30,7 @@ ListWindow::Options searchOptions()
     ListWindow::Options o = ListWindow::Options::Search(QStringLiteral("TfrmTrovaScadenzario"),
                                                         QStringLiteral("Riepilogo scadenze e appuntamenti"));
     o.banner = QStringLiteral("Risultati di ricerca");
+    o.bannerFigures = true;
     o.magnifier = true;
     return o;
 }
