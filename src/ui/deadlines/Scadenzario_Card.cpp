@@ -260,7 +260,7 @@ void TfrmScadenzario::buildCard()
     cost->setText(QStringLiteral("0,00"));
     addEdit(QStringLiteral("txtContatto"), QStringLiteral("Estremi ricevuta:"), fields, leftX, 4 + 7 * pitch,
             fieldWidth + 34, 50);
-    addEdit(QStringLiteral("txtNote"), QStringLiteral("Note:"), fields, leftX, 4 + 8 * pitch, 742, 250);
+    addEdit(QStringLiteral("txtNote"), QStringLiteral("Note:"), fields, leftX, 1 + 8 * pitch, 742, 250);
 
     // The two flags, on their own ground beside the receipt.
     auto* flagsGround = new ShapeRect(QStringLiteral("bkgEffettuata"), Qt::white, QColor(0xA9, 0xBE, 0xD3), fields, 6);
