@@ -57,13 +57,13 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     const auto caption = [this](const QString& name, const QString& text, int y) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
-        label->setGeometry(30, y, 200, 24);
+        label->setGeometry(30, y, 186, 24);
         label->setFont(LayoutFont("Verdana", 13));
         return label;
     };
     const auto field = [this](const QString& name, int y) {
         auto* edit = new LineEdit(name, this);
-        edit->setGeometry(240, y, 130, 26);
+        edit->setGeometry(222, y, 156, 26); // a stock of fifteen digits whole
         edit->setFont(LayoutFont("Verdana", 14, true));
         edit->setAlignment(Qt::AlignCenter);
         edit->setText(Zero);
@@ -75,7 +75,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     txtAggiunta = field(QStringLiteral("txtAggiunta"), 145);
     btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
     btnTotale->setObjectName(QStringLiteral("btnTotale"));
-    btnTotale->setGeometry(30, 190, 200, 30);
+    btnTotale->setGeometry(30, 190, 180, 30);
     txtTotale = field(QStringLiteral("txtTotale"), 192);
     txtTotale->setReadOnly(true);
     txtTotale->setStyleSheet(QStringLiteral("color: #DC143C;"));
@@ -84,7 +84,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     btnAggiorna->setGeometry(30, 270, 160, 34);
     btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(210, 270, 160, 34);
+    btnChiudi->setGeometry(218, 270, 160, 34);
 
     for (QPushButton* button : {btnTotale, btnAggiorna, btnChiudi})
         button->setFont(LayoutFont("Verdana", 13));
