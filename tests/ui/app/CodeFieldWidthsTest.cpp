@@ -31,22 +31,26 @@ struct CodeField {
 
 void PrintTo(const CodeField& c, std::ostream* os) { *os << c.window << "." << c.control; }
 
-// An edit's own room for text: its contents less frame, text margins and Qt's side margins.
-class EditRoom : public QLineEdit {
-public:
-    static qreal of(QLineEdit* edit)
-    {
-        QStyleOptionFrame option;
-        static_cast<EditRoom*>(edit)->initStyleOption(&option);
-        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        return contents.marginsRemoved(edit->textMargins()).width() - 2 * 2;
-    }
-};
+// An edit's own room for text: its contents less frame, text margins and Qt's side margins, with
+// the style option laid out as the edit lays out its own.
+qreal EditRoom(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).width() - 2 * 2;
+}
 
 qreal RoomOf(QWidget* control)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return EditRoom::of(edit);
+        return EditRoom(edit);
     auto* label = qobject_cast<QLabel*>(control);
     const int indent = label->indent() > 0 ? label->indent() : 0;
     return label->contentsRect().width() - 2 * label->margin() - indent;
