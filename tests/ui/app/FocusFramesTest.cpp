@@ -11,6 +11,8 @@ using FocusFrames = StartedProgram;
 
 TEST_F(FocusFrames, EveryFrameStandsWholeInsideItsPanel)
 {
+    // The diary's lists read the year the diary has open: one in the temporary folder.
+    SetTextOf(control("frmScadenzario", "lblFile"), folder.filePath(QStringLiteral("2024.sca")));
     int frames = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName().isEmpty() || top->objectName() == QLatin1String("frmPassword"))

@@ -41,6 +41,8 @@ class ListPictures : public StartedProgram, public ::testing::WithParamInterface
 TEST_P(ListPictures, EachPageShowsItsPictures)
 {
     const PicturedWindow& c = GetParam();
+    // The diary's lists read the year the diary has open: one in the temporary folder.
+    SetTextOf(control("frmScadenzario", "lblFile"), folder.filePath(QStringLiteral("2024.sca")));
     QWidget* w = window(c.window);
     ASSERT_NE(w, nullptr);
     w->show();
