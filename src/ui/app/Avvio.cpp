@@ -71,6 +71,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
                                                      "Clienti  •  Magazzino  •  Scadenze e appuntamenti"));
                });
 
+    QStringList barLabels;
+    for (const MenuArea& area : Areas)
+        barLabels.append(QString::fromLatin1(area.label));
     for (int i = 0; i < 6; ++i) {
         const MenuArea& area = Areas[i];
         const artwork::Area art = area.art;
@@ -80,7 +83,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
         auto* illustration = addPicture(QString::fromLatin1(area.illustration), QRect(left, top, 300, 170), true,
                                         [art](QPainter& p, const QRectF& r) { PaintIllustration(p, r, art); });
         auto* bar = addPicture(QString::fromLatin1(area.bar), QRect(left, top + 176, 300, 40), true,
-                               [art, label](QPainter& p, const QRectF& r) { PaintBar(p, r, art, label); });
+                               [art, label, barLabels](QPainter& p, const QRectF& r) {
+                                   PaintBar(p, r, art, label, barLabels);
+                               });
         const QString window = QString::fromLatin1(area.window);
         for (DrawnPicture* picture : {illustration, bar})
             connect(picture, &QAbstractButton::clicked, this, [this, window] { guarded([&] { areaClick(window); }); });

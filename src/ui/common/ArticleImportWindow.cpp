@@ -33,6 +33,8 @@ ListWindow::Options importOptions(const QString& kind)
     o.itemWidth = 1500;
     o.countName = QStringLiteral("lblTrovate");
     o.printTitle = QStringLiteral("Riepilogo articoli in magazzino");
+    o.banner = QStringLiteral("Articoli in magazzino");
+    o.magnifier = true;
     return o;
 }
 
@@ -49,6 +51,8 @@ SearchWindow::SearchOptions importFilters()
     for (int i = 0; i < captions.size(); ++i)
         s.filters.append({controls[i], captions[i]});
     s.countLine = ListCountLine;
+    s.stripPicture = Picture::Info;
+    s.decorations = {Picture::Stock, Picture::Find, Picture::ImportLine};
     return s;
 }
 
@@ -109,7 +113,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     chosen->setColumnStretch(2, 1);
     chosen->setColumnStretch(3, 1);
     m_code->setMinimumWidth(160);
-    m_stock->setMinimumWidth(120);
+    m_stock->setMinimumWidth(150); // a stock of fifteen digits whole
     m_quantity->setFixedWidth(170);
 
     auto* importButtons = new QHBoxLayout;
@@ -143,19 +147,6 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
             [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(item->text()); }); });
     connect(lower, &QPushButton::clicked, this, [this] { guarded([this] { importLoweringStock(); }); });
     connect(keep, &QPushButton::clicked, this, [this] { guarded([this] { importKeepingStock(); }); });
-}
-
-// Each page is a pale panel on the window's dark-to-light background.
-void ArticleImportWindow::paintEvent(QPaintEvent* event)
-{
-    SearchWindow::paintEvent(event);
-    QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), Qt::black, Qt::white);
-    for (QWidget* panel : {filterPage(), listPage()}) {
-        if (panel->isVisible())
-            PaintVerticalGradient(painter, panel->geometry().adjusted(-8, -8, 8, 8), QColor(0xE4, 0xE4, 0xE4),
-                                  Qt::white, 6);
-    }
 }
 
 int ArticleImportWindow::LineOfTag(const QString& tag)

@@ -34,7 +34,6 @@ public:
 
 protected:
     std::optional<QStringList> findLines(const QStringList& filters) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Loads the article of a list line into the labels; false when the archive cannot be read.

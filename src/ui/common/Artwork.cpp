@@ -453,7 +453,7 @@ void PaintIllustration(QPainter& p, const QRectF& r, Area area)
     }
 }
 
-void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label)
+void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label, const QStringList& rowLabels)
 {
     const Design design(p, r, QSizeF(300, 40));
     const QColor c = AreaColour(area);
@@ -469,7 +469,13 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label)
     QFont f = font(Sans, 14);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
     QFontMetricsF metrics(f);
-    while (metrics.horizontalAdvance(label) > bar.width() - 44 && f.pixelSize() > 8) {
+    const auto widest = [&metrics, &label, &rowLabels] {
+        qreal width = metrics.horizontalAdvance(label);
+        for (const QString& other : rowLabels)
+            width = std::max(width, metrics.horizontalAdvance(other));
+        return width;
+    };
+    while (widest() > bar.width() - 44 && f.pixelSize() > 8) {
         f.setPixelSize(f.pixelSize() - 1);
         metrics = QFontMetricsF(f);
     }

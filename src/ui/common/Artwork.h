@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -34,7 +35,8 @@ QPainterPath SheetPath(const QRectF& r, qreal fold);
 enum class Area { Clienti, Magazzino, Inventario, Scadenzario, FattureXML, DDT };
 QColor AreaColour(Area area);
 void PaintIllustration(QPainter& p, const QRectF& r, Area area); // design size 300 x 170
-void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label); // 300 x 40
+// The labels of the whole row of bars (`rowLabels`) share one size, the largest at which each fits.
+void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label, const QStringList& rowLabels); // 300 x 40
 
 // The program's mark, a rounded square with the initial (design size 64 x 64).
 void PaintMark(QPainter& p, const QRectF& r);

@@ -44,6 +44,16 @@ void setTicked(QAbstractButton* button, bool on)
     }
 }
 
+// Writes `text` as code does; an edit without the focus then shows its text from the start.
+void showWrittenText(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    // Qt leaves the caret after the text even when the text stays as it was (then without a change
+    // signal that LineEdit could answer), which scrolls a long text to its end.
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
+
 } // namespace
 
 std::optional<QString> TextOf(const QWidget* control)
@@ -62,7 +72,7 @@ bool SetTextOf(QWidget* control, const QString& text)
     if (auto* combo = qobject_cast<ComboEdit*>(control))
         combo->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
+        showWrittenText(edit, text);
     else if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else

@@ -165,8 +165,10 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
                     edit->setAlignment(c.alignment | Qt::AlignVCenter);
                     edit->setMaximumLength(c.maxLength);
                     edit->setReadOnly(c.readOnly);
-                    if (c.column == Taxable || c.column == LineTotal)
+                    if (c.column == Taxable || c.column == LineTotal) {
                         edit->setPalette(computed);
+                        edit->drawWholeInSmallerFont();
+                    }
                     cell = edit;
                 }
                 cell->setGeometry(c.x, y, c.width, kCellHeight);

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace tavorin {
 
@@ -97,6 +99,31 @@ bool LineEdit::CaretGoesToEnd(Qt::FocusReason reason)
     default:                     // the window opening or coming back, code, Enter, a shortcut
         return true;
     }
+}
+
+void LineEdit::drawWholeInSmallerFont()
+{
+    m_ownFont = font();
+    connect(this, &QLineEdit::textChanged, this, &LineEdit::fitFontToText);
+    fitFontToText();
+}
+
+void LineEdit::fitFontToText()
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // Qt keeps two pixels free on each side of the text inside the contents.
+    const qreal room =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4;
+    QFont fitted = m_ownFont;
+    const bool pixels = fitted.pixelSize() > 0;
+    qreal size = pixels ? fitted.pixelSize() : fitted.pointSizeF();
+    while (QFontMetricsF(fitted).horizontalAdvance(text()) > room && size > 6) {
+        size -= pixels ? 1 : 0.5;
+        pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
+    }
+    if (fitted != font())
+        setFont(fitted);
 }
 
 bool LineEdit::insertionFits(const QString& text) const

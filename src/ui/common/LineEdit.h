@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QLineEdit>
 
 class QAction;
@@ -29,6 +30,9 @@ public:
     static QAction* pasteActionOf(const QMenu& menu);
     // Whether the caret goes after the text when the edit gets the focus for `reason`.
     static bool CaretGoesToEnd(Qt::FocusReason reason);
+    // From now on a text too wide for the edit is drawn whole in a smaller font than the edit's
+    // own, and a text that fits in the edit's own font again in that font (read-only amounts).
+    void drawWholeInSmallerFont();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -42,7 +46,10 @@ protected:
 private:
     void showFromStartWhenWrittenByCode();
 
+    void fitFontToText();
+
     int m_maximumLength = 0;
+    QFont m_ownFont;
     int m_userInput = 0; // inside a key, input-method, drop or paste event of the user
 };
 

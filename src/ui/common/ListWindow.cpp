@@ -1,7 +1,9 @@
 #include "ui/common/ListWindow.h"
 
+#include "ui/common/AppWindows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Pictures.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/Platform.h"
@@ -9,7 +11,10 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadialGradient>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -48,6 +53,92 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+// A pair of binoculars in `r`, seen from the front.
+void paintBinoculars(QPainter& p, const QRectF& r)
+{
+    const qreal d = std::min(r.width() / 2.2, r.height() * 0.8);
+    const QPointF left(r.center().x() - d * 0.55, r.center().y() + d * 0.1);
+    const QPointF right(r.center().x() + d * 0.55, left.y());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2B, 0x2B, 0x30));
+    p.drawRoundedRect(QRectF(left.x() - d * 0.35, r.top() + r.height() * 0.1, d * 0.7, d * 0.6), 3, 3);
+    p.drawRoundedRect(QRectF(right.x() - d * 0.35, r.top() + r.height() * 0.1, d * 0.7, d * 0.6), 3, 3);
+    p.drawRect(QRectF(left.x(), left.y() - d * 0.18, right.x() - left.x(), d * 0.2));
+    for (const QPointF& c : {left, right}) {
+        p.setBrush(QColor(0x2B, 0x2B, 0x30));
+        p.drawEllipse(c, d * 0.45, d * 0.45);
+        QRadialGradient glass(c, d * 0.32);
+        glass.setColorAt(0, QColor(0xE8, 0xF4, 0xFF));
+        glass.setColorAt(1, QColor(0x6C, 0x9C, 0xCE));
+        p.setBrush(glass);
+        p.drawEllipse(c, d * 0.3, d * 0.3);
+    }
+    p.restore();
+}
+
+// The banner over a list: its title in white capitals on a blue band, between a magnifying glass
+// and binoculars when `figures`.
+QPixmap bannerPicture(const QString& title, const QSize& size, bool figures)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, size.height());
+    band.setColorAt(0, QColor(0x42, 0x7A, 0xA8));
+    band.setColorAt(1, QColor(0x1B, 0x3A, 0x5C));
+    p.setBrush(band);
+    p.setPen(QPen(QColor(0xC8, 0xD6, 0xE3), 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(size.height() * 2 / 5);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    if (!figures) {
+        p.drawText(QRect(QPoint(16, 0), QSize(size.width() - 32, size.height())), Qt::AlignVCenter | Qt::AlignLeft,
+                   title.toUpper());
+        return picture;
+    }
+    const QString text = title.toUpper();
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    const int figure = size.height() - 10;
+    const int left = (size.width() - textWidth) / 2;
+    p.drawText(QRect(left, 0, textWidth, size.height()), Qt::AlignCenter, text);
+    const QRectF glass(left - 24 - figure * 1.3, 5, figure * 1.3, figure);
+    const QRectF binoculars(left + textWidth + 24, 5, figure * 1.3, figure);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 215)); // light grounds, so the dark figures read on the band
+    for (const QRectF& ground : {glass, binoculars})
+        p.drawRoundedRect(ground, 6, 6);
+    PaintPicture(p, glass, Picture::Find, 4);
+    paintBinoculars(p, binoculars.adjusted(3, 4, -3, -4));
+    return picture;
+}
+
+// A magnifying glass on white, the sign of the find row.
+QPixmap magnifierPicture(const QSize& size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = size.height() * 0.30;
+    const QPointF centre(size.width() / 2.0 - radius * 0.35, size.height() / 2.0 - radius * 0.35);
+    const QPointF handleStart = centre + QPointF(radius * 0.72, radius * 0.72);
+    const QPointF handleEnd = centre + QPointF(radius * 1.75, radius * 1.75);
+    p.setPen(QPen(QColor(0x5A, 0x3A, 0x1A), radius * 0.45, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(handleStart, handleEnd);
+    QRadialGradient glass(centre, radius);
+    glass.setColorAt(0, QColor(0xE8, 0xF4, 0xFF));
+    glass.setColorAt(1, QColor(0x9C, 0xC8, 0xEE));
+    p.setBrush(glass);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x48), radius * 0.22));
+    p.drawEllipse(centre, radius, radius);
+    return picture;
+}
+
 } // namespace
 
 ListWindow::Options ListWindow::Options::Loading(const QString& kind, const QString& printTitle)
@@ -83,10 +174,29 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     auto* page = new QVBoxLayout(m_listPage);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(6);
-    page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo01"), options.findHint));
-    page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo02"), options.findAgainHint));
+    if (!options.banner.isEmpty()) {
+        auto* banner = new QLabel(m_listPage);
+        banner->setObjectName(QStringLiteral("imgLogo"));
+        banner->setFixedHeight(53);
+        banner->setPixmap(bannerPicture(options.banner, QSize(834, 53), options.bannerFigures));
+        page->addWidget(banner);
+    }
+    const QColor hintColour = options.magnifier ? QColor(Qt::white) : QColor();
+    page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo01"), options.findHint, hintColour));
+    page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo02"), options.findAgainHint, hintColour));
 
     auto* findRow = new QHBoxLayout;
+    if (options.magnifier) {
+        m_magnifier = new QLabel(m_listPage);
+        m_magnifier->setObjectName(QStringLiteral("imgLente"));
+        m_magnifier->setFixedSize(81, 57);
+        m_magnifier->setAlignment(Qt::AlignCenter);
+        m_magnifier->setPixmap(magnifierPicture(QSize(64, 41)));
+        m_magnifier->setStyleSheet(QStringLiteral("background: white;"));
+        findRow->addWidget(m_magnifier);
+        findRow->addSpacing(16);
+        findRow->setContentsMargins(0, 0, 10, 0);
+    }
     m_findEdit = new LineEdit(QStringLiteral("txtTrova"), m_listPage);
     m_findEdit->setFont(verdana(12, true));
     m_findButton = makeButton(m_listPage, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
@@ -98,7 +208,12 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     m_list = new ListBox(options.listName, m_listPage, options.order);
     m_list->setFontSize(options.fontSize);
     m_list->setItemWidth(options.itemWidth);
+    // Room for the shaded grounds of the find row and of the list.
+    if (options.magnifier)
+        page->addSpacing(12);
     page->addWidget(m_list, 1);
+    if (options.magnifier)
+        page->addSpacing(8);
 
     if (!options.pickHint.isEmpty())
         page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo03"), options.pickHint, QColor(0xDC, 0x14, 0x3C)));
@@ -186,6 +301,26 @@ void ListWindow::showEvent(QShowEvent* event)
     ModalWindow::showEvent(event);
     if (!event->spontaneous())
         guarded([this] { onShown(); });
+}
+
+// The window and the grounds of the find row and of the list shade from black to white.
+void ListWindow::paintEvent(QPaintEvent* event)
+{
+    ModalWindow::paintEvent(event);
+    if (!m_magnifier)
+        return;
+    QPainter p(this);
+    PaintVerticalGradient(p, rect(), Qt::black, Qt::white);
+    if (!m_listPage->isVisible())
+        return;
+    const auto onWindow = [this](const QRect& area) {
+        return QRect(m_listPage->mapTo(this, area.topLeft()), area.size());
+    };
+    const QRect listArea = onWindow(m_list->geometry()).adjusted(-8, -8, 8, 8);
+    const QRect lens = onWindow(m_magnifier->geometry());
+    const QRect findRow(QPoint(lens.right() + 8, lens.top()), QPoint(listArea.right(), lens.bottom()));
+    for (const QRect& area : {findRow, listArea})
+        PaintVerticalGradient(p, area, Qt::black, Qt::white, 4);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event)

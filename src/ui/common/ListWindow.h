@@ -44,6 +44,11 @@ public:
         QString findAgainHint = QStringLiteral(
             "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
         QString pickHint;             // the crimson line under the list; none when empty
+        QString banner;               // the banner over the page (imgLogo), its text in capitals; none when empty
+        bool bannerFigures = false;   // the banner's text centred between a magnifying glass and binoculars
+        // The magnifier before the find field (imgLente), the window and the grounds of the find
+        // row and of the list shaded from black to white, the hints over them in white.
+        bool magnifier = false;
         Frame frame = Frame::Fixed;
 
         // A list whose double-clicked line loads its record, which the crimson line says.
@@ -95,6 +100,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Options m_options;
@@ -104,6 +110,7 @@ private:
     QPushButton* m_printButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QLabel* m_countLabel = nullptr;
+    QLabel* m_magnifier = nullptr;
     QWidget* m_listPage = nullptr;
     QVBoxLayout* m_windowLayout = nullptr;
     QVBoxLayout* m_extraLayout = nullptr;

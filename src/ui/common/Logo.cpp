@@ -82,8 +82,10 @@ TfrmLogo::TfrmLogo(QWidget* parent)
     btnApplica->setObjectName(QStringLiteral("btnApplica"));
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    for (QPushButton* button : {btnSfoglia, btnApplica, btnAnnulla})
+    for (QPushButton* button : {btnSfoglia, btnApplica, btnAnnulla}) {
+        button->setFont(instructions);
         button->setMinimumHeight(30);
+    }
     btnSfoglia->setMinimumWidth(110);
 
     auto* text = new QVBoxLayout;

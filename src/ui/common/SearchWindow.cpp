@@ -3,6 +3,7 @@
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -10,6 +11,7 @@
 #include "ui/platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,32 +42,84 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     auto* page = new QVBoxLayout(m_filterPage);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(4);
-    page->addWidget(makeLine(m_filterPage,
-                             QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
-                                            "schede da trovare e premere il pulsante Cerca."),
-                             true));
-    page->addWidget(makeLine(m_filterPage, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
-    page->addWidget(makeLine(m_filterPage,
-                             QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+
+    // The instructions, on a white strip beside their picture when the window has one.
+    QWidget* strip = m_filterPage;
+    auto* instructions = new QVBoxLayout;
+    instructions->setSpacing(4);
+    if (search.stripPicture) {
+        strip = new QFrame(m_filterPage);
+        strip->setObjectName(QStringLiteral("panIstruzioni"));
+        strip->setStyleSheet(QStringLiteral("QFrame#panIstruzioni { background: white; border-radius: 4px; }"));
+        auto* row = new QHBoxLayout(strip);
+        row->setContentsMargins(8, 6, 8, 6);
+        row->setSpacing(12);
+        auto* picture = new DrawnPicture(QStringLiteral("imgIstruzioni"), PicturePaint(*search.stripPicture, 2),
+                                         DrawnPicture::Role::Decoration, strip);
+        picture->setFixedSize(56, 56);
+        row->addWidget(picture);
+        row->addLayout(instructions, 1);
+        page->addWidget(strip);
+    } else {
+        page->addLayout(instructions);
+    }
+    instructions->addWidget(makeLine(strip,
+                                     QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
+                                                    "schede da trovare e premere il pulsante Cerca."),
+                                     true));
+    instructions->addWidget(makeLine(strip, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    instructions->addWidget(makeLine(
+        strip, QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+    // Beside a picture the first line may need two.
+    for (QLabel* line : strip->findChildren<QLabel*>())
+        line->setWordWrap(search.stripPicture.has_value());
     page->addSpacing(10);
 
+    // The filters, with their decorative pictures on a panel of their own when the window has them.
+    QWidget* panel = m_filterPage;
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(2);
+    // Room for the focus frame, which stands a few pixels outside its edit.
+    grid->setContentsMargins(6, 0, 6, 0);
+    if (!search.decorations.isEmpty()) {
+        panel = new QFrame(m_filterPage);
+        panel->setObjectName(QStringLiteral("panFiltri"));
+        panel->setStyleSheet(QStringLiteral("QFrame#panFiltri { border-radius: 4px; background: "
+                                            "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #C0C0C0, stop:1 white); }"));
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(8, 8, 8, 8);
+        row->setSpacing(10);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(12);
+        for (int i = 0; i < search.decorations.size(); ++i) {
+            auto* picture = new DrawnPicture(QStringLiteral("imgDecorazione%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                             PicturePaint(search.decorations[i], 6), DrawnPicture::Role::Decoration, panel);
+            picture->setFixedSize(64, 64);
+            picture->setStyleSheet(QStringLiteral("background: white;"));
+            column->addWidget(picture);
+        }
+        column->addStretch(1);
+        row->addLayout(column);
+        row->addLayout(grid, 1);
+    }
     for (int i = 0; i < search.filters.size(); ++i) {
         const Filter& f = search.filters[i];
         const int row = (i / 2) * 2;
         const int column = i % 2;
-        auto* caption = makeLine(m_filterPage, f.caption);
+        auto* caption = makeLine(panel, f.caption);
         grid->addWidget(caption, row, column);
-        auto* edit = new LineEdit(f.name, m_filterPage);
+        auto* edit = new LineEdit(f.name, panel);
         edit->setFont(LayoutFont("Verdana", 15));
         edit->setMinimumHeight(30);
         grid->addWidget(edit, row + 1, column);
         grid->setRowMinimumHeight(row + 1, 40);
         m_filters.append(edit);
     }
-    page->addLayout(grid);
+    if (panel == m_filterPage)
+        page->addLayout(grid);
+    else
+        page->addWidget(panel);
     for (LineEdit* edit : m_filters)
         FocusFrameToggle(edit);
     QList<QWidget*> chain;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ui/common/ListWindow.h"
+#include "ui/common/Pictures.h"
 
 class QGridLayout;
 
@@ -26,6 +27,12 @@ public:
     struct SearchOptions {
         QList<Filter> filters;                        // in Enter order; the last goes back to the first
         std::function<QString(qsizetype)> countLine; // the count line after a search
+        // The picture of the instruction strip (imgIstruzioni): the instructions then stand beside
+        // it on a white strip. None when empty.
+        std::optional<Picture> stripPicture;
+        // Pictures in a column at the left of the filters (imgDecorazione01, ...), the filters on a
+        // grey-to-white panel beside them. None when empty.
+        QList<Picture> decorations;
     };
 
     SearchWindow(const Options& options, const SearchOptions& search, QWidget* parent = nullptr);

@@ -54,7 +54,7 @@ constexpr Place kPlaces[] = {
     {"txtProvRes", 0, 1, 626, 70},     {"txtComuneRes", 0, 2, 0, 210},   {"txtCapRes", 0, 2, 220, 80},
     {"txtDataNasc", 0, 2, 310, 130},   {"txtComuneNasc", 0, 2, 450, 166}, {"txtProvNasc", 0, 2, 626, 70},
     {"txtTelCasa", 1, 0, 0, 225},      {"txtTelUff", 1, 0, 235, 225},    {"txtTelCel", 1, 0, 470, 226},
-    {"txtPec", 1, 1, 0, 330},          {"txtEmail", 1, 1, 340, 322},     {"txtCodFisc", 2, 0, 0, 210},
+    {"txtPec", 1, 1, 0, 330},          {"txtEmail", 1, 1, 340, 322},     {"txtCodFisc", 2, 0, 0, 212},
     {"txtCarta", 2, 0, 250, 240},      {"txtScadeCarta", 2, 0, 530, 166}, {"txtPartitaIva", 2, 1, 0, 210},
     {"txtIban", 2, 1, 250, 330},       {"txtTipoPat", 3, 0, 0, 200},     {"txtNumPat", 3, 0, 210, 240},
     {"txtEnteRil", 3, 0, 460, 236},    {"txtDataRil", 3, 1, 0, 130},     {"txtDataSca", 3, 1, 140, 130},

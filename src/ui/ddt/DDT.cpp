@@ -244,8 +244,8 @@ void TfrmDDT::buildCustomerSection()
     };
     const std::vector<std::vector<Place>> rows = {
         {{"txtCognome", 12, 220}, {"txtNome", 246, 200}, {"txtDitta", 460, 240}, {"txtRecapito", 744, 190}},
-        {{"txtIndirizzoRes", 12, 330}, {"txtProvRes", 356, 44}, {"txtComuneRes", 414, 262}, {"txtCapRes", 690, 70},
-         {"txtCodFisc", 774, 130}},
+        {{"txtIndirizzoRes", 12, 330}, {"txtProvRes", 356, 44}, {"txtComuneRes", 414, 222}, {"txtCapRes", 650, 70},
+         {"txtCodFisc", 734, 170}},
         {{"txtAspetto", 12, 454}, {"txtNote", 480, 454}},
         {{"txtColli", 12, 150}, {"txtLuogo", 176, 416}, {"txtInterno", 606, 100}, {"txtPiano", 720, 100},
          {"txtScala", 834, 100}},

@@ -10,7 +10,10 @@ namespace {
 
 ListWindow::Options flagListOptions(const QString& kind, const QString& printTitle)
 {
-    return ListWindow::Options::Loading(kind, printTitle);
+    ListWindow::Options o = ListWindow::Options::Loading(kind, printTitle);
+    o.banner = printTitle;
+    o.magnifier = true;
+    return o;
 }
 
 } // namespace

@@ -88,6 +88,7 @@ struct Place {
     bool right;
     int row;
     int width;
+    int raise = 0; // pixels above its row, where its focus frame would leave the panel
 };
 constexpr Place kFields[] = {
     {"txtPagatore", u"Cognome e nome contatto:", false, 0, 330},
@@ -104,7 +105,7 @@ constexpr Place kFields[] = {
     {"txtOfficina", u"Modalità di pagamento:", false, 6, 364},
     {"txtCosto", u"Importo in euro:", true, 6, 170},
     {"txtContatto", u"Estremi ricevuta:", false, 7, 364},
-    {"txtNote", u"Note:", false, 8, 742},
+    {"txtNote", u"Note:", false, 8, 742, 3},
 };
 constexpr int kLeftX = 14;
 constexpr int kRightX = 392;
@@ -222,7 +223,7 @@ void TfrmScadenzario::buildCard()
     hints()->clearOver(fields);
     for (const Place& place : kFields) {
         const QString name = QLatin1String(place.control);
-        addEdit(name, QString::fromUtf16(place.caption), fields, place.right ? kRightX : kLeftX, 4 + place.row * kPitch,
+        addEdit(name, QString::fromUtf16(place.caption), fields, place.right ? kRightX : kLeftX, 4 + place.row * kPitch - place.raise,
                 place.width, maximumLength(name));
     }
     LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));

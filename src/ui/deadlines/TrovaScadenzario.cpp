@@ -5,6 +5,7 @@
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -26,7 +27,12 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaScadenzario"), QStringLiteral("Riepilogo scadenze e appuntamenti"));
+    ListWindow::Options o = ListWindow::Options::Search(QStringLiteral("TfrmTrovaScadenzario"),
+                                                        QStringLiteral("Riepilogo scadenze e appuntamenti"));
+    o.banner = QStringLiteral("Risultati di ricerca");
+    o.bannerFigures = true;
+    o.magnifier = true;
+    return o;
 }
 
 const char* const Captions[10] = {"Data scadenza (gg/mm/aaaa):", "Ora appuntamento (HH:MM):", "Cognome e nome contatto:",
@@ -58,10 +64,14 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* line = new QLabel(QString::fromUtf8(lines[i]), strip);
         line->setObjectName(QStringLiteral("lblIstruzioni0%1").arg(i + 1));
-        line->setGeometry(12, 6 + i * 22, 812, 22);
+        line->setGeometry(84, 6 + i * 22, 740, 22);
         line->setFont(LayoutFont("Verdana", 12));
         line->setWordWrap(true);
     }
+
+    auto* stripPicture = new DrawnPicture(QStringLiteral("imgIstruzioni"), PicturePaint(Picture::Info, 2),
+                                          DrawnPicture::Role::Decoration, strip);
+    stripPicture->setGeometry(12, 7, 64, 64);
 
     auto* fields = new ShapeRect(QStringLiteral("shpFiltri"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_filterPage, 8);
     fields->setGeometry(0, 88, 833, 380);

@@ -50,8 +50,10 @@ CheckDialog::CheckDialog(QWidget* parent, const Layout& layout, Check check)
     btnControlla->setObjectName(QStringLiteral("btnControlla"));
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    for (QPushButton* button : {btnControlla, btnChiudi})
+    for (QPushButton* button : {btnControlla, btnChiudi}) {
+        button->setFont(lblTitolo->font());
         button->setMinimumSize(110, 32);
+    }
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(14);

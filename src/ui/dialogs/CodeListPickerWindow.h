@@ -25,7 +25,6 @@ protected:
     void onShown() override;
     void fillList() override;
     void pickLine(const std::optional<QString>& line) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     CodeList m_list;

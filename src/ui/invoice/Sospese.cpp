@@ -11,6 +11,7 @@ ListWindow::Options unpaidOptions()
 {
     ListWindow::Options o = ListWindow::Options::Loading(QStringLiteral("TfrmSospese"), QStringLiteral("Riepilogo fatture non saldate"));
     o.order = ListBox::Order::AsAdded;
+    o.banner = QStringLiteral("Fatture non saldate");
     return o;
 }
 

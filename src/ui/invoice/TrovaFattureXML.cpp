@@ -12,7 +12,11 @@ namespace {
 
 ListWindow::Options searchOptions()
 {
-    return ListWindow::Options::Search(QStringLiteral("TfrmTrovaFattureXML"), QStringLiteral("Riepilogo fatture in archivio"));
+    ListWindow::Options o =
+        ListWindow::Options::Search(QStringLiteral("TfrmTrovaFattureXML"), QStringLiteral("Riepilogo fatture in archivio"));
+    o.banner = QStringLiteral("Fatture in archivio");
+    o.magnifier = true;
+    return o;
 }
 
 SearchWindow::SearchOptions filterOptions()
@@ -33,6 +37,8 @@ SearchWindow::SearchOptions filterOptions()
     for (int i = 0; i < captions.size(); ++i)
         s.filters.append({InvoiceSearchFilters()[i], captions[i]});
     s.countLine = SummaryCountLine;
+    s.stripPicture = Picture::Info;
+    s.decorations = {Picture::Numbering, Picture::Calendar, Picture::Find};
     return s;
 }
 

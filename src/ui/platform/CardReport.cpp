@@ -74,7 +74,9 @@ void FillCardReport(Report& card, const QString& title, const std::vector<std::p
 void ExportCardPdf(const Report& card, const QString& fileName)
 {
     const QString path = DataFolder::file(fileName);
-    ExportPdf(card, path, PdfInfo{QStringLiteral("Scheda informativa"), QStringLiteral("Quellaro Software")});
+    ExportPdf(card, path,
+              PdfInfo{.title = QStringLiteral("Scheda informativa"), .creator = QStringLiteral("Quellaro Software"),
+                      .subject = QStringLiteral("Scheda informativa"), .author = QStringLiteral("Quellaro Software")});
     if (platform::dialogs().ask(
             QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?")))
         platform::shell().open(QLatin1Char('"') + path + QLatin1Char('"'));

@@ -1,11 +1,14 @@
 #include "ui/platform/QtPlatform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -151,6 +154,17 @@ void QtDialogs::preview(QPrinter& printer, const PaintPages& paint)
     QPrintPreviewDialog dialog(&printer, owner());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
+    // Qt opens it small, at a zoom too low to read: most of the screen, each page as wide as the view.
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect available = screen->availableGeometry();
+        dialog.resize(available.size() * 9 / 10);
+        dialog.move(available.center() - dialog.rect().center());
+    }
+    // Through the dialog's own command, so that its toolbar shows the zoom in force.
+    if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
+        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
     dialog.exec();
 }
 

@@ -18,6 +18,8 @@ void Preview(const Report& report);
 struct PdfInfo {
     QString title;
     QString creator;
+    QString subject; // none when empty
+    QString author;  // none when empty
 };
 
 // Writes the report as a PDF file at `path`, replacing it, without any dialog. Throws

@@ -74,6 +74,8 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent)
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
     btnAnnulla->setGeometry(336, 198, 200, 34);
+    for (QPushButton* button : {btnApplica, btnAnnulla})
+        button->setFont(LayoutFont("Verdana", 13));
 
     EnterMovesFocusChain({fields[0], fields[1], fields[2], fields[3], btnApplica});
     connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });

@@ -57,34 +57,37 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     const auto caption = [this](const QString& name, const QString& text, int y) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
-        label->setGeometry(30, y, 200, 24);
+        label->setGeometry(30, y, 186, 24);
         label->setFont(LayoutFont("Verdana", 13));
         return label;
     };
     const auto field = [this](const QString& name, int y) {
         auto* edit = new LineEdit(name, this);
-        edit->setGeometry(240, y, 130, 26);
+        edit->setGeometry(222, y, 156, 26); // a stock of fifteen digits whole
         edit->setFont(LayoutFont("Verdana", 14, true));
         edit->setAlignment(Qt::AlignCenter);
         edit->setText(Zero);
         return edit;
     };
-    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 86);
-    txtGiacenza = field(QStringLiteral("txtGiacenza"), 85);
-    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 126);
-    txtAggiunta = field(QStringLiteral("txtAggiunta"), 125);
+    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 108);
+    txtGiacenza = field(QStringLiteral("txtGiacenza"), 107);
+    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 146);
+    txtAggiunta = field(QStringLiteral("txtAggiunta"), 145);
     btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
     btnTotale->setObjectName(QStringLiteral("btnTotale"));
-    btnTotale->setGeometry(30, 172, 200, 30);
-    txtTotale = field(QStringLiteral("txtTotale"), 174);
+    btnTotale->setGeometry(30, 190, 180, 30);
+    txtTotale = field(QStringLiteral("txtTotale"), 192);
     txtTotale->setReadOnly(true);
     txtTotale->setStyleSheet(QStringLiteral("color: #DC143C;"));
     btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
-    btnAggiorna->setGeometry(30, 262, 160, 34);
+    btnAggiorna->setGeometry(30, 270, 160, 34);
     btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(210, 262, 160, 34);
+    btnChiudi->setGeometry(218, 270, 160, 34);
+
+    for (QPushButton* button : {btnTotale, btnAggiorna, btnChiudi})
+        button->setFont(LayoutFont("Verdana", 13));
 
     setTabOrder(txtGiacenza, txtAggiunta);
     setTabOrder(txtAggiunta, btnTotale);

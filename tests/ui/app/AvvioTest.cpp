@@ -199,3 +199,31 @@ TEST_F(MainMenu, TheHelpShowsTheManualUnderItsTitleAndCannotBeEdited)
 }
 
 } // namespace
+
+namespace {
+
+// The rows of `bar` that hold its label: pixels near white inside the band, left of the chevron.
+std::pair<int, int> LabelRows(QWidget* bar)
+{
+    const QImage image = bar->grab().toImage();
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 20; x < image.width() - 40; ++x)
+            if (QColor(image.pixel(x, y)).lightness() > 235) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {top, bottom};
+}
+
+} // namespace
+
+TEST_F(MainMenu, TheSixAreaBarsDrawTheirLabelsInOneSize)
+{
+    const char* const bars[] = {"btnClienti", "btnMagazzino", "btnInventario", "btnScadenzario", "btnFattureXML", "btnDDT"};
+    const std::pair<int, int> first = LabelRows(control("frmAvvio", bars[0]));
+    ASSERT_GT(first.second, first.first);
+    for (const char* name : bars)
+        EXPECT_EQ(LabelRows(control("frmAvvio", name)), first) << name;
+}

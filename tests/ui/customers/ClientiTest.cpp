@@ -405,3 +405,21 @@ TEST_F(CustomerWindowTest, HintsGoToTheStatusLineAndClosingShowsTheMainMenu)
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
     EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
 }
+
+// Two customers of the same long town and company: the second browse writes the texts the fields
+// already hold, and each field still shows its first character, not the end of its text.
+TEST_F(CustomerWindowTest, BrowsingToTheSameLongTextsShowsEachFieldFromItsStart)
+{
+    const QByteArray town = "San Giovanni la Punta (Catania)";
+    const QByteArray company = "Servizi dell'Etna di Giovanni Bianchi e figli";
+    writeArchive(CustomerBytes({{0, "Bianchi"}, {102, company}, {260, town}})
+                 + CustomerBytes({{0, "Neri"}, {102, company}, {260, town}}));
+    for (const char* press : {"cmdAvanti", "cmdAvanti"}) {
+        click(QLatin1String(press));
+        for (const char* name : {"txtComuneRes", "txtDitta"}) {
+            auto* field = control<QLineEdit>(QLatin1String(name));
+            EXPECT_EQ(field->cursorPosition(), 0) << name << " at " << text(QStringLiteral("lblPosizione")).toStdString();
+        }
+    }
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+}

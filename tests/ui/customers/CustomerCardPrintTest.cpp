@@ -95,6 +95,9 @@ TEST_F(CustomerCardPrint, ThePdfHoldsEveryRowInOrderOnOnePageAndOpensOnYes)
     EXPECT_FALSE(PdfText(pdfPath()).contains(QStringLiteral("FINE"))); // cut at the row's edge
     EXPECT_EQ(PdfPageCount(pdfPath()), 1);
     EXPECT_EQ(PdfInfoField(pdfPath(), QStringLiteral("Title")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(PdfInfoField(pdfPath(), QStringLiteral("Subject")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(PdfInfoField(pdfPath(), QStringLiteral("Author")), QStringLiteral("Quellaro Software"));
+    EXPECT_EQ(PdfInfoField(pdfPath(), QStringLiteral("Creator")), QStringLiteral("Quellaro Software"));
     EXPECT_EQ(platform.dialogs.texts(), QStringList{kDone});
     EXPECT_EQ(platform.shell.opened, QStringList{QLatin1Char('"') + pdfPath() + QLatin1Char('"')});
 

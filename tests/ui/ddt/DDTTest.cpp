@@ -228,6 +228,28 @@ TEST_F(DdtWindow, BrowsingShowsEveryStoredValueExactly)
     EXPECT_TRUE(platform.dialogs.texts().isEmpty());
 }
 
+// Two documents of the same long seller: the browse to the second writes the texts the seller's
+// fields already hold, and they still show their first character.
+TEST_F(DdtWindow, BrowsingToTheSameLongSellerShowsItFromItsStart)
+{
+    QByteArray file;
+    for (int n = 1; n <= 2; ++n) {
+        FormTexts form;
+        form.set("txtNumero", QString::number(n));
+        form.set("txtVenditore", QStringLiteral("Servizi dell'Etna di Giovanni Bianchi e figli S.n.c."));
+        form.set("txtIndirizzoVen", QStringLiteral("Via Vittorio Emanuele 123, San Giovanni la Punta (Catania)"));
+        file += DdtRecordFromForm(form).bytes();
+    }
+    writeFile("Archivio_DDT.pro", file);
+    open();
+    for (const char* press : {"cmdAvanti", "cmdAvanti"}) {
+        click(QLatin1String(press));
+        for (const char* name : {"txtVenditore", "txtIndirizzoVen"})
+            EXPECT_EQ(control<QLineEdit>(QLatin1String(name))->cursorPosition(), 0) << name << " at " << text("lblPosizione").toStdString();
+    }
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+}
+
 TEST_F(DdtWindow, AnEmptyArchiveIsANoticeAndAnUnreadablePositionChangesNothing)
 {
     open();

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -170,6 +172,35 @@ TEST(QtDialogs, PrintingWithNoPrinterInstalledSaysSoAndPrintsNothing)
     QPrinter printer;
     EXPECT_FALSE(dialogs.print(printer));
     EXPECT_EQ(shown, QStringLiteral("Nessuna stampante installata."));
+}
+
+// The preview opens over most of the screen, its pages zoomed to the view's width, so a page reads.
+TEST(QtDialogs, ThePreviewOpensLargeWithThePageAsWideAsTheView)
+{
+    QSize size;
+    QSize available;
+    std::optional<QPrintPreviewWidget::ZoomMode> zoom;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        size = dialog->size();
+        available = dialog->screen()->availableGeometry().size();
+        if (auto* view = dialog->findChild<QPrintPreviewWidget*>())
+            zoom = view->zoomMode();
+        dialog->close();
+    });
+    QtDialogs dialogs;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    int painted = 0;
+    dialogs.preview(printer, [&painted](QPrinter&) { ++painted; });
+    EXPECT_GE(size.width(), available.width() * 8 / 10);
+    EXPECT_GE(size.height(), available.height() * 8 / 10);
+    EXPECT_LE(size.width(), available.width());
+    EXPECT_LE(size.height(), available.height());
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
+    EXPECT_GE(painted, 1);
 }
 
 TEST(QtAlertSound, AMissingFileLoadsNoMedium)

@@ -73,6 +73,26 @@ TEST_F(ListReportTest, PdfReadsBackWithTitleLinesInOrderAndTheDate)
     EXPECT_FALSE(text.contains(QStringLiteral("[DATE]")));
     EXPECT_EQ(PdfPageCount(path), 1);
     EXPECT_EQ(PdfInfoField(path, QStringLiteral("Title")), QStringLiteral("Riepilogo dati"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Subject")), QString()); // none asked for
+}
+
+// Properties beyond the title and creator, accents included, read back as PDF readers see them,
+// with the pages and the creation date of the document kept.
+TEST_F(ListReportTest, PdfCarriesSubjectAndAuthorBesideTitleAndCreator)
+{
+    Report report = MakeListReport();
+    FillListReport(report, QStringLiteral("Riepilogo clienti"), rows(3));
+    const QString path = dir.filePath(QStringLiteral("scheda.pdf"));
+    ExportPdf(report, path,
+              {.title = QStringLiteral("Scheda informativa"), .creator = QStringLiteral("Ditta Creatrice"),
+               .subject = QStringLiteral("Scheda più informativa"), .author = QStringLiteral("Autore è")});
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Title")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Subject")), QStringLiteral("Scheda più informativa"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Author")), QStringLiteral("Autore è"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Creator")), QStringLiteral("Ditta Creatrice"));
+    EXPECT_FALSE(PdfInfoField(path, QStringLiteral("CreationDate")).isEmpty());
+    EXPECT_EQ(PdfPageCount(path), 1);
+    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Riepilogo clienti")));
 }
 
 TEST_F(ListReportTest, ALongListRunsOverSheetsKeepingItsOrder)

@@ -62,6 +62,9 @@ TEST_F(ArticleCardPrint, ThePdfHoldsTheRowsInOrderAndOpensOnYes)
     expectRowsInOrder(PdfText(path));
     EXPECT_EQ(PdfPageCount(path), 1);
     EXPECT_EQ(PdfInfoField(path, QStringLiteral("Title")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Subject")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Author")), QStringLiteral("Quellaro Software"));
+    EXPECT_EQ(PdfInfoField(path, QStringLiteral("Creator")), QStringLiteral("Quellaro Software"));
     EXPECT_EQ(platform.shell.opened, QStringList{QLatin1Char('"') + path + QLatin1Char('"')});
     platform.dialogs.answer(Answer::No);
     click(QStringLiteral("cmdPDF"));

@@ -4,6 +4,7 @@
 
 #include "core/common/IniFile.h"
 #include "support/QtPrinters.h"
+#include "ui/common/AppWindows.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
@@ -535,4 +536,34 @@ TEST_F(ArticleCard, HelpAndHintsAndClosingToTheMainMenu)
     click("cmdEsci");
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(mainMenu.window.isVisible());
+}
+
+// Two articles of the same long brand, type and supplier: the browse to the second writes the texts
+// the fields already hold, and each still shows its first character.
+TEST_F(ArticleCard, BrowsingToTheSameLongTextsShowsEachFieldFromItsStart)
+{
+    const char* brand = "Pneumatici stagionali per autovettura e SUV";
+    writeArchive({Article({{"Codice", "PRIMO"}, {"Marca", brand}, {"Tipologia", brand}, {"Fornitore", brand}}),
+                  Article({{"Codice", "SECONDO"}, {"Marca", brand}, {"Tipologia", brand}, {"Fornitore", brand}})});
+    for (const char* press : {"cmdAvanti", "cmdAvanti"}) {
+        click(QLatin1String(press));
+        for (const char* name : {"txtMarca", "txtTipologia", "txtFornitore"}) {
+            auto* field = control<QLineEdit>(QLatin1String(name));
+            EXPECT_EQ(field->cursorPosition(), 0) << name << " at " << text("lblPosizione").toStdString();
+        }
+    }
+    EXPECT_EQ(text("txtCodice"), "SECONDO");
+}
+
+// The fields and buttons of the stock dialog stand below its title band and its gold line, and its
+// buttons take the font of its captions.
+TEST(StockDialog, ControlsStandBelowTheTitleBandInTheDialogsFont)
+{
+    TfrmGiacenza dialog;
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog.txtGiacenza, dialog.lblAggiunta, dialog.txtAggiunta,
+                                                            dialog.btnTotale, dialog.txtTotale, dialog.btnAggiorna,
+                                                            dialog.btnChiudi})
+        EXPECT_GE(control->y(), HeaderHeight + 3 + 6) << control->objectName().toStdString();
+    for (QWidget* button : std::initializer_list<QWidget*>{dialog.btnTotale, dialog.btnAggiorna, dialog.btnChiudi})
+        EXPECT_EQ(button->font(), dialog.lblAggiunta->font()) << button->objectName().toStdString();
 }
