@@ -3,6 +3,7 @@
 #include "DdtWindowTest.h"
 
 #include "core/common/Clock.h"
+#include "core/common/Numbers.h"
 #include "core/ddt/DdtRecord.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
@@ -184,6 +185,60 @@ TEST_F(DdtWindow, SaveStopsAtTheFirstMissingFieldInItsSection)
     click("cmdSalva");
     EXPECT_TRUE(control("panCondizioni")->isVisible());
     EXPECT_EQ(focused(), QStringLiteral("txtCausale"));
+}
+
+// A line too large for its stored fields is refused where the totals are computed, and the save
+// then stores what the window shows: never an amount cut at its field.
+TEST_F(DdtWindow, TheLargestLineIsRefusedAndTheSaveStoresWhatTheWindowShows)
+{
+    const QString refused = QStringLiteral("Attenzione: l'importo della linea 01 è troppo grande per essere registrato."
+                                           "\n\r\n\rRidurre la quantità o il prezzo unitario.");
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    control<ComboEdit>("txtPercIva01")->setText(QStringLiteral("22,00"));
+    click("btnCalcolaTotFattura");
+    ASSERT_EQ(text("lblTotFattura"), QStringLiteral("24,40"));
+
+    for (const auto& [field, typed] : {std::pair{"txtQuant01", "99999999"}, std::pair{"txtPrezzoUni01", "999999999999999"}}) {
+        setText(QLatin1String(field), QString());
+        typeInto(QLatin1String(field), QLatin1String(typed));
+    }
+    control("txtDescBene01")->setFocus(Qt::TabFocusReason); // the price's exit rule
+    // The offsets of line 01 and the totals in the record, and the controls they come from.
+    const std::pair<const char*, int> fields[] = {
+        {"txtQuant01", 4262},       {"txtPrezzoUni01", 17262},  {"txtImponibile01", 18512}, {"txtPrezzoTot01", 19762},
+        {"lblAllImponibile", 20562}, {"lblAllImposta", 20578}, {"lblTotFattura", 20594},
+    };
+    QStringList before;
+    for (const auto& [name, offset] : fields)
+        before << text(QLatin1String(name));
+    platform.dialogs.answer(Answer::Ok);
+    click("btnCalcolaTotFattura");
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{refused});
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    QStringList after;
+    for (const auto& [name, offset] : fields)
+        after << text(QLatin1String(name));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(text("txtQuant01"), QStringLiteral("99999999,00"));
+
+    platform.dialogs.answer(Answer::Ok);
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({refused, refused, kAppended}));
+    const QByteArray file = archive();
+    ASSERT_EQ(file.size(), kRecord);
+    // The computed amounts byte for byte; the typed quantity and price lose only the zeros their
+    // field has no room for.
+    for (const auto& [name, offset] : fields) {
+        const QString stored = QString::fromLatin1(Stored(file, 0, offset));
+        const QString shown = text(QLatin1String(name));
+        if (offset >= 18512)
+            EXPECT_EQ(stored, shown) << name;
+        else
+            EXPECT_EQ(TextToExtended(stored), TextToExtended(shown)) << name;
+    }
 }
 
 TEST_F(DdtWindow, BrowsingShowsEveryStoredValueExactly)

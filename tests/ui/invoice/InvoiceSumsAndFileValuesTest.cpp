@@ -1,0 +1,422 @@
+// What the invoice window declares and stores, pressed as a clerk presses it: a line is summed into
+// one VAT row however the rates are set, the data check refuses a value the exchange system's
+// schema would refuse (typed or kept in a stored record) and writes no file, and an amount too
+// large for its field is refused where it is computed, so the record holds what the window shows.
+// The written XML and the archive's bytes are read back on their own.
+#include "InvoiceWindowTestSupport.h"
+
+#include "core/common/Numbers.h"
+#include "support/XmlLint.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/LineEdit.h"
+#include "ui/invoice/AliquoteIva.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowTest;
+using tavorin::testing::ExchangeSystemRules;
+using tavorin::testing::type;
+using tavorin::testing::XmlLint;
+using Answer = tavorin::Dialogs::Answer;
+using Kind = tavorin::Dialogs::Kind;
+
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QString kSuccess = S("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML.");
+const QString kAppended = S("La scheda corrente è stata inserita in archivio.");
+
+// The archive record's fields these tests read, as the file lays them out: offset of the length
+// byte, then the text.
+constexpr int kRecord = 21676;
+struct StoredAt {
+    const char* control;
+    int offset;
+};
+const StoredAt kData{"txtData", 62};
+const StoredAt kNumeroDdt{"txtNumeroDDT", 2355};
+const StoredAt kDataDdt{"txtDataDDT", 2376};
+const StoredAt kLineOneAndTotals[] = {
+    {"txtQuant01", 2638},       {"txtPrezzoUni01", 15638},   {"txtImponibile01", 16888}, {"txtPrezzoTot01", 18138},
+    {"lblAllImponibile", 18938}, {"lblAllImposta", 18954},   {"lblTotFattura", 18970},
+};
+
+QByteArray Stored(const QByteArray& record, int offset) { return record.mid(offset + 1, quint8(record.at(offset))); }
+void Put(QByteArray& record, int offset, const QByteArray& text)
+{
+    record[offset] = char(text.size());
+    record.replace(offset + 1, text.size(), text);
+}
+
+// An invoice that passes the data check (the issuer named by its company name), whose one goods
+// line the tests complete.
+const std::pair<const char*, const char*> kInvoice[] = {
+    {"txtNumero", "00042"},
+    {"txtData", "05/03/2019"},
+    {"txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l."},
+    {"txtIdCodiceDitta", "01234567890"},
+    {"txtCodFiscDitta", "01234567890"},
+    {"txtIndirizzoDitta", "Via Atenea 12"},
+    {"txtComuneDitta", "Agrigento"},
+    {"txtCapDitta", "92100"},
+    {"txtProvDitta", "AG - Agrigento"},
+    {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."},
+    {"txtIdCodiceCliente", "09876543210"},
+    {"txtPecDest", "bianchi@pec.example.it"},
+    {"txtIndirizzoCliente", "Via Libertà 100"},
+    {"txtComuneCliente", "Palermo"},
+    {"txtCapCliente", "90143"},
+    {"txtQuant01", "1,00"},
+    {"txtDescBene01", "Trapano a percussione 800 W"},
+    {"txtPrezzoUni01", "40,00"},
+};
+
+// Each DatiRiepilogo of a written file as "rate taxable tax", and the document's total.
+struct WrittenSums {
+    QStringList rows;
+    QString total;
+};
+
+WrittenSums ReadSums(const QString& path)
+{
+    WrittenSums sums;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sums;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("DatiRiepilogo")) {
+            QStringList row;
+            while (xml.readNextStartElement()) {
+                const QString part = xml.name().toString();
+                const QString value = xml.readElementText();
+                if (part == QLatin1String("AliquotaIVA") || part == QLatin1String("ImponibileImporto")
+                    || part == QLatin1String("Imposta"))
+                    row << value;
+            }
+            sums.rows << row.join(QLatin1Char(' '));
+        } else if (xml.name() == QLatin1String("ImportoTotaleDocumento")) {
+            sums.total = xml.readElementText();
+        }
+    }
+    return sums;
+}
+
+class InvoiceSums : public InvoiceWindowTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowTest::SetUp();
+        ASSERT_TRUE(m_out.isValid());
+    }
+
+    void openInvoice()
+    {
+        open();
+        click("optDenominazioneDitta");
+        for (const auto& [name, value] : kInvoice)
+            setText(S(name), S(value));
+    }
+    // Picks item `row` of line 01's rate list with the mouse, as the clerk does.
+    void pickRate(int row)
+    {
+        clickTab("03");
+        auto* rate = control<ComboEdit>("txtPercIva01");
+        ASSERT_NE(rate, nullptr);
+        tavorin::testing::pickItem(rate, row);
+    }
+    // Clicks into an amount field, types as the keyboard does, and leaves it.
+    void typeAmount(const char* name, const char* typed)
+    {
+        auto* field = control<LineEdit>(S(name));
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        type(field, S(typed));
+        control("txtDescBene01")->setFocus(Qt::TabFocusReason);
+    }
+    // Presses a button with `answers` scripted for the boxes it brings up.
+    void press(const char* button, std::initializer_list<Answer> answers = {})
+    {
+        for (Answer a : answers)
+            platform.dialogs.answer(a);
+        click(S(button));
+    }
+    void dataCheck(std::initializer_list<Answer> answers = {Answer::Ok})
+    {
+        clickTab("05");
+        press("btnControlloDati", answers);
+    }
+    QString out(const char* name) const { return m_out.filePath(S(name)); }
+    QStringList filesWritten() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
+    QByteArray archive() const
+    {
+        QFile f(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeArchive(const QByteArray& bytes) const
+    {
+        QFile f(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    std::vector<std::pair<Kind, QString>> boxes() const
+    {
+        std::vector<std::pair<Kind, QString>> all;
+        for (const auto& s : platform.dialogs.shown())
+            all.emplace_back(s.kind, s.text);
+        return all;
+    }
+    QString applicationFocus() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+private:
+    QTemporaryDir m_out;
+};
+
+// --- One row per rate ----------------------------------------------------------------------------
+
+// Two configured rates that come out as one text, set as the shop sets them.
+struct EqualRatesCase {
+    const char* name;
+    const char* settings; // the settings file as laid on the disk; none: set in the VAT-rate window
+    QStringList stored; // the three rates in the settings file
+    const char* rate;   // the text both rows show and the line takes
+    const char* tax;
+    const char* total;
+};
+
+// "Impostazione aliquote IVA": rate 1 cleared (kept as 0,00, which reads as its default 22,00) and
+// 22 typed as rate 2.
+void ClearRateOneAndType22AsRateTwo()
+{
+    TfrmAliquoteIva rates;
+    rates.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rates));
+    const auto retype = [&](int index, const QString& text) {
+        LineEdit* edit = rates.rate(index);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        type(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    retype(0, QString());
+    retype(1, QStringLiteral("22"));
+    rates.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    EXPECT_FALSE(rates.isVisible());
+}
+
+const EqualRatesCase kEqualRates[] = {
+    {"RatesWindowClearedRateOne", nullptr, {"0,00", "22,00", "5,00"}, "22,00", "8,80", "48,80"},
+    {"SettingsFileWithTwiceTen", "[Aliquote IVA]\r\nAliquota 1=10,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n",
+     {"10,00", "10,00", "5,00"}, "10,00", "4,00", "44,00"},
+};
+
+class EqualRates : public InvoiceSums, public ::testing::WithParamInterface<EqualRatesCase> {};
+
+TEST_P(EqualRates, TheLineIsSummedAndDeclaredOnceAndStoredAsShown)
+{
+    const EqualRatesCase& c = GetParam();
+    if (c.settings)
+        writeSettings(c.settings);
+    else
+        ClearRateOneAndType22AsRateTwo();
+    EXPECT_EQ(QStringList({setting("Aliquote IVA", "Aliquota 1"), setting("Aliquote IVA", "Aliquota 2"),
+                           setting("Aliquote IVA", "Aliquota 3")}),
+              c.stored);
+    openInvoice();
+    pickRate(1); // the second rate of the list, the one just set equal to the first
+    ASSERT_EQ(text("txtPercIva01"), S(c.rate));
+
+    clickTab("04");
+    press("btnRiepilogo");
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+    EXPECT_EQ(text("repIva01"), S(c.rate));
+    EXPECT_EQ(text("repImponibile01"), QStringLiteral("40,00"));
+    EXPECT_EQ(text("repImposta01"), S(c.tax));
+    EXPECT_EQ(text("repImponibile02"), QString());
+    EXPECT_EQ(text("repImposta02"), QString());
+    EXPECT_EQ(text("txtTotImponibile"), QStringLiteral("40,00"));
+    EXPECT_EQ(text("txtTotImposta"), S(c.tax));
+    EXPECT_EQ(text("txtTotDocumento"), S(c.total));
+
+    dataCheck();
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
+    const QString path = out("IT01234567890_00042.xml");
+    platform.dialogs.answerFile(path);
+    press("btnCreaXML");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{kSuccess}); // written without a word
+    EXPECT_EQ(XmlLint(path), QString());
+    EXPECT_EQ(ExchangeSystemRules(path), QString());
+    const WrittenSums written = ReadSums(path);
+    const QString xmlRate = S(c.rate).replace(QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(written.rows, QStringList{xmlRate + QStringLiteral(" 40.00 ") + S(c.tax).replace(QLatin1Char(','), QLatin1Char('.'))});
+    EXPECT_EQ(written.total, S(c.total).replace(QLatin1Char(','), QLatin1Char('.')));
+
+    // The record keeps the totals the window shows.
+    press("cmdSalva", {Answer::Ok});
+    const QByteArray record = archive();
+    ASSERT_EQ(record.size(), kRecord);
+    EXPECT_EQ(Stored(record, 18938), QByteArray("40,00"));
+    EXPECT_EQ(Stored(record, 18954), S(c.tax).toLatin1());
+    EXPECT_EQ(Stored(record, 18970), S(c.total).toLatin1());
+}
+
+INSTANTIATE_TEST_SUITE_P(InvoiceWindow, EqualRates, ::testing::ValuesIn(kEqualRates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Values the schema refuses ------------------------------------------------------------------
+
+// A value the file may not carry, typed into the window or kept in a stored record that the window
+// cannot edit: the data check stops on its field.
+struct RefusedValueCase {
+    const char* name;
+    const char* typedField; // typed into this field, or
+    const char* typed;
+    std::vector<std::pair<StoredAt, const char*>> stored; // laid into the stored record's bytes
+    const char* message;
+    const char* section; // the section shown afterwards
+    const char* focus;
+};
+
+const QString kFromTheRecord = S("\n\r\n\rIl dato proviene dalla scheda archiviata o dalle impostazioni e nella "
+                                 "finestra non si scrive a mano: sceglierla di nuovo con il calendario.");
+
+const RefusedValueCase kRefusedValues[] = {
+    {"OneDigitCustomerPostcode", "txtCapCliente", "2", {},
+     "Attenzione: il campo \"CAP\" del cliente deve essere composto da 5 cifre.", "02", "txtCapCliente"},
+    // Both dates damaged: the document's date is the first the check meets.
+    {"StoredDateOf31April", nullptr, nullptr,
+     {{kData, "31/04/2019"}, {kNumeroDdt, "DDT12"}, {kDataDdt, "29/02/2019"}},
+     "Attenzione: il campo \"Data emissione\" deve contenere una data esistente, non anteriore al 01/01/1970, "
+     "nella forma gg/mm/aaaa.",
+     "05", "txtData"},
+    {"StoredDdtDateOf29February2019", nullptr, nullptr, {{kNumeroDdt, "DDT12"}, {kDataDdt, "29/02/2019"}},
+     "Attenzione: il campo \"Data DDT\" deve contenere una data esistente nella forma gg/mm/aaaa.", "06",
+     "txtDataDDT"},
+};
+
+class RefusedValue : public InvoiceSums, public ::testing::WithParamInterface<RefusedValueCase> {};
+
+TEST_P(RefusedValue, StopsTheDataCheckOnItsFieldAndNoFileIsWritten)
+{
+    const RefusedValueCase& c = GetParam();
+    openInvoice();
+    pickRate(0);
+    QString expected = S(c.message);
+    if (c.typedField) {
+        clickTab("02");
+        auto* field = control<LineEdit>(S(c.typedField));
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        type(field, S(c.typed));
+        EXPECT_EQ(field->text(), S(c.typed));
+    } else {
+        // The invoice as saved, then its record's bytes damaged on the disk and browsed to.
+        press("cmdSalva", {Answer::Ok});
+        QByteArray record = archive();
+        ASSERT_EQ(record.size(), kRecord);
+        for (const auto& [field, bytes] : c.stored)
+            Put(record, field.offset, QByteArray(bytes));
+        writeArchive(record);
+        press("cmdNuovo");
+        press("cmdPrimo");
+        for (const auto& [field, bytes] : c.stored)
+            ASSERT_EQ(text(S(field.control)), S(bytes));
+        expected += kFromTheRecord;
+        platform.dialogs = {};
+    }
+
+    dataCheck({Answer::Ok});
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u); // the warning, no success
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text, expected);
+    EXPECT_TRUE(control(QStringLiteral("panSezione") + S(c.section))->isVisible());
+    EXPECT_EQ(applicationFocus(), S(c.focus));
+    EXPECT_FALSE(control("btnCreaXML")->isEnabled());
+    press("btnCreaXML"); // a disabled button writes nothing
+    EXPECT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(filesWritten().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InvoiceWindow, RefusedValue, ::testing::ValuesIn(kRefusedValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Amounts that fit their fields --------------------------------------------------------------
+
+TEST_F(InvoiceSums, TheLargestLineIsRefusedWhereItIsComputedAndTheRecordHoldsWhatTheWindowShows)
+{
+    const QString refused = S("Attenzione: l'importo della linea 01 è troppo grande per essere registrato."
+                              "\n\r\n\rRidurre la quantità o il prezzo unitario.");
+    openInvoice();
+    pickRate(0);
+    press("btnCalcolaTotFattura");
+    ASSERT_EQ(text("txtImponibile01"), QStringLiteral("40,00"));
+    ASSERT_EQ(text("lblTotFattura"), QStringLiteral("48,80"));
+
+    typeAmount("txtQuant01", "99999999");
+    typeAmount("txtPrezzoUni01", "999999999999999");
+    // Typing made the line's results stale; the refused computation leaves every text as it was.
+    const char* const line[] = {"txtQuant01", "txtPrezzoUni01", "txtImponibile01", "txtPrezzoTot01",
+                                "lblAllImponibile", "lblAllImposta", "lblTotFattura"};
+    QStringList before;
+    for (const char* name : line)
+        before << text(S(name));
+    press("btnCalcolaTotFattura", {Answer::Ok});
+    EXPECT_EQ(boxes(), (std::vector<std::pair<Kind, QString>>{{Kind::Warning, refused}}));
+    QStringList after;
+    for (const char* name : line)
+        after << text(S(name));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(text("txtQuant01"), QStringLiteral("99999999,00"));
+    EXPECT_EQ(text("txtPrezzoUni01"), QStringLiteral("999999999999999,00"));
+
+    // The data check refuses it on the line too, and enables no file.
+    platform.dialogs = {};
+    dataCheck();
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{refused});
+    EXPECT_TRUE(control("panSezione03")->isVisible());
+    EXPECT_EQ(applicationFocus(), QStringLiteral("txtQuant01"));
+    EXPECT_FALSE(control("btnCreaXML")->isEnabled());
+
+    // "Salva" computes again, is refused again, and stores the window as it stands.
+    platform.dialogs = {};
+    press("cmdSalva", {Answer::Ok, Answer::Ok});
+    EXPECT_EQ(boxes(), (std::vector<std::pair<Kind, QString>>{{Kind::Warning, refused}, {Kind::Information, kAppended}}));
+    const QByteArray record = archive();
+    ASSERT_EQ(record.size(), kRecord);
+    // The computed amounts byte for byte; the typed quantity and price lose only the zeros their
+    // field has no room for, never a digit of their value.
+    for (const StoredAt& field : kLineOneAndTotals) {
+        const QString stored = QString::fromLatin1(Stored(record, field.offset));
+        const QString shown = text(S(field.control));
+        if (QLatin1String(field.control).startsWith(QLatin1String("lbl")) || QLatin1String(field.control).startsWith(QLatin1String("txtImponibile"))
+            || QLatin1String(field.control).startsWith(QLatin1String("txtPrezzoTot"))) {
+            EXPECT_EQ(stored, shown) << field.control;
+            EXPECT_FALSE(stored.contains(QLatin1Char('E'))) << field.control;
+        }
+        else
+            EXPECT_EQ(TextToExtended(stored), TextToExtended(shown)) << field.control;
+    }
+
+    // Browsed back, the stored invoice shows what the record holds.
+    press("cmdNuovo");
+    press("cmdPrimo");
+    for (const StoredAt& field : kLineOneAndTotals)
+        EXPECT_EQ(text(S(field.control)), QString::fromLatin1(Stored(record, field.offset))) << field.control;
+}
+
+} // namespace
