@@ -108,4 +108,32 @@ QString ExchangeSystemRules(const QString& file)
     return broken.join(QLatin1Char('\n'));
 }
 
+WrittenSums ReadWrittenSums(const QString& path)
+{
+    WrittenSums sums;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sums;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("DatiRiepilogo")) {
+            QStringList row;
+            while (xml.readNextStartElement()) {
+                const QString part = xml.name().toString();
+                const QString value = xml.readElementText();
+                if (part == QLatin1String("AliquotaIVA") || part == QLatin1String("ImponibileImporto")
+                    || part == QLatin1String("Imposta"))
+                    row << value;
+            }
+            sums.rows << row.join(QLatin1Char(' '));
+        } else if (xml.name() == QLatin1String("ImportoTotaleDocumento")) {
+            sums.total = xml.readElementText();
+        }
+    }
+    return sums;
+}
+
 } // namespace tavorin::testing

@@ -1,6 +1,7 @@
 #pragma once
 // The FatturaPA checks that the tests run on the XML files the program writes.
 #include <QString>
+#include <QStringList>
 
 namespace tavorin::testing {
 
@@ -17,5 +18,13 @@ QString XmlLint(const QString& file, bool withSchema = true);
 // euro; each line's total is its price times its quantity less its discount within a cent. Empty when
 // the file keeps them all, otherwise one line per broken rule.
 QString ExchangeSystemRules(const QString& file);
+
+// The amounts of a written invoice file: each DatiRiepilogo as "rate taxable tax" and the
+// document's total, as the file holds them.
+struct WrittenSums {
+    QStringList rows;
+    QString total;
+};
+WrittenSums ReadWrittenSums(const QString& file);
 
 } // namespace tavorin::testing

@@ -63,42 +63,6 @@ protected:
     }
 };
 
-// The amounts of the written document: the total and each summary row's rate, taxable amount and tax.
-struct XmlTotals {
-    QString documentTotal;
-    QStringList summaryRows; // "rate taxable tax"
-};
-
-XmlTotals ReadTotals(const QString& path)
-{
-    XmlTotals totals;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return totals;
-    QXmlStreamReader xml(&file);
-    QString rate, taxable;
-    bool inSummary = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("DatiRiepilogo"))
-                inSummary = true;
-            else if (name == QLatin1String("ImportoTotaleDocumento"))
-                totals.documentTotal = xml.readElementText();
-            else if (inSummary && name == QLatin1String("AliquotaIVA"))
-                rate = xml.readElementText();
-            else if (inSummary && name == QLatin1String("ImponibileImporto"))
-                taxable = xml.readElementText();
-            else if (inSummary && name == QLatin1String("Imposta"))
-                totals.summaryRows << rate + QLatin1Char(' ') + taxable + QLatin1Char(' ') + xml.readElementText();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("DatiRiepilogo")) {
-            inSummary = false;
-        }
-    }
-    return totals;
-}
-
 QString Xml(const QString& amount) { return QString(amount).replace(QLatin1Char(','), QLatin1Char('.')); }
 
 TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
@@ -199,9 +163,9 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(XmlLint(path), QString());
     EXPECT_EQ(ExchangeSystemRules(path), QString());
-    const XmlTotals written = ReadTotals(path);
-    EXPECT_EQ(written.documentTotal, Xml(text("txtTotDocumento")));
-    EXPECT_EQ(written.summaryRows,
+    const WrittenSums written = ReadWrittenSums(path);
+    EXPECT_EQ(written.total, Xml(text("txtTotDocumento")));
+    EXPECT_EQ(written.rows,
               QStringList({Xml(text("repIva01") + QLatin1Char(' ') + text("repImponibile01") + QLatin1Char(' ')
                                + text("repImposta01")),
                            Xml(text("repIva02") + QLatin1Char(' ') + text("repImponibile02") + QLatin1Char(' ')

@@ -22,6 +22,8 @@ using tavorin::testing::InvoiceWindowTest;
 using tavorin::testing::ExchangeSystemRules;
 using tavorin::testing::type;
 using tavorin::testing::XmlLint;
+using tavorin::testing::ReadWrittenSums;
+using tavorin::testing::WrittenSums;
 using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
 
@@ -76,40 +78,6 @@ const std::pair<const char*, const char*> kInvoice[] = {
     {"txtDescBene01", "Trapano a percussione 800 W"},
     {"txtPrezzoUni01", "40,00"},
 };
-
-// Each DatiRiepilogo of a written file as "rate taxable tax", and the document's total.
-struct WrittenSums {
-    QStringList rows;
-    QString total;
-};
-
-WrittenSums ReadSums(const QString& path)
-{
-    WrittenSums sums;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return sums;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("DatiRiepilogo")) {
-            QStringList row;
-            while (xml.readNextStartElement()) {
-                const QString part = xml.name().toString();
-                const QString value = xml.readElementText();
-                if (part == QLatin1String("AliquotaIVA") || part == QLatin1String("ImponibileImporto")
-                    || part == QLatin1String("Imposta"))
-                    row << value;
-            }
-            sums.rows << row.join(QLatin1Char(' '));
-        } else if (xml.name() == QLatin1String("ImportoTotaleDocumento")) {
-            sums.total = xml.readElementText();
-        }
-    }
-    return sums;
-}
 
 class InvoiceSums : public InvoiceWindowTest {
 protected:
@@ -260,7 +228,7 @@ TEST_P(EqualRates, TheLineIsSummedAndDeclaredOnceAndStoredAsShown)
     EXPECT_EQ(platform.dialogs.texts(), QStringList{kSuccess}); // written without a word
     EXPECT_EQ(XmlLint(path), QString());
     EXPECT_EQ(ExchangeSystemRules(path), QString());
-    const WrittenSums written = ReadSums(path);
+    const WrittenSums written = ReadWrittenSums(path);
     const QString xmlRate = S(c.rate).replace(QLatin1Char(','), QLatin1Char('.'));
     EXPECT_EQ(written.rows, QStringList{xmlRate + QStringLiteral(" 40.00 ") + S(c.tax).replace(QLatin1Char(','), QLatin1Char('.'))});
     EXPECT_EQ(written.total, S(c.total).replace(QLatin1Char(','), QLatin1Char('.')));
