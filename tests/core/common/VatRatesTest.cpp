@@ -2,6 +2,7 @@
 #include "core/common/VatRates.h"
 
 #include "core/common/IniFile.h"
+#include "support/SettingsFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,34 +10,14 @@
 
 using namespace tavorin;
 
-namespace {
-
-class SettingsFile : public testing::Test {
-protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
-    void write(const QByteArray& bytes)
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray contents() const
-    {
-        QFile f(path());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    QTemporaryDir m_dir;
-};
-
-} // namespace
+using tavorin::testing::SettingsFile;
 
 struct StoredRatesCase {
     const char* file;
     VatRates configured;
 };
 
-class ConfiguredRates : public SettingsFile, public testing::WithParamInterface<StoredRatesCase> {};
+class ConfiguredRates : public SettingsFile, public ::testing::WithParamInterface<StoredRatesCase> {};
 
 TEST_P(ConfiguredRates, BlankOrZeroStandsForTheDefaultOfItsPlace)
 {
@@ -46,7 +27,7 @@ TEST_P(ConfiguredRates, BlankOrZeroStandsForTheDefaultOfItsPlace)
     EXPECT_EQ(ReadConfiguredVatRates(ini), GetParam().configured);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ConfiguredRates, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Files, ConfiguredRates, ::testing::Values(
     StoredRatesCase{nullptr, {"22,00", "10,00", "5,00"}},
     StoredRatesCase{"[Aliquote IVA]\r\nAliquota 1=0,00\r\nAliquota 2=4,00\r\nAliquota 3=\r\n", {"22,00", "4,00", "5,00"}},
     StoredRatesCase{"[aliquote iva]\r\naliquota 3=  0,00 \r\naliquota 1=21,00\r\n", {"21,00", "10,00", "5,00"}},
@@ -57,14 +38,14 @@ struct StoreCase {
     VatRates stored;
 };
 
-class RatesToStore : public testing::TestWithParam<StoreCase> {};
+class RatesToStore : public ::testing::TestWithParam<StoreCase> {};
 
 TEST_P(RatesToStore, TwoEqualRatesGiveTheDefaults)
 {
     EXPECT_EQ(VatRatesToStore(GetParam().typed), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, ::testing::Values(
     StoreCase{{"22,00", "10,00", "4,00"}, {"22,00", "10,00", "4,00"}},
     StoreCase{{" 21,00", "10,00 ", "4,00"}, {"21,00", "10,00", "4,00"}},
     StoreCase{{"22,00", "22,00", "4,00"}, {"22,00", "10,00", "5,00"}},
@@ -84,14 +65,14 @@ TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
     EXPECT_EQ(ReadConfiguredVatRates(ini), (VatRates{"21,00", "10,00", "4,00"}));
 }
 
-class RateExit : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+class RateExit : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(RateExit, GivesTwoDecimalsOrZero)
 {
     EXPECT_EQ(VatRateFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RateExit, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Texts, RateExit, ::testing::Values(
     std::pair{"22", "22,00"}, std::pair{"4,5", "4,50"}, std::pair{",5", "0,50"}, std::pair{"10,", "10,00"},
     std::pair{"3,456", "3,46"}, std::pair{"", "0,00"}, std::pair{"   ", "0,00"}, std::pair{"1,2,3", "0,00"},
     std::pair{"4.5", "0,00"}));

@@ -2,6 +2,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/IniFile.h"
+#include "support/SettingsFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,27 +10,7 @@
 
 using namespace tavorin;
 
-namespace {
-
-class SettingsFile : public testing::Test {
-protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
-    void write(const QByteArray& bytes)
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray contents() const
-    {
-        QFile f(path());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    QTemporaryDir m_dir;
-};
-
-} // namespace
+using tavorin::testing::SettingsFile;
 
 // --- Issuer data
 
@@ -53,7 +34,7 @@ TEST_F(SettingsFile, IssuerDataFillItsFieldsAndTheCompanyNameChoice)
     EXPECT_FALSE(form.checked("optCognomeDitta"));
 }
 
-class IssuerChoice : public SettingsFile, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+class IssuerChoice : public SettingsFile, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
 TEST_P(IssuerChoice, OnlyAffermativoAsWrittenChoosesTheCompanyName)
 {
@@ -66,7 +47,7 @@ TEST_P(IssuerChoice, OnlyAffermativoAsWrittenChoosesTheCompanyName)
     EXPECT_EQ(form.checked("optCognomeDitta"), !GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IssuerChoice, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, IssuerChoice, ::testing::Values(
     std::pair<const char*, bool>{"Affermativo", true},
     std::pair<const char*, bool>{"  Affermativo  ", true},
     std::pair<const char*, bool>{"affermativo", false},
@@ -127,14 +108,14 @@ TEST_F(SettingsFile, IssuerDataSurviveAWriteAndAReadAndLeaveOtherSectionsAlone)
 
 // --- Numbering start
 
-class StartExit : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+class StartExit : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(StartExit, GivesAWholeNumberOrOne)
 {
     EXPECT_EQ(NumberingStartFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StartExit, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Texts, StartExit, ::testing::Values(
     std::pair{"1", "1"}, std::pair{"007", "7"}, std::pair{"00012", "12"}, std::pair{"00000", "0"},
     std::pair{"", "1"}, std::pair{"  ", "1"}, std::pair{"abc", "1"}, std::pair{"1,5", "2"},
     std::pair{"99999", "99999"}));
