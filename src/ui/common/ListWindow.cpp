@@ -2,6 +2,7 @@
 
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/Platform.h"
@@ -101,9 +102,9 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     page->addWidget(m_list, 1);
 
     if (!options.pickHint.isEmpty())
-        page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo03"), options.pickHint, QColor(0xDC, 0x14, 0x3C)));
+        page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo03"), options.pickHint, theme::Attention));
     if (!options.countName.isEmpty()) {
-        m_countLabel = makeLabel(m_listPage, options.countName, QString(), QColor(0x00, 0x8B, 0x8B));
+        m_countLabel = makeLabel(m_listPage, options.countName, QString(), theme::Tally);
         m_countLabel->setFont(verdana(9, true));
         page->addWidget(m_countLabel);
     }

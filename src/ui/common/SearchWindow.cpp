@@ -6,6 +6,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -79,7 +80,7 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     page->addStretch(1);
     m_waiting = makeLine(m_filterPage, QStringLiteral("Ricerca schede in corso. Attendere..."), true);
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
-    m_waiting->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
     m_waiting->hide();
     page->addWidget(m_waiting);
 

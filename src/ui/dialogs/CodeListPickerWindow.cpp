@@ -2,6 +2,7 @@
 
 #include "ui/common/AppWindows.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/dialogs/ImpCondizioniPagamento.h"
 #include "ui/dialogs/ImpDivisa.h"
@@ -48,10 +49,10 @@ QPixmap bannerPicture(const QString& title, const QSize& size)
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, size.height());
-    band.setColorAt(0, QColor(0x42, 0x7A, 0xA8));
-    band.setColorAt(1, QColor(0x1B, 0x3A, 0x5C));
+    band.setColorAt(0, theme::picture::BannerTop);
+    band.setColorAt(1, theme::picture::BannerBottom);
     p.setBrush(band);
-    p.setPen(QPen(QColor(0xC8, 0xD6, 0xE3), 1));
+    p.setPen(QPen(theme::picture::BannerEdge, 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(size.height() * 2 / 5);
@@ -74,13 +75,13 @@ QPixmap magnifierPicture(const QSize& size)
     const QPointF centre(size.width() / 2.0 - radius * 0.35, size.height() / 2.0 - radius * 0.35);
     const QPointF handleStart = centre + QPointF(radius * 0.72, radius * 0.72);
     const QPointF handleEnd = centre + QPointF(radius * 1.75, radius * 1.75);
-    p.setPen(QPen(QColor(0x5A, 0x3A, 0x1A), radius * 0.45, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(theme::picture::MagnifierHandle, radius * 0.45, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(handleStart, handleEnd);
     QRadialGradient glass(centre, radius);
-    glass.setColorAt(0, QColor(0xE8, 0xF4, 0xFF));
-    glass.setColorAt(1, QColor(0x9C, 0xC8, 0xEE));
+    glass.setColorAt(0, theme::picture::MagnifierGlassCentre);
+    glass.setColorAt(1, theme::picture::MagnifierGlassEdge);
     p.setBrush(glass);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x48), radius * 0.22));
+    p.setPen(QPen(theme::picture::MagnifierRim, radius * 0.22));
     p.drawEllipse(centre, radius, radius);
     return picture;
 }
