@@ -8,9 +8,10 @@
 // ui/platform/ReportTheme.h, on the floor of the report layouts.
 //
 // The rule a file outside these two follows: no QColor built from numbers or a name, no colour
-// in a style sheet as "#RRGGBB" or rgb(), no Qt::GlobalColor other than Qt::white, Qt::black and
-// Qt::transparent, which stand for the plain white, black and "no colour" of the design (as does
-// an invalid QColor(): "no border", "no fill"). tests/scripts/check_colours.py enforces it.
+// in a style sheet as "#RRGGBB", rgb() or a colour name, no Qt::GlobalColor other than Qt::white,
+// Qt::black and Qt::transparent, which stand for the plain white, black and "no colour" of the
+// design (as does an invalid QColor(): "no border", "no fill"; "white" and "black" in a style
+// sheet likewise). scripts/check-colours.py enforces it (CTest runs it as ColourTheme).
 //
 // To add a colour: give it a name here for what it is used for (not for how it looks), in the
 // group it belongs to; when two uses share a value by chance but serve different ends, give each
