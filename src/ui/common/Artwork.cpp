@@ -38,10 +38,6 @@ QFont font(const char* family, qreal pixels, bool bold = true)
     return f;
 }
 
-const char* const Sans = "DejaVu Sans";
-const char* const Display = "Liberation Sans";
-
-
 // A soft shadow under a shape: the shape drawn offset in translucent black.
 void shadow(QPainter& p, const QPainterPath& path, qreal dx = 3, qreal dy = 4)
 {
@@ -289,14 +285,14 @@ void paintInvoices(QPainter& p, const QColor& c)
     const QRectF page(86, 16, 104, 136);
     foldedSheet(p, page, 22, mix(picture::Ink, picture::Paper, 0.45));
     p.setPen(c.darker(130));
-    p.setFont(font(Display, 13));
+    p.setFont(font(picture::IllustrationDisplay, 13));
     p.drawText(QRectF(page.left() + 10, page.top() + 10, 66, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("FATTURA"));
     textLines(p, page.left() + 12, page.top() + 44, 12, {78, 62, 74, 50, 70}, mix(picture::Ink, picture::Paper, 0.62));
     line(p, QPointF(page.left() + 12, page.bottom() - 24), QPointF(page.right() - 12, page.bottom() - 24),
          mix(picture::Ink, picture::Paper, 0.3), 1.2);
     p.setPen(picture::Ink);
-    p.setFont(font(Sans, 13));
+    p.setFont(font(picture::IllustrationSans, 13));
     p.drawText(QRectF(page.left() + 10, page.bottom() - 22, page.width() - 20, 18), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8("€ 1.220,00"));
     // The XML label.
@@ -308,7 +304,7 @@ void paintInvoices(QPainter& p, const QColor& c)
     g.setColorAt(1, c.darker(125));
     p.fillPath(labelShape, g);
     p.setPen(picture::Paper);
-    p.setFont(font(Display, 22));
+    p.setFont(font(picture::IllustrationDisplay, 22));
     p.drawText(label, Qt::AlignCenter, QStringLiteral("XML"));
     // The arrow towards the exchange system.
     QPainterPath arrow;
@@ -341,7 +337,7 @@ void paintDelivery(QPainter& p, const QColor& c)
     p.drawPath(cargoShape);
     p.fillRect(QRectF(cargo.left() + 1, cargo.top() + 50, cargo.width() - 2, 12), c);
     p.setPen(c.darker(150));
-    p.setFont(font(Display, 22));
+    p.setFont(font(picture::IllustrationDisplay, 22));
     p.drawText(QRectF(cargo.left(), cargo.top() + 8, cargo.width(), 36), Qt::AlignCenter, QStringLiteral("DDT"));
     QPainterPath cab;
     cab.moveTo(192, 126);
@@ -461,7 +457,7 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label)
     p.fillPath(shape, g);
     p.setPen(QPen(alpha(picture::Paper, 90), 1));
     p.drawLine(QPointF(bar.left() + 8, bar.top() + 1.5), QPointF(bar.right() - 8, bar.top() + 1.5));
-    QFont f = font(Sans, 14);
+    QFont f = font(picture::IllustrationSans, 14);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
     QFontMetricsF metrics(f);
     while (metrics.horizontalAdvance(label) > bar.width() - 44 && f.pixelSize() > 8) {
@@ -506,7 +502,7 @@ void PaintMark(QPainter& p, const QRectF& r)
     corner.closeSubpath();
     p.drawPath(corner);
     p.setPen(picture::Navy);
-    p.setFont(font(Display, 28));
+    p.setFont(font(picture::IllustrationDisplay, 28));
     p.drawText(page.adjusted(0, 5, 0, 0), Qt::AlignCenter, QStringLiteral("T"));
     p.setPen(Qt::NoPen);
     p.setBrush(picture::Gold);
@@ -519,7 +515,7 @@ void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool ligh
     const Design design(p, r, QSizeF(360, 90));
     const QColor main = light ? picture::Paper : picture::Navy;
     const QColor second = light ? alpha(picture::Paper, 215) : mix(picture::Ink, picture::Paper, 0.25);
-    QFont big = font(Display, 54);
+    QFont big = font(picture::IllustrationDisplay, 54);
     big.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     p.setFont(big);
     if (light) {
@@ -533,7 +529,7 @@ void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool ligh
     g.setColorAt(0, picture::Gold);
     g.setColorAt(1, alpha(picture::Gold, 0));
     p.fillRect(QRectF(2, 62, width + 60, 3), g);
-    QFont small = font(Sans, subtitlePixels, subtitlePixels > 15);
+    QFont small = font(picture::IllustrationSans, subtitlePixels, subtitlePixels > 15);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(small);
     p.setPen(second);
@@ -551,7 +547,7 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text)
     g.setColorAt(0.85, alpha(picture::Navy, 200));
     g.setColorAt(1, alpha(picture::Navy, 0));
     p.fillRect(r, g);
-    QFont f = font(Sans, std::max<qreal>(8, r.height() * 0.42));
+    QFont f = font(picture::IllustrationSans, std::max<qreal>(8, r.height() * 0.42));
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     while (QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.9 && f.pixelSize() > 7)
         f.setPixelSize(f.pixelSize() - 1);
@@ -581,7 +577,7 @@ void PaintWebBar(QPainter& p, const QRectF& r, const QString& address)
             shown = shown.mid(static_cast<int>(qstrlen(prefix)));
     while (shown.endsWith(QLatin1Char('/')))
         shown.chop(1);
-    QFont f = font(Sans, 15);
+    QFont f = font(picture::IllustrationSans, 15);
     QFontMetricsF metrics(f);
     while (metrics.horizontalAdvance(shown) > bar.width() - 60 && f.pixelSize() > 8) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -596,7 +592,7 @@ void PaintCommand(QPainter& p, const QRectF& r, const Paint& icon, const QString
 {
     const Design design(p, r, QSizeF(72, 84));
     icon(p, QRectF(8, 0, 56, 56));
-    p.setFont(font(Sans, 12));
+    p.setFont(font(picture::IllustrationSans, 12));
     p.setPen(alpha(Qt::black, 110));
     p.drawText(QRectF(1, 61, 72, 20), Qt::AlignCenter, caption);
     p.setPen(picture::Paper);
@@ -667,7 +663,7 @@ void PaintGuide(QPainter& p, const QRectF& r)
     p.fillPath(shape, g);
     p.fillRect(QRectF(14, 6, 3, 50), alpha(Qt::black, 50));
     p.setPen(picture::Paper);
-    p.setFont(font(Display, 32));
+    p.setFont(font(picture::IllustrationDisplay, 32));
     p.drawText(cover.adjusted(4, 0, 0, 0), Qt::AlignCenter, QStringLiteral("?"));
 }
 
@@ -794,7 +790,7 @@ void PaintPdf(QPainter& p, const QRectF& r)
     p.setBrush(picture::PdfBand);
     p.drawRoundedRect(band, 3, 3);
     p.setPen(picture::Paper);
-    p.setFont(font(Display, 13));
+    p.setFont(font(picture::IllustrationDisplay, 13));
     p.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
 }
 
@@ -807,7 +803,7 @@ void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString
     const QRectF iconBox(r.left() + h * 0.08, r.top() + h * 0.08, h * 0.84, h * 0.84);
     icon(p, iconBox);
     const qreal x = iconBox.right() + h * 0.25;
-    QFont f = font(Display, h * 0.36);
+    QFont f = font(picture::IllustrationDisplay, h * 0.36);
     QFontMetricsF metrics(f);
     while (metrics.horizontalAdvance(title) > r.right() - x - 4 && f.pixelSize() > 8) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -849,7 +845,7 @@ void PaintAboutPicture(QPainter& p, const QRectF& r)
         "scrivere all'indirizzo di posta elettronica",
         "qui sotto.",
     };
-    p.setFont(font(Sans, 14, false));
+    p.setFont(font(picture::IllustrationSans, 14, false));
     qreal y = panel.top() + 16;
     for (const char* text : lines) {
         p.setPen(alpha(picture::Paper, 235));
@@ -888,8 +884,8 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
         PaintIllustration(p, cell, areas[i]);
     }
 
-    const QFont heading = font(Sans, 13);
-    const QFont body = font(Sans, 13, false);
+    const QFont heading = font(picture::IllustrationSans, 13);
+    const QFont body = font(picture::IllustrationSans, 13, false);
     struct Credit {
         const char* role;
         const char* who;
@@ -912,7 +908,7 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
     }
 
     line(p, QPointF(34, 326), QPointF(591, 326), alpha(picture::Paper, 70), 1);
-    p.setFont(font(Sans, 12, false));
+    p.setFont(font(picture::IllustrationSans, 12, false));
     p.setPen(alpha(picture::Paper, 200));
     p.drawText(QRectF(34, 332, 557, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8("Fatture elettroniche XML, DDT, clienti, magazzino e scadenze in un solo programma."));

@@ -229,7 +229,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 {
     auto* label = new QLabel(caption, field->parentWidget());
     label->setObjectName(captionName);
-    label->setFont(LayoutFont("Verdana", 11, true));
+    label->setFont(theme::CaptionFont());
     label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
     label->adjustSize();
     label->setGeometry(place.x(), place.y() - 19, std::max(place.width(), label->width()), 17);

@@ -166,7 +166,7 @@ void GridExportWindow::buildStatusLine()
     m_status = new QLabel(m_options.statusText, bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, bar->width() - 24, bar->height());
-    m_status->setFont(LayoutFont("Tahoma", 12));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);

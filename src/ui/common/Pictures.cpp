@@ -173,7 +173,7 @@ void draw(QPainter& p, Picture picture)
         p.setPen(pen(picture::IconInk, 1.5));
         p.setBrush(picture::IconPale);
         p.drawRoundedRect(QRectF(3, 4, 26, 24), 4, 4);
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(15);
         p.setFont(f);
@@ -185,7 +185,7 @@ void draw(QPainter& p, Picture picture)
         p.setPen(Qt::NoPen);
         p.setBrush(picture::IconBlue);
         p.drawEllipse(QPointF(16, 16), 13, 13);
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(19);
         p.setFont(f);
@@ -319,7 +319,7 @@ void draw(QPainter& p, Picture picture)
         p.setPen(Qt::NoPen);
         p.setBrush(picture::IconRed);
         p.drawRect(QRectF(3, 14, 22, 10));
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(8);
         p.setFont(f);
@@ -346,7 +346,7 @@ void draw(QPainter& p, Picture picture)
         p.setPen(Qt::NoPen);
         p.setBrush(picture::IconGreen);
         p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(20);
         p.setFont(f);
@@ -441,7 +441,7 @@ QRectF sectionTitleRoom(const QRectF& area)
 // line or on two broken at a blank, so that the whole row reads in one size.
 int sectionTitlePixels(const QStringList& titles, const QSizeF& room)
 {
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(QString::fromLatin1(picture::IconLettering));
     f.setBold(true);
     for (int pixels = qRound(room.height() * 0.4); pixels > 7; --pixels) {
         f.setPixelSize(pixels);
@@ -494,7 +494,7 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(discRect);
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(QString::fromLatin1(picture::IconLettering));
     f.setBold(true);
     f.setPixelSize(qRound(disc * 0.55));
     p.setFont(f);

@@ -189,8 +189,22 @@ inline const QColor MonthColours[12] = {
     QColor(0xF0, 0xFB, 0xFF), QColor(0x87, 0xCE, 0xEB), QColor(0x80, 0x00, 0x00), QColor(0x00, 0x80, 0x00),
 };
 
+// ---- Fonts several windows share for one purpose ----
+// The caption over a field of a card or a document, and the headings of the invoice summary.
+QFont CaptionFont();
+// The text of a document's header fields (invoice, transport document).
+QFont DocumentFieldFont();
+// The status line of the documents and the spreadsheet exports.
+QFont StatusFont();
+
 // ---- Drawn pictures: one palette for the illustrations (Artwork) and the small pictures ----
 namespace picture {
+// The type of the illustrations' texts and of their large titles, and of the small pictures'
+// letters ("N.", "?", "%", "PDF").
+inline constexpr const char* IllustrationSans = "DejaVu Sans";
+inline constexpr const char* IllustrationDisplay = "Liberation Sans";
+inline constexpr const char* IconLettering = "Verdana";
+
 // Shared by every drawing.
 inline const QColor Ink = theme::Ink;     // text and dark strokes of the illustrations
 inline const QColor Paper(0xFF, 0xFF, 0xFF); // sheets, highlights, white text on a tile

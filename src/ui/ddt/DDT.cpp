@@ -133,14 +133,14 @@ LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int w
 
     auto* title = new QLabel(QString::fromUtf16(field.caption), parent);
     title->setObjectName(QStringLiteral("tit") + control.mid(3));
-    title->setFont(LayoutFont("Verdana", 11, true));
+    title->setFont(theme::CaptionFont());
     title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
     title->adjustSize();
     title->setGeometry(x, y - kCaptionGap, std::max(width, title->width()), 18);
 
     auto* edit = new LineEdit(control, parent);
     edit->setGeometry(x, y, width, kEditHeight);
-    edit->setFont(LayoutFont("Verdana", 12));
+    edit->setFont(theme::DocumentFieldFont());
     edit->setMaximumLength(field.width);
     FocusColouring(edit);
     switch (field.rule) {
@@ -289,7 +289,7 @@ void TfrmDDT::buildStatusLine()
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, 920, 34);
-    m_status->setFont(LayoutFont("Tahoma", 12));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
 }

@@ -198,7 +198,7 @@ void TfrmFattureXML::buildStatusLine()
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova fattura..."), bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, 780, 34);
-    m_status->setFont(LayoutFont("Tahoma", 12));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);

@@ -33,7 +33,7 @@ constexpr int kCaptionGap = 20;
 QLabel* caption(const QString& text, QWidget* parent, int x, int y, int width)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(LayoutFont("Verdana", 11, true));
+    label->setFont(theme::CaptionFont());
     label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
     label->adjustSize();
     label->setGeometry(x, y - kCaptionGap, std::max(width, label->width()), 18);
@@ -51,7 +51,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
 
     auto* edit = new LineEdit(control, parent);
     edit->setGeometry(x, y, width, kEditHeight);
-    edit->setFont(LayoutFont("Verdana", 12));
+    edit->setFont(theme::DocumentFieldFont());
     edit->setMaximumLength(field->maxLength == HeaderField::NoLimit ? 0 : field->maxLength);
     edit->setReadOnly(field->readOnly());
 

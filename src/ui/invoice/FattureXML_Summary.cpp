@@ -65,7 +65,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
 
     for (const SummaryColumn& c : kColumns) {
         auto* title = new QLabel(QString::fromUtf16(c.caption), table);
-        title->setFont(LayoutFont("Verdana", 11, true));
+        title->setFont(theme::CaptionFont());
         title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
         title->setGeometry(c.x, 6, c.width, 18);
     }
@@ -137,7 +137,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
     };
     for (const Total& t : totals) {
         auto* title = new QLabel(QString::fromUtf16(t.caption), panel);
-        title->setFont(LayoutFont("Verdana", 11, true));
+        title->setFont(theme::CaptionFont());
         title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
         title->setGeometry(t.x, 346, 190, 18);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
