@@ -9,16 +9,16 @@
 namespace tavorin::report::colours {
 
 // The printed cards (customer, article, diary): the title and foot bands, the captions' ground.
-inline const QColor CardBand(0xFF, 0x8C, 0x00);
-inline const QColor CardCaption(0x00, 0x80, 0x80);
+inline constexpr QColor CardBand(0xFF, 0x8C, 0x00);
+inline constexpr QColor CardCaption(0x00, 0x80, 0x80);
 // The title bar of a printed list.
-inline const QColor ListTitle(0x70, 0x80, 0x90);
+inline constexpr QColor ListTitle(0x70, 0x80, 0x90);
 // The printed documents (invoice summary, transport document): the heading bands, and the boxes of
 // the number, the date and the totals.
-inline const QColor DocumentHeading(0xE6, 0xE6, 0xFA);
-inline const QColor DocumentBox(0xF5, 0xF5, 0xDC);
+inline constexpr QColor DocumentHeading(0xE6, 0xE6, 0xFA);
+inline constexpr QColor DocumentBox(0xF5, 0xF5, 0xDC);
 // The transport document's warning line and its down-payment and balance texts.
-inline const QColor DocumentWarning(0xDC, 0x14, 0x3C);
-inline const QColor DocumentRemark(0xA5, 0x2A, 0x2A);
+inline constexpr QColor DocumentWarning(0xDC, 0x14, 0x3C);
+inline constexpr QColor DocumentRemark(0xA5, 0x2A, 0x2A);
 
 } // namespace tavorin::report::colours
