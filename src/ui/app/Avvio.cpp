@@ -8,6 +8,7 @@
 #include "ui/app/Info.h"
 #include "ui/app/Splash.h"
 #include "ui/app/TavorinApp.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -19,10 +20,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor HeaderTop(0x1F, 0x6F, 0xB2);
-const QColor HeaderBottom(0x0E, 0x3A, 0x66);
-const QColor GroundTop(0xF2, 0xF6, 0xFA);
-const QColor GroundBottom(0xD3, 0xDF, 0xEC);
 constexpr int HeaderDepth = 122; // design pixels of the title, down to the band
 constexpr int BandHeight = 34;
 
@@ -143,8 +140,8 @@ void TfrmAvvio::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const qreal scale = std::min(width() / qreal(DesignWidth), height() / qreal(DesignHeight));
     const int headerBottom = int((height() - DesignHeight * scale) / 2 + (HeaderDepth + BandHeight) * scale);
-    PaintVerticalGradient(painter, QRect(0, 0, width(), headerBottom), HeaderTop, HeaderBottom);
-    PaintVerticalGradient(painter, QRect(0, headerBottom, width(), height() - headerBottom), GroundTop, GroundBottom);
+    PaintVerticalGradient(painter, QRect(0, 0, width(), headerBottom), theme::HeaderTop, theme::HeaderBottom);
+    PaintVerticalGradient(painter, QRect(0, headerBottom, width(), height() - headerBottom), theme::MenuGroundTop, theme::MenuGroundBottom);
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -30,7 +31,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
 
     AddHeader(this, QStringLiteral("Autenticazione"), artwork::PaintPadlock, QStringLiteral("imgPadlock"));
 
-    const QColor crimson(0xDC, 0x14, 0x3C);
+    const QColor crimson = theme::Attention;
     AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 104, 12);
     AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 124, 12);
     AddLine(this, QStringLiteral("lblRigo03"),

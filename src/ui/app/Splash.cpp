@@ -5,6 +5,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/app/TavorinApp.h"
 #include "ui/common/LinkText.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -53,11 +54,11 @@ void TfrmSplash::setVisible(bool visible)
 void TfrmSplash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), Qt::white, QColor(0x24, 0x14, 0x0C));
+    PaintVerticalGradient(painter, rect(), Qt::white, theme::SplashGroundBottom);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath plate;
     plate.addRoundedRect(QRectF(Plate), 10, 10);
-    painter.fillPath(plate, QColor(0xFF, 0xFF, 0xFF, 225));
+    painter.fillPath(plate, theme::SplashPlate);
 }
 
 void TfrmSplash::lnkWebClick() { platform::shell().open(QString::fromLatin1(MakerWebSite)); }

@@ -3,6 +3,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -43,11 +44,11 @@ void AddHeader(QWidget* window, const QString& subtitle, const artwork::Paint& p
 
 void PaintHeaderBackground(QPainter& painter, const QRect& rect)
 {
-    PaintVerticalGradient(painter, QRect(rect.left(), rect.top(), rect.width(), HeaderHeight), QColor(0x1F, 0x6F, 0xB2),
-                          QColor(0x0E, 0x3A, 0x66));
-    PaintVerticalGradient(painter, rect.adjusted(0, HeaderHeight, 0, 0), QColor(0xF7, 0xFA, 0xFD),
-                          QColor(0xDC, 0xE6, 0xF0));
-    painter.fillRect(QRect(rect.left(), rect.top() + HeaderHeight, rect.width(), 3), QColor(0xF2, 0xB1, 0x34));
+    PaintVerticalGradient(painter, QRect(rect.left(), rect.top(), rect.width(), HeaderHeight), theme::HeaderTop,
+                          theme::HeaderBottom);
+    PaintVerticalGradient(painter, rect.adjusted(0, HeaderHeight, 0, 0), theme::ToolGroundTop,
+                          theme::ToolGroundBottom);
+    painter.fillRect(QRect(rect.left(), rect.top() + HeaderHeight, rect.width(), 3), theme::HeaderRule);
 }
 
 QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, int pixels, const QColor& colour)

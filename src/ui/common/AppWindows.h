@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/common/Artwork.h"
+#include "ui/common/Theme.h"
 
 #include <QColor>
 #include <QFont>
@@ -34,7 +35,7 @@ void PaintHeaderBackground(QPainter& painter, const QRect& rect);
 
 // A line of text across the window, centred, at `top`.
 QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, int pixels,
-                const QColor& colour = QColor(0x1C, 0x2A, 0x3A));
+                const QColor& colour = theme::Ink);
 // A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);
 QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry);

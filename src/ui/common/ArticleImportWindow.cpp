@@ -1,4 +1,5 @@
 #include "ui/common/ArticleImportWindow.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 
 #include "core/common/ListRules.h"
@@ -85,7 +86,8 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
         label->setObjectName(name);
         label->setFont(LayoutFont("Verdana", 12, true));
         label->setAlignment(alignment | Qt::AlignVCenter);
-        label->setStyleSheet(QStringLiteral("background-color: #DCE4EE; border: 1px solid #B0C4DE; padding: 2px 4px;"));
+        label->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2; padding: 2px 4px;")
+                                 .arg(theme::Css(theme::ListHeadingFill), theme::Css(theme::ListHeadingEdge)));
         label->setFixedHeight(28);
         return label;
     };
@@ -134,7 +136,8 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     auto* hint = new QLabel(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), listPage());
     hint->setFont(LayoutFont("Verdana", 12));
     hint->setStyleSheet(QStringLiteral("color: white; padding: 3px 4px;"
-                                       "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 black, stop:1 #7F7F7F);"));
+                                       "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 black, stop:1 %1);")
+                            .arg(theme::Css(theme::ListHintBottom)));
     auto* page = static_cast<QVBoxLayout*>(listPage()->layout());
     page->insertWidget(page->indexOf(list()), hint);
 

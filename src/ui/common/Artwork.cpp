@@ -1,5 +1,6 @@
 #include "ui/common/Artwork.h"
 #include "core/app/Contacts.h"
+#include "ui/common/Theme.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +12,8 @@
 #include <cmath>
 
 namespace tavorin::artwork {
+
+namespace picture = theme::picture;
 
 namespace {
 
@@ -35,24 +38,12 @@ QFont font(const char* family, qreal pixels, bool bold = true)
     return f;
 }
 
-const char* const Sans = "DejaVu Sans";
-const char* const Display = "Liberation Sans";
-
-const QColor Ink(0x1C, 0x2A, 0x3A);
-const QColor Paper(0xFF, 0xFF, 0xFF);
-const QColor Shade(0x00, 0x00, 0x00, 0x30);
-const QColor Navy(0x0E, 0x3A, 0x66);
-const QColor Blue(0x1F, 0x6F, 0xB2);
-const QColor Gold(0xF2, 0xB1, 0x34);
-const QColor Cardboard(0xD9, 0xA8, 0x6C);
-const QColor CardboardDark(0xB5, 0x83, 0x4B);
-
 // A soft shadow under a shape: the shape drawn offset in translucent black.
 void shadow(QPainter& p, const QPainterPath& path, qreal dx = 3, qreal dy = 4)
 {
     p.save();
     p.translate(dx, dy);
-    p.fillPath(path, Shade);
+    p.fillPath(path, picture::Shadow);
     p.restore();
 }
 
@@ -81,7 +72,7 @@ void person(QPainter& p, qreal cx, qreal top, qreal s, const QColor& colour)
     QPainterPath head;
     head.addEllipse(QPointF(cx, top + 22 * s), 17 * s, 17 * s);
     QPainterPath whole = body.united(head);
-    p.setPen(QPen(Paper, 3 * s));
+    p.setPen(QPen(picture::Paper, 3 * s));
     p.setBrush(colour);
     p.drawPath(whole);
 }
@@ -90,13 +81,13 @@ void person(QPainter& p, qreal cx, qreal top, qreal s, const QColor& colour)
 void box(QPainter& p, const QRectF& r)
 {
     const QPainterPath shape = rounded(r, 2);
-    p.setPen(QPen(CardboardDark, 1.5));
-    p.setBrush(Cardboard);
+    p.setPen(QPen(picture::CardboardEdge, 1.5));
+    p.setBrush(picture::Cardboard);
     p.drawPath(shape);
     p.fillRect(QRectF(r.center().x() - r.width() * 0.09, r.top(), r.width() * 0.18, r.height() * 0.45),
-               mix(Cardboard, Paper, 0.45));
+               mix(picture::Cardboard, picture::Paper, 0.45));
     p.fillRect(QRectF(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.3, r.height() * 0.16),
-               alpha(Paper, 200));
+               alpha(picture::Paper, 200));
 }
 
 void foldedSheet(QPainter& p, const QRectF& r, qreal fold, const QColor& edge)
@@ -104,14 +95,14 @@ void foldedSheet(QPainter& p, const QRectF& r, qreal fold, const QColor& edge)
     const QPainterPath page = SheetPath(r, fold);
     shadow(p, page);
     p.setPen(QPen(edge, 1.5));
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawPath(page);
     QPainterPath corner;
     corner.moveTo(r.right() - fold, r.top());
     corner.lineTo(r.right() - fold, r.top() + fold);
     corner.lineTo(r.right(), r.top() + fold);
     corner.closeSubpath();
-    p.setBrush(mix(edge, Paper, 0.6));
+    p.setBrush(mix(edge, picture::Paper, 0.6));
     p.drawPath(corner);
 }
 
@@ -139,16 +130,16 @@ void tick(QPainter& p, QPointF at, qreal s, const QColor& c)
 void tile(QPainter& p, const QRectF& r, const QColor& colour)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, mix(colour, Paper, 0.62));
-    g.setColorAt(1, mix(colour, Paper, 0.18));
+    g.setColorAt(0, mix(colour, picture::Paper, 0.62));
+    g.setColorAt(1, mix(colour, picture::Paper, 0.18));
     const QPainterPath shape = rounded(r, 14);
     p.fillPath(shape, g);
     p.save();
     p.setClipPath(shape);
     p.setPen(Qt::NoPen);
-    p.setBrush(alpha(Paper, 38));
+    p.setBrush(alpha(picture::Paper, 38));
     p.drawEllipse(QPointF(r.right() - 30, r.top() + 22), 70, 70);
-    p.setBrush(alpha(Paper, 26));
+    p.setBrush(alpha(picture::Paper, 26));
     p.drawEllipse(QPointF(r.left() + 20, r.bottom() + 10), 60, 60);
     p.restore();
     p.setPen(QPen(alpha(colour.darker(130), 120), 1.2));
@@ -163,18 +154,18 @@ void paintCustomers(QPainter& p, const QColor& c)
     const QPainterPath cardShape = rounded(card, 8);
     shadow(p, cardShape);
     p.setPen(QPen(c.darker(120), 1.5));
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawPath(cardShape);
     p.save();
     p.setClipPath(cardShape);
     p.fillRect(QRectF(card.left(), card.top(), card.width(), 20), c);
     p.restore();
     p.setPen(Qt::NoPen);
-    p.setBrush(mix(c, Paper, 0.55));
+    p.setBrush(mix(c, picture::Paper, 0.55));
     p.drawEllipse(QPointF(card.left() + 26, card.top() + 50), 14, 14);
-    textLines(p, card.left() + 50, card.top() + 40, 12, {70, 56, 74, 44}, mix(Ink, Paper, 0.6));
+    textLines(p, card.left() + 50, card.top() + 40, 12, {70, 56, 74, 44}, mix(picture::Ink, picture::Paper, 0.6));
     person(p, 92, 46, 1.0, c.darker(150));
-    person(p, 58, 60, 0.85, mix(c.darker(115), Paper, 0.15));
+    person(p, 58, 60, 0.85, mix(c.darker(115), picture::Paper, 0.15));
 }
 
 void paintWarehouse(QPainter& p, const QColor& c)
@@ -205,30 +196,30 @@ void paintInventory(QPainter& p, const QColor& c)
     const QPainterPath boardShape = rounded(board, 8);
     shadow(p, boardShape);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x8B, 0x6A, 0x4E));
+    p.setBrush(picture::ClipboardBoard);
     p.drawPath(boardShape);
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawRoundedRect(board.adjusted(9, 16, -9, -9), 3, 3);
-    p.setBrush(QColor(0xB0, 0xB6, 0xBE));
+    p.setBrush(picture::ClipboardClip);
     p.drawRoundedRect(QRectF(board.center().x() - 22, board.top() - 6, 44, 18), 5, 5);
-    p.setBrush(QColor(0x80, 0x88, 0x92));
+    p.setBrush(picture::ClipboardRivet);
     p.drawEllipse(QPointF(board.center().x(), board.top() - 1), 4, 4);
     for (int i = 0; i < 5; ++i) {
         const qreal y = board.top() + 44 + i * 20;
-        p.setPen(QPen(mix(Ink, Paper, 0.5), 1.4));
-        p.setBrush(Paper);
+        p.setPen(QPen(mix(picture::Ink, picture::Paper, 0.5), 1.4));
+        p.setBrush(picture::Paper);
         p.drawRoundedRect(QRectF(board.left() + 18, y - 7, 12, 12), 2, 2);
         if (i < 3)
-            tick(p, QPointF(board.left() + 20, y - 1), 0.9, QColor(0x1E, 0x84, 0x49));
-        line(p, QPointF(board.left() + 38, y), QPointF(board.left() + (i % 2 ? 72 : 82), y), mix(Ink, Paper, 0.6), 3);
+            tick(p, QPointF(board.left() + 20, y - 1), 0.9, picture::Ticked);
+        line(p, QPointF(board.left() + 38, y), QPointF(board.left() + (i % 2 ? 72 : 82), y), mix(picture::Ink, picture::Paper, 0.6), 3);
     }
     // The magnifying glass.
     const QPointF lens(204, 112);
     line(p, lens + QPointF(16, 16), lens + QPointF(38, 38), c.darker(170), 9);
     p.setPen(QPen(c.darker(150), 6));
-    p.setBrush(alpha(Paper, 110));
+    p.setBrush(alpha(picture::Paper, 110));
     p.drawEllipse(lens, 24, 24);
-    p.setPen(QPen(alpha(Paper, 200), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(alpha(picture::Paper, 200), 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(lens.x() - 15, lens.y() - 15, 30, 30), 100 * 16, 60 * 16);
 }
@@ -240,17 +231,17 @@ void paintDiary(QPainter& p, const QColor& c)
     const QPainterPath pageShape = rounded(page, 8);
     shadow(p, pageShape);
     p.setPen(Qt::NoPen);
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawPath(pageShape);
     p.save();
     p.setClipPath(pageShape);
     p.fillRect(QRectF(page.left(), page.top(), page.width(), 30), c.darker(115));
     p.restore();
-    p.setBrush(QColor(0x55, 0x5F, 0x6A));
+    p.setBrush(picture::CalendarRings);
     for (qreal x : {page.left() + 32, page.right() - 32})
         p.drawRoundedRect(QRectF(x - 4, page.top() - 8, 8, 18), 4, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(alpha(Paper, 200));
+    p.setBrush(alpha(picture::Paper, 200));
     p.drawRoundedRect(QRectF(page.center().x() - 26, page.top() + 16, 52, 6), 3, 3);
     const qreal cell = 17;
     for (int row = 0; row < 5; ++row) {
@@ -258,7 +249,7 @@ void paintDiary(QPainter& p, const QColor& c)
             const QRectF r(page.left() + 7 + col * cell, page.top() + 38 + row * cell, cell - 3, cell - 3);
             const bool marked = row == 2 && col == 4;
             p.setPen(Qt::NoPen);
-            p.setBrush(marked ? c : (col >= 5 ? mix(c, Paper, 0.82) : QColor(0xE9, 0xEC, 0xEF)));
+            p.setBrush(marked ? c : (col >= 5 ? mix(c, picture::Paper, 0.82) : picture::CalendarDay));
             p.drawRoundedRect(r, 2, 2);
         }
     }
@@ -274,15 +265,15 @@ void paintDiary(QPainter& p, const QColor& c)
     face.addEllipse(centre, 32, 32);
     shadow(p, face, 2, 3);
     p.setPen(QPen(c.darker(130), 6));
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawPath(face);
     for (int i = 0; i < 12; ++i) {
         const qreal a = i * M_PI / 6;
         const QPointF d(std::sin(a), -std::cos(a));
-        line(p, centre + d * 22, centre + d * (i % 3 ? 25 : 21), QColor(0x55, 0x5F, 0x6A), i % 3 ? 1.5 : 2.5);
+        line(p, centre + d * 22, centre + d * (i % 3 ? 25 : 21), picture::CalendarRings, i % 3 ? 1.5 : 2.5);
     }
-    line(p, centre, centre + QPointF(0, -17), Ink, 3.5);
-    line(p, centre, centre + QPointF(12, 5), Ink, 3.5);
+    line(p, centre, centre + QPointF(0, -17), picture::Ink, 3.5);
+    line(p, centre, centre + QPointF(12, 5), picture::Ink, 3.5);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(centre, 3.5, 3.5);
@@ -292,16 +283,16 @@ void paintInvoices(QPainter& p, const QColor& c)
 {
     // An invoice with its total, an XML label and the arrow of its sending.
     const QRectF page(86, 16, 104, 136);
-    foldedSheet(p, page, 22, mix(Ink, Paper, 0.45));
+    foldedSheet(p, page, 22, mix(picture::Ink, picture::Paper, 0.45));
     p.setPen(c.darker(130));
-    p.setFont(font(Display, 13));
+    p.setFont(font(picture::IllustrationDisplay, 13));
     p.drawText(QRectF(page.left() + 10, page.top() + 10, 66, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("FATTURA"));
-    textLines(p, page.left() + 12, page.top() + 44, 12, {78, 62, 74, 50, 70}, mix(Ink, Paper, 0.62));
+    textLines(p, page.left() + 12, page.top() + 44, 12, {78, 62, 74, 50, 70}, mix(picture::Ink, picture::Paper, 0.62));
     line(p, QPointF(page.left() + 12, page.bottom() - 24), QPointF(page.right() - 12, page.bottom() - 24),
-         mix(Ink, Paper, 0.3), 1.2);
-    p.setPen(Ink);
-    p.setFont(font(Sans, 13));
+         mix(picture::Ink, picture::Paper, 0.3), 1.2);
+    p.setPen(picture::Ink);
+    p.setFont(font(picture::IllustrationSans, 13));
     p.drawText(QRectF(page.left() + 10, page.bottom() - 22, page.width() - 20, 18), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8("€ 1.220,00"));
     // The XML label.
@@ -312,8 +303,8 @@ void paintInvoices(QPainter& p, const QColor& c)
     g.setColorAt(0, c.lighter(115));
     g.setColorAt(1, c.darker(125));
     p.fillPath(labelShape, g);
-    p.setPen(Paper);
-    p.setFont(font(Display, 22));
+    p.setPen(picture::Paper);
+    p.setFont(font(picture::IllustrationDisplay, 22));
     p.drawText(label, Qt::AlignCenter, QStringLiteral("XML"));
     // The arrow towards the exchange system.
     QPainterPath arrow;
@@ -335,18 +326,18 @@ void paintInvoices(QPainter& p, const QColor& c)
 void paintDelivery(QPainter& p, const QColor& c)
 {
     // A delivery van on the road with a document beside it.
-    line(p, QPointF(30, 142), QPointF(270, 142), alpha(Ink, 90), 3);
+    line(p, QPointF(30, 142), QPointF(270, 142), alpha(picture::Ink, 90), 3);
     for (qreal y : {70.0, 88.0, 106.0})
-        line(p, QPointF(26, y), QPointF(26 + (y == 88 ? 34 : 24), y), alpha(Paper, 220), 4);
+        line(p, QPointF(26, y), QPointF(26 + (y == 88 ? 34 : 24), y), alpha(picture::Paper, 220), 4);
     const QRectF cargo(66, 46, 122, 80);
     const QPainterPath cargoShape = rounded(cargo, 6);
     shadow(p, cargoShape);
     p.setPen(QPen(c.darker(140), 1.5));
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawPath(cargoShape);
     p.fillRect(QRectF(cargo.left() + 1, cargo.top() + 50, cargo.width() - 2, 12), c);
     p.setPen(c.darker(150));
-    p.setFont(font(Display, 22));
+    p.setFont(font(picture::IllustrationDisplay, 22));
     p.drawText(QRectF(cargo.left(), cargo.top() + 8, cargo.width(), 36), Qt::AlignCenter, QStringLiteral("DDT"));
     QPainterPath cab;
     cab.moveTo(192, 126);
@@ -366,14 +357,14 @@ void paintDelivery(QPainter& p, const QColor& c)
     window.lineTo(200, 94);
     window.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(mix(QColor(0xBF, 0xE3, 0xF5), Paper, 0.2));
+    p.setBrush(mix(picture::VanWindow, picture::Paper, 0.2));
     p.drawPath(window);
-    p.setBrush(Gold);
+    p.setBrush(picture::Gold);
     p.drawRoundedRect(QRectF(238, 110, 7, 6), 2, 2);
     for (qreal x : {96.0, 214.0}) {
-        p.setBrush(QColor(0x2B, 0x2F, 0x35));
+        p.setBrush(picture::Tyre);
         p.drawEllipse(QPointF(x, 128), 15, 15);
-        p.setBrush(QColor(0xC9, 0xCE, 0xD4));
+        p.setBrush(picture::Hubcap);
         p.drawEllipse(QPointF(x, 128), 6, 6);
     }
 }
@@ -411,19 +402,19 @@ QColor AreaColour(Area area)
 {
     switch (area) {
     case Area::Clienti:
-        return QColor(0x2E, 0x86, 0xC1);
+        return picture::CustomersArea;
     case Area::Magazzino:
-        return QColor(0xCA, 0x6F, 0x1E);
+        return picture::WarehouseArea;
     case Area::Inventario:
-        return QColor(0x7D, 0x3C, 0x98);
+        return picture::InventoryArea;
     case Area::Scadenzario:
-        return QColor(0xC0, 0x39, 0x2B);
+        return picture::DiaryArea;
     case Area::FattureXML:
-        return QColor(0x1E, 0x84, 0x49);
+        return picture::InvoiceArea;
     case Area::DDT:
-        return QColor(0x14, 0x7F, 0x8C);
+        return picture::DeliveryArea;
     }
-    return Blue;
+    return picture::Blue;
 }
 
 void PaintIllustration(QPainter& p, const QRectF& r, Area area)
@@ -464,9 +455,9 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label, con
     g.setColorAt(0, c.lighter(108));
     g.setColorAt(1, c.darker(135));
     p.fillPath(shape, g);
-    p.setPen(QPen(alpha(Paper, 90), 1));
+    p.setPen(QPen(alpha(picture::Paper, 90), 1));
     p.drawLine(QPointF(bar.left() + 8, bar.top() + 1.5), QPointF(bar.right() - 8, bar.top() + 1.5));
-    QFont f = font(Sans, 14);
+    QFont f = font(picture::IllustrationSans, 14);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
     QFontMetricsF metrics(f);
     const auto widest = [&metrics, &label, &rowLabels] {
@@ -480,16 +471,16 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label, con
         metrics = QFontMetricsF(f);
     }
     p.setFont(f);
-    p.setPen(alpha(Ink, 90));
+    p.setPen(alpha(picture::Ink, 90));
     p.drawText(bar.adjusted(1, 1, -19, 1), Qt::AlignCenter, label);
-    p.setPen(Paper);
+    p.setPen(picture::Paper);
     p.drawText(bar.adjusted(0, 0, -20, 0), Qt::AlignCenter, label);
     // A chevron that invites the click.
     QPainterPath chevron;
     chevron.moveTo(bar.right() - 22, bar.center().y() - 6);
     chevron.lineTo(bar.right() - 15, bar.center().y());
     chevron.lineTo(bar.right() - 22, bar.center().y() + 6);
-    p.setPen(QPen(alpha(Paper, 220), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(alpha(picture::Paper, 220), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(chevron);
 }
@@ -501,50 +492,50 @@ void PaintMark(QPainter& p, const QRectF& r)
     const QPainterPath shape = rounded(square, 14);
     shadow(p, shape, 1, 2);
     QLinearGradient g(square.topLeft(), square.bottomRight());
-    g.setColorAt(0, QColor(0x2F, 0x8F, 0xD8));
-    g.setColorAt(1, Navy);
+    g.setColorAt(0, picture::MarkTop);
+    g.setColorAt(1, picture::Navy);
     p.fillPath(shape, g);
     // A page whose corner folds, with the initial on it.
     const QRectF page(17, 12, 30, 40);
     p.setPen(Qt::NoPen);
-    p.setBrush(alpha(Paper, 240));
+    p.setBrush(alpha(picture::Paper, 240));
     p.drawPath(SheetPath(page, 9));
-    p.setBrush(QColor(0xA9, 0xCC, 0xEA));
+    p.setBrush(picture::MarkFold);
     QPainterPath corner;
     corner.moveTo(page.right() - 9, page.top());
     corner.lineTo(page.right() - 9, page.top() + 9);
     corner.lineTo(page.right(), page.top() + 9);
     corner.closeSubpath();
     p.drawPath(corner);
-    p.setPen(Navy);
-    p.setFont(font(Display, 28));
+    p.setPen(picture::Navy);
+    p.setFont(font(picture::IllustrationDisplay, 28));
     p.drawText(page.adjusted(0, 5, 0, 0), Qt::AlignCenter, QStringLiteral("T"));
     p.setPen(Qt::NoPen);
-    p.setBrush(Gold);
+    p.setBrush(picture::Gold);
     p.drawEllipse(QPointF(47, 47), 7, 7);
-    tick(p, QPointF(43.5, 47), 0.62, Paper);
+    tick(p, QPointF(43.5, 47), 0.62, picture::Paper);
 }
 
 void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool light, qreal subtitlePixels)
 {
     const Design design(p, r, QSizeF(360, 90));
-    const QColor main = light ? Paper : Navy;
-    const QColor second = light ? alpha(Paper, 215) : mix(Ink, Paper, 0.25);
-    QFont big = font(Display, 54);
+    const QColor main = light ? picture::Paper : picture::Navy;
+    const QColor second = light ? alpha(picture::Paper, 215) : mix(picture::Ink, picture::Paper, 0.25);
+    QFont big = font(picture::IllustrationDisplay, 54);
     big.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     p.setFont(big);
     if (light) {
-        p.setPen(alpha(QColor(0, 0, 0), 90));
+        p.setPen(alpha(Qt::black, 90));
         p.drawText(QRectF(2, 3, 360, 58), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Tavorin"));
     }
     p.setPen(main);
     p.drawText(QRectF(0, 0, 360, 58), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Tavorin"));
     const qreal width = QFontMetricsF(big).horizontalAdvance(QStringLiteral("Tavorin"));
     QLinearGradient g(0, 0, width, 0);
-    g.setColorAt(0, Gold);
-    g.setColorAt(1, alpha(Gold, 0));
+    g.setColorAt(0, picture::Gold);
+    g.setColorAt(1, alpha(picture::Gold, 0));
     p.fillRect(QRectF(2, 62, width + 60, 3), g);
-    QFont small = font(Sans, subtitlePixels, subtitlePixels > 15);
+    QFont small = font(picture::IllustrationSans, subtitlePixels, subtitlePixels > 15);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(small);
     p.setPen(second);
@@ -557,17 +548,17 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient g(r.topLeft(), r.topRight());
-    g.setColorAt(0, alpha(Navy, 0));
-    g.setColorAt(0.15, alpha(Navy, 200));
-    g.setColorAt(0.85, alpha(Navy, 200));
-    g.setColorAt(1, alpha(Navy, 0));
+    g.setColorAt(0, alpha(picture::Navy, 0));
+    g.setColorAt(0.15, alpha(picture::Navy, 200));
+    g.setColorAt(0.85, alpha(picture::Navy, 200));
+    g.setColorAt(1, alpha(picture::Navy, 0));
     p.fillRect(r, g);
-    QFont f = font(Sans, std::max<qreal>(8, r.height() * 0.42));
+    QFont f = font(picture::IllustrationSans, std::max<qreal>(8, r.height() * 0.42));
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     while (QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.9 && f.pixelSize() > 7)
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
-    p.setPen(Paper);
+    p.setPen(picture::Paper);
     p.drawText(r, Qt::AlignCenter, text);
     p.restore();
 }
@@ -579,10 +570,10 @@ void PaintWebBar(QPainter& p, const QRectF& r, const QString& address)
     const QPainterPath shape = rounded(bar, 19);
     shadow(p, shape, 0, 2);
     QLinearGradient g(bar.topLeft(), bar.bottomLeft());
-    g.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    g.setColorAt(1, QColor(0xDD, 0xE8, 0xF3));
+    g.setColorAt(0, picture::Paper);
+    g.setColorAt(1, picture::WebBarBottom);
     p.fillPath(shape, g);
-    p.setPen(QPen(QColor(0x9C, 0xB8, 0xD6), 1.2));
+    p.setPen(QPen(picture::WebBarEdge, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     PaintGlobe(p, QRectF(6, 5, 34, 34));
@@ -592,14 +583,14 @@ void PaintWebBar(QPainter& p, const QRectF& r, const QString& address)
             shown = shown.mid(static_cast<int>(qstrlen(prefix)));
     while (shown.endsWith(QLatin1Char('/')))
         shown.chop(1);
-    QFont f = font(Sans, 15);
+    QFont f = font(picture::IllustrationSans, 15);
     QFontMetricsF metrics(f);
     while (metrics.horizontalAdvance(shown) > bar.width() - 60 && f.pixelSize() > 8) {
         f.setPixelSize(f.pixelSize() - 1);
         metrics = QFontMetricsF(f);
     }
     p.setFont(f);
-    p.setPen(Navy);
+    p.setPen(picture::Navy);
     p.drawText(QRectF(46, bar.top(), bar.width() - 54, bar.height()), Qt::AlignCenter, shown);
 }
 
@@ -607,17 +598,17 @@ void PaintCommand(QPainter& p, const QRectF& r, const Paint& icon, const QString
 {
     const Design design(p, r, QSizeF(72, 84));
     icon(p, QRectF(8, 0, 56, 56));
-    p.setFont(font(Sans, 12));
-    p.setPen(alpha(QColor(0, 0, 0), 110));
+    p.setFont(font(picture::IllustrationSans, 12));
+    p.setPen(alpha(Qt::black, 110));
     p.drawText(QRectF(1, 61, 72, 20), Qt::AlignCenter, caption);
-    p.setPen(Paper);
+    p.setPen(picture::Paper);
     p.drawText(QRectF(0, 60, 72, 20), Qt::AlignCenter, caption);
 }
 
 void PaintPadlock(QPainter& p, const QRectF& r)
 {
     const Design design(p, r, QSizeF(64, 64));
-    p.setPen(QPen(QColor(0x8A, 0x93, 0x9E), 7, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(picture::Shackle, 7, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath shackle;
     shackle.moveTo(19, 30);
@@ -629,11 +620,11 @@ void PaintPadlock(QPainter& p, const QRectF& r)
     const QPainterPath bodyShape = rounded(body, 6);
     shadow(p, bodyShape, 1, 2);
     QLinearGradient g(body.topLeft(), body.bottomLeft());
-    g.setColorAt(0, QColor(0xF7, 0xC9, 0x5C));
-    g.setColorAt(1, QColor(0xD4, 0x8C, 0x12));
+    g.setColorAt(0, picture::PadlockTop);
+    g.setColorAt(1, picture::PadlockBottom);
     p.fillPath(bodyShape, g);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x5A, 0x3A, 0x08));
+    p.setBrush(picture::Keyhole);
     p.drawEllipse(QPointF(32, 41), 5, 5);
     p.drawRoundedRect(QRectF(30, 42, 4, 11), 1.5, 1.5);
 }
@@ -655,9 +646,9 @@ void PaintKey(QPainter& p, const QRectF& r)
     key = key.subtracted(hole);
     shadow(p, key, 1, 2);
     QLinearGradient g(QPointF(0, 20), QPointF(0, 46));
-    g.setColorAt(0, QColor(0xF9, 0xD3, 0x6E));
-    g.setColorAt(1, QColor(0xC9, 0x87, 0x10));
-    p.setPen(QPen(QColor(0x9A, 0x64, 0x06), 1.2));
+    g.setColorAt(0, picture::KeyTop);
+    g.setColorAt(1, picture::KeyBottom);
+    p.setPen(QPen(picture::KeyEdge, 1.2));
     p.setBrush(g);
     p.drawPath(key);
     p.restore();
@@ -667,18 +658,18 @@ void PaintGuide(QPainter& p, const QRectF& r)
 {
     const Design design(p, r, QSizeF(64, 64));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE8, 0xE4, 0xD8));
+    p.setBrush(picture::GuidePages);
     p.drawRoundedRect(QRectF(16, 10, 40, 48), 3, 3);
     const QRectF cover(10, 6, 40, 50);
     const QPainterPath shape = rounded(cover, 4);
     shadow(p, shape, 2, 2);
     QLinearGradient g(cover.topLeft(), cover.bottomRight());
-    g.setColorAt(0, QColor(0x2F, 0x8F, 0xD8));
-    g.setColorAt(1, Navy);
+    g.setColorAt(0, picture::MarkTop);
+    g.setColorAt(1, picture::Navy);
     p.fillPath(shape, g);
-    p.fillRect(QRectF(14, 6, 3, 50), alpha(QColor(0, 0, 0), 50));
-    p.setPen(Paper);
-    p.setFont(font(Display, 32));
+    p.fillRect(QRectF(14, 6, 3, 50), alpha(Qt::black, 50));
+    p.setPen(picture::Paper);
+    p.setFont(font(picture::IllustrationDisplay, 32));
     p.drawText(cover.adjusted(4, 0, 0, 0), Qt::AlignCenter, QStringLiteral("?"));
 }
 
@@ -689,11 +680,11 @@ void PaintInfo(QPainter& p, const QRectF& r)
     disc.addEllipse(QPointF(32, 32), 27, 27);
     shadow(p, disc, 1, 2);
     QRadialGradient g(QPointF(24, 22), 40);
-    g.setColorAt(0, QColor(0x5D, 0xAD, 0xEC));
-    g.setColorAt(1, QColor(0x15, 0x5A, 0x9C));
+    g.setColorAt(0, picture::InfoLight);
+    g.setColorAt(1, picture::InfoDeep);
     p.fillPath(disc, g);
     p.setPen(Qt::NoPen);
-    p.setBrush(Paper);
+    p.setBrush(picture::Paper);
     p.drawEllipse(QPointF(32, 18.5), 4.5, 4.5);
     p.drawRoundedRect(QRectF(27.5, 26, 9, 24), 2.5, 2.5);
 }
@@ -709,7 +700,7 @@ void PaintCredits(QPainter& p, const QRectF& r)
     ribbon.lineTo(38, 28);
     ribbon.lineTo(26, 28);
     ribbon.closeSubpath();
-    p.setBrush(QColor(0xC0, 0x39, 0x2B));
+    p.setBrush(picture::RibbonRed);
     p.drawPath(ribbon);
     QPainterPath ribbon2;
     ribbon2.moveTo(44, 4);
@@ -717,14 +708,14 @@ void PaintCredits(QPainter& p, const QRectF& r)
     ribbon2.lineTo(26, 28);
     ribbon2.lineTo(38, 28);
     ribbon2.closeSubpath();
-    p.setBrush(QColor(0x1F, 0x6F, 0xB2));
+    p.setBrush(picture::RibbonBlue);
     p.drawPath(ribbon2);
     QPainterPath medal;
     medal.addEllipse(QPointF(32, 40), 19, 19);
     shadow(p, medal, 1, 2);
     QRadialGradient g(QPointF(26, 34), 26);
-    g.setColorAt(0, QColor(0xFF, 0xE0, 0x8A));
-    g.setColorAt(1, QColor(0xD4, 0x8C, 0x12));
+    g.setColorAt(0, picture::MedalLight);
+    g.setColorAt(1, picture::MedalDeep);
     p.fillPath(medal, g);
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
@@ -737,7 +728,7 @@ void PaintCredits(QPainter& p, const QRectF& r)
             star.lineTo(pt);
     }
     star.closeSubpath();
-    p.fillPath(star, alpha(Paper, 235));
+    p.fillPath(star, alpha(picture::Paper, 235));
 }
 
 void PaintExit(QPainter& p, const QRectF& r)
@@ -747,10 +738,10 @@ void PaintExit(QPainter& p, const QRectF& r)
     disc.addEllipse(QPointF(32, 32), 27, 27);
     shadow(p, disc, 1, 2);
     QRadialGradient g(QPointF(24, 22), 40);
-    g.setColorAt(0, QColor(0xEE, 0x6B, 0x5E));
-    g.setColorAt(1, QColor(0xA9, 0x2A, 0x1E));
+    g.setColorAt(0, picture::ExitLight);
+    g.setColorAt(1, picture::ExitDeep);
     p.fillPath(disc, g);
-    p.setPen(QPen(Paper, 5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(picture::Paper, 5, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(18, 18, 28, 28), 125 * 16, 290 * 16);
     p.drawLine(QPointF(32, 14), QPointF(32, 31));
@@ -762,17 +753,17 @@ void PaintGlobe(QPainter& p, const QRectF& r)
     QPainterPath disc;
     disc.addEllipse(QPointF(32, 32), 27, 27);
     QRadialGradient g(QPointF(24, 22), 40);
-    g.setColorAt(0, QColor(0x6C, 0xC4, 0xEE));
-    g.setColorAt(1, QColor(0x1A, 0x6F, 0xA8));
+    g.setColorAt(0, picture::GlobeLight);
+    g.setColorAt(1, picture::GlobeDeep);
     p.fillPath(disc, g);
-    p.setPen(QPen(alpha(Paper, 220), 2.2));
+    p.setPen(QPen(alpha(picture::Paper, 220), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(32, 32), 12, 27);
     p.drawLine(QPointF(32, 5), QPointF(32, 59));
     p.drawLine(QPointF(5, 32), QPointF(59, 32));
     p.drawArc(QRectF(9, 8, 46, 22), 200 * 16, 140 * 16);
     p.drawArc(QRectF(9, 34, 46, 22), 20 * 16, 140 * 16);
-    p.setPen(QPen(QColor(0x14, 0x57, 0x86), 1.5));
+    p.setPen(QPen(picture::GlobeEdge, 1.5));
     p.drawPath(disc);
 }
 
@@ -782,8 +773,8 @@ void PaintEnvelope(QPainter& p, const QRectF& r)
     const QRectF body(6, 14, 52, 36);
     const QPainterPath shape = rounded(body, 4);
     shadow(p, shape, 1, 2);
-    p.setPen(QPen(QColor(0x1F, 0x6F, 0xB2), 2));
-    p.setBrush(QColor(0xF4, 0xF8, 0xFC));
+    p.setPen(QPen(picture::EnvelopeEdge, 2));
+    p.setBrush(picture::EnvelopeFill);
     p.drawPath(shape);
     QPainterPath flap;
     flap.moveTo(8, 17);
@@ -791,21 +782,21 @@ void PaintEnvelope(QPainter& p, const QRectF& r)
     flap.lineTo(56, 17);
     p.setBrush(Qt::NoBrush);
     p.drawPath(flap);
-    line(p, QPointF(8, 48), QPointF(25, 32), QColor(0x7F, 0xA8, 0xD0), 1.5);
-    line(p, QPointF(56, 48), QPointF(39, 32), QColor(0x7F, 0xA8, 0xD0), 1.5);
+    line(p, QPointF(8, 48), QPointF(25, 32), picture::EnvelopeFold, 1.5);
+    line(p, QPointF(56, 48), QPointF(39, 32), picture::EnvelopeFold, 1.5);
 }
 
 void PaintPdf(QPainter& p, const QRectF& r)
 {
     const Design design(p, r, QSizeF(64, 64));
-    foldedSheet(p, QRectF(12, 4, 40, 54), 12, QColor(0x9A, 0xA2, 0xAC));
-    textLines(p, 18, 16, 6, {18, 26, 22}, QColor(0xC5, 0xCB, 0xD2));
+    foldedSheet(p, QRectF(12, 4, 40, 54), 12, picture::PdfSheetEdge);
+    textLines(p, 18, 16, 6, {18, 26, 22}, picture::PdfSheetLines);
     const QRectF band(6, 34, 44, 18);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC6, 0x28, 0x28));
+    p.setBrush(picture::PdfBand);
     p.drawRoundedRect(band, 3, 3);
-    p.setPen(Paper);
-    p.setFont(font(Display, 13));
+    p.setPen(picture::Paper);
+    p.setFont(font(picture::IllustrationDisplay, 13));
     p.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
 }
 
@@ -818,7 +809,7 @@ void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString
     const QRectF iconBox(r.left() + h * 0.08, r.top() + h * 0.08, h * 0.84, h * 0.84);
     icon(p, iconBox);
     const qreal x = iconBox.right() + h * 0.25;
-    QFont f = font(Display, h * 0.36);
+    QFont f = font(picture::IllustrationDisplay, h * 0.36);
     QFontMetricsF metrics(f);
     while (metrics.horizontalAdvance(title) > r.right() - x - 4 && f.pixelSize() > 8) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -837,15 +828,15 @@ void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString
 void PaintAboutPicture(QPainter& p, const QRectF& r)
 {
     const Design design(p, r, QSizeF(433, 430));
-    PaintHeading(p, QRectF(0, 0, 433, 69), PaintInfo, QStringLiteral("Informazioni sul programma"), Paper);
+    PaintHeading(p, QRectF(0, 0, 433, 69), PaintInfo, QStringLiteral("Informazioni sul programma"), picture::Paper);
 
     PaintMark(p, QRectF(8, 92, 76, 76));
     PaintTitle(p, QRectF(100, 88, 320, 80), QString::fromLatin1(ProductTagline), true);
 
     const QRectF panel(4, 192, 425, 230);
     const QPainterPath shape = rounded(panel, 14);
-    p.fillPath(shape, alpha(QColor(0x0A, 0x1A, 0x2C), 200));
-    p.setPen(QPen(alpha(Paper, 60), 1));
+    p.fillPath(shape, alpha(picture::AboutPanel, 200));
+    p.setPen(QPen(alpha(picture::Paper, 60), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
 
@@ -860,10 +851,10 @@ void PaintAboutPicture(QPainter& p, const QRectF& r)
         "scrivere all'indirizzo di posta elettronica",
         "qui sotto.",
     };
-    p.setFont(font(Sans, 14, false));
+    p.setFont(font(picture::IllustrationSans, 14, false));
     qreal y = panel.top() + 16;
     for (const char* text : lines) {
-        p.setPen(alpha(Paper, 235));
+        p.setPen(alpha(picture::Paper, 235));
         p.drawText(QRectF(panel.left() + 20, y, panel.width() - 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(text));
         y += 22;
@@ -877,13 +868,13 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
     const QPainterPath shape = rounded(card, 18);
     shadow(p, shape, 0, 3);
     QLinearGradient g(card.topLeft(), card.bottomRight());
-    g.setColorAt(0, QColor(0x16, 0x4B, 0x7E));
-    g.setColorAt(1, QColor(0x0A, 0x22, 0x3D));
+    g.setColorAt(0, picture::CreditsTop);
+    g.setColorAt(1, picture::CreditsBottom);
     p.fillPath(shape, g);
     p.save();
     p.setClipPath(shape);
     p.setPen(Qt::NoPen);
-    p.setBrush(alpha(Paper, 16));
+    p.setBrush(alpha(picture::Paper, 16));
     p.drawEllipse(QPointF(560, 40), 160, 160);
     p.drawEllipse(QPointF(40, 380), 120, 120);
     p.restore();
@@ -899,8 +890,8 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
         PaintIllustration(p, cell, areas[i]);
     }
 
-    const QFont heading = font(Sans, 13);
-    const QFont body = font(Sans, 13, false);
+    const QFont heading = font(picture::IllustrationSans, 13);
+    const QFont body = font(picture::IllustrationSans, 13, false);
     struct Credit {
         const char* role;
         const char* who;
@@ -914,17 +905,17 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
     qreal y = 144;
     for (const Credit& credit : credits) {
         p.setFont(heading);
-        p.setPen(Gold);
+        p.setPen(picture::Gold);
         p.drawText(QRectF(34, y, 270, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(credit.role));
         p.setFont(body);
-        p.setPen(Paper);
+        p.setPen(picture::Paper);
         p.drawText(QRectF(34, y + 18, 270, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(credit.who));
         y += 44;
     }
 
-    line(p, QPointF(34, 326), QPointF(591, 326), alpha(Paper, 70), 1);
-    p.setFont(font(Sans, 12, false));
-    p.setPen(alpha(Paper, 200));
+    line(p, QPointF(34, 326), QPointF(591, 326), alpha(picture::Paper, 70), 1);
+    p.setFont(font(picture::IllustrationSans, 12, false));
+    p.setPen(alpha(picture::Paper, 200));
     p.drawText(QRectF(34, 332, 557, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8("Fatture elettroniche XML, DDT, clienti, magazzino e scadenze in un solo programma."));
 }

@@ -9,6 +9,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -25,9 +26,6 @@ constexpr QSize kDesignSize(995, 692);
 // The sections of a right-column card stand one under the other, left of the column.
 constexpr int kSectionLeft = 10;
 constexpr int kSectionWidth = 778;
-const QColor kSectionFill(0xE6, 0xE8, 0xEB);
-const QColor kSectionBorder(0xB4, 0xBB, 0xC4);
-const QColor kInk(0x1F, 0x3B, 0x5A);
 constexpr int kFieldHeight = 26;
 
 // A command of the column: a raised face with its picture at the left and its label beside it.
@@ -39,13 +37,13 @@ artwork::Paint commandPaint(Picture picture, const QString& caption)
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient face(r.topLeft(), r.bottomLeft());
         face.setColorAt(0, Qt::white);
-        face.setColorAt(1, QColor(0xDC, 0xE7, 0xF3));
-        p.setPen(QPen(QColor(0x8F, 0xA8, 0xC4), 1));
+        face.setColorAt(1, theme::CommandFaceBottom);
+        p.setPen(QPen(theme::CommandFaceEdge, 1));
         p.setBrush(face);
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         icon(p, QRectF(r.left() + 6, r.top() + 3, r.height() - 6, r.height() - 6));
         p.setFont(LayoutFont("Verdana", 12, true));
-        p.setPen(kInk);
+        p.setPen(theme::Caption);
         p.drawText(r.adjusted(r.height() + 2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
         p.restore();
     };
@@ -84,10 +82,10 @@ CardFrame CardFrame::RightColumn(const char* column, const char* bar, const char
         .positionWidth = 82,
         .positionPixels = 16,
         .radius = 8,
-        .border = kSectionBorder,
+        .border = theme::CardSectionEdge,
         .status = status,
         .statusPlace = QRect(kSectionLeft, 652, kSectionWidth, 30),
-        .statusFill = QColor(0x30, 0x30, 0xDD),
+        .statusFill = theme::StatusFill,
         .statusPixels = 12,
         .statusInset = 12,
         .decoration = decoration,
@@ -194,7 +192,7 @@ void CardWindow::buildBrowseBar(const CardFrame& frame)
             m_position->setGeometry(x, frame.arrowTop, frame.positionWidth, frame.arrow.height());
             m_position->setAlignment(Qt::AlignCenter);
             m_position->setFont(LayoutFont("Verdana", frame.positionPixels, true));
-            m_position->setStyleSheet(QStringLiteral("color: %1;").arg(kInk.name()));
+            m_position->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
             m_hints->clearOver(m_position);
             x += frame.positionWidth + frame.arrowGap;
         }
@@ -212,10 +210,10 @@ QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture)
 {
     const int height = rows * rowPitch + 8;
     const QString number = QStringLiteral("0%1").arg(++m_sections);
-    auto* section = new ShapeRect(QStringLiteral("sfoSezione") + number, kSectionFill, kSectionBorder, container(), 8);
+    auto* section = new ShapeRect(QStringLiteral("sfoSezione") + number, theme::CardSectionFill, theme::CardSectionEdge, container(), 8);
     section->setGeometry(kSectionLeft, m_sectionsBottom, kSectionWidth, height);
     m_sectionsBottom += height + 6;
-    auto* ground = new ShapeRect(QStringLiteral("sfoImmagine") + number, m_pictureGround, kSectionBorder, section, 8);
+    auto* ground = new ShapeRect(QStringLiteral("sfoImmagine") + number, m_pictureGround, theme::CardSectionEdge, section, 8);
     ground->setGeometry(0, 0, 60, height);
     auto* image = new DrawnPicture(QStringLiteral("imgSezione") + number, PicturePaint(picture, 4),
                                    DrawnPicture::Role::Decoration, ground);
@@ -231,8 +229,8 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 {
     auto* label = new QLabel(caption, field->parentWidget());
     label->setObjectName(captionName);
-    label->setFont(LayoutFont("Verdana", 11, true));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk.name()));
+    label->setFont(theme::CaptionFont());
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
     label->adjustSize();
     label->setGeometry(place.x(), place.y() - 19, std::max(place.width(), label->width()), 17);
     field->setFont(LayoutFont("Verdana", 14, true));

@@ -1,5 +1,7 @@
 #include "ui/common/DialogPictures.h"
 
+#include "ui/common/Theme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -8,8 +10,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kBlue(0x1E, 0x50, 0xB4);
-const QColor kLightBlue(0xD6, 0xE4, 0xF7);
 
 // A euro sign centred on `centre`, `height` tall: an open ring with two bars across its left side.
 void drawEuro(QPainter& p, QPointF centre, qreal height, const QColor& colour)
@@ -52,9 +52,9 @@ QImage DefaultLogoPicture()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(kLightBlue);
+    p.setBrush(theme::picture::EuroGround);
     p.drawEllipse(QPointF(148.5, 92), 78, 78);
-    drawEuro(p, QPointF(148.5, 92), 120, kBlue);
+    drawEuro(p, QPointF(148.5, 92), 120, theme::picture::EuroSign);
     return image;
 }
 
@@ -69,9 +69,9 @@ QPixmap EuroIcon(int size)
 {
     return drawnIcon(size, [](QPainter& p, qreal s) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kLightBlue);
+        p.setBrush(theme::picture::EuroGround);
         p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
-        drawEuro(p, QPointF(s / 2.0, s / 2.0), s * 0.72, kBlue);
+        drawEuro(p, QPointF(s / 2.0, s / 2.0), s * 0.72, theme::picture::EuroSign);
     });
 }
 
@@ -81,11 +81,11 @@ QPixmap EraserIcon(int size)
         p.translate(s / 2, s / 2);
         p.rotate(-35);
         const QRectF body(-s * 0.42, -s * 0.2, s * 0.84, s * 0.4);
-        p.setPen(QPen(QColor(0x50, 0x50, 0x50), qMax(1.0, s / 20)));
-        p.setBrush(QColor(0xF2, 0x8B, 0x9A));
+        p.setPen(QPen(theme::picture::EraserEdge, qMax(1.0, s / 20)));
+        p.setBrush(theme::picture::EraserRubber);
         p.drawRoundedRect(body, s * 0.06, s * 0.06);
         // The worn end, the part that rubs out.
-        p.setBrush(QColor(0x6E, 0x9F, 0xE0));
+        p.setBrush(theme::picture::EraserSleeve);
         p.drawRoundedRect(QRectF(body.left(), body.top(), body.width() * 0.38, body.height()), s * 0.06, s * 0.06);
     });
 }
@@ -94,7 +94,7 @@ QPixmap ClearIcon(int size)
 {
     return drawnIcon(size, [](QPainter& p, qreal s) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xC8, 0x32, 0x2D));
+        p.setBrush(theme::picture::ClearDisc);
         p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
         p.setPen(QPen(Qt::white, qMax(1.5, s / 8), Qt::SolidLine, Qt::RoundCap));
         const qreal m = s * 0.31;
@@ -107,16 +107,16 @@ QPixmap CheckBadge(int size)
 {
     return drawnIcon(size, [](QPainter& p, qreal s) {
         // A card with lines of text and a green tick over its corner.
-        p.setPen(QPen(QColor(0x60, 0x6C, 0x7A), qMax(1.0, s / 32)));
+        p.setPen(QPen(theme::picture::BadgeEdge, qMax(1.0, s / 32)));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(s * 0.06, s * 0.16, s * 0.74, s * 0.56), s * 0.06, s * 0.06);
-        p.setPen(QPen(kBlue, qMax(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(theme::picture::EuroSign, qMax(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 3; ++i) {
             const qreal y = s * (0.3 + i * 0.12);
             p.drawLine(QPointF(s * 0.16, y), QPointF(s * (i == 2 ? 0.42 : 0.68), y));
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x2E, 0x9E, 0x4F));
+        p.setBrush(theme::picture::BadgeTick);
         const QRectF disc(s * 0.5, s * 0.5, s * 0.46, s * 0.46);
         p.drawEllipse(disc);
         p.setPen(QPen(Qt::white, qMax(1.5, s / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -133,12 +133,12 @@ QPixmap PictureIcon(int size)
 {
     return drawnIcon(size, [](QPainter& p, qreal s) {
         const QRectF frame(s * 0.06, s * 0.14, s * 0.88, s * 0.72);
-        p.setPen(QPen(QColor(0x60, 0x6C, 0x7A), qMax(1.0, s / 24)));
-        p.setBrush(kLightBlue);
+        p.setPen(QPen(theme::picture::BadgeEdge, qMax(1.0, s / 24)));
+        p.setBrush(theme::picture::EuroGround);
         p.drawRoundedRect(frame, s * 0.05, s * 0.05);
         // Hills and a sun.
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xF2, 0xB1, 0x34));
+        p.setBrush(theme::picture::PictureSun);
         p.drawEllipse(QPointF(frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.3), s * 0.08, s * 0.08);
         QPainterPath hills;
         hills.moveTo(frame.left() + 1, frame.bottom() - 1);
@@ -147,7 +147,7 @@ QPixmap PictureIcon(int size)
         hills.lineTo(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.55);
         hills.lineTo(frame.right() - 1, frame.bottom() - 1);
         hills.closeSubpath();
-        p.setBrush(kBlue);
+        p.setBrush(theme::picture::EuroSign);
         p.drawPath(hills);
     });
 }

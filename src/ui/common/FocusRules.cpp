@@ -1,5 +1,7 @@
 #include "ui/common/FocusRules.h"
 
+#include "ui/common/Theme.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -204,10 +206,10 @@ void FocusFrame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient stroke(0, 0, 0, height());
-    stroke.setColorAt(0, QColor(0xFF, 0xFF, 0x00));
+    stroke.setColorAt(0, theme::FocusGlow);
     stroke.setColorAt(1, Qt::white);
     painter.setPen(QPen(QBrush(stroke), 1.5));
-    painter.setBrush(QColor(0xFF, 0xFF, 0x00));
+    painter.setBrush(theme::FocusGlow);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
 }
 
@@ -232,10 +234,10 @@ QWidget* FocusFrameToggle(QWidget* field)
 
 void FocusColouring(QWidget* edit)
 {
-    static const QString idle = QStringLiteral(
-        "background-color: #F0F8FF; border: 1px solid #87CEEB; border-radius: 2px; padding: 1px 2px;");
-    static const QString focused = QStringLiteral(
-        "background-color: #FFFF00; border: 1px solid #87CEEB; border-radius: 2px; padding: 1px 2px;");
+    static const QString look =
+        QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: 2px; padding: 1px 2px;");
+    static const QString idle = look.arg(theme::Css(theme::EditGround), theme::Css(theme::EditEdge));
+    static const QString focused = look.arg(theme::Css(theme::EditFocusGround), theme::Css(theme::EditEdge));
     edit->setStyleSheet(idle);
     OnFieldEnter(edit, [edit] { edit->setStyleSheet(focused); });
     OnFieldExit(edit, [edit] { edit->setStyleSheet(idle); });

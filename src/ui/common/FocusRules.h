@@ -25,8 +25,8 @@ void TakeFocus(QWidget* target);
 // Returns the rectangle.
 QWidget* FocusFrameToggle(QWidget* field);
 
-// The focus colouring of the invoice and transport-document windows: alice blue (#F0F8FF) with a
-// sky-blue border (#87CEEB), yellow (#FFFF00) while the edit has the focus.
+// The focus colouring of the invoice and transport-document windows: the edit's ground is
+// theme::EditGround under a theme::EditEdge border, theme::EditFocusGround while it has the focus.
 void FocusColouring(QWidget* edit);
 
 // The highlight rectangle itself: yellow fill, a border shading from yellow to white.

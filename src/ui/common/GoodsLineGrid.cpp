@@ -9,6 +9,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kBrown(0xA5, 0x2A, 0x2A);
-const QColor kDarkGrey(0xA9, 0xA9, 0xA9);
-const QColor kPageFill(0xE0, 0xE9, 0xF1);
-const QColor kCalculateFill(0xFE, 0xE7, 0xD3);
 
 QFont verdana(int size, bool bold) { return LayoutFont("Verdana", size, bold); }
 
@@ -82,7 +79,7 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
     // The footer comes first in the focus order, then the pages line by line.
     auto* footer = new ShapeRect(QStringLiteral("sfoBottom_Sez_03"), Qt::white, QColor(), this);
     footer->setGeometry(8, 376, 550, 42);
-    auto* calculateShape = new ShapeRect(QStringLiteral("sfoCalcola"), kCalculateFill, QColor(), this);
+    auto* calculateShape = new ShapeRect(QStringLiteral("sfoCalcola"), theme::CalculateGround, QColor(), this);
     calculateShape->setGeometry(564, 376, 374, 42);
     m_backgrounds << footer << calculateShape;
 
@@ -104,14 +101,14 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
     m_pageLabel->setGeometry(160, 388, 246, 20);
     m_pageLabel->setAlignment(Qt::AlignCenter);
     m_pageLabel->setFont(verdana(12, false));
-    m_pageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkGrey.name()));
+    m_pageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::GridPageLabel.name()));
 
     m_total = new QLabel(QStringLiteral("---"), this);
     m_total->setObjectName(QStringLiteral("lblTotFattura"));
     m_total->setGeometry(776, 388, 149, 20);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setFont(verdana(12, true));
-    m_total->setStyleSheet(QStringLiteral("color: %1;").arg(kBrown.name()));
+    m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Remark.name()));
 
     auto hidden = [this](const QString& name, const QString& text) {
         auto* label = new QLabel(text, this);
@@ -125,14 +122,14 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
     m_tax = hidden(QStringLiteral("lblAllImposta"), QStringLiteral("---"));
 
     QPalette computed;
-    computed.setColor(QPalette::Text, kBrown);
+    computed.setColor(QPalette::Text, theme::Remark);
 
     for (int p = 1; p <= PageCount; ++p) {
         auto* page = new QWidget(this);
         page->setObjectName(QStringLiteral("panLinee") + LineSuffix(p));
         page->setGeometry(8, 8, 930, 360);
         m_pages[p - 1] = page;
-        auto* background = new ShapeRect(options.pageBackgrounds[p - 1], kPageFill, Qt::white, page);
+        auto* background = new ShapeRect(options.pageBackgrounds[p - 1], theme::SummaryGround, Qt::white, page);
         background->setGeometry(6, 6, 918, 348);
         m_backgrounds << page << background;
 
@@ -149,7 +146,7 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
             auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
             number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
             number->setFont(verdana(12, true));
-            number->setStyleSheet(QStringLiteral("color: %1;").arg(kBrown.name()));
+            number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Remark.name()));
             number->move(line < 10 ? 18 : 12, y + 4);
             number->adjustSize();
 

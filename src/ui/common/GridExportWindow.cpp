@@ -13,6 +13,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -48,8 +49,6 @@ bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QSt
 
 namespace {
 
-const QColor kBackground(0xEE, 0xED, 0xED);
-const QColor kStatusBlue(0x3A, 0x4E, 0x7A);
 constexpr int kToolbarHeight = 72;
 constexpr int kRowHeight = 21;
 
@@ -72,7 +71,7 @@ GridExportWindow::GridExportWindow(Options options, QWidget* parent)
     setFixedSize(m_options.clientSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::Window, theme::ExportGround);
     setPalette(palette);
 
     m_container = new QWidget(this);
@@ -89,7 +88,7 @@ GridExportWindow::GridExportWindow(Options options, QWidget* parent)
 
 void GridExportWindow::buildToolbar()
 {
-    auto* strip = new ShapeRect(QStringLiteral("shpSfondo"), Qt::white, QColor(0xC8, 0xCE, 0xD8), m_container);
+    auto* strip = new ShapeRect(QStringLiteral("shpSfondo"), Qt::white, theme::ExportToolbarEdge, m_container);
     strip->setGeometry(0, 0, m_options.clientSize.width(), kToolbarHeight);
     m_hints->clearOver(strip);
 
@@ -143,7 +142,7 @@ void GridExportWindow::buildGrid()
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
-    m_grid->setStyleSheet(QStringLiteral("QTableWidget { alternate-background-color: #F2F5FA; background: white; }"));
+    m_grid->setStyleSheet(QStringLiteral("QTableWidget { alternate-background-color: %1; background: white; }").arg(theme::Css(theme::ExportAlternateRow)));
 
     QStringList headers{QStringLiteral("N.")};
     for (const GridExportColumn& column : m_options.columns)
@@ -162,12 +161,12 @@ void GridExportWindow::buildGrid()
 void GridExportWindow::buildStatusLine()
 {
     const QSize size = m_options.clientSize;
-    auto* bar = new ShapeRect(QStringLiteral("shpInfo"), kStatusBlue, QColor(), m_container, 4);
+    auto* bar = new ShapeRect(QStringLiteral("shpInfo"), theme::ExportStatusFill, QColor(), m_container, 4);
     bar->setGeometry(20, size.height() - 50, size.width() - 41, 36);
     m_status = new QLabel(m_options.statusText, bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, bar->width() - 24, bar->height());
-    m_status->setFont(LayoutFont("Tahoma", 12));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);

@@ -4,6 +4,7 @@
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/LinkText.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -20,12 +21,12 @@ TfrmGuida::TfrmGuida(QWidget* parent)
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedSize(670, 572);
 
-    const QColor crimson(0xDC, 0x14, 0x3C);
+    const QColor crimson = theme::Attention;
     auto* heading = new DrawnPicture(
         QStringLiteral("imgLogo"),
         [](QPainter& p, const QRectF& r) {
             artwork::PaintHeading(p, r, artwork::PaintGuide, QStringLiteral("Guida all'utilizzo del software"),
-                                  QColor(0x0E, 0x3A, 0x66));
+                                  theme::GuideHeading);
         },
         DrawnPicture::Role::Decoration, this);
     heading->setGeometry(41, 8, 587, 69);
@@ -70,7 +71,7 @@ void TfrmGuida::setVisible(bool visible)
 void TfrmGuida::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    PaintVerticalGradient(painter, rect(), Qt::white, theme::HelpGroundBottom);
 }
 
 void TfrmGuida::lnkWebClick()

@@ -1,11 +1,13 @@
 #include "ui/common/LinkText.h"
 
+#include "ui/common/Theme.h"
+
 #include <QMouseEvent>
 
 namespace tavorin {
 
-const QColor LinkText::Idle(0x00, 0x00, 0x8B);
-const QColor LinkText::Pressed(0xFF, 0xA5, 0x00);
+const QColor LinkText::Idle = theme::LinkIdle;
+const QColor LinkText::Pressed = theme::LinkPressed;
 
 LinkText::LinkText(const QString& objectName, const QString& text, QWidget* parent)
     : QLabel(text, parent)

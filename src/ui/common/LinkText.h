@@ -3,9 +3,9 @@
 
 namespace tavorin {
 
-// A link text (its name begins with "lnk"): underlined Tahoma 14, dark blue (#00008B) when idle,
-// orange (#FFA500) while the mouse button is held down on it or on a picture that shares its
-// handlers, dark blue again on release. A click sets it dark blue and then emits `clicked`.
+// A link text (its name begins with "lnk"): underlined Tahoma 14, `Idle` (dark blue) when idle,
+// `Pressed` (orange) while the mouse button is held down on it or on a picture that shares its
+// handlers, `Idle` again on release. A click sets it `Idle` and then emits `clicked`.
 class LinkText : public QLabel {
     Q_OBJECT
 public:

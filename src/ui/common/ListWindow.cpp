@@ -4,6 +4,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/Platform.h"
@@ -61,16 +62,16 @@ void paintBinoculars(QPainter& p, const QRectF& r)
     const QPointF right(r.center().x() + d * 0.55, left.y());
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2B, 0x2B, 0x30));
+    p.setBrush(theme::picture::BinocularsBody);
     p.drawRoundedRect(QRectF(left.x() - d * 0.35, r.top() + r.height() * 0.1, d * 0.7, d * 0.6), 3, 3);
     p.drawRoundedRect(QRectF(right.x() - d * 0.35, r.top() + r.height() * 0.1, d * 0.7, d * 0.6), 3, 3);
     p.drawRect(QRectF(left.x(), left.y() - d * 0.18, right.x() - left.x(), d * 0.2));
     for (const QPointF& c : {left, right}) {
-        p.setBrush(QColor(0x2B, 0x2B, 0x30));
+        p.setBrush(theme::picture::BinocularsBody);
         p.drawEllipse(c, d * 0.45, d * 0.45);
         QRadialGradient glass(c, d * 0.32);
-        glass.setColorAt(0, QColor(0xE8, 0xF4, 0xFF));
-        glass.setColorAt(1, QColor(0x6C, 0x9C, 0xCE));
+        glass.setColorAt(0, theme::picture::MagnifierGlassCentre);
+        glass.setColorAt(1, theme::picture::BinocularsGlassEdge);
         p.setBrush(glass);
         p.drawEllipse(c, d * 0.3, d * 0.3);
     }
@@ -86,10 +87,10 @@ QPixmap bannerPicture(const QString& title, const QSize& size, bool figures)
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, size.height());
-    band.setColorAt(0, QColor(0x42, 0x7A, 0xA8));
-    band.setColorAt(1, QColor(0x1B, 0x3A, 0x5C));
+    band.setColorAt(0, theme::picture::BannerTop);
+    band.setColorAt(1, theme::picture::BannerBottom);
     p.setBrush(band);
-    p.setPen(QPen(QColor(0xC8, 0xD6, 0xE3), 1));
+    p.setPen(QPen(theme::picture::BannerEdge, 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(size.height() * 2 / 5);
@@ -109,7 +110,7 @@ QPixmap bannerPicture(const QString& title, const QSize& size, bool figures)
     const QRectF glass(left - 24 - figure * 1.3, 5, figure * 1.3, figure);
     const QRectF binoculars(left + textWidth + 24, 5, figure * 1.3, figure);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 215)); // light grounds, so the dark figures read on the band
+    p.setBrush(theme::picture::BannerFigureGround);
     for (const QRectF& ground : {glass, binoculars})
         p.drawRoundedRect(ground, 6, 6);
     PaintPicture(p, glass, Picture::Find, 4);
@@ -128,13 +129,13 @@ QPixmap magnifierPicture(const QSize& size)
     const QPointF centre(size.width() / 2.0 - radius * 0.35, size.height() / 2.0 - radius * 0.35);
     const QPointF handleStart = centre + QPointF(radius * 0.72, radius * 0.72);
     const QPointF handleEnd = centre + QPointF(radius * 1.75, radius * 1.75);
-    p.setPen(QPen(QColor(0x5A, 0x3A, 0x1A), radius * 0.45, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(theme::picture::MagnifierHandle, radius * 0.45, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(handleStart, handleEnd);
     QRadialGradient glass(centre, radius);
-    glass.setColorAt(0, QColor(0xE8, 0xF4, 0xFF));
-    glass.setColorAt(1, QColor(0x9C, 0xC8, 0xEE));
+    glass.setColorAt(0, theme::picture::MagnifierGlassCentre);
+    glass.setColorAt(1, theme::picture::MagnifierGlassEdge);
     p.setBrush(glass);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x48), radius * 0.22));
+    p.setPen(QPen(theme::picture::MagnifierRim, radius * 0.22));
     p.drawEllipse(centre, radius, radius);
     return picture;
 }
@@ -216,9 +217,9 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
         page->addSpacing(8);
 
     if (!options.pickHint.isEmpty())
-        page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo03"), options.pickHint, QColor(0xDC, 0x14, 0x3C)));
+        page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo03"), options.pickHint, theme::Attention));
     if (!options.countName.isEmpty()) {
-        m_countLabel = makeLabel(m_listPage, options.countName, QString(), QColor(0x00, 0x8B, 0x8B));
+        m_countLabel = makeLabel(m_listPage, options.countName, QString(), theme::Tally);
         m_countLabel->setFont(verdana(9, true));
         page->addWidget(m_countLabel);
     }

@@ -11,6 +11,7 @@
 #include "core/app/WindowsBitmap.h"
 #include "core/common/DataFolder.h"
 #include "ui/common/DialogPictures.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -72,7 +73,7 @@ TfrmLogo::TfrmLogo(QWidget* parent)
     imgLogo->setFixedSize(kLogoSize + QSize(2, 2));
     imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->setFrameShape(QFrame::Box);
-    imgLogo->setStyleSheet(QStringLiteral("QLabel#imgLogo { background: white; border: 1px solid #A0A8B4; }"));
+    imgLogo->setStyleSheet(QStringLiteral("QLabel#imgLogo { background: white; border: 1px solid %1; }").arg(theme::Css(theme::LogoFrame)));
 
     imgEuro = pictureButton(QStringLiteral("imgEuro"), EuroIcon(26), this);
     btnCancLogo = pictureButton(QStringLiteral("btnCancLogo"), EraserIcon(26), this);

@@ -1,6 +1,7 @@
 #include "ui/common/Navigation.h"
 
 #include "ui/common/AppWindows.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 
@@ -29,7 +30,7 @@ void InvoiceAreaWindow::closeEvent(QCloseEvent* event)
 void InvoiceAreaWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), QColor(0x42, 0x7A, 0xA8), Qt::white);
+    PaintVerticalGradient(painter, rect(), theme::WindowTop, Qt::white);
 }
 
 } // namespace tavorin

@@ -7,6 +7,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QGroupBox>
@@ -53,7 +54,7 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
         row->setAlignment(Qt::AlignCenter);
         row->setGeometry(10, 104 + i * 22 + (i >= 3 ? 8 : 0), 400, 20);
         if (i >= 3)
-            row->setStyleSheet(QStringLiteral("color: #B22222;"));
+            row->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::NumberingWarning)));
     }
 
     m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);

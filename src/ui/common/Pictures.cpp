@@ -1,5 +1,7 @@
 #include "ui/common/Pictures.h"
 
+#include "ui/common/Theme.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -12,13 +14,8 @@ namespace tavorin {
 
 namespace {
 
-const QColor kInk(0x24, 0x3B, 0x5A);
-const QColor kBlue(0x2F, 0x6D, 0xB5);
-const QColor kLightBlue(0xD6, 0xE6, 0xF5);
-const QColor kGreen(0x2E, 0x8B, 0x57);
-const QColor kRed(0xC0, 0x39, 0x2B);
-const QColor kGold(0xE0, 0xA8, 0x20);
-const QColor kPaper(0xFF, 0xFF, 0xFF);
+namespace picture = theme::picture;
+
 
 QPen pen(const QColor& colour, qreal width = 2.0)
 {
@@ -29,8 +26,8 @@ void sheet(QPainter& p, const QRectF& r)
 {
     // A sheet of paper with a folded corner.
     const qreal fold = r.width() * 0.3;
-    p.setPen(pen(kInk, 1.5));
-    p.setBrush(kPaper);
+    p.setPen(pen(picture::IconInk, 1.5));
+    p.setBrush(picture::Paper);
     p.drawPath(artwork::SheetPath(r, fold));
     p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
     p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
@@ -38,7 +35,7 @@ void sheet(QPainter& p, const QRectF& r)
 
 void textLines(QPainter& p, const QRectF& r, int count)
 {
-    p.setPen(pen(QColor(0x9A, 0xAC, 0xC0), 1.5));
+    p.setPen(pen(picture::IconTextLines, 1.5));
     for (int i = 0; i < count; ++i) {
         const qreal y = r.top() + (i + 1) * r.height() / (count + 1);
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
@@ -76,36 +73,36 @@ void draw(QPainter& p, Picture picture)
         sheet(p, QRectF(6, 3, 18, 25));
         textLines(p, QRectF(9, 10, 10, 14), 3);
         p.setPen(Qt::NoPen);
-        p.setBrush(kGreen);
+        p.setBrush(picture::IconGreen);
         p.drawEllipse(QPointF(23, 23), 7, 7);
         p.setPen(pen(Qt::white, 2.5));
         p.drawLine(QPointF(23, 19), QPointF(23, 27));
         p.drawLine(QPointF(19, 23), QPointF(27, 23));
         break;
     case Picture::Save:
-        p.setPen(pen(kInk, 1.5));
-        p.setBrush(kBlue);
+        p.setPen(pen(picture::IconInk, 1.5));
+        p.setBrush(picture::IconBlue);
         p.drawRoundedRect(QRectF(4, 4, 24, 24), 3, 3);
-        p.setBrush(kPaper);
+        p.setBrush(picture::Paper);
         p.drawRect(QRectF(9, 4, 14, 9));
-        p.setBrush(kLightBlue);
+        p.setBrush(picture::IconPale);
         p.drawRect(QRectF(8, 17, 16, 11));
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(picture::IconInk);
         p.drawRect(QRectF(18, 6, 3, 5));
         break;
     case Picture::Find:
-        p.setPen(pen(kInk, 3));
-        p.setBrush(kLightBlue);
+        p.setPen(pen(picture::IconInk, 3));
+        p.setBrush(picture::IconPale);
         p.drawEllipse(QPointF(13, 13), 8, 8);
-        p.setPen(pen(kInk, 5));
+        p.setPen(pen(picture::IconInk, 5));
         p.drawLine(QPointF(19, 19), QPointF(27, 27));
         break;
     case Picture::Unpaid:
-        p.setPen(pen(QColor(0x9A, 0x6E, 0x10), 1.5));
-        p.setBrush(kGold);
+        p.setPen(pen(picture::CoinEdge, 1.5));
+        p.setBrush(picture::IconGold);
         p.drawEllipse(QPointF(16, 16), 12, 12);
-        p.setPen(pen(QColor(0x7A, 0x50, 0x00), 2.5));
+        p.setPen(pen(picture::CoinHand, 2.5));
         p.drawLine(QPointF(16, 16), QPointF(16, 8));
         p.drawLine(QPointF(16, 16), QPointF(22, 19));
         break;
@@ -117,7 +114,7 @@ void draw(QPainter& p, Picture picture)
         clip.lineTo(12, 7);
         clip.arcTo(QRectF(12, 3, 12, 8), 180, -180);
         clip.lineTo(24, 24);
-        p.setPen(pen(kInk, 2.2));
+        p.setPen(pen(picture::IconInk, 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(clip);
         break;
@@ -125,70 +122,70 @@ void draw(QPainter& p, Picture picture)
     case Picture::ImportDdt:
         sheet(p, QRectF(11, 5, 17, 23));
         textLines(p, QRectF(14, 12, 10, 12), 3);
-        p.setPen(pen(kGreen, 3));
+        p.setPen(pen(picture::IconGreen, 3));
         p.drawLine(QPointF(3, 27), QPointF(13, 17));
-        arrowHead(p, QPointF(17, 13), -45, 8, kGreen);
+        arrowHead(p, QPointF(17, 13), -45, 8, picture::IconGreen);
         break;
     case Picture::Print:
-        p.setPen(pen(kInk, 1.5));
-        p.setBrush(kPaper);
+        p.setPen(pen(picture::IconInk, 1.5));
+        p.setBrush(picture::Paper);
         p.drawRect(QRectF(9, 3, 14, 10));
-        p.setBrush(QColor(0x8C, 0x9B, 0xAD));
+        p.setBrush(picture::PrinterBody);
         p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
-        p.setBrush(kPaper);
+        p.setBrush(picture::Paper);
         p.drawRect(QRectF(9, 19, 14, 10));
         textLines(p, QRectF(11, 19, 10, 10), 2);
         p.setPen(Qt::NoPen);
-        p.setBrush(kGreen);
+        p.setBrush(picture::IconGreen);
         p.drawEllipse(QPointF(25, 16), 1.6, 1.6);
         break;
     case Picture::First:
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlue);
+        p.setBrush(picture::IconBlue);
         p.drawRect(QRectF(7, 8, 3, 16));
-        triangle(p, 11, -1, kBlue);
+        triangle(p, 11, -1, picture::IconBlue);
         break;
     case Picture::Previous:
-        triangle(p, 10, -1, kBlue);
+        triangle(p, 10, -1, picture::IconBlue);
         break;
     case Picture::Next:
-        triangle(p, 10, 1, kBlue);
+        triangle(p, 10, 1, picture::IconBlue);
         break;
     case Picture::Last:
-        triangle(p, 9, 1, kBlue);
+        triangle(p, 9, 1, picture::IconBlue);
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlue);
+        p.setBrush(picture::IconBlue);
         p.drawRect(QRectF(22, 8, 3, 16));
         break;
     case Picture::Export:
-        p.setPen(pen(QColor(0x1E, 0x6B, 0x3A), 1.5));
-        p.setBrush(kPaper);
+        p.setPen(pen(picture::Spreadsheet, 1.5));
+        p.setBrush(picture::Paper);
         p.drawRect(QRectF(5, 5, 22, 22));
-        p.setBrush(QColor(0x1E, 0x6B, 0x3A));
+        p.setBrush(picture::Spreadsheet);
         p.drawRect(QRectF(5, 5, 22, 6));
-        p.setPen(pen(QColor(0x1E, 0x6B, 0x3A), 1));
+        p.setPen(pen(picture::Spreadsheet, 1));
         for (qreal y : {16.0, 21.0})
             p.drawLine(QPointF(5, y), QPointF(27, y));
         for (qreal x : {12.0, 19.0})
             p.drawLine(QPointF(x, 11), QPointF(x, 27));
         break;
     case Picture::Numbering: {
-        p.setPen(pen(kInk, 1.5));
-        p.setBrush(kLightBlue);
+        p.setPen(pen(picture::IconInk, 1.5));
+        p.setBrush(picture::IconPale);
         p.drawRoundedRect(QRectF(3, 4, 26, 24), 4, 4);
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(15);
         p.setFont(f);
-        p.setPen(kInk);
+        p.setPen(picture::IconInk);
         p.drawText(QRectF(3, 4, 26, 24), Qt::AlignCenter, QStringLiteral("N."));
         break;
     }
     case Picture::Help: {
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlue);
+        p.setBrush(picture::IconBlue);
         p.drawEllipse(QPointF(16, 16), 13, 13);
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(19);
         p.setFont(f);
@@ -197,38 +194,38 @@ void draw(QPainter& p, Picture picture)
         break;
     }
     case Picture::Exit: {
-        p.setPen(pen(kInk, 1.5));
-        p.setBrush(QColor(0xA0, 0x6A, 0x3C));
+        p.setPen(pen(picture::IconInk, 1.5));
+        p.setBrush(picture::DoorLeaf);
         p.drawRect(QRectF(5, 4, 14, 24));
-        p.setBrush(QColor(0x6B, 0x42, 0x22));
+        p.setBrush(picture::DoorFrame);
         QPolygonF door;
         door << QPointF(5, 4) << QPointF(13, 7) << QPointF(13, 30) << QPointF(5, 28);
         p.drawPolygon(door);
-        p.setPen(pen(kRed, 3));
+        p.setPen(pen(picture::IconRed, 3));
         p.drawLine(QPointF(16, 16), QPointF(25, 16));
-        arrowHead(p, QPointF(30, 16), 0, 7, kRed);
+        arrowHead(p, QPointF(30, 16), 0, 7, picture::IconRed);
         break;
     }
     case Picture::Pick:
-        p.setPen(pen(kInk, 1.2));
-        p.setBrush(kLightBlue);
+        p.setPen(pen(picture::IconInk, 1.2));
+        p.setBrush(picture::IconPale);
         p.drawRoundedRect(QRectF(2, 6, 28, 20), 4, 4);
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(picture::IconInk);
         for (qreal x : {9.0, 16.0, 23.0})
             p.drawEllipse(QPointF(x, 16), 2.4, 2.4);
         break;
     case Picture::Calendar: {
-        p.setPen(pen(kInk, 1.5));
-        p.setBrush(kPaper);
+        p.setPen(pen(picture::IconInk, 1.5));
+        p.setBrush(picture::Paper);
         p.drawRoundedRect(QRectF(4, 6, 24, 22), 2, 2);
-        p.setBrush(kRed);
+        p.setBrush(picture::IconRed);
         p.drawRect(QRectF(4, 6, 24, 6));
-        p.setPen(pen(kInk, 2));
+        p.setPen(pen(picture::IconInk, 2));
         p.drawLine(QPointF(10, 3), QPointF(10, 8));
         p.drawLine(QPointF(22, 3), QPointF(22, 8));
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlue);
+        p.setBrush(picture::IconBlue);
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col)
                 p.drawRect(QRectF(7 + col * 5, 14 + row * 4.5, 3, 3));
@@ -236,20 +233,20 @@ void draw(QPainter& p, Picture picture)
     }
     case Picture::Check:
         p.setPen(Qt::NoPen);
-        p.setBrush(kGreen);
+        p.setBrush(picture::IconGreen);
         p.drawEllipse(QPointF(16, 16), 13, 13);
         p.setPen(pen(Qt::white, 3.5));
         p.drawLine(QPointF(9, 16), QPointF(14, 22));
         p.drawLine(QPointF(14, 22), QPointF(23, 10));
         break;
     case Picture::Logo: {
-        p.setPen(pen(kInk, 1.5));
-        p.setBrush(kPaper);
+        p.setPen(pen(picture::IconInk, 1.5));
+        p.setBrush(picture::Paper);
         p.drawRect(QRectF(3, 5, 26, 22));
         p.setPen(Qt::NoPen);
-        p.setBrush(kGold);
+        p.setBrush(picture::IconGold);
         p.drawEllipse(QPointF(22, 11), 3, 3);
-        p.setBrush(kGreen);
+        p.setBrush(picture::IconGreen);
         QPolygonF hills;
         hills << QPointF(4, 26) << QPointF(12, 14) << QPointF(18, 21) << QPointF(22, 17) << QPointF(28, 26);
         p.drawPolygon(hills);
@@ -257,7 +254,7 @@ void draw(QPainter& p, Picture picture)
     }
     case Picture::Info: {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x1F, 0x8F, 0xC8));
+        p.setBrush(picture::InfoDisc);
         p.drawEllipse(QPointF(16, 16), 13, 13);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(16, 9.5), 2.3, 2.3);
@@ -281,35 +278,35 @@ void draw(QPainter& p, Picture picture)
         hand.lineTo(9, 24);
         hand.lineTo(3, 24);
         hand.closeSubpath();
-        p.setPen(pen(QColor(0x8A, 0x55, 0x2A), 1.5));
-        p.setBrush(QColor(0xF6, 0xC8, 0x9A));
+        p.setPen(pen(picture::HandEdge, 1.5));
+        p.setBrush(picture::HandSkin);
         p.drawPath(hand);
-        p.setPen(pen(QColor(0x8A, 0x55, 0x2A), 1.2));
+        p.setPen(pen(picture::HandEdge, 1.2));
         p.drawLine(QPointF(13, 18), QPointF(19, 18));
         p.drawLine(QPointF(13, 22), QPointF(19, 22));
-        p.setBrush(kBlue);
+        p.setBrush(picture::IconBlue);
         p.setPen(Qt::NoPen);
         p.drawRect(QRectF(1, 11, 4, 14));
         break;
     }
     case Picture::ImportLine:
-        p.setPen(pen(QColor(0x8A, 0x5A, 0x20), 1.5));
-        p.setBrush(QColor(0xE3, 0xB8, 0x73));
+        p.setPen(pen(picture::CrateEdge, 1.5));
+        p.setBrush(picture::Crate);
         p.drawRect(QRectF(6, 14, 20, 14));
         p.drawLine(QPointF(6, 19), QPointF(26, 19));
-        p.setPen(pen(kGreen, 3));
+        p.setPen(pen(picture::IconGreen, 3));
         p.drawLine(QPointF(16, 3), QPointF(16, 10));
-        arrowHead(p, QPointF(16, 15), 90, 7, kGreen);
+        arrowHead(p, QPointF(16, 15), 90, 7, picture::IconGreen);
         break;
     case Picture::Chart:
-        p.setPen(pen(kInk, 1.5));
+        p.setPen(pen(picture::IconInk, 1.5));
         p.drawLine(QPointF(4, 28), QPointF(28, 28));
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlue);
+        p.setBrush(picture::IconBlue);
         p.drawRect(QRectF(6, 16, 5, 12));
-        p.setBrush(kGreen);
+        p.setBrush(picture::IconGreen);
         p.drawRect(QRectF(13, 8, 5, 20));
-        p.setBrush(kRed);
+        p.setBrush(picture::IconRed);
         p.drawRect(QRectF(20, 12, 5, 16));
         break;
     case Picture::Duplicate:
@@ -320,9 +317,9 @@ void draw(QPainter& p, Picture picture)
     case Picture::Pdf: {
         sheet(p, QRectF(6, 2, 20, 28));
         p.setPen(Qt::NoPen);
-        p.setBrush(kRed);
+        p.setBrush(picture::IconRed);
         p.drawRect(QRectF(3, 14, 22, 10));
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(8);
         p.setFont(f);
@@ -331,25 +328,25 @@ void draw(QPainter& p, Picture picture)
         break;
     }
     case Picture::Stock:
-        p.setPen(pen(QColor(0x7A, 0x50, 0x00), 1.3));
-        p.setBrush(QColor(0xD8, 0xA8, 0x60));
+        p.setPen(pen(picture::StockBoxEdge, 1.3));
+        p.setBrush(picture::StockBox);
         p.drawRect(QRectF(3, 17, 12, 11));
         p.drawRect(QRectF(17, 17, 12, 11));
         p.drawRect(QRectF(10, 5, 12, 11));
         break;
     case Picture::LowStock:
-        p.setPen(pen(QColor(0x7A, 0x50, 0x00), 1.3));
-        p.setBrush(QColor(0xD8, 0xA8, 0x60));
+        p.setPen(pen(picture::StockBoxEdge, 1.3));
+        p.setBrush(picture::StockBox);
         p.drawRect(QRectF(3, 14, 15, 14));
-        p.setPen(pen(kRed, 3));
+        p.setPen(pen(picture::IconRed, 3));
         p.drawLine(QPointF(24, 3), QPointF(24, 20));
-        arrowHead(p, QPointF(24, 28), 90, 8, kRed);
+        arrowHead(p, QPointF(24, 28), 90, 8, picture::IconRed);
         break;
     case Picture::Percent: {
         p.setPen(Qt::NoPen);
-        p.setBrush(kGreen);
+        p.setBrush(picture::IconGreen);
         p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
-        QFont f(QStringLiteral("Verdana"));
+        QFont f(QString::fromLatin1(picture::IconLettering));
         f.setBold(true);
         f.setPixelSize(20);
         p.setFont(f);
@@ -360,10 +357,10 @@ void draw(QPainter& p, Picture picture)
     case Picture::Preview:
         sheet(p, QRectF(4, 3, 18, 25));
         textLines(p, QRectF(7, 9, 11, 14), 3);
-        p.setPen(pen(kInk, 2.5));
-        p.setBrush(QColor(0xD6, 0xE6, 0xF5, 200));
+        p.setPen(pen(picture::IconInk, 2.5));
+        p.setBrush(picture::LensGlass);
         p.drawEllipse(QPointF(19, 18), 6, 6);
-        p.setPen(pen(kInk, 4));
+        p.setPen(pen(picture::IconInk, 4));
         p.drawLine(QPointF(23.5, 22.5), QPointF(28, 27));
         break;
     case Picture::Phone: {
@@ -378,10 +375,10 @@ void draw(QPainter& p, Picture picture)
         handset.lineTo(13, 9);
         handset.lineTo(9, 3);
         handset.closeSubpath();
-        p.setPen(pen(kInk, 1.2));
-        p.setBrush(kGreen);
+        p.setPen(pen(picture::IconInk, 1.2));
+        p.setBrush(picture::IconGreen);
         p.drawPath(handset);
-        p.setPen(pen(kGreen, 1.8));
+        p.setPen(pen(picture::IconGreen, 1.8));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(16, 3, 12, 12), 0, 90 * 16);
         p.drawArc(QRectF(19, 6, 6, 6), 0, 90 * 16);
@@ -414,7 +411,7 @@ artwork::Paint CaptionedPicturePaint(Picture picture, const QString& caption, co
         PaintPicture(p, QRectF(left, r.top() + 6, side, side), picture);
         p.save();
         p.setFont(font);
-        p.setPen(kInk);
+        p.setPen(picture::IconInk);
         p.drawText(QRectF(left + side + 6, r.top(), r.right() - left - side - 6, r.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, caption);
         p.restore();
@@ -444,7 +441,7 @@ QRectF sectionTitleRoom(const QRectF& area)
 // line or on two broken at a blank, so that the whole row reads in one size.
 int sectionTitlePixels(const QStringList& titles, const QSizeF& room)
 {
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(QString::fromLatin1(picture::IconLettering));
     f.setBold(true);
     for (int pixels = qRound(room.height() * 0.4); pixels > 7; --pixels) {
         f.setPixelSize(pixels);
@@ -472,11 +469,11 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     const QRectF r = area.adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     if (open) {
-        fill.setColorAt(0, QColor(0xE8, 0x4C, 0x3D));
-        fill.setColorAt(1, QColor(0xA9, 0x20, 0x16));
+        fill.setColorAt(0, picture::OpenTabTop);
+        fill.setColorAt(1, picture::OpenTabBottom);
     } else {
-        fill.setColorAt(0, QColor(0x4A, 0x8B, 0xD0));
-        fill.setColorAt(1, QColor(0x1F, 0x4E, 0x8C));
+        fill.setColorAt(0, picture::ClosedTabTop);
+        fill.setColorAt(1, picture::ClosedTabBottom);
     }
     QPainterPath shape;
     const qreal radius = 7;
@@ -487,7 +484,7 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     shape.quadTo(r.right(), r.top(), r.right(), r.top() + radius);
     shape.lineTo(r.right(), r.bottom());
     shape.closeSubpath();
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.setPen(QPen(picture::TabGloss, 1));
     p.setBrush(fill);
     p.drawPath(shape);
 
@@ -497,11 +494,11 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(discRect);
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(QString::fromLatin1(picture::IconLettering));
     f.setBold(true);
     f.setPixelSize(qRound(disc * 0.55));
     p.setFont(f);
-    p.setPen(open ? QColor(0xA9, 0x20, 0x16) : QColor(0x1F, 0x4E, 0x8C));
+    p.setPen(open ? picture::OpenTabBottom : picture::ClosedTabBottom);
     p.drawText(discRect, Qt::AlignCenter, number);
 
     const QRectF room = sectionTitleRoom(area);

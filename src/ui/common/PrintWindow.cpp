@@ -7,6 +7,7 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/DocumentReport.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ReportOutput.h"
@@ -22,7 +23,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kSteelBlue(0x42, 0x7A, 0xA8);
 
 // The decorative figure beside the title: a printed sheet with its lines of text and a round badge,
 // a tick or the number of the page printed.
@@ -31,16 +31,16 @@ artwork::Paint PrintedSheetPaint(const QString& badge)
     return [badge](QPainter& p, const QRectF& r) {
         artwork::Design design(p, r, QSizeF(51, 81));
         const QRectF sheet(4, 8, 43, 62);
-        p.setPen(QPen(QColor(0x5A, 0x6B, 0x80), 1.2));
+        p.setPen(QPen(theme::picture::PrinterEdge, 1.2));
         p.setBrush(Qt::white);
         p.drawPath(artwork::SheetPath(sheet, 10));
-        p.setPen(QPen(kSteelBlue, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(theme::WindowTop, 2.2, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 7; ++i) {
             const qreal y = 24 + i * 6;
             p.drawLine(QPointF(10, y), QPointF(i % 3 == 2 ? 28 : 41, y));
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xD9, 0x8C, 0x2B));
+        p.setBrush(theme::picture::PrinterLight);
         p.drawEllipse(QPointF(36, 70), 9, 9);
         if (badge.isEmpty()) {
             p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
@@ -73,7 +73,7 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
     auto* title = new QLabel(m_options.title, this);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setFont(LayoutFont("Verdana", m_options.titlePixels, true));
-    title->setStyleSheet(QStringLiteral("color: #A52A2A;"));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     title->setGeometry(30, 30, 240, 22);
 
     const auto addInfo = [this](int number, const QString& text, int x, int y, int width) {
@@ -94,7 +94,7 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
                                     DrawnPicture::Role::Decoration, this);
     figure->setGeometry(280, 31, 51, 81);
 
-    auto* separator = new ShapeRect(QStringLiteral("shpSepara"), kSteelBlue, QColor(), this);
+    auto* separator = new ShapeRect(QStringLiteral("shpSepara"), theme::WindowTop, QColor(), this);
     separator->setGeometry(26, 120, 311, 4);
 
     auto* printer = new DrawnPicture(QStringLiteral("imgSezione04"), PicturePaint(Picture::Print, 4),
@@ -150,7 +150,7 @@ void PrintWindow::FormShow()
 void PrintWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kSteelBlue, Qt::white);
+    PaintVerticalGradient(painter, rect(), theme::WindowTop, Qt::white);
 }
 
 // The window it prints: its start-up instance, or the window that opened this one.

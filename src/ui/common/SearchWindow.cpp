@@ -7,6 +7,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -86,7 +87,8 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
         panel = new QFrame(m_filterPage);
         panel->setObjectName(QStringLiteral("panFiltri"));
         panel->setStyleSheet(QStringLiteral("QFrame#panFiltri { border-radius: 4px; background: "
-                                            "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #C0C0C0, stop:1 white); }"));
+                                            "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 white); }")
+                                 .arg(theme::Css(theme::FilterPanelTop)));
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(8, 8, 8, 8);
         row->setSpacing(10);
@@ -133,7 +135,7 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     page->addStretch(1);
     m_waiting = makeLine(m_filterPage, QStringLiteral("Ricerca schede in corso. Attendere..."), true);
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
-    m_waiting->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
     m_waiting->hide();
     page->addWidget(m_waiting);
 

@@ -4,6 +4,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 
 #include <QLabel>
 
@@ -38,7 +39,7 @@ QLabel* BuildToolbar(QWidget* container, StatusHint& hints, const std::vector<st
         for (const ToolbarTool& tool : group)
             width += toolWidth(tool);
         auto* shape = new ShapeRect(QStringLiteral("sfoToolbar0%1").arg(groupNumber), Qt::white,
-                                    QColor(0xA9, 0xBE, 0xD3), container, 8);
+                                    theme::FrameEdge, container, 8);
         shape->setGeometry(x, kTop, width, kHeight);
         hints.clearOver(shape);
         int bx = x + 5;
@@ -50,7 +51,7 @@ QLabel* BuildToolbar(QWidget* container, StatusHint& hints, const std::vector<st
                 position->setGeometry(bx, kTop + 16, kPositionWidth, 24);
                 position->setAlignment(Qt::AlignCenter);
                 position->setFont(LayoutFont("Verdana", 14, true));
-                position->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+                position->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
                 bx += kPositionWidth;
                 continue;
             }

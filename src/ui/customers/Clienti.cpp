@@ -15,6 +15,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
@@ -116,7 +117,7 @@ private:
 
 TfrmClienti::TfrmClienti(QWidget* parent)
     : CardWindow(QStringLiteral("frmClienti"), QStringLiteral(" Tavorin - Anagrafica Clienti"),
-                 {QColor(0x3A, 0x6F, 0xB0), QColor(0xD2, 0xDE, 0xEA), QColor(0xC9, 0xD6, 0xE4)},
+                 {theme::CustomerCardTop, theme::CustomerCardGround, theme::CustomerCardPictureGround},
                  CardFrame::RightColumn("sfoComandi", "sfoNavigatore", "sfoInfo", artwork::Area::Clienti), kCommands,
                  parent)
 {
@@ -178,7 +179,7 @@ void TfrmClienti::buildBands()
             m_recontact = new QCheckBox(QStringLiteral("Da ricontattare"), band);
             m_recontact->setObjectName(QString::fromUtf16(CustomerRecontactFlag));
             m_recontact->setFont(LayoutFont("Verdana", 13, true));
-            m_recontact->setStyleSheet(QStringLiteral("QCheckBox { color: #8B1A1A; }"));
+            m_recontact->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(theme::Css(theme::Recontact)));
             m_recontact->setGeometry(at.right() + 17, at.y(), 200, at.height());
             hints()->add(m_recontact,
                          QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));

@@ -19,6 +19,7 @@
 #include "ui/common/Navigation.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Toolbar.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/ExpDDT.h"
@@ -40,11 +41,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kTop(0x42, 0x7A, 0xA8);
-const QColor kWorkArea(0xC8, 0xD6, 0xE3);
-const QColor kStatusBlue(0x30, 0x30, 0xDD);
-const QColor kPanelFill(0xEE, 0xF3, 0xF8);
-const QColor kCaption(0x1F, 0x3B, 0x5A);
 
 constexpr int kContainerWidth = 995;
 constexpr int kContainerHeight = 692;
@@ -68,10 +64,10 @@ int fieldIndex(const char* control)
 
 TfrmDDT::TfrmDDT(QWidget* parent)
     : AreaWindow(QStringLiteral("frmDDT"), QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"),
-                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
+                 QSize(kContainerWidth, kContainerHeight), theme::WindowTop, parent)
 {
     m_container = container();
-    QWidget* workArea = addWorkArea(kWorkArea);
+    QWidget* workArea = addWorkArea(theme::WorkArea);
 
     buildStatusLine(); // the hints need the status line
     buildToolbar();
@@ -137,14 +133,14 @@ LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int w
 
     auto* title = new QLabel(QString::fromUtf16(field.caption), parent);
     title->setObjectName(QStringLiteral("tit") + control.mid(3));
-    title->setFont(LayoutFont("Verdana", 11, true));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(kCaption.name()));
+    title->setFont(theme::CaptionFont());
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
     title->adjustSize();
     title->setGeometry(x, y - kCaptionGap, std::max(width, title->width()), 18);
 
     auto* edit = new LineEdit(control, parent);
     edit->setGeometry(x, y, width, kEditHeight);
-    edit->setFont(LayoutFont("Verdana", 12));
+    edit->setFont(theme::DocumentFieldFont());
     edit->setMaximumLength(field.width);
     FocusColouring(edit);
     switch (field.rule) {
@@ -189,7 +185,7 @@ LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int w
 
 void TfrmDDT::buildDocumentPanel()
 {
-    auto* panel = new ShapeRect(QStringLiteral("panIntestazione"), kPanelFill, Qt::white, m_container, 8);
+    auto* panel = new ShapeRect(QStringLiteral("panIntestazione"), theme::SectionFill, Qt::white, m_container, 8);
     panel->setGeometry(24, 72, 700, 100);
     m_hints->clearOver(panel);
     addHeaderEdit(fieldIndex("txtNumero"), panel, 12, 28, 140);
@@ -207,7 +203,7 @@ void TfrmDDT::buildDocumentPanel()
 
 void TfrmDDT::buildSectionButtons()
 {
-    auto* panel = new ShapeRect(QStringLiteral("panSezioni"), kPanelFill, Qt::white, m_container, 8);
+    auto* panel = new ShapeRect(QStringLiteral("panSezioni"), theme::SectionFill, Qt::white, m_container, 8);
     panel->setGeometry(734, 72, 236, 100);
     m_hints->clearOver(panel);
     const auto sectionButton = [&](const char* name, const QString& text, int y, const QString& hint) {
@@ -231,7 +227,7 @@ void TfrmDDT::buildCustomerSection()
     m_customer = new QWidget(m_container);
     m_customer->setObjectName(QStringLiteral("panCondizioni"));
     m_customer->setGeometry(kSectionArea);
-    auto* background = new ShapeRect(QStringLiteral("sfoCondizioni"), kPanelFill, Qt::white, m_customer, 8);
+    auto* background = new ShapeRect(QStringLiteral("sfoCondizioni"), theme::SectionFill, Qt::white, m_customer, 8);
     background->setGeometry(m_customer->rect());
     m_hints->clearOver(m_customer);
     m_hints->clearOver(background);
@@ -275,7 +271,7 @@ void TfrmDDT::buildGoodsSection()
     m_goodsPanel = new QWidget(m_container);
     m_goodsPanel->setObjectName(QStringLiteral("panBeni"));
     m_goodsPanel->setGeometry(kSectionArea);
-    auto* background = new ShapeRect(QStringLiteral("sfoBeni"), kPanelFill, Qt::white, m_goodsPanel, 8);
+    auto* background = new ShapeRect(QStringLiteral("sfoBeni"), theme::SectionFill, Qt::white, m_goodsPanel, 8);
     background->setGeometry(m_goodsPanel->rect());
     m_hints->clearOver(m_goodsPanel);
     m_hints->clearOver(background);
@@ -288,12 +284,12 @@ void TfrmDDT::buildGoodsSection()
 
 void TfrmDDT::buildStatusLine()
 {
-    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), kStatusBlue, QColor(), m_container, 6);
+    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), theme::StatusFill, QColor(), m_container, 6);
     bar->setGeometry(24, 622, 946, 34);
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, 920, 34);
-    m_status->setFont(LayoutFont("Tahoma", 12));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
 }

@@ -1,13 +1,12 @@
 #include "ui/ddt/DdtReports.h"
 
 #include "ui/platform/DocumentReport.h"
+#include "ui/platform/ReportTheme.h"
 
 namespace tavorin::report {
 
 namespace {
 
-const QColor kBrown(0xA5, 0x2A, 0x2A);
-const QColor kCrimson(0xDC, 0x14, 0x3C);
 
 // A captioned field: the caption above a white box holding the text object of the datum.
 struct Field {
@@ -46,29 +45,29 @@ void addFields(ReportPage& page, const FieldSizes& sizes, std::initializer_list<
 void addSectionBand(ReportPage& page, const QString& name, const QString& title, double top)
 {
     AddDocumentBox(page, QStringLiteral("shp") + name, QRectF(1, top, DocumentWidth, DocumentBandHeight),
-                   DocumentLavender);
+                   colours::DocumentHeading);
     AddDocumentText(page, QStringLiteral("tit") + name, QRectF(2, top + 1.2, 185.8, 4.2), title, Qt::AlignHCenter);
 }
 
 void buildHeader(ReportPage& page)
 {
     AddDocumentBox(page, QStringLiteral("shpTipoDocumento"), QRectF(1, 1, DocumentWidth, DocumentBandHeight),
-                   DocumentLavender);
+                   colours::DocumentHeading);
     AddDocumentText(page, QStringLiteral("txtTipoDocumento"), QRectF(2, 2.2, 185.8, 4.6),
                     QStringLiteral("DOCUMENTO DI TRASPORTO"), Qt::AlignHCenter, 11);
     page.addPicture(QStringLiteral("imgLogo"), QRectF(2, 10, 79, 39)).pictureAlignment = Qt::AlignLeft | Qt::AlignTop;
     AddDocumentText(page, QStringLiteral("txtVenditore"), QRectF(83, 10, 106, 5), QString());
     AddDocumentText(page, QStringLiteral("txtIndirizzoVen"), QRectF(83, 17, 106, 4), QString());
     AddDocumentText(page, QStringLiteral("txtTelVen"), QRectF(83, 23, 106, 4), QString());
-    AddDocumentBox(page, QStringLiteral("shpNumero"), QRectF(83, 30, 106, 9), DocumentBeige);
+    AddDocumentBox(page, QStringLiteral("shpNumero"), QRectF(83, 30, 106, 9), colours::DocumentBox);
     AddDocumentText(page, QStringLiteral("titNumero"), QRectF(84, 32.5, 35, 4), QStringLiteral("D.D.T. N."));
     AddDocumentText(page, QStringLiteral("txtNumero"), QRectF(120, 32.5, 68, 4), QString());
-    AddDocumentBox(page, QStringLiteral("shpData"), QRectF(83, 41, 106, 8), DocumentBeige);
+    AddDocumentBox(page, QStringLiteral("shpData"), QRectF(83, 41, 106, 8), colours::DocumentBox);
     AddDocumentText(page, QStringLiteral("titData"), QRectF(84, 43, 35, 4), QStringLiteral("Data emissione:"));
     AddDocumentText(page, QStringLiteral("txtData"), QRectF(120, 43, 68, 4), QString());
     AddDocumentRule(page, QStringLiteral("linSepara01"), QRectF(1, 52, DocumentWidth, 0));
     AddDocumentText(page, QStringLiteral("txtOraStampa"), QRectF(1, 53, DocumentWidth, 4), QString(),
-                    Qt::AlignHCenter, 9, kCrimson);
+                    Qt::AlignHCenter, 9, colours::DocumentWarning);
     AddDocumentRule(page, QStringLiteral("linSepara02"), QRectF(1, 58, DocumentWidth, 0));
 }
 
@@ -118,7 +117,7 @@ void buildTransport(ReportPage& page)
 
 void buildAmountsAndFoot(ReportPage& page)
 {
-    AddDocumentBox(page, QStringLiteral("shpImporti"), QRectF(97, 222.8, 92, 20), DocumentBeige);
+    AddDocumentBox(page, QStringLiteral("shpImporti"), QRectF(97, 222.8, 92, 20), colours::DocumentBox);
     struct Amount {
         const char* object;
         const char16_t* caption;
@@ -127,8 +126,8 @@ void buildAmountsAndFoot(ReportPage& page)
     };
     const Amount amounts[] = {
         {"txtPrezzo", u"PREZZO TOTALE:", 225, Qt::black},
-        {"txtAcconto", u"ACCONTO:", 231, kBrown},
-        {"txtSaldo", u"SALDO:", 237, kBrown},
+        {"txtAcconto", u"ACCONTO:", 231, colours::DocumentRemark},
+        {"txtSaldo", u"SALDO:", 237, colours::DocumentRemark},
     };
     for (const Amount& a : amounts) {
         const QString object = QString::fromLatin1(a.object);

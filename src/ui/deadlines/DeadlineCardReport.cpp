@@ -2,6 +2,8 @@
 
 #include "core/common/PrintedTexts.h"
 #include "core/common/Text.h"
+#include "ui/common/Theme.h"
+#include "ui/platform/ReportTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,8 +12,6 @@ namespace tavorin::report {
 
 namespace {
 
-const QColor DarkOrange(0xFF, 0x8C, 0x00);
-const QColor Teal(0x00, 0x80, 0x80);
 constexpr int Rows = 24;
 
 QString rowSuffix(int row) { return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')); }
@@ -23,8 +23,8 @@ QImage folderPicture()
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 4));
-    p.setBrush(QColor(0xF4, 0xC4, 0x30));
+    p.setPen(QPen(theme::picture::FolderEdge, 4));
+    p.setBrush(theme::picture::FolderBack);
     QPainterPath back;
     back.moveTo(8, 26);
     back.lineTo(60, 26);
@@ -34,7 +34,7 @@ QImage folderPicture()
     back.lineTo(8, 120);
     back.closeSubpath();
     p.drawPath(back);
-    p.setBrush(QColor(0xFF, 0xD8, 0x4D));
+    p.setBrush(theme::picture::FolderFront);
     p.drawRoundedRect(QRectF(8, 40, 152, 80), 6, 6);
     return image;
 }
@@ -47,7 +47,7 @@ ReportObject& band(ReportPage& page, const QString& name, const QRectF& rect, co
     object.style().color = Qt::white;
     object.style().alignment = Qt::AlignCenter;
     object.style().wordWrap = true;
-    object.fill = DarkOrange;
+    object.fill = colours::CardBand;
     object.setText(text);
     return object;
 }
@@ -69,7 +69,7 @@ Report MakeDeadlineCardReport()
         title.style().pointSize = 9;
         title.style().color = Qt::white;
         title.style().alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        title.fill = Teal;
+        title.fill = colours::CardCaption;
         title.setText(design);
         ReportObject& value = page.addText(QStringLiteral("txtCampo") + rowSuffix(row), QRectF(60, top, 128, 6));
         value.style().family = QStringLiteral("Arial");

@@ -20,6 +20,7 @@
 #include "ui/common/MonthCalendar.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 #include "ui/deadlines/Scadenzario_Parts.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -109,7 +110,7 @@ artwork::Paint titlePlate(const QString& text)
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget* parent)
-    : CardWindow(QStringLiteral("frmScadenzario"), caption(), {kTop, QColor(), QColor()}, cardFrame(), cardCommands(),
+    : CardWindow(QStringLiteral("frmScadenzario"), caption(), {theme::WindowTop, QColor(), QColor()}, cardFrame(), cardCommands(),
                  parent)
     , m_card(container())
 {
@@ -130,7 +131,7 @@ void TfrmScadenzario::buildStartPanel()
     m_start = new QWidget(this);
     m_start->setObjectName(QStringLiteral("panAvvio"));
     m_start->resize(kPanelWidth, kPanelHeight);
-    auto* ground = new ShapeRect(QStringLiteral("shpAvvio"), kGround, Qt::white, m_start, 12);
+    auto* ground = new ShapeRect(QStringLiteral("shpAvvio"), theme::WorkArea, Qt::white, m_start, 12);
     ground->setGeometry(m_start->rect());
 
     auto picture = [this](const char* name, const QRect& geometry, artwork::Paint paint, bool clickable) {
@@ -145,7 +146,7 @@ void TfrmScadenzario::buildStartPanel()
     picture("imgLogo02", QRect(887, 16, 84, 84), artwork::PaintMark, false);
 
     // Left column: the calendar and its two lists.
-    auto* left = new ShapeRect(QStringLiteral("shpSinistra"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_start, 10);
+    auto* left = new ShapeRect(QStringLiteral("shpSinistra"), Qt::white, theme::FrameEdge, m_start, 10);
     left->setGeometry(24, 116, 460, 480);
     const QFont info = LayoutFont("Verdana", 14);
     const char* sentence[] = {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
@@ -171,7 +172,7 @@ void TfrmScadenzario::buildStartPanel()
     connect(month, &QAbstractButton::clicked, this, [this] { guarded([this] { openTool(Tool::MonthList); }); });
 
     // Right column: the year to open and the imminent deadlines.
-    auto* right = new ShapeRect(QStringLiteral("shpDestra"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_start, 10);
+    auto* right = new ShapeRect(QStringLiteral("shpDestra"), Qt::white, theme::FrameEdge, m_start, 10);
     right->setGeometry(500, 116, 471, 480);
     addLabel(right, QStringLiteral("lblInfo05"),
              QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
@@ -212,11 +213,11 @@ void TfrmScadenzario::buildStartPanel()
 
     // The alert band: two pictures in the same place, one of them shown.
     m_present = new DrawnPicture(QStringLiteral("imgPresenti"),
-                                 alertPlate(kRed, QStringLiteral("Ci sono scadenze"), Picture::Unpaid),
+                                 alertPlate(theme::DeadlinesDue, QStringLiteral("Ci sono scadenze"), Picture::Unpaid),
                                  DrawnPicture::Role::Decoration, right);
     m_present->setGeometry(16, 320, 439, 130);
     m_absent = new DrawnPicture(QStringLiteral("imgAssenti"),
-                                alertPlate(kBlue, QStringLiteral("Non ci sono scadenze"), Picture::Check),
+                                alertPlate(theme::NoDeadlines, QStringLiteral("Non ci sono scadenze"), Picture::Check),
                                 DrawnPicture::Role::Decoration, right);
     m_absent->setGeometry(16, 320, 439, 130);
     m_present->hide();

@@ -1,5 +1,6 @@
 // The card panel of the diary window: its toolbar, the edits of one deadline and the rules of
 // its fields.
+#include "ui/common/Theme.h"
 #include "ui/deadlines/Scadenzario.h"
 
 #include "core/common/DataFolder.h"
@@ -46,10 +47,10 @@ CardFrame cardFrame()
         .positionWidth = 44,
         .positionPixels = 14,
         .radius = 10,
-        .border = kEdge,
+        .border = theme::FrameEdge,
         .status = "shpInfo",
         .statusPlace = QRect(0, 652, kPanelWidth, 40),
-        .statusFill = kSlateBlue,
+        .statusFill = theme::DiaryStatusFill,
         .statusPixels = 16,
         .statusInset = 14,
     };
@@ -159,12 +160,12 @@ ComboEdit* TfrmScadenzario::addCombo(const QString& name, const QString& text, c
 
 void TfrmScadenzario::buildCard()
 {
-    auto* sheet = new ShapeRect(QStringLiteral("shpContainer"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10);
+    auto* sheet = new ShapeRect(QStringLiteral("shpContainer"), Qt::white, theme::FrameEdge, m_card, 10);
     sheet->setGeometry(208, 0, 787, 638);
     hints()->clearOver(sheet);
 
     // Date and time of the deadline.
-    auto* top = new ShapeRect(QStringLiteral("shpSezione01"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
+    auto* top = new ShapeRect(QStringLiteral("shpSezione01"), theme::SectionFill, Qt::white, sheet, 8);
     top->setGeometry(10, 10, 767, 104);
     hints()->clearOver(top);
     auto* date = new QGroupBox(QStringLiteral(" Data scadenza: "), top);
@@ -178,7 +179,7 @@ void TfrmScadenzario::buildCard()
     addCombo(QStringLiteral("txtGiorno"), QStringLiteral("Giorno:"), numberedItems(32).mid(1), date, 12, 28, 72);
     addCombo(QStringLiteral("txtMese"), QStringLiteral("Mese:"), MonthNames(), date, 96, 28, 150);
     m_yearLabel = addLabel(date, QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
-                           LayoutFont("Verdana", 30, true), kBlue, Qt::AlignCenter);
+                           LayoutFont("Verdana", 30, true), theme::DiaryHeading, Qt::AlignCenter);
     m_labels.insert(QStringLiteral("lblAnno"), m_yearLabel);
 
     auto* time = new QGroupBox(QStringLiteral(" Ora appuntamento: "), top);
@@ -203,7 +204,7 @@ void TfrmScadenzario::buildCard()
     }
 
     // The days of warning.
-    auto* warning = new ShapeRect(QStringLiteral("shpSezione03"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
+    auto* warning = new ShapeRect(QStringLiteral("shpSezione03"), theme::SectionFill, Qt::white, sheet, 8);
     warning->setGeometry(10, 122, 767, 44);
     hints()->clearOver(warning);
     const QFont captionFont = LayoutFont("Verdana", 14, true);
@@ -218,7 +219,7 @@ void TfrmScadenzario::buildCard()
              QRect(184, 8, 320, 28), captionFont);
 
     // The contact, the appointment and the payment, two fields a row.
-    auto* fields = new ShapeRect(QStringLiteral("shpSezione04"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
+    auto* fields = new ShapeRect(QStringLiteral("shpSezione04"), theme::SectionFill, Qt::white, sheet, 8);
     fields->setGeometry(10, 174, 767, 454);
     hints()->clearOver(fields);
     for (const Place& place : kFields) {
@@ -231,7 +232,7 @@ void TfrmScadenzario::buildCard()
     cost->setText(QStringLiteral("0,00"));
 
     // The two flags, on their own ground beside the receipt.
-    auto* flagsGround = new ShapeRect(QStringLiteral("bkgEffettuata"), Qt::white, QColor(0xA9, 0xBE, 0xD3), fields, 6);
+    auto* flagsGround = new ShapeRect(QStringLiteral("bkgEffettuata"), Qt::white, theme::FrameEdge, fields, 6);
     flagsGround->setGeometry(kRightX, 4 + 7 * kPitch, 364, 48);
     hints()->clearOver(flagsGround);
     const struct {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ui/common/CardWindow.h"
+#include "ui/common/Theme.h"
 
 class QFont;
 class QLabel;
@@ -17,13 +18,6 @@ namespace tavorin::diary_window {
 
 constexpr int kPanelWidth = 995;
 constexpr int kPanelHeight = 692;
-inline const QColor kTop(0x42, 0x7A, 0xA8);
-inline const QColor kGround(0xC8, 0xD6, 0xE3);
-inline const QColor kSlateBlue(0x48, 0x3D, 0x8B);
-inline const QColor kInk(0x1C, 0x2A, 0x3A);
-inline const QColor kRed(0xC0, 0x1E, 0x1E);
-inline const QColor kBlue(0x1F, 0x5F, 0xB0);
-inline const QColor kEdge(0xA9, 0xBE, 0xD3);
 
 QString caption();
 
@@ -36,6 +30,6 @@ std::span<const CardCommand> cardCommands();
 QStringList numberedItems(int count);
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
-                 const QColor& colour = kInk, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+                 const QColor& colour = theme::Ink, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 } // namespace tavorin::diary_window

@@ -11,6 +11,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 #include "ui/deadlines/DeadlineFlagListWindow.h"
 #include "ui/deadlines/Scadenzario.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -53,8 +54,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_filterPage->setMinimumSize(833, 529);
     windowLayout()->insertWidget(0, m_filterPage);
 
-    const QColor ink(0x1C, 0x2A, 0x3A);
-    auto* strip = new ShapeRect(QStringLiteral("shpIstruzioni"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_filterPage, 8);
+    const QColor ink = theme::Ink;
+    auto* strip = new ShapeRect(QStringLiteral("shpIstruzioni"), Qt::white, theme::FrameEdge, m_filterPage, 8);
     strip->setGeometry(0, 0, 833, 78);
     const char* lines[] = {
         "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e premere il "
@@ -73,7 +74,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
                                           DrawnPicture::Role::Decoration, strip);
     stripPicture->setGeometry(12, 7, 64, 64);
 
-    auto* fields = new ShapeRect(QStringLiteral("shpFiltri"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_filterPage, 8);
+    auto* fields = new ShapeRect(QStringLiteral("shpFiltri"), Qt::white, theme::FrameEdge, m_filterPage, 8);
     fields->setGeometry(0, 88, 833, 380);
     QList<QWidget*> chain;
     const auto& filters = DeadlineSearchFilters();
@@ -124,7 +125,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_waiting->setGeometry(170, 489, 493, 34);
     m_waiting->setAlignment(Qt::AlignCenter);
     m_waiting->setFont(LayoutFont("Verdana", 12, true));
-    m_waiting->setStyleSheet(QStringLiteral("color: #008B8B;"));
+    m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Tally)));
     m_waiting->hide();
     for (int i = 0; i < chain.size() - 2; ++i)
         setTabOrder(chain[i], chain[i + 1]);

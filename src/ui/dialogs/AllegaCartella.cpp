@@ -13,6 +13,7 @@
 #include "ui/common/DialogPictures.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -73,7 +74,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
         txtFile[i] = new LineEdit(numbered("txtFile", i), this);
         txtFile[i]->setReadOnly(true);
         txtFile[i]->setFont(pathFont);
-        txtFile[i]->setStyleSheet(QStringLiteral("QLineEdit { color: #6E6E6E; background: #F0F0F0; }"));
+        txtFile[i]->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; }")
+                                      .arg(theme::Css(theme::ReadOnlyPathText), theme::Css(theme::ReadOnlyPathGround)));
         imgCancella[i] = new QToolButton(this);
         imgCancella[i]->setObjectName(numbered("imgCancella", i));
         imgCancella[i]->setIcon(ClearIcon(18));

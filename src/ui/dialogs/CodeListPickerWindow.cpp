@@ -2,6 +2,7 @@
 
 #include "ui/common/AppWindows.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/dialogs/ImpCondizioniPagamento.h"
 #include "ui/dialogs/ImpDivisa.h"

@@ -11,6 +11,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 
 #include <QLabel>
@@ -52,7 +53,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
     heading->setStyleSheet(QStringLiteral("color: white;"));
     heading->setGeometry(110, 22, 480, 48);
 
-    auto* card = new ShapeRect(QStringLiteral("sfoAliquote"), QColor(255, 255, 255, 235), QColor(0xC8, 0xD6, 0xE3),
+    auto* card = new ShapeRect(QStringLiteral("sfoAliquote"), theme::PanelVeil, theme::PanelEdge,
                                this, 10);
     card->setGeometry(24, 92, 599, 332);
 
@@ -80,14 +81,14 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
 
     label(QStringLiteral("lblIstruzioni04"),
           QStringLiteral("Ciascuna aliquota deve essere espressa inserendo due decimali dopo la virgola (es. 22,00)."),
-          card, QRect(20, 240, 559, 40), QColor(0xA5, 0x2A, 0x2A));
+          card, QRect(20, 240, 559, 40), theme::Remark);
     label(QStringLiteral("lblIstruzioni02"),
           QStringLiteral("Non è necessario indicare nessun valore per i beni o servizi esenti da IVA."), card,
           QRect(20, 282, 559, 40));
 
     label(QStringLiteral("lblIstruzioni03"),
           QStringLiteral("Premi Applica e chiudi per confermare le impostazioni o Annulla per uscire senza salvare."),
-          this, QRect(24, 430, 599, 22), QColor(0x20, 0x20, 0x20));
+          this, QRect(24, 430, 599, 22), theme::FootNote);
 
     m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     m_apply->setObjectName(QStringLiteral("btnApplica"));

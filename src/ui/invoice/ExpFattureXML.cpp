@@ -8,6 +8,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -82,7 +83,7 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
     setObjectName(QStringLiteral("frmExpFattureXML"));
     QWidget* container = this->container();
 
-    auto* band = new ShapeRect(QStringLiteral("bkgIntervallo"), QColor(0xDD, 0xE6, 0xF0), QColor(0xA8, 0xB8, 0xCC),
+    auto* band = new ShapeRect(QStringLiteral("bkgIntervallo"), theme::PeriodBand, theme::PeriodBandEdge,
                                container, 4);
     band->setGeometry(20, 84, 913, 54);
     hints()->clearOver(band);

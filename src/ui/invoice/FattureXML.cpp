@@ -19,6 +19,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Toolbar.h"
 #include "ui/common/Navigation.h"
 #include "ui/common/Windows.h"
@@ -38,10 +39,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kTop(0x42, 0x7A, 0xA8);
-const QColor kWorkArea(0xC8, 0xD6, 0xE3);
-const QColor kStatusBlue(0x30, 0x30, 0xDD);
-const QColor kSectionFill(0xEE, 0xF3, 0xF8);
 
 constexpr int kContainerWidth = 995;
 constexpr int kContainerHeight = 692;
@@ -54,10 +51,10 @@ int sectionIndex(InvoiceSection section) { return int(section) - 1; }
 
 TfrmFattureXML::TfrmFattureXML(QWidget* parent)
     : AreaWindow(QStringLiteral("frmFattureXML"), QStringLiteral(" Tavorin - Gestione Fatture XML"),
-                 QSize(kContainerWidth, kContainerHeight), kTop, parent)
+                 QSize(kContainerWidth, kContainerHeight), theme::WindowTop, parent)
 {
     m_container = container();
-    QWidget* workArea = addWorkArea(kWorkArea);
+    QWidget* workArea = addWorkArea(theme::WorkArea);
 
     buildStatusLine(); // the hints need the status line
     buildToolbar();
@@ -67,7 +64,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
         auto* panel = new QWidget(m_container);
         panel->setObjectName(QStringLiteral("panSezione") + SectionSuffix(tab.section));
         panel->setGeometry(kSectionArea);
-        auto* background = new ShapeRect(QStringLiteral("sfoSezione") + SectionSuffix(tab.section), kSectionFill,
+        auto* background = new ShapeRect(QStringLiteral("sfoSezione") + SectionSuffix(tab.section), theme::SectionFill,
                                           Qt::white, panel, 8);
         background->setGeometry(panel->rect());
         m_hints->clearOver(panel);
@@ -149,7 +146,7 @@ void TfrmFattureXML::buildToolbar()
 
 void TfrmFattureXML::buildHeaderBand()
 {
-    auto* band = new ShapeRect(QStringLiteral("sfoIntestazione"), QColor(0xF4, 0xF8, 0xFC), Qt::white, m_container, 8);
+    auto* band = new ShapeRect(QStringLiteral("sfoIntestazione"), theme::DocumentBand, Qt::white, m_container, 8);
     band->setGeometry(24, 72, 946, 62);
     m_hints->clearOver(band);
     addHeaderEdit(QStringLiteral("txtTipoDocumento"), band, 12, 30, 300);
@@ -196,12 +193,12 @@ void TfrmFattureXML::buildTabs()
 
 void TfrmFattureXML::buildStatusLine()
 {
-    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), kStatusBlue, QColor(), m_container, 6);
+    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), theme::StatusFill, QColor(), m_container, 6);
     bar->setGeometry(24, 622, 946, 34);
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova fattura..."), bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, 780, 34);
-    m_status->setFont(LayoutFont("Tahoma", 12));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);

@@ -1,5 +1,6 @@
 // The header edits of the invoice window and the sections that hold them: the issuer, the customer,
 // the XML creation and the other data.
+#include "ui/common/Theme.h"
 #include "ui/invoice/FattureXML.h"
 
 #include "core/invoice/InvoiceCheckRun.h"
@@ -26,15 +27,14 @@ namespace tavorin {
 
 namespace {
 
-const QColor kCaption(0x1F, 0x3B, 0x5A);
 constexpr int kEditHeight = 24;
 constexpr int kCaptionGap = 20;
 
 QLabel* caption(const QString& text, QWidget* parent, int x, int y, int width)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(LayoutFont("Verdana", 11, true));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kCaption.name()));
+    label->setFont(theme::CaptionFont());
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
     label->adjustSize();
     label->setGeometry(x, y - kCaptionGap, std::max(width, label->width()), 18);
     return label;
@@ -51,7 +51,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
 
     auto* edit = new LineEdit(control, parent);
     edit->setGeometry(x, y, width, kEditHeight);
-    edit->setFont(LayoutFont("Verdana", 12));
+    edit->setFont(theme::DocumentFieldFont());
     edit->setMaximumLength(field->maxLength == HeaderField::NoLimit ? 0 : field->maxLength);
     edit->setReadOnly(field->readOnly());
 
@@ -167,7 +167,7 @@ void TfrmFattureXML::buildIssuerSection(QWidget* panel)
     m_issuerPersonName->setGeometry(452, 62, 200, 22);
     m_issuerPersonName->setChecked(true);
 
-    auto* logoShape = new ShapeRect(QStringLiteral("sfoLogo"), Qt::white, QColor(0xA9, 0xBE, 0xD3), panel, 8);
+    auto* logoShape = new ShapeRect(QStringLiteral("sfoLogo"), Qt::white, theme::FrameEdge, panel, 8);
     logoShape->setGeometry(16, 360, 200, 44);
     m_hints->clearOver(logoShape);
     auto* logo = new DrawnPicture(QStringLiteral("btnLogo"),
@@ -198,7 +198,7 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
     auto* destination = new QWidget(panel);
     destination->setObjectName(QStringLiteral("panCodiceDest"));
     destination->setGeometry(8, 152, 930, 100);
-    auto* frame = new ShapeRect(QStringLiteral("sfoCodiceDest"), QColor(0xF9, 0xFB, 0xFD), QColor(0xA9, 0xBE, 0xD3),
+    auto* frame = new ShapeRect(QStringLiteral("sfoCodiceDest"), theme::CodeFrame, theme::FrameEdge,
                                 destination, 8);
     frame->setGeometry(destination->rect());
     m_hints->clearOver(destination);
@@ -241,7 +241,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
 {
     auto* heading = new QLabel(QStringLiteral("Dati di trasmissione del file XML"), panel);
     heading->setFont(LayoutFont("Verdana", 18, true));
-    heading->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+    heading->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     heading->setGeometry(0, 28, panel->width(), 30);
     heading->setAlignment(Qt::AlignCenter);
 
@@ -269,7 +269,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
     steps->setWordWrap(true);
     steps->setAlignment(Qt::AlignCenter);
     steps->setFont(LayoutFont("Verdana", 12));
-    steps->setStyleSheet(QStringLiteral("color: #4A5A6A;"));
+    steps->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Steps)));
     steps->setGeometry(40, 280, 866, 44);
 
     auto* counter = new QLabel(QStringLiteral("1"), panel);
@@ -298,7 +298,7 @@ void TfrmFattureXML::buildOtherDataSection(QWidget* panel)
         panel);
     note->setWordWrap(true);
     note->setFont(LayoutFont("Verdana", 11));
-    note->setStyleSheet(QStringLiteral("color: #A52A2A;"));
+    note->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     note->setGeometry(388, 224, 542, 40);
     addHeaderEdit(QStringLiteral("txtNumeroDDT"), panel, 16, 298, 200);
     addHeaderEdit(QStringLiteral("txtDataDDT"), panel, 232, 298, 120);

@@ -1,6 +1,7 @@
 // The summary section of the invoice window: the VAT summary by rate and by nature, "CALCOLA  >>"
 // with the data-check icon, and the section totals; the check-and-summary run that "CALCOLA  >>"
 // and "Controlla dati inseriti" share.
+#include "ui/common/Theme.h"
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/FormTexts.h"
@@ -57,15 +58,15 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
     auto* table = new QWidget(panel);
     table->setObjectName(QStringLiteral("panRiepilogo"));
     table->setGeometry(8, 8, 930, 326);
-    auto* background = new ShapeRect(QStringLiteral("sfoRiepilogo"), QColor(0xE0, 0xE9, 0xF1), Qt::white, table, 6);
+    auto* background = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::SummaryGround, Qt::white, table, 6);
     background->setGeometry(table->rect());
     m_hints->clearOver(table);
     m_hints->clearOver(background);
 
     for (const SummaryColumn& c : kColumns) {
         auto* title = new QLabel(QString::fromUtf16(c.caption), table);
-        title->setFont(LayoutFont("Verdana", 11, true));
-        title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+        title->setFont(theme::CaptionFont());
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
         title->setGeometry(c.x, 6, c.width, 18);
     }
 
@@ -136,14 +137,14 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
     };
     for (const Total& t : totals) {
         auto* title = new QLabel(QString::fromUtf16(t.caption), panel);
-        title->setFont(LayoutFont("Verdana", 11, true));
-        title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+        title->setFont(theme::CaptionFont());
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
         title->setGeometry(t.x, 346, 190, 18);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* value = new QLabel(QStringLiteral("---"), panel);
         value->setObjectName(QString::fromLatin1(t.name));
         value->setFont(LayoutFont("Verdana", 16, true));
-        value->setStyleSheet(QStringLiteral("color: #A52A2A;"));
+        value->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
         value->setGeometry(t.x, 368, 190, 26);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_labels.insert(value->objectName(), value);

@@ -1,6 +1,7 @@
 #include "ui/invoice/InvoiceSummaryReport.h"
 
 #include "ui/platform/DocumentReport.h"
+#include "ui/platform/ReportTheme.h"
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ void addSection(ReportPage& page, const QString& name, const QString& title, dou
                 std::initializer_list<Row> rows)
 {
     AddDocumentBox(page, QStringLiteral("shp") + name, QRectF(1, barTop, DocumentWidth, DocumentBandHeight),
-                   DocumentLavender);
+                   colours::DocumentHeading);
     AddDocumentText(page, QStringLiteral("lbl") + name, QRectF(1, barTop + 1.2, DocumentWidth, 4.4), title,
                     Qt::AlignHCenter);
     double y = firstRow;
@@ -37,7 +38,7 @@ void buildFirstPage(ReportPage& page)
     page.addPicture(QStringLiteral("imgLogo"), QRectF(1, 1, 79, 39));
 
     AddDocumentBox(page, QStringLiteral("shpTipoDocumento"), QRectF(83, 1, 106, DocumentBandHeight),
-                   DocumentLavender);
+                   colours::DocumentHeading);
     AddDocumentText(page, QStringLiteral("txtTipoDocumento"), QRectF(84, 2.5, 103.8, 4),
                     QStringLiteral("TIPO DOCUMENTO"), Qt::AlignHCenter);
     struct Datum {
@@ -53,7 +54,7 @@ void buildFirstPage(ReportPage& page)
     for (const Datum& d : data) {
         const QString object = QString::fromLatin1(d.object);
         AddDocumentBox(page, QStringLiteral("shp") + object.mid(3), QRectF(83, d.boxTop, 106, d.boxHeight),
-                       DocumentBeige);
+                       colours::DocumentBox);
         AddDocumentText(page, QStringLiteral("lbl") + object.mid(3), QRectF(84, d.textTop, 35, 4),
                         QString::fromUtf16(d.label));
         AddDocumentText(page, object, QRectF(120, d.textTop, 68, 4), QStringLiteral("---"));

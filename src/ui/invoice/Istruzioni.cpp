@@ -4,6 +4,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -45,10 +46,10 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
     icon->setGeometry(24, 18, 52, 52);
     auto* title = new QLabel(QStringLiteral("Codice Destinatario"), this);
     title->setFont(LayoutFont("Verdana", 24, true));
-    title->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::InstructionsTitle)));
     title->setGeometry(90, 20, 420, 48);
 
-    auto* card = new ShapeRect(QStringLiteral("sfoIstruzioni"), Qt::white, QColor(0xC8, 0xD6, 0xE3), this, 10);
+    auto* card = new ShapeRect(QStringLiteral("sfoIstruzioni"), Qt::white, theme::PanelEdge, this, 10);
     card->setGeometry(20, 84, 493, 436);
     auto* text = new QLabel(InformationText(), card);
     text->setObjectName(QStringLiteral("imgIstruzioni"));
@@ -74,7 +75,7 @@ void TfrmIstruzioni::showEvent(QShowEvent* event)
 void TfrmIstruzioni::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    PaintVerticalGradient(painter, rect(), Qt::white, theme::HelpGroundBottom);
 }
 
 } // namespace tavorin

@@ -9,6 +9,7 @@
 #include "ui/common/LinkText.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/common/Navigation.h"
@@ -23,7 +24,6 @@
 namespace tavorin {
 
 namespace {
-const QColor kTop(0x42, 0x7A, 0xA8);
 } // namespace
 
 QString TfrmMenuFattureXML::WindowOfRoute(const QString& tag)
@@ -66,10 +66,10 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     auto* subtitle = new QLabel(QStringLiteral("Emissione, riepilogo degli incassi e statistiche del fatturato"),
                                 m_container);
     subtitle->setFont(LayoutFont("Verdana", 15));
-    subtitle->setStyleSheet(QStringLiteral("color: #EAF2FA;"));
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::MenuSubtitle)));
     subtitle->setGeometry(278, 90, 640, 26);
 
-    auto* card = new ShapeRect(QStringLiteral("sfoMenu"), QColor(255, 255, 255, 230), QColor(0xC8, 0xD6, 0xE3),
+    auto* card = new ShapeRect(QStringLiteral("sfoMenu"), theme::MenuVeil, theme::PanelEdge,
                                m_container, 14);
     card->setGeometry(158, 150, 700, 420);
 
@@ -164,7 +164,7 @@ void TfrmMenuFattureXML::closeEvent(QCloseEvent* event)
 void TfrmMenuFattureXML::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalGradient(painter, rect(), kTop, Qt::white);
+    PaintVerticalGradient(painter, rect(), theme::WindowTop, Qt::white);
 }
 
 void TfrmMenuFattureXML::resizeEvent(QResizeEvent* event)

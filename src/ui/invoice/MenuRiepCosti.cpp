@@ -13,6 +13,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Navigation.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/RiepCosti.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -31,7 +32,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kText(0x1C, 0x2A, 0x3A);
 const QString kLineBreaks = QStringLiteral("\n\r\n\r");
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixels = 13, bool bold = false,
@@ -41,7 +41,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, i
     if (!name.isEmpty())
         label->setObjectName(name);
     label->setFont(LayoutFont("Verdana", pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kText.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Ink.name()));
     label->setGeometry(geometry);
     return label;
 }
@@ -95,7 +95,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
                              QRect(56, 116, 900, 20), 11);
     intro2->setStyleSheet(intro1->styleSheet());
 
-    auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), QColor(255, 255, 255, 235), QColor(0xC8, 0xD6, 0xE3),
+    auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::PanelVeil, theme::PanelEdge,
                                container, 14);
     card->setGeometry(50, 146, 860, 490);
 
@@ -156,7 +156,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
 
     m_waiting = makeLabel(card, QStringLiteral("Caricamento riepilogo in corso. Attendere..."), QRect(24, 336, 500, 24),
                           13, true, QStringLiteral("lblAttendere"));
-    m_waiting->setStyleSheet(QStringLiteral("color: #DC143C; background: transparent;"));
+    m_waiting->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(theme::Attention)));
     m_waiting->hide();
 
     m_view = new QPushButton(QStringLiteral("Visualizza riepilogo"), card);

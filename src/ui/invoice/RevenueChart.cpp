@@ -1,6 +1,7 @@
 #include "ui/invoice/RevenueChart.h"
 
 #include "core/common/Numbers.h"
+#include "ui/common/Theme.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -16,13 +17,6 @@ namespace tavorin {
 
 namespace {
 
-const QColor kBackground(0xF3, 0xF7, 0xFB);
-const QColor kTitle(0xD0, 0x44, 0x98);
-const QColor kFoot(0x72, 0x94, 0xF9);
-const QColor kAxisText(0x33, 0x3D, 0x4A);
-const QColor kGrid(0xB4, 0xBF, 0xCC);
-const QColor kMarkFill(0xFF, 0xFF, 0xE1);
-const QColor kMarkBorder(0x9A, 0x9A, 0x9A);
 
 // The layout is drawn on a canvas of 1000 x 640 units scaled to the area.
 constexpr double kCanvasWidth = 1000;
@@ -58,8 +52,8 @@ void paintMark(QPainter& painter, const QString& text, QPointF anchor, double un
     const double width = metrics.horizontalAdvance(text) + 8 * unit;
     const double height = metrics.height() + 2 * unit;
     const QRectF box(anchor.x() - width / 2, below ? anchor.y() : anchor.y() - height, width, height);
-    painter.setPen(QPen(kMarkBorder, 0.8 * unit));
-    painter.setBrush(kMarkFill);
+    painter.setPen(QPen(theme::ChartMarkEdge, 0.8 * unit));
+    painter.setBrush(theme::ChartMarkFill);
     painter.drawRect(box);
     painter.setPen(Qt::black);
     painter.drawText(box, Qt::AlignCenter, text);
@@ -107,8 +101,8 @@ void RevenueChart::paint(QPainter& painter, const QRectF& area) const
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double unit = std::min(area.width() / kCanvasWidth, area.height() / kCanvasHeight);
 
-    painter.setPen(QPen(kGrid, unit));
-    painter.setBrush(kBackground);
+    painter.setPen(QPen(theme::ChartGrid, unit));
+    painter.setBrush(theme::ChartGround);
     painter.drawRect(area.adjusted(unit / 2, unit / 2, -unit / 2, -unit / 2));
 
     const double margin = 14 * unit;
@@ -116,12 +110,12 @@ void RevenueChart::paint(QPainter& painter, const QRectF& area) const
 
     const QRectF titleBox(inner.left(), inner.top(), inner.width(), 36 * unit);
     painter.setFont(verdana(20 * unit, true));
-    painter.setPen(kTitle);
+    painter.setPen(theme::ChartTitleText);
     painter.drawText(titleBox, Qt::AlignCenter, m_title);
 
     const QRectF footBox(inner.left(), inner.bottom() - 24 * unit, inner.width(), 24 * unit);
     painter.setFont(verdana(13 * unit, true));
-    painter.setPen(kFoot);
+    painter.setPen(theme::ChartFoot);
     painter.drawText(footBox, Qt::AlignCenter, m_foot);
 
     const int rows = std::max(1, int((m_points.size() + 5) / 6));
@@ -177,14 +171,14 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
     // The box: back wall, left wall and floor.
     QLinearGradient wall(0, front - dy, 0, floor - dy);
     wall.setColorAt(0, Qt::white);
-    wall.setColorAt(1, QColor(0xE4, 0xEB, 0xF3));
-    painter.setPen(QPen(kGrid, 0.8 * unit));
+    wall.setColorAt(1, theme::ChartBackWallBottom);
+    painter.setPen(QPen(theme::ChartGrid, 0.8 * unit));
     painter.setBrush(wall);
     painter.drawRect(QRectF(QPointF(left + dx, front - dy), QPointF(right + dx, floor - dy)));
-    painter.setBrush(QColor(0xDA, 0xE2, 0xEC));
+    painter.setBrush(theme::ChartSideWall);
     painter.drawPolygon(QPolygonF({QPointF(left, front), QPointF(left + dx, front - dy), QPointF(left + dx, floor - dy),
                                    QPointF(left, floor)}));
-    painter.setBrush(QColor(0xC6, 0xD1, 0xDE));
+    painter.setBrush(theme::ChartFloor);
     painter.drawPolygon(QPolygonF({QPointF(left, floor), QPointF(left + dx, floor - dy), QPointF(right + dx, floor - dy),
                                    QPointF(right, floor)}));
 
@@ -192,14 +186,14 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
     painter.setFont(verdana(11 * unit));
     for (double v = bottom; v <= top + step / 2; v += step) {
         const double y = yOf(v);
-        painter.setPen(QPen(kGrid, 0.8 * unit, v == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.setPen(QPen(theme::ChartGrid, 0.8 * unit, v == 0 ? Qt::SolidLine : Qt::DashLine));
         painter.drawLine(QPointF(left, y), QPointF(left + dx, y - dy));
         painter.drawLine(QPointF(left + dx, y - dy), QPointF(right + dx, y - dy));
-        painter.setPen(kAxisText);
+        painter.setPen(theme::ChartAxisText);
         painter.drawText(QRectF(plot.left(), y - 10 * unit, axisWidth - 8 * unit, 20 * unit),
                          Qt::AlignRight | Qt::AlignVCenter, valueText(std::abs(v) < step / 1e6 ? 0 : v));
     }
-    painter.setPen(QPen(kAxisText, unit));
+    painter.setPen(QPen(theme::ChartAxisText, unit));
     painter.drawLine(QPointF(left, front), QPointF(left, floor));
     painter.drawLine(QPointF(left, floor), QPointF(right, floor));
 
@@ -244,7 +238,7 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
             paintMark(painter, valueText(p.value), QPointF(centre, yTop - rise - 4 * unit), unit);
 
         painter.setFont(verdana(labelPixels));
-        painter.setPen(kAxisText);
+        painter.setPen(theme::ChartAxisText);
         painter.drawText(QRectF(left + double(i) * slot, floor + 4 * unit, slot, 20 * unit),
                          Qt::AlignHCenter | Qt::AlignTop, p.label);
     }
@@ -269,8 +263,8 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
     const QRectF lower = upper.translated(0, rim);
 
     if (total <= 0) {
-        painter.setPen(QPen(kGrid, unit));
-        painter.setBrush(QColor(0xC9, 0xD2, 0xDC));
+        painter.setPen(QPen(theme::ChartGrid, unit));
+        painter.setBrush(theme::ChartPieRim);
         QPainterPath side;
         side.moveTo(onEllipse(upper, 180));
         side.arcTo(upper, 180, 180);
@@ -278,7 +272,7 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
         side.arcTo(lower, 360, -180);
         side.closeSubpath();
         painter.drawPath(side);
-        painter.setBrush(QColor(0xE3, 0xE8, 0xEE));
+        painter.setBrush(theme::ChartPieShadow);
         painter.drawEllipse(upper);
         return;
     }
@@ -342,7 +336,7 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
         const bool front = std::sin(radians) < 0;
         const QPointF edge = onEllipse(upper, middle) + QPointF(0, front ? rim : 0);
         const QPointF out = edge + QPointF(std::cos(radians) * 22 * unit, -std::sin(radians) * 16 * unit);
-        painter.setPen(QPen(kAxisText, 0.7 * unit));
+        painter.setPen(QPen(theme::ChartAxisText, 0.7 * unit));
         painter.drawLine(edge, out);
         painter.setFont(verdana(10 * unit));
         const double halfWidth = (QFontMetricsF(painter.font()).horizontalAdvance(valueText(s.point->value)) + 8 * unit) / 2;
@@ -354,12 +348,12 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
 
 void RevenueChart::paintLegend(QPainter& painter, const QRectF& box, double unit) const
 {
-    painter.setPen(QPen(kGrid, 0.8 * unit));
+    painter.setPen(QPen(theme::ChartGrid, 0.8 * unit));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(box, 4 * unit, 4 * unit);
 
     painter.setFont(verdana(12 * unit, true));
-    painter.setPen(kAxisText);
+    painter.setPen(theme::ChartAxisText);
     painter.drawText(QRectF(box.left() + 10 * unit, box.top() + 4 * unit, box.width() - 20 * unit, 22 * unit),
                      Qt::AlignLeft | Qt::AlignVCenter, m_legendTitle);
 
@@ -373,7 +367,7 @@ void RevenueChart::paintLegend(QPainter& painter, const QRectF& box, double unit
         painter.setPen(QPen(p.colour.darker(170), 0.7 * unit));
         painter.setBrush(p.colour);
         painter.drawRect(QRectF(x, y + 4 * unit, 12 * unit, 12 * unit));
-        painter.setPen(kAxisText);
+        painter.setPen(theme::ChartAxisText);
         painter.drawText(QRectF(x + 18 * unit, y, cell - 20 * unit, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter,
                          p.label + QStringLiteral(": ") + valueText(p.value));
     }

@@ -8,6 +8,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Guida.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Theme.h"
 #include "ui/invoice/MenuRiepCosti.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
@@ -91,7 +92,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
     facts->addWidget(m_interval, 1, 1);
     facts->addWidget(makeLabel(listPage(), QStringLiteral("infTotKmPercorsi"), QStringLiteral("Totale importi incassati:"), true), 2, 0);
     m_total = makeLabel(listPage(), QStringLiteral("lblTotCosti"), QStringLiteral("0,00"), true);
-    m_total->setStyleSheet(QStringLiteral("color: #008B8B;"));
+    m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Tally)));
     facts->addWidget(m_total, 2, 1);
     facts->setColumnStretch(2, 1);
     auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),

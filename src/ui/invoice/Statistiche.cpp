@@ -16,6 +16,7 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Navigation.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -35,23 +36,22 @@ namespace tavorin {
 
 namespace {
 
-const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 
 struct Month {
     const char* label; // the hidden label that holds the month's sum
     QColor colour;
 };
 const Month kMonths[12] = {
-    {"memGennaio", QColor(0xFF, 0x00, 0x00)},   {"memFebbraio", QColor(0x00, 0x00, 0xFF)},
-    {"memMarzo", QColor(0xFF, 0xE4, 0xC4)},     {"memAprile", QColor(0xFF, 0x00, 0xFF)},
-    {"memMaggio", QColor(0xC0, 0xDC, 0xC0)},    {"memGiugno", QColor(0xFF, 0xFF, 0x00)},
-    {"memLuglio", QColor(0x00, 0xFF, 0x00)},    {"memAgosto", QColor(0xC0, 0xC0, 0xC0)},
-    {"memSettembre", QColor(0xF0, 0xFB, 0xFF)}, {"memOttobre", QColor(0x87, 0xCE, 0xEB)},
-    {"memNovembre", QColor(0x80, 0x00, 0x00)},  {"memDicembre", QColor(0x00, 0x80, 0x00)},
+    {"memGennaio", theme::MonthColours[0]},   {"memFebbraio", theme::MonthColours[1]},
+    {"memMarzo", theme::MonthColours[2]},     {"memAprile", theme::MonthColours[3]},
+    {"memMaggio", theme::MonthColours[4]},    {"memGiugno", theme::MonthColours[5]},
+    {"memLuglio", theme::MonthColours[6]},    {"memAgosto", theme::MonthColours[7]},
+    {"memSettembre", theme::MonthColours[8]}, {"memOttobre", theme::MonthColours[9]},
+    {"memNovembre", theme::MonthColours[10]}, {"memDicembre", theme::MonthColours[11]},
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold = false,
-                  const QColor& colour = QColor(0x1C, 0x2A, 0x3A))
+                  const QColor& colour = theme::Ink)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -104,7 +104,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     m_yearPanel->setObjectName(QStringLiteral("panAvvio"));
     layout->addWidget(m_yearPanel, 0, 0);
     auto* yearLayout = new QGridLayout(m_yearPanel);
-    auto* card = new ShapeRect(QStringLiteral("sfoAnno"), QColor(255, 255, 255, 230), QColor(0xC8, 0xD6, 0xE3),
+    auto* card = new ShapeRect(QStringLiteral("sfoAnno"), theme::MenuVeil, theme::PanelEdge,
                                m_yearPanel, 14);
     card->setFixedSize(560, 300);
     yearLayout->addWidget(card, 0, 0, Qt::AlignCenter);
@@ -113,7 +113,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     cardIcon->setPixmap(DrawPicture(Picture::Chart, QSize(56, 56)));
     cardIcon->setGeometry(30, 26, 56, 56);
     auto* cardTitle = makeLabel(card, QStringLiteral("lblIntestazione"), QStringLiteral("Grafici statistici fatturato"),
-                                22, true, kSlateBlue);
+                                22, true, theme::ChartTitle);
     cardTitle->setGeometry(100, 36, 440, 34);
     auto* prompt = makeLabel(card, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), 14);
     prompt->setGeometry(30, 104, 500, 24);
@@ -144,8 +144,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     m_chartPanel->setObjectName(QStringLiteral("panContainer"));
     m_chartPanel->setMouseTracking(true);
     m_chartPanel->setAttribute(Qt::WA_StyledBackground);
-    m_chartPanel->setStyleSheet(QStringLiteral(
-        "#panContainer { background: rgba(255, 255, 255, 235); border: 1px solid #C8D6E3; border-radius: 12px; }"));
+    m_chartPanel->setStyleSheet(QStringLiteral("#panContainer { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                                    .arg(theme::Css(theme::PanelVeil), theme::Css(theme::PanelEdge)));
     layout->addWidget(m_chartPanel, 0, 0);
     auto* chartLayout = new QVBoxLayout(m_chartPanel);
     chartLayout->setContentsMargins(16, 12, 16, 12);
@@ -158,7 +158,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     invoicePicture->setMouseTracking(true);
     head->addWidget(invoicePicture);
     auto* lines = new QVBoxLayout;
-    m_title = makeLabel(m_chartPanel, QStringLiteral("lblTitolo"), QString(), 26, true, kSlateBlue);
+    m_title = makeLabel(m_chartPanel, QStringLiteral("lblTitolo"), QString(), 26, true, theme::ChartTitle);
     lines->addWidget(m_title);
     lines->addWidget(makeLabel(m_chartPanel, QStringLiteral("lblRigo04"),
                                QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi "
@@ -191,7 +191,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     buttons->addWidget(leave);
     chartLayout->addLayout(buttons);
 
-    auto* statusShape = new ShapeRect(QStringLiteral("shpInfo"), QColor(0xEA, 0xF2, 0xFA), QColor(0xC8, 0xD6, 0xE3),
+    auto* statusShape = new ShapeRect(QStringLiteral("shpInfo"), theme::ChartStatusFill, theme::PanelEdge,
                                       m_chartPanel, 4);
     statusShape->setFixedHeight(26);
     statusShape->setMouseTracking(true);

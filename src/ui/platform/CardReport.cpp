@@ -5,13 +5,12 @@
 #include "core/common/PrintedTexts.h"
 #include "ui/platform/Platform.h"
 #include "core/common/RecordLayout.h"
+#include "ui/platform/ReportTheme.h"
 
 namespace tavorin::report {
 
 namespace {
 
-const QColor kDarkOrange(0xFF, 0x8C, 0x00);
-const QColor kTeal(0x00, 0x80, 0x80);
 
 TextStyle arial(double points, const QColor& colour, Qt::Alignment alignment)
 {
@@ -32,14 +31,14 @@ Report CardReport()
     page.addPicture(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13));
     ReportObject& title = page.addText(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9));
     title.style() = arial(16, Qt::white, Qt::AlignCenter);
-    title.fill = kDarkOrange;
+    title.fill = colours::CardBand;
     title.setText(QStringLiteral("Titolo Scheda"));
     page.addLine(QStringLiteral("linSepara01"), QRectF(23, 16, 165, 0)).outline = Qt::black;
     for (int n = 1; n <= CardRows; ++n) {
         const double top = 24 + 10 * (n - 1);
         ReportObject& caption = page.addText(QStringLiteral("titCampo") + LineSuffix(n), QRectF(3, top, 52, 6));
         caption.style() = arial(9, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
-        caption.fill = kTeal;
+        caption.fill = colours::CardCaption;
         caption.setText(QStringLiteral("Campo %1").arg(n));
         ReportObject& value = page.addText(QStringLiteral("txtCampo") + LineSuffix(n), QRectF(60, top, 128, 6));
         value.style() = arial(10, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
@@ -48,7 +47,7 @@ Report CardReport()
     page.addLine(QStringLiteral("linSepara02"), QRectF(3, 265, 185, 0)).outline = Qt::black;
     ReportObject& foot = page.addText(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6));
     foot.style() = arial(10, Qt::white, Qt::AlignCenter);
-    foot.fill = kDarkOrange;
+    foot.fill = colours::CardBand;
     foot.setText(QStringLiteral("Termine scheda"));
     return card;
 }

@@ -1,6 +1,7 @@
 #include "ui/platform/DocumentReport.h"
 
 #include "core/common/GoodsLineBlock.h"
+#include "ui/platform/ReportTheme.h"
 
 namespace tavorin::report {
 
@@ -57,7 +58,7 @@ void BuildGoodsLinesPage(ReportPage& page)
     };
 
     AddDocumentBox(page, QStringLiteral("shpIntestazione"), QRectF(1, 1, DocumentWidth, DocumentBandHeight),
-                   DocumentLavender);
+                   colours::DocumentHeading);
     AddDocumentBox(page, QStringLiteral("shpLinee"), QRectF(1, 7, DocumentWidth, 253.4));
     for (const double x : {19.0, 75.0, 101.0, 119.0, 145.0, 162.8})
         AddDocumentRule(page, QStringLiteral("linColonna%1").arg(x), QRectF(x, 1.2, 0, 259));
@@ -84,13 +85,13 @@ void BuildGoodsLinesPage(ReportPage& page)
     const Total totals[] = {
         {"lblAllImponibile", u"Tot. imponibile:", 1, 29, 2.4, 26, "txtAllImponibile", 30, 31.8, QColor()},
         {"lblAllImposta", u"Tot. imposta:", 62, 29, 63.6, 26, "txtAllImposta", 91, 92.6, QColor()},
-        {"lblTotFattura", u"TOT. DOCUMENTO:", 122.8, 36, 124.4, 33, "txtTotFattura", 159, 160.4, DocumentBeige},
+        {"lblTotFattura", u"TOT. DOCUMENTO:", 122.8, 36, 124.4, 33, "txtTotFattura", 159, 160.4, colours::DocumentBox},
     };
     for (const Total& t : totals) {
         const QString label = QString::fromLatin1(t.label);
         const QString value = QString::fromLatin1(t.value);
         AddDocumentBox(page, QStringLiteral("shp") + label.mid(3),
-                       QRectF(t.labelBoxX, 262, t.labelBoxWidth, DocumentBandHeight), DocumentLavender);
+                       QRectF(t.labelBoxX, 262, t.labelBoxWidth, DocumentBandHeight), colours::DocumentHeading);
         AddDocumentText(page, label, QRectF(t.labelX, 263.2, t.labelWidth, 4.2), QString::fromUtf16(t.text));
         AddDocumentBox(page, QStringLiteral("shp") + value.mid(3), QRectF(t.valueBoxX, 262, 30, DocumentBandHeight),
                        t.valueFill);

@@ -15,8 +15,6 @@ namespace tavorin::report {
 // it holds, and every text stays on one line, cut at its object's edge (an amount, set to the
 // right, is made smaller instead).
 
-inline const QColor DocumentLavender{0xE6, 0xE6, 0xFA};
-inline const QColor DocumentBeige{0xF5, 0xF5, 0xDC};
 inline constexpr double DocumentWidth = 188;    // bands and boxes: the printable width less 1 mm at each side
 inline constexpr double DocumentBandHeight = 6.8;
 

@@ -1,11 +1,11 @@
 #include "ui/platform/ListReport.h"
 
 #include "ui/platform/ReportOutput.h"
+#include "ui/platform/ReportTheme.h"
 
 namespace tavorin::report {
 
 namespace {
-const QColor SlateGrey(0x70, 0x80, 0x90);
 constexpr double PrintableWidth = 297 - 20; // A4 landscape within 10 mm margins
 
 ReportObject& addBar(Band& band, const QString& name, double pointSize)
@@ -16,7 +16,7 @@ ReportObject& addBar(Band& band, const QString& name, double pointSize)
     bar.style().bold = true;
     bar.style().color = Qt::white;
     bar.style().alignment = Qt::AlignCenter;
-    bar.fill = SlateGrey;
+    bar.fill = colours::ListTitle;
     return bar;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/warehouse/Magazzino.h"
 
@@ -101,8 +102,8 @@ void TfrmDatiPneumatici::showEvent(QShowEvent* event)
 void TfrmDatiPneumatici::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xEE, 0xF1, 0xF4));
-    PaintVerticalGradient(painter, QRect(0, 0, width(), 58), QColor(0x1F, 0x6F, 0xB2), QColor(0x0E, 0x3A, 0x66));
+    painter.fillRect(rect(), theme::TyreGround);
+    PaintVerticalGradient(painter, QRect(0, 0, width(), 58), theme::HeaderTop, theme::HeaderBottom);
 }
 
 void TfrmDatiPneumatici::btnApplicaClick()

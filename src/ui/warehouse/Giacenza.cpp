@@ -7,6 +7,7 @@
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/warehouse/Magazzino.h"
 
@@ -78,7 +79,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     btnTotale->setGeometry(30, 190, 180, 30);
     txtTotale = field(QStringLiteral("txtTotale"), 192);
     txtTotale->setReadOnly(true);
-    txtTotale->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    txtTotale->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
     btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
     btnAggiorna->setGeometry(30, 270, 160, 34);
@@ -126,7 +127,7 @@ void TfrmGiacenza::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     PaintHeaderBackground(painter, rect());
-    PaintVerticalGradient(painter, QRect(0, 0, width(), 68), QColor(0x1F, 0x6F, 0xB2), QColor(0x0E, 0x3A, 0x66));
+    PaintVerticalGradient(painter, QRect(0, 0, width(), 68), theme::HeaderTop, theme::HeaderBottom);
 }
 
 void TfrmGiacenza::btnTotaleClick()

@@ -18,6 +18,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -123,7 +124,7 @@ const QString Zero = QStringLiteral("0");
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
     : CardWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Tavorin - Magazzino Prodotti e Servizi"),
-                 {QColor(0x5A, 0x6E, 0x80), QColor(0xD9, 0xDE, 0xE3), QColor(0xEC, 0xD9, 0xC6)},
+                 {theme::ArticleCardTop, theme::ArticleCardGround, theme::ArticleCardPictureGround},
                  CardFrame::RightColumn("sfoPulsanti", "sfoScorrimento", "sfoStatus", artwork::Area::Magazzino,
                                         "sfoDecorazione"),
                  kCommands, parent)

@@ -8,6 +8,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/common/Navigation.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -28,17 +29,17 @@ constexpr int kHeight = 420;
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
     : AreaWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Tavorin - Inventario Merce"),
-                 QSize(kWidth, kHeight), QColor(0x1F, 0x6F, 0xB2), parent)
+                 QSize(kWidth, kHeight), theme::HeaderTop, parent)
 {
     m_container = container();
-    auto* ground = new ShapeRect(QStringLiteral("sfoContainer"), QColor(0xEE, 0xF3, 0xF8), Qt::white, m_container, 12);
+    auto* ground = new ShapeRect(QStringLiteral("sfoContainer"), theme::SectionFill, Qt::white, m_container, 12);
     ground->resize(kWidth, kHeight);
 
     auto* title = new QLabel(QStringLiteral("INVENTARIO MERCE"), m_container);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setGeometry(30, 24, 500, 40);
     title->setFont(LayoutFont("Verdana", 26, true));
-    title->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
 
     auto addPicture = [this](const char* name, Picture picture, const QString& caption, const QRect& geometry) {
         auto* button = new DrawnPicture(QLatin1String(name),
@@ -80,7 +81,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
     m_wait->setObjectName(QStringLiteral("lblAttendere"));
     m_wait->setGeometry(30, 280, 700, 28);
     m_wait->setFont(LayoutFont("Verdana", 15, true));
-    m_wait->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    m_wait->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
     m_wait->hide();
 
     m_show->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Guida.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/warehouse/ArticleListWindow.h"
 #include "ui/warehouse/MenuRiepilogo.h"
@@ -49,7 +50,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent)
     m_type = new QLabel(AllArticlesTitle, this);
     m_type->setObjectName(QStringLiteral("titTipologia"));
     m_type->setFont(LayoutFont("Verdana", 16, true));
-    m_type->setStyleSheet(QStringLiteral("color: #1F3B5A;"));
+    m_type->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),
                                   DrawnPicture::Role::Clickable, this);
     help->setFixedSize(40, 40);

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Checks that the windows and drawn pictures take their colours from the theme and fails on a
+colour written anywhere else under src/ui.
+
+The theme is ui/common/Theme.h (windows and pictures) and ui/platform/ReportTheme.h (printed
+pages). Any other file of src/ui refuses, outside comments:
+  - a QColor built from numbers or a name: QColor(0x1F, 0x3B, 0x5A), QColor{...}, a declaration
+    `QColor name(...)`, QColor("#A9BED3"), QColor::fromRgb(...), qRgb(...);
+  - a Qt::GlobalColor other than Qt::white, Qt::black and Qt::transparent, which stand for the plain
+    white, black and "no colour" of the design;
+  - in a string (a style sheet): a colour as #RGB, #RRGGBB or #AARRGGBB, rgb()/rgba()/hsv()/hsl(),
+    or a colour name other than white, black and transparent.
+An invalid QColor() ("no border", "no fill") and colours computed from theme colours
+(.darker(), .lighter(), a mix) are fine.
+
+Usage: check-colours.py [source folder]   (default: the src/ beside this script's folder)
+"""
+import pathlib
+import re
+import sys
+
+THEME_FILES = {"ui/common/Theme.h", "ui/common/Theme.cpp", "ui/platform/ReportTheme.h"}
+
+ALLOWED_GLOBAL = {"white", "black", "transparent"}
+GLOBAL_COLOURS = ("color0", "color1", "black", "white", "darkGray", "gray", "lightGray", "red", "green", "blue",
+                  "cyan", "magenta", "yellow", "darkRed", "darkGreen", "darkBlue", "darkCyan", "darkMagenta",
+                  "darkYellow", "transparent")
+
+NUMBER_OR_NAME = r'\s*(?:[-+]?\d|"|u"|QString|QLatin1String|QStringLiteral)'
+CODE_PATTERNS = [
+    (re.compile(r'\bQColor\s*[({]' + NUMBER_OR_NAME), "a QColor built from numbers or a name"),
+    (re.compile(r'\bQColor\s+\w+\s*[({]' + NUMBER_OR_NAME), "a QColor built from numbers or a name"),
+    (re.compile(r'\bQColor::from(?:Rgb\w*|Hs\w+|Cmyk\w*|String)\s*\(' + NUMBER_OR_NAME),
+     "a QColor built from numbers or a name"),
+    (re.compile(r'\bsetNamedColor\s*\(' + NUMBER_OR_NAME), "a QColor built from numbers or a name"),
+    (re.compile(r'\bqRgba?\s*\(' + NUMBER_OR_NAME), "a colour built from numbers"),
+    (re.compile(r'\bQt::(%s)\b' % "|".join(GLOBAL_COLOURS)), None),
+]
+
+# Colour names a style sheet understands (SVG names), less the three the design may name.
+CSS_NAMES = """aliceblue antiquewhite aqua aquamarine azure beige bisque blanchedalmond blue blueviolet brown
+burlywood cadetblue chartreuse chocolate coral cornflowerblue cornsilk crimson cyan darkblue darkcyan
+darkgoldenrod darkgray darkgreen darkgrey darkkhaki darkmagenta darkolivegreen darkorange darkorchid darkred
+darksalmon darkseagreen darkslateblue darkslategray darkslategrey darkturquoise darkviolet deeppink deepskyblue
+dimgray dimgrey dodgerblue firebrick floralwhite forestgreen fuchsia gainsboro ghostwhite gold goldenrod gray
+green greenyellow grey honeydew hotpink indianred indigo ivory khaki lavender lavenderblush lawngreen
+lemonchiffon lightblue lightcoral lightcyan lightgoldenrodyellow lightgray lightgreen lightgrey lightpink
+lightsalmon lightseagreen lightskyblue lightslategray lightslategrey lightsteelblue lightyellow lime limegreen
+linen magenta maroon mediumaquamarine mediumblue mediumorchid mediumpurple mediumseagreen mediumslateblue
+mediumspringgreen mediumturquoise mediumvioletred midnightblue mintcream mistyrose moccasin navajowhite navy
+oldlace olive olivedrab orange orangered orchid palegoldenrod palegreen paleturquoise palevioletred papayawhip
+peachpuff peru pink plum powderblue purple red rosybrown royalblue saddlebrown salmon sandybrown seagreen
+seashell sienna silver skyblue slateblue slategray slategrey snow springgreen steelblue tan teal thistle tomato
+turquoise violet wheat whitesmoke yellow yellowgreen""".split()
+STRING_PATTERNS = [
+    (re.compile(r'#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})(?![\w-])'), "a colour as #hex"),
+    (re.compile(r'\b(?:rgba?|hsva?|hsla?)\s*\(', re.IGNORECASE), "a colour as rgb()/hsv()"),
+    # A name counts where a style sheet takes a value: after "property:" or a gradient stop.
+    (re.compile(r'(?:[\w-]+\s*:|\bstop\s*:\s*[\d.]+)\s*[^;{}"]*?\b(%s)\b' % "|".join(CSS_NAMES), re.IGNORECASE),
+     "a colour by name"),
+]
+
+
+def split_code(text):
+    """Yields (line number, kind, piece) for the code and the string literals of a C++ text, its
+    comments left out; kind is "code" or "string"."""
+    i, line, n = 0, 1, len(text)
+    code_start, code_line = 0, 1
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i) or text.startswith("/*", i):
+            yield code_line, "code", text[code_start:i]
+            end = text.find("\n", i) if text.startswith("//", i) else text.find("*/", i + 2) + 2
+            if end < i:
+                end = n
+            line += text.count("\n", i, end)
+            i = code_start = end
+            code_line = line
+        elif c == '"' or c == "'":
+            # The code keeps the quote, so a constructor given a string shows as one.
+            yield code_line, "code", text[code_start:i + 1]
+            start_line = line
+            raw = re.match(r'R"([^(\s]*)\(', text[i - 1:i + 20]) if i > 0 and text[i - 1] == "R" else None
+            if raw:
+                end = text.find(")" + raw.group(1) + '"', i) + len(raw.group(1)) + 2
+            else:
+                end = i + 1
+                while end < n and text[end] != c and text[end] != "\n":
+                    end += 2 if text[end] == "\\" else 1
+                end += 1
+            piece = text[i + 1:end - 1]
+            line += text.count("\n", i, end)
+            if c == '"':
+                yield start_line, "string", piece
+            i = code_start = end
+            code_line = line
+        else:
+            if c == "\n":
+                line += 1
+            i += 1
+    yield code_line, "code", text[code_start:n]
+
+
+def faults_in(rel: str, text: str):
+    found = []
+    for first_line, kind, piece in split_code(text):
+        patterns = CODE_PATTERNS if kind == "code" else STRING_PATTERNS
+        for pattern, what in patterns:
+            for match in pattern.finditer(piece):
+                if what is None:
+                    if match.group(1) in ALLOWED_GLOBAL:
+                        continue
+                    what_here = f"Qt::{match.group(1)}"
+                else:
+                    what_here = what
+                line = first_line + piece.count("\n", 0, match.start())
+                found.append((line, f"{rel}:{line}: {what_here} outside the theme"))
+    return [message for _, message in sorted(found)]
+
+
+def main() -> int:
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
+    faults = []
+    for path in sorted((src / "ui").rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        rel = path.relative_to(src).as_posix()
+        if rel in THEME_FILES:
+            continue
+        faults += faults_in(rel, path.read_text(encoding="utf-8", errors="replace"))
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} colour(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
