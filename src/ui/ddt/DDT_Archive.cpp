@@ -66,6 +66,7 @@ void TfrmDDT::cmdSalvaClick()
         if (ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
             return;
     } catch (...) {
+        // a record that cannot be built is told as the archive failure it leads to
     }
     ShowArchiveError();
 }

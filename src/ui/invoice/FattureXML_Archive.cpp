@@ -60,6 +60,7 @@ void TfrmFattureXML::cmdSalvaClick()
         if (ShowSavePress(saved, [position](const QString& text) { position->setText(text); }))
             return;
     } catch (...) {
+        // a record that cannot be built is told as the archive failure it leads to
     }
     ShowArchiveError();
 }
