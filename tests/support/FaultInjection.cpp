@@ -2,6 +2,9 @@
 
 #include "support/PlatformDoubles.h"
 
+#include "core/common/DataFolder.h"
+#include "ui/common/FormControls.h"
+
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
@@ -351,6 +354,13 @@ void LayFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
 }
 
+void LayFolder(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    EmptyFolder(folder);
+    for (const auto& [name, bytes] : files)
+        LayFile(QDir(folder).filePath(name), bytes);
+}
+
 void LayOldFile(const QString& path, const QByteArray& bytes, qint64 age)
 {
     LayFile(path, bytes);
@@ -614,6 +624,176 @@ void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed)
     EXPECT_EQ(told, Told::Success);
     EXPECT_EQ(cut, ReadFolder(scenario.folder)) << "a power cut after the confirmation loses what was confirmed";
     EXPECT_TRUE(calls.contains(QStringLiteral("fsync ") + flushed)) << calls.join(QStringLiteral(", ")).toStdString();
+}
+
+// --- The shared scenarios -------------------------------------------------------------------------
+
+namespace {
+
+QWidget* Named(QWidget* window, const QString& name)
+{
+    QWidget* found = window ? window->findChild<QWidget*>(name) : nullptr;
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+void Type(QWidget* window, const QString& field, const QString& value)
+{
+    QWidget* control = Named(window, field);
+    EXPECT_TRUE(control && SetTextOf(control, value)) << field.toStdString() << " takes no text";
+}
+
+} // namespace
+
+void OpenRecord(RecordingDialogs& dialogs, const RecordWindow& card)
+{
+    dialogs.dropAnswers();
+    LayFolder(card.folder, card.files);
+    card.open();
+    for (const auto& [field, value] : card.fields)
+        Type(card.window(), QLatin1String(field), QString::fromUtf8(value));
+}
+
+WriteScenario RecordSaveScenario(RecordingDialogs& dialogs, const RecordWindow& card, const QString& position)
+{
+    return {card.folder,
+            [&dialogs, card, position] {
+                OpenRecord(dialogs, card);
+                Type(card.window(), QStringLiteral("lblPosizione"), position);
+            },
+            [&dialogs, card] {
+                auto* save = qobject_cast<QAbstractButton*>(Named(card.window(), QStringLiteral("cmdSalva")));
+                const Told told = Press(dialogs, save, {Dialogs::Answer::Ok}, card.saved, messages::ArchiveError);
+                if (told == Told::Failure) {
+                    EXPECT_EQ(dialogs.shown().back().kind, card.failureBox) << "the window's archive error box changed its kind";
+                }
+                return told;
+            }};
+}
+
+void NewRecordIsAppendedWholeOrNotAtAll(RecordingDialogs& dialogs, const RecordWindow& card)
+{
+    RunWithEveryFault(RecordSaveScenario(dialogs, card, QString()));
+}
+
+void StoredRecordIsRewrittenWholeOrLeftAsItWas(RecordingDialogs& dialogs, const RecordWindow& card)
+{
+    RunWithEveryFault(RecordSaveScenario(dialogs, card, QStringLiteral("2")));
+}
+
+void SavedRecordIsOnTheDiskBeforeItIsConfirmed(RecordingDialogs& dialogs, const RecordWindow& card)
+{
+    for (const QString& position : {QString(), QStringLiteral("2")}) {
+        SCOPED_TRACE(position.isEmpty() ? "a new record" : "a stored record");
+        SurvivesAPowerCut(RecordSaveScenario(dialogs, card, position), card.file);
+    }
+}
+
+WriteScenario CardPdfScenario(RecordingDialogs& dialogs, const RecordWindow& card)
+{
+    WriteScenario pdf = RecordSaveScenario(dialogs, card, QString());
+    pdf.run = [&dialogs, card] {
+        auto* button = qobject_cast<QAbstractButton*>(Named(card.window(), QStringLiteral("cmdPDF")));
+        return Press(dialogs, button, {Dialogs::Answer::No}, messages::PdfDone, messages::FileError);
+    };
+    pdf.normalize = WithWholePdfs;
+    return pdf;
+}
+
+WriteScenario WindowCloseScenario(RecordingDialogs& dialogs, const RecordWindow& card, const QString& field,
+                                  const QString& value)
+{
+    return {card.folder,
+            [&dialogs, card, field, value] {
+                OpenRecord(dialogs, card);
+                Type(card.window(), field, value);
+            },
+            [&dialogs, card] {
+                QWidget* window = card.window();
+                return ClosesSilently(dialogs, window, [window] { window->close(); });
+            }};
+}
+
+namespace {
+
+// A scenario on a window made afresh by each prepare and kept until the next.
+WriteScenario OnAWindow(const QString& folder, WindowMaker open, std::function<Told(std::unique_ptr<QWidget>&)> press)
+{
+    auto window = std::make_shared<std::unique_ptr<QWidget>>();
+    return {folder,
+            [window, open = std::move(open)] {
+                *window = open();
+                (*window)->show();
+            },
+            [window, press = std::move(press)] { return press(*window); }};
+}
+
+} // namespace
+
+WriteScenario ExportScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open)
+{
+    return OnAWindow(folder, std::move(open), [&dialogs](std::unique_ptr<QWidget>& exporter) {
+        const Told told = PressExport(dialogs, exporter.get());
+        exporter.reset();
+        return told;
+    });
+}
+
+void ExportsReplaceTheOldWorkbooksWholeOrLeaveThem(RecordingDialogs& dialogs, const RecordWindow& card)
+{
+    EXPECT_FALSE(card.exports.empty());
+    for (const NamedWindow& exporter : card.exports) {
+        SCOPED_TRACE(exporter.name);
+        RunWithEveryFault(ExportScenario(dialogs, card.folder, [card, open = exporter.open] {
+            LayFolder(card.folder, card.files);
+            return open();
+        }));
+    }
+}
+
+WriteScenario SettingsScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open)
+{
+    return OnAWindow(folder, std::move(open), [&dialogs](std::unique_ptr<QWidget>& settings) {
+        QWidget* window = settings.get();
+        return ClosesSilently(dialogs, window, [window] {
+            auto* apply = qobject_cast<QAbstractButton*>(Named(window, QStringLiteral("btnApplica")));
+            if (apply)
+                apply->click();
+        });
+    });
+}
+
+WriteScenario NumberingScenario(RecordingDialogs& dialogs, const QString& folder,
+                                std::function<std::unique_ptr<NumberingWindow>()> open, const QString& memory,
+                                const QString& start)
+{
+    return SettingsScenario(dialogs, folder, [open = std::move(open), memory, start] {
+        std::unique_ptr<NumberingWindow> numbering = open();
+        numbering->memory()->setText(memory);
+        numbering->show();
+        numbering->start()->setText(start);
+        return numbering;
+    });
+}
+
+WriteScenario StockImportScenario(RecordingDialogs& dialogs, const StockImport& import)
+{
+    auto window = std::make_shared<std::unique_ptr<ArticleImportWindow>>();
+    const QString description = QStringLiteral("txtDescBene") + import.line;
+    return {DataFolder::path(),
+            [&dialogs, import, window, description] {
+                EmptyFolder(DataFolder::path());
+                WriteArticleFile(DataFolder::file(QStringLiteral("Magazzino.pro")), ArticleFileBytes(import.articles));
+                Type(import.owner(), description, QString());
+                dialogs.dropAnswers();
+                *window = import.open(import.owner());
+                ChooseArticleToImport(window->get(), QStringLiteral("linea") + import.line, import.code, import.quantity);
+            },
+            [&dialogs, import, window, description] {
+                return LowerStock(dialogs, window->get(), [&] {
+                    return TextOf(Named(import.owner(), description)) == import.description;
+                });
+            }};
 }
 
 } // namespace tavorin::testing

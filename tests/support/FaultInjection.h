@@ -5,7 +5,9 @@
 // must hold either what it held before, byte for byte, or the whole new result, with nothing half
 // written and no temporary file left; and the clerk must have been told which.
 #include "core/common/FileCalls.h"
+#include "support/ArticleFixtures.h"
 #include "ui/common/ArticleImportWindow.h"
+#include "ui/common/NumberingWindow.h"
 #include "ui/platform/Dialogs.h"
 
 #include <QByteArray>
@@ -16,8 +18,11 @@
 #include <initializer_list>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace tavorin::testing {
 
@@ -178,6 +183,8 @@ inline const QStringList FileError = {QStringLiteral("Impossibile ")}; // the de
 // and lays one file out.
 void EmptyFolder(const QString& folder);
 void LayFile(const QString& path, const QByteArray& bytes);
+// Empties `folder` and lays `files` out in it, by name.
+void LayFolder(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files);
 // Lays a file last changed `age` seconds ago.
 void LayOldFile(const QString& path, const QByteArray& bytes, qint64 age);
 
@@ -233,5 +240,83 @@ void RunWithEveryFault(const WriteScenario& scenario);
 // clerk was told must leave the folder as it is (nothing the clerk was told of still only in the
 // system's cache), having flushed `flushed` (a file name) on the way.
 void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed);
+
+// --- The scenarios the areas share, which differ only in their data ------------------------------
+
+// The window `open` makes after laying the folder out (it may show it itself, to change it once
+// shown); it is shown, then pressed, and freed by the next `open` or with the scenario.
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+// An export window of an area, by a name for the trace.
+struct NamedWindow {
+    const char* name;
+    WindowMaker open;
+};
+
+// A window that keeps one record of a record file on screen and saves it with "Salva" (cmdSalva).
+struct RecordWindow {
+    // The folder as the shop has it, laid out afresh before each try (LayFolder).
+    QString folder;
+    std::vector<std::pair<QString, QByteArray>> files;
+    // Brings the window up on an empty record.
+    std::function<void()> open;
+    std::function<QWidget*()> window;
+    // What the clerk types into the empty record: control names and texts (UTF-8).
+    std::vector<std::pair<const char*, const char*>> fields;
+    // The record file, which a save flushes before it is confirmed.
+    QString file;
+    // The confirmations of a save, and the kind of box the window's archive error is.
+    QStringList saved = messages::CardSaved;
+    Dialogs::Kind failureBox = Dialogs::Kind::Error;
+    // Its export windows, each over its old workbook in the folder.
+    std::vector<NamedWindow> exports;
+};
+
+// The folder laid out, the window brought up (RecordWindow::open) with its fields typed in, no
+// answer left over from before.
+void OpenRecord(RecordingDialogs& dialogs, const RecordWindow& card);
+
+// "Salva" of the record typed in over `position` (lblPosizione: empty for a new record, else the
+// stored one it names): success is a confirmation, failure the archive error in the window's box.
+WriteScenario RecordSaveScenario(RecordingDialogs& dialogs, const RecordWindow& card, const QString& position);
+// What every record save is tried with: a new record is appended, and the second stored one
+// rewritten, under every fault; and both are on the disk before the clerk is told.
+void NewRecordIsAppendedWholeOrNotAtAll(RecordingDialogs& dialogs, const RecordWindow& card);
+void StoredRecordIsRewrittenWholeOrLeftAsItWas(RecordingDialogs& dialogs, const RecordWindow& card);
+void SavedRecordIsOnTheDiskBeforeItIsConfirmed(RecordingDialogs& dialogs, const RecordWindow& card);
+
+// "Crea PDF" (cmdPDF) of a new record typed in, over the old PDF, which the clerk does not open.
+WriteScenario CardPdfScenario(RecordingDialogs& dialogs, const RecordWindow& card);
+
+// Closing the window after `field` was changed to `value`: the window stores its settings on the
+// way out and says nothing when it succeeds (ClosesSilently).
+WriteScenario WindowCloseScenario(RecordingDialogs& dialogs, const RecordWindow& card, const QString& field,
+                                  const QString& value);
+
+// "cmdEsporta" of an export window (PressExport), over the old workbook.
+WriteScenario ExportScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open);
+// The same for each export of a record window, over its folder.
+void ExportsReplaceTheOldWorkbooksWholeOrLeaveThem(RecordingDialogs& dialogs, const RecordWindow& card);
+// "btnApplica" of a settings window, which says nothing when it succeeds and closes (ClosesSilently).
+WriteScenario SettingsScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open);
+// The same for a numbering window (made by `open` after laying the folder out) of the register its
+// caller tag `memory` names, with its start changed to `start`.
+WriteScenario NumberingScenario(RecordingDialogs& dialogs, const QString& folder,
+                                std::function<std::unique_ptr<NumberingWindow>()> open, const QString& memory,
+                                const QString& start);
+
+// The article import into goods line `line` ("07") of the window `owner` gives, in the data folder:
+// Magazzino.pro laid out with `articles`, the line's description emptied, the import window `open`
+// makes over the owner with the article `code` chosen and `quantity` typed; then its stock update
+// (LowerStock), a success when the line's description became `description`.
+struct StockImport {
+    std::function<QWidget*()> owner;
+    QString line;
+    std::vector<StoredArticle> articles;
+    QString code;
+    QString quantity;
+    QString description;
+    std::function<std::unique_ptr<ArticleImportWindow>(QWidget* owner)> open;
+};
+WriteScenario StockImportScenario(RecordingDialogs& dialogs, const StockImport& import);
 
 } // namespace tavorin::testing

@@ -2,6 +2,8 @@
 // The text a list of window writes (or of printed objects) gives one control.
 #include "core/common/FormTexts.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace tavorin::testing {
@@ -14,6 +16,15 @@ inline QString WrittenText(const std::vector<FormWrite>& writes, const QString& 
             return w.text;
     }
     return QStringLiteral("<missing>");
+}
+
+// A window's texts (UTF-8), by control name.
+inline FormTexts FormOf(std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    FormTexts form;
+    for (const auto& [control, text] : texts)
+        form.set(QLatin1String(control), QString::fromUtf8(text));
+    return form;
 }
 
 } // namespace tavorin::testing

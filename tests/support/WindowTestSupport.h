@@ -88,12 +88,41 @@ inline void type(QWidget* widget, const QString& text)
     }
 }
 
+// Types into a field as the keyboard would, after giving it the focus as Tab does.
+inline void TypeInto(QWidget* field, const QString& text)
+{
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    type(field, text);
+}
+
 // Waits until `window` is the application's active window, its focus widget the application's
 // (QTest::qWaitForWindowActive may return a moment before the widgets know it).
 [[nodiscard]] inline bool WaitUntilActive(QWidget* window)
 {
     window->activateWindow();
     return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// Shows `window` again if it was closed, and waits until it is active, so that the keys typed next
+// land in it.
+inline void ShowAgain(QWidget* window)
+{
+    if (window->isVisible())
+        return;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// `window` on screen as the user finds it each time: made by `open` the first time, shown again
+// after it was closed.
+template <typename Window, typename Open>
+void OpenOrShowAgain(const std::unique_ptr<Window>& window, Open&& open)
+{
+    if (window)
+        ShowAgain(window.get());
+    else
+        open();
 }
 
 // What a message box does to the window under it: another window takes the activation, closes, and

@@ -7,6 +7,7 @@
 #include "ui/common/BrowsePress.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
@@ -240,7 +241,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 
 // --- Archive --------------------------------------------------------------------------------------
 
-void CardWindow::tellArchiveFailure() const { platform::dialogs().error(ArchiveAccessMessage()); }
+void CardWindow::tellArchiveFailure() const { ShowArchiveError(); }
 
 QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
 
@@ -255,12 +256,8 @@ void CardWindow::save()
     } catch (...) {
         saved.ok = false;
     }
-    if (!saved.ok) {
+    if (!ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }, appendedMessage()))
         tellArchiveFailure();
-        return;
-    }
-    m_position->setText(saved.position);
-    platform::dialogs().information(saved.appended ? appendedMessage() : RecordOverwrittenMessage());
 }
 
 void CardWindow::duplicate()

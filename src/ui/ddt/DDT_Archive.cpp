@@ -2,23 +2,18 @@
 // screen and browsing the stored ones.
 #include "ui/ddt/DDT.h"
 
-#include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtArchive.h"
 #include "ui/common/BrowsePress.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/SavePress.h"
 #include "ui/platform/Platform.h"
 
 #include <QLabel>
-#include <stdexcept>
 
 namespace tavorin {
-
-namespace {
-void showArchiveError() { platform::dialogs().error(ArchiveAccessMessage()); }
-} // namespace
 
 void TfrmDDT::cmdNuovoClick()
 {
@@ -26,19 +21,19 @@ void TfrmDDT::cmdNuovoClick()
         const NewDocumentNumber proposal = ProposeDdtNumber();
         m_start->setText(proposal.start);
         if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
-            showArchiveError(); // the window keeps everything it shows
+            ShowArchiveError(); // the window keeps everything it shows
             return;
         }
         ResetDdtForm();
         if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
-            showArchiveError(); // cleared, but without number and date
+            ShowArchiveError(); // cleared, but without number and date
             return;
         }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);
         header(QStringLiteral("txtData"))->setText(proposal.date);
         TakeFocus(header(QStringLiteral("txtCognome")));
     } catch (...) {
-        showArchiveError();
+        ShowArchiveError();
     }
 }
 
@@ -68,13 +63,12 @@ void TfrmDDT::cmdSalvaClick()
         // what is stored.
         btnCalcolaTotFatturaClick();
         const SaveResult saved = SaveDdt(DdtRecordFromForm(controls.read(DdtRecord::Controls())), m_position->text());
-        if (!saved.ok)
-            throw std::runtime_error(saved.error.toStdString());
-        m_position->setText(saved.position);
-        platform::dialogs().information(saved.appended ? RecordAppendedMessage() : RecordOverwrittenMessage());
+        if (ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
+            return;
     } catch (...) {
-        showArchiveError();
+        // a record that cannot be built is told as the archive failure it leads to
     }
+    ShowArchiveError();
 }
 
 void TfrmDDT::browse(BrowseButton button)
@@ -89,7 +83,7 @@ void TfrmDDT::browse(BrowseButton button)
             return;
     } catch (...) {
     }
-    showArchiveError();
+    ShowArchiveError();
 }
 
 } // namespace tavorin

@@ -12,22 +12,15 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/SavePress.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
-#include <stdexcept>
 
 namespace tavorin {
-
-namespace {
-
-// The archive box ends every handler here that meets an error, whatever raised it.
-void showArchiveError() { platform::dialogs().error(ArchiveAccessMessage()); }
-
-} // namespace
 
 void TfrmFattureXML::buildArchiveCommands()
 {
@@ -64,13 +57,12 @@ void TfrmFattureXML::cmdSalvaClick()
         btnCalcolaTotFatturaClick();
         const SaveResult saved =
             SaveInvoice(InvoiceRecordFromForm(controls.read(InvoiceRecord::Controls())), position->text());
-        if (!saved.ok)
-            throw std::runtime_error(saved.error.toStdString());
-        position->setText(saved.position);
-        platform::dialogs().information(saved.appended ? RecordAppendedMessage() : RecordOverwrittenMessage());
+        if (ShowSavePress(saved, [position](const QString& text) { position->setText(text); }))
+            return;
     } catch (...) {
-        showArchiveError();
+        // a record that cannot be built is told as the archive failure it leads to
     }
+    ShowArchiveError();
 }
 
 void TfrmFattureXML::browse(BrowseButton button)
@@ -97,7 +89,7 @@ void TfrmFattureXML::browse(BrowseButton button)
         }
     } catch (...) {
     }
-    showArchiveError();
+    ShowArchiveError();
 }
 
 void TfrmFattureXML::showStoredInvoice(const std::vector<FormWrite>& writes, const QString& position)
@@ -127,20 +119,20 @@ void TfrmFattureXML::cmdNuovoClick()
         const NewInvoiceNumber proposal = ProposeInvoiceNumber();
         m_labels.value(QStringLiteral("lblInizio"))->setText(proposal.start);
         if (proposal.outcome == NewInvoiceNumber::Outcome::ArchiveFailed) {
-            showArchiveError(); // the window keeps everything it shows
+            ShowArchiveError(); // the window keeps everything it shows
             return;
         }
         ResetInvoiceForm();
         m_createXmlButton->setEnabled(false); // a new invoice needs its own data check
         if (proposal.outcome == NewInvoiceNumber::Outcome::StartInvalid) {
-            showArchiveError(); // cleared, but without number and date
+            ShowArchiveError(); // cleared, but without number and date
             return;
         }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);
         header(QStringLiteral("txtData"))->setText(proposal.date);
         TakeFocus(header(QStringLiteral("txtDenominazioneDitta")));
     } catch (...) {
-        showArchiveError();
+        ShowArchiveError();
     }
 }
 

@@ -81,12 +81,7 @@ protected:
     }
     QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
     // Types into a field as the keyboard would, after giving it the focus.
-    void typeInto(const QString& name, const QString& typed) const
-    {
-        QWidget* field = control(name);
-        field->setFocus(Qt::TabFocusReason);
-        type(field, typed);
-    }
+    void typeInto(const QString& name, const QString& typed) const { TypeInto(control(name), typed); }
 
     PlatformDoubles platform;
     StandInWindow mainMenu{QStringLiteral("frmAvvio")};

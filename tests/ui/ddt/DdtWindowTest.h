@@ -58,13 +58,8 @@ protected:
         QFile f(DataFolder::file(QStringLiteral("Archivio_DDT.pro")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Types into a field as the user does: focus, keys, then Tab away.
-    void typeInto(const QString& name, const QString& value)
-    {
-        QWidget* field = control(name);
-        field->setFocus(Qt::TabFocusReason);
-        type(field, value);
-    }
+    // Types into a field as the user does (TypeInto).
+    void typeInto(const QString& name, const QString& value) { TypeInto(control(name), value); }
     void fillMandatory()
     {
         for (const auto& [field, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},

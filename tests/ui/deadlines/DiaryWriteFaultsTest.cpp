@@ -2,7 +2,7 @@
 // card save into the year file and of each export fails in turn, and the clerk's files are never
 // half written nor the failure told as success.
 #include "DiaryFixture.h"
-#include "support/FaultInjection.h"
+#include "support/RecordWindowWriteFaults.h"
 
 #include "ui/deadlines/ExpGiornaliere.h"
 #include "ui/deadlines/ExpImminenti.h"
@@ -17,110 +17,52 @@
 using namespace tavorin;
 using namespace tavorin::testing;
 
-namespace {
-
-const QStringList kSaved = {QStringLiteral("La scheda corrente è stata salvata in archivio."),
-                            QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
-
-class DiaryWriteFaultsTest : public DiaryTest {
+class DiaryWriteFaults : public DiaryTest {
 protected:
-    // The folder as a shop has it: the year's two deadlines and an old copy of every export.
-    void layFolder()
+    // The year's two deadlines and an old copy of every export; the card of 2024 on screen afresh,
+    // filled for a save.
+    RecordWindow record()
     {
-        EmptyFolder(DataFolder::path());
-        WriteYearFile(yearPath("2024"),
-                      {MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("10:30"), QStringLiteral("2")),
-                       MakeDeadline(QStringLiteral("10/03/2024"), QStringLiteral("18:00"))});
-        for (const char* name : {"Scadenze_e_Appuntamenti.xls", "Scadenze_Imminenti.xls", "Scadenze_Giornaliere.xls",
-                                 "Scadenze_Mensili.xls"}) {
-            QFile f(DataFolder::file(QLatin1String(name)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write("old export");
-        }
+        const Record first = MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("10:30"), QStringLiteral("2"));
+        const Record second = MakeDeadline(QStringLiteral("10/03/2024"), QStringLiteral("18:00"));
+        return {.folder = DataFolder::path(),
+                .files = {{"2024.sca", first.bytes() + second.bytes()},
+                          {"Scadenze_e_Appuntamenti.xls", "old export"},
+                          {"Scadenze_Imminenti.xls", "old export"},
+                          {"Scadenze_Giornaliere.xls", "old export"},
+                          {"Scadenze_Mensili.xls", "old export"}},
+                .open = [this] { openAfresh(); },
+                .window = [this] { return diary.get(); },
+                .fields = {{"txtGiorno", "05"},
+                           {"txtMese", "Marzo"},
+                           {"txtOreApp", "09"},
+                           {"txtMinutiApp", "30"},
+                           {"txtAvviso", "3"},
+                           {"txtPagatore", "Bianchi Anna"},
+                           {"txtDettagli", "Tagliando"}},
+                .file = QStringLiteral("2024.sca"),
+                .saved = {QStringLiteral("La scheda corrente è stata salvata in archivio."),
+                          QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")},
+                .exports = {exportOf<TfrmExpScadenzario>("Archive"), exportOf<TfrmExpImminenti>("Imminent"),
+                            exportOf<TfrmExpGiornaliere>("Day"), exportOf<TfrmExpMensili>("Month")}};
     }
-    // The card of 2024 on screen afresh, filled for a save over `position` (empty: a new card).
-    void showCard(const QString& position)
+    // The diary on screen afresh on 2024.
+    void openAfresh()
     {
-        platform.dialogs.dropAnswers();
         diary->close();
         openYear("2024");
-        SetTextOf(control("txtGiorno"), QStringLiteral("05"));
-        SetTextOf(control("txtMese"), QStringLiteral("Marzo"));
-        SetTextOf(control("txtOreApp"), QStringLiteral("09"));
-        SetTextOf(control("txtMinutiApp"), QStringLiteral("30"));
-        SetTextOf(control("txtAvviso"), QStringLiteral("3"));
-        SetTextOf(control("txtPagatore"), QStringLiteral("Bianchi Anna"));
-        SetTextOf(control("txtDettagli"), QStringLiteral("Tagliando"));
-        control<QLabel>("lblPosizione")->setText(position);
     }
-    WriteScenario cardSave(const QString& position)
+    // An export of the diary, from the card of 2024 with 12 March chosen.
+    template <typename Window>
+    NamedWindow exportOf(const char* name)
     {
-        return {DataFolder::path(), [this, position] { layFolder(); showCard(position); },
-                [this] {
-                    const size_t from = platform.dialogs.shown().size();
-                    platform.dialogs.answer(Answer::Ok);
-                    click("cmdSalva");
-                    platform.dialogs.dropAnswers();
-                    const Told told = ToldBy(platform.dialogs, from, kSaved, messages::ArchiveError);
-                    if (told == Told::Failure) {
-                        EXPECT_EQ(platform.dialogs.shown().back().kind, Kind::Error) << "the archive error is an error box";
-                    }
-                    return told;
+        return {name, [this] {
+                    openAfresh();
+                    control<QCalendarWidget>("calAppuntamenti")->setSelectedDate(QDate(2024, 3, 12));
+                    return std::make_unique<Window>(diary.get());
                 }};
     }
 };
 
-using DiaryWriteFaults = DiaryWriteFaultsTest;
+INSTANTIATE_TYPED_TEST_SUITE_P(DiaryWriteFaults, RecordWindowWriteFaults, DiaryWriteFaults);
 
-TEST_F(DiaryWriteFaults, ANewCardIsAppendedToTheYearWholeOrNotAtAll) { RunWithEveryFault(cardSave(QString())); }
-
-TEST_F(DiaryWriteFaults, AStoredCardIsRewrittenWholeOrLeftAsItWas) { RunWithEveryFault(cardSave(QStringLiteral("2"))); }
-
-TEST_F(DiaryWriteFaults, ASavedCardIsOnTheDiskBeforeItIsConfirmed)
-{
-    for (const QString& position : {QString(), QStringLiteral("2")})
-        SurvivesAPowerCut(cardSave(position), QStringLiteral("2024.sca"));
-}
-
-// Each of the diary's exports, over its old workbook.
-struct DiaryExport {
-    const char* name;
-    std::function<std::unique_ptr<GridExportWindow>(QWidget* diary)> open;
-};
-void PrintTo(const DiaryExport& e, std::ostream* os) { *os << e.name; }
-
-class DiaryExportWriteFaults : public DiaryWriteFaultsTest, public ::testing::WithParamInterface<DiaryExport> {};
-
-TEST_P(DiaryExportWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
-{
-    std::unique_ptr<GridExportWindow> exporter;
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
-                                    [&] {
-                                        layFolder();
-                                        diary->close();
-                                        openYear("2024");
-                                        control<QCalendarWidget>("calAppuntamenti")->setSelectedDate(QDate(2024, 3, 12));
-                                        exporter = GetParam().open(diary.get());
-                                        exporter->show();
-                                    },
-                                    [&] {
-                                        const Told told = PressExport(platform.dialogs, exporter.get());
-                                        exporter.reset();
-                                        return told;
-                                    }});
-}
-
-template <typename Window>
-std::unique_ptr<GridExportWindow> Open(QWidget* diary)
-{
-    return std::make_unique<Window>(diary);
-}
-
-INSTANTIATE_TEST_SUITE_P(Exports, DiaryExportWriteFaults,
-                         ::testing::Values(DiaryExport{"Archive", Open<TfrmExpScadenzario>},
-                                           DiaryExport{"Imminent", Open<TfrmExpImminenti>},
-                                           DiaryExport{"Day", Open<TfrmExpGiornaliere>},
-                                           DiaryExport{"Month", Open<TfrmExpMensili>}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-} // namespace

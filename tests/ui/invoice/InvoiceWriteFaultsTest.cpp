@@ -3,7 +3,8 @@
 // windows fails in turn, and the shop's files are never half written nor the failure told as
 // success.
 #include "InvoiceWindowTestSupport.h"
-#include "support/FaultInjection.h"
+#include "support/FormWrites.h"
+#include "support/RecordWindowWriteFaults.h"
 
 #include "core/common/Clock.h"
 #include "core/invoice/InvoiceRecord.h"
@@ -54,7 +55,7 @@ const QByteArray kSettings = "[Ditta Emittente]\r\n"
 
 // What the clerk types into a new invoice beyond what the settings give, complete enough for the
 // data check that enables "Crea file XML".
-const std::pair<const char*, const char*> kInvoice[] = {
+const std::vector<std::pair<const char*, const char*>> kInvoice = {
     {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."},
     {"txtIdCodiceCliente", "09876543210"},
     {"txtPecDest", "bianchi@pec.example.it"},
@@ -69,15 +70,16 @@ const std::pair<const char*, const char*> kInvoice[] = {
 
 QByteArray StoredInvoice(const char* number, const char* customer)
 {
-    FormTexts form;
-    form.set(QStringLiteral("txtTipoDocumento"), QStringLiteral("TD01 - Fattura"));
-    form.set(QStringLiteral("txtNumero"), QString::fromLatin1(number));
-    form.set(QStringLiteral("txtData"), QStringLiteral("04/03/2024"));
-    form.set(QStringLiteral("txtDivisa"), QStringLiteral("EUR - Euro"));
-    form.set(QStringLiteral("txtDenominazioneCliente"), QString::fromLatin1(customer));
-    form.set(QStringLiteral("lblTotFattura"), QStringLiteral("122,00"));
-    return InvoiceRecordFromForm(form).bytes();
+    return InvoiceRecordFromForm(FormOf({{"txtTipoDocumento", "TD01 - Fattura"},
+                                         {"txtNumero", number},
+                                         {"txtData", "04/03/2024"},
+                                         {"txtDivisa", "EUR - Euro"},
+                                         {"txtDenominazioneCliente", customer},
+                                         {"lblTotFattura", "122,00"}}))
+        .bytes();
 }
+
+} // namespace
 
 class InvoiceWriteFaults : public InvoiceWindowTest {
 protected:
@@ -93,81 +95,47 @@ protected:
         InvoiceWindowTest::TearDown();
     }
 
-    // The folder as a shop has it: two invoices, the settings, an old export and an old invoice file.
-    void layFolder()
+    // Two invoices, the settings, an old export and an old invoice file; the invoice window as the
+    // clerk finds it each time: shown (which reads the settings), with a new invoice numbered and
+    // typed in.
+    RecordWindow record()
     {
-        EmptyFolder(DataFolder::path());
-        lay(QStringLiteral("Archivio_Fatture.sdi"), StoredInvoice("00120", "Verdi Spa") + StoredInvoice("00121", "Neri Srl"));
-        lay(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"), kSettings);
-        lay(QStringLiteral("Riepilogo_Fatture.xls"), "old export");
-        lay(kOldXml, "<old invoice/>");
+        return {.folder = DataFolder::path(),
+                .files = {{"Archivio_Fatture.sdi", StoredInvoice("00120", "Verdi Spa") + StoredInvoice("00121", "Neri Srl")},
+                          {"Zerorudezavi_Vadavirezov_A2D.ini", kSettings},
+                          {"Riepilogo_Fatture.xls", "old export"},
+                          {kOldXml, "<old invoice/>"}},
+                .open =
+                    [this] {
+                        OpenOrShowAgain(window, [this] { open(); });
+                        click(QStringLiteral("cmdNuovo"));
+                    },
+                .window = [this] { return window.get(); },
+                .fields = kInvoice,
+                .file = QStringLiteral("Archivio_Fatture.sdi"),
+                .exports = {{"ExpFattureXML", [this] { return marchExport(); }}}};
     }
-    void lay(const QString& name, const QByteArray& bytes) { LayFile(DataFolder::file(name), bytes); }
-    // The invoice window as the clerk finds it each time: shown (which reads the settings), with a
-    // new invoice numbered and typed in.
-    void showNewInvoice()
+    void layFolder() { LayFolder(DataFolder::path(), record().files); }
+    // The export window with March's invoices listed.
+    std::unique_ptr<TfrmExpFattureXML> marchExport()
     {
-        platform.dialogs.dropAnswers();
-        if (!window) {
-            open();
-        } else if (!window->isVisible()) {
-            // Shown again after closing; active, so that the clerk's keys land as typed.
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        }
-        click(QStringLiteral("cmdNuovo"));
-        for (const auto& [field, value] : kInvoice)
-            setText(QLatin1String(field), QString::fromUtf8(value));
-    }
-    Told press(const QString& button, std::initializer_list<Answer> answers, const QStringList& success,
-               const QStringList& failure)
-    {
-        return Press(platform.dialogs, control<QAbstractButton>(button), answers, success, failure);
-    }
-    WriteScenario invoiceSave(const QString& position)
-    {
-        return {DataFolder::path(),
-                [this, position] {
-                    layFolder();
-                    showNewInvoice();
-                    setText(QStringLiteral("lblPosizione"), position);
-                },
-                [this] { return press(QStringLiteral("cmdSalva"), {Answer::Ok}, messages::CardSaved, messages::ArchiveError); }};
-    }
-    // A settings window that writes on "Applica e chiudi": it says nothing when it succeeds, and
-    // closes either way.
-    Told apply(QWidget* settings)
-    {
-        return ClosesSilently(platform.dialogs, settings, [settings] {
-            settings->findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
-        });
+        auto exporter = std::make_unique<TfrmExpFattureXML>();
+        exporter->show();
+        exporter->startDate()->setText(QStringLiteral("01/03/2024"));
+        exporter->endDate()->setText(QStringLiteral("31/03/2024"));
+        exporter->findChild<QPushButton*>(QStringLiteral("btnAvanti"))->click();
+        return exporter;
     }
 };
 
-TEST_F(InvoiceWriteFaults, ANewInvoiceIsAppendedWholeOrNotAtAll) { RunWithEveryFault(invoiceSave(QString())); }
+INSTANTIATE_TYPED_TEST_SUITE_P(InvoiceWriteFaults, RecordWindowWriteFaults, InvoiceWriteFaults);
 
-TEST_F(InvoiceWriteFaults, AStoredInvoiceIsRewrittenWholeOrLeftAsItWas)
-{
-    RunWithEveryFault(invoiceSave(QStringLiteral("2")));
-}
-
-TEST_F(InvoiceWriteFaults, ASavedInvoiceIsOnTheDiskBeforeItIsConfirmed)
-{
-    for (const QString& position : {QString(), QStringLiteral("2")})
-        SurvivesAPowerCut(invoiceSave(position), QStringLiteral("Archivio_Fatture.sdi"));
-}
+namespace {
 
 TEST_F(InvoiceWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
 {
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
-                                    [this] {
-                                        layFolder();
-                                        showNewInvoice();
-                                        setText(QStringLiteral("txtTelefonoDitta"), QStringLiteral("0922654321"));
-                                    },
-                                    [this] {
-                                        return ClosesSilently(platform.dialogs, window.get(), [this] { window->close(); });
-                                    }});
+    RunWithEveryFault(
+        WindowCloseScenario(platform.dialogs, record(), QStringLiteral("txtTelefonoDitta"), QStringLiteral("0922654321")));
 }
 
 TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
@@ -175,8 +143,7 @@ TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
     const QString path = DataFolder::file(kOldXml);
     RunWithEveryFault(WriteScenario{DataFolder::path(),
                                     [this] {
-                                        layFolder();
-                                        showNewInvoice();
+                                        OpenRecord(platform.dialogs, record());
                                         clickTab(QStringLiteral("05"));
                                         platform.dialogs.answer(Answer::Ok); // the check's notice
                                         click(QStringLiteral("btnControlloDati"));
@@ -194,50 +161,25 @@ TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
                                     }});
 }
 
-TEST_F(InvoiceWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
-{
-    std::unique_ptr<TfrmExpFattureXML> exporter;
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
-                                    [&] {
-                                        layFolder();
-                                        exporter = std::make_unique<TfrmExpFattureXML>();
-                                        exporter->show();
-                                        exporter->startDate()->setText(QStringLiteral("01/03/2024"));
-                                        exporter->endDate()->setText(QStringLiteral("31/03/2024"));
-                                        exporter->findChild<QPushButton*>(QStringLiteral("btnAvanti"))->click();
-                                    },
-                                    [&] {
-                                        const Told told = PressExport(platform.dialogs, exporter.get());
-                                        exporter.reset();
-                                        return told;
-                                    }});
-}
-
 TEST_F(InvoiceWriteFaults, TheVatRatesAreStoredWithEveryOtherSettingOrTheFailureIsTold)
 {
-    std::unique_ptr<TfrmAliquoteIva> rates;
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
-                                    [&] {
-                                        layFolder();
-                                        rates = std::make_unique<TfrmAliquoteIva>();
-                                        rates->show();
-                                        rates->rate(2)->setText(QStringLiteral("5,00"));
-                                    },
-                                    [&] { return apply(rates.get()); }});
+    RunWithEveryFault(SettingsScenario(platform.dialogs, DataFolder::path(), [this] {
+        layFolder();
+        auto rates = std::make_unique<TfrmAliquoteIva>();
+        rates->show();
+        rates->rate(2)->setText(QStringLiteral("5,00"));
+        return rates;
+    }));
 }
 
 TEST_F(InvoiceWriteFaults, TheInvoiceNumberingStartIsStoredWithEveryOtherSettingOrTheFailureIsTold)
 {
-    std::unique_ptr<TfrmNumerazioneXML> numbering;
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
-                                    [&] {
-                                        layFolder();
-                                        numbering = std::make_unique<TfrmNumerazioneXML>();
-                                        numbering->memory()->setText(QStringLiteral("fatture"));
-                                        numbering->show();
-                                        numbering->start()->setText(QStringLiteral("250"));
-                                    },
-                                    [&] { return apply(numbering.get()); }});
+    const auto open = [this] {
+        layFolder();
+        return std::make_unique<TfrmNumerazioneXML>();
+    };
+    RunWithEveryFault(
+        NumberingScenario(platform.dialogs, DataFolder::path(), open, QStringLiteral("fatture"), QStringLiteral("250")));
 }
 
 } // namespace

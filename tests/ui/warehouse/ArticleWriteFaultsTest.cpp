@@ -2,7 +2,7 @@
 // of a save, the export and the card PDF fails in turn, and the clerk's files are never half
 // written nor the failure told as success.
 #include "WarehouseFixture.h"
-#include "support/FaultInjection.h"
+#include "support/RecordWindowWriteFaults.h"
 
 #include "ui/warehouse/ExpMagazzino.h"
 
@@ -10,86 +10,32 @@
 
 using namespace tavorin;
 using namespace tavorin::testing;
-using Answer = Dialogs::Answer;
-
-namespace {
-
 
 class ArticleWriteFaults : public WarehouseTest {
 protected:
-    // The folder as a shop has it: two articles, an old export and an old card PDF.
-    void layFolder()
+    // Two articles, an old export and an old card PDF.
+    RecordWindow record()
     {
-        EmptyFolder(DataFolder::path());
-        writeArchive({Article({{"Codice", "PN-001"}, {"Descrizione", "Pneumatico"}, {"Giacenza", "4"}}),
-                      Article({{"Codice", "FL-002"}, {"Descrizione", "Filtro olio"}, {"Giacenza", "10"}})});
-        lay(QStringLiteral("Magazzino.xls"), "old export");
-        lay(QStringLiteral("Articolo.pdf"), "old card");
-    }
-    void lay(const QString& name, const QByteArray& bytes) { LayFile(DataFolder::file(name), bytes); }
-    void showCard(const QString& position)
-    {
-        platform.dialogs.dropAnswers();
-        click(QStringLiteral("cmdNuovo"));
-        setText(QStringLiteral("txtCodice"), QStringLiteral("VT-010"));
-        setText(QStringLiteral("txtDescrizione"), QStringLiteral("Viti M6"));
-        setText(QStringLiteral("txtGiacenza"), QStringLiteral("7"));
-        setText(QStringLiteral("lblPosizione"), position);
-    }
-    Told press(const QString& button, std::initializer_list<Answer> answers, const QStringList& success,
-               const QStringList& failure)
-    {
-        return Press(platform.dialogs, control<QAbstractButton>(button), answers, success, failure);
-    }
-    WriteScenario cardSave(const QString& position)
-    {
-        return {DataFolder::path(), [this, position] { layFolder(); showCard(position); },
-                [this] {
-                    const Told told = press(QStringLiteral("cmdSalva"), {Answer::Ok}, messages::CardSaved, messages::ArchiveError);
-                    if (told == Told::Failure) {
-                        EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning)
-                            << "the article card's archive error is a warning box";
-                    }
-                    return told;
-                }};
+        const ArticleRecord tyre = Article({{"Codice", "PN-001"}, {"Descrizione", "Pneumatico"}, {"Giacenza", "4"}});
+        const ArticleRecord filter = Article({{"Codice", "FL-002"}, {"Descrizione", "Filtro olio"}, {"Giacenza", "10"}});
+        return {.folder = DataFolder::path(),
+                .files = {{"Magazzino.pro", tyre.bytes() + filter.bytes()}, {"Magazzino.xls", "old export"}, {"Articolo.pdf", "old card"}},
+                .open = [this] { click(QStringLiteral("cmdNuovo")); },
+                .window = [this] { return card.get(); },
+                .fields = {{"txtCodice", "VT-010"}, {"txtDescrizione", "Viti M6"}, {"txtGiacenza", "7"}},
+                .file = QStringLiteral("Magazzino.pro"),
+                .failureBox = Dialogs::Kind::Warning, // the article card's archive error is a warning
+                .exports = {{"ExpMagazzino", [this] { return std::make_unique<TfrmExpMagazzino>(card.get()); }}}};
     }
 };
 
-TEST_F(ArticleWriteFaults, ANewArticleIsAppendedWholeOrNotAtAll) { RunWithEveryFault(cardSave(QString())); }
+INSTANTIATE_TYPED_TEST_SUITE_P(ArticleWriteFaults, RecordWindowWriteFaults, ArticleWriteFaults);
 
-TEST_F(ArticleWriteFaults, AStoredArticleIsRewrittenWholeOrLeftAsItWas)
-{
-    RunWithEveryFault(cardSave(QStringLiteral("2")));
-}
-
-TEST_F(ArticleWriteFaults, ASavedArticleIsOnTheDiskBeforeItIsConfirmed)
-{
-    for (const QString& position : {QString(), QStringLiteral("2")})
-        SurvivesAPowerCut(cardSave(position), QStringLiteral("Magazzino.pro"));
-}
-
-TEST_F(ArticleWriteFaults, TheExportReplacesTheOldWorkbookWholeOrLeavesIt)
-{
-    std::unique_ptr<TfrmExpMagazzino> exporter;
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
-                                    [&] {
-                                        layFolder();
-                                        exporter = std::make_unique<TfrmExpMagazzino>(card.get());
-                                        exporter->show();
-                                    },
-                                    [&] {
-                                        const Told told = PressExport(platform.dialogs, exporter.get());
-                                        exporter.reset();
-                                        return told;
-                                    }});
-}
+namespace {
 
 TEST_F(ArticleWriteFaults, TheCardPdfReplacesTheOldOneWholeOrLeavesIt)
 {
-    WriteScenario pdf{DataFolder::path(), [this] { layFolder(); showCard(QString()); },
-                      [this] { return press(QStringLiteral("cmdPDF"), {Answer::No}, messages::PdfDone, messages::FileError); }};
-    pdf.normalize = WithWholePdfs;
-    RunWithEveryFault(pdf);
+    RunWithEveryFault(CardPdfScenario(platform.dialogs, record()));
 }
 
 } // namespace
