@@ -95,10 +95,47 @@ CardFrame CardFrame::RightColumn(const char* column, const char* bar, const char
     };
 }
 
+CardFrame CardFrame::LeftColumn(const char* column, const char* bar, const char* status, const QColor& border,
+                                const QColor& statusFill)
+{
+    return CardFrame{
+        .column = column,
+        .columnPlace = QRect(0, 0, 196, 560),
+        .command = QSize(180, 42),
+        .commandTop = 10,
+        .commandPitch = 45,
+        .bar = bar,
+        .barPlace = QRect(0, 572, 196, 66),
+        .arrow = QSize(34, 34),
+        .arrowLeft = 4,
+        .arrowTop = 16,
+        .arrowGap = 2,
+        .positionWidth = 44,
+        .positionPixels = 14,
+        .radius = 10,
+        .border = border,
+        .status = status,
+        .statusPlace = QRect(0, 652, kDesignSize.width(), 40),
+        .statusFill = statusFill,
+        .statusPixels = 16,
+        .statusInset = 14,
+    };
+}
+
+FieldLook FieldLook::Sections()
+{
+    return FieldLook{.caption = LayoutFont("Verdana", 11, true),
+                     .captionColour = kInk,
+                     .captionHeight = 17,
+                     .captionAbove = 19,
+                     .field = LayoutFont("Verdana", 14, true)};
+}
+
 CardWindow::CardWindow(const QString& objectName, const QString& caption, const CardLook& look,
                        const CardFrame& frame, std::span<const CardCommand> commands, QWidget* parent)
     : AreaWindow(objectName, caption, kDesignSize, look.top, parent)
     , m_pictureGround(look.pictureGround)
+    , m_fieldLook(look.fields)
 {
     QWidget* workArea = look.ground.isValid() ? addWorkArea(look.ground) : nullptr;
     buildStatusLine(frame); // every hint writes into it
@@ -231,11 +268,14 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 {
     auto* label = new QLabel(caption, field->parentWidget());
     label->setObjectName(captionName);
-    label->setFont(LayoutFont("Verdana", 11, true));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk.name()));
+    label->setFont(m_fieldLook.caption);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(m_fieldLook.captionColour.name()));
     label->adjustSize();
-    label->setGeometry(place.x(), place.y() - 19, std::max(place.width(), label->width()), 17);
-    field->setFont(LayoutFont("Verdana", 14, true));
+    label->setGeometry(place.x(), place.y() - m_fieldLook.captionAbove, std::max(place.width(), label->width()),
+                       m_fieldLook.captionHeight);
+    if (m_fieldLook.captionUnderFrame)
+        label->stackUnder(field);
+    field->setFont(m_fieldLook.field);
     field->setGeometry(place);
     FocusFrameToggle(field);
 }

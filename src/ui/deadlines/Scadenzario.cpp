@@ -37,14 +37,6 @@ namespace diary_window {
 
 QString caption() { return QStringLiteral(" Tavorin - Scadenzario e appuntamenti"); }
 
-QStringList numberedItems(int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    return items;
-}
-
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
                  const QColor& colour, Qt::Alignment alignment)
 {
@@ -109,8 +101,9 @@ artwork::Paint titlePlate(const QString& text)
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget* parent)
-    : CardWindow(QStringLiteral("frmScadenzario"), caption(), {kTop, QColor(), QColor()}, cardFrame(), cardCommands(),
-                 parent)
+    : CardWindow(QStringLiteral("frmScadenzario"), caption(),
+                 {kTop, QColor(), QColor(), {LayoutFont("Verdana", 13), kInk, 20, 21, LayoutFont("Verdana", 16, true), true}},
+                 cardFrame(), cardCommands(), parent)
     , m_card(container())
 {
     resize(kPanelWidth + 20, kPanelHeight + 20);

@@ -29,32 +29,7 @@ using namespace diary_window;
 
 namespace diary_window {
 
-CardFrame cardFrame()
-{
-    return CardFrame{
-        .column = "panControlli",
-        .columnPlace = QRect(0, 0, 196, 560),
-        .command = QSize(180, 42),
-        .commandTop = 10,
-        .commandPitch = 45,
-        .bar = "shpFrecce",
-        .barPlace = QRect(0, 572, 196, 66),
-        .arrow = QSize(34, 34),
-        .arrowLeft = 4,
-        .arrowTop = 16,
-        .arrowGap = 2,
-        .positionWidth = 44,
-        .positionPixels = 14,
-        .radius = 10,
-        .border = kEdge,
-        .status = "shpInfo",
-        .statusPlace = QRect(0, 652, kPanelWidth, 40),
-        .statusFill = kSlateBlue,
-        .statusPixels = 16,
-        .statusInset = 14,
-    };
-}
-
+CardFrame cardFrame() { return CardFrame::LeftColumn("panControlli", "shpFrecce", "shpInfo", kEdge, kSlateBlue); }
 std::span<const CardCommand> cardCommands()
 {
     static constexpr CardCommand commands[] = {
@@ -79,6 +54,25 @@ std::span<const CardCommand> cardCommands()
 } // namespace diary_window
 
 namespace {
+
+// The drop-down lists of the date and the time: the list, its caption, its box (the date's or the
+// time's), its left edge and width in the box, and its items, two-digit numbers from `first` on
+// (none: the month names).
+struct ListPlace {
+    const char* control;
+    const char16_t* caption;
+    bool time;
+    int x;
+    int width;
+    int first;
+    int count;
+};
+constexpr ListPlace kLists[] = {
+    {"txtGiorno", u"Giorno:", false, 12, 72, 1, 31},
+    {"txtMese", u"Mese:", false, 96, 150, 0, 0},
+    {"txtOreApp", u"Ore:", true, 14, 80, 0, 24},
+    {"txtMinutiApp", u"Minuti:", true, 106, 80, 0, 60},
+};
 
 // The contact, the appointment and the payment, two fields a row: the edit, its caption, its
 // column (left or right), its row and its width; its maximum length is its record field's width.
@@ -109,8 +103,17 @@ constexpr Place kFields[] = {
 constexpr int kLeftX = 14;
 constexpr int kRightX = 392;
 constexpr int kPitch = 50;
+constexpr int kCaptionHeight = 21;
 
 int maximumLength(const QString& control) { return DeadlineLayout().field(control.mid(3)).width; }
+
+QStringList numberedItems(int first, int count)
+{
+    QStringList items;
+    for (int i = first; i < first + count; ++i)
+        items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    return items;
+}
 
 } // namespace
 
@@ -128,34 +131,6 @@ void TfrmScadenzario::buildCommands()
     onClick("cmdGuida", [this] { imgGuidaClick(); });
 }
 
-LineEdit* TfrmScadenzario::addEdit(const QString& name, const QString& text, QWidget* parent, int x, int y,
-                                   int width, int maxLength)
-{
-    if (!text.isEmpty())
-        addLabel(parent, QStringLiteral("lbl") + name.mid(3), text, QRect(x, y, width, 20), LayoutFont("Verdana", 13));
-    auto* edit = new LineEdit(name, parent);
-    edit->setGeometry(x, y + 21, width, 28);
-    edit->setFont(LayoutFont("Verdana", 16, true));
-    edit->setMaximumLength(maxLength);
-    m_edits.insert(name, edit);
-    return edit;
-}
-
-ComboEdit* TfrmScadenzario::addCombo(const QString& name, const QString& text, const QStringList& items,
-                                     QWidget* parent, int x, int y, int width)
-{
-    addLabel(parent, QStringLiteral("lbl") + name.mid(3), text, QRect(x, y, width, 20), LayoutFont("Verdana", 13));
-    auto* combo = new ComboEdit(name, parent);
-    combo->setGeometry(x, y + 21, width, 30);
-    combo->setFont(LayoutFont("Verdana", 16, true));
-    combo->addItems(items);
-    combo->setSelectedIndex(-1);
-    combo->setText(QString());
-    combo->setMaxVisibleItems(12);
-    m_combos.insert(name, combo);
-    return combo;
-}
-
 void TfrmScadenzario::buildCard()
 {
     auto* sheet = new ShapeRect(QStringLiteral("shpContainer"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10);
@@ -166,30 +141,41 @@ void TfrmScadenzario::buildCard()
     auto* top = new ShapeRect(QStringLiteral("shpSezione01"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
     top->setGeometry(10, 10, 767, 104);
     hints()->clearOver(top);
-    auto* date = new QGroupBox(QStringLiteral(" Data scadenza: "), top);
-    date->setObjectName(QStringLiteral("grpData"));
-    date->setGeometry(64, 6, 370, 92);
-    date->setFont(LayoutFont("Verdana", 13, true));
-    hints()->clearOver(date);
-    auto* dateIcon = new DrawnPicture(QStringLiteral("icoData"), PicturePaint(Picture::Calendar),
+    QGroupBox* boxes[2] = {};
+    const struct {
+        const char* name;
+        const char* title;
+        QRect place;
+        const char* icon;
+        Picture picture;
+        int iconX;
+    } boxPlaces[] = {
+        {"grpData", " Data scadenza: ", QRect(64, 6, 370, 92), "icoData", Picture::Calendar, 10},
+        {"grpOra", " Ora appuntamento: ", QRect(508, 6, 200, 92), "icoOra", Picture::Unpaid, 454},
+    };
+    for (int i = 0; i < 2; ++i) {
+        boxes[i] = new QGroupBox(QLatin1String(boxPlaces[i].title), top);
+        boxes[i]->setObjectName(QLatin1String(boxPlaces[i].name));
+        boxes[i]->setGeometry(boxPlaces[i].place);
+        boxes[i]->setFont(LayoutFont("Verdana", 13, true));
+        hints()->clearOver(boxes[i]);
+        auto* icon = new DrawnPicture(QLatin1String(boxPlaces[i].icon), PicturePaint(boxPlaces[i].picture),
                                       DrawnPicture::Role::Decoration, top);
-    dateIcon->setGeometry(10, 28, 46, 46);
-    addCombo(QStringLiteral("txtGiorno"), QStringLiteral("Giorno:"), numberedItems(32).mid(1), date, 12, 28, 72);
-    addCombo(QStringLiteral("txtMese"), QStringLiteral("Mese:"), MonthNames(), date, 96, 28, 150);
-    m_yearLabel = addLabel(date, QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
+        icon->setGeometry(boxPlaces[i].iconX, 28, 46, 46);
+    }
+    for (const ListPlace& list : kLists) {
+        auto* combo = new ComboEdit(QLatin1String(list.control), boxes[list.time]);
+        combo->addItems(list.count ? numberedItems(list.first, list.count) : MonthNames());
+        combo->setSelectedIndex(-1);
+        combo->setText(QString());
+        combo->setMaxVisibleItems(12);
+        placeField(combo, QStringLiteral("lbl") + combo->objectName().mid(3), QString::fromUtf16(list.caption),
+                   QRect(list.x, 28 + kCaptionHeight, list.width, 30));
+        m_combos.insert(combo->objectName(), combo);
+    }
+    m_yearLabel = addLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
                            LayoutFont("Verdana", 30, true), kBlue, Qt::AlignCenter);
     m_labels.insert(QStringLiteral("lblAnno"), m_yearLabel);
-
-    auto* time = new QGroupBox(QStringLiteral(" Ora appuntamento: "), top);
-    time->setObjectName(QStringLiteral("grpOra"));
-    time->setGeometry(508, 6, 200, 92);
-    time->setFont(LayoutFont("Verdana", 13, true));
-    hints()->clearOver(time);
-    auto* timeIcon = new DrawnPicture(QStringLiteral("icoOra"), PicturePaint(Picture::Unpaid),
-                                      DrawnPicture::Role::Decoration, top);
-    timeIcon->setGeometry(454, 28, 46, 46);
-    addCombo(QStringLiteral("txtOreApp"), QStringLiteral("Ore:"), numberedItems(24), time, 14, 28, 80);
-    addCombo(QStringLiteral("txtMinutiApp"), QStringLiteral("Minuti:"), numberedItems(60), time, 106, 28, 80);
     auto* decoration = new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark,
                                         DrawnPicture::Role::Decoration, top);
     decoration->setGeometry(712, 30, 46, 46);
@@ -212,6 +198,7 @@ void TfrmScadenzario::buildCard()
     days->setFont(LayoutFont("Verdana", 16, true));
     days->setAlignment(Qt::AlignCenter);
     days->setMaximumLength(maximumLength(days->objectName()));
+    FocusFrameToggle(days);
     m_edits.insert(days->objectName(), days);
     addLabel(warning, QStringLiteral("lblGiorniPrima"), QStringLiteral("giorni prima della scadenza."),
              QRect(184, 8, 320, 28), captionFont);
@@ -221,9 +208,11 @@ void TfrmScadenzario::buildCard()
     fields->setGeometry(10, 174, 767, 454);
     hints()->clearOver(fields);
     for (const Place& place : kFields) {
-        const QString name = QLatin1String(place.control);
-        addEdit(name, QString::fromUtf16(place.caption), fields, place.right ? kRightX : kLeftX, 4 + place.row * kPitch,
-                place.width, maximumLength(name));
+        auto* edit = new LineEdit(QLatin1String(place.control), fields);
+        edit->setMaximumLength(maximumLength(edit->objectName()));
+        placeField(edit, QStringLiteral("lbl") + edit->objectName().mid(3), QString::fromUtf16(place.caption),
+                   QRect(place.right ? kRightX : kLeftX, 4 + kCaptionHeight + place.row * kPitch, place.width, 28));
+        m_edits.insert(edit->objectName(), edit);
     }
     LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
     cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -287,8 +276,6 @@ void TfrmScadenzario::buildFieldRules()
         const QString n = QLatin1String(name);
         fields.append(m_combos.contains(n) ? static_cast<QWidget*>(m_combos.value(n)) : m_edits.value(n));
     }
-    for (QWidget* field : fields)
-        FocusFrameToggle(field);
     QList<QWidget*> round = fields;
     round.append(fields.first());
     EnterMovesFocusChain(round);

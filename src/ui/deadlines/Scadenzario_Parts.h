@@ -32,9 +32,6 @@ QString caption();
 CardFrame cardFrame();
 std::span<const CardCommand> cardCommands();
 
-// "00", "01", ... up to count - 1.
-QStringList numberedItems(int count);
-
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
                  const QColor& colour = kInk, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
