@@ -63,6 +63,18 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
     return label;
 }
 
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
+                 const QColor& colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return label;
+}
+
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry)
 {
     auto* edit = new LineEdit(name, window);

@@ -21,6 +21,10 @@ class LineEdit;
 // A font as the layouts give it: a family and a size in layout pixels.
 QFont LayoutFont(const char* family, int pixels, bool bold = false);
 
+// A label at `geometry` in `font` and `colour` on a transparent ground.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
+                 const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // A window with a single border, no title-bar buttons and a client area of `size` that the user
 // cannot change.
 void FixedFrameWindow(QWidget* window, QSize size);

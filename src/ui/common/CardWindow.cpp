@@ -179,9 +179,8 @@ void CardWindow::buildStatusLine(const CardFrame& frame)
 
 void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardCommand> commands)
 {
-    auto* column = new ShapeRect(QLatin1String(frame.column), Qt::white, frame.border, container(), frame.radius);
-    column->setGeometry(frame.columnPlace);
-    m_hints->clearOver(column);
+    QWidget* column = addGround(QLatin1String(frame.column), Qt::white, frame.border, container(), frame.radius,
+                                frame.columnPlace);
     int y = frame.commandTop;
     for (const CardCommand& command : commands) {
         auto* button = new DrawnPicture(QLatin1String(command.name),
@@ -205,24 +204,17 @@ void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardComma
     QWidget* holder = container();
     QRect picturePlace = place;
     if (frame.decorationGround) {
-        auto* ground =
-            new ShapeRect(QLatin1String(frame.decorationGround), Qt::white, frame.border, container(), frame.radius);
-        ground->setGeometry(place);
-        m_hints->clearOver(ground);
-        holder = ground;
+        holder = addGround(QLatin1String(frame.decorationGround), Qt::white, frame.border, container(), frame.radius,
+                           place);
         picturePlace = QRect(QPoint(0, 0), place.size()).adjusted(5, 5, -5, -5);
     }
-    auto* decoration =
-        new DrawnPicture(QStringLiteral("imgDecorazione"), illustration, DrawnPicture::Role::Decoration, holder);
-    decoration->setGeometry(picturePlace);
-    m_hints->clearOver(decoration);
+    m_hints->clearOver(new DrawnPicture(QStringLiteral("imgDecorazione"), illustration, DrawnPicture::Role::Decoration,
+                                        holder, picturePlace));
 }
 
 void CardWindow::buildBrowseBar(const CardFrame& frame)
 {
-    auto* bar = new ShapeRect(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius);
-    bar->setGeometry(frame.barPlace);
-    m_hints->clearOver(bar);
+    QWidget* bar = addGround(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius, frame.barPlace);
     int x = frame.arrowLeft;
     for (int i = 0; i < 4; ++i) {
         if (i == 2) {
@@ -244,6 +236,17 @@ void CardWindow::buildBrowseBar(const CardFrame& frame)
 }
 
 // --- Sections -------------------------------------------------------------------------------------
+
+QWidget* CardWindow::addGround(const QString& name, const QColor& fill, const QColor& border, QWidget* parent,
+                               qreal radius, const QRect& place)
+{
+    auto* ground = new ShapeRect(name, fill, border, parent, radius);
+    ground->setGeometry(place);
+    m_hints->clearOver(ground);
+    return ground;
+}
+
+// --- ----------------------------------------------------------------------------------
 
 QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture)
 {

@@ -135,6 +135,10 @@ protected:
     // The card's control `name` runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
 
+    // A plain ground at `place` on `parent` with its border and rounded corners; the mouse over it
+    // empties the status line.
+    QWidget* addGround(const QString& name, const QColor& fill, const QColor& border, QWidget* parent, qreal radius,
+                       const QRect& place);
     // A grey section of fields on the left of a right-column card, under the ones before it, with
     // its picture at its left edge (sfoSezione0n, sfoImmagine0n, imgSezione0n).
     QWidget* addSection(int rows, int rowPitch, Picture picture);

@@ -46,10 +46,6 @@ private:
     void buildCommands();
     void buildCard();
     void buildFieldRules();
-    // The windows that the start panel's list buttons and the card's tools open: each a new
-    // instance owned by the diary, shown modally and freed when it closes.
-    enum class Tool { DayList, MonthList, ImminentList, Search, Export, ToConfirm, PaymentsToMake, PaymentsMade };
-    void openTool(Tool tool);
     void cmdStampaClick(bool preview);
 
     void FormShow() override;

@@ -14,9 +14,17 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Windows.h"
+#include "ui/deadlines/Confermati.h"
+#include "ui/deadlines/DaConfermare.h"
+#include "ui/deadlines/ExpGiornaliere.h"
+#include "ui/deadlines/ExpImminenti.h"
+#include "ui/deadlines/ExpMensili.h"
+#include "ui/deadlines/ExpScadenzario.h"
+#include "ui/deadlines/NonConfermati.h"
 #include "ui/deadlines/Scadenzario_Parts.h"
+#include "ui/deadlines/TrovaScadenzario.h"
 #include "ui/platform/ReportOutput.h"
 
 #include <QCheckBox>
@@ -26,32 +34,6 @@
 namespace tavorin {
 
 using namespace diary_window;
-
-namespace diary_window {
-
-CardFrame cardFrame() { return CardFrame::LeftColumn("panControlli", "shpFrecce", "shpInfo", kEdge, kSlateBlue); }
-std::span<const CardCommand> cardCommands()
-{
-    static constexpr CardCommand commands[] = {
-        card_command::New,
-        card_command::Duplicate.drawn(Picture::ImportLine),
-        card_command::Save,
-        card_command::Find,
-        card_command::Preview.named("cmdImporta").drawn(Picture::Logo),
-        card_command::Print,
-        card_command::Export,
-        {"cmdDaConfermare", Picture::Calendar, u"Da confermare",
-         u"Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-        {"cmdDaEffettuare", Picture::Unpaid, u"Da effettuare",
-         u"Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
-        {"cmdEffettuate", Picture::Check, u"Effettuati", u"Visualizza il riepilogo storico dei pagamenti effettuati."},
-        card_command::Help,
-        card_command::Exit,
-    };
-    return commands;
-}
-
-} // namespace diary_window
 
 namespace {
 
@@ -119,28 +101,36 @@ QStringList numberedItems(int first, int count)
 
 // --- Card panel -------------------------------------------------------------------------------
 
+// The searches, lists and exports open a new window owned by the diary each time, modally.
 void TfrmScadenzario::buildCommands()
 {
-    onClick("cmdTrova", [this] { openTool(Tool::Search); });
+    onClick("cmdTrova", [this] {
+        TfrmTrovaScadenzario search(this);
+        search.memory()->setText(QStringLiteral("Scadenzario"));
+        search.exec();
+    });
     onClick("cmdImporta", [this] { cmdStampaClick(true); });
     onClick("cmdStampa", [this] { cmdStampaClick(false); });
-    onClick("cmdEsporta", [this] { openTool(Tool::Export); });
-    onClick("cmdDaConfermare", [this] { openTool(Tool::ToConfirm); });
-    onClick("cmdDaEffettuare", [this] { openTool(Tool::PaymentsToMake); });
-    onClick("cmdEffettuate", [this] { openTool(Tool::PaymentsMade); });
+    onClick("cmdEsporta", [this] { ShowModal<TfrmExpScadenzario>(this); });
+    onClick("cmdDaConfermare", [this] { ShowModal<TfrmDaConfermare>(this); });
+    onClick("cmdDaEffettuare", [this] { ShowModal<TfrmConfermati>(this); });
+    onClick("cmdEffettuate", [this] { ShowModal<TfrmNonConfermati>(this); });
     onClick("cmdGuida", [this] { imgGuidaClick(); });
+    onClick("btnGiorno", [this] { ShowModal<TfrmExpGiornaliere>(this); });
+    onClick("btnMese", [this] { ShowModal<TfrmExpMensili>(this); });
+    onClick("btnOK", [this] { ShowModal<TfrmExpImminenti>(this); });
+    onClick("imgGuida", [this] { imgGuidaClick(); });
 }
 
 void TfrmScadenzario::buildCard()
 {
-    auto* sheet = new ShapeRect(QStringLiteral("shpContainer"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10);
-    sheet->setGeometry(208, 0, 787, 638);
-    hints()->clearOver(sheet);
+    using Role = DrawnPicture::Role;
+    QWidget* sheet = addGround(QStringLiteral("shpContainer"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_card, 10,
+                               QRect(208, 0, 787, 638));
 
     // Date and time of the deadline.
-    auto* top = new ShapeRect(QStringLiteral("shpSezione01"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
-    top->setGeometry(10, 10, 767, 104);
-    hints()->clearOver(top);
+    QWidget* top = addGround(QStringLiteral("shpSezione01"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8,
+                             QRect(10, 10, 767, 104));
     QGroupBox* boxes[2] = {};
     const struct {
         const char* name;
@@ -159,9 +149,8 @@ void TfrmScadenzario::buildCard()
         boxes[i]->setGeometry(boxPlaces[i].place);
         boxes[i]->setFont(LayoutFont("Verdana", 13, true));
         hints()->clearOver(boxes[i]);
-        auto* icon = new DrawnPicture(QLatin1String(boxPlaces[i].icon), PicturePaint(boxPlaces[i].picture),
-                                      DrawnPicture::Role::Decoration, top);
-        icon->setGeometry(boxPlaces[i].iconX, 28, 46, 46);
+        new DrawnPicture(QLatin1String(boxPlaces[i].icon), PicturePaint(boxPlaces[i].picture), Role::Decoration, top,
+                         QRect(boxPlaces[i].iconX, 28, 46, 46));
     }
     for (const ListPlace& list : kLists) {
         auto* combo = new ComboEdit(QLatin1String(list.control), boxes[list.time]);
@@ -173,13 +162,10 @@ void TfrmScadenzario::buildCard()
                    QRect(list.x, 28 + kCaptionHeight, list.width, 30));
         m_combos.insert(combo->objectName(), combo);
     }
-    m_yearLabel = addLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
+    m_yearLabel = AddLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
                            LayoutFont("Verdana", 30, true), kBlue, Qt::AlignCenter);
     m_labels.insert(QStringLiteral("lblAnno"), m_yearLabel);
-    auto* decoration = new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark,
-                                        DrawnPicture::Role::Decoration, top);
-    decoration->setGeometry(712, 30, 46, 46);
-
+    new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark, Role::Decoration, top, QRect(712, 30, 46, 46));
     for (const char* hidden : {"lblData", "lblOra"}) {
         auto* label = new QLabel(sheet);
         label->setObjectName(QLatin1String(hidden));
@@ -188,11 +174,10 @@ void TfrmScadenzario::buildCard()
     }
 
     // The days of warning.
-    auto* warning = new ShapeRect(QStringLiteral("shpSezione03"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
-    warning->setGeometry(10, 122, 767, 44);
-    hints()->clearOver(warning);
+    QWidget* warning = addGround(QStringLiteral("shpSezione03"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8,
+                                 QRect(10, 122, 767, 44));
     const QFont captionFont = LayoutFont("Verdana", 14, true);
-    addLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont);
+    AddLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont, kInk);
     auto* days = new LineEdit(QStringLiteral("txtAvviso"), warning);
     days->setGeometry(108, 8, 64, 28);
     days->setFont(LayoutFont("Verdana", 16, true));
@@ -200,13 +185,12 @@ void TfrmScadenzario::buildCard()
     days->setMaximumLength(maximumLength(days->objectName()));
     FocusFrameToggle(days);
     m_edits.insert(days->objectName(), days);
-    addLabel(warning, QStringLiteral("lblGiorniPrima"), QStringLiteral("giorni prima della scadenza."),
-             QRect(184, 8, 320, 28), captionFont);
+    AddLabel(warning, QStringLiteral("lblGiorniPrima"), QStringLiteral("giorni prima della scadenza."),
+             QRect(184, 8, 320, 28), captionFont, kInk);
 
     // The contact, the appointment and the payment, two fields a row.
-    auto* fields = new ShapeRect(QStringLiteral("shpSezione04"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8);
-    fields->setGeometry(10, 174, 767, 454);
-    hints()->clearOver(fields);
+    QWidget* fields = addGround(QStringLiteral("shpSezione04"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8,
+                                QRect(10, 174, 767, 454));
     for (const Place& place : kFields) {
         auto* edit = new LineEdit(QLatin1String(place.control), fields);
         edit->setMaximumLength(maximumLength(edit->objectName()));
@@ -219,9 +203,8 @@ void TfrmScadenzario::buildCard()
     cost->setText(QStringLiteral("0,00"));
 
     // The two flags, on their own ground beside the receipt.
-    auto* flagsGround = new ShapeRect(QStringLiteral("bkgEffettuata"), Qt::white, QColor(0xA9, 0xBE, 0xD3), fields, 6);
-    flagsGround->setGeometry(kRightX, 4 + 7 * kPitch, 364, 48);
-    hints()->clearOver(flagsGround);
+    QWidget* flagsGround = addGround(QStringLiteral("bkgEffettuata"), Qt::white, QColor(0xA9, 0xBE, 0xD3), fields, 6,
+                                     QRect(kRightX, 4 + 7 * kPitch, 364, 48));
     const struct {
         const char* name;
         const char* text;
@@ -254,10 +237,9 @@ void TfrmScadenzario::buildCard()
     };
     for (const auto& s : small) {
         const QRect field = m_edits.value(QLatin1String(s.field))->geometry();
-        auto* b = new DrawnPicture(QLatin1String(s.name), PicturePaint(s.picture, 2), DrawnPicture::Role::Clickable,
-                                   fields);
-        b->setGeometry(field.right() + 4, field.top(), 30, 28);
-        hints()->add(b, QString::fromUtf8(s.hint));
+        hints()->add(new DrawnPicture(QLatin1String(s.name), PicturePaint(s.picture, 2), Role::Clickable, fields,
+                                      QRect(field.right() + 4, field.top(), 30, 28)),
+                     QString::fromUtf8(s.hint));
     }
     onClick("impPag", [this] { impPagClick(); });
     onClick("btnCodFisc", [this] { btnCodFiscClick(); });
@@ -265,17 +247,13 @@ void TfrmScadenzario::buildCard()
 
 void TfrmScadenzario::buildFieldRules()
 {
-    // The order in which Return and Tab walk the card.
-    const char* chain[] = {"txtGiorno",       "txtMese",      "txtOreApp",   "txtMinutiApp", "txtAvviso",
-                           "txtPagatore",     "txtCodFisc",   "txtNumTessera", "txtCarica",  "txtTelCel",
-                           "txtRecapito",     "txtAnticipi",  "txtComplessivo", "txtRateazione",
-                           "txtBeneficiario", "txtDettagli",  "txtOfficina", "txtCosto",     "txtContatto",
-                           "txtNote"};
+    // Return walks the card in the order of its tables, from the notes back to the day.
     QList<QWidget*> fields;
-    for (const char* name : chain) {
-        const QString n = QLatin1String(name);
-        fields.append(m_combos.contains(n) ? static_cast<QWidget*>(m_combos.value(n)) : m_edits.value(n));
-    }
+    for (const ListPlace& list : kLists)
+        fields.append(m_combos.value(QLatin1String(list.control)));
+    fields.append(m_edits.value(QStringLiteral("txtAvviso")));
+    for (const Place& place : kFields)
+        fields.append(m_edits.value(QLatin1String(place.control)));
     QList<QWidget*> round = fields;
     round.append(fields.first());
     EnterMovesFocusChain(round);
@@ -292,17 +270,12 @@ void TfrmScadenzario::buildFieldRules()
     m_exitRules.insert(cost, costExit);
     UpperCaseTyping(m_edits.value(QStringLiteral("txtCodFisc")));
 
-    QWidget* previous = nullptr;
-    for (QWidget* field : fields) {
-        if (field == m_edits.value(QStringLiteral("txtNote")))
-            continue;
-        if (previous)
-            setTabOrder(previous, field);
-        previous = field;
-    }
-    setTabOrder(previous, m_checks.value(QStringLiteral("chkDaConfermare")));
-    setTabOrder(m_checks.value(QStringLiteral("chkDaConfermare")), m_edits.value(QStringLiteral("txtNote")));
-    setTabOrder(m_edits.value(QStringLiteral("txtNote")), m_checks.value(QStringLiteral("chkEffettuata")));
+    // Tab follows Return, with the first flag before the notes and the second after them.
+    QList<QWidget*> tabs = fields;
+    tabs.insert(tabs.size() - 1, m_checks.value(QStringLiteral("chkDaConfermare")));
+    tabs.append(m_checks.value(QStringLiteral("chkEffettuata")));
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i)
+        setTabOrder(tabs[i], tabs[i + 1]);
 }
 
 } // namespace tavorin

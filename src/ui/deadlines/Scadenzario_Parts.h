@@ -1,18 +1,8 @@
 #pragma once
 #include <QColor>
-#include <QRect>
 #include <QString>
-#include <QStringList>
-#include <span>
 
-#include "ui/common/CardWindow.h"
-
-class QFont;
-class QLabel;
-class QWidget;
-
-// What the files of the diary window (Scadenzario*.cpp) share: its size, colours and caption, and
-// the way it makes its labels.
+// What the files of the diary window (Scadenzario*.cpp) share: its size, colours and caption.
 namespace tavorin::diary_window {
 
 constexpr int kPanelWidth = 995;
@@ -26,13 +16,5 @@ inline const QColor kBlue(0x1F, 0x5F, 0xB0);
 inline const QColor kEdge(0xA9, 0xBE, 0xD3);
 
 QString caption();
-
-// The card panel's command column on the left, its browse bar under it, its status line along the
-// bottom; its commands from top to bottom.
-CardFrame cardFrame();
-std::span<const CardCommand> cardCommands();
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
-                 const QColor& colour = kInk, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 } // namespace tavorin::diary_window
