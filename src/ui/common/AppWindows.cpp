@@ -85,11 +85,12 @@ LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geo
     return edit;
 }
 
-QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry)
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
+                       const QFont& font)
 {
     auto* button = new QPushButton(text, window);
     button->setObjectName(name);
-    button->setFont(LayoutFont("Verdana", 13));
+    button->setFont(font);
     button->setGeometry(geometry);
     return button;
 }

@@ -41,7 +41,8 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
                 const QColor& colour = QColor(0x1C, 0x2A, 0x3A));
 // A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);
-QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry);
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
+                       const QFont& font = LayoutFont("Verdana", 13));
 
 // A vertical gradient over the whole of `rect`, its corners rounded by `radius` when one is given.
 void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,

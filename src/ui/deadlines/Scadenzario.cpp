@@ -8,7 +8,6 @@
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
-#include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineHelp.h"
 #include "core/deadlines/DeadlineRecord.h"
@@ -173,14 +172,12 @@ void TfrmScadenzario::buildStartPanel()
     m_year->setFont(LayoutFont("Verdana", 36, true));
     m_year->setAlignment(Qt::AlignCenter);
     m_year->setMaximumLength(4);
-    m_open = new QPushButton(QStringLiteral("Apri"), right);
-    m_open->setObjectName(QStringLiteral("btnApri"));
-    m_open->setGeometry(280, 100, 160, 50);
-    m_open->setFont(LayoutFont("Verdana", 16, true));
-    m_open->setCursor(Qt::PointingHandCursor);
+    QPushButton* open = AddButton(right, QStringLiteral("btnApri"), QStringLiteral("Apri"), QRect(280, 100, 160, 50),
+                                  LayoutFont("Verdana", 16, true));
+    open->setCursor(Qt::PointingHandCursor);
     UseDigitKeyFilter(m_year);
-    EnterMovesFocus(m_year, m_open);
-    connect(m_open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
+    EnterMovesFocus(m_year, open);
+    connect(open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
 
     new DrawnPicture(QStringLiteral("imgImminenti"), PicturePaint(Picture::Unpaid), Role::Decoration, right,
                      QRect(20, 196, 64, 64));
@@ -188,10 +185,8 @@ void TfrmScadenzario::buildStartPanel()
              QRect(100, 184, 360, 24), LayoutFont("Verdana", 13, true), kInk);
     AddLabel(right, QStringLiteral("lblOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
              QRect(100, 210, 360, 22), LayoutFont("Verdana", 12), kInk);
-    m_ok = new QPushButton(QStringLiteral("OK"), right);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setGeometry(100, 240, 160, 44);
-    m_ok->setFont(LayoutFont("Verdana", 16, true));
+    m_ok = AddButton(right, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(100, 240, 160, 44),
+                     LayoutFont("Verdana", 16, true));
     m_ok->setCursor(Qt::PointingHandCursor);
 
     // The alert band: two pictures in the same place, one of them shown.

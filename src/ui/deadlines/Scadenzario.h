@@ -71,7 +71,6 @@ private:
     QWidget* m_card = nullptr;
     QCalendarWidget* m_calendar = nullptr;
     LineEdit* m_year = nullptr;
-    QPushButton* m_open = nullptr;
     QPushButton* m_ok = nullptr;
     QWidget* m_present = nullptr;
     QWidget* m_absent = nullptr;

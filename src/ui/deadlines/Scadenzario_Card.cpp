@@ -2,10 +2,8 @@
 // its fields.
 #include "ui/deadlines/Scadenzario.h"
 
-#include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordFileMessages.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/ComboEdit.h"
@@ -25,7 +23,6 @@
 #include "ui/deadlines/NonConfermati.h"
 #include "ui/deadlines/Scadenzario_Parts.h"
 #include "ui/deadlines/TrovaScadenzario.h"
-#include "ui/platform/ReportOutput.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -89,14 +86,6 @@ constexpr int kCaptionHeight = 21;
 
 int maximumLength(const QString& control) { return DeadlineLayout().field(control.mid(3)).width; }
 
-QStringList numberedItems(int first, int count)
-{
-    QStringList items;
-    for (int i = first; i < first + count; ++i)
-        items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    return items;
-}
-
 } // namespace
 
 // --- Card panel -------------------------------------------------------------------------------
@@ -154,7 +143,7 @@ void TfrmScadenzario::buildCard()
     }
     for (const ListPlace& list : kLists) {
         auto* combo = new ComboEdit(QLatin1String(list.control), boxes[list.time]);
-        combo->addItems(list.count ? numberedItems(list.first, list.count) : MonthNames());
+        combo->addItems(list.count ? TwoDigitItems(list.first, list.count) : MonthNames());
         combo->setSelectedIndex(-1);
         combo->setText(QString());
         combo->setMaxVisibleItems(12);
