@@ -214,7 +214,8 @@ void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardComma
 
 void CardWindow::buildBrowseBar(const CardFrame& frame)
 {
-    QWidget* bar = addGround(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius, frame.barPlace);
+    QWidget* bar =
+        addGround(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius, frame.barPlace);
     int x = frame.arrowLeft;
     for (int i = 0; i < 4; ++i) {
         if (i == 2) {

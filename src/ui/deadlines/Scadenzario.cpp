@@ -49,7 +49,8 @@ constexpr CardCommand kCommands[] = {
     card_command::Preview.named("cmdImporta").drawn(Picture::Logo),
     card_command::Print,
     card_command::Export,
-    {"cmdDaConfermare", Picture::Calendar, u"Da confermare", u"Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+    {"cmdDaConfermare", Picture::Calendar, u"Da confermare",
+     u"Visualizza l'elenco degli appuntamenti in attesa di conferma."},
     {"cmdDaEffettuare", Picture::Unpaid, u"Da effettuare",
      u"Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
     {"cmdEffettuate", Picture::Check, u"Effettuati", u"Visualizza il riepilogo storico dei pagamenti effettuati."},
@@ -106,11 +107,12 @@ artwork::Paint titlePlate(const QString& text)
 
 TfrmScadenzario::TfrmScadenzario(QWidget* parent)
     : CardWindow(QStringLiteral("frmScadenzario"), caption(),
-                 {kTop, QColor(), QColor(), {LayoutFont("Verdana", 13), kInk, 20, 21, LayoutFont("Verdana", 16, true), true}},
+                 {kTop, QColor(), QColor(),
+                  {LayoutFont("Verdana", 13), kInk, 20, 21, LayoutFont("Verdana", 16, true), true}},
                  CardFrame::LeftColumn("panControlli", "shpFrecce", "shpInfo", kEdge, kSlateBlue), kCommands, parent)
     , m_card(container())
 {
-    resize(kPanelWidth + 20, kPanelHeight + 20);
+    resize(m_card->size() + QSize(20, 20));
     buildStartPanel();
     buildCommands();
     buildCard();
@@ -127,12 +129,13 @@ void TfrmScadenzario::buildStartPanel()
     using Role = DrawnPicture::Role;
     m_start = new QWidget(this);
     m_start->setObjectName(QStringLiteral("panAvvio"));
-    m_start->resize(kPanelWidth, kPanelHeight);
+    m_start->resize(m_card->size());
     (new ShapeRect(QStringLiteral("shpAvvio"), kGround, Qt::white, m_start, 12))->setGeometry(m_start->rect());
     new DrawnPicture(QStringLiteral("imgLogo01"), artwork::PaintMark, Role::Decoration, m_start, QRect(24, 16, 84, 84));
     new DrawnPicture(QStringLiteral("imgTitolo"), titlePlate(QStringLiteral("SCADENZARIO E APPUNTAMENTI")),
                      Role::Decoration, m_start, QRect(122, 16, 751, 84));
-    new DrawnPicture(QStringLiteral("imgLogo02"), artwork::PaintMark, Role::Decoration, m_start, QRect(887, 16, 84, 84));
+    new DrawnPicture(QStringLiteral("imgLogo02"), artwork::PaintMark, Role::Decoration, m_start,
+                     QRect(887, 16, 84, 84));
 
     // Left column: the calendar and its two lists.
     auto* left = new ShapeRect(QStringLiteral("shpSinistra"), Qt::white, QColor(0xA9, 0xBE, 0xD3), m_start, 10);
@@ -204,8 +207,9 @@ void TfrmScadenzario::buildStartPanel()
     new DrawnPicture(QStringLiteral("icoDecoro"), PicturePaint(Picture::Calendar), Role::Decoration, m_start,
                      QRect(24, 612, 64, 64));
     const QFont commandFont = LayoutFont("Verdana", 14, true);
-    new DrawnPicture(QStringLiteral("imgGuida"), CaptionedPicturePaint(Picture::Help, QStringLiteral("Guida"), commandFont),
-                     Role::Clickable, m_start, QRect(655, 612, 150, 64));
+    new DrawnPicture(QStringLiteral("imgGuida"),
+                     CaptionedPicturePaint(Picture::Help, QStringLiteral("Guida"), commandFont), Role::Clickable,
+                     m_start, QRect(655, 612, 150, 64));
     auto* exit = new DrawnPicture(QStringLiteral("imgEsci"),
                                   CaptionedPicturePaint(Picture::Exit, QStringLiteral("Esci"), commandFont),
                                   Role::Clickable, m_start, QRect(821, 612, 150, 64));

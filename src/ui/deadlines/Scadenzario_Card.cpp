@@ -120,27 +120,19 @@ void TfrmScadenzario::buildCard()
     // Date and time of the deadline.
     QWidget* top = addGround(QStringLiteral("shpSezione01"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8,
                              QRect(10, 10, 767, 104));
-    QGroupBox* boxes[2] = {};
-    const struct {
-        const char* name;
-        const char* title;
-        QRect place;
-        const char* icon;
-        Picture picture;
-        int iconX;
-    } boxPlaces[] = {
-        {"grpData", " Data scadenza: ", QRect(64, 6, 370, 92), "icoData", Picture::Calendar, 10},
-        {"grpOra", " Ora appuntamento: ", QRect(508, 6, 200, 92), "icoOra", Picture::Unpaid, 454},
+    // A box of lists with its picture at its left.
+    const auto box = [&](const char* name, const char* title, const QRect& place, const char* icon, Picture picture) {
+        auto* group = new QGroupBox(QLatin1String(title), top);
+        group->setObjectName(QLatin1String(name));
+        group->setGeometry(place);
+        group->setFont(LayoutFont("Verdana", 13, true));
+        hints()->clearOver(group);
+        new DrawnPicture(QLatin1String(icon), PicturePaint(picture), Role::Decoration, top,
+                         QRect(place.left() - 54, 28, 46, 46));
+        return group;
     };
-    for (int i = 0; i < 2; ++i) {
-        boxes[i] = new QGroupBox(QLatin1String(boxPlaces[i].title), top);
-        boxes[i]->setObjectName(QLatin1String(boxPlaces[i].name));
-        boxes[i]->setGeometry(boxPlaces[i].place);
-        boxes[i]->setFont(LayoutFont("Verdana", 13, true));
-        hints()->clearOver(boxes[i]);
-        new DrawnPicture(QLatin1String(boxPlaces[i].icon), PicturePaint(boxPlaces[i].picture), Role::Decoration, top,
-                         QRect(boxPlaces[i].iconX, 28, 46, 46));
-    }
+    QGroupBox* boxes[2] = {box("grpData", " Data scadenza: ", QRect(64, 6, 370, 92), "icoData", Picture::Calendar),
+                           box("grpOra", " Ora appuntamento: ", QRect(508, 6, 200, 92), "icoOra", Picture::Unpaid)};
     for (const ListPlace& list : kLists) {
         auto* combo = new ComboEdit(QLatin1String(list.control), boxes[list.time]);
         combo->addItems(list.count ? TwoDigitItems(list.first, list.count) : MonthNames());
@@ -153,20 +145,16 @@ void TfrmScadenzario::buildCard()
     }
     m_yearLabel = AddLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
                            LayoutFont("Verdana", 30, true), kBlue, Qt::AlignCenter);
-    m_labels.insert(QStringLiteral("lblAnno"), m_yearLabel);
     new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark, Role::Decoration, top, QRect(712, 30, 46, 46));
-    for (const char* hidden : {"lblData", "lblOra"}) {
-        auto* label = new QLabel(sheet);
-        label->setObjectName(QLatin1String(hidden));
-        label->hide();
-        m_labels.insert(label->objectName(), label);
-    }
+    for (const char* hidden : {"lblData", "lblOra"})
+        m_labels.insert(QLatin1String(hidden), HiddenLabel(sheet, QLatin1String(hidden)));
 
     // The days of warning.
     QWidget* warning = addGround(QStringLiteral("shpSezione03"), QColor(0xEE, 0xF3, 0xF8), Qt::white, sheet, 8,
                                  QRect(10, 122, 767, 44));
     const QFont captionFont = LayoutFont("Verdana", 14, true);
-    AddLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont, kInk);
+    AddLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont,
+             kInk);
     auto* days = new LineEdit(QStringLiteral("txtAvviso"), warning);
     days->setGeometry(108, 8, 64, 28);
     days->setFont(LayoutFont("Verdana", 16, true));

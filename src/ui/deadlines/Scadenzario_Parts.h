@@ -2,11 +2,9 @@
 #include <QColor>
 #include <QString>
 
-// What the files of the diary window (Scadenzario*.cpp) share: its size, colours and caption.
+// What the files of the diary window (Scadenzario*.cpp) share: its colours and caption.
 namespace tavorin::diary_window {
 
-constexpr int kPanelWidth = 995;
-constexpr int kPanelHeight = 692;
 inline const QColor kTop(0x42, 0x7A, 0xA8);
 inline const QColor kGround(0xC8, 0xD6, 0xE3);
 inline const QColor kSlateBlue(0x48, 0x3D, 0x8B);

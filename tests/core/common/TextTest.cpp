@@ -90,5 +90,6 @@ TEST(TwoDigitItems, CountsFromTheFirstWithALeadingZero)
     ASSERT_EQ(days.size(), 31);
     EXPECT_EQ(days.front(), QStringLiteral("01"));
     EXPECT_EQ(days.back(), QStringLiteral("31"));
-    EXPECT_EQ(TwoDigitItems(0, 60).mid(8, 3), (QStringList{QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10")}));
+    EXPECT_EQ(TwoDigitItems(0, 60).mid(8, 3),
+              (QStringList{QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10")}));
 }
