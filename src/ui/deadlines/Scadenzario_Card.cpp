@@ -1,5 +1,5 @@
-// The card panel of the diary window: its toolbar, the edits of one deadline and the rules of
-// its fields.
+// The card panel of the diary window: its commands and the windows they and the start panel's
+// buttons open, the fields of one deadline from their placement tables, and the rules of its fields.
 #include "ui/deadlines/Scadenzario.h"
 
 #include "core/common/Dates.h"
@@ -82,7 +82,7 @@ constexpr Place kFields[] = {
 constexpr int kLeftX = 14;
 constexpr int kRightX = 392;
 constexpr int kPitch = 50;
-constexpr int kCaptionHeight = 21;
+constexpr int kCaptionAbove = 21; // a caption's top above its field's, as the diary's field look has it
 
 int maximumLength(const QString& control) { return DeadlineLayout().field(control.mid(3)).width; }
 
@@ -140,7 +140,7 @@ void TfrmScadenzario::buildCard()
         combo->setText(QString());
         combo->setMaxVisibleItems(12);
         placeField(combo, QStringLiteral("lbl") + combo->objectName().mid(3), QString::fromUtf16(list.caption),
-                   QRect(list.x, 28 + kCaptionHeight, list.width, 30));
+                   QRect(list.x, 28 + kCaptionAbove, list.width, 30));
         m_combos.insert(combo->objectName(), combo);
     }
     m_yearLabel = AddLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
@@ -172,7 +172,7 @@ void TfrmScadenzario::buildCard()
         auto* edit = new LineEdit(QLatin1String(place.control), fields);
         edit->setMaximumLength(maximumLength(edit->objectName()));
         placeField(edit, QStringLiteral("lbl") + edit->objectName().mid(3), QString::fromUtf16(place.caption),
-                   QRect(place.right ? kRightX : kLeftX, 4 + kCaptionHeight + place.row * kPitch, place.width, 28));
+                   QRect(place.right ? kRightX : kLeftX, 4 + kCaptionAbove + place.row * kPitch, place.width, 28));
         m_edits.insert(edit->objectName(), edit);
     }
     LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
