@@ -32,6 +32,14 @@ QString FormatDateText(const QDate& date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QStringList TwoDigitItems(int first, int count)
+{
+    QStringList items;
+    for (int i = first; i < first + count; ++i)
+        items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    return items;
+}
+
 const QStringList& MonthNames()
 {
     static const QStringList names = {

@@ -64,6 +64,18 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
     return label;
 }
 
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
+                 const QColor& colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return label;
+}
+
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry)
 {
     auto* edit = new LineEdit(name, window);
@@ -74,11 +86,12 @@ LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geo
     return edit;
 }
 
-QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry)
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
+                       const QFont& font)
 {
     auto* button = new QPushButton(text, window);
     button->setObjectName(name);
-    button->setFont(LayoutFont("Verdana", 13));
+    button->setFont(font);
     button->setGeometry(geometry);
     return button;
 }

@@ -22,6 +22,10 @@ class LineEdit;
 // A font as the layouts give it: a family and a size in layout pixels.
 QFont LayoutFont(const char* family, int pixels, bool bold = false);
 
+// A label at `geometry` in `font` and `colour` on a transparent ground.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
+                 const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // A window with a single border, no title-bar buttons and a client area of `size` that the user
 // cannot change.
 void FixedFrameWindow(QWidget* window, QSize size);
@@ -38,7 +42,8 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
                 const QColor& colour = theme::Ink);
 // A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);
-QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry);
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
+                       const QFont& font = LayoutFont("Verdana", 13));
 
 // A vertical gradient over the whole of `rect`, its corners rounded by `radius` when one is given.
 void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,

@@ -1,5 +1,7 @@
 #include "ui/common/CardWindow.h"
 
+#include "ui/common/Theme.h"
+
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
@@ -94,10 +96,47 @@ CardFrame CardFrame::RightColumn(const char* column, const char* bar, const char
     };
 }
 
+CardFrame CardFrame::LeftColumn(const char* column, const char* bar, const char* status, const QColor& border,
+                                const QColor& statusFill)
+{
+    return CardFrame{
+        .column = column,
+        .columnPlace = QRect(0, 0, 196, 560),
+        .command = QSize(180, 42),
+        .commandTop = 10,
+        .commandPitch = 45,
+        .bar = bar,
+        .barPlace = QRect(0, 572, 196, 66),
+        .arrow = QSize(34, 34),
+        .arrowLeft = 4,
+        .arrowTop = 16,
+        .arrowGap = 2,
+        .positionWidth = 44,
+        .positionPixels = 14,
+        .radius = 10,
+        .border = border,
+        .status = status,
+        .statusPlace = QRect(0, 652, kDesignSize.width(), 40),
+        .statusFill = statusFill,
+        .statusPixels = 16,
+        .statusInset = 14,
+    };
+}
+
+FieldLook FieldLook::Sections()
+{
+    return FieldLook{.caption = theme::CaptionFont(),
+                     .captionColour = theme::Caption,
+                     .captionHeight = 17,
+                     .captionAbove = 19,
+                     .field = LayoutFont("Verdana", 14, true)};
+}
+
 CardWindow::CardWindow(const QString& objectName, const QString& caption, const CardLook& look,
                        const CardFrame& frame, std::span<const CardCommand> commands, QWidget* parent)
     : AreaWindow(objectName, caption, kDesignSize, look.top, parent)
     , m_pictureGround(look.pictureGround)
+    , m_fieldLook(look.fields)
 {
     QWidget* workArea = look.ground.isValid() ? addWorkArea(look.ground) : nullptr;
     buildStatusLine(frame); // every hint writes into it
@@ -141,9 +180,8 @@ void CardWindow::buildStatusLine(const CardFrame& frame)
 
 void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardCommand> commands)
 {
-    auto* column = new ShapeRect(QLatin1String(frame.column), Qt::white, frame.border, container(), frame.radius);
-    column->setGeometry(frame.columnPlace);
-    m_hints->clearOver(column);
+    QWidget* column = addGround(QLatin1String(frame.column), Qt::white, frame.border, container(), frame.radius,
+                                frame.columnPlace);
     int y = frame.commandTop;
     for (const CardCommand& command : commands) {
         auto* button = new DrawnPicture(QLatin1String(command.name),
@@ -167,24 +205,18 @@ void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardComma
     QWidget* holder = container();
     QRect picturePlace = place;
     if (frame.decorationGround) {
-        auto* ground =
-            new ShapeRect(QLatin1String(frame.decorationGround), Qt::white, frame.border, container(), frame.radius);
-        ground->setGeometry(place);
-        m_hints->clearOver(ground);
-        holder = ground;
+        holder = addGround(QLatin1String(frame.decorationGround), Qt::white, frame.border, container(), frame.radius,
+                           place);
         picturePlace = QRect(QPoint(0, 0), place.size()).adjusted(5, 5, -5, -5);
     }
-    auto* decoration =
-        new DrawnPicture(QStringLiteral("imgDecorazione"), illustration, DrawnPicture::Role::Decoration, holder);
-    decoration->setGeometry(picturePlace);
-    m_hints->clearOver(decoration);
+    m_hints->clearOver(new DrawnPicture(QStringLiteral("imgDecorazione"), illustration, DrawnPicture::Role::Decoration,
+                                        holder, picturePlace));
 }
 
 void CardWindow::buildBrowseBar(const CardFrame& frame)
 {
-    auto* bar = new ShapeRect(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius);
-    bar->setGeometry(frame.barPlace);
-    m_hints->clearOver(bar);
+    QWidget* bar =
+        addGround(QLatin1String(frame.bar), Qt::white, frame.border, container(), frame.radius, frame.barPlace);
     int x = frame.arrowLeft;
     for (int i = 0; i < 4; ++i) {
         if (i == 2) {
@@ -206,6 +238,17 @@ void CardWindow::buildBrowseBar(const CardFrame& frame)
 }
 
 // --- Sections -------------------------------------------------------------------------------------
+
+QWidget* CardWindow::addGround(const QString& name, const QColor& fill, const QColor& border, QWidget* parent,
+                               qreal radius, const QRect& place)
+{
+    auto* ground = new ShapeRect(name, fill, border, parent, radius);
+    ground->setGeometry(place);
+    m_hints->clearOver(ground);
+    return ground;
+}
+
+// --- ----------------------------------------------------------------------------------
 
 QWidget* CardWindow::addSection(int rows, int rowPitch, Picture picture)
 {
@@ -230,11 +273,14 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 {
     auto* label = new QLabel(caption, field->parentWidget());
     label->setObjectName(captionName);
-    label->setFont(theme::CaptionFont());
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
+    label->setFont(m_fieldLook.caption);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(m_fieldLook.captionColour.name()));
     label->adjustSize();
-    label->setGeometry(place.x(), place.y() - 19, std::max(place.width(), label->width()), 17);
-    field->setFont(LayoutFont("Verdana", 14, true));
+    label->setGeometry(place.x(), place.y() - m_fieldLook.captionAbove, std::max(place.width(), label->width()),
+                       m_fieldLook.captionHeight);
+    if (m_fieldLook.captionUnderFrame)
+        label->stackUnder(field);
+    field->setFont(m_fieldLook.field);
     field->setGeometry(place);
     FocusFrameToggle(field);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -50,12 +51,30 @@ inline constexpr CardCommand Help{"cmdGuida", Picture::Help, u"Guida",
 inline constexpr CardCommand Exit{"cmdEsci", Picture::Exit, u"Esci", u"Esci da questa schermata di lavoro."};
 } // namespace card_command
 
+// How a card's fields and their captions look: the caption's font and colour, its height and how
+// far its top stands above the field's; the font of the fields. A caption is as wide as its field,
+// wider when its text needs it. Under the frame, the yellow rectangle of a focused field covers the
+// caption's foot; otherwise the caption stays above it.
+struct FieldLook {
+    QFont caption;
+    QColor captionColour;
+    int captionHeight;
+    int captionAbove;
+    QFont field;
+    bool captionUnderFrame = false;
+
+    // The look of the right-column cards' sections.
+    static FieldLook Sections();
+};
+
 // A card's own colours: the gradient behind it from `top` down to white, the work area under the
-// whole container (sfoContainer, none when invalid) and the grounds of its section pictures.
+// whole container (sfoContainer, none when invalid) and the grounds of its section pictures; the
+// look of its fields.
 struct CardLook {
     QColor top;
     QColor ground;
     QColor pictureGround;
+    FieldLook fields = FieldLook::Sections();
 };
 
 // Where the parts every card has stand on its container, and the names of their grounds (the mouse
@@ -92,6 +111,10 @@ struct CardFrame {
     // it, the browse bar at the bottom right, the status line under the sections on the left.
     static CardFrame RightColumn(const char* column, const char* bar, const char* status, artwork::Area decoration,
                                  const char* decorationGround = nullptr);
+    // The frame of the diary card: the column on the left with the browse bar under it, the status
+    // line along the whole bottom.
+    static CardFrame LeftColumn(const char* column, const char* bar, const char* status, const QColor& border,
+                                const QColor& statusFill);
 };
 
 // A register card: one record of a record file at a time on an area window, with the command
@@ -112,13 +135,17 @@ protected:
     // The card's control `name` runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
 
+    // A plain ground at `place` on `parent` with its border and rounded corners; the mouse over it
+    // empties the status line.
+    QWidget* addGround(const QString& name, const QColor& fill, const QColor& border, QWidget* parent, qreal radius,
+                       const QRect& place);
     // A grey section of fields on the left of a right-column card, under the ones before it, with
     // its picture at its left edge (sfoSezione0n, sfoImmagine0n, imgSezione0n).
     QWidget* addSection(int rows, int rowPitch, Picture picture);
     // Where a field of a section stands: `x` from the start of the fields right of the section's
     // picture, its top at `top`, its width, one field's height.
     static QRect sectionPlace(int x, int top, int width);
-    // A field of a section at `place`, in the card's field font, with its caption above it and the
+    // A field at `place` on its parent, in the card's field look, with its caption above it and the
     // yellow rectangle behind it.
     void placeField(QWidget* field, const QString& captionName, const QString& caption, const QRect& place);
 
@@ -152,6 +179,7 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_position = nullptr;
     QColor m_pictureGround;
+    FieldLook m_fieldLook;
     int m_sectionsBottom = 10;
     int m_sections = 0;
 };

@@ -16,6 +16,13 @@ DrawnPicture::DrawnPicture(const QString& objectName, artwork::Paint paint, Role
         setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+DrawnPicture::DrawnPicture(const QString& objectName, artwork::Paint paint, Role role, QWidget* parent,
+                           const QRect& place)
+    : DrawnPicture(objectName, std::move(paint), role, parent)
+{
+    setGeometry(place);
+}
+
 void DrawnPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

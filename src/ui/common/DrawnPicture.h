@@ -13,6 +13,8 @@ class DrawnPicture : public QAbstractButton {
 public:
     enum class Role { Decoration, Clickable };
     DrawnPicture(const QString& objectName, artwork::Paint paint, Role role, QWidget* parent = nullptr);
+    // The same picture standing at `place` on its parent.
+    DrawnPicture(const QString& objectName, artwork::Paint paint, Role role, QWidget* parent, const QRect& place);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

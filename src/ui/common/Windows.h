@@ -29,6 +29,15 @@ private:
     Frame m_frame;
 };
 
+// A window of type `Window` made for this opening, owned by `owner`, shown modally and freed when
+// it closes.
+template <typename Window>
+void ShowModal(QWidget* owner)
+{
+    Window window(owner);
+    window.exec();
+}
+
 // A window's "Chiudi", "Annulla" or "Esci": closes the window and does nothing else; the
 // window's close handler does the rest.
 void CloseWindowClick(QAbstractButton* button, QWidget* window);

@@ -271,14 +271,8 @@ void TfrmClienti::bindCommands()
     });
     onClick("cmdFile", [this] { ShowAttachmentDialog(this, kAttachmentTag); });
     onClick("cmdTrova", [this] { ShowCustomerSearch(this, QStringLiteral("clienti")); });
-    onClick("cmdRicontatta", [this] {
-        TfrmRicontatta list(this);
-        list.exec();
-    });
-    onClick("cmdEsporta", [this] {
-        TfrmExpClienti exportWindow(this);
-        exportWindow.exec();
-    });
+    onClick("cmdRicontatta", [this] { ShowModal<TfrmRicontatta>(this); });
+    onClick("cmdEsporta", [this] { ShowModal<TfrmExpClienti>(this); });
     onClick("cmdGuida", [this] {
         OpenHelpWindow(this, QStringLiteral("Applicazione Anagrafica Clienti."), HelpText(ManualParagraphs(2, 11)));
     });

@@ -1,14 +1,13 @@
 // The diary window itself: its start panel (the year file, the calendar and the alert band), its
-// showing and closing, and the opening of a year's file. The card's fields and commands are in
-// Scadenzario_Card.cpp, its record, checks and print in Scadenzario_Archive.cpp, the lists and
-// exports it opens in Scadenzario_Tools.cpp; the command column, browse bar, status line and the
-// archive flow are the card window's.
+// showing and closing, and the opening of a year's file. The card's fields and commands, and the
+// lists and exports they open, are in Scadenzario_Card.cpp, its record, checks and print in
+// Scadenzario_Archive.cpp; the command column, browse bar, status line and the archive flow are the
+// card window's.
 #include "ui/deadlines/Scadenzario.h"
 
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
-#include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineHelp.h"
 #include "core/deadlines/DeadlineRecord.h"
@@ -38,29 +37,27 @@ namespace diary_window {
 
 QString caption() { return QStringLiteral(" Tavorin - Scadenzario e appuntamenti"); }
 
-QStringList numberedItems(int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    return items;
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
-                 const QColor& colour, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    return label;
-}
-
 } // namespace diary_window
 
 namespace {
+
+// The card's commands, from the top of its column.
+constexpr CardCommand kCommands[] = {
+    card_command::New,
+    card_command::Duplicate.drawn(Picture::ImportLine),
+    card_command::Save,
+    card_command::Find,
+    card_command::Preview.named("cmdImporta").drawn(Picture::Logo),
+    card_command::Print,
+    card_command::Export,
+    {"cmdDaConfermare", Picture::Calendar, u"Da confermare",
+     u"Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+    {"cmdDaEffettuare", Picture::Unpaid, u"Da effettuare",
+     u"Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+    {"cmdEffettuate", Picture::Check, u"Effettuati", u"Visualizza il riepilogo storico dei pagamenti effettuati."},
+    card_command::Help,
+    card_command::Exit,
+};
 
 // The alert band's pictures: a rounded plate in the alert's colour with its sentence.
 artwork::Paint alertPlate(const QColor& colour, const QString& text, Picture picture)
@@ -110,11 +107,13 @@ artwork::Paint titlePlate(const QString& text)
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget* parent)
-    : CardWindow(QStringLiteral("frmScadenzario"), caption(), {theme::WindowTop, QColor(), QColor()}, cardFrame(), cardCommands(),
-                 parent)
+    : CardWindow(QStringLiteral("frmScadenzario"), caption(),
+                 {theme::WindowTop, QColor(), QColor(),
+                  {LayoutFont("Verdana", 13), theme::Ink, 20, 21, LayoutFont("Verdana", 16, true), true}},
+                 CardFrame::LeftColumn("panControlli", "shpFrecce", "shpInfo", theme::FrameEdge, theme::DiaryStatusFill), kCommands, parent)
     , m_card(container())
 {
-    resize(kPanelWidth + 20, kPanelHeight + 20);
+    resize(m_card->size() + QSize(20, 20));
     buildStartPanel();
     buildCommands();
     buildCard();
@@ -128,22 +127,16 @@ TfrmScadenzario::~TfrmScadenzario() = default;
 
 void TfrmScadenzario::buildStartPanel()
 {
+    using Role = DrawnPicture::Role;
     m_start = new QWidget(this);
     m_start->setObjectName(QStringLiteral("panAvvio"));
-    m_start->resize(kPanelWidth, kPanelHeight);
-    auto* ground = new ShapeRect(QStringLiteral("shpAvvio"), theme::WorkArea, Qt::white, m_start, 12);
-    ground->setGeometry(m_start->rect());
-
-    auto picture = [this](const char* name, const QRect& geometry, artwork::Paint paint, bool clickable) {
-        auto* p = new DrawnPicture(QLatin1String(name), std::move(paint),
-                                   clickable ? DrawnPicture::Role::Clickable : DrawnPicture::Role::Decoration,
-                                   m_start);
-        p->setGeometry(geometry);
-        return p;
-    };
-    picture("imgLogo01", QRect(24, 16, 84, 84), artwork::PaintMark, false);
-    picture("imgTitolo", QRect(122, 16, 751, 84), titlePlate(QStringLiteral("SCADENZARIO E APPUNTAMENTI")), false);
-    picture("imgLogo02", QRect(887, 16, 84, 84), artwork::PaintMark, false);
+    m_start->resize(m_card->size());
+    (new ShapeRect(QStringLiteral("shpAvvio"), theme::WorkArea, Qt::white, m_start, 12))->setGeometry(m_start->rect());
+    new DrawnPicture(QStringLiteral("imgLogo01"), artwork::PaintMark, Role::Decoration, m_start, QRect(24, 16, 84, 84));
+    new DrawnPicture(QStringLiteral("imgTitolo"), titlePlate(QStringLiteral("SCADENZARIO E APPUNTAMENTI")),
+                     Role::Decoration, m_start, QRect(122, 16, 751, 84));
+    new DrawnPicture(QStringLiteral("imgLogo02"), artwork::PaintMark, Role::Decoration, m_start,
+                     QRect(887, 16, 84, 84));
 
     // Left column: the calendar and its two lists.
     auto* left = new ShapeRect(QStringLiteral("shpSinistra"), Qt::white, theme::FrameEdge, m_start, 10);
@@ -152,86 +145,75 @@ void TfrmScadenzario::buildStartPanel()
     const char* sentence[] = {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
                               "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."};
     for (int i = 0; i < 4; ++i)
-        addLabel(left, QStringLiteral("lblInfo0%1").arg(i + 1), QString::fromUtf8(sentence[i]),
-                 QRect(20, 12 + i * 22, 420, 22), info);
+        AddLabel(left, QStringLiteral("lblInfo0%1").arg(i + 1), QString::fromUtf8(sentence[i]),
+                 QRect(20, 12 + i * 22, 420, 22), info, theme::Ink);
     m_calendar = new QCalendarWidget(left);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
     m_calendar->setGeometry(20, 112, 420, 290);
     m_calendar->setGridVisible(true);
     SetUpMonthCalendar(m_calendar);
     const QFont buttonFont = LayoutFont("Verdana", 12, true);
-    auto* day = new DrawnPicture(QStringLiteral("btnGiorno"),
-                                 CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL GIORNO"), buttonFont),
-                                 DrawnPicture::Role::Clickable, left);
-    day->setGeometry(14, 414, 210, 52);
-    auto* month = new DrawnPicture(QStringLiteral("btnMese"),
-                                   CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL MESE"), buttonFont),
-                                   DrawnPicture::Role::Clickable, left);
-    month->setGeometry(236, 414, 210, 52);
-    connect(day, &QAbstractButton::clicked, this, [this] { guarded([this] { openTool(Tool::DayList); }); });
-    connect(month, &QAbstractButton::clicked, this, [this] { guarded([this] { openTool(Tool::MonthList); }); });
+    new DrawnPicture(QStringLiteral("btnGiorno"),
+                     CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL GIORNO"), buttonFont),
+                     Role::Clickable, left, QRect(14, 414, 210, 52));
+    new DrawnPicture(QStringLiteral("btnMese"),
+                     CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL MESE"), buttonFont),
+                     Role::Clickable, left, QRect(236, 414, 210, 52));
 
     // Right column: the year to open and the imminent deadlines.
     auto* right = new ShapeRect(QStringLiteral("shpDestra"), Qt::white, theme::FrameEdge, m_start, 10);
     right->setGeometry(500, 116, 471, 480);
-    addLabel(right, QStringLiteral("lblInfo05"),
+    AddLabel(right, QStringLiteral("lblInfo05"),
              QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
-             QRect(16, 12, 440, 44), info)
+             QRect(16, 12, 440, 44), info, theme::Ink)
         ->setWordWrap(true);
-    auto* yearPicture = new DrawnPicture(QStringLiteral("imgAnno"), PicturePaint(Picture::Calendar),
-                                         DrawnPicture::Role::Decoration, right);
-    yearPicture->setGeometry(20, 98, 64, 64);
-    addLabel(right, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
-             QRect(100, 62, 360, 24), LayoutFont("Verdana", 13, true));
+    new DrawnPicture(QStringLiteral("imgAnno"), PicturePaint(Picture::Calendar), Role::Decoration, right,
+                     QRect(20, 98, 64, 64));
+    AddLabel(right, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+             QRect(100, 62, 360, 24), LayoutFont("Verdana", 13, true), theme::Ink);
     m_year = new LineEdit(QStringLiteral("txtAnno"), right);
     m_year->setGeometry(100, 94, 160, 62);
     m_year->setFont(LayoutFont("Verdana", 36, true));
     m_year->setAlignment(Qt::AlignCenter);
     m_year->setMaximumLength(4);
-    m_open = new QPushButton(QStringLiteral("Apri"), right);
-    m_open->setObjectName(QStringLiteral("btnApri"));
-    m_open->setGeometry(280, 100, 160, 50);
-    m_open->setFont(LayoutFont("Verdana", 16, true));
-    m_open->setCursor(Qt::PointingHandCursor);
+    QPushButton* open = AddButton(right, QStringLiteral("btnApri"), QStringLiteral("Apri"), QRect(280, 100, 160, 50),
+                                  LayoutFont("Verdana", 16, true));
+    open->setCursor(Qt::PointingHandCursor);
     UseDigitKeyFilter(m_year);
-    EnterMovesFocus(m_year, m_open);
-    connect(m_open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
+    EnterMovesFocus(m_year, open);
+    connect(open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
 
-    auto* imminentPicture = new DrawnPicture(QStringLiteral("imgImminenti"), PicturePaint(Picture::Unpaid),
-                                             DrawnPicture::Role::Decoration, right);
-    imminentPicture->setGeometry(20, 196, 64, 64);
-    addLabel(right, QStringLiteral("lblInfo06"), QStringLiteral("Visualizza le scadenze imminenti."),
-             QRect(100, 184, 360, 24), LayoutFont("Verdana", 13, true));
-    addLabel(right, QStringLiteral("lblOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
-             QRect(100, 210, 360, 22), LayoutFont("Verdana", 12));
-    m_ok = new QPushButton(QStringLiteral("OK"), right);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setGeometry(100, 240, 160, 44);
-    m_ok->setFont(LayoutFont("Verdana", 16, true));
+    new DrawnPicture(QStringLiteral("imgImminenti"), PicturePaint(Picture::Unpaid), Role::Decoration, right,
+                     QRect(20, 196, 64, 64));
+    AddLabel(right, QStringLiteral("lblInfo06"), QStringLiteral("Visualizza le scadenze imminenti."),
+             QRect(100, 184, 360, 24), LayoutFont("Verdana", 13, true), theme::Ink);
+    AddLabel(right, QStringLiteral("lblOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
+             QRect(100, 210, 360, 22), LayoutFont("Verdana", 12), theme::Ink);
+    m_ok = AddButton(right, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(100, 240, 160, 44),
+                     LayoutFont("Verdana", 16, true));
     m_ok->setCursor(Qt::PointingHandCursor);
-    connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { openTool(Tool::ImminentList); }); });
 
     // The alert band: two pictures in the same place, one of them shown.
     m_present = new DrawnPicture(QStringLiteral("imgPresenti"),
                                  alertPlate(theme::DeadlinesDue, QStringLiteral("Ci sono scadenze"), Picture::Unpaid),
-                                 DrawnPicture::Role::Decoration, right);
-    m_present->setGeometry(16, 320, 439, 130);
+                                 Role::Decoration, right, QRect(16, 320, 439, 130));
     m_absent = new DrawnPicture(QStringLiteral("imgAssenti"),
                                 alertPlate(theme::NoDeadlines, QStringLiteral("Non ci sono scadenze"), Picture::Check),
-                                DrawnPicture::Role::Decoration, right);
-    m_absent->setGeometry(16, 320, 439, 130);
+                                Role::Decoration, right, QRect(16, 320, 439, 130));
     m_present->hide();
 
     m_file = HiddenLabel(m_start, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
 
     // Footer.
-    picture("icoDecoro", QRect(24, 612, 64, 64), PicturePaint(Picture::Calendar), false);
+    new DrawnPicture(QStringLiteral("icoDecoro"), PicturePaint(Picture::Calendar), Role::Decoration, m_start,
+                     QRect(24, 612, 64, 64));
     const QFont commandFont = LayoutFont("Verdana", 14, true);
-    auto* help = picture("imgGuida", QRect(655, 612, 150, 64),
-                         CaptionedPicturePaint(Picture::Help, QStringLiteral("Guida"), commandFont), true);
-    auto* exit = picture("imgEsci", QRect(821, 612, 150, 64),
-                         CaptionedPicturePaint(Picture::Exit, QStringLiteral("Esci"), commandFont), true);
-    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
+    new DrawnPicture(QStringLiteral("imgGuida"),
+                     CaptionedPicturePaint(Picture::Help, QStringLiteral("Guida"), commandFont), Role::Clickable,
+                     m_start, QRect(655, 612, 150, 64));
+    auto* exit = new DrawnPicture(QStringLiteral("imgEsci"),
+                                  CaptionedPicturePaint(Picture::Exit, QStringLiteral("Esci"), commandFont),
+                                  Role::Clickable, m_start, QRect(821, 612, 150, 64));
     connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
 }
 

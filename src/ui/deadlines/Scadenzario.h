@@ -46,14 +46,6 @@ private:
     void buildCommands();
     void buildCard();
     void buildFieldRules();
-    LineEdit* addEdit(const QString& name, const QString& caption, QWidget* parent, int x, int y, int width,
-                      int maxLength);
-    ComboEdit* addCombo(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
-                        int x, int y, int width);
-    // The windows that the start panel's list buttons and the card's tools open: each a new
-    // instance owned by the diary, shown modally and freed when it closes.
-    enum class Tool { DayList, MonthList, ImminentList, Search, Export, ToConfirm, PaymentsToMake, PaymentsMade };
-    void openTool(Tool tool);
     void cmdStampaClick(bool preview);
 
     void FormShow() override;
@@ -79,7 +71,6 @@ private:
     QWidget* m_card = nullptr;
     QCalendarWidget* m_calendar = nullptr;
     LineEdit* m_year = nullptr;
-    QPushButton* m_open = nullptr;
     QPushButton* m_ok = nullptr;
     QWidget* m_present = nullptr;
     QWidget* m_absent = nullptr;

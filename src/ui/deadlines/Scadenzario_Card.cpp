@@ -1,12 +1,9 @@
-// The card panel of the diary window: its toolbar, the edits of one deadline and the rules of
-// its fields.
-#include "ui/common/Theme.h"
+// The card panel of the diary window: its commands and the windows they and the start panel's
+// buttons open, the fields of one deadline from their placement tables, and the rules of its fields.
 #include "ui/deadlines/Scadenzario.h"
 
-#include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordFileMessages.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/ComboEdit.h"
@@ -15,10 +12,18 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Windows.h"
+#include "ui/common/Theme.h"
+#include "ui/deadlines/Confermati.h"
+#include "ui/deadlines/DaConfermare.h"
+#include "ui/deadlines/ExpGiornaliere.h"
+#include "ui/deadlines/ExpImminenti.h"
+#include "ui/deadlines/ExpMensili.h"
+#include "ui/deadlines/ExpScadenzario.h"
+#include "ui/deadlines/NonConfermati.h"
 #include "ui/deadlines/Scadenzario_Parts.h"
-#include "ui/platform/ReportOutput.h"
+#include "ui/deadlines/TrovaScadenzario.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,58 +33,26 @@ namespace tavorin {
 
 using namespace diary_window;
 
-namespace diary_window {
-
-CardFrame cardFrame()
-{
-    return CardFrame{
-        .column = "panControlli",
-        .columnPlace = QRect(0, 0, 196, 560),
-        .command = QSize(180, 42),
-        .commandTop = 10,
-        .commandPitch = 45,
-        .bar = "shpFrecce",
-        .barPlace = QRect(0, 572, 196, 66),
-        .arrow = QSize(34, 34),
-        .arrowLeft = 4,
-        .arrowTop = 16,
-        .arrowGap = 2,
-        .positionWidth = 44,
-        .positionPixels = 14,
-        .radius = 10,
-        .border = theme::FrameEdge,
-        .status = "shpInfo",
-        .statusPlace = QRect(0, 652, kPanelWidth, 40),
-        .statusFill = theme::DiaryStatusFill,
-        .statusPixels = 16,
-        .statusInset = 14,
-    };
-}
-
-std::span<const CardCommand> cardCommands()
-{
-    static constexpr CardCommand commands[] = {
-        card_command::New,
-        card_command::Duplicate.drawn(Picture::ImportLine),
-        card_command::Save,
-        card_command::Find,
-        card_command::Preview.named("cmdImporta").drawn(Picture::Logo),
-        card_command::Print,
-        card_command::Export,
-        {"cmdDaConfermare", Picture::Calendar, u"Da confermare",
-         u"Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-        {"cmdDaEffettuare", Picture::Unpaid, u"Da effettuare",
-         u"Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
-        {"cmdEffettuate", Picture::Check, u"Effettuati", u"Visualizza il riepilogo storico dei pagamenti effettuati."},
-        card_command::Help,
-        card_command::Exit,
-    };
-    return commands;
-}
-
-} // namespace diary_window
-
 namespace {
+
+// The drop-down lists of the date and the time: the list, its caption, its box (the date's or the
+// time's), its left edge and width in the box, and its items, two-digit numbers from `first` on
+// (none: the month names).
+struct ListPlace {
+    const char* control;
+    const char16_t* caption;
+    bool time;
+    int x;
+    int width;
+    int first;
+    int count;
+};
+constexpr ListPlace kLists[] = {
+    {"txtGiorno", u"Giorno:", false, 12, 72, 1, 31},
+    {"txtMese", u"Mese:", false, 96, 150, 0, 0},
+    {"txtOreApp", u"Ore:", true, 14, 80, 0, 24},
+    {"txtMinutiApp", u"Minuti:", true, 106, 80, 0, 60},
+};
 
 // The contact, the appointment and the payment, two fields a row: the edit, its caption, its
 // column (left or right), its row and its width; its maximum length is its record field's width.
@@ -111,6 +84,7 @@ constexpr Place kFields[] = {
 constexpr int kLeftX = 14;
 constexpr int kRightX = 392;
 constexpr int kPitch = 50;
+constexpr int kCaptionAbove = 21; // a caption's top above its field's, as the diary's field look has it
 
 int maximumLength(const QString& control) { return DeadlineLayout().field(control.mid(3)).width; }
 
@@ -118,123 +92,98 @@ int maximumLength(const QString& control) { return DeadlineLayout().field(contro
 
 // --- Card panel -------------------------------------------------------------------------------
 
+// The searches, lists and exports open a new window owned by the diary each time, modally.
 void TfrmScadenzario::buildCommands()
 {
-    onClick("cmdTrova", [this] { openTool(Tool::Search); });
+    onClick("cmdTrova", [this] {
+        TfrmTrovaScadenzario search(this);
+        search.memory()->setText(QStringLiteral("Scadenzario"));
+        search.exec();
+    });
     onClick("cmdImporta", [this] { cmdStampaClick(true); });
     onClick("cmdStampa", [this] { cmdStampaClick(false); });
-    onClick("cmdEsporta", [this] { openTool(Tool::Export); });
-    onClick("cmdDaConfermare", [this] { openTool(Tool::ToConfirm); });
-    onClick("cmdDaEffettuare", [this] { openTool(Tool::PaymentsToMake); });
-    onClick("cmdEffettuate", [this] { openTool(Tool::PaymentsMade); });
+    onClick("cmdEsporta", [this] { ShowModal<TfrmExpScadenzario>(this); });
+    onClick("cmdDaConfermare", [this] { ShowModal<TfrmDaConfermare>(this); });
+    onClick("cmdDaEffettuare", [this] { ShowModal<TfrmConfermati>(this); });
+    onClick("cmdEffettuate", [this] { ShowModal<TfrmNonConfermati>(this); });
     onClick("cmdGuida", [this] { imgGuidaClick(); });
-}
-
-LineEdit* TfrmScadenzario::addEdit(const QString& name, const QString& text, QWidget* parent, int x, int y,
-                                   int width, int maxLength)
-{
-    if (!text.isEmpty())
-        addLabel(parent, QStringLiteral("lbl") + name.mid(3), text, QRect(x, y, width, 20), LayoutFont("Verdana", 13));
-    auto* edit = new LineEdit(name, parent);
-    edit->setGeometry(x, y + 21, width, 28);
-    edit->setFont(LayoutFont("Verdana", 16, true));
-    edit->setMaximumLength(maxLength);
-    m_edits.insert(name, edit);
-    return edit;
-}
-
-ComboEdit* TfrmScadenzario::addCombo(const QString& name, const QString& text, const QStringList& items,
-                                     QWidget* parent, int x, int y, int width)
-{
-    addLabel(parent, QStringLiteral("lbl") + name.mid(3), text, QRect(x, y, width, 20), LayoutFont("Verdana", 13));
-    auto* combo = new ComboEdit(name, parent);
-    combo->setGeometry(x, y + 21, width, 30);
-    combo->setFont(LayoutFont("Verdana", 16, true));
-    combo->addItems(items);
-    combo->setSelectedIndex(-1);
-    combo->setText(QString());
-    combo->setMaxVisibleItems(12);
-    m_combos.insert(name, combo);
-    return combo;
+    onClick("btnGiorno", [this] { ShowModal<TfrmExpGiornaliere>(this); });
+    onClick("btnMese", [this] { ShowModal<TfrmExpMensili>(this); });
+    onClick("btnOK", [this] { ShowModal<TfrmExpImminenti>(this); });
+    onClick("imgGuida", [this] { imgGuidaClick(); });
 }
 
 void TfrmScadenzario::buildCard()
 {
-    auto* sheet = new ShapeRect(QStringLiteral("shpContainer"), Qt::white, theme::FrameEdge, m_card, 10);
-    sheet->setGeometry(208, 0, 787, 638);
-    hints()->clearOver(sheet);
+    using Role = DrawnPicture::Role;
+    QWidget* sheet = addGround(QStringLiteral("shpContainer"), Qt::white, theme::FrameEdge, m_card, 10,
+                               QRect(208, 0, 787, 638));
 
     // Date and time of the deadline.
-    auto* top = new ShapeRect(QStringLiteral("shpSezione01"), theme::SectionFill, Qt::white, sheet, 8);
-    top->setGeometry(10, 10, 767, 104);
-    hints()->clearOver(top);
-    auto* date = new QGroupBox(QStringLiteral(" Data scadenza: "), top);
-    date->setObjectName(QStringLiteral("grpData"));
-    date->setGeometry(64, 6, 370, 92);
-    date->setFont(LayoutFont("Verdana", 13, true));
-    hints()->clearOver(date);
-    auto* dateIcon = new DrawnPicture(QStringLiteral("icoData"), PicturePaint(Picture::Calendar),
-                                      DrawnPicture::Role::Decoration, top);
-    dateIcon->setGeometry(10, 28, 46, 46);
-    addCombo(QStringLiteral("txtGiorno"), QStringLiteral("Giorno:"), numberedItems(32).mid(1), date, 12, 28, 72);
-    addCombo(QStringLiteral("txtMese"), QStringLiteral("Mese:"), MonthNames(), date, 96, 28, 150);
-    m_yearLabel = addLabel(date, QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
-                           LayoutFont("Verdana", 30, true), theme::DiaryHeading, Qt::AlignCenter);
-    m_labels.insert(QStringLiteral("lblAnno"), m_yearLabel);
-
-    auto* time = new QGroupBox(QStringLiteral(" Ora appuntamento: "), top);
-    time->setObjectName(QStringLiteral("grpOra"));
-    time->setGeometry(508, 6, 200, 92);
-    time->setFont(LayoutFont("Verdana", 13, true));
-    hints()->clearOver(time);
-    auto* timeIcon = new DrawnPicture(QStringLiteral("icoOra"), PicturePaint(Picture::Unpaid),
-                                      DrawnPicture::Role::Decoration, top);
-    timeIcon->setGeometry(454, 28, 46, 46);
-    addCombo(QStringLiteral("txtOreApp"), QStringLiteral("Ore:"), numberedItems(24), time, 14, 28, 80);
-    addCombo(QStringLiteral("txtMinutiApp"), QStringLiteral("Minuti:"), numberedItems(60), time, 106, 28, 80);
-    auto* decoration = new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark,
-                                        DrawnPicture::Role::Decoration, top);
-    decoration->setGeometry(712, 30, 46, 46);
-
-    for (const char* hidden : {"lblData", "lblOra"}) {
-        auto* label = new QLabel(sheet);
-        label->setObjectName(QLatin1String(hidden));
-        label->hide();
-        m_labels.insert(label->objectName(), label);
+    QWidget* top = addGround(QStringLiteral("shpSezione01"), theme::SectionFill, Qt::white, sheet, 8,
+                             QRect(10, 10, 767, 104));
+    // A box of lists with its picture at its left.
+    const auto box = [&](const char* name, const char* title, const QRect& place, const char* icon, Picture picture) {
+        auto* group = new QGroupBox(QLatin1String(title), top);
+        group->setObjectName(QLatin1String(name));
+        group->setGeometry(place);
+        group->setFont(LayoutFont("Verdana", 13, true));
+        hints()->clearOver(group);
+        new DrawnPicture(QLatin1String(icon), PicturePaint(picture), Role::Decoration, top,
+                         QRect(place.left() - 54, 28, 46, 46));
+        return group;
+    };
+    QGroupBox* boxes[2] = {box("grpData", " Data scadenza: ", QRect(64, 6, 370, 92), "icoData", Picture::Calendar),
+                           box("grpOra", " Ora appuntamento: ", QRect(508, 6, 200, 92), "icoOra", Picture::Unpaid)};
+    for (const ListPlace& list : kLists) {
+        auto* combo = new ComboEdit(QLatin1String(list.control), boxes[list.time]);
+        combo->addItems(list.count ? TwoDigitItems(list.first, list.count) : MonthNames());
+        combo->setSelectedIndex(-1);
+        combo->setText(QString());
+        combo->setMaxVisibleItems(12);
+        placeField(combo, QStringLiteral("lbl") + combo->objectName().mid(3), QString::fromUtf16(list.caption),
+                   QRect(list.x, 28 + kCaptionAbove, list.width, 30));
+        m_combos.insert(combo->objectName(), combo);
     }
+    m_yearLabel = AddLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
+                           LayoutFont("Verdana", 30, true), theme::DiaryHeading, Qt::AlignCenter);
+    new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark, Role::Decoration, top, QRect(712, 30, 46, 46));
+    for (const char* hidden : {"lblData", "lblOra"})
+        m_labels.insert(QLatin1String(hidden), HiddenLabel(sheet, QLatin1String(hidden)));
 
     // The days of warning.
-    auto* warning = new ShapeRect(QStringLiteral("shpSezione03"), theme::SectionFill, Qt::white, sheet, 8);
-    warning->setGeometry(10, 122, 767, 44);
-    hints()->clearOver(warning);
+    QWidget* warning = addGround(QStringLiteral("shpSezione03"), theme::SectionFill, Qt::white, sheet, 8,
+                                 QRect(10, 122, 767, 44));
     const QFont captionFont = LayoutFont("Verdana", 14, true);
-    addLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont);
+    AddLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont,
+             theme::Ink);
     auto* days = new LineEdit(QStringLiteral("txtAvviso"), warning);
     days->setGeometry(108, 8, 64, 28);
     days->setFont(LayoutFont("Verdana", 16, true));
     days->setAlignment(Qt::AlignCenter);
     days->setMaximumLength(maximumLength(days->objectName()));
+    FocusFrameToggle(days);
     m_edits.insert(days->objectName(), days);
-    addLabel(warning, QStringLiteral("lblGiorniPrima"), QStringLiteral("giorni prima della scadenza."),
-             QRect(184, 8, 320, 28), captionFont);
+    AddLabel(warning, QStringLiteral("lblGiorniPrima"), QStringLiteral("giorni prima della scadenza."),
+             QRect(184, 8, 320, 28), captionFont, theme::Ink);
 
     // The contact, the appointment and the payment, two fields a row.
-    auto* fields = new ShapeRect(QStringLiteral("shpSezione04"), theme::SectionFill, Qt::white, sheet, 8);
-    fields->setGeometry(10, 174, 767, 454);
-    hints()->clearOver(fields);
+    QWidget* fields = addGround(QStringLiteral("shpSezione04"), theme::SectionFill, Qt::white, sheet, 8,
+                                QRect(10, 174, 767, 454));
     for (const Place& place : kFields) {
-        const QString name = QLatin1String(place.control);
-        addEdit(name, QString::fromUtf16(place.caption), fields, place.right ? kRightX : kLeftX, 4 + place.row * kPitch - place.raise,
-                place.width, maximumLength(name));
+        auto* edit = new LineEdit(QLatin1String(place.control), fields);
+        edit->setMaximumLength(maximumLength(edit->objectName()));
+        placeField(edit, QStringLiteral("lbl") + edit->objectName().mid(3), QString::fromUtf16(place.caption),
+                   QRect(place.right ? kRightX : kLeftX, 4 + kCaptionAbove + place.row * kPitch - place.raise, place.width, 28));
+        m_edits.insert(edit->objectName(), edit);
     }
     LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
     cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cost->setText(QStringLiteral("0,00"));
 
     // The two flags, on their own ground beside the receipt.
-    auto* flagsGround = new ShapeRect(QStringLiteral("bkgEffettuata"), Qt::white, theme::FrameEdge, fields, 6);
-    flagsGround->setGeometry(kRightX, 4 + 7 * kPitch, 364, 48);
-    hints()->clearOver(flagsGround);
+    QWidget* flagsGround = addGround(QStringLiteral("bkgEffettuata"), Qt::white, theme::FrameEdge, fields, 6,
+                                     QRect(kRightX, 4 + 7 * kPitch, 364, 48));
     const struct {
         const char* name;
         const char* text;
@@ -267,10 +216,9 @@ void TfrmScadenzario::buildCard()
     };
     for (const auto& s : small) {
         const QRect field = m_edits.value(QLatin1String(s.field))->geometry();
-        auto* b = new DrawnPicture(QLatin1String(s.name), PicturePaint(s.picture, 2), DrawnPicture::Role::Clickable,
-                                   fields);
-        b->setGeometry(field.right() + 4, field.top(), 30, 28);
-        hints()->add(b, QString::fromUtf8(s.hint));
+        hints()->add(new DrawnPicture(QLatin1String(s.name), PicturePaint(s.picture, 2), Role::Clickable, fields,
+                                      QRect(field.right() + 4, field.top(), 30, 28)),
+                     QString::fromUtf8(s.hint));
     }
     onClick("impPag", [this] { impPagClick(); });
     onClick("btnCodFisc", [this] { btnCodFiscClick(); });
@@ -278,19 +226,13 @@ void TfrmScadenzario::buildCard()
 
 void TfrmScadenzario::buildFieldRules()
 {
-    // The order in which Return and Tab walk the card.
-    const char* chain[] = {"txtGiorno",       "txtMese",      "txtOreApp",   "txtMinutiApp", "txtAvviso",
-                           "txtPagatore",     "txtCodFisc",   "txtNumTessera", "txtCarica",  "txtTelCel",
-                           "txtRecapito",     "txtAnticipi",  "txtComplessivo", "txtRateazione",
-                           "txtBeneficiario", "txtDettagli",  "txtOfficina", "txtCosto",     "txtContatto",
-                           "txtNote"};
+    // Return walks the card in the order of its tables, from the notes back to the day.
     QList<QWidget*> fields;
-    for (const char* name : chain) {
-        const QString n = QLatin1String(name);
-        fields.append(m_combos.contains(n) ? static_cast<QWidget*>(m_combos.value(n)) : m_edits.value(n));
-    }
-    for (QWidget* field : fields)
-        FocusFrameToggle(field);
+    for (const ListPlace& list : kLists)
+        fields.append(m_combos.value(QLatin1String(list.control)));
+    fields.append(m_edits.value(QStringLiteral("txtAvviso")));
+    for (const Place& place : kFields)
+        fields.append(m_edits.value(QLatin1String(place.control)));
     QList<QWidget*> round = fields;
     round.append(fields.first());
     EnterMovesFocusChain(round);
@@ -307,17 +249,12 @@ void TfrmScadenzario::buildFieldRules()
     m_exitRules.insert(cost, costExit);
     UpperCaseTyping(m_edits.value(QStringLiteral("txtCodFisc")));
 
-    QWidget* previous = nullptr;
-    for (QWidget* field : fields) {
-        if (field == m_edits.value(QStringLiteral("txtNote")))
-            continue;
-        if (previous)
-            setTabOrder(previous, field);
-        previous = field;
-    }
-    setTabOrder(previous, m_checks.value(QStringLiteral("chkDaConfermare")));
-    setTabOrder(m_checks.value(QStringLiteral("chkDaConfermare")), m_edits.value(QStringLiteral("txtNote")));
-    setTabOrder(m_edits.value(QStringLiteral("txtNote")), m_checks.value(QStringLiteral("chkEffettuata")));
+    // Tab follows Return, with the first flag before the notes and the second after them.
+    QList<QWidget*> tabs = fields;
+    tabs.insert(tabs.size() - 1, m_checks.value(QStringLiteral("chkDaConfermare")));
+    tabs.append(m_checks.value(QStringLiteral("chkEffettuata")));
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i)
+        setTabOrder(tabs[i], tabs[i + 1]);
 }
 
 } // namespace tavorin

@@ -59,14 +59,6 @@ ComboEdit* makeCombo(QWidget* parent, const QString& name, const QStringList& it
     return combo;
 }
 
-QStringList dayItems()
-{
-    QStringList days;
-    for (int d = 1; d <= 31; ++d)
-        days.append(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
-    return days;
-}
-
 } // namespace
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
@@ -142,7 +134,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     const auto fillGroup = [](QGroupBox* group, const QString& suffix, ComboEdit** day, ComboEdit** month,
                               QLabel** year) {
         makeLabel(group, QStringLiteral("Giorno:"), QRect(16, 30, 80, 20), 12);
-        *day = makeCombo(group, QStringLiteral("txtGiorno") + suffix, dayItems(), 2, QRect(16, 54, 80, 32));
+        *day = makeCombo(group, QStringLiteral("txtGiorno") + suffix, TwoDigitItems(1, 31), 2, QRect(16, 54, 80, 32));
         makeLabel(group, QStringLiteral("Mese:"), QRect(112, 30, 120, 20), 12);
         *month = makeCombo(group, QStringLiteral("txtMese") + suffix, MonthNames(), 9, QRect(112, 54, 170, 32));
         *year = makeLabel(group, QStringLiteral("ANNO"), QRect(298, 58, 90, 26), 17, true,
@@ -183,7 +175,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     UpperCaseTyping(m_taxCode);
     for (ComboEdit* day : {m_startDay, m_endDay})
         OnFieldExit(day, [day] {
-            if (!dayItems().contains(Trim(day->text())))
+            if (!TwoDigitItems(1, 31).contains(Trim(day->text())))
                 day->setText(QString());
         });
     for (ComboEdit* month : {m_startMonth, m_endMonth})

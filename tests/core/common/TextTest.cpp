@@ -83,3 +83,13 @@ TEST(DateText, ParsesAndValidates)
         EXPECT_FALSE(IsValidDateText(QString::fromUtf8(bad))) << bad;
     EXPECT_EQ(FormatDateText(QDate(2019, 3, 5)), QStringLiteral("05/03/2019"));
 }
+
+TEST(TwoDigitItems, CountsFromTheFirstWithALeadingZero)
+{
+    const QStringList days = TwoDigitItems(1, 31);
+    ASSERT_EQ(days.size(), 31);
+    EXPECT_EQ(days.front(), QStringLiteral("01"));
+    EXPECT_EQ(days.back(), QStringLiteral("31"));
+    EXPECT_EQ(TwoDigitItems(0, 60).mid(8, 3),
+              (QStringList{QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10")}));
+}
