@@ -102,8 +102,11 @@ void Preview(const Report& report)
 void ExportPdf(const Report& report, const QString& path, const PdfInfo& info)
 {
     const PreparedReport prepared = report.prepare();
+    // The pages are drawn into memory first: their document properties are completed afterwards,
+    // and only then does the whole file go to the disk, through the one checked writer.
     QBuffer pages;
-    pages.open(QIODevice::WriteOnly);
+    if (!pages.open(QIODevice::WriteOnly))
+        throw std::runtime_error("Impossibile preparare il file PDF in memoria");
     {
         QPdfWriter writer(&pages);
         writer.setTitle(info.title);
@@ -112,9 +115,9 @@ void ExportPdf(const Report& report, const QString& path, const PdfInfo& info)
     }
     const QByteArray pdf = withDocumentInfo(pages.data(), info);
     // A new file replaces the old PDF only when it is whole.
-    WholeFileDevice file(path);
-    if (!file.open(WholeFileDevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw std::runtime_error(file.failure().toStdString());
+    QString error;
+    if (!WriteFileAtomically(path, pdf, &error))
+        throw std::runtime_error(error.toStdString());
 }
 
 } // namespace tavorin::report
