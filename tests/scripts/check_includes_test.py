@@ -4,23 +4,16 @@ through, and the whole src/ passing."""
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+from script_tree import ROOT, run_on_tree
+
 SCRIPT = os.path.join(ROOT, "scripts", "check-includes.py")
 
 
 def check(files):
     """Runs the check on a tree of `files` (path under src/ -> its text): (exit code, output)."""
-    with tempfile.TemporaryDirectory() as src:
-        for name, text in files.items():
-            path = os.path.join(src, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-        run = subprocess.run([sys.executable, SCRIPT, src], capture_output=True, text=True)
-        return run.returncode, run.stdout
+    return run_on_tree("check-includes.py", files)
 
 
 def including(folder, target):
