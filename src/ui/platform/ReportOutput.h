@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/PdfDocumentInfo.h"
 #include <QString>
 
 #include "ui/platform/Report.h"
@@ -15,12 +16,7 @@ void Print(const Report& report);
 void Preview(const Report& report);
 
 // The document properties of an exported PDF.
-struct PdfInfo {
-    QString title;
-    QString creator;
-    QString subject; // none when empty
-    QString author;  // none when empty
-};
+using PdfInfo = PdfProperties;
 
 // Writes the report as a PDF file at `path`, replacing it, without any dialog. Throws
 // std::runtime_error when the file cannot be written.
