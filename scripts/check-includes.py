@@ -13,8 +13,14 @@ layer go one way only (core/app may include core/common, ui/dialogs may include 
 the reverse). No area includes another area, in either layer and across them (the windows of one
 area never include another area's core), except the hand-overs listed in ALLOWED below.
 
+Every form of include counts, found as the compiler finds it: "quoted" (the including file's own
+folder first, then the tree), <angle> (the tree), and paths with ./ and ../ in them. An include
+the check cannot read (a macro) is a fault, and so is one that leaves the tree for another of the
+repository's folders.
+
 Usage: check-includes.py [source folder]   (default: the src/ beside this script's folder)
 """
+import os
 import pathlib
 import re
 import sys
@@ -42,49 +48,142 @@ ALLOWED = {
     ("ui/invoice", "ui/customers"),
 }
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:core|ui)/[^/"]+)/[^"]*"')
+
+class Tree:
+    """A folder of the repository whose files the check reads.
+
+    `search` are the folders an include is looked up in after the including file's own folder (the
+    build's include paths, in their order), `prefix` what its folders are called in FLOORS and
+    ALLOWED ("" for src/: "core/invoice"; another tree names its own, "tests/core/invoice"). Another
+    tree is checked by adding it to TREES with its folders' floors."""
+
+    def __init__(self, root: pathlib.Path, search, prefix=""):
+        self.root, self.search, self.prefix = root, list(search), prefix
+
+    def folder(self, path: pathlib.Path):
+        """The floor folder of a path inside this tree ("core/invoice"), None above every floor
+        (main.cpp), or False outside the tree."""
+        try:
+            parts = path.relative_to(self.root).parts
+        except ValueError:
+            return False
+        if len(parts) < 3:
+            return None
+        return self.prefix + parts[0] + "/" + parts[1]
+
+
+def trees(src: pathlib.Path):
+    return [Tree(src, search=[src])]
+
+
+DIRECTIVE_START = re.compile(r'^\s*#\s*include(?:_next)?\s*$')
+
+
+def directives(text: str):
+    """Yields (line number, text) of each line as the preprocessor reads it: lines ending in a
+    backslash joined to the next, comments gone (a directive may follow a comment)."""
+    logical, pending, start = [], "", None
+    for number, line in enumerate(text.split("\n"), 1):
+        start = start or number
+        if line.endswith("\\"):
+            pending += line[:-1]
+            continue
+        logical.append((start, pending + line))
+        pending, start = "", None
+    if start:
+        logical.append((start, pending))
+    in_comment = False
+    for number, line in logical:
+        out, i = [], 0
+        while i < len(line):
+            if in_comment:
+                end = line.find("*/", i)
+                if end < 0:
+                    break
+                in_comment, i = False, end + 2
+                out.append(" ")
+            elif line.startswith("//", i):
+                break
+            elif line.startswith("/*", i):
+                in_comment, i = True, i + 2
+            elif line[i] in "\"'" or (line[i] == "<" and DIRECTIVE_START.match("".join(out))):
+                # A string, or an include's <name>, is read whole: "//" inside is no comment.
+                close = ">" if line[i] == "<" else line[i]
+                end = i + 1
+                while end < len(line) and line[end] != close:
+                    end += 2 if line[end] == "\\" and close != ">" else 1
+                out.append(line[i:end + 1])
+                i = end + 1
+            else:
+                out.append(line[i])
+                i += 1
+        yield number, "".join(out)
+
+
+INCLUDE = re.compile(r'^\s*#\s*include(?:_next)?\b\s*(.*?)\s*$')
+HEADER = re.compile(r'^(?:"([^"]+)"|<([^>]+)>)')
+
+
+def targets(name: str, quoted: bool, path: pathlib.Path, tree: Tree):
+    """The files an include may name, as the compiler looks: the one that is there, found in its
+    order (a quoted name first beside the including file, then the search folders); when none is
+    there, every reading that stands inside a floor folder of the tree (a header still to come, or
+    one the build finds elsewhere: the check is not fooled by a missing file)."""
+    places = ([path.parent] if quoted else []) + tree.search
+    readings = [pathlib.Path(os.path.normpath(place / name)) for place in places]
+    for reading in readings:
+        if reading.is_file():
+            return [reading]
+    return [r for r in readings if tree.folder(r) or (tree.folder(r) is False and r.is_relative_to(tree.root.parent))]
+
+
+def faults_of(path: pathlib.Path, tree: Tree, shown: str):
+    own = tree.folder(path)
+    if own is None:
+        return []
+    if own not in FLOORS:
+        return [f"{shown}: folder {own} has no floor; add it to {pathlib.Path(__file__).name}"]
+    faults = []
+    for number, line in directives(path.read_text(encoding="utf-8", errors="replace")):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        header = HEADER.match(match.group(1))
+        if not header:
+            faults.append(f"{shown}:{number}: an include the check cannot read: {match.group(1)}")
+            continue
+        quoted = header.group(1) is not None
+        name = header.group(1) if quoted else header.group(2)
+        for target_path in targets(name, quoted, path, tree):
+            target = tree.folder(target_path)
+            if target is False:
+                faults.append(f"{shown}:{number}: includes {name}, outside {tree.root.name}/")
+            elif target is None or target == own or (own, target) in ALLOWED:
+                continue
+            elif target not in FLOORS:
+                faults.append(f"{shown}:{number}: includes {target}, a folder with no floor")
+            elif FLOORS[target] >= FLOORS[own]:
+                why = "another area" if FLOORS[target] == FLOORS[own] else "a higher floor"
+                faults.append(f"{shown}:{number}: {own} includes {target}, {why}")
+            elif area_of(own) and area_of(target) and area_of(own) != area_of(target):
+                faults.append(f"{shown}:{number}: {own} includes {target}, another area's core")
+    return faults
 
 
 def area_of(folder: str):
     """The area a folder belongs to ("ui/ddt" and "core/ddt" to "ddt"), None for a shared one."""
-    area = folder.split("/", 1)[1]
+    area = folder.rsplit("/", 1)[1]
     return area if area in AREAS else None
-
-
-def folder_of(path: pathlib.Path, src: pathlib.Path):
-    parts = path.relative_to(src).parts
-    if len(parts) < 3:
-        return None  # main.cpp and the like sit above every floor
-    return parts[0] + "/" + parts[1]
 
 
 def main() -> int:
     here = pathlib.Path(__file__).resolve().parent
     src = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else here.parent / "src"
     faults = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        own = folder_of(path, src)
-        if own is None:
-            continue
-        if own not in FLOORS:
-            faults.append(f"{path.relative_to(src)}: folder {own} has no floor; add it to {__file__}")
-            continue
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            match = INCLUDE.match(line)
-            if not match:
-                continue
-            target = match.group(1)
-            if target == own or (own, target) in ALLOWED:
-                continue
-            if target not in FLOORS:
-                faults.append(f"{path.relative_to(src)}:{number}: includes {target}, a folder with no floor")
-            elif FLOORS[target] >= FLOORS[own]:
-                why = "another area" if FLOORS[target] == FLOORS[own] else "a higher floor"
-                faults.append(f"{path.relative_to(src)}:{number}: {own} includes {target}, {why}")
-            elif area_of(own) and area_of(target) and area_of(own) != area_of(target):
-                faults.append(f"{path.relative_to(src)}:{number}: {own} includes {target}, another area's core")
+    for tree in trees(src):
+        for path in sorted(tree.root.rglob("*")):
+            if path.suffix in (".h", ".cpp") and path.is_file():
+                faults += faults_of(path, tree, path.relative_to(tree.root).as_posix())
     for fault in faults:
         print(fault)
     if faults:

@@ -16,10 +16,12 @@ def check(files):
     return run_on_tree("check-includes.py", files)
 
 
-def including(folder, target):
-    """A tree where a file of `folder` includes a header of `target`, both present."""
+def including(folder, target, include=None):
+    """A tree where a file of `folder` includes a header of `target`, both present; its third line
+    is `include` (by default the usual quoted form from the top of src/)."""
+    include = include or f'#include "{target}/Piece.h"'
     return {f"{target}/Piece.h": "#pragma once\n",
-            f"{folder}/Window.cpp": f'#include "{folder}/Window.h"\n\n#include "{target}/Piece.h"\n',
+            f"{folder}/Window.cpp": f'#include "{folder}/Window.h"\n\n{include}\n',
             f"{folder}/Window.h": "#pragma once\n"}
 
 
@@ -69,6 +71,63 @@ class IncludeFloors(unittest.TestCase):
             with self.subTest(folder=folder, target=target):
                 code, out = check(including(folder, target))
                 self.assertEqual((code, out), (0, ""))
+
+    def test_refuses_every_form_of_include(self):
+        fault = "ui/customers includes core/deadlines, another area's core"
+        cases = [
+            # (the include, whether the header is there)
+            ("#include <core/deadlines/Piece.h>", True),
+            ("#include <core/deadlines/Piece.h>", False),
+            ('#include "../../core/deadlines/Piece.h"', True),
+            ('#include "../../core/deadlines/Piece.h"', False),
+            ('#include "../customers/../../core/deadlines/Piece.h"', True),
+            ('#include "./../../core/deadlines/Piece.h"', True),
+            ('#include "core/deadlines/../deadlines/Piece.h"', False),
+            ("#include <core//deadlines/Piece.h>", True),
+            ('  #  include   "core/deadlines/Piece.h"', True),
+            ('/* the deadlines */ #include "core/deadlines/Piece.h"', True),
+            ('#include \\\n    "core/deadlines/Piece.h"', True),
+            ("#include_next <core/deadlines/Piece.h>", True),
+        ]
+        for include, present in cases:
+            with self.subTest(include=include, present=present):
+                files = including("ui/customers", "core/deadlines", include)
+                if not present:
+                    del files["core/deadlines/Piece.h"]
+                code, out = check(files)
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"ui/customers/Window.cpp:3: {fault}\n", out)
+
+    def test_a_relative_include_is_judged_by_the_folder_it_reaches(self):
+        code, out = check(including("ui/ddt", "ui/invoice", '#include "../invoice/Piece.h"'))
+        self.assertEqual(code, 1, out)
+        self.assertIn("ui/ddt/Window.cpp:3: ui/ddt includes ui/invoice, another area\n", out)
+        self.assertEqual(check(including("ui/invoice", "ui/ddt", '#include "../ddt/Piece.h"')), (0, ""))
+        self.assertEqual(check(including("ui/ddt", "ui/common", "#include <ui/common/Piece.h>")), (0, ""))
+
+    def test_refuses_an_include_it_cannot_read_or_that_leaves_the_tree(self):
+        code, out = check(including("ui/customers", "core/common", "#include DEADLINES_HEADER"))
+        self.assertEqual(code, 1, out)
+        self.assertIn("ui/customers/Window.cpp:3: an include the check cannot read: DEADLINES_HEADER\n", out)
+        code, out = check(including("ui/customers", "core/common", '#include "../../../tests/support/Piece.h"'))
+        self.assertEqual(code, 1, out)
+        self.assertIn("ui/customers/Window.cpp:3: includes ../../../tests/support/Piece.h, outside", out)
+
+    def test_lets_through_comments_system_headers_and_its_own_folder(self):
+        cases = [
+            '// #include "core/deadlines/Piece.h"',
+            '/* #include <core/deadlines/Piece.h> */',
+            "#include <QWidget>",
+            "#include <sys/stat.h>",
+            "#include <libxml/xmlschemas.h>",
+            '#include "Window.moc"',
+            '#include "Window.h"',
+            '#include "../customers/Window.h"',
+            'const char* text = "#include <core/deadlines/Piece.h>";',
+        ]
+        for include in cases:
+            with self.subTest(include=include):
+                self.assertEqual(check(including("ui/customers", "core/deadlines", include)), (0, ""))
 
     def test_a_folder_without_a_floor_is_a_fault(self):
         code, out = check(including("ui/reports", "core/common"))
