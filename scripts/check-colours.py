@@ -7,11 +7,14 @@ pages). Any other file of src/ui refuses, outside comments:
   - a QColor built from numbers or a name: QColor(0x1F, 0x3B, 0x5A), QColor{...}, a declaration
     `QColor name(...)`, QColor("#A9BED3"), QColor::fromRgb(...), qRgb(...);
   - a Qt::GlobalColor other than Qt::white, Qt::black and Qt::transparent, which stand for the plain
-    white, black and "no colour" of the design;
+    white, black and "no colour" of the design, or one made from a number (Qt::GlobalColor(n));
+  - any QColorConstants colour;
+  - a colour set by its components (setRgb, setRgbF, setHsv, setCmyk, setRed, ...) or taken from
+    a packed QRgb value, whatever variable holds it (QColor::fromRgba(x), QColor::fromRgb(x));
   - in a string (a style sheet): a colour as #RGB, #RRGGBB or #AARRGGBB, rgb()/rgba()/hsv()/hsl(),
     or a colour name other than white, black and transparent.
 An invalid QColor() ("no border", "no fill") and colours computed from theme colours
-(.darker(), .lighter(), a mix) are fine.
+(.darker(), .lighter(), setAlpha, a mix of components) are fine.
 
 Usage: check-colours.py [source folder]   (default: the src/ beside this script's folder)
 """
@@ -35,6 +38,16 @@ CODE_PATTERNS = [
     (re.compile(r'\bsetNamedColor\s*\(' + NUMBER_OR_NAME), "a QColor built from numbers or a name"),
     (re.compile(r'\bqRgba?\s*\(' + NUMBER_OR_NAME), "a colour built from numbers"),
     (re.compile(r'\bQt::(%s)\b' % "|".join(GLOBAL_COLOURS)), None),
+    # A colour set on a QColor by its components replaces whatever colour it held: setAlpha on a
+    # theme colour is a computed colour, the others make one of their own.
+    (re.compile(r'\bset(?:Rgba?F?|Rgba64|Hsv[Fa]?|Hsl[Fa]?|Cmyk[Fa]?|Red|Green|Blue)(?:F)?\s*\('),
+     "a colour set by its components"),
+    (re.compile(r'\bQColorConstants\b'), "a QColorConstants colour"),
+    # Qt::GlobalColor(3), static_cast<Qt::GlobalColor>(n): a global colour by its number.
+    (re.compile(r'\bQt::GlobalColor\s*[({]|<\s*Qt::GlobalColor\s*>\s*[({]'), "a Qt::GlobalColor made from a number"),
+    # A packed QRgb holds a whole colour, whatever variable it comes in; a mix takes components.
+    (re.compile(r'\bQColor::fromRgba(?:64)?\s*\('), "a colour from a packed value"),
+    (re.compile(r'\bQColor::fromRgb\s*\(\s*[^,()]*\)'), "a colour from a packed value"),
 ]
 
 # Colour names a style sheet understands (SVG names), less the three the design may name.
