@@ -55,7 +55,7 @@ class Tree:
     `search` are the folders an include is looked up in after the including file's own folder (the
     build's include paths, in their order), `prefix` what its folders are called in FLOORS and
     ALLOWED ("" for src/: "core/invoice"; another tree names its own, "tests/core/invoice"). Another
-    tree is checked by adding it to TREES with its folders' floors."""
+    tree is checked by adding it in trees() with the floors of its folders."""
 
     def __init__(self, root: pathlib.Path, search, prefix=""):
         self.root, self.search, self.prefix = root, list(search), prefix
@@ -73,7 +73,19 @@ class Tree:
 
 
 def trees(src: pathlib.Path):
+    """The trees read: src/ alone. (tests/ would come in as Tree(src.parent / "tests", search=[tests,
+    src], prefix="tests/"), with the floors of its folders in FLOORS.)"""
     return [Tree(src, search=[src])]
+
+
+def folder_among(all_trees, path: pathlib.Path):
+    """The floor folder of a path in whichever tree holds it, None above every floor, False
+    outside every tree read."""
+    for tree in all_trees:
+        folder = tree.folder(path)
+        if folder is not False:
+            return folder
+    return False
 
 
 DIRECTIVE_START = re.compile(r'^\s*#\s*include(?:_next)?\s*$')
@@ -124,7 +136,7 @@ INCLUDE = re.compile(r'^\s*#\s*include(?:_next)?\b\s*(.*?)\s*$')
 HEADER = re.compile(r'^(?:"([^"]+)"|<([^>]+)>)')
 
 
-def targets(name: str, quoted: bool, path: pathlib.Path, tree: Tree):
+def targets(name: str, quoted: bool, path: pathlib.Path, tree: Tree, all_trees):
     """The files an include may name, as the compiler looks: the one that is there, found in its
     order (a quoted name first beside the including file, then the search folders); when none is
     there, every reading that stands inside a floor folder of the tree (a header still to come, or
@@ -134,10 +146,11 @@ def targets(name: str, quoted: bool, path: pathlib.Path, tree: Tree):
     for reading in readings:
         if reading.is_file():
             return [reading]
-    return [r for r in readings if tree.folder(r) or (tree.folder(r) is False and r.is_relative_to(tree.root.parent))]
+    return [r for r in readings
+            if folder_among(all_trees, r) or (folder_among(all_trees, r) is False and r.is_relative_to(tree.root.parent))]
 
 
-def faults_of(path: pathlib.Path, tree: Tree, shown: str):
+def faults_of(path: pathlib.Path, tree: Tree, all_trees, shown: str):
     own = tree.folder(path)
     if own is None:
         return []
@@ -154,8 +167,8 @@ def faults_of(path: pathlib.Path, tree: Tree, shown: str):
             continue
         quoted = header.group(1) is not None
         name = header.group(1) if quoted else header.group(2)
-        for target_path in targets(name, quoted, path, tree):
-            target = tree.folder(target_path)
+        for target_path in targets(name, quoted, path, tree, all_trees):
+            target = folder_among(all_trees, target_path)
             if target is False:
                 faults.append(f"{shown}:{number}: includes {name}, outside {tree.root.name}/")
             elif target is None or target == own or (own, target) in ALLOWED:
@@ -180,10 +193,11 @@ def main() -> int:
     here = pathlib.Path(__file__).resolve().parent
     src = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else here.parent / "src"
     faults = []
-    for tree in trees(src):
+    all_trees = trees(src)
+    for tree in all_trees:
         for path in sorted(tree.root.rglob("*")):
             if path.suffix in (".h", ".cpp") and path.is_file():
-                faults += faults_of(path, tree, path.relative_to(tree.root).as_posix())
+                faults += faults_of(path, tree, all_trees, path.relative_to(tree.root).as_posix())
     for fault in faults:
         print(fault)
     if faults:
