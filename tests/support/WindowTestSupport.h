@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -139,13 +140,78 @@ inline void ComeBackAfterAnotherWindow(QWidget* window)
 // Opens the drop-down list of `combo` and clicks its item `row`, as the mouse picks it.
 inline void pickItem(QComboBox* combo, int row)
 {
+    ASSERT_NE(combo, nullptr);
     combo->showPopup();
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(view->isVisible());
-    const QRect item = view->visualRect(view->model()->index(row, 0));
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index); // a long list shows only some of its items
+    const QRect item = view->visualRect(index);
     QTest::mouseMove(view->viewport(), item.center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
 }
+
+// What a window test does to its window, by the objectNames of the controls, as the user would. A
+// fixture derives from it and names the window it drives; a control that is missing, or that
+// holds or takes no text where a text is read or written, fails the test.
+class DrivesWindow {
+public:
+    virtual ~DrivesWindow() = default;
+
+protected:
+    virtual QWidget* drivenWindow() const = 0;
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const
+    {
+        QWidget* window = drivenWindow();
+        EXPECT_NE(window, nullptr) << "no window is open to find " << name.toStdString();
+        T* found = window ? window->findChild<T*>(name) : nullptr;
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    // The text of an edit, combo edit or label.
+    QString text(const QString& name) const
+    {
+        const QWidget* found = control(name);
+        const std::optional<QString> shown = TextOf(found);
+        EXPECT_TRUE(!found || shown) << name.toStdString() << " holds no text";
+        return shown.value_or(QStringLiteral("<none>"));
+    }
+    void setText(const QString& name, const QString& value) const
+    {
+        QWidget* found = control(name);
+        EXPECT_TRUE(!found || SetTextOf(found, value)) << name.toStdString() << " takes no text";
+    }
+    bool checked(const QString& name) const
+    {
+        const auto* button = control<QAbstractButton>(name);
+        return button && button->isChecked();
+    }
+    void click(const QString& name) const
+    {
+        if (auto* button = control<QAbstractButton>(name))
+            button->click();
+    }
+    // Types into a field as the keyboard would, after giving it the focus (TypeInto).
+    void typeInto(const QString& name, const QString& typed) const { TypeInto(control(name), typed); }
+    // Picks the item `item` from the drop-down list of a combo, as the mouse would.
+    void pick(const QString& name, const QString& item) const
+    {
+        auto* combo = control<QComboBox>(name);
+        ASSERT_NE(combo, nullptr);
+        const int row = combo->findText(item);
+        ASSERT_GE(row, 0) << item.toStdString();
+        pickItem(combo, row);
+        ASSERT_EQ(TextOf(combo).value_or(combo->currentText()), item);
+    }
+    // The control that has the application's focus, the one the keys typed next go to.
+    QString focused() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+};
 
 // Runs `open`, which shows a modal window and returns when it closes; while the window is up,
 // `inspect` looks at it, and then it is closed.

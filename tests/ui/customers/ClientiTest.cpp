@@ -402,6 +402,7 @@ TEST_F(CustomerWindowTest, HintsGoToTheStatusLineAndClosingShowsTheMainMenu)
     EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_TRUE(platform.dialogs.texts().isEmpty());
     window->show(); // every showing starts on an empty card
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
     EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
 }

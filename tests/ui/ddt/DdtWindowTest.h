@@ -8,14 +8,11 @@
 #include "ui/common/FormControls.h"
 #include "ui/ddt/DDT.h"
 
-#include <QAbstractButton>
-#include <QFile>
-#include <QTest>
 #include <memory>
 
 namespace tavorin::testing {
 
-class DdtWindow : public InvoiceWindowsTest {
+class DdtWindow : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
     void SetUp() override
     {
@@ -25,41 +22,17 @@ protected:
     void TearDown() override
     {
         window.reset();
-        WindowRegistry::remove(QStringLiteral("frmDDT"));
         Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
     void open()
     {
         window = std::make_unique<TfrmDDT>();
-        WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        registerAndShow(QStringLiteral("frmDDT"), window.get());
     }
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QString text(const QString& name) const { return TextOf(control(name)).value_or(QStringLiteral("<none>")); }
-    void setText(const QString& name, const QString& value) const { SetTextOf(control(name), value); }
-    void click(const QString& name) const { control<QAbstractButton>(name)->click(); }
-    QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
-    void writeFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(DataFolder::file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray archive() const
-    {
-        QFile f(DataFolder::file(QStringLiteral("Archivio_DDT.pro")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // Types into a field as the user does (TypeInto).
-    void typeInto(const QString& name, const QString& value) { TypeInto(control(name), value); }
+    QWidget* drivenWindow() const override { return window.get(); }
+    void writeFile(const QString& name, const QByteArray& bytes) const { writeDataFile(name, bytes); }
+    QByteArray archive() const { return readDataFile(QStringLiteral("Archivio_DDT.pro")); }
     void fillMandatory()
     {
         for (const auto& [field, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},

@@ -4,6 +4,7 @@
 
 #include "core/app/Contacts.h"
 #include "core/invoice/InvoiceXml.h"
+#include "support/SampleInvoice.h"
 #include "support/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -28,33 +29,20 @@ QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 using Texts = std::vector<std::pair<std::string, std::string>>; // control, text (UTF-8)
 
-// A complete invoice as the user leaves it (amounts completed on leaving their fields): a company issues it to a company reached by PEC; one
-// line at the first configured rate and one without VAT, nature N2.
-const Texts kCompleteInvoice = {
-    {"txtNumero", "00042"},
-    {"txtData", "05/03/2019"},
-    {"txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l."},
-    {"txtIdCodiceDitta", "01234567890"},
-    {"txtCodFiscDitta", "01234567890"},
-    {"txtIndirizzoDitta", "Via Atenea 12"},
-    {"txtComuneDitta", "Agrigento"},
-    {"txtCapDitta", "92100"},
-    {"txtProvDitta", "AG - Agrigento"},
-    {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."},
-    {"txtIdCodiceCliente", "09876543210"},
-    {"txtPecDest", "bianchi@pec.example.it"},
-    {"txtIndirizzoCliente", "Via Libertà 100"},
-    {"txtComuneCliente", "Palermo"},
-    {"txtCapCliente", "90143"},
-    {"txtQuant01", "2,00"},
-    {"txtDescBene01", "Trapano a percussione 800 W"},
-    {"txtPrezzoUni01", "50,00"},
-    {"txtPercIva01", "22,00"},
-    {"txtQuant02", "1,00"},
-    {"txtDescBene02", "Trasporto non imponibile"},
-    {"txtPrezzoUni02", "10,125"},
-    {"txtEsenz02", "N2"},
-};
+// A complete invoice as the user leaves it (amounts completed on leaving their fields): the sample
+// invoice, reached by PEC, with a second line without VAT, nature N2.
+Texts CompleteInvoice()
+{
+    Texts texts;
+    for (const auto& [name, value] : SampleInvoiceTyped())
+        texts.emplace_back(name, value);
+    texts.insert(texts.end(), {{"txtQuant02", "1,00"},
+                               {"txtDescBene02", "Trasporto non imponibile"},
+                               {"txtPrezzoUni02", "10,125"},
+                               {"txtEsenz02", "N2"}});
+    return texts;
+}
+const Texts kCompleteInvoice = CompleteInvoice();
 
 // A goods line: quantity, description, unit price, rate, nature.
 Texts Line(int line, const char* quantity, const char* description, const char* price, const char* rate,

@@ -6,6 +6,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/Numbers.h"
+#include "support/SampleInvoice.h"
 #include "support/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
@@ -56,28 +57,17 @@ void Put(QByteArray& record, int offset, const QByteArray& text)
     record.replace(offset + 1, text.size(), text);
 }
 
-// An invoice that passes the data check (the issuer named by its company name), whose one goods
-// line the tests complete.
-const std::pair<const char*, const char*> kInvoice[] = {
-    {"txtNumero", "00042"},
-    {"txtData", "05/03/2019"},
-    {"txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l."},
-    {"txtIdCodiceDitta", "01234567890"},
-    {"txtCodFiscDitta", "01234567890"},
-    {"txtIndirizzoDitta", "Via Atenea 12"},
-    {"txtComuneDitta", "Agrigento"},
-    {"txtCapDitta", "92100"},
-    {"txtProvDitta", "AG - Agrigento"},
-    {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."},
-    {"txtIdCodiceCliente", "09876543210"},
-    {"txtPecDest", "bianchi@pec.example.it"},
-    {"txtIndirizzoCliente", "Via Libertà 100"},
-    {"txtComuneCliente", "Palermo"},
-    {"txtCapCliente", "90143"},
-    {"txtQuant01", "1,00"},
-    {"txtDescBene01", "Trapano a percussione 800 W"},
-    {"txtPrezzoUni01", "40,00"},
-};
+// An invoice that passes the data check (the sample's head, its issuer named by its company name),
+// whose one goods line the tests complete.
+tavorin::testing::TypedTexts Invoice()
+{
+    tavorin::testing::TypedTexts typed = tavorin::testing::SampleInvoiceHead();
+    typed.insert(typed.end(), {{"txtQuant01", "1,00"},
+                               {"txtDescBene01", "Trapano a percussione 800 W"},
+                               {"txtPrezzoUni01", "40,00"}});
+    return typed;
+}
+const tavorin::testing::TypedTexts kInvoice = Invoice();
 
 class InvoiceSums : public InvoiceWindowTest {
 protected:

@@ -22,7 +22,7 @@
 namespace tavorin::testing {
 
 // The invoice window, opened by the test when it is ready for it.
-class InvoiceWindowTest : public InvoiceWindowsTest {
+class InvoiceWindowTest : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
     void TearDown() override
     {
@@ -37,31 +37,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    // The text of an edit, combo edit or label.
-    QString text(const QString& name) const
-    {
-        const QWidget* found = control(name);
-        const std::optional<QString> shown = TextOf(found);
-        EXPECT_TRUE(!found || shown) << name.toStdString() << " holds no text";
-        return shown.value_or(QString());
-    }
-    void setText(const QString& name, const QString& text) const
-    {
-        QWidget* found = control(name);
-        EXPECT_TRUE(!found || SetTextOf(found, text)) << name.toStdString() << " takes no text";
-    }
-    bool checked(const QString& name) const { return control<QAbstractButton>(name)->isChecked(); }
-    void click(const QString& name) const { control<QAbstractButton>(name)->click(); }
+    QWidget* drivenWindow() const override { return window.get(); }
     // Opens a section by its blue tab ("01" .. "05").
     void clickTab(const QString& number) const { click(QStringLiteral("btnSezioneBlu_") + number); }
-    QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
 
     std::unique_ptr<TfrmFattureXML> window;
 };
@@ -73,15 +51,7 @@ protected:
     {
         InvoiceWindowTest::SetUp();
         window = std::make_unique<TfrmFattureXML>();
-        WindowRegistry::add(QStringLiteral("frmFattureXML"), window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::remove(QStringLiteral("frmFattureXML"));
-        InvoiceWindowTest::TearDown();
+        registerAndShow(QStringLiteral("frmFattureXML"), window.get());
     }
 
     // Brings forward the section that holds a header field.

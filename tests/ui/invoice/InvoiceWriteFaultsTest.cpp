@@ -4,6 +4,7 @@
 // success.
 #include "InvoiceWindowTestSupport.h"
 #include "support/FormWrites.h"
+#include "support/SampleInvoice.h"
 #include "support/RecordWindowWriteFaults.h"
 
 #include "core/common/Clock.h"
@@ -53,20 +54,15 @@ const QByteArray kSettings = "[Ditta Emittente]\r\n"
                              "[Numerazione Fatture]\r\n"
                              "Inizio=120\r\n";
 
-// What the clerk types into a new invoice beyond what the settings give, complete enough for the
-// data check that enables "Crea file XML".
-const std::vector<std::pair<const char*, const char*>> kInvoice = {
-    {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."},
-    {"txtIdCodiceCliente", "09876543210"},
-    {"txtPecDest", "bianchi@pec.example.it"},
-    {"txtIndirizzoCliente", "Via Libertà 100"},
-    {"txtComuneCliente", "Palermo"},
-    {"txtCapCliente", "90143"},
-    {"txtQuant01", "2,00"},
-    {"txtDescBene01", "Trapano a percussione 800 W"},
-    {"txtPrezzoUni01", "50,00"},
-    {"txtPercIva01", "22,00"},
-};
+// What the clerk types into a new invoice beyond what the settings give (the sample's customer and
+// goods line), complete enough for the data check that enables "Crea file XML".
+std::vector<std::pair<const char*, const char*>> Invoice()
+{
+    std::vector<std::pair<const char*, const char*>> typed = tavorin::testing::SampleCustomer();
+    typed.insert(typed.end(), tavorin::testing::SampleGoodsLine().begin(), tavorin::testing::SampleGoodsLine().end());
+    return typed;
+}
+const std::vector<std::pair<const char*, const char*>> kInvoice = Invoice();
 
 QByteArray StoredInvoice(const char* number, const char* customer)
 {

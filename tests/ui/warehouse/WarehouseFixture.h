@@ -1,22 +1,13 @@
 #pragma once
 // What the tests of the warehouse windows share: a data folder of their own, the recording
 // platform doubles, a stand-in main menu and the article card shown under its global name.
-#include "core/common/DataFolder.h"
 #include "core/warehouse/ArticleRecord.h"
-#include "support/PlatformDoubles.h"
-#include "support/WindowTestSupport.h"
+#include "support/AreaWindowTest.h"
 #include "ui/common/ComboEdit.h"
-#include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/Windows.h"
 #include "ui/warehouse/Magazzino.h"
 
-#include <QAbstractButton>
-#include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 
@@ -33,58 +24,34 @@ inline ArticleRecord Article(std::initializer_list<std::pair<const char*, const 
     return r;
 }
 
-class WarehouseTest : public ::testing::Test {
+class WarehouseTest : public AreaWindowTest, protected DrivesWindow {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        DataFolder::set(m_dir.path());
+        AreaWindowTest::SetUp();
         card = std::make_unique<TfrmMagazzino>();
-        WindowRegistry::add(QStringLiteral("frmMagazzino"), card.get());
-        card->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+        registerAndShow(QStringLiteral("frmMagazzino"), card.get());
     }
     void TearDown() override
     {
-        WindowRegistry::remove(QStringLiteral("frmMagazzino"));
         card.reset();
-        DataFolder::set(QString());
+        AreaWindowTest::TearDown();
     }
 
     QString archivePath() const { return DataFolder::file(QStringLiteral("Magazzino.pro")); }
     void writeArchive(const std::vector<ArticleRecord>& records, const QByteArray& tail = QByteArray()) const
     {
-        QFile f(archivePath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray bytes;
         for (const ArticleRecord& r : records)
-            f.write(r.bytes());
-        f.write(tail);
+            bytes += r.bytes();
+        writeDataFile(QStringLiteral("Magazzino.pro"), bytes + tail);
     }
-    QByteArray archive() const
-    {
-        QFile f(archivePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray archive() const { return readDataFile(QStringLiteral("Magazzino.pro")); }
     ArticleRecord stored(int index) const { return ArticleRecord(archive().mid(index * kArticleRecord, kArticleRecord)); }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        T* found = card->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QString text(const QString& name) const { return TextOf(control(name)).value_or(QStringLiteral("<none>")); }
-    void setText(const QString& name, const QString& value) const { SetTextOf(control(name), value); }
-    void click(const QString& name) const { control<QAbstractButton>(name)->click(); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    QWidget* drivenWindow() const override { return card.get(); }
 
-    PlatformDoubles platform;
-    StandInWindow mainMenu{QStringLiteral("frmAvvio")};
     std::unique_ptr<TfrmMagazzino> card;
-
-private:
-    QTemporaryDir m_dir;
 };
 
 } // namespace tavorin::testing

@@ -1,0 +1,68 @@
+#pragma once
+// What every test of an area's windows stands on: a data folder of its own, the recording platform
+// doubles, a stand-in main menu (an area's "Esci" shows it), and the area's window filed under its
+// global name, as the start-up files it.
+#include "core/common/DataFolder.h"
+#include "support/PlatformDoubles.h"
+#include "support/WindowTestSupport.h"
+#include "ui/common/Windows.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tavorin::testing {
+
+class AreaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        DataFolder::set(m_dir.path());
+    }
+    void TearDown() override
+    {
+        for (const QString& name : m_filed)
+            WindowRegistry::remove(name);
+        DataFolder::set(QString());
+    }
+
+    // Files `window` under its global name until the test ends.
+    void registerWindow(const QString& name, QWidget* window)
+    {
+        WindowRegistry::add(name, window);
+        m_filed.append(name);
+    }
+    // Files `window` under its global name, shows it and waits until it is active.
+    void registerAndShow(const QString& name, QWidget* window)
+    {
+        registerWindow(name, window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // The bytes of a file of the data folder; none when it cannot be read.
+    static QByteArray readDataFile(const QString& name)
+    {
+        QFile f(DataFolder::file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Lays a file into the data folder, as an earlier session or another workstation left it.
+    static void writeDataFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(DataFolder::file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    PlatformDoubles platform;
+    StandInWindow mainMenu{QStringLiteral("frmAvvio")};
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_filed;
+};
+
+} // namespace tavorin::testing
