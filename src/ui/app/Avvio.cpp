@@ -153,25 +153,20 @@ void TfrmAvvio::closeEvent(QCloseEvent* event)
 void TfrmAvvio::areaClick(const QString& window)
 {
     // The area's window is the start-up's instance; a menu made without the start-up opens nothing.
-    QWidget* area = WindowRegistry::find(window);
-    if (!area)
-        return;
-    area->show();
-    hide();
+    if (ShowNavigationWindow(window))
+        hide();
 }
 
 void TfrmAvvio::imgGuidaClick() { OpenHelpWindow(this, ManualTitle(), HelpText(ManualParagraphs())); }
 
 void TfrmAvvio::imgInfoClick()
 {
-    TfrmInfo about(this);
-    about.exec();
+    ShowModal<TfrmInfo>(this);
 }
 
 void TfrmAvvio::imgCreditiClick()
 {
-    TfrmSplash credits(this);
-    credits.exec();
+    ShowModal<TfrmSplash>(this);
 }
 
 void TfrmAvvio::icoSitoClick() { platform::shell().open(QString::fromLatin1(MakerWebSite)); }

@@ -97,7 +97,7 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
             return;
         login->txtPassword()->clear();
         login->lblMemory()->clear();
-        login->show();
+        ShowNavigationWindow(QStringLiteral("frmPassword"));
         login->txtPassword()->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -100,8 +100,7 @@ void TfrmPassword::cmdOKClick()
     const LoginResult result = CheckLogin(m_password->text());
     switch (result.outcome) {
     case LoginOutcome::Accepted:
-        if (QWidget* menu = WindowRegistry::find(QStringLiteral("frmAvvio")))
-            menu->show();
+        ShowNavigationWindow(QStringLiteral("frmAvvio"));
         hide();
         break;
     case LoginOutcome::WrongPassword:
@@ -122,8 +121,7 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    if (QWidget* change = WindowRegistry::find(QStringLiteral("frmCambiaPassword")))
-        change->show();
+    ShowNavigationWindow(QStringLiteral("frmCambiaPassword"));
     hide();
 }
 

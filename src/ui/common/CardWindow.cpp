@@ -1,7 +1,5 @@
 #include "ui/common/CardWindow.h"
 
-#include "ui/common/Theme.h"
-
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"

@@ -12,6 +12,7 @@
 #include "core/common/DataFolder.h"
 #include "ui/common/DialogPictures.h"
 #include "ui/common/Theme.h"
+#include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -199,8 +200,7 @@ QImage CompanyLogo()
 
 void ShowLogoWindow(QWidget* owner)
 {
-    TfrmLogo window(owner);
-    window.exec();
+    ShowModal<TfrmLogo>(owner);
 }
 
 } // namespace tavorin

@@ -144,7 +144,12 @@ bool ShowNavigationWindow(const QString& name)
     QWidget* window = WindowRegistry::find(name);
     if (!window)
         return false;
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    // A window of a fixed frame (the login, the password change) keeps its size; the others come
+    // back maximised.
+    Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
+    if (window->minimumSize() != window->maximumSize())
+        state |= Qt::WindowMaximized;
+    window->setWindowState(state);
     window->show();
     window->raise();
     window->activateWindow();

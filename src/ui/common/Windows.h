@@ -60,8 +60,8 @@ public:
     static QStringList names(); // in the order of first adding
 };
 
-// Shows a navigation window (the main menu, an area's window) through its global instance,
-// maximised and active; false when there is none.
+// Shows a navigation window (the login, the main menu, an area's window) through its global
+// instance, active and raised; maximised unless its frame is fixed; false when there is none.
 bool ShowNavigationWindow(const QString& name);
 
 // A label the user never sees that keeps a value for the window's rules, such as the caller tag

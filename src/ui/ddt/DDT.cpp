@@ -21,6 +21,7 @@
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
 #include "ui/common/Toolbar.h"
+#include "ui/common/Windows.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
@@ -321,20 +322,11 @@ void TfrmDDT::bindCommands()
     onClick("btnLogo", [this] { ShowLogoWindow(this); });
     onClick("btnCodFisc", [this] { ShowTaxCodeCheck(this, header(QStringLiteral("txtCodFisc"))->text()); });
     onClick("impData", [this] { ShowDatePicker(this, QStringLiteral("ddt_data")); });
-    onClick("cmdEsporta", [this] {
-        TfrmExpDDT window(this);
-        window.exec();
-    });
+    onClick("cmdEsporta", [this] { ShowModal<TfrmExpDDT>(this); });
     onClick("cmdTrova", [this] { ShowDdtSearch(this, QStringLiteral("ddt")); });
     onClick("impCliente", [this] { ShowCustomerSearch(this, QStringLiteral("ddt")); });
-    onClick("cmdStampaFronte", [this] {
-        TfrmStampaDDT_Fronte window(this);
-        window.exec();
-    });
-    onClick("cmdStampaRetro", [this] {
-        TfrmStampaDDT_Retro window(this);
-        window.exec();
-    });
+    onClick("cmdStampaFronte", [this] { ShowModal<TfrmStampaDDT_Fronte>(this); });
+    onClick("cmdStampaRetro", [this] { ShowModal<TfrmStampaDDT_Retro>(this); });
     connect(m_customerButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCondizioniClick(); }); });
     connect(m_goodsButton, &QPushButton::clicked, this, [this] { guarded([this] { btnBeniClick(); }); });
     connect(m_goods, &GoodsLineGrid::importRequested, this,

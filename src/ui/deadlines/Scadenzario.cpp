@@ -20,7 +20,6 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Theme.h"
-#include "ui/deadlines/Scadenzario_Parts.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -31,15 +30,9 @@
 
 namespace tavorin {
 
-using namespace diary_window;
-
-namespace diary_window {
+namespace {
 
 QString caption() { return QStringLiteral(" Tavorin - Scadenzario e appuntamenti"); }
-
-} // namespace diary_window
-
-namespace {
 
 // The card's commands, from the top of its column.
 constexpr CardCommand kCommands[] = {

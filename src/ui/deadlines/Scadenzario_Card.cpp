@@ -22,7 +22,6 @@
 #include "ui/deadlines/ExpMensili.h"
 #include "ui/deadlines/ExpScadenzario.h"
 #include "ui/deadlines/NonConfermati.h"
-#include "ui/deadlines/Scadenzario_Parts.h"
 #include "ui/deadlines/TrovaScadenzario.h"
 
 #include <QCheckBox>
@@ -30,8 +29,6 @@
 #include <QLabel>
 
 namespace tavorin {
-
-using namespace diary_window;
 
 namespace {
 

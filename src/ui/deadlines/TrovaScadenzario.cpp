@@ -54,7 +54,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_filterPage->setMinimumSize(833, 529);
     windowLayout()->insertWidget(0, m_filterPage);
 
-    const QColor ink = theme::Ink;
     auto* strip = new ShapeRect(QStringLiteral("shpIstruzioni"), Qt::white, theme::FrameEdge, m_filterPage, 8);
     strip->setGeometry(0, 0, 833, 78);
     const char* lines[] = {

@@ -9,6 +9,7 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
+#include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -152,8 +153,7 @@ void TfrmExpFattureXML::btnAvantiClick()
 
 void ShowInvoiceExport(QWidget* owner)
 {
-    TfrmExpFattureXML window(owner);
-    window.exec();
+    ShowModal<TfrmExpFattureXML>(owner);
 }
 
 } // namespace tavorin

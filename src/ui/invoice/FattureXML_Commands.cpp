@@ -9,6 +9,7 @@
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Logo.h"
+#include "ui/common/Windows.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/dialogs/CodFisc.h"
@@ -87,8 +88,7 @@ void TfrmFattureXML::impLineaClick(int line) { TfrmImportaMagazzino(this).runFor
 
 void TfrmFattureXML::cmdDaSaldareClick()
 {
-    TfrmSospese unpaid(this);
-    unpaid.exec();
+    ShowModal<TfrmSospese>(this);
 }
 
 void TfrmFattureXML::cmdStampaClick()

@@ -14,6 +14,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/Windows.h"
 #include "ui/invoice/Istruzioni.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -207,10 +208,7 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
     auto* info = addFieldButton(QStringLiteral("hlpCodiceDest"), Picture::Info, destination, 152, 34,
                                 QStringLiteral("Visualizza le informazioni relative al Codice Destinatario."));
     connect(info, &QAbstractButton::clicked, this, [this] {
-        guarded([this] {
-            TfrmIstruzioni window(this);
-            window.exec();
-        });
+        guarded([this] { ShowModal<TfrmIstruzioni>(this); });
     });
     addHeaderEdit(QStringLiteral("txtPecDest"), destination, 330, 34, 592);
 

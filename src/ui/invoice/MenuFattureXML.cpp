@@ -134,8 +134,7 @@ void TfrmMenuFattureXML::leaveBy(const QString& tag)
 
 void TfrmMenuFattureXML::lnkWebClick()
 {
-    TfrmAliquoteIva rates(this);
-    rates.exec();
+    ShowModal<TfrmAliquoteIva>(this);
 }
 
 void TfrmMenuFattureXML::imgGuidaClick()

@@ -274,8 +274,7 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
     try {
         if (!checkFields())
             return;
-        TfrmRiepCosti list(this);
-        list.exec();
+        ShowModal<TfrmRiepCosti>(this);
     } catch (...) {
         m_waiting->hide();
         platform::dialogs().message(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));

@@ -36,7 +36,6 @@ public:
 
     QString title() const { return m_title; }
     QString foot() const { return m_foot; }
-    QString legendTitle() const { return m_legendTitle; }
 
     // Draws the whole chart inside `area` of any paint device.
     void paint(QPainter& painter, const QRectF& area) const;

@@ -1,6 +1,7 @@
 #include "ui/invoice/StampaFat.h"
 
 #include "core/invoice/InvoiceSummary.h"
+#include "ui/common/Windows.h"
 #include "ui/invoice/InvoiceSummaryReport.h"
 
 namespace tavorin {
@@ -21,8 +22,7 @@ TfrmStampaFat::TfrmStampaFat(QWidget* parent)
 
 void ShowInvoiceSummaryPrint(QWidget* owner)
 {
-    TfrmStampaFat window(owner);
-    window.exec();
+    ShowModal<TfrmStampaFat>(owner);
 }
 
 } // namespace tavorin

@@ -101,8 +101,7 @@ bool TfrmMenuRiepilogo::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
-    TfrmRiepilogo inventory(this);
-    inventory.exec();
+    ShowModal<TfrmRiepilogo>(this);
 }
 
 void TfrmMenuRiepilogo::FormShow()

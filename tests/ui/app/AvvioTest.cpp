@@ -72,6 +72,8 @@ TEST_P(AreaPicture, ShowsTheAreasWindowAndHidesTheMenu)
     WindowRegistry::add(name, &area);
     click(GetParam().picture);
     EXPECT_EQ(visibleWindows(), QStringList({name}));
+    EXPECT_TRUE(area.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
 }
 
 TEST_P(AreaPicture, DoesNothingWhileTheAreasWindowIsNotThere)

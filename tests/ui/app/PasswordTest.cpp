@@ -184,10 +184,15 @@ TEST_F(PasswordChange, OpensInPlaceOfTheLoginWindowEmptyWithTheFocusOnTheOldPass
 {
     EXPECT_EQ(visibleWindows(), QStringList({"frmCambiaPassword"}));
     EXPECT_EQ(window("frmCambiaPassword")->windowTitle(), QStringLiteral(" Modifica Password"));
+    // A window of a fixed frame comes up in its own size, never maximised.
+    EXPECT_EQ(window("frmCambiaPassword")->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(window("frmCambiaPassword")->size(), QSize(434, 371));
     EXPECT_TRUE(oldEntry->hasFocus());
     fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
     QTest::mouseClick(control("frmCambiaPassword", "cmdEsci"), Qt::LeftButton);
     expectBackOnAnEmptyLogin();
+    EXPECT_EQ(window("frmPassword")->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(window("frmPassword")->size(), QSize(434, 419));
     QTest::mouseClick(control("frmPassword", "btnCambiaPassword"), Qt::LeftButton);
     for (QLineEdit* e : {oldEntry, newEntry, confirmation})
         EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
