@@ -15,6 +15,7 @@
 #include "ui/common/ArticleImportWindow.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/SettingsFailures.h"
 
 #include <QLabel>
 #include <QFile>
@@ -270,6 +271,19 @@ DeniedFolder::DeniedFolder(bool opens)
 
 DeniedFolder::~DeniedFolder() { filecalls::SetFaultPlan({}); }
 
+UnreadableFile::UnreadableFile(const QString& name)
+{
+    filecalls::SetFaultPlan([name = QFile::encodeName(name)](const filecalls::CallSite& site) {
+        const Call call = site.call;
+        const bool opens = call == Call::OpenToRead || call == Call::OpenToWrite || call == Call::Create;
+        return opens && site.path && QFileInfo(QFile::decodeName(site.path)).fileName() == QFile::decodeName(name)
+            ? Verdict{EACCES}
+            : Verdict{};
+    });
+}
+
+UnreadableFile::~UnreadableFile() { filecalls::SetFaultPlan({}); }
+
 UnreadableRecord::UnreadableRecord(qint64 index, int recordSize)
 {
     const off_t from = off_t(index) * recordSize;
@@ -382,13 +396,27 @@ Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_
     return ToldBy(dialogs, from, success, failure);
 }
 
-Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act)
+Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act, bool closeAnyway)
 {
     const size_t from = dialogs.shown().size();
+    dialogs.answer(closeAnyway ? Dialogs::Answer::Yes : Dialogs::Answer::No);
     act();
+    const bool asked = dialogs.unusedAnswers() == 0;
+    dialogs.dropAnswers(); // a write that succeeded asks nothing
     const Told told = ToldSilently(dialogs, from, messages::FileError, !window->isVisible());
-    if (told == Told::Failure)
-        EXPECT_TRUE(window->isVisible()) << "a failed write closed its window: what the clerk typed is lost";
+    if (told == Told::Failure) {
+        const RecordingDialogs::Shown& last = dialogs.shown().back();
+        EXPECT_TRUE(asked && last.what == RecordingDialogs::What::Box && last.buttons == Dialogs::Buttons::YesNo
+                    && last.text.startsWith(messages::FileError.front())
+                    && last.text.endsWith(CloseWithoutSavingQuestion()))
+            << "a failed write must tell why and ask whether to close: " << last.text.toStdString();
+        if (closeAnyway)
+            EXPECT_FALSE(window->isVisible()) << "\"Sì\" did not close the window: the clerk is trapped";
+        else
+            EXPECT_TRUE(window->isVisible()) << "\"No\" closed the window: what the clerk typed is lost";
+    } else {
+        EXPECT_FALSE(asked) << "the clerk was asked to close without saving after a write that did not fail";
+    }
     return told;
 }
 
@@ -701,16 +729,20 @@ WriteScenario CardPdfScenario(RecordingDialogs& dialogs, const RecordWindow& car
 }
 
 WriteScenario WindowCloseScenario(RecordingDialogs& dialogs, const RecordWindow& card, const QString& field,
-                                  const QString& value)
+                                  const QString& value, bool closeAnyway)
 {
     return {card.folder,
             [&dialogs, card, field, value] {
                 OpenRecord(dialogs, card);
                 Type(card.window(), field, value);
             },
-            [&dialogs, card] {
+            [&dialogs, card, field, value, closeAnyway] {
                 QWidget* window = card.window();
-                return ClosesSilently(dialogs, window, [window] { window->close(); });
+                const Told told = ClosesSilently(dialogs, window, [window] { window->close(); }, closeAnyway);
+                if (window->isVisible())
+                    EXPECT_EQ(TextOf(Named(window, field)).value_or(QString()).toStdString(), value.toStdString())
+                        << "the window kept open lost what was typed";
+                return told;
             }};
 }
 
@@ -751,21 +783,21 @@ void ExportsReplaceTheOldWorkbooksWholeOrLeaveThem(RecordingDialogs& dialogs, co
     }
 }
 
-WriteScenario SettingsScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open)
+WriteScenario SettingsScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open, bool closeAnyway)
 {
-    return OnAWindow(folder, std::move(open), [&dialogs](std::unique_ptr<QWidget>& settings) {
+    return OnAWindow(folder, std::move(open), [&dialogs, closeAnyway](std::unique_ptr<QWidget>& settings) {
         QWidget* window = settings.get();
         return ClosesSilently(dialogs, window, [window] {
             auto* apply = qobject_cast<QAbstractButton*>(Named(window, QStringLiteral("btnApplica")));
             if (apply)
                 apply->click();
-        });
+        }, closeAnyway);
     });
 }
 
 WriteScenario NumberingScenario(RecordingDialogs& dialogs, const QString& folder,
                                 std::function<std::unique_ptr<NumberingWindow>()> open, const QString& memory,
-                                const QString& start)
+                                const QString& start, bool closeAnyway)
 {
     return SettingsScenario(dialogs, folder, [open = std::move(open), memory, start] {
         std::unique_ptr<NumberingWindow> numbering = open();
@@ -773,7 +805,7 @@ WriteScenario NumberingScenario(RecordingDialogs& dialogs, const QString& folder
         numbering->show();
         numbering->start()->setText(start);
         return numbering;
-    });
+    }, closeAnyway);
 }
 
 WriteScenario StockImportScenario(RecordingDialogs& dialogs, const StockImport& import)

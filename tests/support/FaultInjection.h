@@ -109,6 +109,16 @@ public:
     DeniedFolder& operator=(const DeniedFolder&) = delete;
 };
 
+// While it lives, every open of a file named `name` (in any folder) fails with EACCES, to read as
+// to write, as for a file of another account with mode 600; every other file goes through.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const QString& name);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+};
+
 // While it lives, every read that touches record `index` (of `recordSize` bytes) of any file fails
 // with EIO, as a bad sector would.
 class UnreadableRecord {
@@ -194,9 +204,12 @@ Told Press(RecordingDialogs& dialogs, QAbstractButton* button, std::initializer_
            const QStringList& success, const QStringList& failure);
 
 // Runs `act` (a press of "Applica", the closing of a window) whose success says nothing and closes
-// `window`: success when nothing was shown and the window is closed, failure when the default
-// error report of a file showed (and then the window must still be open, with what was typed).
-Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act);
+// `window`: success when nothing was shown and the window is closed, failure when the failure of a
+// file showed. A failed write asks the clerk whether to close without saving (the failure, then
+// the question, "Sì" and "No"): the clerk answers `closeAnyway`, and the window must then be closed
+// ("Sì") or still open ("No", with what was typed).
+Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::function<void()>& act,
+                    bool closeAnyway = false);
 
 // An article import window (of the invoice or of the transport document) shown for line `tag`,
 // with the article whose code is `code` chosen in its list and `quantity` typed; and the press of
@@ -288,21 +301,24 @@ void SavedRecordIsOnTheDiskBeforeItIsConfirmed(RecordingDialogs& dialogs, const 
 WriteScenario CardPdfScenario(RecordingDialogs& dialogs, const RecordWindow& card);
 
 // Closing the window after `field` was changed to `value`: the window stores its settings on the
-// way out and says nothing when it succeeds (ClosesSilently).
+// way out and says nothing when it succeeds (ClosesSilently; when it fails, the clerk answers
+// `closeAnyway`, and a window kept open still shows `value`).
 WriteScenario WindowCloseScenario(RecordingDialogs& dialogs, const RecordWindow& card, const QString& field,
-                                  const QString& value);
+                                  const QString& value, bool closeAnyway = false);
 
 // "cmdEsporta" of an export window (PressExport), over the old workbook.
 WriteScenario ExportScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open);
 // The same for each export of a record window, over its folder.
 void ExportsReplaceTheOldWorkbooksWholeOrLeaveThem(RecordingDialogs& dialogs, const RecordWindow& card);
-// "btnApplica" of a settings window, which says nothing when it succeeds and closes (ClosesSilently).
-WriteScenario SettingsScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open);
+// "btnApplica" of a settings window, which says nothing when it succeeds and closes (ClosesSilently,
+// the clerk answering `closeAnyway` when it fails).
+WriteScenario SettingsScenario(RecordingDialogs& dialogs, const QString& folder, WindowMaker open,
+                               bool closeAnyway = false);
 // The same for a numbering window (made by `open` after laying the folder out) of the register its
 // caller tag `memory` names, with its start changed to `start`.
 WriteScenario NumberingScenario(RecordingDialogs& dialogs, const QString& folder,
                                 std::function<std::unique_ptr<NumberingWindow>()> open, const QString& memory,
-                                const QString& start);
+                                const QString& start, bool closeAnyway = false);
 
 // The article import into goods line `line` ("07") of the window `owner` gives, in the data folder:
 // Magazzino.pro laid out with `articles`, the line's description emptied, the import window `open`

@@ -12,7 +12,14 @@ namespace tavorin {
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
 {
     NewDocumentNumber result;
-    result.start = IniFile(numbering.settingsPath).read(numbering.section, numbering.key, QString());
+    const IniFile settings(numbering.settingsPath);
+    result.start = settings.read(numbering.section, numbering.key, QString());
+    if (!settings.errorString().isEmpty()) {
+        result.start.clear();
+        result.outcome = NewDocumentNumber::Outcome::SettingsUnreadable;
+        result.error = settings.errorString();
+        return result;
+    }
     if (Trim(result.start).isEmpty())
         result.start = QStringLiteral("1");
 

@@ -10,9 +10,12 @@ struct NewDocumentNumber {
         Proposed,      // reset the window, then write `number` and `date`
         ArchiveFailed, // the archive could not be opened or counted: the window keeps everything
         StartInvalid,  // the start is not a whole number: reset the window, leave number and date empty
+        SettingsUnreadable, // the settings file is there but cannot be read (`error` names it and
+                            // why): reset the window, leave number and date empty, tell `error`
     };
     Outcome outcome = Outcome::ArchiveFailed;
     QString start;  // the numbering start as used (lblInizio): the setting, or "1" when it is blank
+                    // or missing; empty when the settings file cannot be read
     qint64 count = -1;
     QString number; // txtNumero
     QString date;   // txtData, dd/mm/yyyy
@@ -30,7 +33,8 @@ struct DocumentNumbering {
 };
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
-// an existing archive that cannot be opened is never replaced). Writes nothing else.
+// an existing archive that cannot be opened is never replaced). Writes nothing else. No number is
+// proposed from the first-start "1" while the file that holds the real start cannot be read.
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering);
 
 } // namespace tavorin

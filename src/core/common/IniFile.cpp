@@ -65,6 +65,13 @@ bool IniFile::loadLines(QStringList* lines) const
     return true;
 }
 
+bool IniFile::readable() const
+{
+    QStringList lines;
+    m_error.clear();
+    return loadLines(&lines);
+}
+
 QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
 {
     QStringList lines;

@@ -17,6 +17,11 @@ public:
     // A file that is there but cannot be read reads as missing too; errorString() then names it
     // and says why (it is empty after a read that could read the file or found none).
     QString read(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    // Whether the file can be read: true when it was read whole or is not there (a first start);
+    // false when it is there but cannot be read, with errorString() naming it and saying why. A
+    // reader that would otherwise take the defaults of a missing file asks this first, so that no
+    // value is guessed while the real one cannot be read.
+    bool readable() const;
     // False when the file could not be written whole; the file is then as it was, and errorString()
     // names it and says why. A file that is there but cannot be read is not written either.
     bool write(const QString& section, const QString& key, const QString& value);

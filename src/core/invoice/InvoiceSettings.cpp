@@ -46,13 +46,23 @@ void ReadIssuerSettings(const IniFile& ini, FormTexts& form)
     form.setChecked(QStringLiteral("optCognomeDitta"), !companyName);
 }
 
-bool WriteIssuerSettings(IniFile& ini, const FormTexts& form)
+bool WriteIssuerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedInvoice)
 {
+    const auto asLoaded = [&](const QString& control) {
+        return storedInvoice && storedInvoice->contains(control)
+            && Trim(storedInvoice->get(control)) == Trim(form.get(control));
+    };
     std::vector<std::pair<QString, QString>> entries;
     for (const IssuerKey& k : IssuerKeys())
-        entries.emplace_back(s(k.key), Trim(form.get(s(k.control))));
-    const bool companyName = form.checked(QStringLiteral("optDenominazioneDitta"));
-    entries.emplace_back(s(IssuerXmlChoiceKey), s(companyName ? IssuerXmlCompanyName : IssuerXmlPersonName));
+        if (!asLoaded(s(k.control)))
+            entries.emplace_back(s(k.key), Trim(form.get(s(k.control))));
+    const QString choice = QStringLiteral("optDenominazioneDitta");
+    if (!asLoaded(choice)) {
+        const bool companyName = form.checked(choice);
+        entries.emplace_back(s(IssuerXmlChoiceKey), s(companyName ? IssuerXmlCompanyName : IssuerXmlPersonName));
+    }
+    if (entries.empty())
+        return true;
     return ini.write(s(IssuerSection), entries);
 }
 

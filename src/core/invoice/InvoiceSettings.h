@@ -34,7 +34,11 @@ inline constexpr const char16_t* IssuerXmlPersonName = u"Negativo";
 // buttons: optDenominazioneDitta only for "Affermativo" written exactly so.
 void ReadIssuerSettings(const IniFile& ini, FormTexts& form);
 // Writes the 17 values trimmed, then the choice. False when the file could not be written.
-bool WriteIssuerSettings(IniFile& ini, const FormTexts& form);
+// The issuer in the settings is the clerk's: with `storedInvoice`, the issuer a loaded stored
+// invoice put on screen, a value that still holds what that invoice put there is left out (the
+// settings keep theirs, so an old address never becomes every later invoice's), while one the
+// clerk changed is written. Nothing left to write writes nothing.
+bool WriteIssuerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedInvoice = nullptr);
 
 // --- Numbering start of the invoices (its section and key are in InvoiceNumbering.h), written by
 // the numbering window under the caller tag "fatture" and read when a new invoice is numbered.

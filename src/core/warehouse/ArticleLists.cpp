@@ -179,13 +179,15 @@ std::optional<QStringList> SearchArticles(const QStringList& filters, const QStr
     return lines;
 }
 
-QStringList BelowMinimumLines(const QString& path)
+QStringList BelowMinimumLines(const QString& path, bool* read)
 {
     QStringList lines;
-    forEachArticle(path, [&](const Record& r) {
+    const bool whole = forEachArticle(path, [&](const Record& r) {
         if (belowMinimum(r).value_or(false))
             lines << line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes);
     });
+    if (read)
+        *read = whole;
     return lines;
 }
 

@@ -45,8 +45,9 @@ inline const QString AllArticlesTitle = QStringLiteral("Tutti gli articoli in ma
 
 // The article search: the search lines of the articles the filters admit; none when unread.
 std::optional<QStringList> SearchArticles(const QStringList& filters, const QString& path = ArticleArchivePath());
-// The below-minimum list: the search lines of the articles at or below their minimum.
-QStringList BelowMinimumLines(const QString& path = ArticleArchivePath());
+// The below-minimum list: the search lines of the articles at or below their minimum; `read`, when
+// given, tells whether the file could be read.
+QStringList BelowMinimumLines(const QString& path = ArticleArchivePath(), bool* read = nullptr);
 
 // A list with a total: its lines and the sum of the values listed, a value unreadable as a number
 // being neither listed nor summed.

@@ -4,6 +4,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
@@ -286,6 +287,13 @@ void ListWindow::printList()
 void ListWindow::print() { report::PrintListReport(printTitle(), printLines()); }
 
 void ListWindow::forgetFindText() { FindMemory::forget(m_options.kind); }
+
+void ListWindow::addArchiveLines(const QStringList& lines, bool complete)
+{
+    m_list->addLines(lines);
+    if (!complete)
+        TellUnreadableArchive();
+}
 
 void ListWindow::onShown()
 {

@@ -90,6 +90,10 @@ protected:
     // and the list, fills the list (fillList) and gives txtTrova the focus.
     virtual void onShown();
     virtual void fillList() {}
+    // The lines a list read from its archive: added to the list; when the archive could not be
+    // read whole (`complete` false), the lines read so far stay and the clerk is told the archive
+    // error, so that an empty or short list never reads as "nothing found".
+    void addArchiveLines(const QStringList& lines, bool complete);
     // A double-click on the list: the selected line, or nothing when no line is selected.
     virtual void pickLine(const std::optional<QString>& line) { Q_UNUSED(line); }
     virtual QString printTitle() const { return m_options.printTitle; }

@@ -10,6 +10,7 @@
 
 #include "core/app/WindowsBitmap.h"
 #include "core/common/DataFolder.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/DialogPictures.h"
 #include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
@@ -175,13 +176,11 @@ void TfrmLogo::btnApplicaClick()
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
     // A failed save leaves the old Logo.bmp whole and is told, so that the clerk does not print
-    // the old logo believing the new one set; the window stays open with the chosen picture, so
-    // that the clerk can try again.
+    // the old logo believing the new one set; unless the clerk chooses to close without it, the
+    // window stays open with the chosen picture, so that the clerk can try again.
     QString error;
-    if (!SaveWindowsBitmap(logoPath(), rows, &error)) {
-        ReportFailure(error);
+    if (!SaveWindowsBitmap(logoPath(), rows, &error) && !CloseWithoutSavingSettings(error))
         return;
-    }
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/NumberingStart.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -82,18 +83,22 @@ void NumberingWindow::showEvent(QShowEvent* event)
     if (auto* owner = parentWidget())
         CentreOver(this, owner->window());
     const IniFile ini(settingsPath());
-    m_start->setText(NumberingStartToShow(m_setting, ini, m_memory->text()));
+    // A file that cannot be read is told, and its first-start "1" is not shown for the real start.
+    if (SettingsReadable(ini))
+        m_start->setText(NumberingStartToShow(m_setting, ini, m_memory->text()));
+    else
+        m_start->clear();
     m_start->setFocus(Qt::OtherFocusReason);
 }
 
 void NumberingWindow::btnApplicaClick()
 {
     IniFile ini(settingsPath());
-    // A failed write leaves the window open with the start typed, so that the clerk can try again.
-    if (!StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())) {
-        ReportFailure(ini.errorString());
+    // Unless the clerk chooses to close without it, a failed write leaves the window open with the
+    // start typed, so that the clerk can try again.
+    if (!StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())
+        && !CloseWithoutSavingSettings(ini.errorString()))
         return;
-    }
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "core/common/Text.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -208,7 +209,7 @@ void SearchWindow::search()
     }
     if (!lines) {
         // The filter page stays, with its waiting text, and "Cerca" may be pressed again.
-        platform::dialogs().message(ArchiveAccessMessage());
+        TellUnreadableArchive();
         return;
     }
     list()->addLines(*lines);

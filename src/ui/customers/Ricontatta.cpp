@@ -22,7 +22,12 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent)
 }
 
 // A file that cannot be read lists what was read before, without a message.
-void TfrmRicontatta::fillList() { list()->addLines(RecontactLines()); }
+void TfrmRicontatta::fillList()
+{
+    bool read = false;
+    const QStringList lines = RecontactLines(CustomerArchivePath(), &read);
+    addArchiveLines(lines, read);
+}
 
 void TfrmRicontatta::pickLine(const std::optional<QString>& line)
 {

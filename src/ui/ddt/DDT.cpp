@@ -8,6 +8,7 @@
 #include "core/common/Text.h"
 #include "core/common/VatRates.h"
 #include "core/ddt/DdtArchive.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
@@ -338,11 +339,14 @@ void TfrmDDT::bindCommands()
 void TfrmDDT::FormShow()
 {
     const IniFile ini(DataFolder::settingsFile());
+    // A settings file that cannot be read is told now: the seller stays empty and no rate is
+    // offered in place of the ones the file holds.
+    const bool readable = SettingsReadable(ini);
     for (const SellerKey& key : SellerKeys)
         header(QLatin1String(key.control))->setText(ini.read(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key)));
     const VatRates stored = ReadStoredVatRates(ini);
     for (int i = 0; i < VatRateCount; ++i)
-        m_goods->configuredRate(i)->setText(VatRateOrDefault(stored[i], i));
+        m_goods->configuredRate(i)->setText(readable ? VatRateOrDefault(stored[i], i) : stored[i]);
     FillVatRateLists();
     ResetDdtForm();
 }
@@ -353,8 +357,7 @@ void TfrmDDT::FormClose()
     for (const SellerKey& key : SellerKeys)
         seller.emplace_back(QString::fromUtf16(key.key), Trim(header(QLatin1String(key.control))->text()));
     IniFile ini(DataFolder::settingsFile());
-    if (!ini.write(QString::fromUtf16(SellerSection), seller)) {
-        ReportFailure(ini.errorString());
+    if (!ini.write(QString::fromUtf16(SellerSection), seller) && !CloseWithoutSavingSettings(ini.errorString())) {
         keepOpen();
         return;
     }

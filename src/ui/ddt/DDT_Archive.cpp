@@ -9,6 +9,7 @@
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/SavePress.h"
+#include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
 #include <QLabel>
@@ -25,6 +26,10 @@ void TfrmDDT::cmdNuovoClick()
             return;
         }
         ResetDdtForm();
+        if (proposal.outcome == NewDocumentNumber::Outcome::SettingsUnreadable) {
+            ReportFailure(proposal.error); // cleared, but no number from a start that could not be read
+            return;
+        }
         if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
             ShowArchiveError(); // cleared, but without number and date
             return;

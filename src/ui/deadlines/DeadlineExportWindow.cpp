@@ -3,6 +3,7 @@
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/deadlines/DeadlineRecord.h"
+#include "ui/common/SavePress.h"
 #include "ui/deadlines/Scadenzario.h"
 
 namespace tavorin {
@@ -120,21 +121,25 @@ void DeadlineExportWindow::fillGrid()
         if (!diary)
             return;
         const DeadlineFile file = ReadDeadlineFile(diary->yearFile());
-        if (file.records.empty())
-            return;
-        setRowCount(int(file.records.size()));
-        for (size_t i = 0; i < file.records.size(); ++i)
-            setRecordRow(int(i), int(i) + 1, DeadlineGridCells(file.records[i]));
+        if (!file.records.empty()) {
+            setRowCount(int(file.records.size()));
+            for (size_t i = 0; i < file.records.size(); ++i)
+                setRecordRow(int(i), int(i) + 1, DeadlineGridCells(file.records[i]));
+        }
+        if (!file.ok)
+            TellUnreadableArchive(); // what was read stays; empty rows are not "nothing due"
         return;
     }
     // The imminent deadlines are those of today; the day and the month come from the calendar.
     const QDate date = *m_list == DeadlineDateList::Imminent || !diary ? Clock::today() : diary->calendarDate();
     const DeadlineRows rows = DeadlineDateRows(*m_list, date);
-    if (rows.designRows)
-        return;
-    setRowCount(int(rows.rows.size()));
-    for (size_t i = 0; i < rows.rows.size(); ++i)
-        setRecordRow(int(i), rows.rows[i].number, rows.rows[i].cells);
+    if (!rows.designRows) {
+        setRowCount(int(rows.rows.size()));
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            setRecordRow(int(i), rows.rows[i].number, rows.rows[i].cells);
+    }
+    if (!rows.complete)
+        TellUnreadableArchive(); // what was read stays; empty rows are not "nothing due"
 }
 
 } // namespace tavorin

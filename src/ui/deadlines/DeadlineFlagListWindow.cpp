@@ -31,12 +31,13 @@ void DeadlineFlagListWindow::fillList()
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     if (!diary)
         return;
-    // A file that cannot be read ends the filling without a word; what was read stays listed.
+    // A file that cannot be read ends the filling; what was read stays listed, and the clerk is told.
     QStringList lines;
-    for (const Record& record : ReadDeadlineFile(diary->yearFile()).records)
+    const DeadlineFile file = ReadDeadlineFile(diary->yearFile());
+    for (const Record& record : file.records)
         if (IsInFlagList(record, m_list))
             lines.append(DeadlineListLine(record));
-    list()->addLines(lines);
+    addArchiveLines(lines, file.ok);
 }
 
 void DeadlineFlagListWindow::pickLine(const std::optional<QString>& line)

@@ -18,6 +18,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/MonthCalendar.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -235,8 +236,15 @@ void TfrmScadenzario::FormShow()
 void TfrmScadenzario::imminentAlert()
 {
     const ImminentAlert alert = CheckImminentDeadlines(Clock::today());
-    if (alert == ImminentAlert::Failed)
-        return; // the band keeps what it showed, and nothing is said
+    if (alert == ImminentAlert::Failed) {
+        // A year file that cannot be read is no "nothing due": neither picture stands, the list
+        // stays at hand (it tells the error again while the file cannot be read), and the clerk is told.
+        m_absent->hide();
+        m_present->hide();
+        m_ok->setEnabled(true);
+        TellUnreadableArchive();
+        return;
+    }
     const bool some = alert == ImminentAlert::Some;
     m_absent->setVisible(!some);
     m_present->setVisible(some);

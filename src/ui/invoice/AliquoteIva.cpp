@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/VatRates.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
@@ -115,7 +116,8 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
         return;
     CentreOnScreen(this);
     const IniFile ini(DataFolder::settingsFile());
-    const VatRates rates = ReadConfiguredVatRates(ini);
+    // A file that cannot be read is told, and the default rates are not shown for the real ones.
+    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini) : VatRates{};
     for (int i = 0; i < VatRateCount; ++i)
         m_rates[i]->setText(rates[i]);
 }
@@ -134,11 +136,10 @@ void TfrmAliquoteIva::btnApplicaClick()
             m_rates[i]->setText(stored[i]);
     }
     IniFile ini(DataFolder::settingsFile());
-    // A failed write leaves the window open with the rates typed, so that the clerk can try again.
-    if (!WriteVatRates(ini, stored)) {
-        ReportFailure(ini.errorString());
+    // Unless the clerk chooses to close without them, a failed write leaves the window open with the
+    // rates typed, so that the clerk can try again.
+    if (!WriteVatRates(ini, stored) && !CloseWithoutSavingSettings(ini.errorString()))
         return;
-    }
     close();
 }
 

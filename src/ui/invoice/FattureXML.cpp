@@ -17,6 +17,7 @@
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
@@ -281,7 +282,11 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
 
 void TfrmFattureXML::FormShow()
 {
+    m_storedIssuer.reset();
     const IniFile ini(DataFolder::settingsFile());
+    // A settings file that cannot be read is told now, not at the close: the issuer stays empty
+    // and no rate is offered in place of the ones the file holds.
+    const bool readable = SettingsReadable(ini);
     FormTexts issuer;
     ReadIssuerSettings(ini, issuer);
     applyTexts(issuer);
@@ -299,7 +304,7 @@ void TfrmFattureXML::FormShow()
         if (Trim(edit->text()).isEmpty())
             edit->setText(QString::fromUtf16(value));
     }
-    for (int i = 0; i < VatRateCount; ++i) {
+    for (int i = 0; i < VatRateCount && readable; ++i) {
         QLabel* rate = m_goods->configuredRate(i);
         rate->setText(VatRateOrDefault(rate->text(), i));
     }
@@ -310,8 +315,8 @@ void TfrmFattureXML::FormShow()
 void TfrmFattureXML::FormClose()
 {
     IniFile ini(DataFolder::settingsFile());
-    if (!WriteIssuerSettings(ini, issuerTexts())) {
-        ReportFailure(ini.errorString());
+    if (!WriteIssuerSettings(ini, issuerTexts(), m_storedIssuer ? &*m_storedIssuer : nullptr)
+        && !CloseWithoutSavingSettings(ini.errorString())) {
         keepOpen();
         return;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/common/FormTexts.h"
@@ -140,6 +141,9 @@ private:
     QPushButton* m_summaryButton = nullptr;
     QPushButton* m_dataCheckButton = nullptr;
     QPushButton* m_createXmlButton = nullptr;
+    // The issuer as the stored invoice last loaded (browse, search, unpaid list) put it on screen,
+    // until the window is shown again: what of it the clerk did not change stays out of the settings.
+    std::optional<FormTexts> m_storedIssuer;
     QRadioButton* m_issuerCompanyName = nullptr;
     QRadioButton* m_issuerPersonName = nullptr;
     QHash<QString, QCheckBox*> m_checks;

@@ -95,6 +95,7 @@ void TfrmFattureXML::browse(BrowseButton button)
 void TfrmFattureXML::showStoredInvoice(const std::vector<FormWrite>& writes, const QString& position)
 {
     FormControls(this).write(writes);
+    m_storedIssuer = issuerTexts();
     m_labels.value(QStringLiteral("lblPosizione"))->setText(position);
     m_createXmlButton->setEnabled(false); // another invoice needs its own data check
 }
@@ -124,6 +125,10 @@ void TfrmFattureXML::cmdNuovoClick()
         }
         ResetInvoiceForm();
         m_createXmlButton->setEnabled(false); // a new invoice needs its own data check
+        if (proposal.outcome == NewInvoiceNumber::Outcome::SettingsUnreadable) {
+            ReportFailure(proposal.error); // cleared, but no number from a start that could not be read
+            return;
+        }
         if (proposal.outcome == NewInvoiceNumber::Outcome::StartInvalid) {
             ShowArchiveError(); // cleared, but without number and date
             return;

@@ -122,10 +122,11 @@ void TfrmRiepCosti::fillList()
     const std::optional<QDate> end = ParseDateText(period->endDate());
     if (!start || !end)
         return;
-    // An archive that cannot be read leaves the list empty, without a message.
     const std::optional<IncomeSummary> summary = BuildIncomeSummary({taxCode, description, *start, *end});
-    if (!summary)
+    if (!summary) {
+        addArchiveLines({}, false); // no total of nothing: the archive could not be read
         return;
+    }
     list()->addLines(summary->lines);
     m_interval->setText(IntervalText(period->startDate(), period->endDate()));
     m_total->setText(summary->total);

@@ -26,9 +26,8 @@ TfrmSospese::TfrmSospese(QWidget* parent)
 
 void TfrmSospese::fillList()
 {
-    // An archive that cannot be read leaves the list empty, without a message.
-    if (const std::optional<QStringList> lines = UnpaidInvoiceLines())
-        list()->addLines(*lines);
+    const std::optional<QStringList> lines = UnpaidInvoiceLines();
+    addArchiveLines(lines.value_or(QStringList()), lines.has_value());
 }
 
 void TfrmSospese::pickLine(const std::optional<QString>& line)

@@ -10,6 +10,7 @@
 #include "core/common/VatRates.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
@@ -248,7 +249,9 @@ void TfrmMagazzino::bindRules()
 void TfrmMagazzino::FormShow()
 {
     // The rates are read at every show, so a change made in the invoice area holds from the next.
-    const VatRates rates = ReadConfiguredVatRates(IniFile(DataFolder::settingsFile()));
+    // A settings file that cannot be read is told, and no default rate is offered for the real ones.
+    const IniFile ini(DataFolder::settingsFile());
+    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini) : VatRates{};
     for (int i = 0; i < VatRateCount; ++i)
         label(QStringLiteral("memIva0%1").arg(i + 1))->setText(rates[i]);
     m_rate->clear();

@@ -79,7 +79,7 @@ void TfrmRiepilogo::fillList()
     const ArticleTotalList inventory = InventoryOfType(InventoryTypeTyped());
     if (inventory.typeTitle)
         m_type->setText(*inventory.typeTitle);
-    list()->addLines(inventory.lines);
+    addArchiveLines(inventory.lines, inventory.read);
     if (!inventory.read)
         return;
     m_total->setText(InventoryTotalText(inventory.sum));

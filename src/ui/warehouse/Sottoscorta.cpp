@@ -22,7 +22,9 @@ void TfrmSottoscorta::fillList()
 {
     list()->selectLine(0);
     // An article whose stock or minimum cannot be read is passed over.
-    list()->addLines(BelowMinimumLines());
+    bool read = false;
+    const QStringList lines = BelowMinimumLines(ArticleArchivePath(), &read);
+    addArchiveLines(lines, read);
 }
 
 } // namespace tavorin

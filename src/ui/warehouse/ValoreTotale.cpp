@@ -43,7 +43,7 @@ void TfrmValoreTotale::fillList()
     list()->selectLine(0);
     m_total->setText(QStringLiteral("0,00"));
     const ArticleTotalList value = InventoryValueList();
-    list()->addLines(value.lines);
+    addArchiveLines(value.lines, value.read);
     if (value.read)
         m_total->setText(InventoryTotalText(value.sum));
 }

@@ -58,13 +58,11 @@ TEST_F(AppWriteFaults, TheLogoReplacesTheOldOneWholeOrLeavesIt)
                                         logo->btnCancLogo->click();
                                     },
                                     [this] {
-                                        const size_t from = doubles.dialogs.shown().size();
-                                        logo->btnApplica->click();
-                                        const bool closed = !logo->isVisible();
-                                        const Told told = ToldBy(doubles.dialogs, from, {}, messages::FileError);
-                                        EXPECT_EQ(closed, told != Told::Failure) << "Applica closes the window only when the logo is stored";
+                                        // A failure asks whether to close without the logo: "No".
+                                        const Told told = ClosesSilently(doubles.dialogs, logo.get(),
+                                                                         [this] { logo->btnApplica->click(); });
                                         logo.reset();
-                                        return told == Told::Nothing && closed ? Told::Success : told;
+                                        return told;
                                     }});
 }
 

@@ -2,6 +2,7 @@
 #include "support/PlatformDoubles.h"
 #include "ui/common/Logo.h"
 #include "ui/common/DialogPictures.h"
+#include "ui/common/SettingsFailures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -214,15 +215,22 @@ TEST_F(LogoWindow, AFailedSaveIsToldAndTheWindowStaysOpenWithTheChosenPicture)
     click(window->btnCancLogo);
     // The folder beside the executable is gone: nothing can be written there.
     DataFolder::set(data.filePath(QStringLiteral("gone")));
+    doubles.dialogs.answer(Dialogs::Answer::No); // not closed without the new logo
     click(window->btnApplica);
     // The clerk can try again with the same picture.
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Rgb(window->logo()), Rgb(BlankLogoPicture()));
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("gone/Logo.bmp"))));
-    // The clerk learns that the new logo was not stored, with the file and the reason.
+    // The clerk learns that the new logo was not stored, with the file and the reason, and is asked.
     ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
-    EXPECT_EQ(doubles.dialogs.shown()[0].what, tavorin::testing::RecordingDialogs::What::Message);
+    EXPECT_EQ(doubles.dialogs.shown()[0].buttons, Dialogs::Buttons::YesNo);
     EXPECT_TRUE(doubles.dialogs.shown()[0].text.startsWith(
         QStringLiteral("Impossibile creare il file \"%1\": ").arg(data.filePath(QStringLiteral("gone/Logo.bmp")))))
         << doubles.dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(doubles.dialogs.shown()[0].text.endsWith(CloseWithoutSavingQuestion()));
+    // "Sì": closed, with the old logo left as it was.
+    doubles.dialogs.answer(Dialogs::Answer::Yes);
+    click(window->btnApplica);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("gone/Logo.bmp"))));
 }

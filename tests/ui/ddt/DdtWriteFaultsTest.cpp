@@ -71,6 +71,9 @@ namespace {
 TEST_F(DdtWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
 {
     RunWithEveryFault(WindowCloseScenario(platform.dialogs, record(), QStringLiteral("txtTelVen"), QStringLiteral("02 5678")));
+    // Answered "Sì" when it fails: the window closes, the settings as they were.
+    RunWithEveryFault(Fault::IoError, WindowCloseScenario(platform.dialogs, record(), QStringLiteral("txtTelVen"),
+                                                          QStringLiteral("02 5678"), true));
 }
 
 TEST_F(DdtWriteFaults, TheNumberingStartIsStoredOrTheFailureIsTold)

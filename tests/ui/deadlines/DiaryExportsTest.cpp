@@ -1,4 +1,7 @@
 #include "DiaryFixture.h"
+#include "core/common/RecordFileMessages.h"
+#include "support/FaultInjection.h"
+#include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/ExpGiornaliere.h"
 #include "ui/deadlines/ExpImminenti.h"
 #include "ui/deadlines/ExpMensili.h"
@@ -6,6 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QHeaderView>
+#include <functional>
 #include <QTableWidget>
 
 using namespace tavorin;
@@ -196,3 +200,46 @@ TEST_F(DiaryExports, TheStartPanelAndTheCardOpenTheirWindowsOwnedByTheDiary)
 }
 
 } // namespace
+
+// A list over a year file that is there but cannot be read tells the archive error; empty rows
+// are never shown as "nothing due" without it. A missing year is an empty one, said nothing of.
+namespace {
+
+struct ListOverUnreadableYear {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(QWidget* diary)> open;
+};
+
+class DiaryListsOverAnUnreadableYear : public DiaryExports, public ::testing::WithParamInterface<ListOverUnreadableYear> {};
+
+template <typename T>
+std::function<std::unique_ptr<QWidget>(QWidget*)> Opens()
+{
+    return [](QWidget* diary) { return std::unique_ptr<QWidget>(new T(diary)); };
+}
+
+} // namespace
+
+TEST_P(DiaryListsOverAnUnreadableYear, TellTheArchiveErrorAndNothingForAMissingYear)
+{
+    openYear("2024");
+    {
+        UnreadableFile unreadable(QStringLiteral("2024.sca"));
+        const std::unique_ptr<QWidget> list = GetParam().open(diary.get());
+        list->show();
+        EXPECT_EQ(platform.dialogs.texts(), QStringList{ArchiveAccessMessage()});
+    }
+    QFile::remove(yearPath("2024"));
+    const std::unique_ptr<QWidget> list = GetParam().open(diary.get());
+    list->show();
+    EXPECT_EQ(platform.dialogs.texts().size(), 1) << platform.dialogs.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DiaryListsOverAnUnreadableYear,
+    ::testing::Values(ListOverUnreadableYear{"Imminent", Opens<TfrmExpImminenti>()},
+                      ListOverUnreadableYear{"Day", Opens<TfrmExpGiornaliere>()},
+                      ListOverUnreadableYear{"Month", Opens<TfrmExpMensili>()},
+                      ListOverUnreadableYear{"Archive", Opens<TfrmExpScadenzario>()},
+                      ListOverUnreadableYear{"ToConfirm", Opens<TfrmDaConfermare>()}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -99,12 +99,57 @@ TEST_F(Diary, WithoutImminentDeadlinesNoSoundAndOkDisabled)
     EXPECT_TRUE(platform.sound.events.isEmpty());
 }
 
+// A year file that is there but cannot be read is no "nothing imminent": the clerk is told, and
+// neither picture stands for an answer the alert could not give.
+namespace {
+
+enum class YearUnreadable { ThroughTheSeam, AFolderInItsPlace };
+struct UnreadableYearCase {
+    const char* name;
+    const char* year; // the file that cannot be read: this year's, or next year's that exists
+    YearUnreadable how;
+};
+
+class UnreadableYear : public Diary, public ::testing::WithParamInterface<UnreadableYearCase> {};
+
+} // namespace
+
+TEST_P(UnreadableYear, TheAlertTellsTheArchiveErrorInsteadOfNothingImminent)
+{
+    installSound();
+    const UnreadableYearCase& c = GetParam();
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("20/03/2024"), QStringLiteral("10:00"), QStringLiteral("9"))});
+    std::unique_ptr<UnreadableFile> seam;
+    if (c.how == YearUnreadable::AFolderInItsPlace) {
+        QFile::remove(yearPath(c.year));
+        ASSERT_TRUE(QDir().mkdir(yearPath(c.year)));
+    } else {
+        if (!QFileInfo::exists(yearPath(c.year)))
+            WriteYearFile(yearPath(c.year), {});
+        seam = std::make_unique<UnreadableFile>(QLatin1String(c.year) + QStringLiteral(".sca"));
+    }
+    show();
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{ArchiveAccessMessage()});
+    EXPECT_FALSE(control("imgAssenti")->isVisible()) << "\"no imminent deadlines\" over a file that was not read";
+    EXPECT_FALSE(control("imgPresenti")->isVisible());
+    EXPECT_TRUE(platform.sound.events.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableYear,
+    ::testing::Values(UnreadableYearCase{"ThisYearThroughTheSeam", "2024", YearUnreadable::ThroughTheSeam},
+                      UnreadableYearCase{"ThisYearAFolderInItsPlace", "2024", YearUnreadable::AFolderInItsPlace},
+                      UnreadableYearCase{"NextYearThroughTheSeam", "2025", YearUnreadable::ThroughTheSeam}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Diary, AMissingCurrentYearIsCreatedEmptyAndAMissingSoundStaysSilent)
 {
     WriteYearFile(yearPath("2025"), {MakeDeadline(QStringLiteral("10/03/2025"))});
     show();
     EXPECT_TRUE(QFileInfo::exists(yearPath("2024")));
     EXPECT_FALSE(control("btnOK")->isEnabled());
+    EXPECT_TRUE(control("imgAssenti")->isVisible()) << "a missing year file is nothing imminent";
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty()) << platform.dialogs.texts().join(QLatin1Char('\n')).toStdString();
     diary->close();
     Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(8, 0)));
     show(); // the sound file is not there: the pictures speak, the player stays silent

@@ -678,3 +678,55 @@ TEST_F(ArchiveWindow, ANewInvoiceAfterAStoredOneIsAppended)
 }
 
 } // namespace
+
+// --- The issuer in the settings is the clerk's, not that of an invoice browsed to
+
+namespace {
+
+struct IssuerCloseCase {
+    const char* name;
+    const char* typedPhone; // what the clerk types into the phone after the browse; nullptr: nothing
+    const char* phone;      // the settings' phone after the close
+};
+
+class IssuerAfterABrowse : public ArchiveWindow, public ::testing::WithParamInterface<IssuerCloseCase> {};
+
+} // namespace
+
+TEST_P(IssuerAfterABrowse, ClosingKeepsTheSettingsIssuerAndTakesOnlyWhatTheClerkTyped)
+{
+    writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Nuova 1\r\n"
+                  "Telefono Preferenziale=0511111\r\nInserimento Xml=Affermativo\r\n");
+    // An invoice made before the shop moved, its issuer named by surname and name.
+    QByteArray old = NumberedRecord("00001");
+    Put(old, 124, QStringLiteral("Rossi Srl"));
+    Put(old, 407, QStringLiteral("Via Vecchia 9"));
+    Put(old, 596, QStringLiteral("0519999"));
+    old.replace(kFirstFlag, 3, kNo);
+    old.replace(kFirstFlag + 3, 3, kYes);
+    writeArchive(old);
+    open();
+    press("cmdUltimo");
+    ASSERT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Vecchia 9"));
+    ASSERT_TRUE(checked("optCognomeDitta"));
+    press("cmdNuovo"); // a new invoice keeps the issuer on screen
+    if (GetParam().typedPhone)
+        setText("txtTelefonoDitta", GetParam().typedPhone);
+    click("cmdEsci");
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Indirizzo Sede"), QStringLiteral("Via Nuova 1"));
+    EXPECT_EQ(setting("Ditta Emittente", "Inserimento Xml"), QStringLiteral("Affermativo"));
+    EXPECT_EQ(setting("Ditta Emittente", "Denominazione Ditta"), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(setting("Ditta Emittente", "Telefono Preferenziale"), QString::fromLatin1(GetParam().phone));
+
+    // The next showing starts from the settings' issuer again.
+    window->show();
+    EXPECT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Nuova 1"));
+    EXPECT_TRUE(checked("optDenominazioneDitta"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, IssuerAfterABrowse,
+                         ::testing::Values(IssuerCloseCase{"Untouched", nullptr, "0511111"},
+                                           IssuerCloseCase{"ATypedPhoneReachesTheSettings", "0512222", "0512222"}),
+                         [](const auto& info) { return std::string(info.param.name); });

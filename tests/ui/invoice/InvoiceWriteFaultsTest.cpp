@@ -134,6 +134,13 @@ TEST_F(InvoiceWriteFaults, ClosingTheWindowKeepsEverySettingOrTellsWhyNot)
         WindowCloseScenario(platform.dialogs, record(), QStringLiteral("txtTelefonoDitta"), QStringLiteral("0922654321")));
 }
 
+// The same close answered "Sì" when it fails: the window closes, the settings as they were.
+TEST_F(InvoiceWriteFaults, ClosingTheWindowWhoseSettingsCannotBeWrittenClosesOnSi)
+{
+    RunWithEveryFault(Fault::IoError, WindowCloseScenario(platform.dialogs, record(), QStringLiteral("txtTelefonoDitta"),
+                                                          QStringLiteral("0922654321"), true));
+}
+
 TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
 {
     const QString path = DataFolder::file(kOldXml);

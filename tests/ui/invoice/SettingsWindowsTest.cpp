@@ -2,6 +2,7 @@
 
 #include "support/FaultInjection.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
 
@@ -138,12 +139,14 @@ TEST_F(VatRateWindow, AFailedWriteIsToldInItalianAndLeavesTheWindowOpenWithTheTy
     retype(1, QStringLiteral("4"));
     {
         tavorin::testing::DeniedFolder denied;
+        platform.dialogs.answer(Dialogs::Answer::No); // not closed without the rates
         click("btnApplica");
     }
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shown(), QStringList({"21,00", "4,00", "5,00"}));
     EXPECT_EQ(platform.dialogs.texts(),
-              QStringList{QStringLiteral("Impossibile creare il file \"%1\": permesso negato.").arg(settingsPath())});
+              QStringList{QStringLiteral("Impossibile creare il file \"%1\": permesso negato.").arg(settingsPath())
+                          + QStringLiteral("\n\n") + CloseWithoutSavingQuestion()});
     click("btnApplica"); // the clerk tries again, and now it is stored
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored(), QStringList({"21,00", "4,00", "5,00"}));

@@ -2,6 +2,8 @@
 // fixture archives made from the record layout.
 #include "WarehouseFixture.h"
 
+#include "core/common/RecordFileMessages.h"
+#include "support/FaultInjection.h"
 #include "support/QtPrinters.h"
 #include "ui/common/ListBox.h"
 #include "ui/warehouse/MenuRiepilogo.h"
@@ -12,6 +14,8 @@
 #include "ui/warehouse/ValoreTotale.h"
 
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -327,4 +331,21 @@ TEST_F(InventoryByType, TheMenuOpensTheInventoryAndClosesToTheMainMenu)
     menu.close();
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(mainMenu.window.isVisible());
+}
+
+// A list whose archive cannot be read tells the archive error; its empty list is not "nothing found".
+TEST_F(ArticleLists, ListsOverAnArchiveThatCannotBeReadTellTheArchiveError)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> lists[] = {
+        {"below minimum", [this] { return std::unique_ptr<QWidget>(new TfrmSottoscorta(card.get())); }},
+        {"inventory value", [this] { return std::unique_ptr<QWidget>(new TfrmValoreTotale(card.get())); }},
+    };
+    for (const auto& [name, open] : lists) {
+        SCOPED_TRACE(name);
+        const qsizetype before = platform.dialogs.texts().size();
+        UnreadableFile unreadable(QStringLiteral("Magazzino.pro"));
+        const std::unique_ptr<QWidget> list = open();
+        list->show();
+        EXPECT_EQ(platform.dialogs.texts().mid(before), QStringList{ArchiveAccessMessage()});
+    }
 }

@@ -2,6 +2,7 @@
 // duplicating and the stock and extra-data dialogs.
 #include "WarehouseFixture.h"
 
+#include "core/common/FileErrors.h"
 #include "core/common/IniFile.h"
 #include "support/QtPrinters.h"
 #include "ui/common/AppWindows.h"
@@ -9,6 +10,8 @@
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
 
+#include <QDir>
+#include <cerrno>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -89,6 +92,19 @@ TEST_F(ArticleCard, OffersTheStoredRatesAtEachShowWithDefaultsForBlankOrZeroOnes
     EXPECT_EQ(rates->itemText(1), "10,00");
     EXPECT_EQ(rates->itemText(2), "0");
     EXPECT_EQ(text("memIva02"), "10,00");
+}
+
+TEST_F(ArticleCard, ASettingsFileThatCannotBeReadIsToldAndNoDefaultRateOffered)
+{
+    const QString settings = DataFolder::file(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+    ASSERT_TRUE(QDir().mkdir(settings));
+    card->hide();
+    card->show();
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QStringLiteral("Impossibile leggere il file \"%1\": %2.").arg(settings, FileErrorReason(EISDIR))});
+    auto* rates = control<ComboEdit>("txtPercIva");
+    for (int i = 0; i < rates->count(); ++i)
+        EXPECT_EQ(rates->itemText(i), QString()) << i << ": a default rate offered for the real one";
 }
 
 TEST_F(ArticleCard, ArticleTypedAndSavedGivesTheStoredRecordAtItsOffsets)

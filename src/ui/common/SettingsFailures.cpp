@@ -1,0 +1,29 @@
+#include "ui/common/SettingsFailures.h"
+
+#include "core/common/ErrorReport.h"
+#include "core/common/IniFile.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+namespace tavorin {
+
+bool SettingsReadable(const IniFile& ini)
+{
+    if (ini.readable())
+        return true;
+    ReportFailure(ini.errorString());
+    return false;
+}
+
+QString CloseWithoutSavingQuestion()
+{
+    return QStringLiteral("Chiudere comunque la finestra senza salvare queste impostazioni?");
+}
+
+bool CloseWithoutSavingSettings(const QString& failure)
+{
+    const QString text = ErrorReportText(failure) + QStringLiteral("\n\n") + CloseWithoutSavingQuestion();
+    return platform::dialogs().box(Dialogs::Kind::Confirmation, text, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
+}
+
+} // namespace tavorin

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace tavorin {
+
+class IniFile;
+
+// How a window tells the clerk about a settings file it could not read or write.
+
+// Whether `ini` can be read (IniFile::readable). When it is there but cannot be read, the
+// clerk is told at once (the default error report naming the file and why) and false comes back:
+// the window then shows no value of its own guessing in place of what the file holds (no
+// first-start default, no number). A missing file is no error: its first-start defaults stand.
+bool SettingsReadable(const IniFile& ini);
+
+// Asked when the settings a window keeps on its way out could not be written (`failure` names the
+// file and why): the clerk reads the failure and chooses whether to close without saving them.
+// True on "Sì" (close, the file stays as it was); false on "No" (the window stays open with what
+// it shows, so that the close can be tried again). A window is never kept open against the clerk.
+bool CloseWithoutSavingSettings(const QString& failure);
+
+// The question of CloseWithoutSavingSettings, after the failure.
+QString CloseWithoutSavingQuestion();
+
+} // namespace tavorin

@@ -1,0 +1,244 @@
+// A settings file that is there but cannot be read, as the clerk meets it in the invoice window
+// and its settings windows: told at once, naming the file; no number or rate made up in its place;
+// and a window whose settings cannot be written asks whether to close without them.
+#include "InvoiceWindowTestSupport.h"
+
+#include "core/common/Clock.h"
+#include "core/common/FileErrors.h"
+#include "support/FaultInjection.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/SettingsFailures.h"
+#include "ui/invoice/AliquoteIva.h"
+#include "ui/invoice/NumerazioneXML.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <cerrno>
+#include <memory>
+#include <unistd.h>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowTest;
+using Answer = tavorin::Dialogs::Answer;
+using What = tavorin::testing::RecordingDialogs::What;
+
+namespace {
+
+const QByteArray kSettings = "[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\n"
+                             "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"
+                             "[Numerazione Fatture]\r\nInizio=500\r\n";
+
+// How the file is made unreadable: through the file seam, or for real, as a folder where the file
+// should be.
+enum class Unreadable { ThroughTheSeam, AFolderInItsPlace };
+
+struct UnreadableCase {
+    const char* name;
+    Unreadable how;
+    int error; // the reason the clerk reads
+};
+
+class UnreadableSettings : public InvoiceWindowTest, public ::testing::WithParamInterface<UnreadableCase> {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowTest::SetUp();
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        if (GetParam().how == Unreadable::AFolderInItsPlace) {
+            ASSERT_TRUE(QDir().mkdir(settingsPath()));
+        } else {
+            writeSettings(kSettings);
+            m_seam = std::make_unique<tavorin::testing::UnreadableFile>(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        }
+    }
+    void TearDown() override
+    {
+        m_seam.reset();
+        Clock::setFixed(QDateTime());
+        InvoiceWindowTest::TearDown();
+    }
+    QString readError() const
+    {
+        return QStringLiteral("Impossibile leggere il file \"%1\": %2.").arg(settingsPath(), FileErrorReason(GetParam().error));
+    }
+    QStringList told(size_t from) const
+    {
+        QStringList texts;
+        for (size_t i = from; i < platform.dialogs.shown().size(); ++i)
+            texts << platform.dialogs.shown()[i].text;
+        return texts;
+    }
+    // The file as it was laid out: never rewritten while it cannot be read.
+    void expectSettingsUntouched() const
+    {
+        m_seam.reset();
+        if (GetParam().how == Unreadable::AFolderInItsPlace) {
+            EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+        } else {
+            QFile f(settingsPath());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), kSettings);
+        }
+    }
+
+    mutable std::unique_ptr<tavorin::testing::UnreadableFile> m_seam;
+};
+
+} // namespace
+
+TEST_P(UnreadableSettings, TheInvoiceWindowTellsItAtOnceProposesNoNumberAndClosesWhenTheClerkSaysSo)
+{
+    open();
+    EXPECT_EQ(told(0), QStringList{readError()}) << "the window must tell the file it could not read as it opens";
+    EXPECT_EQ(platform.dialogs.shown().at(0).what, What::Message);
+    EXPECT_EQ(text("txtDenominazioneDitta"), QString());
+    for (const char* rate : {"memIva01", "memIva02", "memIva03"})
+        EXPECT_EQ(text(QString::fromLatin1(rate)), QString()) << rate << ": a default rate offered for the real one";
+
+    // "Nuovo": the same error, and no number from the first-start "1" while the real start is unreadable.
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(told(1), QStringList{readError()});
+    EXPECT_EQ(text("txtNumero"), QString());
+    EXPECT_EQ(text("lblInizio"), QString());
+
+    // "Esci": the failed write is told with the question; "No" keeps the window and what was typed.
+    window->header("txtTelefonoDitta")->setText(QStringLiteral("0922654321"));
+    platform.dialogs.answer(Answer::No);
+    click(QStringLiteral("cmdEsci"));
+    ASSERT_EQ(platform.dialogs.shown().size(), 3u);
+    const auto& asked = platform.dialogs.shown().back();
+    EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(asked.text, readError() + QStringLiteral("\n\n") + CloseWithoutSavingQuestion());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(text("txtTelefonoDitta"), QStringLiteral("0922654321"));
+
+    // "Sì" closes without the settings, back to the main menu.
+    platform.dialogs.answer(Answer::Yes);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_EQ(platform.dialogs.shown().size(), 4u);
+    EXPECT_FALSE(window->isVisible()) << "the clerk is trapped in the window";
+    EXPECT_TRUE(mainMenu.window.isVisible());
+    expectSettingsUntouched();
+}
+
+TEST_P(UnreadableSettings, TheVatRateWindowTellsItAndShowsNoDefaultsForTheRealRates)
+{
+    TfrmAliquoteIva rates;
+    rates.show();
+    EXPECT_EQ(told(0), QStringList{readError()});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rates.rate(i)->text(), QString()) << i;
+    rates.rate(0)->setText(QStringLiteral("22,00"));
+    rates.rate(1)->setText(QStringLiteral("10,00"));
+    rates.rate(2)->setText(QStringLiteral("4,00"));
+    platform.dialogs.answer(Answer::No);
+    rates.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    EXPECT_TRUE(rates.isVisible());
+    EXPECT_EQ(rates.rate(2)->text(), QStringLiteral("4,00"));
+    platform.dialogs.answer(Answer::Yes);
+    rates.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    EXPECT_FALSE(rates.isVisible());
+    EXPECT_EQ(told(1).size(), 2);
+    expectSettingsUntouched();
+}
+
+TEST_P(UnreadableSettings, TheNumberingWindowTellsItAndShowsNoStartOfItsOwn)
+{
+    TfrmNumerazioneXML numbering;
+    numbering.memory()->setText(QStringLiteral("fatture"));
+    numbering.show();
+    EXPECT_EQ(told(0), QStringList{readError()});
+    EXPECT_EQ(numbering.start()->text(), QString()) << "the first-start 1 shown for the real start";
+    platform.dialogs.answer(Answer::Yes);
+    numbering.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    EXPECT_FALSE(numbering.isVisible());
+    expectSettingsUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings,
+                         ::testing::Values(UnreadableCase{"ThroughTheSeam", Unreadable::ThroughTheSeam, EACCES},
+                                           UnreadableCase{"AFolderInItsPlace", Unreadable::AFolderInItsPlace, EISDIR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- For real: a file of mode 600 of another account, read by this program run as `nobody`.
+
+namespace {
+
+const char* const kFolderVariable = "TAVORIN_FOLDER_OF_ANOTHER_ACCOUNT";
+
+using SettingsOfAnotherAccount = InvoiceWindowTest;
+
+} // namespace
+
+// Run only by the test below, as another user, on a folder it laid out.
+TEST_F(SettingsOfAnotherAccount, AsThatUserTheInvoiceWindowTellsItAndCloses)
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by TheOwnersSettingsOfMode600AreToldToAnotherUser";
+    DataFolder::set(folder);
+    open();
+    const QString error = QStringLiteral("Impossibile leggere il file \"%1\": %2.").arg(settingsPath(), FileErrorReason(EACCES));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{error});
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text("txtNumero"), QString());
+    platform.dialogs.answer(Answer::Yes);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.dialogs.texts().size(), 3);
+}
+
+TEST_F(SettingsOfAnotherAccount, TheOwnersSettingsOfMode600AreToldToAnotherUser)
+{
+    if (!qEnvironmentVariableIsEmpty(kFolderVariable))
+        GTEST_SKIP();
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (geteuid() != 0 || setpriv.isEmpty())
+        GTEST_SKIP() << "only root can lay out another account's file here";
+    QTemporaryDir folder;
+    QTemporaryDir scratch;
+    ASSERT_TRUE(folder.isValid() && scratch.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(scratch.path(), QFileDevice::Permissions(0x7777));
+    const QString settings = folder.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+    {
+        QFile f(settings);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kSettings);
+    }
+    ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    const QString program = QCoreApplication::applicationFilePath();
+    QProcess probe;
+    probe.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "test", "-x", program});
+    probe.waitForFinished();
+    if (probe.exitCode() != 0)
+        GTEST_SKIP() << "the test program cannot be run by another user here";
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFolderVariable), folder.path());
+    env.insert(QStringLiteral("TMPDIR"), scratch.path());
+    env.insert(QStringLiteral("HOME"), scratch.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", program,
+                          "--gtest_filter=SettingsOfAnotherAccount.AsThatUserTheInvoiceWindowTellsItAndCloses"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    EXPECT_FALSE(output.contains("SKIPPED")) << output.toStdString();
+    QFile f(settings);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kSettings) << "a file that could not be read was rewritten";
+}
