@@ -5,15 +5,30 @@
 # the user's files as they are. A shop's files left beside the program of an earlier build
 # (build/bin) are moved there first (scripts/install.sh), or, when both folders hold a shop's files,
 # nothing is installed or started and the user is told what to do.
+#
+# Only the program and what ships beside it are built: the tests, benchmarks and fuzz targets are
+# for ./test.sh and ./bench.sh. The display is looked for first, so that a machine that cannot show
+# the program is told so in a second, not after the packages and a build of minutes.
+#
+# Exit codes: 2 no display; 3 the shop's files are in two folders (scripts/install.sh); 1 (or the
+# failing tool's own code) when installing the packages, building or installing failed; otherwise
+# the program's own.
 set -euo pipefail
 home="$(realpath -m "${TAVORIN_HOME:-$HOME/Tavorin}")"
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
-./scripts/build.sh Release build
-./scripts/install.sh build "$home"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Tavorin ha bisogno di un desktop grafico: nessun display disponibile (DISPLAY non impostato)." >&2
-  exit 1
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  cat >&2 <<'MSG'
+Tavorin ha bisogno di un desktop grafico: nessun display disponibile (né DISPLAY né WAYLAND_DISPLAY
+sono impostati). Non è stato installato né compilato nulla.
+Eseguire ./run.sh da un terminale aperto nel desktop grafico (X11 o Wayland), oppure, da un
+collegamento remoto, con l'inoltro di X attivo (ssh -X). Per scegliere da sé la piattaforma grafica
+di Qt, impostare QT_QPA_PLATFORM (per esempio QT_QPA_PLATFORM=xcb ./run.sh).
+MSG
+  exit 2
 fi
+./scripts/install-deps.sh
+# The build folder is shared with ./test.sh, which turns the tests back on when it builds there.
+./scripts/build.sh Release build -DBUILD_TESTING=OFF
+./scripts/install.sh build "$home"
 cd "$home"
 exec ./tavorin

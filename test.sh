@@ -23,7 +23,8 @@ stage "Include floors"
 stage_done "include floors"
 
 stage "Build and tests"
-./scripts/build.sh Release build
+# ./run.sh builds the same folder without the tests.
+./scripts/build.sh Release build -DBUILD_TESTING=ON
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
 stage_done "build and tests"
 

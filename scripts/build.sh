@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures (once) and builds: build.sh <build type> <build folder> [extra cmake options...]
+# Configures and builds: build.sh <build type> <build folder> [extra cmake options...]
+# A folder is configured once; options given on a later call are set on it again, so that ./run.sh
+# (without the tests) and ./test.sh (with them) can take turns on the one build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 type="${1:-Release}"
@@ -13,5 +15,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
+elif [ "$#" -gt 0 ]; then
+  cmake -S . -B "$dir" "$@"
 fi
 CCACHE_BASEDIR="$PWD" cmake --build "$dir" -j "$(nproc)"

@@ -7,6 +7,7 @@
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
+#include "core/warehouse/ArticleRecord.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
@@ -33,6 +34,7 @@ ListWindow::Options importOptions(const QString& kind)
     o.kind = kind;
     o.itemWidth = 1500;
     o.countName = QStringLiteral("lblTrovate");
+    o.countBetweenButtons = true;
     o.printTitle = QStringLiteral("Riepilogo articoli in magazzino");
     o.banner = QStringLiteral("Articoli in magazzino");
     o.magnifier = true;
@@ -100,23 +102,29 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     m_quantity->setMaximumLength(6);
     m_quantity->setFont(LayoutFont("Verdana", 12, true));
     m_quantity->setFixedHeight(28);
-    const std::pair<QString, QWidget*> columns[] = {
-        {QStringLiteral("Codice articolo:"), m_code},
-        {QStringLiteral("Descrizione:"), m_description},
-        {QStringLiteral("Giacenza attuale:"), m_stock},
-        {QStringLiteral("Quantità da scaricare:"), m_quantity},
-    };
-    for (int column = 0; column < 4; ++column) {
-        chosen->addWidget(caption(columns[column].first), 0, column);
-        chosen->addWidget(columns[column].second, 1, column);
-    }
-    chosen->setColumnStretch(0, 2);
-    chosen->setColumnStretch(1, 5);
-    chosen->setColumnStretch(2, 1);
-    chosen->setColumnStretch(3, 1);
-    m_code->setMinimumWidth(160);
+    // The code, the stock and the quantity in one row, the code wide enough for its thirty
+    // characters; the description under them across the window, wrapped, so that each is read whole.
+    chosen->addWidget(caption(QStringLiteral("Codice articolo:")), 0, 0);
+    chosen->addWidget(m_code, 1, 0);
+    chosen->addWidget(caption(QStringLiteral("Giacenza attuale:")), 0, 1);
+    chosen->addWidget(m_stock, 1, 1);
+    chosen->addWidget(caption(QStringLiteral("Quantità da scaricare:")), 0, 2);
+    chosen->addWidget(m_quantity, 1, 2);
+    chosen->addWidget(caption(QStringLiteral("Descrizione:")), 2, 0, 1, 3);
+    chosen->addWidget(m_description, 3, 0, 1, 3);
+    chosen->setColumnStretch(0, 1);
+    // The widest capital thirty times over, with the box's padding and border.
+    const int codeLength = ArticleRecord::Layout().field(QStringLiteral("Codice")).width;
+    m_code->setMinimumWidth(QFontMetrics(m_code->font()).horizontalAdvance(QString(codeLength, QLatin1Char('W'))) + 12);
     m_stock->setMinimumWidth(150); // a stock of fifteen digits whole
     m_quantity->setFixedWidth(170);
+    m_description->setWordWrap(true);
+    // Three lines hold the longest description of the record.
+    m_description->setMinimumHeight(QFontMetrics(m_description->font()).lineSpacing() * 3 + 10);
+    m_description->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room on the right for the quantity's focus frame, which stands four pixels round the field.
+    chosen->setContentsMargins(0, 0, 6, 0);
 
     auto* importButtons = new QHBoxLayout;
     auto* keep = new QPushButton(QStringLiteral("Importa articolo senza aggiornare giacenza"), listPage());

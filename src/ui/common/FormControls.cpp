@@ -120,6 +120,15 @@ void FormControls::write(const std::vector<FormWrite>& writes) const
         if (!SetTextOf(control, text))
             setTicked(tickBox(control), text == QStringLiteral("1"));
     }
+    // A record loaded into the window reads from the start of every field, the focused one
+    // included (SetTextOf leaves the focused one's caret alone, as the user's typing wants).
+    for (QWidget* control : targets) {
+        QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+        if (auto* combo = qobject_cast<ComboEdit*>(control))
+            edit = combo->lineEdit();
+        if (edit)
+            edit->setCursorPosition(0);
+    }
 }
 
 } // namespace tavorin

@@ -33,6 +33,7 @@ public:
     // Performs the writes in their order, each one running the control's change rule as typing
     // would. Every control is found before the first write: when one is missing (std::logic_error)
     // nothing is written. Unticking the ticked one of two radio buttons leaves both unticked.
+    // Every edit written then shows its text from the start, the focused one too.
     void write(const std::vector<FormWrite>& writes) const;
 
 private:

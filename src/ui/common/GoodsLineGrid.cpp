@@ -162,10 +162,11 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
                     edit->setAlignment(c.alignment | Qt::AlignVCenter);
                     edit->setMaximumLength(c.maxLength);
                     edit->setReadOnly(c.readOnly);
-                    if (c.column == Taxable || c.column == LineTotal) {
+                    if (c.column == Taxable || c.column == LineTotal)
                         edit->setPalette(computed);
+                    // Part of a quantity or price would read as another number.
+                    if (c.column != Description)
                         edit->drawWholeInSmallerFont();
-                    }
                     cell = edit;
                 }
                 cell->setGeometry(c.x, y, c.width, kCellHeight);

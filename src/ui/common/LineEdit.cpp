@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QStyle>
@@ -103,9 +104,29 @@ bool LineEdit::CaretGoesToEnd(Qt::FocusReason reason)
 
 void LineEdit::drawWholeInSmallerFont()
 {
+    if (m_fitsFont)
+        return;
+    m_fitsFont = true;
     m_ownFont = font();
     connect(this, &QLineEdit::textChanged, this, &LineEdit::fitFontToText);
     fitFontToText();
+}
+
+void LineEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // A font the window sets later is the edit's own from then on; a smaller one is fitted from it.
+    if (event->type() == QEvent::FontChange && m_fitsFont && !m_fitting) {
+        m_ownFont = font();
+        fitFontToText();
+    }
+}
+
+void LineEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    if (m_fitsFont)
+        fitFontToText();
 }
 
 void LineEdit::fitFontToText()
@@ -122,8 +143,11 @@ void LineEdit::fitFontToText()
         size -= pixels ? 1 : 0.5;
         pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
     }
-    if (fitted != font())
+    if (fitted != font()) {
+        m_fitting = true;
         setFont(fitted);
+        m_fitting = false;
+    }
 }
 
 bool LineEdit::insertionFits(const QString& text) const

@@ -31,11 +31,15 @@ public:
     // Whether the caret goes after the text when the edit gets the focus for `reason`.
     static bool CaretGoesToEnd(Qt::FocusReason reason);
     // From now on a text too wide for the edit is drawn whole in a smaller font than the edit's
-    // own, and a text that fits in the edit's own font again in that font (read-only amounts).
+    // own, and a text that fits in the edit's own font again in that font: the rule of every field
+    // whose part would read as another value (amounts, quantities, codes). A font set afterwards
+    // becomes the edit's own.
     void drawWholeInSmallerFont();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -50,6 +54,8 @@ private:
 
     int m_maximumLength = 0;
     QFont m_ownFont;
+    bool m_fitsFont = false;
+    bool m_fitting = false;
     int m_userInput = 0; // inside a key, input-method, drop or paste event of the user
 };
 

@@ -222,7 +222,8 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     if (!options.countName.isEmpty()) {
         m_countLabel = makeLabel(m_listPage, options.countName, QString(), theme::Tally);
         m_countLabel->setFont(verdana(9, true));
-        page->addWidget(m_countLabel);
+        if (!options.countBetweenButtons)
+            page->addWidget(m_countLabel);
     }
     m_extraLayout = new QVBoxLayout;
     page->addLayout(m_extraLayout);
@@ -231,7 +232,12 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     m_closeButton = makeButton(m_listPage, options.closeName, options.closeText);
     m_printButton = makeButton(m_listPage, QStringLiteral("btnStampa"), options.printText);
     buttons->addWidget(m_closeButton);
-    buttons->addStretch(1);
+    if (m_countLabel && options.countBetweenButtons) {
+        m_countLabel->setAlignment(Qt::AlignCenter);
+        buttons->addWidget(m_countLabel, 1);
+    } else {
+        buttons->addStretch(1);
+    }
     buttons->addWidget(m_printButton);
     page->addLayout(buttons);
 

@@ -35,6 +35,7 @@ public:
         bool enterMovesToFind = true; // Enter in txtTrova moves the focus to "Trova"; or does nothing
         QString listName = QStringLiteral("lstRecords");
         QString countName;            // the count line's label ("lblTrovate", "panInfo"); none when empty
+        bool countBetweenButtons = false; // the count line at the bottom between "Chiudi" and "Stampa"; or under the list
         QString closeName = QStringLiteral("btnChiudi");
         QString closeText = QStringLiteral("Chiudi");
         QString printText = QStringLiteral("Stampa");

@@ -16,6 +16,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
+#include "ui/common/TickBoxes.h"
 #include "ui/common/Windows.h"
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
@@ -179,7 +180,7 @@ void TfrmClienti::buildBands()
             m_recontact = new QCheckBox(QStringLiteral("Da ricontattare"), band);
             m_recontact->setObjectName(QString::fromUtf16(CustomerRecontactFlag));
             m_recontact->setFont(LayoutFont("Verdana", 13, true));
-            m_recontact->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(theme::Css(theme::Recontact)));
+            ColourTickBoxCaption(m_recontact, theme::Recontact);
             m_recontact->setGeometry(at.right() + 17, at.y(), 200, at.height());
             hints()->add(m_recontact,
                          QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));

@@ -33,6 +33,7 @@ ListWindow::Options searchOptions()
     o.banner = QStringLiteral("Risultati di ricerca");
     o.bannerFigures = true;
     o.magnifier = true;
+    o.countBetweenButtons = true;
     return o;
 }
 

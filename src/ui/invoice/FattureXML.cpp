@@ -21,6 +21,7 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
+#include "ui/common/TickBoxes.h"
 #include "ui/common/Toolbar.h"
 #include "ui/common/Navigation.h"
 #include "ui/common/Windows.h"
@@ -212,7 +213,7 @@ void TfrmFattureXML::buildPaidBox()
     paid->setObjectName(QStringLiteral("chkSaldata"));
     paid->setGeometry(830, 5, 110, 24);
     paid->setFont(LayoutFont("Verdana", 13, true));
-    paid->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    ColourTickBoxCaption(paid, Qt::white);
     m_hints->add(paid, QStringLiteral("Spunta questa casella per indicare che la fattura è stata saldata."));
     m_checks.insert(paid->objectName(), paid);
 }

@@ -64,6 +64,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
         UseDigitKeyFilter(edit);
         break;
     case HeaderKeyRule::Amount:
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // as every amount of the windows
         UseAmountKeyFilter(edit);
         break;
     case HeaderKeyRule::Code:

@@ -192,6 +192,10 @@ void TfrmMagazzino::buildFields()
         edit(QLatin1String(name))->setAlignment(Qt::AlignRight);
         edit(QLatin1String(name))->setText(ZeroAmount);
     }
+    // Part of an amount, a stock or a code would read as another one: drawn whole, smaller if need be.
+    for (const char* name : {"txtCodice", "txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva", "txtGiacenza",
+                             "txtSottoscorta"})
+        edit(QLatin1String(name))->drawWholeInSmallerFont();
 
     // Tab follows Enter.
     QWidget* previous = nullptr;

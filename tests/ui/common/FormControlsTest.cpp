@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -87,6 +88,38 @@ TEST_F(SmallForm, AMissingControlWritesNothingAndReadsNothing)
     EXPECT_THROW(controls.write({{"txtEsenz01", "N3"}, {"txtNumero", "00001"}}), std::logic_error);
     EXPECT_EQ(edit->text(), QString());
     EXPECT_THROW(controls.read({"txtEsenz01", "txtNumero"}), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+// A record loaded over one already shown: every field, the focused one too, reads from its start,
+// whether its text changed or stayed (Qt then moves the caret without a change signal).
+TEST(FormControlsLoad, LeavesEveryEditShowingTheStartOfItsTextTheFocusedOneIncluded)
+{
+    QWidget window;
+    auto* focused = new LineEdit(QStringLiteral("txtDenominazione"), &window);
+    auto* other = new LineEdit(QStringLiteral("txtIndirizzo"), &window);
+    auto* combo = new ComboEdit(QStringLiteral("txtPercIva01"), &window);
+    other->move(0, 30);
+    combo->move(0, 60);
+    for (QWidget* w : std::initializer_list<QWidget*>{focused, other, combo})
+        w->resize(90, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    focused->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(focused->hasFocus());
+    const QString name = QStringLiteral("Cantina Sociale di Sant'Agata Società Cooperativa");
+    const QString street = QStringLiteral("Via dei Vignaioli della Valle Sant'Agata 112");
+    const QString rate = QStringLiteral("22,00 aliquota ordinaria di lungo nome");
+    for (int load = 0; load < 2; ++load) { // a new record, then the same one again
+        FormControls(&window).write({{"txtDenominazione", name}, {"txtIndirizzo", street}, {"txtPercIva01", rate}});
+        EXPECT_EQ(focused->cursorPosition(), 0) << load;
+        EXPECT_EQ(other->cursorPosition(), 0) << load;
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << load;
+        EXPECT_TRUE(focused->hasFocus());
+    }
 }
 
 } // namespace

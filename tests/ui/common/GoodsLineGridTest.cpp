@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/QtPrinters.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -182,3 +185,56 @@ TEST_F(GoodsGrid, ClearingEmptiesEveryCell)
                                                         : grid->edit(GoodsLineGrid::Column(column), line)->text(),
                       QString());
 }
+
+namespace {
+
+// Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
+// for text (the contents less the text margins and two pixels on each side).
+bool drawnWhole(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
+    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room;
+}
+
+struct LongestValue {
+    const char* name;
+    GoodsLineGrid::Column column;
+    const char* text;
+};
+
+void PrintTo(const LongestValue& c, std::ostream* os) { *os << c.name; }
+
+class LongestValues : public ::testing::TestWithParam<LongestValue> {};
+
+// The longest value each amount of a goods line takes is drawn whole, in the invoice and in the
+// DDT: part of a number would read as another number.
+TEST_P(LongestValues, AreDrawnWholeInTheInvoiceAndTheDdt)
+{
+    for (const GoodsLineGrid::Options& options : {GoodsLineGrid::InvoiceOptions(), GoodsLineGrid::DdtOptions()}) {
+        QWidget window;
+        auto* grid = new GoodsLineGrid(options, &window);
+        window.resize(grid->size());
+        window.show();
+        LineEdit* edit = grid->edit(GetParam().column, 4);
+        const QFont own = edit->font();
+        edit->setText(QString::fromUtf8(GetParam().text));
+        EXPECT_TRUE(drawnWhole(edit)) << edit->objectName().toStdString();
+        edit->setText(QStringLiteral("1,00")); // a short value in the edit's own font again
+        EXPECT_EQ(edit->font(), own);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GoodsLine, LongestValues, ::testing::Values(
+    LongestValue{"quantity", GoodsLineGrid::Quantity, "99999,99"},
+    LongestValue{"unit price", GoodsLineGrid::UnitPrice, "999999999999,99"},
+    LongestValue{"unit price of four decimals", GoodsLineGrid::UnitPrice, "9999999999,9999"},
+    LongestValue{"discount", GoodsLineGrid::Discount, "99999,99"},
+    LongestValue{"taxable amount", GoodsLineGrid::Taxable, "99999999999999,99"},
+    LongestValue{"line total", GoodsLineGrid::LineTotal, "-99999999999999,99"}),
+    tavorin::testing::CaseName());
+
+} // namespace

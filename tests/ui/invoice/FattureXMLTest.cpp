@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 using namespace tavorin;
@@ -554,4 +556,61 @@ TEST_F(InvoiceWindow, ThePortalButtonOpensTheTaxAgencysPortal)
     control<QPushButton>("btnVisualizzaXML")->click();
     ASSERT_EQ(platform.shell.opened.size(), 1);
     EXPECT_TRUE(platform.shell.opened[0].startsWith(QStringLiteral("https://")));
+}
+
+// Amounts stand right-aligned in every window, the capital, the stamp duty and the payment too.
+TEST_F(InvoiceWindow, EveryAmountFieldOfTheHeaderIsRightAligned)
+{
+    open();
+    QStringList amounts;
+    for (const HeaderField& field : InvoiceHeaderFields()) {
+        if (field.keyRule != HeaderKeyRule::Amount)
+            continue;
+        amounts << field.control;
+        auto* edit = qobject_cast<QLineEdit*>(control(field.control));
+        ASSERT_NE(edit, nullptr) << field.control.toStdString();
+        EXPECT_TRUE(edit->alignment() & Qt::AlignRight) << field.control.toStdString();
+    }
+    EXPECT_EQ(amounts, QStringList({"txtCapitaleSociale", "txtImportoBollo", "txtImportoPagamento"}));
+}
+
+namespace {
+
+// How far the tick stands out of its box: the largest change of lightness inside the box between
+// the box grabbed unticked and ticked.
+int tickContrast(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const bool was = box->isChecked();
+    box->setChecked(false);
+    const QImage off = box->grab().toImage();
+    box->setChecked(true);
+    const QImage on = box->grab().toImage();
+    box->setChecked(was);
+    const qreal ratio = off.width() / qreal(box->width());
+    const QRect inside(indicator.topLeft() * ratio, indicator.size() * ratio);
+    int most = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            most = std::max(most, std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))));
+    return most;
+}
+
+} // namespace
+
+// A paid invoice must not look like an unpaid one: the white caption on the blue bar leaves the
+// tick as dark as any other box's.
+TEST_F(InvoiceWindow, TheTickOfSaldataOnTheBlueBarStandsOutAsEveryOtherBoxs)
+{
+    open();
+    auto* paid = qobject_cast<QCheckBox*>(control(QStringLiteral("chkSaldata")));
+    auto* plain = qobject_cast<QCheckBox*>(control(QStringLiteral("chkDenominazioneCliente")));
+    ASSERT_TRUE(paid && plain);
+    const int plainContrast = tickContrast(plain);
+    ASSERT_GT(plainContrast, 100); // a plain box's dark tick on white
+    EXPECT_GE(tickContrast(paid), plainContrast);
+    // and its caption stays white on the bar
+    EXPECT_EQ(paid->palette().color(QPalette::WindowText), QColor(Qt::white));
 }

@@ -179,3 +179,48 @@ TEST(ArticleImportTag, NamesOneOfTheFiftyLines)
     EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral("Linea07")), 0);
     EXPECT_EQ(ArticleImportWindow::LineOfTag(QStringLiteral("linea7")), 0);
 }
+
+// What the clerk chooses is read whole: a code of thirty characters, a long description (wrapped),
+// a stock of fifteen digits; the quantity's focus frame stands whole inside the page, and the count
+// line at the bottom between "Chiudi" and "Stampa".
+TEST_F(ArticleImport, TheChosenArticleIsShownWholeAndTheCountLineStandsBetweenTheButtons)
+{
+    const StoredArticle longest{QStringLiteral("PNE-101-55-R16-91H-XL-WWWWWWWW"),
+                                QString(QStringLiteral("Pneumatico invernale lamellato per furgoni e veicoli commerciali "))
+                                    .repeated(4).left(250),
+                                "80,00", "22,00", "999999999999999"};
+    tavorin::testing::WriteArticleFile(articles(), tavorin::testing::ArticleFileBytes({longest}));
+    window->goods()->showGoodsPage(1);
+    ModalsDuring([&] { click(QStringLiteral("impLinea07")); }, [&](QWidget* modal) {
+        auto* import = qobject_cast<TfrmImportaMagazzino*>(modal);
+        ASSERT_NE(import, nullptr);
+        import->searchButton()->click();
+        ListBox* list = import->list();
+        ASSERT_EQ(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        for (const char* name : {"lblCodice", "lblGiacenza"}) {
+            auto* label = import->findChild<QLabel*>(QLatin1String(name));
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width() - 8)
+                << name;
+        }
+        auto* description = import->findChild<QLabel*>(QStringLiteral("lblDescrizione"));
+        EXPECT_EQ(description->text(), longest.description);
+        EXPECT_TRUE(description->wordWrap());
+        const QRect wrapped = QFontMetrics(description->font())
+                                  .boundingRect(QRect(0, 0, description->contentsRect().width() - 8, 10000),
+                                                Qt::TextWordWrap, description->text());
+        EXPECT_LE(wrapped.height(), description->contentsRect().height() - 4);
+
+        // The focus frame stands four pixels round the quantity, inside the page.
+        QWidget* quantity = import->quantity();
+        EXPECT_TRUE(quantity->parentWidget()->rect().contains(quantity->geometry().adjusted(-4, -4, 4, 4)))
+            << quantity->geometry().right();
+
+        QWidget* count = import->countLabel();
+        const QRect close = import->closeButton()->geometry(), print = import->printButton()->geometry();
+        EXPECT_GT(count->geometry().left(), close.right());
+        EXPECT_LT(count->geometry().right(), print.left());
+        EXPECT_LT(std::abs(count->geometry().center().y() - close.center().y()), 4);
+        import->close();
+    });
+}

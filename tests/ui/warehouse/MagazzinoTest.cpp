@@ -6,6 +6,7 @@
 #include "core/common/IniFile.h"
 #include "support/QtPrinters.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/FormControls.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -582,4 +585,40 @@ TEST(StockDialog, ControlsStandBelowTheTitleBandInTheDialogsFont)
         EXPECT_GE(control->y(), HeaderHeight + 3 + 6) << control->objectName().toStdString();
     for (QWidget* button : std::initializer_list<QWidget*>{dialog.btnTotale, dialog.btnAggiorna, dialog.btnChiudi})
         EXPECT_EQ(button->font(), dialog.lblAggiunta->font()) << button->objectName().toStdString();
+}
+
+namespace {
+
+// Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
+// for text (the contents less the text margins and two pixels on each side).
+bool drawnWhole(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
+    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room;
+}
+
+} // namespace
+
+// The longest value each amount, stock and code of the card takes is drawn whole, as loaded from
+// the archive: part of a number would read as another number.
+TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
+{
+    const struct {
+        const char* field;
+        const char* text;
+    } longest[] = {
+        {"txtCodice", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}, {"txtCodice", "PNE-101-55-R16-91H-XL-MMMMMMMM"},
+        {"txtCosto", "123456789012,34"},                 {"txtValore", "999999999999,99"},
+        {"txtPrezzo", "123456789012,34"},                {"txtPrezzo_con_Iva", "999999999999,99"},
+        {"txtGiacenza", "999999999999999"},              {"txtSottoscorta", "999999999999999"},
+    };
+    for (const auto& c : longest) {
+        auto* edit = control<QLineEdit>(QLatin1String(c.field));
+        FormControls(card.get()).write({{QLatin1String(c.field), QLatin1String(c.text)}});
+        EXPECT_TRUE(drawnWhole(edit)) << c.field << " " << c.text;
+    }
 }
