@@ -183,6 +183,20 @@ bool FitsAmountField(const QString& text, int width)
     return commas <= 1;
 }
 
+QString ValueTooLargeMessage(const QString& what)
+{
+    return QStringLiteral("Attenzione: il valore indicato per %1 è troppo grande per essere registrato.\n\r\n\r"
+                          "Indicare un valore più piccolo.")
+        .arg(what);
+}
+
+const QString& RequireFitsField(const QString& text, int width, const QString& what, const QString& focus)
+{
+    if (!FitsAmountField(Trim(text), width))
+        throw AmountTooLargeError(ValueTooLargeMessage(what), focus);
+    return text;
+}
+
 void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names, QStringList* written)
 {
     Controls controls(texts, written);

@@ -37,7 +37,8 @@ QString DdtArchivePath() { return DataFolder::file(QLatin1String(files::Ddts)); 
 
 const NumberingStart& DdtNumberingStart()
 {
-    static const NumberingStart start{u"ddt", files::DdtSettings, "Numerazione DDT", "Inizio"};
+    static const NumberingStart start{u"ddt", files::DdtSettings, "Numerazione DDT", "Inizio",
+                                      DdtRecord::Layout().field(QStringLiteral("Numero")).width, plainNumber};
     return start;
 }
 
@@ -45,7 +46,8 @@ NewDocumentNumber ProposeDdtNumber()
 {
     const NumberingStart& start = DdtNumberingStart();
     return ProposeDocumentNumber({DataFolder::file(QLatin1String(start.file)), QLatin1String(start.section),
-                                  QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber});
+                                  QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber,
+                                  start.numberWidth});
 }
 
 std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
@@ -62,9 +64,12 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
     return std::nullopt;
 }
 
-SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
+NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
 {
-    return SaveRecordAt(path, record.bytes(), position);
+    const RecordLayout& layout = DdtRecord::Layout();
+    return SaveNumberedRecord(path, record.bytes(), position,
+                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
+                               plainNumber});
 }
 
 DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path)

@@ -59,7 +59,7 @@ bool WriteIssuerSettings(IniFile& ini, const FormTexts& form)
 const NumberingStart& InvoiceNumberingStart()
 {
     static const NumberingStart start{InvoiceNumberingTag, files::Settings, InvoiceNumberingSection,
-                                      InvoiceNumberingKey};
+                                      InvoiceNumberingKey, InvoiceNumberWidth(), InvoiceNumberText};
     return start;
 }
 
