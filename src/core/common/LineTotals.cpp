@@ -190,6 +190,14 @@ QString ValueTooLargeMessage(const QString& what)
         .arg(what);
 }
 
+bool AmountKeptAsShown(const QString& text, int width)
+{
+    const QString amount = Trim(text);
+    double value = 0;
+    const bool exponent = amount.contains(QLatin1Char('E'), Qt::CaseInsensitive) && TryTextToNumber(amount, &value);
+    return amount.size() <= width && !exponent;
+}
+
 const QString& RequireFitsField(const QString& text, int width, const QString& what, const QString& focus)
 {
     if (!FitsAmountField(Trim(text), width))

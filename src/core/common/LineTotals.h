@@ -56,6 +56,10 @@ bool FitsAmountField(const QString& text, int width);
 // it: "la giacenza", "il capitale sociale") and `focus`, the control to go back to. Returns `text`.
 const QString& RequireFitsField(const QString& text, int width, const QString& what, const QString& focus = QString());
 QString ValueTooLargeMessage(const QString& what);
+// Whether a typed amount, as its field's exit rule completed it ("2" gives "2,00"), is stored as
+// shown in a field of `width`: blank, or no longer than the field and not in exponent form. A text
+// that is no number at all is left to the data checks. A save that finds one that is not refuses.
+bool AmountKeptAsShown(const QString& text, int width);
 
 void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names = {}, QStringList* written = nullptr);
 

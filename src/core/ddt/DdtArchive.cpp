@@ -1,6 +1,7 @@
 #include "core/ddt/DdtArchive.h"
 
 #include "core/common/DataFolder.h"
+#include "core/common/LineTotals.h"
 #include "core/common/Text.h"
 
 #include <array>
@@ -60,6 +61,17 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
         if (field.section == DdtSection::Goods)
             message += QLatin1String(kLineOne);
         return DdtSaveFailure{message, field.section, control};
+    }
+    // The amounts as their exit rule completed them are stored as shown, or the document is not saved.
+    for (const DdtHeaderField& field : DdtHeaderFields()) {
+        const QString control = QLatin1String(field.control);
+        if (field.rule != DdtFieldRule::Money || AmountKeptAsShown(form.get(control), field.width))
+            continue;
+        QString caption = Trim(QString::fromUtf16(field.caption));
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return DdtSaveFailure{ValueTooLargeMessage(QStringLiteral("il campo \"%1\"").arg(caption)),
+                              field.inDocumentPanel ? DdtSection::Header : DdtSection::Customer, control};
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "core/invoice/InvoiceSaveChecks.h"
 
 #include "core/common/LineTotals.h"
-#include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/invoice/HeaderFields.h"
 
@@ -62,11 +61,7 @@ std::optional<CheckFailure> FirstSaveCheckFailure(const FormTexts& form, Invoice
     for (const HeaderField& field : InvoiceHeaderFields()) {
         if (field.keyRule != HeaderKeyRule::Amount || field.storedWidth == HeaderField::NotStored)
             continue;
-        // A text that is no number at all (a record edited by hand) is the data check's to tell.
-        const QString amount = Trim(form.get(field.control));
-        double value = 0;
-        const bool exponent = amount.contains(QLatin1Char('E'), Qt::CaseInsensitive) && TryTextToNumber(amount, &value);
-        if (amount.size() > field.storedWidth || exponent) {
+        if (!AmountKeptAsShown(form.get(field.control), field.storedWidth)) {
             QString caption = Trim(field.caption);
             if (caption.endsWith(QLatin1Char(':')))
                 caption.chop(1);

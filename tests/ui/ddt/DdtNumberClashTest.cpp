@@ -47,4 +47,22 @@ TEST_F(DdtWindow, ANewDocumentWithAStoredNumberOfItsYearIsRefusedAndTheNextNumbe
     EXPECT_EQ(shown[3].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
 }
 
+// An amount completed by its exit rule past its field would be stored cut: the save refuses it.
+TEST_F(DdtWindow, AnAmountLongerThanItsFieldIsRefusedAtTheSave)
+{
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    setText("txtAcconto", QStringLiteral("123456789012345,00"));
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QStringLiteral("Attenzione: il valore indicato per il campo \"Acconto\" è troppo grande per essere "
+                             "registrato.\n\r\n\rIndicare un valore più piccolo."));
+    EXPECT_EQ(focused(), QStringLiteral("txtAcconto"));
+    EXPECT_TRUE(archive().isEmpty());
+}
+
 } // namespace
