@@ -3,11 +3,41 @@
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
 #include "core/common/IniFile.h"
+#include "core/common/NumberingStart.h"
 #include "core/common/Numbers.h"
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 
+#include <algorithm>
+
 namespace tavorin {
+
+namespace {
+
+// A document number as it is compared: its whole value, or its text when it is not a whole number.
+struct ComparedNumber {
+    std::optional<qint64> value;
+    QString text;
+    explicit ComparedNumber(const QString& shown)
+        : text(Trim(shown))
+    {
+        qint64 v = 0;
+        if (TryTextToInteger(text, &v))
+            value = v;
+    }
+    bool operator==(const ComparedNumber& other) const
+    {
+        return value && other.value ? *value == *other.value : !value && !other.value && text == other.text;
+    }
+};
+
+std::optional<int> yearOf(const QString& date)
+{
+    const std::optional<QDate> parsed = ParseDateText(Trim(date));
+    return parsed ? std::optional<int>(parsed->year()) : std::nullopt;
+}
+
+} // namespace
 
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
 {
@@ -38,10 +68,66 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
         result.error = ConversionError::integer(result.start).message();
         return result;
     }
+    const QString number = numbering.numberText(sum);
+    if (number.size() > numbering.numberWidth) { // it would be stored cut
+        result.outcome = NewDocumentNumber::Outcome::StartTooLarge;
+        result.error = NumberTooLongMessage(number, numbering.numberWidth);
+        return result;
+    }
     result.outcome = NewDocumentNumber::Outcome::Proposed;
-    result.number = numbering.numberText(sum);
+    result.number = number;
     result.date = FormatDateText(Clock::today());
     return result;
+}
+
+NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
+                                const NumberedRecord& fields)
+{
+    const ComparedNumber number(FieldText(record.constData(), *fields.number));
+    const std::optional<int> year = yearOf(FieldText(record.constData(), *fields.date));
+    NumberedSave result;
+    qint64 highest = number.value.value_or(0);
+    const StoredRecordConflict sameNumberSameYear = [&](const char* stored, qint64) {
+        if (!year)
+            return false;
+        const QString storedDate = FieldText(stored, *fields.date);
+        if (yearOf(storedDate) != year)
+            return false;
+        const ComparedNumber storedNumber(FieldText(stored, *fields.number));
+        if (storedNumber.value)
+            highest = std::max(highest, *storedNumber.value);
+        if (!(storedNumber == number))
+            return false;
+        if (!result.clash)
+            result.clash = NumberClash{storedNumber.text, Trim(storedDate), QString()};
+        return true;
+    };
+    static_cast<SaveResult&>(result) = SaveRecordAt(path, record, position, sameNumberSameYear);
+    if (!result.refused) {
+        result.clash.reset();
+        return result;
+    }
+    qint64 next = 0;
+    if (!__builtin_add_overflow(highest, 1, &next)) {
+        const QString text = fields.numberText(next);
+        if (text.size() <= fields.number->width)
+            result.clash->freeNumber = text;
+    }
+    return result;
+}
+
+QString NumberClashQuestion(const NumberClash& clash, const QString& document)
+{
+    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.\n\r\n\r"
+                          "Salvare %1 corrente con il numero %4?")
+        .arg(document, clash.number, clash.storedDate, clash.freeNumber);
+}
+
+QString NumberClashWarning(const NumberClash& clash, const QString& document)
+{
+    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.\n\r\n\r"
+                          "Indicare un altro numero prima di salvare.")
+        .arg(document, clash.number, clash.storedDate);
 }
 
 } // namespace tavorin

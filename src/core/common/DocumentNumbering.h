@@ -1,5 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "core/common/RecordArchive.h"
+#include "core/common/RecordLayout.h"
 
 namespace tavorin {
 
@@ -12,6 +17,7 @@ struct NewDocumentNumber {
         StartInvalid,  // the start is not a whole number: reset the window, leave number and date empty
         SettingsUnreadable, // the settings file is there but cannot be read (`error` names it and
                             // why): reset the window, leave number and date empty, tell `error`
+        StartTooLarge, // the number would not fit its field: the same, telling `error` as a warning
     };
     Outcome outcome = Outcome::ArchiveFailed;
     QString start;  // the numbering start as used (lblInizio): the setting, or "1" when it is blank
@@ -30,11 +36,44 @@ struct DocumentNumbering {
     QString archivePath;
     int recordSize = 0;
     QString (*numberText)(qint64 number) = nullptr;
+    int numberWidth = 0; // the number's field in the record
 };
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
 // an existing archive that cannot be opened is never replaced). Writes nothing else. No number is
 // proposed from the first-start "1" while the file that holds the real start cannot be read.
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering);
+
+// One number is given to one document a year. Two numbers are the same when both are whole numbers
+// of equal value ("00042" and "42": the invoices pad theirs to five digits) or, for a number that is
+// not a whole number, when their trimmed texts are equal. The year is that of the date text; a
+// document whose date is not a date shares its year with none.
+struct NumberedRecord {
+    const FieldSpec* number; // where the number and the date lie in the record
+    const FieldSpec* date;
+    QString (*numberText)(qint64 number); // how the archive writes its numbers
+};
+
+// A new document whose number a stored one of the same year holds.
+struct NumberClash {
+    QString number;     // the number as the stored document holds it, trimmed
+    QString storedDate; // the date of the first stored document that holds it
+    // The number after the highest one that the stored documents of that year hold, as the
+    // archive writes it; empty when it would not fit the number field.
+    QString freeNumber;
+};
+struct NumberedSave : SaveResult {
+    std::optional<NumberClash> clash; // set when the save was refused for it: nothing was written
+};
+// Saves a document as SaveRecordAt does; an append is refused when a stored document of the same
+// year holds its number, checked under the lock the append writes under. An overwrite keeps the
+// number the record has.
+NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
+                                const NumberedRecord& fields);
+
+// The question of a refused number: `document` names the kind ("la fattura", "il DDT").
+QString NumberClashQuestion(const NumberClash& clash, const QString& document);
+// The same clash when no free number fits the field: the clerk has to give one.
+QString NumberClashWarning(const NumberClash& clash, const QString& document);
 
 } // namespace tavorin

@@ -8,9 +8,11 @@ QString FileErrorReason(int error)
 {
     switch (error) {
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
         return QStringLiteral("disco pieno");
+    case EDQUOT:
+        return QStringLiteral("spazio disponibile per l'utente esaurito");
+    case EFBIG:
+        return QStringLiteral("file troppo grande");
     case EACCES:
     case EPERM:
         return QStringLiteral("permesso negato");
@@ -32,6 +34,24 @@ QString FileErrorReason(int error)
     case ETXTBSY:
     case EBUSY:
         return QStringLiteral("il file è in uso");
+    // A shared folder that cannot keep locks, or one whose server went away or restarted: the file
+    // itself may be whole, the clerk has to look at the network.
+    case ENOLCK:
+        return QStringLiteral("la cartella di rete non permette di bloccare il file");
+    case ESTALE:
+        return QStringLiteral("il file nella cartella di rete non è più raggiungibile: riaprire la cartella");
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case ENETDOWN:
+    case ENETRESET:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ECONNREFUSED:
+    case ENOTCONN:
+    case ENOLINK:
+        return QStringLiteral("la cartella di rete non risponde");
     default:
         return QStringLiteral("errore imprevisto del sistema (codice %1)").arg(error);
     }

@@ -183,6 +183,28 @@ bool FitsAmountField(const QString& text, int width)
     return commas <= 1;
 }
 
+QString ValueTooLargeMessage(const QString& what)
+{
+    return QStringLiteral("Attenzione: il valore indicato per %1 è troppo grande per essere registrato.\n\r\n\r"
+                          "Indicare un valore più piccolo.")
+        .arg(what);
+}
+
+bool AmountKeptAsShown(const QString& text, int width)
+{
+    const QString amount = Trim(text);
+    double value = 0;
+    const bool exponent = amount.contains(QLatin1Char('E'), Qt::CaseInsensitive) && TryTextToNumber(amount, &value);
+    return amount.size() <= width && !exponent;
+}
+
+const QString& RequireFitsField(const QString& text, int width, const QString& what, const QString& focus)
+{
+    if (!FitsAmountField(Trim(text), width))
+        throw AmountTooLargeError(ValueTooLargeMessage(what), focus);
+    return text;
+}
+
 void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names, QStringList* written)
 {
     Controls controls(texts, written);

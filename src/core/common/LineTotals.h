@@ -50,6 +50,17 @@ private:
 // digits, at most one comma and a leading minus only, so no exponent and nothing cut.
 bool FitsAmountField(const QString& text, int width);
 
+// The one rule for every number the program works out, or reads from a file a hand may have
+// edited, and puts into a stored field: it fits the field as shown (FitsAmountField), or it is
+// refused before anything is written, with a warning naming the field (`what`, as the clerk reads
+// it: "la giacenza", "il capitale sociale") and `focus`, the control to go back to. Returns `text`.
+const QString& RequireFitsField(const QString& text, int width, const QString& what, const QString& focus = QString());
+QString ValueTooLargeMessage(const QString& what);
+// Whether a typed amount, as its field's exit rule completed it ("2" gives "2,00"), is stored as
+// shown in a field of `width`: blank, or no longer than the field and not in exponent form. A text
+// that is no number at all is left to the data checks. A save that finds one that is not refuses.
+bool AmountKeptAsShown(const QString& text, int width);
+
 void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names = {}, QStringList* written = nullptr);
 
 } // namespace tavorin

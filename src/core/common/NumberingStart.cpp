@@ -20,6 +20,25 @@ QString NumberingStartToShow(const NumberingStart& setting, const IniFile& ini, 
     return Trim(start).isEmpty() ? QStringLiteral("1") : start;
 }
 
+QString NumberTooLongMessage(const QString& number, int width)
+{
+    return QStringLiteral("Attenzione: l'inizio della numerazione porta al numero %1, più lungo dei %2 caratteri "
+                          "che l'archivio può registrare.\n\r\n\rIndicare un inizio della numerazione più piccolo.")
+        .arg(number)
+        .arg(width);
+}
+
+std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, const QString& start)
+{
+    qint64 first = 0;
+    if (!TryTextToInteger(Trim(start), &first))
+        return std::nullopt;
+    const QString number = setting.numberText(first);
+    if (number.size() <= setting.numberWidth)
+        return std::nullopt;
+    return NumberTooLongMessage(number, setting.numberWidth);
+}
+
 bool StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& start)
 {
     if (!isTagOf(setting, tag))

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace tavorin {
 
@@ -12,7 +13,15 @@ struct NumberingStart {
     const char* file;      // the settings file beside the executable
     const char* section;   // "Numerazione Fatture", "Numerazione DDT"
     const char* key;       // "Inizio"
+    int numberWidth;       // the document number's field in the record
+    QString (*numberText)(qint64 number); // how the archive writes its numbers
 };
+
+// The warning for a start whose first number would be longer than the number field, which would
+// store it cut; none when the start fits (or is no whole number, which the field's exit rule mends).
+std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, const QString& start);
+// The warning for a number, worked out from a start, that is longer than its field of `width`.
+QString NumberTooLongMessage(const QString& number, int width);
 
 // The rule of a numbering-start field when it is left: a whole number without leading zeros;
 // blank or unreadable gives "1".

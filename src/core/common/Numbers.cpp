@@ -264,6 +264,17 @@ QString NormalizeTwoDecimals(const QString& input)
     return text;
 }
 
+namespace {
+
+// A value too large for the general format's plain form written out in digits all the same, so no
+// field ever shows an exponent; a stored field too narrow for it refuses it where it is saved.
+QString plainDigits(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
 QString AmountFieldExit(const QString& text, int decimals, const QString& blankResult)
 {
     if (Trim(text).isEmpty())
@@ -271,7 +282,9 @@ QString AmountFieldExit(const QString& text, int decimals, const QString& blankR
     double value = 0;
     if (!TryTextToNumber(text, &value))
         return QStringLiteral("0,00");
-    return NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, decimals)));
+    const double kept = RoundToDecimals(value, decimals);
+    const QString rounded = NormalizeTwoDecimals(NumberToText(kept));
+    return rounded.contains(QLatin1Char('E')) ? plainDigits(kept, 2) : rounded;
 }
 
 QString WholeNumberFieldExit(const QString& text, const QString& blankResult)
@@ -281,7 +294,9 @@ QString WholeNumberFieldExit(const QString& text, const QString& blankResult)
     double value = 0;
     if (!TryTextToNumber(text, &value))
         return blankResult;
-    return NumberToText(RoundToDecimals(value, 0));
+    const double kept = RoundToDecimals(value, 0);
+    const QString rounded = NumberToText(kept);
+    return rounded.contains(QLatin1Char('E')) ? plainDigits(kept, 0) : rounded;
 }
 
 } // namespace tavorin

@@ -49,10 +49,13 @@ long double RoundToDecimalsExtended(long double x, int n);
 // Completes an amount text to the form with a decimal comma and at least two decimals.
 QString NormalizeTwoDecimals(const QString& text);
 
-// The rule an amount field applies when it is left: returns the text the field then shows.
+// The rule an amount field applies when it is left: returns the text the field then shows. A value
+// whose general format would need an exponent (1E15 and beyond) is written out in digits with two
+// decimals instead ("1000000000000000,00"): no field shows an exponent.
 QString AmountFieldExit(const QString& text, int decimals, const QString& blankResult);
 // The rule a whole-number field applies when it is left: blank or unreadable gives
-// `blankResult`; any other number is rounded to a whole number, written without decimals.
+// `blankResult`; any other number is rounded to a whole number, written without decimals and
+// without an exponent, however large.
 QString WholeNumberFieldExit(const QString& text, const QString& blankResult);
 
 } // namespace tavorin

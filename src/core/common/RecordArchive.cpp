@@ -24,9 +24,35 @@ BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QStr
     return s;
 }
 
+// The stored records of an open file, counted by the caller, in large reads; a block that cannot
+// be read is read again record by record, passing over those that cannot be read.
+void walkRecordData(RecordFile& file, qint64 count, const std::function<void(const char* record, qint64 index)>& visit)
+{
+    const int recordSize = file.recordSize();
+    const qint64 perBlock = std::max<qint64>(1, ReadBlockBytes() / recordSize);
+    std::vector<char> block(size_t(std::min(perBlock, std::max<qint64>(count, 1)) * recordSize));
+    for (qint64 first = 0; first < count; first += perBlock) {
+        const qint64 records = std::min(perBlock, count - first);
+        if (file.readRecords(first, records, block.data())) {
+            for (qint64 i = 0; i < records; ++i)
+                visit(block.data() + i * recordSize, first + i);
+            continue;
+        }
+        for (qint64 i = 0; i < records; ++i)
+            if (file.readRecords(first + i, 1, block.data()))
+                visit(block.data(), first + i);
+    }
+}
+
 } // namespace
 
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
+{
+    return SaveRecordAt(path, record, position, StoredRecordConflict());
+}
+
+SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
+                        const StoredRecordConflict& conflicts)
 {
     SaveResult result;
     RecordFile file(path, int(record.size()));
@@ -37,8 +63,16 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
     const QString shown = Trim(position);
     qint64 index = -1;
     if (shown.isEmpty()) {
-        if (!file.append(record, &index)) {
-            result.error = file.errorString();
+        const auto noneStandsAgainst = [&](RecordFile& locked, qint64 count) {
+            walkRecordData(locked, count, [&](const char* stored, qint64 at) {
+                if (conflicts(stored, at))
+                    result.refused = true;
+            });
+            return !result.refused;
+        };
+        if (!(conflicts ? file.appendChecked(record, noneStandsAgainst, &index) : file.append(record, &index))) {
+            if (!result.refused)
+                result.error = file.errorString();
             return result;
         }
         result.appended = true;
@@ -209,20 +243,7 @@ bool ForEachRecordData(const QString& path, int recordSize,
         return fail();
     if (counted)
         *counted = count;
-    const qint64 perBlock = std::max<qint64>(1, ReadBlockBytes() / recordSize);
-    std::vector<char> block(size_t(std::min(perBlock, std::max<qint64>(count, 1)) * recordSize));
-    for (qint64 first = 0; first < count; first += perBlock) {
-        const qint64 records = std::min(perBlock, count - first);
-        if (file.readRecords(first, records, block.data())) {
-            for (qint64 i = 0; i < records; ++i)
-                visit(block.data() + i * recordSize, first + i);
-            continue;
-        }
-        // Record by record, passing over those that cannot be read.
-        for (qint64 i = 0; i < records; ++i)
-            if (file.readRecords(first + i, 1, block.data()))
-                visit(block.data(), first + i);
-    }
+    walkRecordData(file, count, visit);
     file.close();
     return true;
 }

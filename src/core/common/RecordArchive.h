@@ -17,8 +17,19 @@ struct SaveResult {
     bool appended = false; // which confirmation the window shows
     QString position;      // lblPosizione after a successful save: the record's 1-based number
     QString error;         // why it failed (the window shows its archive error)
+    bool refused = false;  // a stored record stood against the new one: nothing was written
 };
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
+
+// Whether a stored record stands against a new one: handed each stored record in turn (one that
+// cannot be read is passed over), with its 0-based index. Every record is handed over, also after
+// one stood against it, so the caller can gather what it needs to tell the clerk.
+using StoredRecordConflict = std::function<bool(const char* record, qint64 index)>;
+// The same save, where an append first runs `conflicts` over the stored records under the lock it
+// writes under, so two workstations saving at once cannot both pass it; a record that stands
+// against the new one refuses the save (`refused`). Overwriting a stored record checks nothing.
+SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
+                        const StoredRecordConflict& conflicts);
 
 // The four browse buttons.
 enum class BrowseButton { First, Previous, Next, Last };

@@ -288,6 +288,21 @@ bool RecordFile::append(const QByteArray& record, qint64* index)
     return ok;
 }
 
+bool RecordFile::appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index)
+{
+    const bool wasLocked = m_locked;
+    if (!wasLocked && !lock())
+        return false;
+    m_error.clear();
+    const qint64 at = count();
+    // append() finds the lock taken and keeps it; a refusal or a failure lets it go here.
+    if (at >= 0 && check(*this, at) && append(record, index))
+        return true;
+    if (!wasLocked)
+        unlock();
+    return false;
+}
+
 bool RecordFile::lock()
 {
     if (m_fd < 0) {

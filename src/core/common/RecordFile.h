@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -40,6 +41,13 @@ public:
     // Writes at the record count, under the lock, which a written record keeps until close();
     // `index` receives the record number.
     bool append(const QByteArray& record, qint64* index = nullptr);
+    // The same append, once `check` has looked at the file as it stands under the lock, with its
+    // whole records counted: a check that reads the records sees every record another workstation
+    // appended before, and none can come in between. A check that returns false refuses the
+    // append: nothing is written, the lock is let go as append() would, and the refusal is the
+    // check's to tell (errorString() is left empty unless the count or a read failed).
+    using AppendCheck = std::function<bool(RecordFile& file, qint64 count)>;
+    bool appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index = nullptr);
 
     // The exclusive lock for a read-modify-write of one record; released by unlock() or close().
     bool lock();

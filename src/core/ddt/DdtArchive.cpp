@@ -1,6 +1,7 @@
 #include "core/ddt/DdtArchive.h"
 
 #include "core/common/DataFolder.h"
+#include "core/common/LineTotals.h"
 #include "core/common/Text.h"
 
 #include <array>
@@ -37,7 +38,8 @@ QString DdtArchivePath() { return DataFolder::file(QLatin1String(files::Ddts)); 
 
 const NumberingStart& DdtNumberingStart()
 {
-    static const NumberingStart start{u"ddt", files::DdtSettings, "Numerazione DDT", "Inizio"};
+    static const NumberingStart start{u"ddt", files::DdtSettings, "Numerazione DDT", "Inizio",
+                                      DdtRecord::Layout().field(QStringLiteral("Numero")).width, plainNumber};
     return start;
 }
 
@@ -45,7 +47,8 @@ NewDocumentNumber ProposeDdtNumber()
 {
     const NumberingStart& start = DdtNumberingStart();
     return ProposeDocumentNumber({DataFolder::file(QLatin1String(start.file)), QLatin1String(start.section),
-                                  QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber});
+                                  QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber,
+                                  start.numberWidth});
 }
 
 std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
@@ -59,12 +62,26 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
             message += QLatin1String(kLineOne);
         return DdtSaveFailure{message, field.section, control};
     }
+    // The amounts as their exit rule completed them are stored as shown, or the document is not saved.
+    for (const DdtHeaderField& field : DdtHeaderFields()) {
+        const QString control = QLatin1String(field.control);
+        if (field.rule != DdtFieldRule::Money || AmountKeptAsShown(form.get(control), field.width))
+            continue;
+        QString caption = Trim(QString::fromUtf16(field.caption));
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return DdtSaveFailure{ValueTooLargeMessage(QStringLiteral("il campo \"%1\"").arg(caption)),
+                              field.inDocumentPanel ? DdtSection::Header : DdtSection::Customer, control};
+    }
     return std::nullopt;
 }
 
-SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
+NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
 {
-    return SaveRecordAt(path, record.bytes(), position);
+    const RecordLayout& layout = DdtRecord::Layout();
+    return SaveNumberedRecord(path, record.bytes(), position,
+                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
+                               plainNumber});
 }
 
 DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path)

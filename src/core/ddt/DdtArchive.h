@@ -47,7 +47,8 @@ struct DdtSaveFailure {
 // blanks is empty.
 std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form);
 
-SaveResult SaveDdt(const DdtRecord& record, const QString& position, const QString& path = DdtArchivePath());
+// A new document whose number a stored one of the same year holds is refused (DocumentNumbering.h).
+NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path = DdtArchivePath());
 
 // A browse press: the record read and decoded whole, or nothing to apply.
 struct DdtBrowse {

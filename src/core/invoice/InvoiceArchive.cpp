@@ -1,4 +1,5 @@
 #include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceNumbering.h"
 
 #include "core/common/DataFolder.h"
 
@@ -30,9 +31,12 @@ bool InvoiceArchive::append(const InvoiceRecord& record, qint64* index)
     return m_file.append(record.bytes(), index);
 }
 
-SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
+NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
 {
-    return SaveRecordAt(path, record.bytes(), position);
+    const RecordLayout& layout = InvoiceRecord::Layout();
+    return SaveNumberedRecord(path, record.bytes(), position,
+                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
+                               InvoiceNumberText});
 }
 
 BrowseResult BrowseInvoices(BrowseButton button, const QString& position, const QString& path)

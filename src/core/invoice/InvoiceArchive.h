@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/DocumentNumbering.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceRecord.h"
@@ -32,8 +33,9 @@ private:
     RecordFile m_file;
 };
 
-// Saving the invoice on screen over the record at its position, or after the last one.
-SaveResult SaveInvoice(const InvoiceRecord& record, const QString& position,
+// Saving the invoice on screen over the record at its position, or after the last one; a new
+// invoice whose number a stored invoice of the same year holds is refused (DocumentNumbering.h).
+NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position,
                        const QString& path = InvoiceArchivePath());
 
 // A whole browse press on the archive. A failure leaves nothing to apply: the window and its

@@ -16,14 +16,16 @@ QString InvoiceNumberText(qint64 number)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
-NewInvoiceNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath)
+int InvoiceNumberWidth() { return InvoiceRecord::Layout().field(QStringLiteral("Numero")).width; }
+
+NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath)
 {
     return ProposeDocumentNumber({settingsPath, QLatin1String(InvoiceNumberingSection),
                                   QLatin1String(InvoiceNumberingKey), archivePath, InvoiceRecordSize,
-                                  InvoiceNumberText});
+                                  InvoiceNumberText, InvoiceNumberWidth()});
 }
 
-NewInvoiceNumber ProposeInvoiceNumber()
+NewDocumentNumber ProposeInvoiceNumber()
 {
     return ProposeInvoiceNumber(DataFolder::settingsFile(), InvoiceArchivePath());
 }

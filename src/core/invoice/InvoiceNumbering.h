@@ -12,14 +12,13 @@ inline constexpr const char* InvoiceNumberingKey = "Inizio";
 // An invoice number as shown: at least five digits with leading zeros, never cut (42 gives
 // "00042", 100000 stays "100000").
 QString InvoiceNumberText(qint64 number);
-
-// The number and date proposed for a new invoice (DocumentNumbering.h).
-using NewInvoiceNumber = NewDocumentNumber;
+// The characters the record keeps of an invoice number.
+int InvoiceNumberWidth();
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
 // an existing archive that cannot be opened is never replaced). Writes nothing else.
-NewInvoiceNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath);
+NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath);
 // The same on the files in the data folder.
-NewInvoiceNumber ProposeInvoiceNumber();
+NewDocumentNumber ProposeInvoiceNumber();
 
 } // namespace tavorin

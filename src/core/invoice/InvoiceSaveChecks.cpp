@@ -1,6 +1,8 @@
 #include "core/invoice/InvoiceSaveChecks.h"
 
+#include "core/common/LineTotals.h"
 #include "core/common/Text.h"
+#include "core/invoice/HeaderFields.h"
 
 #include <array>
 #include <optional>
@@ -53,6 +55,19 @@ std::optional<CheckFailure> FirstSaveCheckFailure(const FormTexts& form, Invoice
         const QString control = QLatin1String(field.control);
         if (Trim(form.get(control)).isEmpty())
             return CheckFailure{QString::fromUtf8(field.message), field.section.value_or(shown), field.goodsPage, control};
+    }
+    // An amount of the header as its exit rule completed it ("1234,5" gives "1234,50") is stored
+    // exactly as shown, or the invoice is not saved: never cut to its field, never in exponent form.
+    for (const HeaderField& field : InvoiceHeaderFields()) {
+        if (field.keyRule != HeaderKeyRule::Amount || field.storedWidth == HeaderField::NotStored)
+            continue;
+        if (!AmountKeptAsShown(form.get(field.control), field.storedWidth)) {
+            QString caption = Trim(field.caption);
+            if (caption.endsWith(QLatin1Char(':')))
+                caption.chop(1);
+            return CheckFailure{ValueTooLargeMessage(QStringLiteral("il campo \"%1\"").arg(caption)),
+                                field.section.value_or(shown), 0, field.control};
+        }
     }
     return std::nullopt;
 }

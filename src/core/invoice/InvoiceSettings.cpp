@@ -69,7 +69,7 @@ bool WriteIssuerSettings(IniFile& ini, const FormTexts& form, const FormTexts* s
 const NumberingStart& InvoiceNumberingStart()
 {
     static const NumberingStart start{InvoiceNumberingTag, files::Settings, InvoiceNumberingSection,
-                                      InvoiceNumberingKey};
+                                      InvoiceNumberingKey, InvoiceNumberWidth(), InvoiceNumberText};
     return start;
 }
 

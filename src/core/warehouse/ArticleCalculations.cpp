@@ -1,7 +1,9 @@
 #include "core/warehouse/ArticleCalculations.h"
 
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/warehouse/ArticleRecord.h"
 
 namespace tavorin {
 
@@ -20,6 +22,13 @@ QString amountText(double value)
     return NormalizeTwoDecimals(NumberToText(RoundToDecimals(TextToNumber(NumberToText(value)), 2)));
 }
 
+// A worked-out value of the card as its field keeps it, or refused (RequireFitsField).
+const QString& fitting(const QString& text, const char* field, const char* what, const char* focus)
+{
+    return RequireFitsField(text, ArticleRecord::Layout().field(QLatin1String(field)).width, QString::fromUtf8(what),
+                            QLatin1String(focus));
+}
+
 } // namespace
 
 PriceTexts CalculatePriceWithVat(PriceTexts f)
@@ -30,7 +39,7 @@ PriceTexts CalculatePriceWithVat(PriceTexts f)
     const double net = TextToNumber(f.price);
     TextToNumber(f.priceWithVat); // must be a number, though its value is replaced
     const double tax = net * rate / 100;
-    f.priceWithVat = amountText(net + tax);
+    f.priceWithVat = fitting(amountText(net + tax), "Prezzo_con_Iva", "il prezzo con IVA", "txtPrezzo_con_Iva");
     return f;
 }
 
@@ -39,7 +48,7 @@ PriceTexts SeparateVat(PriceTexts f)
     const double rate = rateOf(f.rate);
     f.priceWithVat = orDefault(f.priceWithVat, ZeroAmount);
     const double gross = TextToNumber(f.priceWithVat);
-    f.price = amountText(gross * 100 / (rate + 100));
+    f.price = fitting(amountText(gross * 100 / (rate + 100)), "Prezzo", "il prezzo", "txtPrezzo");
     return f;
 }
 
@@ -49,8 +58,10 @@ StockValueTexts CalculateStockValue(StockValueTexts f, StockValueRounding roundi
     f.stock = orDefault(f.stock, QStringLiteral("0"));
     f.value = orDefault(f.value, ZeroAmount);
     const double value = TextToNumber(f.cost) * TextToNumber(f.stock);
-    f.value = rounding == StockValueRounding::ThroughText ? amountText(value)
-                                                          : NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, 2)));
+    f.value = fitting(rounding == StockValueRounding::ThroughText
+                          ? amountText(value)
+                          : NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, 2))),
+                      "Valore", "il valore della merce in giacenza", "txtValore");
     return f;
 }
 
@@ -97,11 +108,12 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
 {
     const double before = TextToNumber(orDefault(stock, QStringLiteral("0")));
     const double amount = TextToNumber(orDefault(quantity, QStringLiteral("0")));
+    const auto stockText = [](double stock) { return fitting(NumberToText(stock), "Giacenza", "la giacenza", "txtGiacenza"); };
     switch (change) {
     case StockChange::Add:
-        return NumberToText(before + amount);
+        return stockText(before + amount);
     case StockChange::Subtract:
-        return NumberToText(before - amount);
+        return stockText(before - amount);
     case StockChange::None:
         break;
     }

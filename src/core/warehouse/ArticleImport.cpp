@@ -1,5 +1,6 @@
 #include "core/warehouse/ArticleImport.h"
 
+#include "core/common/LineTotals.h"
 #include "core/common/ListRules.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/Numbers.h"
@@ -100,7 +101,11 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         update.outcome = StockUpdate::Outcome::AboveStock;
         return update;
     }
-    const QString newStock = NumberToText(stock - wanted);
+    // A stock or value the record could not hold as worked out stops the import before anything
+    // is written (AmountTooLargeError, told as the error it is).
+    const QString newStock = RequireFitsField(NumberToText(stock - wanted),
+                                              ArticleRecord::Layout().field(QStringLiteral("Giacenza")).width,
+                                              QStringLiteral("la giacenza"));
     QString value = QStringLiteral("0,00");
     try {
         value = CalculateStockValue({record["Costo"], newStock, record["Valore"]}, rounding).value;

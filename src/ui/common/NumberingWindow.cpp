@@ -10,6 +10,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -93,6 +94,12 @@ void NumberingWindow::showEvent(QShowEvent* event)
 
 void NumberingWindow::btnApplicaClick()
 {
+    // A start whose numbers the archive could not hold is refused; the window stays open with it.
+    if (const std::optional<QString> refused = NumberingStartTooLarge(m_setting, m_start->text())) {
+        platform::dialogs().warning(*refused);
+        m_start->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     IniFile ini(settingsPath());
     // Unless the clerk chooses to close without it, a failed write leaves the window open with the
     // start typed, so that the clerk can try again.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "core/common/DocumentNumbering.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
@@ -26,6 +27,29 @@ bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QSt
     setPosition(saved.position);
     platform::dialogs().information(saved.appended ? appended : RecordOverwrittenMessage());
     return true;
+}
+
+// The save of a numbered document (`save` returns a NumberedSave) as the clerk meets it: a new
+// document whose number a stored one of the same year holds is told, with the next free number
+// offered; "Sì" has `takeNumber` write it into the window and saves again (asking again should
+// another workstation have taken it meanwhile), "No" leaves the window as it is. With no free
+// number that fits, the clerk is told to give another. What comes back is refused when nothing was
+// saved and the clerk has been told already; otherwise it goes to ShowSavePress.
+template <typename Save, typename TakeNumber>
+NumberedSave SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QString& document)
+{
+    NumberedSave saved = save();
+    while (saved.clash) {
+        if (saved.clash->freeNumber.isEmpty()) {
+            platform::dialogs().warning(NumberClashWarning(*saved.clash, document));
+            break;
+        }
+        if (!platform::dialogs().ask(NumberClashQuestion(*saved.clash, document)))
+            break;
+        takeNumber(saved.clash->freeNumber);
+        saved = save();
+    }
+    return saved;
 }
 
 } // namespace tavorin

@@ -34,6 +34,10 @@ void TfrmDDT::cmdNuovoClick()
             ShowArchiveError(); // cleared, but without number and date
             return;
         }
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartTooLarge) {
+            platform::dialogs().warning(proposal.error); // no number that would be stored cut
+            return;
+        }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);
         header(QStringLiteral("txtData"))->setText(proposal.date);
         TakeFocus(header(QStringLiteral("txtCognome")));
@@ -67,8 +71,11 @@ void TfrmDDT::cmdSalvaClick()
         // The totals the record carries; a refused amount keeps what the window shows, which is
         // what is stored.
         btnCalcolaTotFatturaClick();
-        const SaveResult saved = SaveDdt(DdtRecordFromForm(controls.read(DdtRecord::Controls())), m_position->text());
-        if (ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
+        const NumberedSave saved = SaveNumberedDocument(
+            [&] { return SaveDdt(DdtRecordFromForm(controls.read(DdtRecord::Controls())), m_position->text()); },
+            [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); },
+            QStringLiteral("il DDT"));
+        if (saved.refused || ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
             return;
     } catch (...) {
         // a record that cannot be built is told as the archive failure it leads to

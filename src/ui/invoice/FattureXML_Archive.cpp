@@ -55,9 +55,11 @@ void TfrmFattureXML::cmdSalvaClick()
         // The totals the record carries; a refused amount keeps what the window shows, which is
         // what is stored.
         btnCalcolaTotFatturaClick();
-        const SaveResult saved =
-            SaveInvoice(InvoiceRecordFromForm(controls.read(InvoiceRecord::Controls())), position->text());
-        if (ShowSavePress(saved, [position](const QString& text) { position->setText(text); }))
+        const NumberedSave saved = SaveNumberedDocument(
+            [&] { return SaveInvoice(InvoiceRecordFromForm(controls.read(InvoiceRecord::Controls())), position->text()); },
+            [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); },
+            QStringLiteral("la fattura"));
+        if (saved.refused || ShowSavePress(saved, [position](const QString& text) { position->setText(text); }))
             return;
     } catch (...) {
         // a record that cannot be built is told as the archive failure it leads to
@@ -117,20 +119,24 @@ void TfrmFattureXML::ImportDdtGoods(const DdtRecord& record)
 void TfrmFattureXML::cmdNuovoClick()
 {
     try {
-        const NewInvoiceNumber proposal = ProposeInvoiceNumber();
+        const NewDocumentNumber proposal = ProposeInvoiceNumber();
         m_labels.value(QStringLiteral("lblInizio"))->setText(proposal.start);
-        if (proposal.outcome == NewInvoiceNumber::Outcome::ArchiveFailed) {
+        if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
             ShowArchiveError(); // the window keeps everything it shows
             return;
         }
         ResetInvoiceForm();
         m_createXmlButton->setEnabled(false); // a new invoice needs its own data check
-        if (proposal.outcome == NewInvoiceNumber::Outcome::SettingsUnreadable) {
+        if (proposal.outcome == NewDocumentNumber::Outcome::SettingsUnreadable) {
             ReportFailure(proposal.error); // cleared, but no number from a start that could not be read
             return;
         }
-        if (proposal.outcome == NewInvoiceNumber::Outcome::StartInvalid) {
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
             ShowArchiveError(); // cleared, but without number and date
+            return;
+        }
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartTooLarge) {
+            platform::dialogs().warning(proposal.error); // no number that would be stored cut
             return;
         }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);

@@ -1,5 +1,6 @@
 #include "ui/warehouse/Giacenza.h"
 
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "ui/common/AppWindows.h"
@@ -9,6 +10,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
 #include "ui/warehouse/Magazzino.h"
 
 #include <QLabel>
@@ -130,7 +132,7 @@ void TfrmGiacenza::paintEvent(QPaintEvent*)
     PaintVerticalGradient(painter, QRect(0, 0, width(), 68), theme::HeaderTop, theme::HeaderBottom);
 }
 
-void TfrmGiacenza::btnTotaleClick()
+bool TfrmGiacenza::btnTotaleClick()
 {
     for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
         if (Trim(edit->text()).isEmpty())
@@ -138,16 +140,23 @@ void TfrmGiacenza::btnTotaleClick()
     try {
         txtTotale->setText(
             StockTotal(txtGiacenza->text(), txtAggiunta->text(), txtTotale->text(), StockChangeOf(lblAggiunta->text())));
+    } catch (const AmountTooLargeError& refused) {
+        // A stock the article's record could not hold as shown: the dialog keeps what it showed.
+        platform::dialogs().warning(refused.message());
+        TakeFocus(txtAggiunta);
+        return false;
     } catch (const std::exception&) {
         for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
             edit->setText(Zero);
     }
+    return true;
 }
 
 void TfrmGiacenza::btnAggiornaClick()
 {
     try {
-        btnTotaleClick();
+        if (!btnTotaleClick())
+            return; // refused: the card keeps its stock, the dialog stays for another quantity
         if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
             card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
     } catch (...) {

@@ -27,7 +27,7 @@ public:
     QPushButton* btnAggiorna = nullptr;
     QPushButton* btnChiudi = nullptr;
 
-    void btnTotaleClick();
+    bool btnTotaleClick(); // false when the total was refused
     void btnAggiornaClick();
 
 protected:

@@ -4,6 +4,7 @@
 #include "core/app/Manual.h"
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
@@ -319,6 +320,11 @@ bool runPriceCalculation(TfrmMagazzino& card, PriceTexts (*calculate)(PriceTexts
         prices = calculate(prices);
         showPrices(card, prices);
         return true;
+    } catch (const AmountTooLargeError& refused) {
+        // A price the record could not hold as shown: the card keeps what it showed.
+        platform::dialogs().warning(refused.message());
+        TakeFocus(card.edit(refused.focus()));
+        return false;
     } catch (const std::exception&) {
         platform::dialogs().warning(failure);
         showPrices(card, ResetPrices());
@@ -348,6 +354,11 @@ bool TfrmMagazzino::btnValoreClick()
     bool ok = true;
     try {
         fields = CalculateStockValue(fields);
+    } catch (const AmountTooLargeError& refused) {
+        // A value the record could not hold as shown: the card keeps what it showed.
+        platform::dialogs().warning(refused.message());
+        TakeFocus(value);
+        return false;
     } catch (const std::exception&) {
         fields = ResetStockValue();
         ok = false;

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountFieldExitTest, ::testing::Values(
     ExitCase{"1,23456", 4, "", "1,2346"},
     ExitCase{"10", 4, "", "10,00"},
     ExitCase{"0,00004", 4, "", "0,00"},
-    ExitCase{"1E15", 2, "", "1E15,00"},
+    ExitCase{"1E15", 2, "", "1000000000000000,00"}, // never in exponent form
     // What an amount column of the goods lines makes of typed and pasted texts.
     ExitCase{"5,", 2, "", "5,00"},
     ExitCase{"0,004", 2, "", "0,00"},
@@ -225,8 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountFieldExitTest, ::testing::Values(
     ExitCase{" 7 ", 2, "", "7,00"},
     ExitCase{"+3", 2, "", "3,00"},
     ExitCase{"3e2", 2, "", "300,00"},
-    ExitCase{"1,5E20", 2, "", "1,5E20"},
-    ExitCase{"1E20", 2, "", "1E20,00"},
+    ExitCase{"1,5E20", 2, "", "150000000000000000000,00"},
+    ExitCase{"1234567890123456", 2, "", "1234567890123456,00"}, // a share capital of 16 digits
+    ExitCase{"1E20", 2, "", "100000000000000000000,00"},
     ExitCase{"1E20,00", 2, "", "0,00"}));
 
 } // namespace

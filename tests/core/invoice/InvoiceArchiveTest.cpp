@@ -298,7 +298,7 @@ struct ProposalCase {
     std::optional<QString> start; // none: no settings file
     int stored;
     int strayBytes;
-    NewInvoiceNumber::Outcome outcome;
+    NewDocumentNumber::Outcome outcome;
     const char* usedStart;
     const char* number;
 };
@@ -318,17 +318,17 @@ TEST_P(NewInvoiceNumbers, AreTheStartPlusTheStoredInvoices)
         writeRaw(path(), QByteArray(c.stored * InvoiceRecordSize + c.strayBytes, '\0'));
     Clock::setFixed(QDateTime(QDate(2024, 3, 9), QTime(10, 30)));
 
-    const NewInvoiceNumber n = ProposeInvoiceNumber(settings(), path());
+    const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path());
     EXPECT_EQ(n.outcome, c.outcome);
     EXPECT_EQ(n.start, QLatin1String(c.usedStart));
     EXPECT_EQ(n.count, c.stored);
     EXPECT_EQ(n.number, QLatin1String(c.number));
-    EXPECT_EQ(n.date, c.outcome == NewInvoiceNumber::Outcome::Proposed ? QStringLiteral("09/03/2024") : QString());
+    EXPECT_EQ(n.date, c.outcome == NewDocumentNumber::Outcome::Proposed ? QStringLiteral("09/03/2024") : QString());
     EXPECT_TRUE(QFile::exists(path())); // a missing archive is created empty
     EXPECT_EQ(size(), c.stored * InvoiceRecordSize + c.strayBytes);
 }
 
-using O = NewInvoiceNumber::Outcome;
+using O = NewDocumentNumber::Outcome;
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewInvoiceNumbers,
     ::testing::Values(ProposalCase{"nothingYet", std::nullopt, 0, 0, O::Proposed, "1", "00001"},
@@ -344,8 +344,8 @@ TEST_F(ArchiveFolder, NoNumberWhenTheArchiveCannotBeOpened)
 {
     ASSERT_TRUE(IniFile(settings()).write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("5")));
     ASSERT_TRUE(QDir().mkdir(path()));
-    const NewInvoiceNumber n = ProposeInvoiceNumber(settings(), path());
-    EXPECT_EQ(n.outcome, NewInvoiceNumber::Outcome::ArchiveFailed);
+    const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path());
+    EXPECT_EQ(n.outcome, NewDocumentNumber::Outcome::ArchiveFailed);
     EXPECT_EQ(n.start, QStringLiteral("5"));
     EXPECT_TRUE(n.number.isEmpty());
     EXPECT_FALSE(n.error.isEmpty());

@@ -1,6 +1,8 @@
 #include "core/common/Numbers.h"
+#include "core/common/LineTotals.h"
 #include "core/warehouse/ArticleCalculations.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/CaseNames.h"
@@ -127,11 +129,42 @@ TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
                  ConversionError);
 }
 
+// A worked-out value the article's record could not keep as shown (15 characters, no exponent) is
+// refused with a warning naming it, never handed back cut or in exponent form.
+TEST(ArticleCalculations, RefuseAValueTheRecordCouldNotKeepAsShown)
+{
+    const auto s = [](const char* text) { return QString::fromUtf8(text); };
+    EXPECT_EQ(StockTotal(s("999999999999998"), s("1"), s("0"), StockChange::Add), "999999999999999");
+    EXPECT_EQ(StockTotal(s("-99999999999998"), s("1"), s("0"), StockChange::Subtract), "-99999999999999");
+    const auto refusedAs = [](const std::function<void()>& calculate) {
+        try {
+            calculate();
+        } catch (const AmountTooLargeError& refused) {
+            return refused.focus() + QLatin1Char(' ') + refused.message();
+        }
+        return QStringLiteral("not refused");
+    };
+    const QString tooLarge = QStringLiteral(" è troppo grande per essere registrato.\n\r\n\rIndicare un valore più piccolo.");
+    EXPECT_EQ(refusedAs([&] { StockTotal(s("999999999999999"), s("1"), s("0"), StockChange::Add); }),
+              "txtGiacenza Attenzione: il valore indicato per la giacenza" + tooLarge);
+    EXPECT_EQ(refusedAs([&] { StockTotal(s("1234567890123456"), s("1"), s("0"), StockChange::Add); }),
+              "txtGiacenza Attenzione: il valore indicato per la giacenza" + tooLarge);
+    EXPECT_EQ(refusedAs([&] { StockTotal(s("-99999999999999"), s("1"), s("0"), StockChange::Subtract); }),
+              "txtGiacenza Attenzione: il valore indicato per la giacenza" + tooLarge);
+    EXPECT_EQ(refusedAs([&] { CalculatePriceWithVat({s("999999999999,99"), s("22,00"), s("0,00")}); }),
+              "txtPrezzo_con_Iva Attenzione: il valore indicato per il prezzo con IVA" + tooLarge);
+    EXPECT_EQ(refusedAs([&] { SeparateVat({s("0,00"), s(""), s("99999999999999999")}); }),
+              "txtPrezzo Attenzione: il valore indicato per il prezzo" + tooLarge);
+    EXPECT_EQ(refusedAs([&] { CalculateStockValue({s("99999999,00"), s("99999999"), s("0,00")}); }),
+              "txtValore Attenzione: il valore indicato per il valore della merce in giacenza" + tooLarge);
+    EXPECT_EQ(CalculatePriceWithVat({s("100"), s("22,00"), s("0,00")}).priceWithVat, "122,00");
+}
+
 TEST(WholeNumberField, RoundsToAWholeNumberAndGivesTheBlankResultOtherwise)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"", "0"}, {"15", "15"}, {"-3", "-3"}, {"2,5", "3"}, {"-2,5", "-2"}, {"1,2,3", "0"}, {",", "0"},
-        {"007", "7"},
+        {"007", "7"}, {"1234567890123456", "1234567890123456"}, // never in exponent form
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")), QString::fromUtf8(shown))

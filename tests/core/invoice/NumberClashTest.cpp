@@ -1,0 +1,73 @@
+// Which stored invoice stands against a new one: the same number, compared as a number, in the same
+// year; and which number is offered instead.
+#include "core/invoice/InvoiceArchive.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+
+namespace {
+
+InvoiceRecord invoice(const char* number, const char* date)
+{
+    FormTexts form;
+    form.set(QStringLiteral("txtNumero"), QString::fromUtf8(number));
+    form.set(QStringLiteral("txtData"), QString::fromUtf8(date));
+    return InvoiceRecordFromForm(form);
+}
+
+struct ClashCase {
+    const char* name;
+    const char* number; // the new invoice, appended after 00001 and 00005 of 2024, 00009 of 2023
+    const char* date;
+    const char* clash;  // "<stored number> <stored date> <offered>", or "" when it is stored
+};
+
+class NumberClashes : public ::testing::TestWithParam<ClashCase> {};
+
+TEST_P(NumberClashes, AreTheSameNumberInTheSameYear)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    for (const auto& [number, date] : {std::pair{"00001", "02/01/2024"}, {"00005", "03/02/2024"}, {"00009", "30/12/2023"}})
+        ASSERT_TRUE(SaveInvoice(invoice(number, date), QString(), path).ok);
+    const NumberedSave saved = SaveInvoice(invoice(GetParam().number, GetParam().date), QString(), path);
+    const QString clash = saved.clash ? QStringLiteral("%1 %2 %3").arg(saved.clash->number, saved.clash->storedDate,
+                                                                         saved.clash->freeNumber)
+                                      : QString();
+    EXPECT_EQ(clash, QString::fromUtf8(GetParam().clash));
+    EXPECT_EQ(saved.ok, !saved.clash);
+    EXPECT_EQ(saved.refused, bool(saved.clash));
+    EXPECT_TRUE(saved.error.isEmpty());
+    EXPECT_EQ(QFile(path).size(), (saved.ok ? 4 : 3) * InvoiceRecordSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberClashes,
+    ::testing::Values(ClashCase{"SameNumberSameYear", "00001", "05/03/2024", "00001 02/01/2024 00006"},
+                      ClashCase{"AsANumber", "5", "05/03/2024", "00005 03/02/2024 00006"},
+                      ClashCase{"PaddedFurther", "0000000005", "31/12/2024", "00005 03/02/2024 00006"},
+                      ClashCase{"AnotherYear", "00009", "05/03/2024", ""},
+                      ClashCase{"TheOtherYearsOwn", "9", "01/01/2023", "00009 30/12/2023 00010"},
+                      ClashCase{"AFreeNumber", "00002", "05/03/2024", ""},
+                      ClashCase{"NotADate", "00001", "marzo", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberClash, NoNumberIsOfferedThatTheFieldCouldNotHold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    ASSERT_TRUE(SaveInvoice(invoice("9999999999", "02/01/2024"), QString(), path).ok);
+    const NumberedSave saved = SaveInvoice(invoice("9999999999", "03/01/2024"), QString(), path);
+    ASSERT_TRUE(saved.clash);
+    EXPECT_EQ(saved.clash->freeNumber, QString());
+    EXPECT_EQ(NumberClashWarning(*saved.clash, QStringLiteral("la fattura")),
+              QStringLiteral("Attenzione: in archivio è già presente la fattura numero 9999999999 del 02/01/2024.\n\r\n\r"
+                             "Indicare un altro numero prima di salvare."));
+    // A stored invoice saved again keeps its number.
+    EXPECT_TRUE(SaveInvoice(invoice("9999999999", "02/01/2024"), QStringLiteral("1"), path).ok);
+}
+
+} // namespace

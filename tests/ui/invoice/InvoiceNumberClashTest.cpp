@@ -1,0 +1,303 @@
+// One number to one invoice a year: a new invoice whose number a stored one of the same year holds
+// is refused and the next free number offered, in the window and between two workstations (two
+// processes of this program saving at once into one folder).
+#include "InvoiceWindowTestSupport.h"
+
+#include "core/common/Clock.h"
+#include "core/common/FileCalls.h"
+#include "core/invoice/InvoiceArchive.h"
+#include "ui/invoice/FattureXML.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowTest;
+using Answer = tavorin::Dialogs::Answer;
+using Kind = tavorin::Dialogs::Kind;
+
+namespace {
+
+constexpr int kRecord = 21676;
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+
+QString clashQuestion(const char* stored, const char* date, const char* offered)
+{
+    return QStringLiteral("Attenzione: in archivio è già presente la fattura numero %1 del %2.\n\r\n\r"
+                          "Salvare la fattura corrente con il numero %3?")
+        .arg(QLatin1String(stored), QLatin1String(date), QLatin1String(offered));
+}
+
+// The stored number and date of each invoice of the archive, in file order.
+std::vector<std::pair<QString, QString>> StoredNumbers(const QString& path)
+{
+    std::vector<std::pair<QString, QString>> all;
+    InvoiceArchive archive(path);
+    if (!archive.open())
+        return all;
+    for (qint64 i = 0; i < archive.count(); ++i) {
+        InvoiceRecord record;
+        if (archive.read(i, &record))
+            all.emplace_back(record.text(QStringLiteral("Numero")), record.text(QStringLiteral("Data")));
+    }
+    return all;
+}
+
+class NumberClash : public InvoiceWindowTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowTest::SetUp();
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Clock::setFixed(QDateTime());
+        InvoiceWindowTest::TearDown();
+    }
+    void press(const char* name, std::initializer_list<Answer> answers = {})
+    {
+        for (Answer a : answers)
+            platform.dialogs.answer(a);
+        click(QString::fromLatin1(name));
+    }
+    void fillMandatory() const
+    {
+        setText("txtDenominazioneDitta", "Rossi Srl");
+        setText("txtDenominazioneCliente", "Bianchi Spa");
+        setText("txtQuant01", "2");
+        setText("txtDescBene01", "Consulenza");
+        setText("txtPrezzoUni01", "100");
+    }
+    // A new invoice saved through the window with `number` and `date`.
+    void store(const char* number, const char* date)
+    {
+        press("cmdNuovo");
+        fillMandatory();
+        setText("txtNumero", QLatin1String(number));
+        setText("txtData", QLatin1String(date));
+        press("cmdSalva", {Answer::Ok});
+    }
+    QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
+    QByteArray archive() const
+    {
+        QFile f(archivePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The boxes shown since the last forgetBoxes().
+    std::vector<std::pair<Kind, QString>> boxes() const
+    {
+        std::vector<std::pair<Kind, QString>> all;
+        const auto& shown = platform.dialogs.shown();
+        for (size_t i = m_forgotten; i < shown.size(); ++i)
+            all.emplace_back(shown[i].kind, shown[i].text);
+        return all;
+    }
+    void forgetBoxes() { m_forgotten = platform.dialogs.shown().size(); }
+
+private:
+    size_t m_forgotten = 0;
+};
+using Boxes = std::vector<std::pair<Kind, QString>>;
+
+TEST_F(NumberClash, NoLeavesTheWindowAndTheArchiveAsTheyWereAndYesStoresTheOfferedNumber)
+{
+    open();
+    store("00001", "05/03/2024");
+    store("00003", "06/03/2024");
+    store("00007", "20/12/2023"); // another year: its numbers are its own
+    forgetBoxes();
+    const QByteArray before = archive();
+
+    press("cmdNuovo");
+    fillMandatory();
+    setText("txtNumero", "1"); // the same number as the stored 00001, however written
+    press("cmdSalva", {Answer::No});
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("1"));
+    EXPECT_EQ(text("lblPosizione"), QString());
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, clashQuestion("00001", "05/03/2024", "00004")}}));
+
+    forgetBoxes();
+    press("cmdSalva", {Answer::Yes, Answer::Ok});
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00004"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, clashQuestion("00001", "05/03/2024", "00004")},
+                              {Kind::Information, kAppended}}));
+    EXPECT_EQ(StoredNumbers(archivePath()),
+              (std::vector<std::pair<QString, QString>>{{"00001", "05/03/2024"},
+                                                        {"00003", "06/03/2024"},
+                                                        {"00007", "20/12/2023"},
+                                                        {"00004", "05/03/2024"}}));
+}
+
+TEST_F(NumberClash, AnotherYearAndAStoredInvoiceSavedAgainAreNoClash)
+{
+    open();
+    store("00001", "05/03/2023");
+    store("00001", "05/03/2024"); // the same number in another year
+    forgetBoxes();
+    // The stored invoice shown is overwritten in place, keeping its number.
+    setText("txtCausale", "Saldo");
+    press("cmdSalva", {Answer::Ok});
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().at(0).first, Kind::Information);
+    EXPECT_EQ(archive().size(), 2 * kRecord);
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+}
+
+// ---- two workstations -----------------------------------------------------------------------
+
+// One workstation, run as a child process of this test program: it opens the invoice window on the
+// shared folder, numbers a new invoice, tells the number and waits; told to save, it saves, and
+// just before the record goes to the disk it tells so and waits again. It answers "Sì" to the
+// question of a number already stored, and tells what it stored.
+const char* const WorkstationFolder = "TAVORIN_WORKSTATION_FOLDER";
+
+std::string ReadLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    return line;
+}
+
+void Tell(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// A clerk who answers "Sì" to every question and OK to every message, and whose boxes the
+// workstation tells: which boxes come depends on which workstation saves first.
+class YesClerk : public Dialogs {
+public:
+    Answer box(Kind kind, const QString& text, Buttons buttons) override
+    {
+        Tell(QStringLiteral("box %1 %2").arg(int(kind)).arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r'))));
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+    void message(const QString&) override {}
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFile(const FileOptions&) override { return QString(); }
+    QString saveFile(const FileOptions&) override { return QString(); }
+    bool print(QPrinter&) override { return false; }
+    void preview(QPrinter&, const PaintPages&) override {}
+};
+
+class Workstation : public NumberClash {};
+
+TEST_F(Workstation, SavesANewInvoice)
+{
+    if (qEnvironmentVariableIsEmpty(WorkstationFolder))
+        GTEST_SKIP() << "run by TwoWorkstations only";
+    DataFolder::set(qEnvironmentVariable(WorkstationFolder));
+    open();
+    press("cmdNuovo");
+    fillMandatory();
+    Tell(QStringLiteral("proposed ") + text("txtNumero"));
+    ASSERT_EQ(ReadLine(), "save");
+    bool told = false;
+    filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
+        if (site.call == filecalls::Call::Write && site.bytes == size_t(kRecord) && !told) {
+            told = true;
+            Tell(QStringLiteral("writing"));
+            ReadLine(); // "write"
+        }
+        return filecalls::Verdict{};
+    });
+    YesClerk clerk;
+    Dialogs* recording = platform::setDialogs(&clerk);
+    click(QStringLiteral("cmdSalva"));
+    platform::setDialogs(recording);
+    filecalls::SetFaultPlan({});
+    Tell(QStringLiteral("stored ") + text("txtNumero") + QLatin1Char(' ') + text("lblPosizione"));
+}
+
+// Two processes that proposed the same number save at once: the one that comes second finds the
+// first's invoice under the lock and takes the next number; never two invoices with one number.
+TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess stations[2];
+    for (QProcess& station : stations) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(WorkstationFolder), folder.path());
+        station.setProcessEnvironment(env);
+        station.setProcessChannelMode(QProcess::SeparateChannels);
+        station.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=Workstation.SavesANewInvoice")});
+        ASSERT_TRUE(station.waitForStarted(10000));
+    }
+    // Reads the workstation's next line that starts with `word` (gtest writes its own lines too);
+    // the boxes it told on the way go to `boxes`.
+    const auto expectLine = [](QProcess& station, const char* word, int ms,
+                               QStringList* boxes = nullptr) -> std::optional<QString> {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            while (station.canReadLine()) {
+                const QString line = QString::fromUtf8(station.readLine()).trimmed();
+                if (line.startsWith(QLatin1String(word)))
+                    return line;
+                if (boxes && line.startsWith(QLatin1String("box ")))
+                    boxes->append(line.mid(4));
+            }
+            station.waitForReadyRead(50);
+        }
+        return std::nullopt;
+    };
+    for (QProcess& station : stations) {
+        const std::optional<QString> proposed = expectLine(station, "proposed", 30000);
+        ASSERT_TRUE(proposed);
+        EXPECT_EQ(*proposed, QStringLiteral("proposed 00001")); // both before either saved
+    }
+    for (QProcess& station : stations)
+        station.write("save\n");
+    // One of them reaches the write of its record first; the other may only follow once that
+    // record is on the disk and the archive closed, or it would not see it.
+    int first = -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (first < 0 && timer.elapsed() < 30000) {
+        for (int i = 0; i < 2 && first < 0; ++i)
+            if (stations[i].waitForReadyRead(25) || stations[i].canReadLine())
+                if (expectLine(stations[i], "writing", 25))
+                    first = i;
+    }
+    ASSERT_GE(first, 0);
+    const std::optional<QString> second = expectLine(stations[1 - first], "writing", 1500);
+    EXPECT_FALSE(second) << "both workstations were writing their record at once";
+    for (QProcess& station : stations)
+        station.write("write\nwrite\n");
+    QString stored[2];
+    QStringList boxes[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<QString> outcome = expectLine(stations[i], "stored", 30000, &boxes[i]);
+        ASSERT_TRUE(outcome);
+        stored[i] = *outcome;
+        ASSERT_TRUE(stations[i].waitForFinished(30000));
+        EXPECT_EQ(stations[i].exitCode(), 0) << stations[i].readAllStandardError().toStdString();
+    }
+    const QString appended = QStringLiteral("%1 %2").arg(int(Kind::Information)).arg(kAppended);
+    EXPECT_EQ(stored[first], QStringLiteral("stored 00001 1"));
+    EXPECT_EQ(boxes[first], QStringList{appended});
+    EXPECT_EQ(stored[1 - first], QStringLiteral("stored 00002 2"));
+    EXPECT_EQ(boxes[1 - first],
+              (QStringList{QStringLiteral("%1 %2").arg(int(Kind::Confirmation))
+                               .arg(clashQuestion("00001", "05/03/2024", "00002").replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r'))),
+                           appended}));
+    const auto numbers = StoredNumbers(QDir(folder.path()).filePath(QStringLiteral("Archivio_Fatture.sdi")));
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_NE(numbers[0].first, numbers[1].first);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// What the invoice windows store is what they show, or nothing: a numbering start that would give a
+// number longer than its field, and a share capital too long for its field, are refused before
+// anything is written.
+#include "InvoiceWindowTestSupport.h"
+
+#include "core/common/Clock.h"
+#include "ui/invoice/FattureXML.h"
+#include "ui/invoice/NumerazioneXML.h"
+
+#include <QFile>
+#include <QPushButton>
+
+using namespace tavorin;
+using tavorin::testing::InvoiceWindowTest;
+using Answer = tavorin::Dialogs::Answer;
+using Kind = tavorin::Dialogs::Kind;
+
+namespace {
+
+const QString kStartTooLarge = QStringLiteral(
+    "Attenzione: l'inizio della numerazione porta al numero %1, più lungo dei 10 caratteri che l'archivio può "
+    "registrare.\n\r\n\rIndicare un inizio della numerazione più piccolo.");
+
+class ShownIsStored : public InvoiceWindowTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowTest::SetUp();
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Clock::setFixed(QDateTime());
+        InvoiceWindowTest::TearDown();
+    }
+    QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
+    std::vector<std::pair<Kind, QString>> boxes() const
+    {
+        std::vector<std::pair<Kind, QString>> all;
+        for (const auto& s : platform.dialogs.shown())
+            all.emplace_back(s.kind, s.text);
+        return all;
+    }
+};
+using Boxes = std::vector<std::pair<Kind, QString>>;
+
+TEST_F(ShownIsStored, AHandEditedStartThatGivesANumberLongerThanItsFieldProposesNone)
+{
+    writeSettings("[Numerazione Fatture]\r\nInizio=99999999999\r\n");
+    open();
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, kStartTooLarge.arg(QLatin1String("99999999999"))}}));
+    EXPECT_EQ(text("txtNumero"), QString());
+    EXPECT_EQ(text("txtData"), QString());
+
+    // Ten digits fit, as long as the stored invoices do not push the number past them.
+    writeSettings("[Numerazione Fatture]\r\nInizio=9999999999\r\n");
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("9999999999"));
+    QFile archive(archivePath());
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.write(QByteArray(21676, '\0'));
+    archive.close();
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text("txtNumero"), QString());
+    EXPECT_EQ(boxes().back().second, kStartTooLarge.arg(QLatin1String("10000000000")));
+}
+
+TEST_F(ShownIsStored, TheNumberingWindowRefusesAStartLongerThanTheNumberField)
+{
+    writeSettings("[Numerazione Fatture]\r\nInizio=99999999999\r\n");
+    TfrmNumerazioneXML numbering;
+    numbering.memory()->setText(QStringLiteral("fatture"));
+    numbering.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&numbering));
+    EXPECT_EQ(numbering.start()->text(), QStringLiteral("99999999999"));
+    platform.dialogs.answer(Answer::Ok);
+    numbering.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, kStartTooLarge.arg(QLatin1String("99999999999"))}}));
+    EXPECT_TRUE(numbering.isVisible());
+    EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("99999999999")); // as the hand left it
+
+    numbering.start()->setText(QStringLiteral("9999999999"));
+    numbering.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    EXPECT_FALSE(numbering.isVisible());
+    EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("9999999999"));
+}
+
+TEST_F(ShownIsStored, AShareCapitalTooLongForItsFieldIsShownInDigitsAndRefusedAtTheSave)
+{
+    open();
+    click(QStringLiteral("cmdNuovo"));
+    setText("txtDenominazioneDitta", "Rossi Srl");
+    setText("txtDenominazioneCliente", "Bianchi Spa");
+    setText("txtQuant01", "2");
+    setText("txtDescBene01", "Consulenza");
+    setText("txtPrezzoUni01", "100");
+    clickTab(QStringLiteral("01"));
+    LineEdit* capital = control<LineEdit>(QStringLiteral("txtCapitaleSociale"));
+    capital->setText(QStringLiteral("1234567890123456"));
+    capital->setFocus(Qt::OtherFocusReason);
+    clickTab(QStringLiteral("03"));
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(text("txtCapitaleSociale"), QStringLiteral("1234567890123456,00")); // no exponent form
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning,
+                               QStringLiteral("Attenzione: il valore indicato per il campo \"Capitale sociale\" è troppo "
+                                              "grande per essere registrato.\n\r\n\rIndicare un valore più piccolo.")}}));
+    EXPECT_EQ(focused(), QStringLiteral("txtCapitaleSociale"));
+    EXPECT_TRUE(control(QStringLiteral("panSezione01"))->isVisible());
+    EXPECT_EQ(QFile(archivePath()).size(), 0); // nothing written
+    EXPECT_EQ(text("lblPosizione"), QString());
+
+    // Fifteen characters are kept as shown.
+    capital->setText(QStringLiteral("123456789012,50"));
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+}
+
+} // namespace
