@@ -178,7 +178,7 @@ void TfrmClienti::buildBands()
         if (control == QLatin1String("txtQuestioni")) {
             m_recontact = new QCheckBox(QStringLiteral("Da ricontattare"), band);
             m_recontact->setObjectName(QString::fromUtf16(CustomerRecontactFlag));
-            m_recontact->setFont(LayoutFont("Verdana", 13, true));
+            m_recontact->setFont(theme::FlagFont());
             m_recontact->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(theme::Css(theme::Recontact)));
             m_recontact->setGeometry(at.right() + 17, at.y(), 200, at.height());
             hints()->add(m_recontact,
