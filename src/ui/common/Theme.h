@@ -3,9 +3,10 @@
 #include <QFont>
 #include <QString>
 
-// The program's colours and shared fonts, named by what they are for. Windows and drawn pictures
-// take their colours from here and from nowhere else; the printed pages take theirs from
-// ui/platform/ReportTheme.h, on the floor of the report layouts.
+// The program's colours and fonts, named by what they are for. Windows and drawn pictures take
+// their colours and fonts from here and from nowhere else; the printed pages take theirs from
+// ui/platform/ReportTheme.h, on the floor of the report layouts. scripts/check-fonts.py refuses a
+// font family named anywhere else (CTest runs it as FontTheme).
 //
 // The rule a file outside these two follows: no QColor built from numbers or a name, no colour
 // in a style sheet as "#RRGGBB", rgb() or a colour name, no Qt::GlobalColor other than Qt::white,
