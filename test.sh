@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the include floors of src/ (scripts/check-includes.py) and that
-# no colour stands outside the theme (scripts/check-colours.py), and runs
+# no colour or font stands outside the theme (scripts/check-colours.py, check-fonts.py), and runs
 # every test three ways, stopping at the first failure:
 #   1. the normal build (build/) and its whole suite;
 #   2. the same suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -20,6 +20,7 @@ stage_done() { times+=("$(printf '%-28s %4d s' "$1" $((SECONDS - stage_start)))"
 stage "Include floors"
 ./scripts/check-includes.py
 ./scripts/check-colours.py
+./scripts/check-fonts.py
 stage_done "include floors"
 
 stage "Build and tests"

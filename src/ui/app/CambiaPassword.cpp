@@ -44,7 +44,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
         const int top = 164 + i * 46;
         auto* caption = new QLabel(QString::fromLatin1(rows[i].caption), this);
         caption->setObjectName(QString::fromLatin1(rows[i].label));
-        caption->setFont(LayoutFont("Verdana", 12, true));
+        caption->setFont(theme::TextFont(12, true));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(12, top, 150, 30);
         edits[i] = AddPasswordEdit(this, QString::fromLatin1(rows[i].edit), QRect(172, top, 236, 30));

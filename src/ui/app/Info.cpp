@@ -35,7 +35,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
 
     auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("btnChiudi"));
-    close->setFont(LayoutFont("Verdana", 13));
+    close->setFont(theme::ButtonFont());
     close->setGeometry(181, 521, 110, 34);
 
     connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });

@@ -37,7 +37,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
     auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("btnChiudi"));
-    close->setFont(LayoutFont("Verdana", 13));
+    close->setFont(theme::ButtonFont());
     close->setGeometry(Plate.right() - 118, Plate.top() + 6, 110, 34);
 
     connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });

@@ -13,14 +13,6 @@
 
 namespace tavorin {
 
-QFont LayoutFont(const char* family, int pixels, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void FixedFrameWindow(QWidget* window, QSize size)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -55,7 +47,7 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
 {
     auto* label = new QLabel(text, window);
     label->setObjectName(name);
-    label->setFont(LayoutFont("Verdana", pixels));
+    label->setFont(theme::TextFont(pixels));
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -72,7 +64,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(alignment);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(colour)));
     return label;
 }
 
@@ -80,7 +72,7 @@ LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geo
 {
     auto* edit = new LineEdit(name, window);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setFont(LayoutFont("Verdana", 14, true));
+    edit->setFont(theme::TextFont(14, true));
     edit->setGeometry(geometry);
     FocusFrameToggle(edit)->stackUnder(edit);
     return edit;

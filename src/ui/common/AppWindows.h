@@ -19,9 +19,6 @@ class LineEdit;
 // The pieces the windows of the program's entry share: the password windows, the main menu and
 // the about, credits and help windows.
 
-// A font as the layouts give it: a family and a size in layout pixels.
-QFont LayoutFont(const char* family, int pixels, bool bold = false);
-
 // A label at `geometry` in `font` and `colour` on a transparent ground.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QFont& font,
                  const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
@@ -43,7 +40,7 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
 // A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);
 QPushButton* AddButton(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
-                       const QFont& font = LayoutFont("Verdana", 13));
+                       const QFont& font = theme::ButtonFont());
 
 // A vertical gradient over the whole of `rect`, its corners rounded by `radius` when one is given.
 void PaintVerticalGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,

@@ -80,13 +80,13 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     chosen->setVerticalSpacing(2);
     const auto caption = [this](const QString& text) {
         auto* label = new QLabel(text, listPage());
-        label->setFont(LayoutFont("Verdana", 10, true));
+        label->setFont(theme::TextFont(10, true));
         return label;
     };
     const auto value = [this](const QString& name, Qt::Alignment alignment) {
         auto* label = new QLabel(listPage());
         label->setObjectName(name);
-        label->setFont(LayoutFont("Verdana", 12, true));
+        label->setFont(theme::TextFont(12, true));
         label->setAlignment(alignment | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2; padding: 2px 4px;")
                                  .arg(theme::Css(theme::ListHeadingFill), theme::Css(theme::ListHeadingEdge)));
@@ -100,7 +100,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     m_quantity->setText(QStringLiteral("0"));
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setMaximumLength(6);
-    m_quantity->setFont(LayoutFont("Verdana", 12, true));
+    m_quantity->setFont(theme::TextFont(12, true));
     m_quantity->setFixedHeight(28);
     // The code, the stock and the quantity in one row, the code wide enough for its thirty
     // characters; the description under them across the window, wrapped, so that each is read whole.
@@ -132,7 +132,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     auto* lower = new QPushButton(QStringLiteral("Importa articolo e aggiorna giacenza"), listPage());
     lower->setObjectName(QStringLiteral("btnAggiorna"));
     for (QPushButton* b : {keep, lower}) {
-        b->setFont(LayoutFont("Verdana", 12));
+        b->setFont(theme::DialogButtonFont());
         b->setMinimumHeight(30);
         b->setCursor(Qt::PointingHandCursor);
         importButtons->addWidget(b);
@@ -142,7 +142,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
 
     // The heading of the list.
     auto* hint = new QLabel(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), listPage());
-    hint->setFont(LayoutFont("Verdana", 12));
+    hint->setFont(theme::InstructionFont());
     hint->setStyleSheet(QStringLiteral("color: white; padding: 3px 4px;"
                                        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 black, stop:1 %1);")
                             .arg(theme::Css(theme::ListHintBottom)));

@@ -43,7 +43,7 @@ artwork::Paint commandPaint(Picture picture, const QString& caption)
         p.setBrush(face);
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         icon(p, QRectF(r.left() + 6, r.top() + 3, r.height() - 6, r.height() - 6));
-        p.setFont(LayoutFont("Verdana", 12, true));
+        p.setFont(theme::CommandFont());
         p.setPen(theme::Caption);
         p.drawText(r.adjusted(r.height() + 2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
         p.restore();
@@ -81,13 +81,12 @@ CardFrame CardFrame::RightColumn(const char* column, const char* bar, const char
         .arrowTop = 22,
         .arrowGap = 0,
         .positionWidth = 82,
-        .positionPixels = 16,
+        .positionFont = theme::RecordPositionFont(),
         .radius = 8,
         .border = theme::CardSectionEdge,
         .status = status,
         .statusPlace = QRect(kSectionLeft, 652, kSectionWidth, 30),
         .statusFill = theme::StatusFill,
-        .statusPixels = 12,
         .statusInset = 12,
         .decoration = decoration,
         .decorationGround = decorationGround,
@@ -110,13 +109,12 @@ CardFrame CardFrame::LeftColumn(const char* column, const char* bar, const char*
         .arrowTop = 16,
         .arrowGap = 2,
         .positionWidth = 44,
-        .positionPixels = 14,
+        .positionFont = theme::TextFont(14, true),
         .radius = 10,
         .border = border,
         .status = status,
         .statusPlace = QRect(0, 652, kDesignSize.width(), 40),
         .statusFill = statusFill,
-        .statusPixels = 16,
         .statusInset = 14,
     };
 }
@@ -127,7 +125,7 @@ FieldLook FieldLook::Sections()
                      .captionColour = theme::Caption,
                      .captionHeight = 17,
                      .captionAbove = 19,
-                     .field = LayoutFont("Verdana", 14, true)};
+                     .field = theme::CardFieldFont()};
 }
 
 CardWindow::CardWindow(const QString& objectName, const QString& caption, const CardLook& look,
@@ -170,7 +168,7 @@ void CardWindow::buildStatusLine(const CardFrame& frame)
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(frame.statusInset, 0, frame.statusPlace.width() - 2 * frame.statusInset,
                           frame.statusPlace.height());
-    m_status->setFont(LayoutFont("Tahoma", frame.statusPixels));
+    m_status->setFont(theme::StatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(strip);
@@ -222,8 +220,8 @@ void CardWindow::buildBrowseBar(const CardFrame& frame)
             m_position->setObjectName(QStringLiteral("lblPosizione"));
             m_position->setGeometry(x, frame.arrowTop, frame.positionWidth, frame.arrow.height());
             m_position->setAlignment(Qt::AlignCenter);
-            m_position->setFont(LayoutFont("Verdana", frame.positionPixels, true));
-            m_position->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
+            m_position->setFont(frame.positionFont);
+            m_position->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
             m_hints->clearOver(m_position);
             x += frame.positionWidth + frame.arrowGap;
         }
@@ -272,7 +270,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
     auto* label = new QLabel(caption, field->parentWidget());
     label->setObjectName(captionName);
     label->setFont(m_fieldLook.caption);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(m_fieldLook.captionColour.name()));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(m_fieldLook.captionColour)));
     label->adjustSize();
     label->setGeometry(place.x(), place.y() - m_fieldLook.captionAbove, std::max(place.width(), label->width()),
                        m_fieldLook.captionHeight);

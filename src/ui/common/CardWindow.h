@@ -94,14 +94,13 @@ struct CardFrame {
     int arrowTop;
     int arrowGap;
     int positionWidth;
-    int positionPixels;
+    QFont positionFont;
     qreal radius;  // of the column and the bar
     QColor border; // of the column, the bar and the decoration's ground
     // The status line panInfo on its coloured strip.
     const char* status;
     QRect statusPlace;
     QColor statusFill;
-    int statusPixels;
     int statusInset;
     // The decoration between the column and the bar, on a ground of its own when one is named.
     std::optional<artwork::Area> decoration = std::nullopt;

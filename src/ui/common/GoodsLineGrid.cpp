@@ -20,7 +20,7 @@ namespace tavorin {
 namespace {
 
 
-QFont verdana(int size, bool bold) { return LayoutFont("Verdana", size, bold); }
+QFont verdana(int size, bool bold) { return theme::TextFont(size, bold); }
 
 constexpr int kRowTop = 30;
 constexpr int kRowPitch = 32;
@@ -101,14 +101,14 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
     m_pageLabel->setGeometry(160, 388, 246, 20);
     m_pageLabel->setAlignment(Qt::AlignCenter);
     m_pageLabel->setFont(verdana(12, false));
-    m_pageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::GridPageLabel.name()));
+    m_pageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::GridPageLabel)));
 
     m_total = new QLabel(QStringLiteral("---"), this);
     m_total->setObjectName(QStringLiteral("lblTotFattura"));
     m_total->setGeometry(776, 388, 149, 20);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setFont(verdana(12, true));
-    m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Remark.name()));
+    m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
 
     auto hidden = [this](const QString& name, const QString& text) {
         auto* label = new QLabel(text, this);
@@ -146,7 +146,7 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
             auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
             number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
             number->setFont(verdana(12, true));
-            number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Remark.name()));
+            number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
             number->move(line < 10 ? 18 : 12, y + 4);
             number->adjustSize();
 

@@ -134,11 +134,11 @@ void GridExportWindow::buildGrid()
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setGeometry(m_options.gridGeometry);
     m_grid->setAlternatingRowColors(true);
-    m_grid->setFont(LayoutFont("Tahoma", 12));
+    m_grid->setFont(theme::ExportGridFont());
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_grid->horizontalHeader()->setFont(LayoutFont("Tahoma", 12, true));
+    m_grid->horizontalHeader()->setFont(theme::ExportGridHeadingFont());
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
@@ -166,7 +166,7 @@ void GridExportWindow::buildStatusLine()
     m_status = new QLabel(m_options.statusText, bar);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_status->setGeometry(12, 0, bar->width() - 24, bar->height());
-    m_status->setFont(theme::StatusFont());
+    m_status->setFont(theme::ExportStatusFont());
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);

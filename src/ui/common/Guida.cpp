@@ -33,7 +33,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
 
     m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
     m_title->setObjectName(QStringLiteral("lblTitolo"));
-    m_title->setFont(LayoutFont("Arial", 16, true));
+    m_title->setFont(theme::GuideTitleFont());
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, crimson);
     m_title->setPalette(palette);
@@ -43,7 +43,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
     m_text->setObjectName(QStringLiteral("txtGuida"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setFont(LayoutFont("Verdana", 12, true));
+    m_text->setFont(theme::TextFont(12, true));
     m_text->setGeometry(22, 116, 625, 350);
 
     auto* picture = new DrawnPicture(QStringLiteral("imgPDF"), artwork::PaintPdf, DrawnPicture::Role::Clickable, this);
@@ -54,7 +54,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
 
     auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("btnChiudi"));
-    close->setFont(LayoutFont("Verdana", 13));
+    close->setFont(theme::ButtonFont());
     close->setGeometry(537, 524, 110, 34);
 
     connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });

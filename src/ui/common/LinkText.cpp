@@ -13,10 +13,7 @@ LinkText::LinkText(const QString& objectName, const QString& text, QWidget* pare
     : QLabel(text, parent)
 {
     setObjectName(objectName);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(14);
-    f.setUnderline(true);
-    setFont(f);
+    setFont(theme::LinkFont());
     setCursor(Qt::PointingHandCursor);
     setColour(Idle);
     installEventFilter(this);

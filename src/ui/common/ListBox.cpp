@@ -2,6 +2,7 @@
 
 #include "core/common/ListRules.h"
 #include "core/common/Text.h"
+#include "ui/common/Theme.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,11 +14,9 @@ namespace tavorin {
 ListBox::ListBox(const QString& objectName, QWidget* parent, Order order)
     : QListWidget(parent)
     , m_order(order)
-    , m_lineFont(QStringLiteral("Courier New"))
+    , m_lineFont(theme::ListLineFont())
 {
     setObjectName(objectName);
-    m_lineFont.setPointSize(12);
-    m_lineFont.setStyleHint(QFont::Monospace);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -29,10 +29,7 @@ namespace {
 
 QFont verdana(int points, bool bold = false)
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
+    return theme::PointTextFont(points, bold);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour = QColor())
@@ -41,7 +38,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setObjectName(name);
     label->setFont(verdana(9));
     if (colour.isValid())
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(colour)));
     return label;
 }
 
@@ -93,9 +90,7 @@ QPixmap bannerPicture(const QString& title, const QSize& size, bool figures)
     p.setBrush(band);
     p.setPen(QPen(theme::picture::BannerEdge, 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(size.height() * 2 / 5);
-    font.setBold(true);
+    const QFont font = theme::TextFont(size.height() * 2 / 5, true);
     p.setFont(font);
     p.setPen(Qt::white);
     if (!figures) {
@@ -200,7 +195,7 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
         findRow->setContentsMargins(0, 0, 10, 0);
     }
     m_findEdit = new LineEdit(QStringLiteral("txtTrova"), m_listPage);
-    m_findEdit->setFont(verdana(12, true));
+    m_findEdit->setFont(theme::SearchFilterFont());
     m_findButton = makeButton(m_listPage, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
     m_findButton->setMinimumWidth(105);
     findRow->addWidget(m_findEdit, 1);

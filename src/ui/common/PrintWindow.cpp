@@ -47,10 +47,7 @@ artwork::Paint PrintedSheetPaint(const QString& badge)
             p.drawLine(QPointF(32, 70), QPointF(35, 73));
             p.drawLine(QPointF(35, 73), QPointF(40.5, 66.5));
         } else {
-            QFont font(QStringLiteral("Verdana"));
-            font.setBold(true);
-            font.setPixelSize(12);
-            p.setFont(font);
+            p.setFont(theme::TextFont(12, true));
             p.setPen(Qt::white);
             p.drawText(QRectF(27, 61, 18, 18), Qt::AlignCenter, badge);
         }
@@ -72,14 +69,14 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
 
     auto* title = new QLabel(m_options.title, this);
     title->setObjectName(QStringLiteral("lblTitolo"));
-    title->setFont(LayoutFont("Verdana", m_options.titlePixels, true));
+    title->setFont(theme::TextFont(m_options.titlePixels, true));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     title->setGeometry(30, 30, 240, 22);
 
     const auto addInfo = [this](int number, const QString& text, int x, int y, int width) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("lblInfo%1").arg(number, 2, 10, QLatin1Char('0')));
-        label->setFont(LayoutFont("Verdana", 12));
+        label->setFont(theme::InstructionFont());
         label->setGeometry(x, y, width, 16);
     };
     const QStringList about = QStringList{QStringLiteral("Questa operazione provvederà a")} + m_options.about;
@@ -108,7 +105,7 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
     m_print->setObjectName(QStringLiteral("btnStampa"));
     m_print->setGeometry(208, 243, 137, 28);
     for (QPushButton* button : {m_cancel, m_print}) {
-        button->setFont(LayoutFont("Verdana", 12));
+        button->setFont(theme::DialogButtonFont());
         button->setCursor(Qt::PointingHandCursor);
     }
     setTabOrder(m_cancel, m_print);

@@ -27,7 +27,9 @@ namespace {
 QLabel* makeLine(QWidget* parent, const QString& text, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(LayoutFont("Verdana", 12, bold));
+    QFont font = theme::InstructionFont();
+    font.setBold(bold);
+    label->setFont(font);
     return label;
 }
 
@@ -113,7 +115,7 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
         auto* caption = makeLine(panel, f.caption);
         grid->addWidget(caption, row, column);
         auto* edit = new LineEdit(f.name, panel);
-        edit->setFont(LayoutFont("Verdana", 15));
+        edit->setFont(theme::SearchFilterFont());
         edit->setMinimumHeight(30);
         grid->addWidget(edit, row + 1, column);
         grid->setRowMinimumHeight(row + 1, 40);
@@ -146,7 +148,7 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     m_searchButton = new QPushButton(QStringLiteral("Cerca"), m_filterPage);
     m_searchButton->setObjectName(QStringLiteral("btnCerca"));
     for (QPushButton* b : {cancel, m_searchButton}) {
-        b->setFont(LayoutFont("Verdana", 12));
+        b->setFont(theme::DialogButtonFont());
         b->setMinimumSize(150, 30);
         b->setCursor(Qt::PointingHandCursor);
     }

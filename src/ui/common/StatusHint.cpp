@@ -1,6 +1,7 @@
 #include "ui/common/StatusHint.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -10,7 +11,23 @@ namespace tavorin {
 StatusHint::StatusHint(QLabel* statusLine, QObject* parent)
     : QObject(parent ? parent : statusLine)
     , m_statusLine(statusLine)
+    , m_ownFont(statusLine->font())
 {
+}
+
+void StatusHint::show(const QString& hint)
+{
+    const qreal room = m_statusLine->contentsRect().width() - 2 * m_statusLine->margin();
+    QFont fitted = m_ownFont;
+    const bool pixels = fitted.pixelSize() > 0;
+    qreal size = pixels ? fitted.pixelSize() : fitted.pointSizeF();
+    while (QFontMetricsF(fitted).horizontalAdvance(hint) > room && size > 6) {
+        size -= pixels ? 1 : 0.5;
+        pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
+    }
+    if (fitted != m_statusLine->font())
+        m_statusLine->setFont(fitted);
+    m_statusLine->setText(hint);
 }
 
 void StatusHint::add(QWidget* control, const QString& hint)
@@ -38,7 +55,7 @@ bool StatusHint::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (auto hint = m_hints.constFind(watched); hint != m_hints.constEnd()) {
         if (m_statusLine->text() != *hint)
-            m_statusLine->setText(*hint);
+            show(*hint);
         return false;
     }
     // Only a move empties the line: a window that appears under a still pointer keeps its text.
@@ -51,7 +68,7 @@ bool StatusHint::eventFilter(QObject* watched, QEvent* event)
         if (under && !m_backgrounds.contains(under))
             return false;
         if (!m_statusLine->text().isEmpty())
-            m_statusLine->clear();
+            show(QString());
     }
     return false;
 }

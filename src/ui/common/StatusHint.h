@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,9 @@ namespace tavorin {
 
 // The one-line hints of a window's status line `panInfo`: the mouse moving over a control with a
 // hint writes the hint there; moving over the window or one of its background controls empties
-// it. Nothing puts back the status line's design text.
+// it. Nothing puts back the status line's design text. A hint longer than the line is drawn in a
+// smaller size of the line's font, so it shows whole; the line's own font is the one it has when
+// the hints are made.
 class StatusHint : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +29,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(const QString& hint);
+
     QPointer<QLabel> m_statusLine;
+    QFont m_ownFont;
     QHash<QObject*, QString> m_hints;
     QSet<QObject*> m_backgrounds;
 };

@@ -3,9 +3,10 @@
 #include <QFont>
 #include <QString>
 
-// The program's colours and shared fonts, named by what they are for. Windows and drawn pictures
-// take their colours from here and from nowhere else; the printed pages take theirs from
-// ui/platform/ReportTheme.h, on the floor of the report layouts.
+// The program's colours and fonts, named by what they are for. Windows and drawn pictures take
+// their colours and fonts from here and from nowhere else; the printed pages take theirs from
+// ui/platform/ReportTheme.h, on the floor of the report layouts. scripts/check-fonts.py refuses a
+// font family named anywhere else (CTest runs it as FontTheme).
 //
 // The rule a file outside these two follows: no QColor built from numbers or a name, no colour
 // in a style sheet as "#RRGGBB", rgb() or a colour name, no Qt::GlobalColor other than Qt::white,
@@ -191,13 +192,49 @@ inline constexpr QColor MonthColours[12] = {
     QColor(0xF0, 0xFB, 0xFF), QColor(0x87, 0xCE, 0xEB), QColor(0x80, 0x00, 0x00), QColor(0x00, 0x80, 0x00),
 };
 
-// ---- Fonts several windows share for one purpose ----
-// The caption over a field of a card or a document, and the headings of the invoice summary.
+// ---- Fonts ----
+// Every font of the windows is given here, by its use; no other file names a family. Sizes are
+// layout pixels. Where a window's description gives a font in points, the design's 96 dots per
+// inch make the pixels (12 points are 16 pixels), so the same described font is the same font on
+// every window that shares it.
+//
+// The cards and the documents: a field's caption (and the headings of the invoice summary), a
+// card's field, a document's header field, the status line under a card or a document, the record
+// position between the browse arrows, the label of a card's command face and a document's command
+// buttons, the check boxes of a card or a document.
 QFont CaptionFont();
-// The text of a document's header fields (invoice, transport document).
+QFont CardFieldFont();
 QFont DocumentFieldFont();
-// The status line of the documents and the spreadsheet exports.
 QFont StatusFont();
+QFont RecordPositionFont();
+QFont CommandFont();
+QFont FlagFont();
+// The searches and the article imports: a filter edit and the find edit of the list page, a
+// filter's caption where the search has captions of its own, the instruction lines, and the
+// buttons of these and the print windows.
+QFont SearchFilterFont();
+QFont SearchCaptionFont();
+QFont InstructionFont();
+QFont DialogButtonFont();
+// The push buttons of the entry windows and the small tool windows.
+QFont ButtonFont();
+// The spreadsheet exports: the grid, its column headings, its status line.
+QFont ExportGridFont();
+QFont ExportGridHeadingFont();
+QFont ExportStatusFont();
+// The title of the help window.
+QFont GuideTitleFont();
+// The lines of a list (fixed-width columns), at the list's point size; a link text.
+QFont ListLineFont();
+QFont LinkFont();
+// The identifier check dialogs: the title and the entry.
+QFont CheckTitleFont();
+QFont CheckEntryFont();
+// A window's own texts that no other window shares (its titles, labels and edits): the windows'
+// type at the size its layout gives them.
+QFont TextFont(int pixels, bool bold = false);
+// The same, where the window's layout gives the size in points.
+QFont PointTextFont(int points, bool bold = false);
 
 // ---- Drawn pictures: one palette for the illustrations (Artwork) and the small pictures ----
 namespace picture {

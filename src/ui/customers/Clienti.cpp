@@ -56,8 +56,8 @@ constexpr Place kPlaces[] = {
     {"txtProvRes", 0, 1, 626, 70},     {"txtComuneRes", 0, 2, 0, 210},   {"txtCapRes", 0, 2, 220, 80},
     {"txtDataNasc", 0, 2, 310, 130},   {"txtComuneNasc", 0, 2, 450, 166}, {"txtProvNasc", 0, 2, 626, 70},
     {"txtTelCasa", 1, 0, 0, 225},      {"txtTelUff", 1, 0, 235, 225},    {"txtTelCel", 1, 0, 470, 226},
-    {"txtPec", 1, 1, 0, 330},          {"txtEmail", 1, 1, 340, 322},     {"txtCodFisc", 2, 0, 0, 212},
-    {"txtCarta", 2, 0, 250, 240},      {"txtScadeCarta", 2, 0, 530, 166}, {"txtPartitaIva", 2, 1, 0, 210},
+    {"txtPec", 1, 1, 0, 330},          {"txtEmail", 1, 1, 340, 322},     {"txtCodFisc", 2, 0, 0, 242},
+    {"txtCarta", 2, 0, 280, 210},      {"txtScadeCarta", 2, 0, 530, 166}, {"txtPartitaIva", 2, 1, 0, 210},
     {"txtIban", 2, 1, 250, 330},       {"txtTipoPat", 3, 0, 0, 200},     {"txtNumPat", 3, 0, 210, 240},
     {"txtEnteRil", 3, 0, 460, 236},    {"txtDataRil", 3, 1, 0, 130},     {"txtDataSca", 3, 1, 140, 130},
     {"txtConducente", 3, 1, 280, 416}, {"txtQuestioni", 4, 0, 0, 480},   {"txtNote", 4, 1, 0, 376},
@@ -179,7 +179,7 @@ void TfrmClienti::buildBands()
         if (control == QLatin1String("txtQuestioni")) {
             m_recontact = new QCheckBox(QStringLiteral("Da ricontattare"), band);
             m_recontact->setObjectName(QString::fromUtf16(CustomerRecontactFlag));
-            m_recontact->setFont(LayoutFont("Verdana", 13, true));
+            m_recontact->setFont(theme::FlagFont());
             ColourTickBoxCaption(m_recontact, theme::Recontact);
             m_recontact->setGeometry(at.right() + 17, at.y(), 200, at.height());
             hints()->add(m_recontact,

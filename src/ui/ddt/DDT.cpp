@@ -136,7 +136,7 @@ LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int w
     auto* title = new QLabel(QString::fromUtf16(field.caption), parent);
     title->setObjectName(QStringLiteral("tit") + control.mid(3));
     title->setFont(theme::CaptionFont());
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     title->adjustSize();
     title->setGeometry(x, y - kCaptionGap, std::max(width, title->width()), 18);
 
@@ -213,7 +213,7 @@ void TfrmDDT::buildSectionButtons()
         b->setObjectName(QLatin1String(name));
         b->setGeometry(12, y, 212, 36);
         b->setCursor(Qt::PointingHandCursor);
-        b->setFont(LayoutFont("Verdana", 13, true));
+        b->setFont(theme::TextFont(13, true));
         b->setFocusPolicy(Qt::NoFocus);
         m_hints->add(b, hint);
         return b;

@@ -42,7 +42,7 @@ QImage folderPicture()
 ReportObject& band(ReportPage& page, const QString& name, const QRectF& rect, const QString& text)
 {
     ReportObject& object = page.addText(name, rect);
-    object.style().family = QStringLiteral("Arial");
+    object.style().family = fonts::CardText();
     object.style().pointSize = rect.height() > 8 ? 16 : 10;
     object.style().color = Qt::white;
     object.style().alignment = Qt::AlignCenter;
@@ -65,14 +65,14 @@ Report MakeDeadlineCardReport()
         const double top = 24 + 10 * (row - 1);
         const QString design = QStringLiteral("Campo %1").arg(row);
         ReportObject& title = page.addText(QStringLiteral("titCampo") + rowSuffix(row), QRectF(3, top, 52, 6));
-        title.style().family = QStringLiteral("Arial");
+        title.style().family = fonts::CardText();
         title.style().pointSize = 9;
         title.style().color = Qt::white;
         title.style().alignment = Qt::AlignLeft | Qt::AlignVCenter;
         title.fill = colours::CardCaption;
         title.setText(design);
         ReportObject& value = page.addText(QStringLiteral("txtCampo") + rowSuffix(row), QRectF(60, top, 128, 6));
-        value.style().family = QStringLiteral("Arial");
+        value.style().family = fonts::CardText();
         value.style().pointSize = 10;
         value.style().alignment = Qt::AlignLeft | Qt::AlignVCenter;
         value.setText(design);

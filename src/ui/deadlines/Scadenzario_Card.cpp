@@ -124,7 +124,7 @@ void TfrmScadenzario::buildCard()
         auto* group = new QGroupBox(QLatin1String(title), top);
         group->setObjectName(QLatin1String(name));
         group->setGeometry(place);
-        group->setFont(LayoutFont("Verdana", 13, true));
+        group->setFont(theme::TextFont(13, true));
         hints()->clearOver(group);
         new DrawnPicture(QLatin1String(icon), PicturePaint(picture), Role::Decoration, top,
                          QRect(place.left() - 54, 28, 46, 46));
@@ -143,7 +143,7 @@ void TfrmScadenzario::buildCard()
         m_combos.insert(combo->objectName(), combo);
     }
     m_yearLabel = AddLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
-                           LayoutFont("Verdana", 30, true), theme::DiaryHeading, Qt::AlignCenter);
+                           theme::TextFont(30, true), theme::DiaryHeading, Qt::AlignCenter);
     new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark, Role::Decoration, top, QRect(712, 30, 46, 46));
     for (const char* hidden : {"lblData", "lblOra"})
         m_labels.insert(QLatin1String(hidden), HiddenLabel(sheet, QLatin1String(hidden)));
@@ -151,12 +151,12 @@ void TfrmScadenzario::buildCard()
     // The days of warning.
     QWidget* warning = addGround(QStringLiteral("shpSezione03"), theme::SectionFill, Qt::white, sheet, 8,
                                  QRect(10, 122, 767, 44));
-    const QFont captionFont = LayoutFont("Verdana", 14, true);
+    const QFont captionFont = theme::TextFont(14, true);
     AddLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont,
              theme::Ink);
     auto* days = new LineEdit(QStringLiteral("txtAvviso"), warning);
     days->setGeometry(108, 8, 64, 28);
-    days->setFont(LayoutFont("Verdana", 16, true));
+    days->setFont(theme::CardFieldFont());
     days->setAlignment(Qt::AlignCenter);
     days->setMaximumLength(maximumLength(days->objectName()));
     FocusFrameToggle(days);
@@ -196,7 +196,7 @@ void TfrmScadenzario::buildCard()
         auto* check = new QCheckBox(QString::fromUtf8(flag.text), flagsGround);
         check->setObjectName(QLatin1String(flag.name));
         check->setGeometry(10, flag.y, 340, 22);
-        check->setFont(LayoutFont("Verdana", 13, true));
+        check->setFont(theme::FlagFont());
         hints()->add(check, QString::fromUtf8(flag.hint));
         m_checks.insert(check->objectName(), check);
     }

@@ -66,7 +66,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
         auto* line = new QLabel(QString::fromUtf8(lines[i]), strip);
         line->setObjectName(QStringLiteral("lblIstruzioni0%1").arg(i + 1));
         line->setGeometry(84, 6 + i * 22, 740, 22);
-        line->setFont(LayoutFont("Verdana", 12));
+        line->setFont(theme::InstructionFont());
         line->setWordWrap(true);
     }
 
@@ -86,10 +86,10 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
         auto* caption = new QLabel(QString::fromUtf8(Captions[i]), fields);
         caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
         caption->setGeometry(x, y, 320, 22);
-        caption->setFont(LayoutFont("Verdana", 15));
+        caption->setFont(theme::SearchCaptionFont());
         auto* edit = new LineEdit(name, fields);
         edit->setGeometry(x, y + 24, wide ? 664 : 320, 28);
-        edit->setFont(LayoutFont("Verdana", 16, true));
+        edit->setFont(theme::SearchFilterFont());
         FocusFrameToggle(edit);
         m_filters.insert(name, edit);
         chain.append(edit);
@@ -117,14 +117,14 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_search->setObjectName(QStringLiteral("btnCerca"));
     m_search->setGeometry(683, 489, 150, 34);
     for (QPushButton* b : {close, m_search}) {
-        b->setFont(LayoutFont("Verdana", 12));
+        b->setFont(theme::DialogButtonFont());
         b->setCursor(Qt::PointingHandCursor);
     }
     m_waiting = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), m_filterPage);
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
     m_waiting->setGeometry(170, 489, 493, 34);
     m_waiting->setAlignment(Qt::AlignCenter);
-    m_waiting->setFont(LayoutFont("Verdana", 12, true));
+    m_waiting->setFont(theme::TextFont(12, true));
     m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Tally)));
     m_waiting->hide();
     for (int i = 0; i < chain.size() - 2; ++i)

@@ -33,7 +33,7 @@ QString numbered(const char* prefix, int index)
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Verdana"), 9);
+    QFont font = theme::PointTextFont(9);
     label->setFont(font);
     return label;
 }
@@ -59,13 +59,13 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         lblRigo[i] = new QLabel(instructions[i], this);
         lblRigo[i]->setObjectName(numbered("lblRigo", i));
-        lblRigo[i]->setFont(QFont(QStringLiteral("Verdana"), 9));
+        lblRigo[i]->setFont(theme::PointTextFont(9));
         page->addWidget(lblRigo[i]);
     }
 
-    QFont pathFont(QStringLiteral("Verdana"), 9);
+    QFont pathFont = theme::PointTextFont(9);
     pathFont.setBold(true);
-    QFont descriptionFont(QStringLiteral("Verdana"), 12);
+    QFont descriptionFont = theme::PointTextFont(12);
     descriptionFont.setBold(true);
 
     for (int i = 0; i < kAttachmentCount; ++i) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DialogPictures.h"
+#include "ui/common/Theme.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Windows.h"
@@ -34,12 +35,11 @@ CheckDialog::CheckDialog(QWidget* parent, const Layout& layout, Check check)
 
     lblTitolo = new QLabel(layout.title, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(QFont(QStringLiteral("Arial"), 12));
+    lblTitolo->setFont(theme::CheckTitleFont());
     lblTitolo->setWordWrap(true);
 
     m_entry = new LineEdit(layout.entryName, this);
-    QFont entryFont(QStringLiteral("Courier New"), 20);
-    entryFont.setBold(true);
+    const QFont entryFont = theme::CheckEntryFont();
     m_entry->setFont(entryFont);
     m_entry->setMaximumLength(layout.maximumLength);
     // Room for the longest entry in the fixed-width font, its frame and the caret.

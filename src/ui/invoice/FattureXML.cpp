@@ -212,7 +212,7 @@ void TfrmFattureXML::buildPaidBox()
     auto* paid = new QCheckBox(QStringLiteral("Saldata"), bar);
     paid->setObjectName(QStringLiteral("chkSaldata"));
     paid->setGeometry(830, 5, 110, 24);
-    paid->setFont(LayoutFont("Verdana", 13, true));
+    paid->setFont(theme::FlagFont());
     ColourTickBoxCaption(paid, Qt::white);
     m_hints->add(paid, QStringLiteral("Spunta questa casella per indicare che la fattura è stata saldata."));
     m_checks.insert(paid->objectName(), paid);

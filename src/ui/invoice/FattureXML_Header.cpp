@@ -35,7 +35,7 @@ QLabel* caption(const QString& text, QWidget* parent, int x, int y, int width)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(theme::CaptionFont());
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Caption.name()));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     label->adjustSize();
     label->setGeometry(x, y - kCaptionGap, std::max(width, label->width()), 18);
     return label;
@@ -114,7 +114,7 @@ QPushButton* TfrmFattureXML::addButton(const QString& name, const QString& text,
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(LayoutFont("Verdana", 12, true));
+    button->setFont(theme::CommandFont());
     if (!hint.isEmpty())
         m_hints->add(button, hint);
     return button;
@@ -174,7 +174,7 @@ void TfrmFattureXML::buildIssuerSection(QWidget* panel)
     m_hints->clearOver(logoShape);
     auto* logo = new DrawnPicture(QStringLiteral("btnLogo"),
                                   CaptionedPicturePaint(Picture::Logo, QStringLiteral("Logo della Ditta"),
-                                                        LayoutFont("Verdana", 12, true)),
+                                                        theme::CommandFont()),
                                   DrawnPicture::Role::Clickable, panel);
     logo->setGeometry(16, 360, 200, 44);
     m_hints->add(logo, QStringLiteral("Carica il logo della Ditta emittente."));
@@ -239,7 +239,7 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
 void TfrmFattureXML::buildXmlSection(QWidget* panel)
 {
     auto* heading = new QLabel(QStringLiteral("Dati di trasmissione del file XML"), panel);
-    heading->setFont(LayoutFont("Verdana", 18, true));
+    heading->setFont(theme::TextFont(18, true));
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     heading->setGeometry(0, 28, panel->width(), 30);
     heading->setAlignment(Qt::AlignCenter);
@@ -267,7 +267,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
         panel);
     steps->setWordWrap(true);
     steps->setAlignment(Qt::AlignCenter);
-    steps->setFont(LayoutFont("Verdana", 12));
+    steps->setFont(theme::InstructionFont());
     steps->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Steps)));
     steps->setGeometry(40, 280, 866, 44);
 
@@ -296,7 +296,7 @@ void TfrmFattureXML::buildOtherDataSection(QWidget* panel)
         QStringLiteral("<<  Indicare il codice IBAN di 27 caratteri nel caso di pagamento mediante bonifico bancario."),
         panel);
     note->setWordWrap(true);
-    note->setFont(LayoutFont("Verdana", 11));
+    note->setFont(theme::TextFont(11));
     note->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     note->setGeometry(388, 224, 542, 40);
     addHeaderEdit(QStringLiteral("txtNumeroDDT"), panel, 16, 298, 200);

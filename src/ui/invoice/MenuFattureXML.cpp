@@ -60,12 +60,12 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     titleIcon->setPixmap(DrawPicture(Picture::New, QSize(72, 72)));
     titleIcon->setGeometry(188, 40, 72, 72);
     auto* title = new QLabel(QStringLiteral("Fatture Elettroniche XML"), m_container);
-    title->setFont(LayoutFont("Verdana", 34, true));
+    title->setFont(theme::TextFont(34, true));
     title->setStyleSheet(QStringLiteral("color: white;"));
     title->setGeometry(276, 40, 600, 50);
     auto* subtitle = new QLabel(QStringLiteral("Emissione, riepilogo degli incassi e statistiche del fatturato"),
                                 m_container);
-    subtitle->setFont(LayoutFont("Verdana", 15));
+    subtitle->setFont(theme::TextFont(15));
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::MenuSubtitle)));
     subtitle->setGeometry(278, 90, 640, 26);
 
@@ -78,19 +78,19 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
                        "incassi percepiti."),
         card);
     instructions->setObjectName(QStringLiteral("lblIstruzioni"));
-    instructions->setFont(LayoutFont("Verdana", 12));
+    instructions->setFont(theme::InstructionFont());
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignCenter);
     instructions->setGeometry(20, 24, 660, 52);
 
     auto* invoices = new QPushButton(QStringLiteral("CREA / MODIFICA FATTURA ELETTRONICA"), card);
     invoices->setObjectName(QStringLiteral("btnFatture"));
-    invoices->setFont(LayoutFont("Verdana", 14));
+    invoices->setFont(theme::TextFont(14));
     invoices->setGeometry(110, 100, 480, 64);
     invoices->setCursor(Qt::PointingHandCursor);
     auto* summary = new QPushButton(QStringLiteral("MOSTRA RIEPILOGO INCASSI PERCEPITI"), card);
     summary->setObjectName(QStringLiteral("btnRiepilogo"));
-    summary->setFont(LayoutFont("Verdana", 14));
+    summary->setFont(theme::TextFont(14));
     summary->setGeometry(110, 184, 480, 64);
     summary->setCursor(Qt::PointingHandCursor);
 

@@ -40,8 +40,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, i
     auto* label = new QLabel(text, parent);
     if (!name.isEmpty())
         label->setObjectName(name);
-    label->setFont(LayoutFont("Verdana", pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Ink.name()));
+    label->setFont(theme::TextFont(pixels, bold));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(theme::Ink)));
     label->setGeometry(geometry);
     return label;
 }
@@ -52,7 +52,7 @@ ComboEdit* makeCombo(QWidget* parent, const QString& name, const QStringList& it
     auto* combo = new ComboEdit(name, parent);
     combo->addItems(items);
     combo->edit()->setMaximumLength(maximumLength);
-    combo->setFont(LayoutFont("Verdana", 13));
+    combo->setFont(theme::TextFont(13));
     combo->setGeometry(geometry);
     // Picked from the list only: every key is dropped, Backspace and Delete too.
     ListOnlyKeys(combo);
@@ -105,17 +105,17 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     makeLabel(card, QStringLiteral("Anno:"), QRect(24, 96, 120, 22));
     m_year = new LineEdit(QStringLiteral("txtAnno"), card);
     m_year->setMaximumLength(4);
-    m_year->setFont(LayoutFont("Verdana", 15, true));
+    m_year->setFont(theme::TextFont(15, true));
     m_year->setGeometry(24, 120, 90, 30);
     makeLabel(card, QStringLiteral("Codice fiscale cliente:"), QRect(140, 96, 220, 22));
     m_taxCode = new LineEdit(QStringLiteral("txtCodFiscCliente"), card);
     m_taxCode->setMaximumLength(16);
-    m_taxCode->setFont(LayoutFont("Verdana", 15));
+    m_taxCode->setFont(theme::TextFont(15));
     m_taxCode->setGeometry(140, 120, 230, 30);
     makeLabel(card, QStringLiteral("Descrizione bene o servizio (linea 1):"), QRect(396, 96, 440, 22));
     m_description = new LineEdit(QStringLiteral("txtDescBene01"), card);
     m_description->setMaximumLength(250);
-    m_description->setFont(LayoutFont("Verdana", 15));
+    m_description->setFont(theme::TextFont(15));
     m_description->setGeometry(396, 120, 440, 30);
 
     makeLabel(card,
@@ -125,7 +125,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
 
     const auto makeGroup = [card](const QString& title, int left) {
         auto* group = new QGroupBox(title, card);
-        group->setFont(LayoutFont("Verdana", 13, true));
+        group->setFont(theme::TextFont(13, true));
         group->setGeometry(left, 200, 400, 110);
         return group;
     };
@@ -153,12 +153,12 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
 
     m_view = new QPushButton(QStringLiteral("Visualizza riepilogo"), card);
     m_view->setObjectName(QStringLiteral("btnVisualizza"));
-    m_view->setFont(LayoutFont("Verdana", 14));
+    m_view->setFont(theme::TextFont(14));
     m_view->setCursor(Qt::PointingHandCursor);
     m_view->setGeometry(24, 380, 260, 44);
     auto* exitButton = new QPushButton(QStringLiteral("Esci"), card);
     exitButton->setObjectName(QStringLiteral("btnEsci"));
-    exitButton->setFont(LayoutFont("Verdana", 14));
+    exitButton->setFont(theme::TextFont(14));
     exitButton->setCursor(Qt::PointingHandCursor);
     exitButton->setGeometry(300, 380, 140, 44);
     auto* picture = new DrawnPicture(QStringLiteral("imgRiepilogo"), PicturePaint(Picture::Chart, 4),

@@ -24,10 +24,7 @@ constexpr double kCanvasHeight = 640;
 
 QFont verdana(double pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(std::max(1, int(std::lround(pixels))));
-    font.setBold(bold);
-    return font;
+    return theme::TextFont(std::max(1, int(std::lround(pixels))), bold);
 }
 
 QString valueText(double value) { return NumberToText(value); }

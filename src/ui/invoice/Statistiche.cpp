@@ -55,8 +55,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(LayoutFont("Verdana", pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    label->setFont(theme::TextFont(pixels, bold));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(colour)));
     return label;
 }
 
@@ -64,7 +64,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setFont(LayoutFont("Verdana", 13));
+    button->setFont(theme::ButtonFont());
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(200, 34);
     return button;
@@ -119,7 +119,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     prompt->setGeometry(30, 104, 500, 24);
     m_year = new LineEdit(QStringLiteral("txtAnno"), card);
     m_year->setMaximumLength(4);
-    m_year->setFont(LayoutFont("Verdana", 37, true));
+    m_year->setFont(theme::TextFont(37, true));
     m_year->setAlignment(Qt::AlignCenter);
     m_year->setGeometry(30, 140, 200, 60);
     m_open = makeButton(card, QStringLiteral("btnApri"), QStringLiteral("Apri"));

@@ -15,7 +15,7 @@ namespace {
 TextStyle arial(double points, const QColor& colour, Qt::Alignment alignment)
 {
     TextStyle style;
-    style.family = QStringLiteral("Arial");
+    style.family = fonts::CardText();
     style.pointSize = points;
     style.color = colour;
     style.alignment = alignment;

@@ -9,7 +9,7 @@ ReportObject& AddDocumentText(ReportPage& page, const QString& name, const QRect
                               Qt::Alignment horizontal, double pointSize, const QColor& colour)
 {
     ReportObject& object = page.addText(name, rect);
-    object.style().family = QStringLiteral("Arial");
+    object.style().family = fonts::DocumentText();
     object.style().pointSize = pointSize;
     object.style().color = colour;
     object.style().alignment = horizontal | Qt::AlignVCenter;

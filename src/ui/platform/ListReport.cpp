@@ -11,7 +11,7 @@ constexpr double PrintableWidth = 297 - 20; // A4 landscape within 10 mm margins
 ReportObject& addBar(Band& band, const QString& name, double pointSize)
 {
     ReportObject& bar = band.addText(name, QRectF(0, 0, PrintableWidth, 6));
-    bar.style().family = QStringLiteral("Verdana");
+    bar.style().family = fonts::ListBar();
     bar.style().pointSize = pointSize;
     bar.style().bold = true;
     bar.style().color = Qt::white;
@@ -32,7 +32,7 @@ Report MakeListReport(const QString& footer)
     Band& data = page.addBand(BandKind::MasterData, QStringLiteral("MasterData"), FromUnits(10));
     data.allowSplit = true;
     ReportObject& body = data.addText(QStringLiteral("txtRiepilogo"), QRectF(0, 0, PrintableWidth, 0));
-    body.style().family = QStringLiteral("Courier New");
+    body.style().family = fonts::ListLines();
     body.style().pointSize = 8;
     body.style().linePitch = FromUnits(ListRowUnits);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/platform/ReportTheme.h"
+
 #include <QColor>
 #include <QImage>
 #include <QMarginsF>
@@ -22,7 +24,7 @@ enum class ObjectKind { Text, Picture, Line, Frame };
 
 // The look of a text object.
 struct TextStyle {
-    QString family = QStringLiteral("Arial");
+    QString family = fonts::PageText();
     double pointSize = 10;
     bool bold = false;
     bool underline = false;

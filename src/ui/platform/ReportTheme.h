@@ -1,7 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QString>
 
-// The colours of the printed pages, named by what they are for. They stand here, on the floor of
+// The colours and type faces of the printed pages, named by what they are for. They stand here, on the floor of
 // the report layouts, rather than with the windows' colours in ui/common/Theme.h, so the shared
 // layouts of this folder can use them; a report of an area takes its colours from here too. The
 // rule of Theme.h holds: no other file builds a colour of its own.
@@ -22,3 +23,16 @@ inline constexpr QColor DocumentWarning(0xDC, 0x14, 0x3C);
 inline constexpr QColor DocumentRemark(0xA5, 0x2A, 0x2A);
 
 } // namespace tavorin::report::colours
+
+// The type faces of the printed pages (their sizes are each object's, in points).
+namespace tavorin::report::fonts {
+
+// A text object that names no face of its own, the printed cards, the printed documents.
+inline QString PageText() { return QStringLiteral("Arial"); }
+inline QString CardText() { return QStringLiteral("Arial"); }
+inline QString DocumentText() { return QStringLiteral("Arial"); }
+// A printed list: its title and foot bars, its fixed-width lines.
+inline QString ListBar() { return QStringLiteral("Verdana"); }
+inline QString ListLines() { return QStringLiteral("Courier New"); }
+
+} // namespace tavorin::report::fonts

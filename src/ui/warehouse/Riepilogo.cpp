@@ -46,10 +46,10 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent)
     auto* header = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Tipologia selezionata:"), this);
     caption->setObjectName(QStringLiteral("lblTipologia"));
-    caption->setFont(LayoutFont("Verdana", 14));
+    caption->setFont(theme::TextFont(14));
     m_type = new QLabel(AllArticlesTitle, this);
     m_type->setObjectName(QStringLiteral("titTipologia"));
-    m_type->setFont(LayoutFont("Verdana", 16, true));
+    m_type->setFont(theme::TextFont(16, true));
     m_type->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),
                                   DrawnPicture::Role::Clickable, this);

@@ -16,10 +16,10 @@ QLabel* AddInventoryTotal(QVBoxLayout* layout, QWidget* parent, const QString& c
     auto* row = new QHBoxLayout;
     auto* title = new QLabel(caption, parent);
     title->setObjectName(captionName);
-    title->setFont(LayoutFont("Verdana", 13, true));
+    title->setFont(theme::TextFont(13, true));
     auto* total = new QLabel(QStringLiteral("0,00"), parent);
     total->setObjectName(QStringLiteral("lblTotale"));
-    total->setFont(LayoutFont("Verdana", 13, true));
+    total->setFont(theme::TextFont(13, true));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addStretch(1);
     row->addWidget(title);

@@ -1,0 +1,156 @@
+// The fonts the windows' own descriptions name for their fields, filters, captions and status lines,
+// read back from the live controls: the family as the platform substitutes it, the size in pixels
+// (a design size in points at the design's 96 dots per inch) and the weight.
+#include "AppFixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+struct DesignFont {
+    const char* family;
+    int points;
+    bool bold;
+};
+
+constexpr DesignFont Field{"Verdana", 12, true};
+constexpr DesignFont Status{"Tahoma", 12, false};
+constexpr DesignFont Filter{"Verdana", 12, true};
+constexpr DesignFont FilterCaption{"Verdana", 12, false};
+
+struct FontCase {
+    const char* window;
+    const char* control; // "panAvvio" stands for every edit on the filter page
+    DesignFont font;
+};
+
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.window << "." << c.control; }
+
+// The font a control draws with, as the platform resolved it.
+struct DrawnFont {
+    QString family;
+    int pixels;
+    bool bold;
+    bool operator==(const DrawnFont&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const DrawnFont& f)
+{
+    return os << f.family.toStdString() << " " << f.pixels << " px" << (f.bold ? " bold" : "");
+}
+
+DrawnFont Drawn(const QWidget* control)
+{
+    const QFontInfo info(control->font());
+    return {info.family(), info.pixelSize(), info.bold()};
+}
+
+DrawnFont Expected(const DesignFont& design)
+{
+    QFont font{QString::fromLatin1(design.family)};
+    font.setPixelSize(design.points * 96 / 72);
+    font.setBold(design.bold);
+    const QFontInfo info(font);
+    return {info.family(), info.pixelSize(), info.bold()};
+}
+
+class PartFonts : public StartedProgram, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(PartFonts, EachControlDrawsTheFontItsWindowNames)
+{
+    const FontCase& c = GetParam();
+    QWidget* w = window(c.window);
+    ASSERT_NE(w, nullptr);
+    QList<QWidget*> controls;
+    if (QLatin1String(c.control) == QLatin1String("panAvvio")) {
+        auto* page = w->findChild<QWidget*>(QStringLiteral("panAvvio"));
+        ASSERT_NE(page, nullptr);
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            controls.append(edit);
+        ASSERT_GE(controls.size(), 10) << "the filters";
+    } else {
+        controls.append(control(c.window, c.control));
+        ASSERT_NE(controls.front(), nullptr);
+    }
+    for (QWidget* control : controls)
+        EXPECT_EQ(Drawn(control), Expected(c.font)) << control->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PartFonts, ::testing::Values(
+    // The cards: their fields and the status line.
+    FontCase{"frmClienti", "txtCognome", Field},
+    FontCase{"frmClienti", "txtProvRes", Field},
+    FontCase{"frmClienti", "panInfo", Status},
+    FontCase{"frmMagazzino", "txtCodice", Field},
+    FontCase{"frmMagazzino", "panInfo", Status},
+    FontCase{"frmScadenzario", "txtPagatore", Field},
+    FontCase{"frmScadenzario", "txtGiorno", Field},
+    FontCase{"frmScadenzario", "txtAvviso", Field},
+    FontCase{"frmScadenzario", "panInfo", Status},
+    // The documents' status lines.
+    FontCase{"frmDDT", "panInfo", Status},
+    FontCase{"frmFattureXML", "panInfo", Status},
+    // The searches and imports: every filter, and the find edit of the list page.
+    FontCase{"frmTrovaClienti", "panAvvio", Filter},
+    FontCase{"frmTrovaMagazzino", "panAvvio", Filter},
+    FontCase{"frmTrovaFattureXML", "panAvvio", Filter},
+    FontCase{"frmImportaMagazzino", "panAvvio", Filter},
+    FontCase{"frmTrovaDDT", "panAvvio", Filter},
+    FontCase{"frmImportaMagazzinoDDT", "panAvvio", Filter},
+    FontCase{"frmTrovaScadenzario", "panAvvio", Filter},
+    FontCase{"frmTrovaScadenzario", "lblPagatore", FilterCaption},
+    FontCase{"frmTrovaClienti", "txtTrova", Filter},
+    FontCase{"frmImportaMagazzinoDDT", "txtTrova", Filter},
+    FontCase{"frmTrovaScadenzario", "txtTrova", Filter}));
+
+// The cards share one window: a caption over a field looks the same on each of them.
+class CardCaptions : public StartedProgram, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CardCaptions, LookAsOnTheCustomerCard)
+{
+    const auto [windowName, captionName] = GetParam();
+    auto* reference = control<QLabel>("frmClienti", "titCognome");
+    auto* caption = control<QLabel>(windowName, captionName);
+    ASSERT_TRUE(reference && caption);
+    EXPECT_EQ(Drawn(caption), Drawn(reference));
+    EXPECT_TRUE(Drawn(caption).bold);
+    reference->ensurePolished();
+    caption->ensurePolished();
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), reference->palette().color(QPalette::WindowText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, CardCaptions, ::testing::Values(
+    std::pair{"frmMagazzino", "lblDescrizione"},
+    std::pair{"frmScadenzario", "lblPagatore"},
+    std::pair{"frmScadenzario", "lblGiorno"}));
+
+// The status line of each card and document shows each of its hints whole: in its own font where
+// the hint fits, else in a smaller size of it; a short hint after a long one is back in the line's
+// own font.
+TEST_F(PartFonts, EachHintShowsWholeOnItsStatusLine)
+{
+    for (const char* name : {"frmClienti", "frmMagazzino", "frmScadenzario", "frmDDT", "frmFattureXML"}) {
+        auto* status = control<QLabel>(name, "panInfo");
+        ASSERT_NE(status, nullptr);
+        const QFont own = status->font();
+        // The hints live in the window's status helper: the mouse entering a control writes its hint.
+        for (QWidget* child : window(name)->findChildren<QWidget*>()) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(child, &enter);
+            const QString shown = status->text();
+            EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(shown), status->contentsRect().width())
+                << name << "." << child->objectName().toStdString() << ": " << shown.toStdString();
+            if (QFontMetrics(own).horizontalAdvance(shown) <= status->contentsRect().width())
+                EXPECT_EQ(status->font(), own) << name << "." << child->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
