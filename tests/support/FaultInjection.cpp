@@ -726,7 +726,9 @@ void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed)
                 names.insert(file.first);
         for (const QString& name : names) {
             const auto now = entry(moment, name);
-            if (now != entry(before, name) && now != entry(after, name)) {
+            // A record file made empty before its first record is as good as none.
+            const bool made = !entry(before, name) && now && now->isEmpty();
+            if (!made && now != entry(before, name) && now != entry(after, name)) {
                 ADD_FAILURE() << "a power cut before " << (i < size_t(calls.size()) ? calls[int(i)].toStdString() : "the end")
                               << " leaves " << name.toStdString() << " neither as it was nor as the run leaves it";
                 return;

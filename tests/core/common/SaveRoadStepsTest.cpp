@@ -40,6 +40,15 @@ QByteArray Records(std::initializer_list<const char*> records)
     return bytes;
 }
 
+// In a child made by fork: a workstation of its own shares no descriptor (nor its lock) with this
+// one, so every inherited descriptor but `keep` is closed.
+void CloseInheritedDescriptors(int keep = -1)
+{
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keep)
+            ::close(fd);
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
@@ -87,7 +96,7 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
     const pid_t other = ::fork();
     ASSERT_GE(other, 0);
     if (other == 0) { // the other workstation
-        ::close(ready[0]);
+        CloseInheritedDescriptors(ready[1]);
         RecordFile theirs(path, kSize);
         const bool opened = theirs.open();
         (void)!::write(ready[1], "r", 1);
@@ -132,6 +141,7 @@ TEST_F(SaveRoadSteps, TheStockUpdateHoldsTheLock)
     const pid_t importer = ::fork();
     ASSERT_GE(importer, 0);
     if (importer == 0) { // this workstation's import of 2 pieces
+        CloseInheritedDescriptors();
         ChosenArticle chosen;
         chosen.code = screw.code;
         chosen.position = 1;
