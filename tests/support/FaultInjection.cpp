@@ -270,9 +270,13 @@ InjectedFault::InjectedFault(Fault fault, int failAt, bool noNewFiles)
         m_disk.see(site);
         const Verdict verdict = decide(site);
         if (verdict.error != 0) {
-            if (m_firedAs && m_calls == m_failAt && site.call == Call::Sync) {
+            if (m_firedAs && m_calls == m_failAt) {
+                // The folder's flush, or the open that comes before it.
                 bool folder = false;
-                pathOf(site.fd, &folder);
+                if (site.call == Call::Sync)
+                    pathOf(site.fd, &folder);
+                else if (site.call == Call::OpenToRead && site.path)
+                    folder = QFileInfo(QFile::decodeName(site.path)).isDir();
                 m_firedOnAFolder = folder;
             }
             m_disk.lose(site);
@@ -656,7 +660,7 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         // succeeded.
         if (told == Told::Success)
             EXPECT_EQ(cut, after) << "the clerk was told success, and a power cut now would lose it";
-        if (writeFailed && folderFailed && now != before) {
+        if (folderFailed && now != before) {
             // The new file took the old one's place, but the folder's flush failed: it may not
             // survive a power cut, so it is told as a failed write.
             EXPECT_EQ(normalized(now), after) << "the folder is neither as it was nor the whole new result";

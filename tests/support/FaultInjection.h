@@ -90,7 +90,8 @@ public:
     // The call that failed carried written bytes: a write, a flush, a rename, or the close of a
     // descriptor written to.
     bool firedOnAWrite() const { return m_firedOnAWrite; }
-    // The call that failed was the flush of a folder (its entries may not be on the disk).
+    // The call that failed was the flush of a folder, or its open for the flush (its entries may
+    // not be on the disk).
     bool firedOnAFolder() const { return m_firedOnAFolder; }
     // `folder` as a power cut right now would leave it.
     FolderState afterCut(const QString& folder) const;
