@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include floors of src/ (scripts/check-includes.py) and that
-# no colour or font stands outside the theme (scripts/check-colours.py, check-fonts.py), and runs
+# Installs what is missing, checks the include floors of src/ (scripts/check-includes.py), that
+# no colour or font stands outside the theme (scripts/check-colours.py, check-fonts.py) and that no
+# file call goes round the file seam (scripts/check-file-calls.py), and runs
 # every test three ways, stopping at the first failure:
 #   1. the normal build (build/) and its whole suite;
 #   2. the same suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -21,6 +22,7 @@ stage "Include floors"
 ./scripts/check-includes.py
 ./scripts/check-colours.py
 ./scripts/check-fonts.py
+./scripts/check-file-calls.py
 stage_done "include floors"
 
 stage "Build and tests"

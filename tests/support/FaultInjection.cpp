@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <set>
 #include <vector>
 
 namespace tavorin::testing {
@@ -91,6 +92,10 @@ const char* CallName(Call call)
         return "lock";
     case Call::Allocate:
         return "allocate";
+    case Call::Duplicate:
+        return "dup";
+    case Call::Chmod:
+        return "fchmod";
     }
     return "?";
 }
@@ -127,22 +132,70 @@ QByteArray contentOf(const QString& path)
 
 } // namespace
 
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> idOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+std::optional<FileId> idOf(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+} // namespace
+
+void DurableFiles::rememberContent(const QString& path)
+{
+    if (const auto id = idOf(path); id && !m_content.count(*id))
+        m_content[*id] = contentOf(path);
+}
+
+void DurableFiles::remember(const QString& path)
+{
+    if (m_entries.count(path))
+        return;
+    rememberContent(path);
+    m_entries[path] = idOf(path);
+}
+
 void DurableFiles::see(const filecalls::CallSite& site)
 {
-    if (site.call == Call::Create && site.path) {
+    if (site.path && (site.call == Call::Create || site.call == Call::Rename || site.call == Call::Remove)) {
         const QString path = canonical(QFile::decodeName(site.path));
-        if (!QFileInfo::exists(path) && !m_created.count(path)) {
-            m_created[path] = false;
-            m_durable[path] = QByteArray();
+        if (site.call == Call::Create) {
+            if (!QFileInfo::exists(path)) {
+                remember(path);
+                m_making = path; // its bytes on the disk are none until it is flushed
+            }
+            return;
         }
+        remember(path);
+        if (site.call == Call::Rename && site.to)
+            remember(canonical(QFile::decodeName(site.to)));
         return;
     }
     bool folder = false;
     const QString path = pathOf(site.fd, &folder);
     if (path.isEmpty() || folder)
         return;
-    if (!m_durable.count(path))
-        m_durable[path] = contentOf(path);
+    if (const auto id = idOf(site.fd)) {
+        if (path == m_making) {
+            m_content[*id] = QByteArray(); // a file made now, perhaps where a removed one was
+            m_making.clear();
+        } else if (!m_content.count(*id)) {
+            m_content[*id] = contentOf(path);
+        }
+    }
     if (site.call == Call::Write || site.call == Call::Truncate || site.call == Call::Allocate)
         m_written[site.fd] = true;
 }
@@ -160,12 +213,12 @@ void DurableFiles::let(const filecalls::CallSite& site)
     if (path.isEmpty())
         return;
     if (!folder) {
-        m_durable[path] = contentOf(path);
+        if (const auto id = idOf(site.fd))
+            m_content[*id] = contentOf(path);
         return;
     }
-    for (auto& [file, flushed] : m_created)
-        if (QFileInfo(file).path() == path)
-            flushed = true;
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+        it = QFileInfo(it->first).path() == path ? m_entries.erase(it) : std::next(it);
 }
 
 void DurableFiles::lose(const filecalls::CallSite& site)
@@ -175,14 +228,14 @@ void DurableFiles::lose(const filecalls::CallSite& site)
     m_written.erase(site.fd);
     bool folder = false;
     const QString path = pathOf(site.fd, &folder);
-    const auto durable = m_durable.find(path);
-    if (path.isEmpty() || folder || durable == m_durable.end())
+    const auto id = idOf(site.fd);
+    if (path.isEmpty() || folder || !id || !m_content.count(*id))
         return;
     // Behind the program's back, as the disk would: the bytes since the last flush are gone.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return;
-    const QByteArray& bytes = durable->second;
+    const QByteArray& bytes = m_content.at(*id);
     if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size())
         ADD_FAILURE() << "cannot put " << path.toStdString() << " back to its durable content";
     ::close(fd);
@@ -191,16 +244,20 @@ void DurableFiles::lose(const filecalls::CallSite& site)
 FolderState DurableFiles::afterCut(const QString& folder, FolderState state) const
 {
     const QString base = QFileInfo(folder).canonicalFilePath();
-    for (auto it = state.files.begin(); it != state.files.end();) {
-        const QString path = base + QLatin1Char('/') + it->first;
-        const auto created = m_created.find(path);
-        if (created != m_created.end() && !created->second) {
-            it = state.files.erase(it);
+    for (auto& [name, bytes] : state.files) {
+        if (name.endsWith(QLatin1Char('/')))
             continue;
-        }
-        if (const auto durable = m_durable.find(path); durable != m_durable.end())
-            it->second = durable->second;
-        ++it;
+        if (const auto id = idOf(base + QLatin1Char('/') + name); id && m_content.count(*id))
+            bytes = m_content.at(*id);
+    }
+    for (const auto& [path, id] : m_entries) {
+        if (QFileInfo(path).path() != base)
+            continue;
+        const QString name = QFileInfo(path).fileName();
+        if (!id)
+            state.files.erase(name);
+        else if (const auto content = m_content.find(*id); content != m_content.end())
+            state.files[name] = content->second;
     }
     return state;
 }
@@ -213,8 +270,18 @@ InjectedFault::InjectedFault(Fault fault, int failAt, bool noNewFiles)
     filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
         m_disk.see(site);
         const Verdict verdict = decide(site);
-        if (verdict.error != 0)
+        if (verdict.error != 0) {
+            if (m_firedAs && m_calls == m_failAt) {
+                // The folder's flush, or the open that comes before it.
+                bool folder = false;
+                if (site.call == Call::Sync)
+                    pathOf(site.fd, &folder);
+                else if (site.call == Call::OpenToRead && site.path)
+                    folder = QFileInfo(QFile::decodeName(site.path)).isDir();
+                m_firedOnAFolder = folder;
+            }
             m_disk.lose(site);
+        }
         else
             m_disk.let(site);
         return verdict;
@@ -222,6 +289,8 @@ InjectedFault::InjectedFault(Fault fault, int failAt, bool noNewFiles)
 }
 
 InjectedFault::~InjectedFault() { filecalls::SetFaultPlan({}); }
+
+FolderState InjectedFault::afterCut(const QString& folder) const { return m_disk.afterCut(folder, ReadFolder(folder)); }
 
 Verdict InjectedFault::decide(const filecalls::CallSite& site)
 {
@@ -306,9 +375,12 @@ NoNewFilesFolder::NoNewFilesFolder()
 
 NoNewFilesFolder::~NoNewFilesFolder() { filecalls::SetFaultPlan({}); }
 
-PowerCut::PowerCut()
+PowerCut::PowerCut(const QString& watch)
+    : m_watch(watch)
 {
     filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
+        if (!m_watch.isEmpty())
+            m_cuts.push_back(afterCut(m_watch));
         m_disk.see(site);
         QString on = site.path ? QFileInfo(QFile::decodeName(site.path)).fileName() : QFileInfo(pathOf(site.fd)).fileName();
         m_calls << QStringLiteral("%1 %2").arg(QLatin1String(CallName(site.call)), on);
@@ -566,6 +638,7 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         RunOnRealDisk(disk, scenario);
         return 1;
     }
+    SurvivesAPowerCut(scenario);
     const auto normalized = [&](FolderState state) {
         return scenario.normalize ? scenario.normalize(std::move(state)) : state;
     };
@@ -593,7 +666,9 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         Told told = Told::Nothing;
         bool fired = false;
         bool writeFailed = false;
+        bool folderFailed = false;
         std::string firedAs = "no call";
+        FolderState cut;
         {
             InjectedFault injected(fault, failAt, scenario.noNewFiles);
             told = scenario.run();
@@ -601,7 +676,9 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
             if (fired) {
                 firedAs = CallName(injected.firedAs());
                 writeFailed = injected.firedOnAWrite();
+                folderFailed = injected.firedOnAFolder();
             }
+            cut = normalized(injected.afterCut(scenario.folder));
         }
         ++tries;
         SCOPED_TRACE(std::string(FaultName(fault)) + " at file call " + std::to_string(failAt) + " (" + firedAs + ")");
@@ -609,7 +686,14 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         // A write, flush, rename or close after a write that failed may have lost what it
         // carried (the double drops the bytes not flushed): the clerk must never be told it
         // succeeded.
-        if (writeFailed) {
+        if (told == Told::Success)
+            EXPECT_EQ(cut, after) << "the clerk was told success, and a power cut now would lose it";
+        if (folderFailed && now != before) {
+            // The new file took the old one's place, but the folder's flush failed: it may not
+            // survive a power cut, so it is told as a failed write.
+            EXPECT_EQ(normalized(now), after) << "the folder is neither as it was nor the whole new result";
+            EXPECT_EQ(told, Told::Failure) << "an unconfirmed write, and the clerk was told " << ToldName(told);
+        } else if (writeFailed) {
             EXPECT_EQ(now, before) << "a failed write changed the folder";
             EXPECT_EQ(told, Told::Failure) << "a failed write, and the clerk was told " << ToldName(told);
         } else if (now == before) {
@@ -639,19 +723,50 @@ void RunWithEveryFault(const WriteScenario& scenario)
 
 void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed)
 {
+    SCOPED_TRACE("under a power cut");
+    const auto normalized = [&](FolderState state) {
+        return scenario.normalize ? scenario.normalize(std::move(state)) : state;
+    };
     scenario.prepare();
+    const FolderState before = normalized(ReadFolder(scenario.folder));
     Told told = Told::Nothing;
     FolderState cut;
     QStringList calls;
+    std::vector<FolderState> cuts;
     {
-        PowerCut power;
+        PowerCut power(scenario.folder);
         told = scenario.run();
         cut = power.afterCut(scenario.folder);
         calls = power.calls();
+        cuts = power.cuts();
     }
+    const FolderState after = normalized(ReadFolder(scenario.folder));
     EXPECT_EQ(told, Told::Success);
-    EXPECT_EQ(cut, ReadFolder(scenario.folder)) << "a power cut after the confirmation loses what was confirmed";
-    EXPECT_TRUE(calls.contains(QStringLiteral("fsync ") + flushed)) << calls.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(normalized(cut), after) << "a power cut after the confirmation loses what was confirmed";
+    if (!flushed.isEmpty())
+        EXPECT_TRUE(calls.contains(QStringLiteral("fsync ") + flushed)) << calls.join(QStringLiteral(", ")).toStdString();
+    // A power cut at any moment leaves each file as it was or as the run leaves it, never between.
+    const auto entry = [](const FolderState& state, const QString& name) {
+        const auto it = state.files.find(name);
+        return it == state.files.end() ? std::optional<QByteArray>() : std::optional<QByteArray>(it->second);
+    };
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const FolderState moment = normalized(cuts[i]);
+        std::set<QString> names;
+        for (const FolderState* state : {&before, &after, &moment})
+            for (const auto& file : state->files)
+                names.insert(file.first);
+        for (const QString& name : names) {
+            const auto now = entry(moment, name);
+            // A record file made empty before its first record is as good as none.
+            const bool made = !entry(before, name) && now && now->isEmpty();
+            if (!made && now != entry(before, name) && now != entry(after, name)) {
+                ADD_FAILURE() << "a power cut before " << (i < size_t(calls.size()) ? calls[int(i)].toStdString() : "the end")
+                              << " leaves " << name.toStdString() << " neither as it was nor as the run leaves it";
+                return;
+            }
+        }
+    }
 }
 
 // --- The shared scenarios -------------------------------------------------------------------------

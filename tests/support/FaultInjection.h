@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 #include <initializer_list>
+#include <sys/types.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,27 +41,35 @@ struct FolderState {
     bool operator==(const FolderState&) const = default;
 };
 
-// What a file's bytes are on the disk, as opposed to in the system's cache: the content at the
-// last flush (fsync) that was let through, or, for a file not flushed since it was first seen, its
-// content then. A flush or close that fails may have lost whatever was written since, so the
-// doubles below put the file back to that content when they fail one, as the disk would show it.
+// What a folder and its files are on the disk, as opposed to in the system's cache. A file's bytes
+// are its content at its last flush (fsync) that was let through, or, for a file not flushed since
+// it was first seen, its content then (empty for a file made since the start). A folder's entries
+// (a file made, renamed over another, removed) are on the disk once the folder was flushed after
+// them; until then a power cut shows the entry as it was. A flush or close that fails may have lost
+// whatever was written since, so the doubles below put the file back to its durable content when
+// they fail one, as the disk would show it; a failed folder flush leaves its entries unflushed.
 class DurableFiles {
 public:
     // Called before each file call is decided.
     void see(const filecalls::CallSite& site);
-    // The call goes through: a flush makes the file's content (or a folder's new entries) durable.
+    // The call goes through: a flush makes the file's content (or a folder's entries) durable.
     void let(const filecalls::CallSite& site);
     // The call fails: a flush or close of a file loses what was written since its last flush.
     void lose(const filecalls::CallSite& site);
     // Whether the descriptor was written to since it was opened (a close of it can lose bytes).
     bool written(int fd) const { return m_written.count(fd) != 0; }
-    // `state` (a folder as it is now) after a power cut: each file seen holds its durable
-    // content, a file made since the start whose folder was not flushed after is gone.
+    // `state` (a folder as it is now) after a power cut: each entry not flushed since it changed
+    // is as it was (a file made is gone, a file renamed over or removed is back), and each file
+    // holds its durable content.
     FolderState afterCut(const QString& folder, FolderState state) const;
 
 private:
-    std::map<QString, QByteArray> m_durable; // by the file's path
-    std::map<QString, bool> m_created;       // files made since the start: entry flushed yet?
+    void remember(const QString& path);   // the entry's durable state, before it changes
+    void rememberContent(const QString& path);
+    std::map<std::pair<dev_t, ino_t>, QByteArray> m_content; // durable bytes, by the file itself
+    // Entries changed since the last flush of their folder: the file they name on the disk, or none.
+    std::map<QString, std::optional<std::pair<dev_t, ino_t>>> m_entries;
+    QString m_making;                        // a file being made: its bytes on the disk are none
     std::map<int, bool> m_written;           // descriptors written since their open
 };
 
@@ -81,6 +90,11 @@ public:
     // The call that failed carried written bytes: a write, a flush, a rename, or the close of a
     // descriptor written to.
     bool firedOnAWrite() const { return m_firedOnAWrite; }
+    // The call that failed was the flush of a folder, or its open for the flush (its entries may
+    // not be on the disk).
+    bool firedOnAFolder() const { return m_firedOnAFolder; }
+    // `folder` as a power cut right now would leave it.
+    FolderState afterCut(const QString& folder) const;
     int calls() const { return m_calls; }
     int writes() const { return m_writes; } // writes and renames seen
 
@@ -89,6 +103,7 @@ private:
     filecalls::Verdict fire(const filecalls::CallSite& site, filecalls::Verdict verdict);
     DurableFiles m_disk;
     bool m_firedOnAWrite = false;
+    bool m_firedOnAFolder = false;
     bool m_noNewFiles = false;
     Fault m_fault;
     int m_failAt;
@@ -151,17 +166,22 @@ FolderState WithWholePdfs(FolderState state);
 // one, and `calls` lists the calls made ("fsync Clienti.pro", "close Clienti.pro", ...).
 class PowerCut {
 public:
-    PowerCut();
+    // With `watch`, the folder as a power cut would leave it is also taken before every call
+    // (cuts()), so that a test can see every moment of the run.
+    explicit PowerCut(const QString& watch = QString());
     ~PowerCut();
     PowerCut(const PowerCut&) = delete;
     PowerCut& operator=(const PowerCut&) = delete;
     // `folder` as a power cut at this moment would leave it.
     FolderState afterCut(const QString& folder) const;
     const QStringList& calls() const { return m_calls; }
+    const std::vector<FolderState>& cuts() const { return m_cuts; }
 
 private:
     DurableFiles m_disk;
     QStringList m_calls;
+    QString m_watch;
+    std::vector<FolderState> m_cuts;
 };
 
 // What the clerk was told by a try.
@@ -184,7 +204,10 @@ inline const QStringList CardSaved = {QStringLiteral("La scheda corrente è stat
                                       QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
 inline const QStringList ArchiveError = {QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")};
 inline const QStringList Exported = {QStringLiteral("Le schede in archivio sono state esportate con successo.")};
-inline const QStringList ExportFailed = {QStringLiteral("Attenzione: il sistema non permette di esportare i dati.")};
+// A whole file put in place whose folder could not be flushed (UnconfirmedWriteMessage): told as a
+// failed write, wherever a failed write is told.
+inline const QString Unconfirmed = QStringLiteral("Impossibile confermare la scrittura del file ");
+inline const QStringList ExportFailed = {QStringLiteral("Attenzione: il sistema non permette di esportare i dati."), Unconfirmed};
 inline const QStringList PdfDone = {QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.")};
 inline const QStringList FileError = {QStringLiteral("Impossibile ")}; // the default error report of a file
 } // namespace messages
@@ -249,10 +272,12 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit = 40
 // The same for every kind of fault.
 void RunWithEveryFault(const WriteScenario& scenario);
 
-// Runs `scenario` once under a PowerCut: it must tell success, and a power cut right after the
-// clerk was told must leave the folder as it is (nothing the clerk was told of still only in the
-// system's cache), having flushed `flushed` (a file name) on the way.
-void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed);
+// Runs `scenario` once under a PowerCut: it must tell success, a power cut at any moment of the run
+// must leave each file as it was or as the run leaves it, and a power cut right after the clerk was
+// told must leave the folder as it is (nothing the clerk was told of still only in the system's
+// cache), having flushed `flushed` (a file name, when given) on the way. RunWithEveryFault runs it
+// too.
+void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed = QString());
 
 // --- The scenarios the areas share, which differ only in their data ------------------------------
 

@@ -1,5 +1,6 @@
 #include "core/common/AtomicFile.h"
 
+#include "core/common/DataFolder.h"
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
 
@@ -21,8 +22,6 @@ namespace tavorin {
 
 namespace {
 
-QString reason(int error) { return FileErrorReason(error); }
-
 // The new file's name: hidden, beside the old one, and different for every writer of every
 // workstation, so two saves never write into one new file.
 QByteArray temporaryName(const QString& path, int attempt)
@@ -37,22 +36,35 @@ QByteArray temporaryName(const QString& path, int attempt)
     return QFile::encodeName(name);
 }
 
-// A name temporaryName gives, whatever the file and the workstation.
-bool isTemporaryName(const QString& name)
+// A name temporaryName gives to a new file of one of the whole files the program keeps in its data
+// folder (the settings, the password file, the logo, the exports, the card PDFs, an invoice file
+// saved there), whatever the workstation. A file of the clerk's that happens to have that shape
+// (".Appunti.docx.1-0-0.tmp") is not the program's.
+bool isOwnTemporaryName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9]+-[0-9]+-[0-9]+\\.tmp$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.(.+\\.ini|unins000\\.dll|Logo\\.bmp|.+\\.xls|.+\\.pdf|.+\\.[xX][mM][lL])\\.[0-9]+-[0-9]+-[0-9]+\\.tmp$"));
     return pattern.match(name).hasMatch();
 }
 
+QString reasonOf(int error) { return FileErrorReason(error); }
+
 } // namespace
 
-int RemoveStaleTemporaryFiles(const QString& folder, qint64 age)
+QString UnconfirmedWriteMessage(const QString& path, int error)
+{
+    return QStringLiteral("Impossibile confermare la scrittura del file \"%1\" sul disco: il file è stato scritto, "
+                          "ma il sistema non ha potuto confermare che sia registrato sul disco (%2).")
+        .arg(path, reasonOf(error));
+}
+
+int RemoveStaleTemporaryFiles(qint64 age)
 {
     int removed = 0;
     const qint64 before = QDateTime::currentSecsSinceEpoch() - age;
-    const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList entries = QDir(DataFolder::path()).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !isTemporaryName(entry.fileName()) || entry.lastModified().toSecsSinceEpoch() >= before)
+        if (entry.isSymLink() || !isOwnTemporaryName(entry.fileName()) || entry.lastModified().toSecsSinceEpoch() >= before)
             continue;
         if (filecalls::Unlink(QFile::encodeName(entry.filePath()).constData()) == 0)
             ++removed;
@@ -78,7 +90,7 @@ WholeFileWriter::~WholeFileWriter()
 bool WholeFileWriter::fail(const QString& what, int error)
 {
     if (m_error.isEmpty()) {
-        m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reason(error));
+        m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reasonOf(error));
         if (m_damaged)
             m_error += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
     }
@@ -90,11 +102,10 @@ bool WholeFileWriter::open()
 {
     if (m_fd >= 0 || m_done)
         return false;
-    RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
     // The new file keeps the old one's permissions, as another workstation may rely on them.
     mode_t mode = 0666;
     struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(m_path).constData(), &old) == 0;
+    const bool replacing = filecalls::Stat(QFile::encodeName(m_path).constData(), &old) == 0;
     if (replacing)
         mode = old.st_mode & 07777;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -113,7 +124,7 @@ bool WholeFileWriter::open()
         return fail(QStringLiteral("creare"), error);
     }
     if (replacing)
-        ::fchmod(m_fd, mode); // past the umask; a refusal only leaves the default permissions
+        filecalls::Fchmod(m_fd, mode); // past the umask; a refusal only leaves the default permissions
     return true;
 }
 
@@ -129,18 +140,8 @@ bool WholeFileWriter::write(const char* data, qint64 size)
         m_size += size;
         return true;
     }
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = filecalls::Pwrite(m_fd, data + done, size_t(size - done), off_t(m_size + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(QStringLiteral("scrivere"), errno);
-        }
-        if (n == 0) // a disk that takes nothing more
-            return fail(QStringLiteral("scrivere"), ENOSPC);
-        done += n;
-    }
+    if (!filecalls::WriteAll(m_fd, data, size_t(size), off_t(m_size)))
+        return fail(QStringLiteral("scrivere"), errno);
     m_size += size;
     return true;
 }
@@ -166,12 +167,13 @@ bool WholeFileWriter::commit()
         return fail(QStringLiteral("sostituire"), errno);
     m_temp.clear();
     m_done = true;
-    // The folder's entry reaches the disk too, so that a power cut cannot bring the old file back
-    // after the clerk was told it was saved; a folder that cannot be flushed changes nothing.
-    const int folder = ::open(QFile::encodeName(QFileInfo(m_path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    // The folder's entry reaches the disk too: until it does, a power cut can bring the old file
+    // back. The new file is in place by now, so a folder that cannot be flushed is told as a write
+    // the system could not confirm, never as a success.
+    if (const int error = filecalls::SyncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData()); error != 0) {
+        m_unconfirmed = true;
+        m_error = UnconfirmedWriteMessage(m_path, error);
+        return false;
     }
     return true;
 }
@@ -186,17 +188,9 @@ bool WholeFileWriter::openInPlace(int createError)
     if (filecalls::Fstat(m_fd, &st) != 0)
         return fail(QStringLiteral("leggere"), errno);
     m_old = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < m_old.size()) {
-        const ssize_t n = filecalls::Pread(m_fd, m_old.data() + done, size_t(m_old.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(QStringLiteral("leggere"), errno);
-        if (n == 0)
-            break;
-        done += n;
-    }
+    size_t done = 0;
+    if (!filecalls::ReadAll(m_fd, m_old.data(), size_t(m_old.size()), 0, &done))
+        return fail(QStringLiteral("leggere"), errno);
     m_old.truncate(qsizetype(done));
     m_inPlace = true;
     return true;
@@ -204,30 +198,7 @@ bool WholeFileWriter::openInPlace(int createError)
 
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = filecalls::Pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-bool truncateTo(int fd, qint64 size)
-{
-    while (filecalls::Ftruncate(fd, off_t(size)) != 0)
-        if (errno != EINTR)
-            return false;
-    return true;
-}
+bool writeAll(int fd, const QByteArray& bytes) { return filecalls::WriteAll(fd, bytes.constData(), size_t(bytes.size()), 0); }
 
 } // namespace
 
@@ -243,14 +214,14 @@ bool WholeFileWriter::commitInPlace()
             return fail(QStringLiteral("scrivere"), error);
         }
     }
-    if (!writeAll(fd, m_pending) || (newSize < oldSize && !truncateTo(fd, newSize)) || filecalls::Fsync(fd) != 0) {
+    if (!writeAll(fd, m_pending) || (newSize < oldSize && !filecalls::TruncateTo(fd, off_t(newSize))) || filecalls::Fsync(fd) != 0) {
         const int error = errno;
         putBackInPlace(fd, std::max(newSize, oldSize));
         return fail(QStringLiteral("scrivere"), error);
     }
     m_fd = -1;
     // A second descriptor outlives a failed close, so that the old bytes can still go back.
-    const int spare = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int spare = filecalls::Duplicate(fd);
     if (filecalls::Close(fd) != 0) {
         // A delayed write error: the new bytes may not be on the disk, so the old ones go back.
         const int error = errno;
@@ -261,7 +232,7 @@ bool WholeFileWriter::commitInPlace()
         return fail(QStringLiteral("scrivere"), error);
     }
     if (spare >= 0)
-        ::close(spare);
+        filecalls::Close(spare);
     m_pending.clear();
     m_old.clear();
     m_done = true;
@@ -272,7 +243,7 @@ bool WholeFileWriter::putBackInPlace(int fd, qint64 grownTo)
 {
     bool restored = true;
     if (grownTo > m_old.size())
-        restored = truncateTo(fd, m_old.size());
+        restored = filecalls::TruncateTo(fd, off_t(m_old.size()));
     if (!m_old.isEmpty())
         restored = writeAll(fd, m_old) && restored;
     restored = filecalls::Fsync(fd) == 0 && restored;
@@ -294,12 +265,14 @@ void WholeFileWriter::cancel()
     m_done = true;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* unconfirmed)
 {
     WholeFileWriter writer(path);
     const bool ok = writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit();
     if (!ok && error)
         *error = writer.errorString();
+    if (unconfirmed)
+        *unconfirmed = writer.unconfirmed();
     return ok;
 }
 
@@ -308,7 +281,7 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
     bytes->clear();
     const auto fail = [&](int code) {
         if (error)
-            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reason(code));
+            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reasonOf(code));
         bytes->clear();
         return false;
     };
@@ -321,22 +294,19 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
         filecalls::Close(fd);
         return fail(code);
     }
-    QByteArray read(qsizetype(st.st_size), Qt::Uninitialized);
+    QByteArray read(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qint64 done = 0;
     for (;;) {
-        if (done == read.size())
-            read.resize(read.size() + 4096); // the file grew meanwhile
-        const ssize_t n = filecalls::Pread(fd, read.data() + done, size_t(read.size() - done), off_t(done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        size_t n = 0;
+        if (!filecalls::ReadAll(fd, read.data() + done, size_t(read.size() - done), off_t(done), &n)) {
             const int code = errno;
             filecalls::Close(fd);
             return fail(code);
         }
-        if (n == 0)
+        done += qint64(n);
+        if (done < read.size())
             break;
-        done += n;
+        read.resize(read.size() + 4096); // the file grew meanwhile
     }
     filecalls::Close(fd);
     read.truncate(qsizetype(done));

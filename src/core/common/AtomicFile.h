@@ -7,15 +7,15 @@ namespace tavorin {
 
 // The one way the program writes a whole file (settings, password, exports, invoice XML, PDFs, the
 // logo): the bytes go into a new file in the same folder, every step is checked (open, each write,
-// the flush to the disk, close), and only then does the new file take the old one's place. Any
-// failure removes the new file and leaves the old one byte for byte as it was. A full disk, an I/O
-// error or a read-only folder therefore never costs a byte, and never passes for success.
+// the flush to the disk, close), and only then does the new file take the old one's place, after
+// which the folder is flushed so that the replacement survives a power cut. Any failure before the
+// rename removes the new file and leaves the old one byte for byte as it was. A full disk, an I/O
+// error or a read-only folder therefore never costs a byte, and never passes for success; a folder
+// that cannot be flushed after the rename is told too (unconfirmed()).
 // Some shared folders let their files be written but refuse new ones: there, when the old file can
 // be written, the new bytes are gathered and written over it at commit, with the room reserved
 // first (a full disk fails before the old bytes are touched), every step checked, and the old bytes
 // written back on any failure.
-// Opening also removes what killed writers left in the folder: the program's own temporary files
-// older than an hour, which no write in progress can still own.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString& path);
@@ -25,13 +25,16 @@ public:
 
     bool open();
     bool write(const char* data, qint64 size);
-    // Flushes the new file to the disk, closes it and puts it in the old one's place.
+    // Flushes the new file to the disk, closes it, puts it in the old one's place and flushes the
+    // folder. False on any failure, also when only the folder's flush failed (unconfirmed()).
     bool commit();
     // Removes the new file; the old one stays as it was.
     void cancel();
 
     bool isOpen() const { return m_fd >= 0; }
-    bool inPlace() const { return m_inPlace; }
+    // The new file took the old one's place, but the folder could not be flushed: a power cut may
+    // still bring the old file back. errorString() says so (UnconfirmedWriteMessage).
+    bool unconfirmed() const { return m_unconfirmed; }
     // In place, a failure whose old bytes could not be written back either: the file is neither.
     bool damaged() const { return m_damaged; }
     bool failed() const { return !m_error.isEmpty(); }
@@ -51,19 +54,27 @@ private:
     bool m_done = false;
     bool m_inPlace = false;
     bool m_damaged = false;
+    bool m_unconfirmed = false;
     QByteArray m_pending; // in place: the new bytes, written at commit
     QByteArray m_old;     // in place: the old bytes, for putting them back
     QString m_error;
 };
 
-// Removes from `folder` this program's temporary files (the hidden new files of a WholeFileWriter)
-// last changed more than `age` seconds ago: what a writer killed in the middle left behind. Nothing
-// else is ever removed. Returns how many were removed.
-int RemoveStaleTemporaryFiles(const QString& folder, qint64 age = 3600);
+// What the clerk reads when a whole file was written and put in place but the system could not
+// confirm it on the disk (the folder's flush after the rename failed): told as a failed write.
+QString UnconfirmedWriteMessage(const QString& path, int error);
+
+// Removes from the data folder (DataFolder) the temporary files of the whole files the program
+// keeps there (the hidden new files of a WholeFileWriter, by the names it gives them) last changed
+// more than `age` seconds ago: what a writer killed in the middle left behind. Nothing else is ever
+// removed, and no other folder is looked at: a folder the clerk chose is the clerk's. Returns how
+// many were removed.
+int RemoveStaleTemporaryFiles(qint64 age = 3600);
 
 // Writes `bytes` as the whole file at `path` through a WholeFileWriter; `error` receives the reason
-// of a failure.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// of a failure, and `unconfirmed` whether it was only the folder's flush after the rename that
+// failed (the new file is in place, errorString() is UnconfirmedWriteMessage).
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr, bool* unconfirmed = nullptr);
 
 // Reads the whole file at `path`; a file that is not there reads as empty. False, with the file and
 // the reason in `error`, when it is there but cannot be read: a writer that changes part of a file

@@ -69,6 +69,27 @@ int Fstat(int fd, struct stat* st)
     return ::fstat(fd, st);
 }
 
+int Stat(const char* path, struct stat* st)
+{
+    if (faulted({Call::Stat, 0, -1, path}))
+        return -1;
+    return ::stat(path, st);
+}
+
+int Fchmod(int fd, mode_t mode)
+{
+    if (faulted({Call::Chmod, 0, fd}))
+        return -1;
+    return ::fchmod(fd, mode);
+}
+
+int Duplicate(int fd)
+{
+    if (faulted({Call::Duplicate, 0, fd}))
+        return -1;
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
 int Fsync(int fd)
 {
     if (faulted({Call::Sync, 0, fd}))
@@ -90,7 +111,7 @@ int Close(int fd)
 
 int Rename(const char* from, const char* to)
 {
-    if (faulted({Call::Rename, 0, -1, from}))
+    if (faulted({Call::Rename, 0, -1, from, -1, to}))
         return -1;
     return ::rename(from, to);
 }
@@ -121,6 +142,62 @@ int Fallocate(int fd, off_t offset, off_t length)
     if (faulted({Call::Allocate, size_t(length), fd}))
         return errno;
     return ::posix_fallocate(fd, offset, length);
+}
+
+bool WriteAll(int fd, const void* bytes, size_t size, off_t offset)
+{
+    const char* from = static_cast<const char*>(bytes);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = Pwrite(fd, from + done, size - done, offset + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) { // a disk that takes nothing more
+            errno = ENOSPC;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done)
+{
+    char* into = static_cast<char*>(out);
+    *done = 0;
+    while (*done < size) {
+        const ssize_t n = Pread(fd, into + *done, size - *done, offset + off_t(*done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        *done += size_t(n);
+    }
+    return true;
+}
+
+bool TruncateTo(int fd, off_t size)
+{
+    while (Ftruncate(fd, size) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+int SyncFolder(const char* folder)
+{
+    const int fd = Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = Fsync(fd) == 0 ? 0 : errno;
+    Close(fd);
+    return error;
 }
 
 } // namespace tavorin::filecalls

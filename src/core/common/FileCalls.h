@@ -8,18 +8,24 @@ struct stat;
 namespace tavorin::filecalls {
 
 // The system calls through which the program reads and changes its files. The record files and the
-// one writer of whole files call these, never the C library directly, so that the fault-injection
-// tests can make any one of them fail as a full disk, an I/O error or a read-only folder would.
-// With no fault plan installed (always, outside those tests) each is the C library's call.
+// one writer of whole files call these, never the C library directly (scripts/check-file-calls.py
+// refuses a direct call anywhere else), so that the fault-injection tests can make any one of them
+// fail as a full disk, an I/O error or a read-only folder would. With no fault plan installed
+// (always, outside those tests) each is the C library's call.
 
 // An open that may create the file is `Create`: a folder can let its files be written and still
 // refuse new ones.
-enum class Call { OpenToRead, OpenToWrite, Create, Read, Write, Stat, Sync, Close, Rename, Truncate, Remove, Lock, Allocate };
+enum class Call { OpenToRead, OpenToWrite, Create, Read, Write, Stat, Sync, Close, Rename, Truncate, Remove, Lock, Allocate, Duplicate, Chmod };
 
 int Open(const char* path, int flags, mode_t mode = 0);
 ssize_t Pread(int fd, void* buffer, size_t size, off_t offset);
 ssize_t Pwrite(int fd, const void* buffer, size_t size, off_t offset);
 int Fstat(int fd, struct stat* st);
+int Stat(const char* path, struct stat* st);
+int Fchmod(int fd, mode_t mode);
+// A second descriptor of the same open file (close-on-exec): it shares the file's lock, and
+// outlives a close of the first that reports an error.
+int Duplicate(int fd);
 int Fsync(int fd);
 int Close(int fd);
 int Rename(const char* from, const char* to);
@@ -30,6 +36,18 @@ int Flock(int fd, int operation);
 // error number, without touching the bytes the file already holds.
 int Fallocate(int fd, off_t offset, off_t length);
 
+// The loops every reader and writer needs, written once. Each retries a call interrupted by a
+// signal and returns false with errno set on a failure.
+// All of `size` bytes at `offset`; a disk that takes nothing more is ENOSPC.
+bool WriteAll(int fd, const void* bytes, size_t size, off_t offset);
+// Up to `size` bytes from `offset` into `out`; `*done` receives how many were read, fewer only at
+// the end of the file.
+bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done);
+bool TruncateTo(int fd, off_t size);
+// Flushes the entries of `folder` (its files made, renamed or removed) to the disk: 0, or the
+// error number of its open or its fsync.
+int SyncFolder(const char* folder);
+
 // What a fault plan does with one call: lets it through (error 0), or fails it with `error` as
 // errno. A write may instead be cut short: only `shortTo` of its bytes reach the file and the call
 // returns that count, as when the disk fills up in the middle of it.
@@ -38,13 +56,15 @@ struct Verdict {
     size_t shortTo = size_t(-1);
 };
 // One call as a plan sees it: what it is, the bytes it carries, the descriptor or the path it
-// works on (-1 and null where it has none), and where in the file a read or write starts.
+// works on (-1 and null where it has none), where in the file a read or write starts, and the new
+// name of a rename.
 struct CallSite {
     Call call;
     size_t bytes = 0;
     int fd = -1;
     const char* path = nullptr;
     off_t offset = -1;
+    const char* to = nullptr;
 };
 using FaultPlan = std::function<Verdict(const CallSite& site)>;
 

@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tavorin {
 
@@ -89,10 +88,10 @@ bool RecordFile::close()
     }
     // A second descriptor of the same open file outlives a failed close, and keeps its lock: the
     // file is put back through it before any other workstation can append after the record.
-    const int spare = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int spare = filecalls::Duplicate(fd);
     if (filecalls::Close(fd) == 0) {
         if (spare >= 0)
-            ::close(spare);
+            filecalls::Close(spare);
         m_locked = false;
         return true;
     }
@@ -206,69 +205,37 @@ bool RecordFile::flush()
 
 int RecordFile::syncFolder()
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    const int fd = filecalls::Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const bool synced = filecalls::Fsync(fd) == 0;
-    const int error = synced ? 0 : errno;
-    filecalls::Close(fd);
-    m_folderSynced = synced;
+    const int error = filecalls::SyncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData());
+    m_folderSynced = error == 0;
     return error;
 }
 
 bool RecordFile::putBack(int fd, const Undo& undo)
 {
     bool restored = true;
-    if (undo.newEnd > undo.oldSize) {
-        while (filecalls::Ftruncate(fd, off_t(undo.oldSize)) != 0) {
-            if (errno != EINTR) {
-                restored = false;
-                break;
-            }
-        }
-    }
-    const int kept = m_fd;
-    m_fd = fd;
+    if (undo.newEnd > undo.oldSize)
+        restored = filecalls::TruncateTo(fd, off_t(undo.oldSize));
     if (!undo.old.isEmpty())
-        restored = writeAt(undo.base, undo.old.constData(), undo.old.size()) && restored;
-    m_fd = kept;
+        restored = filecalls::WriteAll(fd, undo.old.constData(), size_t(undo.old.size()), undo.base) && restored;
     return restored;
 }
 
 bool RecordFile::readAt(off_t at, char* out, qint64 size)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = filecalls::Pread(m_fd, out + done, size_t(size - done), at + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(QStringLiteral("leggere"), errno);
-        }
-        if (n == 0) {
-            m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2").arg(m_path).arg(qint64(at) + done);
-            return false;
-        }
-        done += n;
+    size_t done = 0;
+    if (!filecalls::ReadAll(m_fd, out, size_t(size), at, &done))
+        return fail(QStringLiteral("leggere"), errno);
+    if (qint64(done) < size) {
+        m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2").arg(m_path).arg(qint64(at) + qint64(done));
+        return false;
     }
     return true;
 }
 
 bool RecordFile::writeAt(off_t at, const char* bytes, qint64 size)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = filecalls::Pwrite(m_fd, bytes + done, size_t(size - done), at + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(QStringLiteral("scrivere"), errno);
-        }
-        if (n == 0) // a disk that takes nothing more
-            return fail(QStringLiteral("scrivere"), ENOSPC);
-        done += n;
-    }
+    if (!filecalls::WriteAll(m_fd, bytes, size_t(size), at))
+        return fail(QStringLiteral("scrivere"), errno);
     return true;
 }
 

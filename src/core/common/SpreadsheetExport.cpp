@@ -128,9 +128,16 @@ QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<Q
     return sheet<QByteArray>(layout, rows);
 }
 
-bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
+bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows,
+                      QString* unconfirmed)
 {
-    return WriteFileAtomically(path, SpreadsheetBytes(layout, rows));
+    QString error;
+    bool written = false;
+    if (WriteFileAtomically(path, SpreadsheetBytes(layout, rows), &error, &written))
+        return true;
+    if (written && unconfirmed)
+        *unconfirmed = error;
+    return false;
 }
 
 } // namespace tavorin

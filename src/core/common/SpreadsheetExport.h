@@ -33,7 +33,10 @@ QString SpreadsheetText(const SpreadsheetLayout& layout, const std::vector<QStri
 QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows);
 
 // Writes the file at `path`, replacing any file of that name. The new file takes the old one's
-// place only once it is whole: a failure leaves the old file as it was. False when it fails.
-bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows);
+// place only once it is whole: a failure leaves the old file as it was. False when it fails; when
+// the file was written but the system could not confirm it on the disk, `unconfirmed` receives
+// what to tell (UnconfirmedWriteMessage).
+bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows,
+                      QString* unconfirmed = nullptr);
 
 } // namespace tavorin

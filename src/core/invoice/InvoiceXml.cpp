@@ -668,7 +668,7 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
     return std::nullopt;
 }
 
-bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts)
+bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, QString* unconfirmed)
 {
     const QByteArray document = InvoiceXmlDocument(texts);
     // The last guard: a document the schema refuses is never written, whatever let it through.
@@ -676,7 +676,13 @@ bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts)
         return false;
     // The document reaches `path` only when it is complete: an interrupted write leaves no
     // half-written invoice behind for the user to upload.
-    return WriteFileAtomically(path, document);
+    QString error;
+    bool written = false;
+    if (WriteFileAtomically(path, document, &error, &written))
+        return true;
+    if (written && unconfirmed)
+        *unconfirmed = error;
+    return false;
 }
 
 QString InvoiceXmlWriteErrorMessage()

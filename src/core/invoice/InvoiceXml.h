@@ -36,8 +36,10 @@ QByteArray InvoiceXmlDocument(FormTexts& texts);
 // Writes the document to `path`, replacing any file there (the save dialog has asked). False when
 // the document does not validate against the FatturaPA schema (FatturaPaSchema.h), then nothing is
 // written, or when the file cannot be created or written; nothing incomplete is left at `path` then, and a file that
-// was there stays whole. Success is silent.
-bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts);
+// was there stays whole. Success is silent. When the file was written but the system could not
+// confirm it on the disk, `unconfirmed` receives what to tell instead of the error box's usual text
+// (UnconfirmedWriteMessage).
+bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, QString* unconfirmed = nullptr);
 
 // The error box of a failed WriteInvoiceXmlFile.
 QString InvoiceXmlWriteErrorMessage();

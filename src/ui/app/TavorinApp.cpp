@@ -168,7 +168,7 @@ TavorinApp::TavorinApp()
 {
     // What a write cut short by a crash or a power cut left in the data folder: only this
     // program's own temporary files, and only those no workstation can still be writing.
-    RemoveStaleTemporaryFiles(DataFolder::path());
+    RemoveStaleTemporaryFiles();
     for (const StartupWindow& line : Table) {
         const QString name = QString::fromLatin1(line.name);
         QWidget* window = line.create();

@@ -34,8 +34,9 @@ bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QSt
         if (!platform::dialogs().ask(ExportQuestionText))
             return false;
         const QString path = DataFolder::file(layout.fileName);
-        if (!WriteSpreadsheet(path, layout, rows)) {
-            platform::dialogs().message(ExportFailedText);
+        QString unconfirmed;
+        if (!WriteSpreadsheet(path, layout, rows, &unconfirmed)) {
+            platform::dialogs().message(unconfirmed.isEmpty() ? ExportFailedText : unconfirmed);
             return false;
         }
         if (platform::dialogs().ask(ExportDoneQuestionText))

@@ -35,10 +35,11 @@ void TfrmFattureXML::btnCreaXMLClick()
     if (path.isEmpty())
         return;
 
-    const bool written = WriteInvoiceXmlFile(path, texts);
+    QString unconfirmed;
+    const bool written = WriteInvoiceXmlFile(path, texts, &unconfirmed);
     lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
     if (!written)
-        platform::dialogs().error(InvoiceXmlWriteErrorMessage());
+        platform::dialogs().error(unconfirmed.isEmpty() ? InvoiceXmlWriteErrorMessage() : unconfirmed);
 }
 
 } // namespace tavorin

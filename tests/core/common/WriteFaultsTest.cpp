@@ -226,21 +226,19 @@ TEST_P(WriteFaults, InAFolderThatMakesNoNewFileTheOldFileIsWrittenWholeOrLeftAsI
     }
 }
 
-// A writer killed in the middle leaves its temporary file; the next write into the folder removes
-// it once no write can still own it, and nothing else.
-TEST(WriteFaults, TheNextWriteRemovesTheTemporaryFilesThatKilledWritesLeft)
+// A write touches nothing in its folder but its own file: a folder the clerk chose (for the invoice
+// files) keeps every old temporary, whoever left it; only the start-up cleans the data folder.
+TEST(WriteFaults, AWriteLeavesTheOldTemporaryFilesOfItsFolderAlone)
 {
     QTemporaryDir dir;
     const auto lay = [&](const char* name, qint64 age) { LayOldFile(dir.filePath(QLatin1String(name)), "x", age); };
-    lay(".s.ini.4242-0-0.tmp", 3601);
-    lay(".Clienti.xls.4242-7-2.tmp", 86400);
-    lay(".s.ini.4243-0-0.tmp", 3000);   // may be another workstation's write in progress
-    lay(".s.ini.tmp", 86400);           // not a name the program gives
-    lay(".s.ini.4242-0-0.tmp.bak", 86400);
-    ASSERT_TRUE(WriteFileAtomically(dir.filePath(QStringLiteral("s.ini")), "new"));
+    lay(".IT01234567890_00001.xml.4242-0-0.tmp", 2 * 3600);
+    lay(".Appunti.docx.4242-0-0.tmp", 2 * 3600);
+    ASSERT_TRUE(WriteFileAtomically(dir.filePath(QStringLiteral("IT01234567890_00002.xml")), "new"));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, QStringList({".s.ini.4242-0-0.tmp.bak", ".s.ini.4243-0-0.tmp", ".s.ini.tmp", "s.ini"}))
+    EXPECT_EQ(left, QStringList({".Appunti.docx.4242-0-0.tmp", ".IT01234567890_00001.xml.4242-0-0.tmp",
+                                 "IT01234567890_00002.xml"}))
         << left.join(QStringLiteral(", ")).toStdString();
 }
 

@@ -23,7 +23,7 @@ using Answer = Dialogs::Answer;
 
 namespace {
 
-const QStringList kXmlFailed = {QStringLiteral("Attenzione: il sistema non permette di creare il file XML.")};
+const QStringList kXmlFailed = {QStringLiteral("Attenzione: il sistema non permette di creare il file XML."), messages::Unconfirmed};
 
 const QString kOldXml = QStringLiteral("IT01234567890_00001.xml");
 

@@ -1,0 +1,268 @@
+// Each step of the save road that keeps data safe, with the test that fails when it is taken out:
+// the record's flush, the folder's flush of a new archive, the append's lock held until the close,
+// the stock update's lock, the new file's flush before the rename, the folder's flush after it,
+// the room reserved before a write over the old file, and the old bytes put back after a failed
+// close. The lock tests run two real processes, whose outcome depends on the lock.
+#include "support/ArticleFixtures.h"
+#include "support/FaultInjection.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/FileCalls.h"
+#include "core/common/RecordFile.h"
+#include "core/warehouse/ArticleImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+using filecalls::Call;
+using filecalls::Verdict;
+
+namespace {
+
+constexpr int kSize = 8;
+
+QByteArray Records(std::initializer_list<const char*> records)
+{
+    QByteArray bytes;
+    for (const char* r : records)
+        bytes += QByteArray(r).leftJustified(kSize, '.');
+    return bytes;
+}
+
+// In a child made by fork: a workstation of its own shares no descriptor (nor its lock) with this
+// one, so every inherited descriptor but `keep` is closed.
+void CloseInheritedDescriptors(int keep = -1)
+{
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keep)
+            ::close(fd);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// A record appended and the file closed, as a save does: success or failure.
+Told AppendAndClose(const QString& path, const char* record)
+{
+    RecordFile file(path, kSize);
+    const bool ok = file.open() && file.append(Records({record})) && file.close();
+    return ok ? Told::Success : Told::Failure;
+}
+
+class SaveRoadSteps : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveRoadSteps, TheRecordIsFlushedBeforeTheSaveReturns)
+{
+    SurvivesAPowerCut(WriteScenario(dir.path(), [&] { LayFolder(dir.path(), {{"Clienti.pro", Records({"one"})}}); },
+                                    [&] { return AppendAndClose(file("Clienti.pro"), "two"); }),
+                      QStringLiteral("Clienti.pro"));
+}
+
+TEST_F(SaveRoadSteps, ANewArchiveIsFlushedIntoItsFolderBeforeTheSaveReturns)
+{
+    SurvivesAPowerCut(WriteScenario(dir.path(), [&] { EmptyFolder(dir.path()); },
+                                    [&] { return AppendAndClose(file("Clienti.pro"), "first"); }));
+}
+
+// One workstation's record whose close fails is taken back under the lock it kept, before the
+// other workstation, waiting for that lock, appends: the other's record is never cut off with it.
+TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
+{
+    const QString path = file("Clienti.pro");
+    LayFile(path, Records({"one"}));
+    RecordFile mine(path, kSize);
+    ASSERT_TRUE(mine.open());
+    ASSERT_TRUE(mine.append(Records({"mine"})));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) { // the other workstation
+        CloseInheritedDescriptors(ready[1]);
+        RecordFile theirs(path, kSize);
+        const bool opened = theirs.open();
+        (void)!::write(ready[1], "r", 1);
+        const bool ok = opened && theirs.append(Records({"theirs"})) && theirs.close();
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the other is at its append now
+    {
+        // The close tells a delayed write error: the record must go.
+        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+            static bool failed = false;
+            if (site.call == Call::Close && !failed) {
+                failed = true;
+                return Verdict{EIO};
+            }
+            return Verdict{};
+        });
+        EXPECT_FALSE(mine.close());
+        filecalls::SetFaultPlan({});
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Bytes(path), Records({"one", "theirs"}));
+}
+
+// Another workstation lowers the same article's stock while this one holds the lock: this update
+// must wait, then lower the stock the other left, so neither change is lost.
+TEST_F(SaveRoadSteps, TheStockUpdateHoldsTheLock)
+{
+    const QString path = file("Magazzino.pro");
+    const StoredArticle screw{QStringLiteral("VITE-M6"), QStringLiteral("Vite M6"), QStringLiteral("0,20"),
+                              QStringLiteral("22"), QStringLiteral("10")};
+    WriteArticleFile(path, ArticleFileBytes({screw}));
+    RecordFile other(path, ArticleRecordSize);
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(other.lock());
+    const pid_t importer = ::fork();
+    ASSERT_GE(importer, 0);
+    if (importer == 0) { // this workstation's import of 2 pieces
+        CloseInheritedDescriptors();
+        ChosenArticle chosen;
+        chosen.code = screw.code;
+        chosen.position = 1;
+        const StockUpdate update = LowerArticleStock(chosen, QStringLiteral("2"), StockValueRounding::Direct, path);
+        ::_exit(update.outcome == StockUpdate::Outcome::Done ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the import is waiting for the lock
+    StoredArticle lowered = screw;
+    lowered.stock = QStringLiteral("7"); // the other workstation took 3
+    ASSERT_TRUE(other.write(0, lowered.record().bytes()));
+    other.close();
+    int status = 0;
+    ASSERT_EQ(::waitpid(importer, &status, 0), importer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    RecordFile stored(path, ArticleRecordSize);
+    QByteArray bytes;
+    ASSERT_TRUE(stored.open() && stored.read(0, &bytes));
+    EXPECT_EQ(ArticleRecord(bytes)["Giacenza"].trimmed(), QStringLiteral("5"));
+}
+
+WriteScenario Replacement(const QString& folder, const QString& path)
+{
+    return WriteScenario(folder, [=] { LayFolder(folder, {{QFileInfo(path).fileName(), "old settings"}}); },
+                         [=] { return WriteFileAtomically(path, "new settings") ? Told::Success : Told::Failure; });
+}
+
+TEST_F(SaveRoadSteps, TheNewFileIsFlushedBeforeItIsRenamedOverTheOldOne)
+{
+    SurvivesAPowerCut(Replacement(dir.path(), file("s.ini")));
+}
+
+TEST_F(SaveRoadSteps, TheFolderIsFlushedAfterTheRename)
+{
+    SurvivesAPowerCut(Replacement(dir.path(), file("s.ini")));
+    // And a folder that cannot be flushed is told, in Italian, never as a success.
+    LayFile(file("s.ini"), "old settings");
+    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        struct stat st {};
+        const bool folder = site.call == Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode);
+        return folder ? Verdict{EIO} : Verdict{};
+    });
+    QString error;
+    bool unconfirmed = false;
+    const bool written = WriteFileAtomically(file("s.ini"), "new settings", &error, &unconfirmed);
+    filecalls::SetFaultPlan({});
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(unconfirmed);
+    EXPECT_EQ(error, UnconfirmedWriteMessage(file("s.ini"), EIO));
+    EXPECT_TRUE(error.startsWith(messages::Unconfirmed)) << error.toStdString();
+}
+
+// In a folder that makes no new file, on a full disk: the room is asked for before a byte of the
+// old file is touched, so a program killed at any moment of the failing write leaves it whole.
+TEST_F(SaveRoadSteps, TheRoomIsReservedBeforeTheOldFileIsWrittenOver)
+{
+    const QString path = file("s.ini");
+    const QByteArray old(3000, 'o');
+    LayFile(path, old);
+    std::vector<QByteArray> seen;
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        seen.push_back(Bytes(path));
+        switch (site.call) {
+        case Call::Create:
+        case Call::Rename:
+        case Call::Remove:
+            return Verdict{EACCES};
+        case Call::Allocate:
+            return Verdict{ENOSPC};
+        case Call::Write: { // what fits in the blocks the file has
+            if (site.offset >= off_t(old.size()))
+                return Verdict{ENOSPC};
+            Verdict part;
+            part.shortTo = size_t(off_t(old.size()) - site.offset);
+            return part;
+        }
+        default:
+            return Verdict{};
+        }
+    });
+    const bool written = WriteFileAtomically(path, QByteArray(200000, 'n'));
+    filecalls::SetFaultPlan({});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Bytes(path), old);
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], old) << "before file call " << i + 1 << " the old file was already written over";
+}
+
+// A close that tells a delayed write error may have lost the new bytes: the old ones go back, for
+// a record appended and for a whole file written over the old one.
+TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> write;
+        QString path;
+        QByteArray old;
+    };
+    const QString records = file("Clienti.pro");
+    const QString settings = file("s.ini");
+    const Case cases[] = {
+        {"a record appended", [&] { return AppendAndClose(records, "two") == Told::Success; }, records, Records({"one"})},
+        {"a file written over the old one", [&] { return WriteFileAtomically(settings, QByteArray(5000, 'n')); },
+         settings, QByteArray(3000, 'o')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayFile(c.path, c.old);
+        filecalls::SetFaultPlan([written = std::set<int>()](const filecalls::CallSite& site) mutable {
+            if (site.call == Call::Create || site.call == Call::Rename)
+                return Verdict{EACCES}; // a folder that makes no new file
+            if (site.call == Call::Write)
+                written.insert(site.fd);
+            if (site.call == Call::Close && written.erase(site.fd))
+                return Verdict{EIO};
+            return Verdict{};
+        });
+        const bool ok = c.write();
+        filecalls::SetFaultPlan({});
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(Bytes(c.path), c.old);
+    }
+}
+
+} // namespace
