@@ -44,9 +44,9 @@ public:
     void paint(QPainter& painter, const QRectF& area) const;
 
     // A value mark of the pie drawn inside `area`: its text in its box, and its leader line from the
-    // slice's edge through the bend beside the box. The marks stand in a column on either side of
-    // the pie, in the order of their slices from the top, pushed apart so that no two overlap
-    // however thin the slices: a dominant month leaves the small ones legible.
+    // slice's edge through the bend beside the box. The marks stand on either side of the pie, just
+    // clear of its outline, in the order of their slices from the top, pushed apart so that no two
+    // overlap however thin the slices: a dominant month leaves the small ones legible.
     struct PieMark {
         QString text;
         QPointF edge;
