@@ -15,6 +15,7 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,7 +30,12 @@ constexpr int kSectionLeft = 10;
 constexpr int kSectionWidth = 778;
 constexpr int kFieldHeight = 26;
 
-// A command of the column: a raised face with its picture at the left and its label beside it.
+// The blank a command's label keeps from the face's right edge.
+constexpr qreal kCommandLabelMargin = 6;
+
+// A command of the column: a raised face with its picture at the left and its label beside it,
+// clear of the face's edge. A label too long for the face at the column's size (on a narrow
+// column, or where another font stands in for the one asked) is drawn a little smaller instead.
 artwork::Paint commandPaint(Picture picture, const QString& caption)
 {
     const artwork::Paint icon = PicturePaint(picture);
@@ -42,10 +48,15 @@ artwork::Paint commandPaint(Picture picture, const QString& caption)
         p.setPen(QPen(theme::CommandFaceEdge, 1));
         p.setBrush(face);
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        icon(p, QRectF(r.left() + 6, r.top() + 3, r.height() - 6, r.height() - 6));
-        p.setFont(theme::CommandFont());
+        const qreal side = r.height() - 10;
+        icon(p, QRectF(r.left() + 5, r.top() + 5, side, side));
+        QFont font = theme::CommandFont();
+        const QRectF room = r.adjusted(5 + side + 4, 0, -kCommandLabelMargin, 0);
+        while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(caption) > room.width())
+            font.setPixelSize(font.pixelSize() - 1);
+        p.setFont(font);
         p.setPen(theme::Caption);
-        p.drawText(r.adjusted(r.height() + 2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, caption);
         p.restore();
     };
 }

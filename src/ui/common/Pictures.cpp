@@ -429,12 +429,21 @@ QPixmap DrawPicture(Picture picture, QSize size)
 
 namespace {
 
-// The room of a tab's title, right of its number.
+// The number's disc at the left of a tab, and the room of the title right of it.
+QRectF sectionDisc(const QRectF& area)
+{
+    const qreal disc = area.height() * 0.56;
+    return {area.left() + 5, area.top() + (area.height() - disc) / 2.0, disc, disc};
+}
+
+// The blank a title keeps from every side of its room, so that it never touches the tab's edges.
+constexpr qreal kTitleMargin = 4;
+
 QRectF sectionTitleRoom(const QRectF& area)
 {
-    const qreal disc = area.height() * 0.62;
-    const qreal left = area.left() + 6 + disc + 5;
-    return QRectF(left, area.top() + 2, area.right() - 5 - left, area.height() - 4);
+    const qreal left = sectionDisc(area).right() + 4;
+    return QRectF(left, area.top() + 2, area.right() - 4 - left, area.height() - 4)
+        .adjusted(kTitleMargin, kTitleMargin, -kTitleMargin, -kTitleMargin);
 }
 
 // The largest size of the titles' font at which every title of a row of tabs fits its room, on one
@@ -443,7 +452,7 @@ int sectionTitlePixels(const QStringList& titles, const QSizeF& room)
 {
     QFont f(QString::fromLatin1(picture::IconLettering));
     f.setBold(true);
-    for (int pixels = qRound(room.height() * 0.4); pixels > 7; --pixels) {
+    for (int pixels = qRound(room.height() * 0.45); pixels > 7; --pixels) {
         f.setPixelSize(pixels);
         const QFontMetricsF metrics(f);
         const bool fits = std::all_of(titles.cbegin(), titles.cend(), [&](const QString& title) {
@@ -489,14 +498,13 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     p.drawPath(shape);
 
     // The number in a white disc, then the title in white capitals.
-    const qreal disc = area.height() * 0.62;
-    const QRectF discRect(area.left() + 6, area.top() + (area.height() - disc) / 2.0, disc, disc);
+    const QRectF discRect = sectionDisc(area);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(discRect);
     QFont f(QString::fromLatin1(picture::IconLettering));
     f.setBold(true);
-    f.setPixelSize(qRound(disc * 0.55));
+    f.setPixelSize(qRound(discRect.height() * 0.55));
     p.setFont(f);
     p.setPen(open ? picture::OpenTabBottom : picture::ClosedTabBottom);
     p.drawText(discRect, Qt::AlignCenter, number);

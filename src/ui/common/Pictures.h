@@ -58,7 +58,7 @@ QImage MarkImage(QSize size);
 
 // A section tab: white capitals on blue (closed) or red (open), with the section's number. The
 // titles of the whole row of tabs (`rowTitles`) share one size, the largest at which each fits its
-// tab on one line or two.
+// tab on one line or two, clear of the tab's edges.
 void PaintSectionTab(QPainter& painter, const QRectF& r, const QString& number, const QString& title, bool open,
                      const QStringList& rowTitles);
 artwork::Paint SectionTabPaint(const QString& number, const QString& title, bool open, const QStringList& rowTitles);

@@ -61,6 +61,9 @@ inline constexpr QColor PanelEdge = WorkArea;
 // Translucent white panels over a gradient ground (more and less opaque).
 inline constexpr QColor PanelVeil(255, 255, 255, 235);
 inline constexpr QColor MenuVeil(255, 255, 255, 230);
+// A dark translucent band under white text on a gradient ground, so that the text reads wherever
+// the gradient is pale.
+inline constexpr QColor TextBand(0x1F, 0x3A, 0x5C, 225);
 // A section panel inside a work area (the document headers, the diary card's sections).
 inline constexpr QColor SectionFill(0xEE, 0xF3, 0xF8);
 // The frame of the invoice's recipient code.

@@ -45,7 +45,7 @@ namespace {
 constexpr int kContainerWidth = 995;
 constexpr int kContainerHeight = 692;
 constexpr QRect kSectionArea(24, 182, 946, 426);
-constexpr QSize kTabSize(150, 36);
+constexpr QSize kTabSize(155, 40);
 
 int sectionIndex(InvoiceSection section) { return int(section) - 1; }
 
@@ -165,7 +165,7 @@ void TfrmFattureXML::buildHeaderBand()
 
 void TfrmFattureXML::buildTabs()
 {
-    const int gap = 7;
+    const int gap = 3;
     const int total = 6 * kTabSize.width() + 5 * gap;
     int x = kSectionArea.x() + (kSectionArea.width() - total) / 2;
     QStringList titles;
@@ -174,7 +174,7 @@ void TfrmFattureXML::buildTabs()
     for (const InvoiceSectionTab& tab : InvoiceSectionTabs()) {
         const QString suffix = SectionSuffix(tab.section);
         const QString title = QString::fromUtf16(tab.title);
-        const QRect place(QPoint(x, 142), kTabSize);
+        const QRect place(QPoint(x, 139), kTabSize);
         // The red tab marks the open section and does nothing; the blue one opens its section.
         auto* red = new DrawnPicture(QStringLiteral("btnSezioneRed_") + suffix, SectionTabPaint(suffix, title, true, titles),
                                      DrawnPicture::Role::Decoration, m_container);

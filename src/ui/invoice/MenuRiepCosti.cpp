@@ -72,24 +72,28 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     container->setFixedSize(960, 640);
 
     auto* icon = new QLabel(container);
-    icon->setPixmap(DrawPicture(Picture::Find, QSize(64, 64)));
-    icon->setGeometry(40, 20, 64, 64);
-    auto* title = makeLabel(container, QStringLiteral("Riepilogo incassi percepiti"), QRect(120, 22, 700, 44), 32, true);
+    icon->setPixmap(DrawPicture(Picture::Find, QSize(56, 56)));
+    icon->setGeometry(30, 14, 56, 56);
+    auto* title = makeLabel(container, QStringLiteral("Riepilogo incassi percepiti"), QRect(102, 20, 700, 44), 32, true);
     title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    auto* intro1 = makeLabel(container,
+    // The introduction on a dark band of its own: white text straight on the gradient would fade
+    // where the gradient pales.
+    auto* band = new ShapeRect(QStringLiteral("sfoIntroduzione"), theme::TextBand, QColor(), container, 10);
+    band->setGeometry(30, 76, 900, 62);
+    auto* intro1 = makeLabel(band,
                              QStringLiteral("E' possibile visualizzare il riepilogo per intervallo di tempo degli incassi "
                                             "percepiti. Se si desidera, si può indirizzare la ricerca alle fatture emesse"),
-                             QRect(56, 96, 900, 20), 11);
+                             QRect(14, 8, 872, 23), 12, false, QStringLiteral("lblIntroduzione01"));
     intro1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    auto* intro2 = makeLabel(container,
+    auto* intro2 = makeLabel(band,
                              QStringLiteral("a un determinato cliente oppure a quelle contenenti la descrizione di uno "
                                             "specifico bene o servizio nella linea 1."),
-                             QRect(56, 116, 900, 20), 11);
+                             QRect(14, 31, 872, 23), 12, false, QStringLiteral("lblIntroduzione02"));
     intro2->setStyleSheet(intro1->styleSheet());
 
     auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::PanelVeil, theme::PanelEdge,
                                container, 14);
-    card->setGeometry(50, 146, 860, 490);
+    card->setGeometry(30, 146, 900, 490);
 
     makeLabel(card, QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
               QRect(24, 14, 800, 22), 13, true);
@@ -112,11 +116,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     m_taxCode->setMaximumLength(16);
     m_taxCode->setFont(theme::TextFont(15));
     m_taxCode->setGeometry(140, 120, 230, 30);
-    makeLabel(card, QStringLiteral("Descrizione bene o servizio (linea 1):"), QRect(396, 96, 440, 22));
+    makeLabel(card, QStringLiteral("Descrizione bene o servizio (linea 1):"), QRect(396, 96, 480, 22));
     m_description = new LineEdit(QStringLiteral("txtDescBene01"), card);
     m_description->setMaximumLength(250);
     m_description->setFont(theme::TextFont(15));
-    m_description->setGeometry(396, 120, 440, 30);
+    m_description->setGeometry(396, 120, 480, 30);
 
     makeLabel(card,
               QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di "
@@ -126,11 +130,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     const auto makeGroup = [card](const QString& title, int left) {
         auto* group = new QGroupBox(title, card);
         group->setFont(theme::TextFont(13, true));
-        group->setGeometry(left, 200, 400, 110);
+        group->setGeometry(left, 200, 420, 110);
         return group;
     };
     QGroupBox* startGroup = makeGroup(QStringLiteral(" Data inizio intervallo: "), 24);
-    QGroupBox* endGroup = makeGroup(QStringLiteral(" Data fine intervallo: "), 436);
+    QGroupBox* endGroup = makeGroup(QStringLiteral(" Data fine intervallo: "), 456);
     const auto fillGroup = [](QGroupBox* group, const QString& suffix, ComboEdit** day, ComboEdit** month,
                               QLabel** year) {
         makeLabel(group, QStringLiteral("Giorno:"), QRect(16, 30, 80, 20), 12);
@@ -163,7 +167,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     exitButton->setGeometry(300, 380, 140, 44);
     auto* picture = new DrawnPicture(QStringLiteral("imgRiepilogo"), PicturePaint(Picture::Chart, 4),
                                      DrawnPicture::Role::Decoration, card);
-    picture->setGeometry(736, 366, 96, 96);
+    picture->setGeometry(776, 366, 96, 96);
 
     // Fields: keys, typing and leaving.
     UseDigitKeyFilter(m_year);

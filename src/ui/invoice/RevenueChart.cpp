@@ -40,20 +40,52 @@ double niceStep(double range, int ticks)
     return 10 * power;
 }
 
-// A value mark: the value in a small pale box centred on `anchor` (x) standing on it (y), or
-// hanging from it when `below`.
-void paintMark(QPainter& painter, const QString& text, QPointF anchor, double unit, bool below = false)
+// The size of a value mark: the value in a small pale box.
+QSizeF markSize(const QString& text, double unit)
+{
+    const QFontMetricsF metrics(verdana(10 * unit));
+    return {metrics.horizontalAdvance(text) + 8 * unit, metrics.height() + 2 * unit};
+}
+
+void paintMarkBox(QPainter& painter, const QString& text, const QRectF& box, double unit)
 {
     painter.setFont(verdana(10 * unit));
-    const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(text) + 8 * unit;
-    const double height = metrics.height() + 2 * unit;
-    const QRectF box(anchor.x() - width / 2, below ? anchor.y() : anchor.y() - height, width, height);
     painter.setPen(QPen(theme::ChartMarkEdge, 0.8 * unit));
     painter.setBrush(theme::ChartMarkFill);
     painter.drawRect(box);
     painter.setPen(Qt::black);
     painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// A value mark centred on `anchor` (x) standing on it (y), or hanging from it when `below`.
+void paintMark(QPainter& painter, const QString& text, QPointF anchor, double unit, bool below = false)
+{
+    const QSizeF size = markSize(text, unit);
+    const QRectF box(anchor.x() - size.width() / 2, below ? anchor.y() : anchor.y() - size.height(), size.width(),
+                     size.height());
+    paintMarkBox(painter, text, box, unit);
+}
+
+double unitOf(const QRectF& area) { return std::min(area.width() / kCanvasWidth, area.height() / kCanvasHeight); }
+
+// Where the parts of the chart stand inside its area: the title at the top, the foot at the
+// bottom, the legend over the foot, the plot between the title and the legend.
+QRectF innerOf(const QRectF& area, double unit)
+{
+    const double margin = 14 * unit;
+    return area.adjusted(margin, margin, -margin, -margin);
+}
+QRectF titleOf(const QRectF& inner, double unit) { return {inner.left(), inner.top(), inner.width(), 36 * unit}; }
+QRectF footOf(const QRectF& inner, double unit)
+{
+    return {inner.left(), inner.bottom() - 24 * unit, inner.width(), 24 * unit};
+}
+QRectF legendOf(const QRectF& inner, double unit, size_t points)
+{
+    const int rows = std::max(1, int((points + 5) / 6));
+    const double height = (30 + 22 * rows) * unit;
+    return {inner.left() + inner.width() * 0.04, footOf(inner, unit).top() - 8 * unit - height, inner.width() * 0.92,
+            height};
 }
 
 QPointF onEllipse(const QRectF& ellipse, double degrees)
@@ -96,33 +128,27 @@ void RevenueChart::paint(QPainter& painter, const QRectF& area) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const double unit = std::min(area.width() / kCanvasWidth, area.height() / kCanvasHeight);
+    const double unit = unitOf(area);
 
     painter.setPen(QPen(theme::ChartGrid, unit));
     painter.setBrush(theme::ChartGround);
     painter.drawRect(area.adjusted(unit / 2, unit / 2, -unit / 2, -unit / 2));
 
-    const double margin = 14 * unit;
-    const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
+    const QRectF inner = innerOf(area, unit);
 
-    const QRectF titleBox(inner.left(), inner.top(), inner.width(), 36 * unit);
+    const QRectF titleBox = titleOf(inner, unit);
     painter.setFont(verdana(20 * unit, true));
     painter.setPen(theme::ChartTitleText);
     painter.drawText(titleBox, Qt::AlignCenter, m_title);
 
-    const QRectF footBox(inner.left(), inner.bottom() - 24 * unit, inner.width(), 24 * unit);
+    const QRectF footBox = footOf(inner, unit);
     painter.setFont(verdana(13 * unit, true));
     painter.setPen(theme::ChartFoot);
     painter.drawText(footBox, Qt::AlignCenter, m_foot);
 
-    const int rows = std::max(1, int((m_points.size() + 5) / 6));
-    const double legendHeight = (30 + 22 * rows) * unit;
-    const QRectF legendBox(inner.left() + inner.width() * 0.04, footBox.top() - 8 * unit - legendHeight,
-                           inner.width() * 0.92, legendHeight);
-    paintLegend(painter, legendBox, unit);
+    paintLegend(painter, legendOf(inner, unit, m_points.size()), unit);
 
-    const QRectF plot(inner.left(), titleBox.bottom() + 8 * unit, inner.width(),
-                      legendBox.top() - 12 * unit - (titleBox.bottom() + 8 * unit));
+    const QRectF plot = plotOf(area, unit);
     if (plot.height() > 0) {
         if (m_style == Style::Bars)
             paintBars(painter, plot, unit);
@@ -130,6 +156,180 @@ void RevenueChart::paint(QPainter& painter, const QRectF& area) const
             paintPie(painter, plot, unit);
     }
     painter.restore();
+}
+
+QRectF RevenueChart::plotOf(const QRectF& area, double unit) const
+{
+    const QRectF inner = innerOf(area, unit);
+    const double top = titleOf(inner, unit).bottom() + 8 * unit;
+    return {inner.left(), top, inner.width(), legendOf(inner, unit, m_points.size()).top() - 12 * unit - top};
+}
+
+// The pie seen from above at a slant: the top face `upper`, the same face lowered by the rim
+// (`lower`), and the slices clockwise from twelve o'clock. Its width leaves room on either side
+// for the column of the widest mark.
+struct RevenueChart::PieShape {
+    QRectF upper;
+    QRectF lower;
+    double rim = 0;
+    double total = 0;
+    struct Slice {
+        const Point* point;
+        double start; // degrees, counter-clockwise from three o'clock
+        double span;  // negative: the slices go clockwise
+    };
+    std::vector<Slice> slices;
+
+    bool valid() const { return upper.width() > 0; }
+
+    // The half width of the pie, its rim included, at its widest between the heights `top` and
+    // `bottom`; 0 where the pie does not reach.
+    double halfWidthWithin(double top, double bottom) const
+    {
+        const double rx = upper.width() / 2;
+        const double ry = upper.height() / 2;
+        const double cy = upper.center().y();
+        if (bottom >= cy && top <= cy + rim)
+            return rx;
+        const double y = bottom < cy ? bottom : top;
+        const double off = bottom < cy ? cy - y : y - (cy + rim);
+        return off >= ry ? 0 : rx * std::sqrt(1 - (off / ry) * (off / ry));
+    }
+
+    QPainterPath outline() const
+    {
+        QPainterPath path;
+        path.addEllipse(upper);
+        path.addEllipse(lower);
+        path.addRect(QRectF(upper.left(), upper.center().y(), upper.width(), rim));
+        return path.simplified();
+    }
+};
+
+namespace {
+
+// How far a mark's column stands from the pie, and the bend of its leader line from the mark.
+constexpr double kColumnGap = 22;
+constexpr double kBendGap = 7;
+// The least room between two marks of one column.
+constexpr double kMarkGap = 3;
+
+} // namespace
+
+RevenueChart::PieShape RevenueChart::pieShape(const QRectF& plot, double unit) const
+{
+    PieShape shape;
+    for (const Point& p : m_points)
+        shape.total += std::max(0.0, p.value);
+    double widest = 0;
+    for (const Point& p : m_points)
+        if (p.value > 0)
+            widest = std::max(widest, markSize(valueText(p.value), unit).width());
+
+    const double labelRoom = std::max(90 * unit, (kColumnGap + 4) * unit + widest);
+    const double markRoom = 30 * unit;
+    // The pie's height is 42 % of its width, its rim 12 %.
+    const double rx = std::min((plot.width() - 2 * labelRoom) / 2, (plot.height() - 2 * markRoom) / 0.96);
+    if (rx <= 0)
+        return shape;
+    const double ry = rx * 0.42;
+    shape.rim = rx * 0.12;
+    const QPointF centre(plot.center().x(), plot.center().y() - shape.rim / 2);
+    shape.upper = QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    shape.lower = shape.upper.translated(0, shape.rim);
+
+    if (shape.total <= 0)
+        return shape;
+    double angle = 90;
+    for (const Point& p : m_points) {
+        if (p.value <= 0)
+            continue;
+        const double span = -360.0 * p.value / shape.total;
+        shape.slices.push_back({&p, angle, span});
+        angle += span;
+    }
+    return shape;
+}
+
+QPainterPath RevenueChart::pieOutline(const QRectF& area) const
+{
+    if (m_style != Style::Pie)
+        return {};
+    const double unit = unitOf(area);
+    const QRectF plot = plotOf(area, unit);
+    return plot.height() > 0 ? pieShape(plot, unit).outline() : QPainterPath();
+}
+
+std::vector<RevenueChart::PieMark> RevenueChart::pieMarks(const QRectF& area) const
+{
+    if (m_style != Style::Pie)
+        return {};
+    const double unit = unitOf(area);
+    const QRectF plot = plotOf(area, unit);
+    if (plot.height() <= 0)
+        return {};
+    const PieShape shape = pieShape(plot, unit);
+    if (!shape.valid())
+        return {};
+    return pieMarks(plot, shape, unit);
+}
+
+std::vector<RevenueChart::PieMark> RevenueChart::pieMarks(const QRectF& plot, const PieShape& shape,
+                                                          double unit) const
+{
+    // Each mark would stand level with the point just outside its slice's edge; those of one side
+    // are then laid top to bottom in that order, each at least a gap below the one above, and the
+    // column is lifted back where it runs below the plot, but never above the plot's top.
+    struct Wanted {
+        PieMark mark;
+        double y; // the wanted centre
+        QSizeF size;
+    };
+    std::vector<Wanted> sides[2];
+    for (const PieShape::Slice& s : shape.slices) {
+        const double middle = s.start + s.span / 2;
+        const double radians = qDegreesToRadians(middle);
+        const bool front = std::sin(radians) < 0;
+        const QPointF edge = onEllipse(shape.upper, middle) + QPointF(0, front ? shape.rim : 0);
+        const QString text = valueText(s.point->value);
+        const bool right = std::cos(radians) >= -1e-9;
+        sides[right ? 1 : 0].push_back({{text, edge, {}, {}}, edge.y() - std::sin(radians) * 16 * unit,
+                                         markSize(text, unit)});
+    }
+
+    std::vector<PieMark> marks;
+    const double gap = kMarkGap * unit;
+    for (int side = 0; side < 2; ++side) {
+        std::vector<Wanted>& column = sides[side];
+        std::stable_sort(column.begin(), column.end(),
+                         [](const Wanted& a, const Wanted& b) { return a.y < b.y; });
+        std::vector<double> tops(column.size());
+        double below = plot.top();
+        for (size_t i = 0; i < column.size(); ++i) {
+            tops[i] = std::max(column[i].y - column[i].size.height() / 2, i == 0 ? plot.top() : below + gap);
+            below = tops[i] + column[i].size.height();
+        }
+        double above = plot.bottom() + gap;
+        for (size_t i = column.size(); i-- > 0;) {
+            tops[i] = std::max(std::min(tops[i], above - gap - column[i].size.height()),
+                               i == 0 ? plot.top() : tops[i - 1] + column[i - 1].size.height() + gap);
+            above = tops[i];
+        }
+        for (size_t i = 0; i < column.size(); ++i) {
+            PieMark mark = column[i].mark;
+            const QSizeF size = column[i].size;
+            // The box keeps its gap from the pie's widest point level with it, and never crosses
+            // the vertical through the centre, so that the two sides cannot meet.
+            const double reach = shape.halfWidthWithin(tops[i], tops[i] + size.height());
+            const double centreX = shape.upper.center().x();
+            const double near = side == 1 ? centreX + std::max(reach + kColumnGap * unit, kBendGap * 2 * unit)
+                                          : centreX - std::max(reach + kColumnGap * unit, kBendGap * 2 * unit);
+            mark.box = QRectF(side == 1 ? near : near - size.width(), tops[i], size.width(), size.height());
+            mark.bend = QPointF(side == 1 ? near - kBendGap * unit : near + kBendGap * unit, mark.box.center().y());
+            marks.push_back(mark);
+        }
+    }
+    return marks;
 }
 
 void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit) const
@@ -243,23 +443,13 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
 
 void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) const
 {
-    double total = 0;
-    for (const Point& p : m_points)
-        total += std::max(0.0, p.value);
-
-    const double labelRoom = 90 * unit;
-    const double markRoom = 30 * unit;
-    // The pie is seen from above at a slant: its height is 42 % of its width, its rim 12 %.
-    const double rx = std::min((plot.width() - 2 * labelRoom) / 2, (plot.height() - 2 * markRoom) / 0.96);
-    if (rx <= 0)
+    const PieShape shape = pieShape(plot, unit);
+    if (!shape.valid())
         return;
-    const double ry = rx * 0.42;
-    const double rim = rx * 0.12;
-    const QPointF centre(plot.center().x(), plot.center().y() - rim / 2);
-    const QRectF upper(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-    const QRectF lower = upper.translated(0, rim);
+    const QRectF& upper = shape.upper;
+    const QRectF& lower = shape.lower;
 
-    if (total <= 0) {
+    if (shape.total <= 0) {
         painter.setPen(QPen(theme::ChartGrid, unit));
         painter.setBrush(theme::ChartPieRim);
         QPainterPath side;
@@ -274,23 +464,8 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
         return;
     }
 
-    struct Slice {
-        const Point* point;
-        double start; // degrees, counter-clockwise from three o'clock
-        double span;  // negative: the slices go clockwise from twelve o'clock
-    };
-    std::vector<Slice> slices;
-    double angle = 90;
-    for (const Point& p : m_points) {
-        if (p.value <= 0)
-            continue;
-        const double span = -360.0 * p.value / total;
-        slices.push_back({&p, angle, span});
-        angle += span;
-    }
-
     // The rim: the part of each slice that faces the viewer (the lower half of the ellipse).
-    for (const Slice& s : slices) {
+    for (const PieShape::Slice& s : shape.slices) {
         double from = std::fmod(s.start + s.span, 360.0);
         if (from < 0)
             from += 360;
@@ -316,7 +491,7 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
         }
     }
 
-    for (const Slice& s : slices) {
+    for (const PieShape::Slice& s : shape.slices) {
         QPainterPath wedge;
         wedge.moveTo(upper.center());
         wedge.arcTo(upper, s.start, s.span);
@@ -326,20 +501,14 @@ void RevenueChart::paintPie(QPainter& painter, const QRectF& plot, double unit) 
         painter.drawPath(wedge);
     }
 
-    // Marks outside the pie, joined to their slice by a short line.
-    for (const Slice& s : slices) {
-        const double middle = s.start + s.span / 2;
-        const double radians = qDegreesToRadians(middle);
-        const bool front = std::sin(radians) < 0;
-        const QPointF edge = onEllipse(upper, middle) + QPointF(0, front ? rim : 0);
-        const QPointF out = edge + QPointF(std::cos(radians) * 22 * unit, -std::sin(radians) * 16 * unit);
+    // The marks in their columns beside the pie, each led to its slice.
+    for (const PieMark& mark : pieMarks(plot, shape, unit)) {
         painter.setPen(QPen(theme::ChartAxisText, 0.7 * unit));
-        painter.drawLine(edge, out);
-        painter.setFont(verdana(10 * unit));
-        const double halfWidth = (QFontMetricsF(painter.font()).horizontalAdvance(valueText(s.point->value)) + 8 * unit) / 2;
-        const double shift = std::cos(radians) >= 0 ? halfWidth : -halfWidth;
-        const double height = QFontMetricsF(painter.font()).height() + 2 * unit;
-        paintMark(painter, valueText(s.point->value), QPointF(out.x() + shift, out.y() + height / 2), unit);
+        const double side = mark.bend.x() < mark.box.left() ? mark.box.left() : mark.box.right();
+        painter.drawPolyline(QPolygonF({mark.edge, mark.bend, QPointF(side, mark.bend.y())}));
+        painter.setPen(QPen(theme::ChartAxisText, 1.6 * unit));
+        painter.drawPoint(mark.edge);
+        paintMarkBox(painter, mark.text, mark.box, unit);
     }
 }
 

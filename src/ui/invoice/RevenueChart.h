@@ -1,6 +1,9 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -39,6 +42,20 @@ public:
 
     // Draws the whole chart inside `area` of any paint device.
     void paint(QPainter& painter, const QRectF& area) const;
+
+    // A value mark of the pie drawn inside `area`: its text in its box, and its leader line from the
+    // slice's edge through the bend beside the box. The marks stand on either side of the pie, just
+    // clear of its outline, in the order of their slices from the top, pushed apart so that no two
+    // overlap however thin the slices: a dominant month leaves the small ones legible.
+    struct PieMark {
+        QString text;
+        QPointF edge;
+        QPointF bend;
+        QRectF box;
+    };
+    std::vector<PieMark> pieMarks(const QRectF& area) const;
+    // The pie's face and rim as drawn inside `area`; empty for the bars.
+    QPainterPath pieOutline(const QRectF& area) const;
     QImage toImage(const QSize& size) const;
     // Draws the chart on `copies` sheets of a printer whose output is already chosen, each filling
     // the printable area. Throws std::runtime_error when the printer cannot be painted on.
@@ -48,6 +65,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct PieShape;
+    QRectF plotOf(const QRectF& area, double unit) const;
+    PieShape pieShape(const QRectF& plot, double unit) const;
+    std::vector<PieMark> pieMarks(const QRectF& plot, const PieShape& shape, double unit) const;
     void paintBars(QPainter& painter, const QRectF& area, double unit) const;
     void paintPie(QPainter& painter, const QRectF& area, double unit) const;
     void paintLegend(QPainter& painter, const QRectF& area, double unit) const;

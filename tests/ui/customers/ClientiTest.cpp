@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QImage>
 #include <QPlainTextEdit>
 
 using namespace tavorin;
@@ -423,4 +424,23 @@ TEST_F(CustomerWindowTest, BrowsingToTheSameLongTextsShowsEachFieldFromItsStart)
         }
     }
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+}
+
+// Every command of the column keeps its label clear of its face's right edge: the rightmost
+// pixel of lettering (anything darker than the pale face, inside its border) leaves six blank
+// pixels before the border.
+TEST_F(CustomerWindowTest, EveryCommandsLabelStandsClearOfItsFacesEdge)
+{
+    for (const char* name : {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa",
+                             "cmdPDF", "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
+        QWidget* command = control(QLatin1String(name));
+        const QImage face = command->grab().toImage();
+        int right = -1;
+        for (int y = 3; y < face.height() - 3; ++y)
+            for (int x = face.height(); x < face.width() - 2; ++x)
+                if (qGray(face.pixel(x, y)) < 190)
+                    right = std::max(right, x);
+        ASSERT_GE(right, 0) << name << " shows no label";
+        EXPECT_LE(right, face.width() - 8) << name << " lettering up to " << right << " of " << face.width();
+    }
 }

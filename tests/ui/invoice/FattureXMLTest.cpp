@@ -614,3 +614,59 @@ TEST_F(InvoiceWindow, TheTickOfSaldataOnTheBlueBarStandsOutAsEveryOtherBoxs)
     // and its caption stays white on the bar
     EXPECT_EQ(paid->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
+
+namespace {
+
+// The white lettering of a tab picture right of its number's disc: the rows and the rightmost
+// column it reaches, and how many runs of rows (lines of capitals) it makes.
+struct Lettering {
+    int top = -1;
+    int bottom = -1;
+    int right = -1;
+    int lines = 0;
+};
+
+Lettering letteringOf(QWidget* tab)
+{
+    const QImage image = tab->grab().toImage();
+    const int discEnd = int(image.height() * 0.6) + 8;
+    Lettering found;
+    int lastRow = -2;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        bool any = false;
+        for (int x = discEnd; x < image.width() - 2; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) >= 235 && qGreen(pixel) >= 235 && qBlue(pixel) >= 235) {
+                any = true;
+                found.right = std::max(found.right, x);
+            }
+        }
+        if (!any)
+            continue;
+        if (found.top < 0)
+            found.top = y;
+        if (y != lastRow + 1)
+            ++found.lines;
+        found.bottom = lastRow = y;
+    }
+    return found;
+}
+
+} // namespace
+
+// Every tab, open or closed, shows its title whole on one line or two, clear of the tab's edges.
+TEST_F(InvoiceWindow, EveryTabTitleStandsClearOfItsTabsEdges)
+{
+    open();
+    for (const char* colour : {"Blu", "Red"})
+        for (int n = 1; n <= 6; ++n) {
+            const QString name = QStringLiteral("btnSezione%1_0%2").arg(QLatin1String(colour)).arg(n);
+            QWidget* tab = control(name);
+            const Lettering title = letteringOf(tab);
+            ASSERT_GE(title.top, 0) << name.toStdString();
+            EXPECT_LE(title.lines, 2) << name.toStdString();
+            EXPECT_GE(title.top, 6) << name.toStdString();
+            EXPECT_LE(title.bottom, tab->height() - 7) << name.toStdString();
+            EXPECT_LE(title.right, tab->width() - 7) << name.toStdString();
+        }
+}

@@ -8,11 +8,15 @@
 #include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/RiepCosti.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowsTest;
@@ -273,4 +277,53 @@ TEST_F(IncomeSummaryWindows, AnEmptyListIsNotPrintedAndItsFindTextOutlivesTheWin
         EXPECT_EQ(list->list()->selectedLine(), 1);
     });
     EXPECT_EQ(FindMemory::text(QStringLiteral("TfrmRiepCosti")), QStringLiteral("caldaia"));
+}
+
+namespace {
+
+// The relative luminance of a colour and the contrast of two, as the web's accessibility rules
+// measure them (4.5 is their least for normal text).
+double luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The two white lines of introduction read on whatever lies behind them: each is whole in its
+// label, and the ground right of its text, at its lightest, keeps the contrast of normal text.
+TEST_F(IncomeSummaryWindows, TheIntroductionReadsWhiteOnADarkEnoughGround)
+{
+    period.resize(1100, 800);
+    const QImage shot = period.grab().toImage();
+    int checked = 0;
+    for (QLabel* label : period.findChildren<QLabel*>()) {
+        if (!label->text().startsWith(QStringLiteral("E' possibile")) && !label->text().startsWith(QStringLiteral("a un determinato")))
+            continue;
+        ++checked;
+        const int advance = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        ASSERT_LE(advance, label->width()) << label->text().toStdString();
+        const QPoint origin = label->mapTo(&period, QPoint(0, 0));
+        double lightest = 0;
+        QColor ground;
+        for (int y = origin.y() + 2; y < origin.y() + label->height() - 2; ++y)
+            for (int x = origin.x() + advance + 3; x < origin.x() + label->width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (luminance(c) >= lightest) {
+                    lightest = luminance(c);
+                    ground = c;
+                }
+            }
+        ASSERT_TRUE(ground.isValid()) << "no ground beside " << label->text().toStdString();
+        EXPECT_GE(contrast(Qt::white, ground), 4.5) << label->text().toStdString() << " on " << ground.name().toStdString();
+    }
+    EXPECT_EQ(checked, 2);
 }

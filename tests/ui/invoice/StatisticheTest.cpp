@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowsTest;
@@ -219,3 +220,55 @@ TEST_F(RevenueChartWindow, StatusLineHints)
     QTest::mouseMove(control("btnStampa"));
     EXPECT_EQ(status->text(), QStringLiteral("Stampa il grafico corrente."));
 }
+
+namespace {
+
+struct PieData {
+    const char* name;
+    std::array<double, 12> values;
+};
+void PrintTo(const PieData& d, std::ostream* os) { *os << d.name; }
+
+class PieMarks : public ::testing::TestWithParam<PieData> {};
+
+} // namespace
+
+// However thin its slices, every value mark of the pie stays legible: no two marks overlap, none
+// lies on the pie, and all stay inside the chart, on the window, on an image and on a printed page.
+TEST_P(PieMarks, NeverOverlapOnTheWindowTheImageOrThePage)
+{
+    RevenueChart chart(QStringLiteral("ChartStats"));
+    int positive = 0;
+    for (size_t i = 0; i < 12; ++i) {
+        chart.addPoint(GetParam().values[i], QStringLiteral("Mese %1").arg(i + 1), Qt::red);
+        positive += GetParam().values[i] > 0;
+    }
+    chart.setStyle(RevenueChart::Style::Pie);
+
+    const QSizeF sizes[] = {{1000, 640}, {866, 438}, {480, 320}, {3300, 2350}, {1754, 1240}};
+    for (const QSizeF& size : sizes) {
+        const QRectF area(QPointF(0, 0), size);
+        const std::vector<RevenueChart::PieMark> marks = chart.pieMarks(area);
+        ASSERT_EQ(int(marks.size()), positive) << size.width();
+        const QPainterPath pie = chart.pieOutline(area);
+        ASSERT_FALSE(pie.isEmpty());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const QRectF& box = marks[i].box;
+            EXPECT_TRUE(area.contains(box)) << size.width() << " " << marks[i].text.toStdString();
+            EXPECT_FALSE(pie.intersects(box))
+                << size.width() << " " << marks[i].text.toStdString() << " lies on the pie";
+            for (size_t j = i + 1; j < marks.size(); ++j)
+                EXPECT_FALSE(box.intersects(marks[j].box))
+                    << size.width() << " " << marks[i].text.toStdString() << " over " << marks[j].text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, PieMarks, ::testing::Values(
+    PieData{"one dominant month", {250000, 120, 35, 900, 1200, 0, 40, 15, 3000, 220, 75, 410}},
+    PieData{"a dominant December", {5, 3, 2, 1, 4, 2, 3, 1, 2, 6, 4, 900000}},
+    PieData{"a dominant June", {1, 2, 3, 4, 5, 999999999, 5, 4, 3, 2, 1, 1}},
+    PieData{"two dominant months", {1, 500000, 2, 3, 4, 5, 6, 7, 500000, 8, 9, 1}},
+    PieData{"even months", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+    PieData{"one month only", {0, 0, 0, 0, 0, 0, 0, 1234, 0, 0, 0, 0}},
+    PieData{"huge amounts", {999999999999, 1, 999999999999, 1, 999999999999, 1, 1, 1, 1, 1, 1, 1}}));

@@ -604,21 +604,29 @@ bool drawnWhole(QLineEdit* edit)
 } // namespace
 
 // The longest value each amount, stock and code of the card takes is drawn whole, as loaded from
-// the archive: part of a number would read as another number.
+// the archive: part of a number would read as another number. The amounts have the room for it
+// in the fields' own font, and so do stocks of up to ten digits; a longer stock or code is drawn
+// smaller.
 TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
 {
     const struct {
         const char* field;
         const char* text;
+        bool ownFont;
     } longest[] = {
-        {"txtCodice", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}, {"txtCodice", "PNE-101-55-R16-91H-XL-MMMMMMMM"},
-        {"txtCosto", "123456789012,34"},                 {"txtValore", "999999999999,99"},
-        {"txtPrezzo", "123456789012,34"},                {"txtPrezzo_con_Iva", "999999999999,99"},
-        {"txtGiacenza", "999999999999999"},              {"txtSottoscorta", "999999999999999"},
+        {"txtCodice", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false}, {"txtCodice", "PNE-101-55-R16-91H-XL-MMMMMMMM", false},
+        {"txtCosto", "123456789012,34", true},                 {"txtValore", "999999999999,99", true},
+        {"txtValore", "-99999999999,99", true},                {"txtPrezzo", "123456789012,34", true},
+        {"txtPrezzo_con_Iva", "999999999999,99", true},        {"txtGiacenza", "999999999999999", false},
+        {"txtSottoscorta", "999999999999999", false},          {"txtGiacenza", "9999999999", true},
+        {"txtSottoscorta", "-999999999", true},
     };
+    const int ownPixels = control<QLineEdit>(QStringLiteral("txtTipologia"))->font().pixelSize();
     for (const auto& c : longest) {
         auto* edit = control<QLineEdit>(QLatin1String(c.field));
         FormControls(card.get()).write({{QLatin1String(c.field), QLatin1String(c.text)}});
         EXPECT_TRUE(drawnWhole(edit)) << c.field << " " << c.text;
+        if (c.ownFont)
+            EXPECT_EQ(edit->font().pixelSize(), ownPixels) << c.field << " " << c.text << " drawn smaller";
     }
 }
