@@ -5,7 +5,7 @@
 // the tax agency's schema (libxml2), it holds one summary block per rate and nature, and the
 // summary's taxable and tax totals are the sums over the lines.
 #include "support/Fuzz.h"
-#include "support/SampleInvoice.h"
+#include "support/core/SampleInvoice.h"
 
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"

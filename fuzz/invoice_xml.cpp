@@ -4,7 +4,7 @@
 // blanks keeps the document valid against the tax agency's schema, and any text the checks of
 // "Crea file XML" let through does too.
 #include "support/Fuzz.h"
-#include "support/SampleInvoice.h"
+#include "support/core/SampleInvoice.h"
 
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceRecord.h"

@@ -8,6 +8,10 @@ From the bottom up:
   ui/common, then ui/dialogs            the shared window pieces, then the dialogs the areas open
   ui/<area>                             the windows of one area
   ui/app                                the shell: start-up table, login, main menu, about
+The tests stand on floors of their own:
+  tests/support/core, then tests/core/*  the core's test support and tests: any core floor, no window
+  tests/support/ui, then tests/ui/*      the windows' test support and tests: anything below
+Nothing in src/ includes tests/.
 A file may include its own folder and any folder of a lower floor; the shared folders of one
 layer go one way only (core/app may include core/common, ui/dialogs may include ui/common, never
 the reverse). No area includes another area, in either layer and across them (the windows of one
@@ -31,10 +35,18 @@ AREAS = ("customers", "warehouse", "deadlines", "ddt", "invoice")
 FLOORS = {"core/common": 0, "core/app": 1}
 for area in AREAS:
     FLOORS["core/" + area] = 2
-FLOORS.update({"ui/platform": 3, "ui/common": 4, "ui/dialogs": 5})
+# The tests stand above what they test: the core's tests and their support above every core floor
+# and below the windows, the windows' tests and their support above every floor of src/.
+FLOORS["tests/support/core"] = 3
+for folder in ["common", "app", *AREAS]:
+    FLOORS["tests/core/" + folder] = 4
+FLOORS.update({"ui/platform": 5, "ui/common": 6, "ui/dialogs": 7})
 for area in AREAS:
-    FLOORS["ui/" + area] = 6
-FLOORS["ui/app"] = 7
+    FLOORS["ui/" + area] = 8
+FLOORS["ui/app"] = 9
+FLOORS["tests/support/ui"] = 10
+for folder in ["common", "app", "platform", "dialogs", *AREAS]:
+    FLOORS["tests/ui/" + folder] = 11
 
 # One-way includes between two areas that stay: the invoice takes over a transport document's
 # goods (the DDT search hands it the stored record, whose goods it writes by the DDT core's
@@ -46,6 +58,16 @@ ALLOWED = {
     ("ui/deadlines", "ui/customers"),
     ("ui/ddt", "ui/customers"),
     ("ui/invoice", "ui/customers"),
+    # Window tests that drive another area's windows through that area's test helpers.
+    ("tests/ui/ddt", "tests/ui/invoice"),
+    ("tests/ui/common", "tests/ui/invoice"),
+    ("tests/ui/invoice", "tests/ui/app"),
+    # The customer search tried from each window that opens it; the DDT search handing its goods
+    # to the invoice.
+    ("tests/ui/customers", "ui/ddt"),
+    ("tests/ui/customers", "ui/deadlines"),
+    ("tests/ui/customers", "ui/invoice"),
+    ("tests/ui/ddt", "ui/invoice"),
 }
 
 
@@ -73,9 +95,10 @@ class Tree:
 
 
 def trees(src: pathlib.Path):
-    """The trees read: src/ alone. (tests/ would come in as Tree(src.parent / "tests", search=[tests,
-    src], prefix="tests/"), with the floors of its folders in FLOORS.)"""
-    return [Tree(src, search=[src])]
+    """The trees read: src/, and tests/ beside it (whose includes are looked up in tests/, then
+    src/, as the build's)."""
+    tests = src.parent / "tests"
+    return [Tree(src, search=[src])] + ([Tree(tests, search=[tests, src], prefix="tests/")] if tests.is_dir() else [])
 
 
 def folder_among(all_trees, path: pathlib.Path):
@@ -147,7 +170,12 @@ def targets(name: str, quoted: bool, path: pathlib.Path, tree: Tree, all_trees):
         if reading.is_file():
             return [reading]
     return [r for r in readings
-            if folder_among(all_trees, r) or (folder_among(all_trees, r) is False and r.is_relative_to(tree.root.parent))]
+            if folder_among(all_trees, r) or (not within(r, tree) and r.is_relative_to(tree.root.parent))]
+
+
+def within(path: pathlib.Path, tree: Tree):
+    """Whether `path` is in one of the folders the tree's files may include from."""
+    return any(path.is_relative_to(folder) for folder in tree.search)
 
 
 def faults_of(path: pathlib.Path, tree: Tree, all_trees, shown: str):
@@ -169,8 +197,9 @@ def faults_of(path: pathlib.Path, tree: Tree, all_trees, shown: str):
         name = header.group(1) if quoted else header.group(2)
         for target_path in targets(name, quoted, path, tree, all_trees):
             target = folder_among(all_trees, target_path)
-            if target is False:
-                faults.append(f"{shown}:{number}: includes {name}, outside {tree.root.name}/")
+            if target is False or not within(target_path, tree):
+                outside = " and ".join(folder.name + "/" for folder in tree.search)
+                faults.append(f"{shown}:{number}: includes {name}, outside {outside}")
             elif target is None or target == own or (own, target) in ALLOWED:
                 continue
             elif target not in FLOORS:
@@ -179,7 +208,8 @@ def faults_of(path: pathlib.Path, tree: Tree, all_trees, shown: str):
                 why = "another area" if FLOORS[target] == FLOORS[own] else "a higher floor"
                 faults.append(f"{shown}:{number}: {own} includes {target}, {why}")
             elif area_of(own) and area_of(target) and area_of(own) != area_of(target):
-                faults.append(f"{shown}:{number}: {own} includes {target}, another area's core")
+                what = "core" if target.startswith("core/") else "windows"
+                faults.append(f"{shown}:{number}: {own} includes {target}, another area's {what}")
     return faults
 
 
@@ -197,7 +227,7 @@ def main() -> int:
     for tree in all_trees:
         for path in sorted(tree.root.rglob("*")):
             if path.suffix in (".h", ".cpp") and path.is_file():
-                faults += faults_of(path, tree, all_trees, path.relative_to(tree.root).as_posix())
+                faults += faults_of(path, tree, all_trees, tree.prefix + path.relative_to(tree.root).as_posix())
     for fault in faults:
         print(fault)
     if faults:

@@ -11,9 +11,10 @@ from script_tree import ROOT, run_on_tree
 SCRIPT = os.path.join(ROOT, "scripts", "check-includes.py")
 
 
-def check(files):
-    """Runs the check on a tree of `files` (path under src/ -> its text): (exit code, output)."""
-    return run_on_tree("check-includes.py", files)
+def check(files, tests=None):
+    """Runs the check on a tree of `files` (path under src/ -> its text) with `tests` (path under
+    tests/ -> its text) beside it: (exit code, output)."""
+    return run_on_tree("check-includes.py", files, tests)
 
 
 def including(folder, target, include=None):
@@ -129,12 +130,58 @@ class IncludeFloors(unittest.TestCase):
             with self.subTest(include=include):
                 self.assertEqual(check(including("ui/customers", "core/deadlines", include)), (0, ""))
 
+    def test_the_tests_stand_on_floors_of_their_own(self):
+        src = {"core/invoice/Piece.h": "#pragma once\n", "ui/common/Piece.h": "#pragma once\n",
+               "ui/ddt/Piece.h": "#pragma once\n"}
+        support = {"support/core/Piece.h": "#pragma once\n", "support/ui/Piece.h": "#pragma once\n"}
+
+        def test_of(folder, include):
+            return {**support, f"{folder}/PieceTest.cpp": f"#include <gtest/gtest.h>\n{include}\n"}
+
+        refused = [
+            # (test folder, its include, what the fault says)
+            ("core/invoice", '#include "ui/common/Piece.h"', "tests/core/invoice includes ui/common, a higher floor"),
+            ("core/invoice", "#include <ui/common/Piece.h>", "tests/core/invoice includes ui/common, a higher floor"),
+            ("core/invoice", '#include "support/ui/Piece.h"',
+             "tests/core/invoice includes tests/support/ui, a higher floor"),
+            ("core/invoice", '#include "../../support/ui/Piece.h"',
+             "tests/core/invoice includes tests/support/ui, a higher floor"),
+            ("support/core", '#include "ui/common/Piece.h"', "tests/support/core includes ui/common, a higher floor"),
+            ("ui/warehouse", '#include "ui/ddt/Piece.h"', "tests/ui/warehouse includes ui/ddt, another area's windows"),
+            ("ui/warehouse", '#include "core/invoice/Piece.h"',
+             "tests/ui/warehouse includes core/invoice, another area's core"),
+        ]
+        for folder, include, fault in refused:
+            with self.subTest(folder=folder, include=include):
+                code, out = check(src, test_of(folder, include))
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"tests/{folder}/PieceTest.cpp:2: {fault}\n", out)
+        let_through = [
+            ("core/invoice", '#include "core/invoice/Piece.h"'),
+            ("core/invoice", '#include "support/core/Piece.h"'),
+            ("core/common", '#include "core/invoice/Piece.h"'),
+            ("ui/ddt", '#include "ui/ddt/Piece.h"'),
+            ("ui/ddt", '#include "ui/common/Piece.h"'),
+            ("ui/ddt", '#include "support/ui/Piece.h"'),
+            ("ui/ddt", '#include "support/core/Piece.h"'),
+            ("support/ui", '#include "ui/ddt/Piece.h"'),
+        ]
+        for folder, include in let_through:
+            with self.subTest(folder=folder, include=include):
+                self.assertEqual(check(src, test_of(folder, include)), (0, ""))
+
+    def test_nothing_in_src_includes_the_tests(self):
+        files = including("ui/customers", "core/common", '#include "../../../tests/support/core/Piece.h"')
+        code, out = check(files, {"support/core/Piece.h": "#pragma once\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("ui/customers/Window.cpp:3: includes ../../../tests/support/core/Piece.h, outside src/\n", out)
+
     def test_a_folder_without_a_floor_is_a_fault(self):
         code, out = check(including("ui/reports", "core/common"))
         self.assertEqual(code, 1)
         self.assertIn("folder ui/reports has no floor", out)
 
-    def test_the_tree_passes(self):
+    def test_the_tree_and_its_tests_pass(self):
         run = subprocess.run([sys.executable, SCRIPT, os.path.join(ROOT, "src")], capture_output=True, text=True)
         self.assertEqual((run.returncode, run.stdout), (0, ""))
 

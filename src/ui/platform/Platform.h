@@ -4,7 +4,7 @@
 #include "ui/platform/Shell.h"
 
 // The services every window reaches without passing them around. The Qt implementations are in
-// place by default; tests install recording doubles (tests/support/PlatformDoubles.h).
+// place by default; tests install recording doubles (tests/support/ui/PlatformDoubles.h).
 namespace tavorin::platform {
 
 Dialogs& dialogs();

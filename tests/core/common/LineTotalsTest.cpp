@@ -1,6 +1,6 @@
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/common/ListRules.h"
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
-#include "support/CaseNames.h"
+#include "support/core/CaseNames.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

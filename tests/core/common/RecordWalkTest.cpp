@@ -4,7 +4,7 @@
 #include "core/common/RecordFile.h"
 #include "core/ddt/DdtLists.h"
 #include "core/invoice/InvoiceLists.h"
-#include "support/InvoiceFixtures.h"
+#include "support/core/InvoiceFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // the stock update's lock, the new file's flush before the rename, the folder's flush after it,
 // the room reserved before a write over the old file, and the old bytes put back after a failed
 // close. The lock tests run two real processes, whose outcome depends on the lock.
-#include "support/ArticleFixtures.h"
-#include "support/FaultInjection.h"
+#include "support/core/ArticleFixtures.h"
+#include "support/core/FaultInjection.h"
 
 #include "core/common/AtomicFile.h"
 #include "core/common/FileCalls.h"

@@ -2,7 +2,7 @@
 #include "core/common/VatRates.h"
 
 #include "core/common/IniFile.h"
-#include "support/SettingsFileFixture.h"
+#include "support/core/SettingsFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

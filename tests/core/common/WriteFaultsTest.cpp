@@ -3,7 +3,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/IniFile.h"
 #include "core/common/RecordFile.h"
-#include "support/FaultInjection.h"
+#include "support/core/FaultInjection.h"
 
 #include <QDir>
 #include <QFile>

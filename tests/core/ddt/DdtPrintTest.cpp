@@ -1,7 +1,7 @@
 // What the two printed sides of the transport document put into their text objects.
 #include "core/ddt/DdtPrint.h"
 #include "core/ddt/DdtRecord.h"
-#include "support/FormWrites.h"
+#include "support/core/FormWrites.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

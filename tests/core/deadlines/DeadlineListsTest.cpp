@@ -1,6 +1,6 @@
 #include "core/common/DataFolder.h"
 #include "core/deadlines/DeadlineLists.h"
-#include "support/DeadlineFixtures.h"
+#include "support/core/DeadlineFixtures.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

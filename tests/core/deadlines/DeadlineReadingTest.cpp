@@ -3,7 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/RecordFile.h"
 #include "core/deadlines/DeadlineLists.h"
-#include "support/DeadlineFixtures.h"
+#include "support/core/DeadlineFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "core/common/DataFolder.h"
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"
-#include "support/CaseNames.h"
-#include "support/DeadlineFixtures.h"
-#include "support/FaultInjection.h"
+#include "support/core/CaseNames.h"
+#include "support/core/DeadlineFixtures.h"
+#include "support/core/FaultInjection.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

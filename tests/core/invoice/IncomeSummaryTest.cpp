@@ -1,6 +1,6 @@
 #include "core/invoice/IncomeSummary.h"
-#include "support/InvoiceFixtures.h"
-#include "support/QtPrinters.h"
+#include "support/core/InvoiceFixtures.h"
+#include "support/core/QtPrinters.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

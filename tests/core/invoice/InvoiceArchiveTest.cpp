@@ -4,8 +4,8 @@
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceSaveChecks.h"
-#include "support/FormWrites.h"
-#include "support/QtPrinters.h"
+#include "support/core/FormWrites.h"
+#include "support/core/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

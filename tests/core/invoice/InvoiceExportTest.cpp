@@ -1,5 +1,5 @@
 #include "core/invoice/InvoiceExport.h"
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "support/FaultInjection.h"
+#include "support/core/FaultInjection.h"
 
 using namespace tavorin;
 

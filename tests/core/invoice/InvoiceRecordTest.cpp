@@ -1,5 +1,5 @@
 #include "core/invoice/InvoiceRecord.h"
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/invoice/InvoiceSummary.h"
-#include "support/QtPrinters.h"
-#include "support/FormWrites.h"
+#include "support/core/QtPrinters.h"
+#include "support/core/FormWrites.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

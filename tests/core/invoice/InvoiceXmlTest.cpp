@@ -1,9 +1,9 @@
 #include "core/invoice/InvoiceXml.h"
 #include "core/common/LineTotals.h"
 #include "core/invoice/InvoiceCheckRun.h"
-#include "support/SampleInvoice.h"
-#include "support/FaultInjection.h"
-#include "support/XmlLint.h"
+#include "support/core/SampleInvoice.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/XmlLint.h"
 
 #include <QDir>
 #include <QFile>

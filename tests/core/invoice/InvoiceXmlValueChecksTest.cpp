@@ -4,7 +4,7 @@
 
 #include "core/invoice/FatturaPaSchema.h"
 #include "core/invoice/InvoiceXml.h"
-#include "support/SampleInvoice.h"
+#include "support/core/SampleInvoice.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "support/CaseNames.h"
-#include "support/QtPrinters.h"
+#include "support/core/CaseNames.h"
+#include "support/core/QtPrinters.h"
 
 using namespace tavorin;
 

@@ -1,7 +1,7 @@
 #include "core/common/FixedText.h"
 #include "core/warehouse/ArticleImport.h"
-#include "support/ArticleFixtures.h"
-#include "support/QtPrinters.h"
+#include "support/core/ArticleFixtures.h"
+#include "support/core/QtPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

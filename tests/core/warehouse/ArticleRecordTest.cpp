@@ -1,5 +1,5 @@
 #include "core/warehouse/ArticleRecord.h"
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

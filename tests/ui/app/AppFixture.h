@@ -1,9 +1,9 @@
 #pragma once
-#include "support/WindowTestSupport.h"
+#include "support/ui/WindowTestSupport.h"
 // The program started as main() starts it, on a temporary data folder holding the installed
 // password file, with the platform services and the ending recorded.
 #include "core/common/DataFolder.h"
-#include "support/PlatformDoubles.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/app/TavorinApp.h"
 #include "ui/common/Windows.h"
 

@@ -3,7 +3,7 @@
 // old file stays byte for byte or the new one is whole, and the clerk is told which.
 #include "AppFixture.h"
 
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 #include "ui/common/Logo.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "core/common/DataFolder.h"
-#include "support/PlatformDoubles.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/common/Logo.h"
 #include "ui/common/DialogPictures.h"
 #include "ui/common/SettingsFailures.h"

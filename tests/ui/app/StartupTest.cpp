@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 
 #include "ui/common/Guida.h"
 #include "ui/common/Logo.h"

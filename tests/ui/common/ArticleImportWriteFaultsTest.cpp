@@ -3,8 +3,8 @@
 // update fails in turn. The article's record is rewritten whole or left as it was; a failure is
 // told with the archive message and fills no line, a success fills the line; either way the window
 // closes.
-#include "support/ArticleFixtures.h"
-#include "support/FaultInjection.h"
+#include "support/core/ArticleFixtures.h"
+#include "support/ui/FaultInjection.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/invoice/FattureXML.h"

@@ -1,5 +1,5 @@
-#include "support/QtPrinters.h"
-#include "support/WindowTestSupport.h"
+#include "support/core/QtPrinters.h"
+#include "support/ui/WindowTestSupport.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"

@@ -1,4 +1,4 @@
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"

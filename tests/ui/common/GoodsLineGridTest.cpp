@@ -1,5 +1,5 @@
-#include "support/CaseNames.h"
-#include "support/QtPrinters.h"
+#include "support/core/CaseNames.h"
+#include "support/core/QtPrinters.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"

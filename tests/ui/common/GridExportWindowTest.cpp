@@ -1,6 +1,6 @@
-#include "support/PlatformDoubles.h"
-#include "support/QtPrinters.h"
-#include "support/WindowTestSupport.h"
+#include "support/ui/PlatformDoubles.h"
+#include "support/core/QtPrinters.h"
+#include "support/ui/WindowTestSupport.h"
 #include "core/common/DataFolder.h"
 #include "ui/common/GridExportWindow.h"
 

@@ -1,4 +1,4 @@
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "support/CaseNames.h"
-#include "support/WindowTestSupport.h"
+#include "support/core/CaseNames.h"
+#include "support/ui/WindowTestSupport.h"
 
 using namespace tavorin;
 using tavorin::testing::type;

@@ -1,4 +1,4 @@
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -12,8 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "support/WindowTestSupport.h"
-#include "support/CaseNames.h"
+#include "support/ui/WindowTestSupport.h"
+#include "support/core/CaseNames.h"
 
 using namespace tavorin;
 using tavorin::testing::type;

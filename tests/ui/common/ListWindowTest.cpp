@@ -1,5 +1,5 @@
-#include "support/QtPrinters.h"
-#include "support/PlatformDoubles.h"
+#include "support/core/QtPrinters.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/ListWindow.h"
 

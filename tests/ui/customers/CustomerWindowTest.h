@@ -2,7 +2,7 @@
 // The customer window on screen under its global name, on a data folder of its own, with the
 // recording platform doubles and a stand-in main menu; and Clienti.pro made by hand from the
 // record's byte layout, not by the program.
-#include "support/AreaWindowTest.h"
+#include "support/ui/AreaWindowTest.h"
 #include "ui/customers/Clienti.h"
 
 #include <map>

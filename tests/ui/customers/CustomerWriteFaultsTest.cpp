@@ -2,7 +2,7 @@
 // of a save, an export and a card PDF fails in turn, and the clerk's files are never half written
 // nor the failure told as success.
 #include "CustomerWindowTest.h"
-#include "support/RecordWindowWriteFaults.h"
+#include "support/ui/RecordWindowWriteFaults.h"
 
 #include "ui/customers/ExpClienti.h"
 

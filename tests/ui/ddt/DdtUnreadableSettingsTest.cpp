@@ -3,7 +3,7 @@
 #include "DdtWindowTest.h"
 
 #include "core/common/FileErrors.h"
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 #include "ui/common/SettingsFailures.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // every file call of a save, of closing the window, of the export and of the numbering window
 // fails in turn, and the shop's files are never half written nor the failure told as success.
 #include "DdtWindowTest.h"
-#include "support/FormWrites.h"
-#include "support/RecordWindowWriteFaults.h"
+#include "support/core/FormWrites.h"
+#include "support/ui/RecordWindowWriteFaults.h"
 
 #include "core/ddt/DdtRecord.h"
 #include "ui/common/LineEdit.h"

@@ -1,7 +1,7 @@
 // The export of the transport-document archive: its grid and DDT.xls byte by byte.
 #include "core/common/DataFolder.h"
 #include "core/ddt/DdtRecord.h"
-#include "support/PlatformDoubles.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/ddt/ExpDDT.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // lowers the chosen article's stock in Magazzino.pro, rewriting that record alone.
 #include "ui/invoice/InvoiceWindowsFixture.h"
 
-#include "support/ArticleFixtures.h"
+#include "support/core/ArticleFixtures.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"

@@ -1,6 +1,6 @@
 #include "DiaryFixture.h"
 #include "core/common/RecordFileMessages.h"
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 #include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/ExpGiornaliere.h"
 #include "ui/deadlines/ExpImminenti.h"

@@ -2,8 +2,8 @@
 // What the tests of the diary's windows share: a data folder of their own, a fixed today, the
 // recording platform doubles, a stand-in main menu and the diary window under its global name.
 #include "core/common/Clock.h"
-#include "support/AreaWindowTest.h"
-#include "support/DeadlineFixtures.h"
+#include "support/ui/AreaWindowTest.h"
+#include "support/core/DeadlineFixtures.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/deadlines/Scadenzario.h"
 

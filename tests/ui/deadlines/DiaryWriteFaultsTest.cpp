@@ -2,7 +2,7 @@
 // card save into the year file and of each export fails in turn, and the clerk's files are never
 // half written nor the failure told as success.
 #include "DiaryFixture.h"
-#include "support/RecordWindowWriteFaults.h"
+#include "support/ui/RecordWindowWriteFaults.h"
 
 #include "ui/deadlines/ExpGiornaliere.h"
 #include "ui/deadlines/ExpImminenti.h"

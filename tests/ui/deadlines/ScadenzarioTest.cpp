@@ -1,5 +1,5 @@
 #include "DiaryFixture.h"
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/common/Guida.h"

@@ -1,4 +1,4 @@
-#include "support/PlatformDoubles.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/common/LineEdit.h"
 #include "ui/dialogs/AllegaCartella.h"
 

@@ -1,5 +1,5 @@
 #include "core/common/Clock.h"
-#include "support/PlatformDoubles.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/dialogs/Calendario.h"
 
 #include "DialogTestSupport.h"

@@ -1,3 +1,3 @@
 #pragma once
 // The window tests of the dialogs the areas open use the shared window-test helpers.
-#include "support/WindowTestSupport.h"
+#include "support/ui/WindowTestSupport.h"

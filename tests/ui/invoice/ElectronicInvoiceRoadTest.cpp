@@ -3,8 +3,8 @@
 #include "ui/app/AppFixture.h"
 
 #include "core/common/Clock.h"
-#include "support/QtPrinters.h"
-#include "support/XmlLint.h"
+#include "support/core/QtPrinters.h"
+#include "support/core/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
 #include "ui/dialogs/CodeListPickerWindow.h"

@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/RecordFileMessages.h"
-#include "support/ArticleFixtures.h"
+#include "support/core/ArticleFixtures.h"
 #include "ui/common/ListBox.h"
 #include "ui/invoice/ImportaMagazzino.h"
 

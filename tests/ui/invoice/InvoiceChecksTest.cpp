@@ -4,8 +4,8 @@
 
 #include "core/app/Contacts.h"
 #include "core/invoice/InvoiceXml.h"
-#include "support/SampleInvoice.h"
-#include "support/XmlLint.h"
+#include "support/core/SampleInvoice.h"
+#include "support/core/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/invoice/FattureXML.h"

@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/invoice/InvoiceLists.h"
-#include "support/InvoiceFixtures.h"
+#include "support/core/InvoiceFixtures.h"
 #include "ui/common/ListBox.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"

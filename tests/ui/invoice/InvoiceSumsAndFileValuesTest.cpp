@@ -6,8 +6,8 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/Numbers.h"
-#include "support/SampleInvoice.h"
-#include "support/XmlLint.h"
+#include "support/core/SampleInvoice.h"
+#include "support/core/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/AliquoteIva.h"

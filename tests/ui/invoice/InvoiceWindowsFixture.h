@@ -2,8 +2,8 @@
 // What the tests of the invoice windows share: a data folder of their own, the recording platform
 // doubles and a stand-in main menu under its global name.
 #include "core/common/IniFile.h"
-#include "support/AreaWindowTest.h"
-#include "support/QtPrinters.h"
+#include "support/ui/AreaWindowTest.h"
+#include "support/core/QtPrinters.h"
 
 namespace tavorin::testing {
 

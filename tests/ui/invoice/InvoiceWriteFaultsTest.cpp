@@ -3,9 +3,9 @@
 // windows fails in turn, and the shop's files are never half written nor the failure told as
 // success.
 #include "InvoiceWindowTestSupport.h"
-#include "support/FormWrites.h"
-#include "support/SampleInvoice.h"
-#include "support/RecordWindowWriteFaults.h"
+#include "support/core/FormWrites.h"
+#include "support/core/SampleInvoice.h"
+#include "support/ui/RecordWindowWriteFaults.h"
 
 #include "core/common/Clock.h"
 #include "core/invoice/InvoiceRecord.h"

@@ -1,6 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/SettingsFailures.h"
 #include "ui/invoice/AliquoteIva.h"

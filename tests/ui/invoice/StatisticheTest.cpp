@@ -1,7 +1,7 @@
 #include "InvoiceWindowsFixture.h"
 
 #include "core/common/Clock.h"
-#include "support/InvoiceFixtures.h"
+#include "support/core/InvoiceFixtures.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/common/Clock.h"
 #include "core/common/FileErrors.h"
-#include "support/FaultInjection.h"
+#include "support/ui/FaultInjection.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/SettingsFailures.h"
 #include "ui/invoice/AliquoteIva.h"

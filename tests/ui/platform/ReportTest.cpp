@@ -1,5 +1,5 @@
-#include "support/QtPrinters.h"
-#include "support/PlatformDoubles.h"
+#include "support/core/QtPrinters.h"
+#include "support/ui/PlatformDoubles.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/ReportOutput.h"
 

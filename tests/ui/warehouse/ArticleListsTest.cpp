@@ -3,8 +3,8 @@
 #include "WarehouseFixture.h"
 
 #include "core/common/RecordFileMessages.h"
-#include "support/FaultInjection.h"
-#include "support/QtPrinters.h"
+#include "support/ui/FaultInjection.h"
+#include "support/core/QtPrinters.h"
 #include "ui/common/ListBox.h"
 #include "ui/warehouse/MenuRiepilogo.h"
 #include "ui/warehouse/Riepilogo.h"

@@ -2,7 +2,7 @@
 // of a save, the export and the card PDF fails in turn, and the clerk's files are never half
 // written nor the failure told as success.
 #include "WarehouseFixture.h"
-#include "support/RecordWindowWriteFaults.h"
+#include "support/ui/RecordWindowWriteFaults.h"
 
 #include "ui/warehouse/ExpMagazzino.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/common/FileErrors.h"
 #include "core/common/IniFile.h"
-#include "support/QtPrinters.h"
+#include "support/core/QtPrinters.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/FormControls.h"
 #include "ui/warehouse/DatiPneumatici.h"

@@ -2,7 +2,7 @@
 // What the tests of the warehouse windows share: a data folder of their own, the recording
 // platform doubles, a stand-in main menu and the article card shown under its global name.
 #include "core/warehouse/ArticleRecord.h"
-#include "support/AreaWindowTest.h"
+#include "support/ui/AreaWindowTest.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
 #include "ui/warehouse/Magazzino.h"

@@ -3,8 +3,8 @@
 // doubles, a stand-in main menu (an area's "Esci" shows it), and the area's window filed under its
 // global name, as the start-up files it.
 #include "core/common/DataFolder.h"
-#include "support/PlatformDoubles.h"
-#include "support/WindowTestSupport.h"
+#include "support/ui/PlatformDoubles.h"
+#include "support/ui/WindowTestSupport.h"
 #include "ui/common/Windows.h"
 
 #include <QFile>

@@ -6,8 +6,8 @@
 //   INSTANTIATE_TYPED_TEST_SUITE_P(CustomerWriteFaults, RecordWindowWriteFaults, CustomerWriteFaults);
 // The fixture stands outside an anonymous namespace, so that the test names show it plainly
 // ("CustomerWriteFaults.ANewRecordIsAppendedWholeOrNotAtAll<CustomerWriteFaults>").
-#include "support/FaultInjection.h"
-#include "support/PlatformDoubles.h"
+#include "support/ui/FaultInjection.h"
+#include "support/ui/PlatformDoubles.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "support/PlatformDoubles.h"
+#include "support/ui/PlatformDoubles.h"
 
 #include <QFileInfo>
 #include <QPrinter>

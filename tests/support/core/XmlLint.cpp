@@ -1,4 +1,4 @@
-#include "support/XmlLint.h"
+#include "support/core/XmlLint.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "support/SampleInvoice.h"
+#include "support/core/SampleInvoice.h"
 
 namespace tavorin::testing {
 
