@@ -29,6 +29,48 @@ constexpr int kImportX = 344;
 
 int rowY(int row) { return kRowTop + kRowPitch * (row - 1); }
 
+QPushButton* footerButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+// A cell of a goods line: the rate a list to choose from, every other column an edit. The computed
+// amounts read in the remark colour.
+QWidget* makeCell(const GoodsLineGrid::ColumnSpec& c, const QString& name, QWidget* page)
+{
+    if (c.column == GoodsLineGrid::VatRate) {
+        auto* combo = new ComboEdit(name, page);
+        combo->setFont(verdana(12, true));
+        return combo;
+    }
+    auto* edit = new LineEdit(name, page);
+    edit->setFont(verdana(12, true));
+    edit->setAlignment(c.alignment | Qt::AlignVCenter);
+    edit->setMaximumLength(c.maxLength);
+    edit->setReadOnly(c.readOnly);
+    if (c.column == GoodsLineGrid::Taxable || c.column == GoodsLineGrid::LineTotal) {
+        QPalette computed;
+        computed.setColor(QPalette::Text, theme::Remark);
+        edit->setPalette(computed);
+    }
+    // Part of a quantity or price would read as another number.
+    if (c.column != GoodsLineGrid::Description)
+        edit->drawWholeInSmallerFont();
+    return edit;
+}
+
 } // namespace
 
 const std::array<GoodsLineGrid::ColumnSpec, GoodsLineGrid::ColumnCount>& GoodsLineGrid::Columns()
@@ -75,26 +117,30 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
 {
     resize(946, 426);
     m_backgrounds << this;
-
     // The footer comes first in the focus order, then the pages line by line.
+    addFooter(options.calculateCaption);
+    for (int p = 1; p <= PageCount; ++p)
+        addPage(p, options.pageBackgrounds[p - 1]);
+
+    connect(m_next, &QPushButton::clicked, this, &GoodsLineGrid::nextPage);
+    connect(m_previous, &QPushButton::clicked, this, &GoodsLineGrid::previousPage);
+    showGoodsPage(1);
+}
+
+void GoodsLineGrid::addFooter(const QString& calculateCaption)
+{
     auto* footer = new ShapeRect(QStringLiteral("sfoBottom_Sez_03"), Qt::white, QColor(), this);
     footer->setGeometry(8, 376, 550, 42);
     auto* calculateShape = new ShapeRect(QStringLiteral("sfoCalcola"), theme::CalculateGround, QColor(), this);
     calculateShape->setGeometry(564, 376, 374, 42);
+    // Under everything else, the calculation's ground lowest.
+    footer->lower();
+    calculateShape->lower();
     m_backgrounds << footer << calculateShape;
 
-    m_previous = new QPushButton(QStringLiteral("<< Indietro"), this);
-    m_previous->setObjectName(QStringLiteral("btnIndietro"));
-    m_previous->setGeometry(15, 384, 140, 28);
-    m_previous->setCursor(Qt::PointingHandCursor);
-    m_next = new QPushButton(QStringLiteral("Avanti >>"), this);
-    m_next->setObjectName(QStringLiteral("btnAvanti"));
-    m_next->setGeometry(411, 384, 140, 28);
-    m_next->setCursor(Qt::PointingHandCursor);
-    m_calculate = new QPushButton(options.calculateCaption, this);
-    m_calculate->setObjectName(QStringLiteral("btnCalcolaTotFattura"));
-    m_calculate->setGeometry(571, 384, 198, 28);
-    m_calculate->setCursor(Qt::PointingHandCursor);
+    m_previous = footerButton(this, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"), QRect(15, 384, 140, 28));
+    m_next = footerButton(this, QStringLiteral("btnAvanti"), QStringLiteral("Avanti >>"), QRect(411, 384, 140, 28));
+    m_calculate = footerButton(this, QStringLiteral("btnCalcolaTotFattura"), calculateCaption, QRect(571, 384, 198, 28));
 
     m_pageLabel = new QLabel(PageText(1), this);
     m_pageLabel->setObjectName(QStringLiteral("lblScorri"));
@@ -110,85 +156,55 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
     m_total->setFont(verdana(12, true));
     m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
 
-    auto hidden = [this](const QString& name, const QString& text) {
-        auto* label = new QLabel(text, this);
-        label->setObjectName(name);
-        label->hide();
-        return label;
-    };
     for (int i = 0; i < 3; ++i)
-        m_rates[i] = hidden(QStringLiteral("memIva") + LineSuffix(i + 1), QStringLiteral("0,00"));
-    m_taxable = hidden(QStringLiteral("lblAllImponibile"), QStringLiteral("---"));
-    m_tax = hidden(QStringLiteral("lblAllImposta"), QStringLiteral("---"));
+        m_rates[i] = hiddenLabel(this, QStringLiteral("memIva") + LineSuffix(i + 1), QStringLiteral("0,00"));
+    m_taxable = hiddenLabel(this, QStringLiteral("lblAllImponibile"), QStringLiteral("---"));
+    m_tax = hiddenLabel(this, QStringLiteral("lblAllImposta"), QStringLiteral("---"));
+}
 
-    QPalette computed;
-    computed.setColor(QPalette::Text, theme::Remark);
+void GoodsLineGrid::addPage(int p, const QString& backgroundName)
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("panLinee") + LineSuffix(p));
+    page->setGeometry(8, 8, 930, 360);
+    m_pages[p - 1] = page;
+    auto* background = new ShapeRect(backgroundName, theme::SummaryGround, Qt::white, page);
+    background->setGeometry(6, 6, 918, 348);
+    m_backgrounds << page << background;
 
-    for (int p = 1; p <= PageCount; ++p) {
-        auto* page = new QWidget(this);
-        page->setObjectName(QStringLiteral("panLinee") + LineSuffix(p));
-        page->setGeometry(8, 8, 930, 360);
-        m_pages[p - 1] = page;
-        auto* background = new ShapeRect(options.pageBackgrounds[p - 1], theme::SummaryGround, Qt::white, page);
-        background->setGeometry(6, 6, 918, 348);
-        m_backgrounds << page << background;
-
-        for (const ColumnSpec& c : Columns()) {
-            auto* caption = new QLabel(QString::fromUtf16(c.caption), page);
-            caption->setFont(verdana(11, false));
-            caption->move(c.column == LineTotal ? 808 : c.x, 12);
-            caption->adjustSize();
-        }
-
-        for (int row = 1; row <= LinesPerPage; ++row) {
-            const int line = LinesPerPage * (p - 1) + row;
-            const int y = rowY(row);
-            auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
-            number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
-            number->setFont(verdana(12, true));
-            number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
-            number->move(line < 10 ? 18 : 12, y + 4);
-            number->adjustSize();
-
-            for (const ColumnSpec& c : Columns()) {
-                QWidget* cell = nullptr;
-                if (c.column == VatRate) {
-                    auto* combo = new ComboEdit(cellName(c.column, line), page);
-                    combo->setFont(verdana(12, true));
-                    cell = combo;
-                } else {
-                    auto* edit = new LineEdit(cellName(c.column, line), page);
-                    edit->setFont(verdana(12, true));
-                    edit->setAlignment(c.alignment | Qt::AlignVCenter);
-                    edit->setMaximumLength(c.maxLength);
-                    edit->setReadOnly(c.readOnly);
-                    if (c.column == Taxable || c.column == LineTotal)
-                        edit->setPalette(computed);
-                    // Part of a quantity or price would read as another number.
-                    if (c.column != Description)
-                        edit->drawWholeInSmallerFont();
-                    cell = edit;
-                }
-                cell->setGeometry(c.x, y, c.width, kCellHeight);
-                m_cells[c.column][line - 1] = cell;
-
-                if (c.column == Description) {
-                    auto* import = new DrawnPicture(QStringLiteral("impLinea") + LineSuffix(line),
-                                                     PicturePaint(Picture::ImportLine), DrawnPicture::Role::Clickable, page);
-                    import->setGeometry(kImportX, y + 1, 22, 22);
-                    connect(import, &QAbstractButton::clicked, this, [this, line] { emit importRequested(line); });
-                    m_imports[line - 1] = import;
-                }
-            }
-        }
-        page->setVisible(p == 1);
+    for (const ColumnSpec& c : Columns()) {
+        auto* caption = new QLabel(QString::fromUtf16(c.caption), page);
+        caption->setFont(verdana(11, false));
+        caption->move(c.column == LineTotal ? 808 : c.x, 12);
+        caption->adjustSize();
     }
-    footer->lower();
-    calculateShape->lower();
+    for (int row = 1; row <= LinesPerPage; ++row)
+        addLine(page, LinesPerPage * (p - 1) + row, rowY(row));
+    page->setVisible(p == 1);
+}
 
-    connect(m_next, &QPushButton::clicked, this, &GoodsLineGrid::nextPage);
-    connect(m_previous, &QPushButton::clicked, this, &GoodsLineGrid::previousPage);
-    showGoodsPage(1);
+void GoodsLineGrid::addLine(QWidget* page, int line, int y)
+{
+    auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
+    number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
+    number->setFont(verdana(12, true));
+    number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
+    number->move(line < 10 ? 18 : 12, y + 4);
+    number->adjustSize();
+
+    for (const ColumnSpec& c : Columns()) {
+        QWidget* cell = makeCell(c, cellName(c.column, line), page);
+        cell->setGeometry(c.x, y, c.width, kCellHeight);
+        m_cells[c.column][line - 1] = cell;
+
+        if (c.column == Description) {
+            auto* import = new DrawnPicture(QStringLiteral("impLinea") + LineSuffix(line),
+                                             PicturePaint(Picture::ImportLine), DrawnPicture::Role::Clickable, page);
+            import->setGeometry(kImportX, y + 1, 22, 22);
+            connect(import, &QAbstractButton::clicked, this, [this, line] { emit importRequested(line); });
+            m_imports[line - 1] = import;
+        }
+    }
 }
 
 LineEdit* GoodsLineGrid::edit(Column column, int line) const

@@ -94,6 +94,13 @@ signals:
     void importRequested(int line);
 
 private:
+    // The pager, the total and the hidden rates and totals under the pages.
+    void addFooter(const QString& calculateCaption);
+    // Page 1..5 over its background shape named `backgroundName`: the column captions and its lines.
+    void addPage(int page, const QString& backgroundName);
+    // Line 1..50 at height `y` of its page: its number, its cells and its import button.
+    void addLine(QWidget* page, int line, int y);
+
     std::array<QWidget*, PageCount> m_pages{};
     std::array<std::array<QWidget*, LineCount>, ColumnCount> m_cells{};
     std::array<QAbstractButton*, LineCount> m_imports{};

@@ -33,32 +33,20 @@ QLabel* makeLine(QWidget* parent, const QString& text, bool bold = false)
     return label;
 }
 
-} // namespace
-
-SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, QWidget* parent)
-    : ListWindow(options, parent)
-    , m_countLine(search.countLine)
+// The instructions, on a white strip beside their picture when the window has one.
+void addInstructions(QWidget* filterPage, QVBoxLayout* page, const std::optional<Picture>& stripPicture)
 {
-    m_filterPage = new QWidget(this);
-    m_filterPage->setObjectName(QStringLiteral("panAvvio"));
-    windowLayout()->insertWidget(0, m_filterPage);
-
-    auto* page = new QVBoxLayout(m_filterPage);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(4);
-
-    // The instructions, on a white strip beside their picture when the window has one.
-    QWidget* strip = m_filterPage;
+    QWidget* strip = filterPage;
     auto* instructions = new QVBoxLayout;
     instructions->setSpacing(4);
-    if (search.stripPicture) {
-        strip = new QFrame(m_filterPage);
+    if (stripPicture) {
+        strip = new QFrame(filterPage);
         strip->setObjectName(QStringLiteral("panIstruzioni"));
         strip->setStyleSheet(QStringLiteral("QFrame#panIstruzioni { background: white; border-radius: 4px; }"));
         auto* row = new QHBoxLayout(strip);
         row->setContentsMargins(8, 6, 8, 6);
         row->setSpacing(12);
-        auto* picture = new DrawnPicture(QStringLiteral("imgIstruzioni"), PicturePaint(*search.stripPicture, 2),
+        auto* picture = new DrawnPicture(QStringLiteral("imgIstruzioni"), PicturePaint(*stripPicture, 2),
                                          DrawnPicture::Role::Decoration, strip);
         picture->setFixedSize(56, 56);
         row->addWidget(picture);
@@ -76,40 +64,49 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
         strip, QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
     // Beside a picture the first line may need two.
     for (QLabel* line : strip->findChildren<QLabel*>())
-        line->setWordWrap(search.stripPicture.has_value());
-    page->addSpacing(10);
+        line->setWordWrap(stripPicture.has_value());
+}
 
-    // The filters, with their decorative pictures on a panel of their own when the window has them.
-    QWidget* panel = m_filterPage;
+// The grey-to-white panel of the filters, its decorative pictures in a column at its left and the
+// filters' `grid` beside them.
+QWidget* decorationPanel(QWidget* filterPage, const QList<Picture>& decorations, QGridLayout* grid)
+{
+    auto* panel = new QFrame(filterPage);
+    panel->setObjectName(QStringLiteral("panFiltri"));
+    panel->setStyleSheet(QStringLiteral("QFrame#panFiltri { border-radius: 4px; background: "
+                                        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 white); }")
+                             .arg(theme::Css(theme::FilterPanelTop)));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(10);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(12);
+    for (int i = 0; i < decorations.size(); ++i) {
+        auto* picture = new DrawnPicture(QStringLiteral("imgDecorazione%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                         PicturePaint(decorations[i], 6), DrawnPicture::Role::Decoration, panel);
+        picture->setFixedSize(64, 64);
+        picture->setStyleSheet(QStringLiteral("background: white;"));
+        column->addWidget(picture);
+    }
+    column->addStretch(1);
+    row->addLayout(column);
+    row->addLayout(grid, 1);
+    return panel;
+}
+
+// The filter edits in two columns, each under its caption, on the decoration panel when the window
+// has pictures for it; Enter goes from each to the next and from the last back to the first.
+QList<LineEdit*> addFilters(QWidget* filterPage, QVBoxLayout* page, const SearchWindow::SearchOptions& search)
+{
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(2);
     // Room for the focus frame, which stands a few pixels outside its edit.
     grid->setContentsMargins(6, 0, 6, 0);
-    if (!search.decorations.isEmpty()) {
-        panel = new QFrame(m_filterPage);
-        panel->setObjectName(QStringLiteral("panFiltri"));
-        panel->setStyleSheet(QStringLiteral("QFrame#panFiltri { border-radius: 4px; background: "
-                                            "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 white); }")
-                                 .arg(theme::Css(theme::FilterPanelTop)));
-        auto* row = new QHBoxLayout(panel);
-        row->setContentsMargins(8, 8, 8, 8);
-        row->setSpacing(10);
-        auto* column = new QVBoxLayout;
-        column->setSpacing(12);
-        for (int i = 0; i < search.decorations.size(); ++i) {
-            auto* picture = new DrawnPicture(QStringLiteral("imgDecorazione%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                                             PicturePaint(search.decorations[i], 6), DrawnPicture::Role::Decoration, panel);
-            picture->setFixedSize(64, 64);
-            picture->setStyleSheet(QStringLiteral("background: white;"));
-            column->addWidget(picture);
-        }
-        column->addStretch(1);
-        row->addLayout(column);
-        row->addLayout(grid, 1);
-    }
+    QWidget* panel = search.decorations.isEmpty() ? filterPage : decorationPanel(filterPage, search.decorations, grid);
+    QList<LineEdit*> filters;
     for (int i = 0; i < search.filters.size(); ++i) {
-        const Filter& f = search.filters[i];
+        const SearchWindow::Filter& f = search.filters[i];
         const int row = (i / 2) * 2;
         const int column = i % 2;
         auto* caption = makeLine(panel, f.caption);
@@ -119,23 +116,52 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
         edit->setMinimumHeight(30);
         grid->addWidget(edit, row + 1, column);
         grid->setRowMinimumHeight(row + 1, 40);
-        m_filters.append(edit);
+        filters.append(edit);
     }
-    if (panel == m_filterPage)
+    if (panel == filterPage)
         page->addLayout(grid);
     else
         page->addWidget(panel);
-    for (LineEdit* edit : m_filters)
+    for (LineEdit* edit : filters)
         FocusFrameToggle(edit);
     QList<QWidget*> chain;
-    for (LineEdit* edit : m_filters)
+    for (LineEdit* edit : filters)
         chain.append(edit);
     if (!chain.isEmpty()) {
         chain.append(chain.front());
         EnterMovesFocusChain(chain);
     }
+    return filters;
+}
 
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(theme::DialogButtonFont());
+    button->setMinimumSize(150, 30);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, QWidget* parent)
+    : ListWindow(options, parent)
+    , m_countLine(search.countLine)
+{
+    m_filterPage = new QWidget(this);
+    m_filterPage->setObjectName(QStringLiteral("panAvvio"));
+    windowLayout()->insertWidget(0, m_filterPage);
+
+    auto* page = new QVBoxLayout(m_filterPage);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(4);
+    addInstructions(m_filterPage, page, search.stripPicture);
+    page->addSpacing(10);
+    m_filters = addFilters(m_filterPage, page, search);
     page->addStretch(1);
+
     m_waiting = makeLine(m_filterPage, QStringLiteral("Ricerca schede in corso. Attendere..."), true);
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
     m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
@@ -143,15 +169,8 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     page->addWidget(m_waiting);
 
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton(QStringLiteral("Chiudi"), m_filterPage);
-    cancel->setObjectName(QStringLiteral("btnAnnulla"));
-    m_searchButton = new QPushButton(QStringLiteral("Cerca"), m_filterPage);
-    m_searchButton->setObjectName(QStringLiteral("btnCerca"));
-    for (QPushButton* b : {cancel, m_searchButton}) {
-        b->setFont(theme::DialogButtonFont());
-        b->setMinimumSize(150, 30);
-        b->setCursor(Qt::PointingHandCursor);
-    }
+    auto* cancel = makeButton(m_filterPage, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    m_searchButton = makeButton(m_filterPage, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     buttons->addWidget(cancel);
     buttons->addStretch(1);
     buttons->addWidget(m_searchButton);

@@ -70,6 +70,54 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+// The chart's heading: its picture beside the title and the two lines that explain it.
+struct ChartHeading {
+    QHBoxLayout* layout;
+    QLabel* picture;
+    QLabel* title;
+};
+
+ChartHeading chartHeading(QWidget* panel)
+{
+    auto* head = new QHBoxLayout;
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("imgFattura"));
+    picture->setPixmap(DrawPicture(Picture::Chart, QSize(48, 48)));
+    picture->setMouseTracking(true);
+    head->addWidget(picture);
+    auto* lines = new QVBoxLayout;
+    auto* title = makeLabel(panel, QStringLiteral("lblTitolo"), QString(), 26, true, theme::ChartTitle);
+    lines->addWidget(title);
+    lines->addWidget(makeLabel(panel, QStringLiteral("lblRigo04"),
+                               QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi "
+                                              "a ciascun mese dell'anno in base alle fatture emesse."),
+                               12));
+    lines->addWidget(makeLabel(panel, QStringLiteral("lblRigo05"),
+                               QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico "
+                                              "desiderato e per mandarlo in stampa."),
+                               12));
+    head->addLayout(lines, 1);
+    return {head, picture, title};
+}
+
+// The status strip under the chart: the line the hints are written on, in its framed shape.
+struct StatusStrip {
+    ShapeRect* shape;
+    QLabel* line;
+};
+
+StatusStrip statusStrip(QWidget* panel)
+{
+    auto* shape = new ShapeRect(QStringLiteral("shpInfo"), theme::ChartStatusFill, theme::PanelEdge, panel, 4);
+    shape->setFixedHeight(26);
+    shape->setMouseTracking(true);
+    auto* layout = new QHBoxLayout(shape);
+    layout->setContentsMargins(8, 0, 8, 0);
+    auto* line = makeLabel(shape, QStringLiteral("panInfo"), QStringLiteral("Grafico statistico delle vendite annuali."), 12);
+    layout->addWidget(line);
+    return {shape, line};
+}
+
 } // namespace
 
 const QString TfrmStatistiche::HelpTitle = QStringLiteral("Applicazione Grafici statistici fatturato.");
@@ -96,10 +144,15 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     setWindowTitle(QStringLiteral(" Tavorin - Grafici statistici fatturato"));
     setMouseTracking(true);
 
+    // The year panel and the chart panel share the window, one shown at a time.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 18, 24, 14);
+    addYearPanel(layout);
+    addChartPanel(layout);
+}
 
-    // The year panel.
+void TfrmStatistiche::addYearPanel(QGridLayout* layout)
+{
     m_yearPanel = new QWidget(this);
     m_yearPanel->setObjectName(QStringLiteral("panAvvio"));
     layout->addWidget(m_yearPanel, 0, 0);
@@ -139,7 +192,15 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
         m_months.append(label);
     }
 
-    // The chart panel.
+    UseDigitKeyFilter(m_year);
+    EnterMovesFocus(m_year, m_open);
+    connect(m_open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
+    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
+    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+void TfrmStatistiche::addChartPanel(QGridLayout* layout)
+{
     m_chartPanel = new QWidget(this);
     m_chartPanel->setObjectName(QStringLiteral("panContainer"));
     m_chartPanel->setMouseTracking(true);
@@ -151,25 +212,9 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     chartLayout->setContentsMargins(16, 12, 16, 12);
     chartLayout->setSpacing(6);
 
-    auto* head = new QHBoxLayout;
-    auto* invoicePicture = new QLabel(m_chartPanel);
-    invoicePicture->setObjectName(QStringLiteral("imgFattura"));
-    invoicePicture->setPixmap(DrawPicture(Picture::Chart, QSize(48, 48)));
-    invoicePicture->setMouseTracking(true);
-    head->addWidget(invoicePicture);
-    auto* lines = new QVBoxLayout;
-    m_title = makeLabel(m_chartPanel, QStringLiteral("lblTitolo"), QString(), 26, true, theme::ChartTitle);
-    lines->addWidget(m_title);
-    lines->addWidget(makeLabel(m_chartPanel, QStringLiteral("lblRigo04"),
-                               QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi "
-                                              "a ciascun mese dell'anno in base alle fatture emesse."),
-                               12));
-    lines->addWidget(makeLabel(m_chartPanel, QStringLiteral("lblRigo05"),
-                               QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico "
-                                              "desiderato e per mandarlo in stampa."),
-                               12));
-    head->addLayout(lines, 1);
-    chartLayout->addLayout(head);
+    const ChartHeading heading = chartHeading(m_chartPanel);
+    m_title = heading.title;
+    chartLayout->addLayout(heading.layout);
 
     m_chart = new RevenueChart(QStringLiteral("ChartStats"), m_chartPanel);
     chartLayout->addWidget(m_chart, 1);
@@ -191,38 +236,24 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     buttons->addWidget(leave);
     chartLayout->addLayout(buttons);
 
-    auto* statusShape = new ShapeRect(QStringLiteral("shpInfo"), theme::ChartStatusFill, theme::PanelEdge,
-                                      m_chartPanel, 4);
-    statusShape->setFixedHeight(26);
-    statusShape->setMouseTracking(true);
-    auto* statusLayout = new QHBoxLayout(statusShape);
-    statusLayout->setContentsMargins(8, 0, 8, 0);
-    auto* status = makeLabel(statusShape, QStringLiteral("panInfo"),
-                             QStringLiteral("Grafico statistico delle vendite annuali."), 12);
-    statusLayout->addWidget(status);
-    chartLayout->addWidget(statusShape);
+    const StatusStrip status = statusStrip(m_chartPanel);
+    chartLayout->addWidget(status.shape);
     m_chartPanel->hide();
 
-    auto* hints = new StatusHint(status, this);
+    auto* hints = new StatusHint(status.line, this);
     hints->add(pie, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."));
     hints->add(bars, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."));
     hints->add(print, QStringLiteral("Stampa il grafico corrente."));
     hints->add(leave, QStringLiteral("Esci da questo ambiente di lavoro."));
     hints->add(chartHelp, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     for (QWidget* background : {static_cast<QWidget*>(this), m_chartPanel, static_cast<QWidget*>(m_chart),
-                                static_cast<QWidget*>(invoicePicture), static_cast<QWidget*>(statusShape)})
+                                static_cast<QWidget*>(heading.picture), static_cast<QWidget*>(status.shape)})
         hints->clearOver(background);
 
-    UseDigitKeyFilter(m_year);
-    EnterMovesFocus(m_year, m_open);
-
-    connect(m_open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
     connect(bars, &QPushButton::clicked, this, [this] { m_chart->setStyle(RevenueChart::Style::Bars); });
     connect(pie, &QPushButton::clicked, this, [this] { m_chart->setStyle(RevenueChart::Style::Pie); });
     connect(print, &QPushButton::clicked, this, [this] { guarded([this] { btnStampaClick(); }); });
-    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
     connect(chartHelp, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
-    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
     connect(leave, &QPushButton::clicked, this, [this] { close(); });
 }
 

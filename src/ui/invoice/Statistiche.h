@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/common/Navigation.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The year panel ("panAvvio") and the chart panel ("panContainer"), both in the window's `layout`.
+    void addYearPanel(QGridLayout* layout);
+    void addChartPanel(QGridLayout* layout);
     void btnApriClick();
     void btnStampaClick();
     void imgGuidaClick();
