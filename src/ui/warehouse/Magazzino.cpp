@@ -83,8 +83,8 @@ constexpr Place kPlaces[] = {
     {"txtData", 1, 0, 524, 174, u"Data di acquisto:"},
     {"txtDocumento", 1, 1, 0, 330, u"Estremi documento di acquisto:"},
     {"txtOrdine", 1, 1, 340, 358, u"Modalità di ordine merce:"},
-    // The amounts are as wide as their longest value in the fields' font; the stocks hold ten
-    // digits so, and a longer one is drawn smaller.
+    // The amounts hold ten whole digits in the fields' font and the stocks eight; a longer value
+    // is drawn smaller, never cut.
     {"txtGiacenza", 2, 0, 0, 104, u"Giacenza:"},
     {"btnAggiungi", 2, 0, 108, 28, u"+", u"Aggiorna la giacenza aggiungendo una certa quantità."},
     {"btnSottrai", 2, 0, 140, 28, u"-", u"Aggiorna la giacenza sottraendo una certa quantità."},

@@ -604,8 +604,8 @@ bool drawnWhole(QLineEdit* edit)
 } // namespace
 
 // The longest value each amount, stock and code of the card takes is drawn whole, as loaded from
-// the archive: part of a number would read as another number. The amounts have the room for it
-// in the fields' own font, and so do stocks of up to ten digits; a longer stock or code is drawn
+// the archive: part of a number would read as another number. Amounts of up to ten whole digits
+// and stocks of up to eight digits have the room in the fields' own font; a longer value is drawn
 // smaller.
 TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
 {
@@ -615,11 +615,13 @@ TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
         bool ownFont;
     } longest[] = {
         {"txtCodice", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false}, {"txtCodice", "PNE-101-55-R16-91H-XL-MMMMMMMM", false},
-        {"txtCosto", "123456789012,34", true},                 {"txtValore", "999999999999,99", true},
-        {"txtValore", "-99999999999,99", true},                {"txtPrezzo", "123456789012,34", true},
-        {"txtPrezzo_con_Iva", "999999999999,99", true},        {"txtGiacenza", "999999999999999", false},
-        {"txtSottoscorta", "999999999999999", false},          {"txtGiacenza", "9999999999", true},
-        {"txtSottoscorta", "-999999999", true},
+        {"txtCosto", "123456789012,34", false},                {"txtValore", "999999999999,99", false},
+        {"txtValore", "-99999999999,99", false},               {"txtPrezzo", "123456789012,34", false},
+        {"txtPrezzo_con_Iva", "999999999999,99", false},       {"txtCosto", "1234567890,12", true},
+        {"txtValore", "9999999999,99", true},                  {"txtPrezzo", "1234567890,12", true},
+        {"txtPrezzo_con_Iva", "9999999999,99", true},          {"txtGiacenza", "999999999999999", false},
+        {"txtSottoscorta", "999999999999999", false},          {"txtGiacenza", "99999999", true},
+        {"txtSottoscorta", "-9999999", true},
     };
     const int ownPixels = control<QLineEdit>(QStringLiteral("txtTipologia"))->font().pixelSize();
     for (const auto& c : longest) {
