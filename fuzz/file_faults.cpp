@@ -81,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     bool ok = false;
     bool damaged = false; // a write that says it could not put the old bytes back
+    bool unconfirmed = false; // renamed into place, but its folder could not be flushed: told, yet new
     QString error;
     QByteArray expected;
     const QString path = folder.file(name);
@@ -90,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ok = writer.open() && writer.write(expected.constData(), expected.size()) && writer.commit();
         error = writer.errorString();
         damaged = writer.damaged();
+        unconfirmed = writer.unconfirmed();
     } else {
         RecordFile file(path, recordSize);
         // The records the file holds, known here rather than asked of a file whose calls may fail.
@@ -118,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray now = folder.readFile(name);
     if (ok) {
         FUZZ_CHECK(now == expected, QStringLiteral("a success left %1 bytes, not the %2 expected").arg(now.size()).arg(expected.size()));
+    } else if (unconfirmed) {
+        FUZZ_CHECK(now == expected, QStringLiteral("an unconfirmed write left %1 bytes, not the %2 written").arg(now.size()).arg(expected.size()));
     } else if (!damaged) {
         FUZZ_CHECK(now == old, QStringLiteral("a failure changed the file (%1 bytes, %2 before): %3").arg(now.size()).arg(old.size()).arg(error));
     }
