@@ -2,11 +2,24 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
+#include "core/common/FormTexts.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordLayout.h"
 
 namespace tavorin {
+
+// A browse press on a numbered document's archive: the record read and decoded whole into the
+// writes of its window, or nothing to apply; a failure leaves the window and its position exactly
+// as they were.
+struct DocumentBrowse {
+    using Outcome = BrowseRead::Outcome;
+    Outcome outcome = Outcome::Failed;
+    std::vector<FormWrite> writes;   // Loaded: the document, in the order the window writes it
+    std::optional<QString> position; // the new text of lblPosizione, when it changes
+    QString error;
+};
 
 // The number and date proposed for a new document (invoice or transport document): the
 // numbering start kept in a settings file plus the number of stored documents, and today.

@@ -1,5 +1,7 @@
 #include "core/common/FormTexts.h"
 
+#include "core/common/Text.h"
+
 namespace tavorin {
 
 void PackNames(std::vector<QString>& names, QString& storage)
@@ -18,6 +20,11 @@ void PackNames(std::vector<QString>& names, QString& storage)
         name = QString::fromRawData(storage.constData() + at, size);
         at += size;
     }
+}
+
+bool StillAsLoaded(const FormTexts& form, const FormTexts* loaded, const QString& control)
+{
+    return loaded && loaded->contains(control) && Trim(loaded->get(control)) == Trim(form.get(control));
 }
 
 } // namespace tavorin

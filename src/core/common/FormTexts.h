@@ -39,6 +39,12 @@ struct FormWrite {
     bool operator==(const FormWrite&) const = default;
 };
 
+// Whether `control` in `form` still holds what `loaded` (the texts of a stored document as it was
+// loaded on screen) put there, blanks around them aside. The settings values a window keeps (the
+// invoice's issuer, the transport document's seller) are the clerk's: such a value is left out of
+// the settings, so that an old document's never becomes every later one's; a changed one is written.
+bool StillAsLoaded(const FormTexts& form, const FormTexts* loaded, const QString& control);
+
 // Packs `names` into `storage` and makes each name a view of it, so that copies of a name share
 // it without counting references: a stored record goes to its window as hundreds of writes, each
 // naming its control. `storage` must outlive every copy: for the program-long tables of the record

@@ -1,6 +1,7 @@
 #include "core/ddt/DdtArchive.h"
 
 #include "core/common/DataFolder.h"
+#include "core/common/IniFile.h"
 #include "core/common/LineTotals.h"
 #include "core/common/Text.h"
 
@@ -35,6 +36,19 @@ constexpr std::array<MandatoryField, 9> kMandatory{{
 } // namespace
 
 QString DdtArchivePath() { return DataFolder::file(QLatin1String(files::Ddts)); }
+
+bool WriteSellerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedDdt)
+{
+    std::vector<std::pair<QString, QString>> entries;
+    for (const SellerKey& key : SellerKeys) {
+        const QString control = QLatin1String(key.control);
+        if (!StillAsLoaded(form, storedDdt, control))
+            entries.emplace_back(QString::fromUtf16(key.key), Trim(form.get(control)));
+    }
+    if (entries.empty())
+        return true;
+    return ini.write(QString::fromUtf16(SellerSection), entries);
+}
 
 const NumberingStart& DdtNumberingStart()
 {

@@ -10,6 +10,8 @@
 
 namespace tavorin {
 
+class IniFile;
+
 // Archivio_DDT.pro in the data folder.
 QString DdtArchivePath();
 
@@ -30,6 +32,10 @@ struct SellerKey {
 inline constexpr const char16_t* SellerSection = u"Dati Venditore";
 inline constexpr SellerKey SellerKeys[] = {
     {u"Venditore", "txtVenditore"}, {u"Indirizzo", "txtIndirizzoVen"}, {u"Telefono", "txtTelVen"}};
+// Writes the seller values of `form` trimmed; false when the file could not be written. With
+// `storedDdt`, the seller a loaded stored document put on screen, a value that still holds what
+// that document put there is left out (StillAsLoaded); nothing left to write writes nothing.
+bool WriteSellerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedDdt = nullptr);
 
 // Where a save that lacks a mandatory field sends the user.
 enum class DdtSection {
@@ -51,12 +57,7 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form);
 NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path = DdtArchivePath());
 
 // A browse press: the record read and decoded whole, or nothing to apply.
-struct DdtBrowse {
-    BrowseRead::Outcome outcome = BrowseRead::Outcome::Failed;
-    std::vector<FormWrite> writes;
-    std::optional<QString> position;
-    QString error;
-};
+using DdtBrowse = DocumentBrowse;
 DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path = DdtArchivePath());
 
 } // namespace tavorin

@@ -40,13 +40,7 @@ NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position,
 
 // A whole browse press on the archive. A failure leaves nothing to apply: the window and its
 // position stay exactly as they were.
-struct BrowseResult {
-    enum class Outcome { Loaded, Stay, EmptyArchive, Failed };
-    Outcome outcome = Outcome::Failed;
-    std::vector<FormWrite> writes;   // Loaded: the invoice, in the order the window writes it
-    std::optional<QString> position; // the new text of lblPosizione, when it changes
-    QString error;
-};
+using BrowseResult = DocumentBrowse;
 BrowseResult BrowseInvoices(BrowseButton button, const QString& position,
                             const QString& path = InvoiceArchivePath());
 

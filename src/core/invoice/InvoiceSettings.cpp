@@ -48,10 +48,7 @@ void ReadIssuerSettings(const IniFile& ini, FormTexts& form)
 
 bool WriteIssuerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedInvoice)
 {
-    const auto asLoaded = [&](const QString& control) {
-        return storedInvoice && storedInvoice->contains(control)
-            && Trim(storedInvoice->get(control)) == Trim(form.get(control));
-    };
+    const auto asLoaded = [&](const QString& control) { return StillAsLoaded(form, storedInvoice, control); };
     std::vector<std::pair<QString, QString>> entries;
     for (const IssuerKey& k : IssuerKeys())
         if (!asLoaded(s(k.control)))

@@ -10,6 +10,7 @@
 #include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
+#include "ui/common/StatusStrip.h"
 #include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -173,16 +174,13 @@ void CardWindow::onClick(const char* name, std::function<void()> work)
 
 void CardWindow::buildStatusLine(const CardFrame& frame)
 {
-    auto* strip = new ShapeRect(QLatin1String(frame.status), frame.statusFill, QColor(), container(), 6);
-    strip->setGeometry(frame.statusPlace);
-    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), strip);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setGeometry(frame.statusInset, 0, frame.statusPlace.width() - 2 * frame.statusInset,
-                          frame.statusPlace.height());
-    m_status->setFont(theme::StatusFont());
-    m_status->setStyleSheet(QStringLiteral("color: white;"));
-    m_hints = new StatusHint(m_status, this);
-    m_hints->clearOver(strip);
+    const StatusStrip status = BuildStatusStrip(
+        this, QLatin1String(frame.status), container(), frame.statusPlace, frame.statusFill,
+        QStringLiteral("Pronto per archiviare una nuova scheda..."),
+        QRect(frame.statusInset, 0, frame.statusPlace.width() - 2 * frame.statusInset, frame.statusPlace.height()),
+        theme::StatusFont());
+    m_status = status.text;
+    m_hints = status.hints;
 }
 
 void CardWindow::buildCommands(const CardFrame& frame, std::span<const CardCommand> commands)

@@ -44,14 +44,25 @@ namespace tavorin {
 namespace {
 
 
-constexpr int kContainerWidth = 995;
-constexpr int kContainerHeight = 692;
 constexpr QRect kSectionArea(24, 182, 946, 426);
 constexpr int kEditHeight = 24;
 constexpr int kCaptionGap = 20;
 
 // The caption the numbering window carries when this window opens it.
 const char16_t kNumberingCaption[] = u" Impostazione inizio numerazione DDT";
+
+// The buttons beside a field, right of it.
+struct SideButton {
+    const char* field;
+    const char16_t* name;
+    Picture picture;
+    const char16_t* hint;
+};
+constexpr SideButton kSideButtons[] = {
+    {"txtData", u"impData", Picture::Calendar, u"Seleziona una data dal calendario."},
+    {"txtDitta", u"impCliente", Picture::Pick, u"Importa i dati dall'archivio anagrafico dei clienti."},
+    {"txtCodFisc", u"btnCodFisc", Picture::Check, u"Controlla il codice fiscale."},
+};
 
 int fieldIndex(const char* control)
 {
@@ -65,68 +76,41 @@ int fieldIndex(const char* control)
 } // namespace
 
 TfrmDDT::TfrmDDT(QWidget* parent)
-    : AreaWindow(QStringLiteral("frmDDT"), QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"),
-                 QSize(kContainerWidth, kContainerHeight), theme::WindowTop, parent)
+    : DocumentWindow(
+          {QStringLiteral("frmDDT"),
+           QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"),
+           archive(),
+           {
+               {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di un nuovo DDT."},
+                {"cmdSalva", Picture::Save, u"Salva in archivio il DDT corrente."},
+                {"cmdTrova", Picture::Find, u"Trova un DDT in archivio."}},
+               {{"cmdStampaFronte", Picture::Print, u"Stampa il fronte del DDT corrente.", u"Fronte"}},
+               {{"cmdStampaRetro", Picture::Print, u"Stampa il retro del DDT corrente.", u"Retro"}},
+               BrowseTools(u"Visualizza il primo DDT in archivio.", u"Visualizza il DDT precedente in archivio.",
+                           u"Visualizza il DDT successivo in archivio.", u"Visualizza l'ultimo DDT in archivio."),
+               {{"cmdEsporta", Picture::Export, u"Esporta i DDT in archivio in un file di Microsoft Excel."},
+                {"cmdNumerazione", Picture::Numbering, u"Imposta il numero iniziale per la numerazione dei DDT."}},
+               HelpAndExitTools(),
+           },
+           QStringLiteral("Pronto per archiviare una nuova scheda..."),
+           920,
+           QStringLiteral("txtCognome"),
+           QStringLiteral("il DDT")},
+          parent)
 {
     m_container = container();
-    QWidget* workArea = addWorkArea(theme::WorkArea);
-
-    buildStatusLine(); // the hints need the status line
-    buildToolbar();
     // Built in the order of the tab chain: the document band, then the customer section, then the goods.
     buildDocumentPanel();
     buildSectionButtons();
     buildCustomerSection();
     buildGoodsSection();
-    buildHidden();
     bindCommands();
-
-    m_hints->clearOver(this);
-    m_hints->clearOver(m_container);
-    m_hints->clearOver(workArea);
     showCustomerSection();
 }
 
 TfrmDDT::~TfrmDDT() = default;
 
-QAbstractButton* TfrmDDT::button(const char* name) const
-{
-    auto* found = m_container->findChild<QAbstractButton*>(QLatin1String(name));
-    Q_ASSERT(found);
-    return found;
-}
-
 // --- Frame of the window -----------------------------------------------------------------------
-
-void TfrmDDT::buildToolbar()
-{
-    const std::vector<std::vector<ToolbarTool>> groups = {
-        {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di un nuovo DDT."},
-         {"cmdSalva", Picture::Save, u"Salva in archivio il DDT corrente."},
-         {"cmdTrova", Picture::Find, u"Trova un DDT in archivio."}},
-        {{"cmdStampaFronte", Picture::Print, u"Stampa il fronte del DDT corrente.", u"Fronte"}},
-        {{"cmdStampaRetro", Picture::Print, u"Stampa il retro del DDT corrente.", u"Retro"}},
-        {{"cmdPrimo", Picture::First, u"Visualizza il primo DDT in archivio."},
-         {"cmdIndietro", Picture::Previous, u"Visualizza il DDT precedente in archivio."},
-         {"lblPosizione", Picture::New, nullptr},
-         {"cmdAvanti", Picture::Next, u"Visualizza il DDT successivo in archivio."},
-         {"cmdUltimo", Picture::Last, u"Visualizza l'ultimo DDT in archivio."}},
-        {{"cmdEsporta", Picture::Export, u"Esporta i DDT in archivio in un file di Microsoft Excel."},
-         {"cmdNumerazione", Picture::Numbering, u"Imposta il numero iniziale per la numerazione dei DDT."}},
-        {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
-         {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}},
-    };
-    m_position = BuildToolbar(m_container, *m_hints, groups);
-}
-
-QAbstractButton* TfrmDDT::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
-                                         const QString& hint)
-{
-    auto* b = new DrawnPicture(name, PicturePaint(picture, 1), DrawnPicture::Role::Clickable, parent);
-    b->setGeometry(x, y, 24, 24);
-    m_hints->add(b, hint);
-    return b;
-}
 
 LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int width)
 {
@@ -189,25 +173,25 @@ void TfrmDDT::buildDocumentPanel()
 {
     auto* panel = new ShapeRect(QStringLiteral("panIntestazione"), theme::SectionFill, Qt::white, m_container, 8);
     panel->setGeometry(24, 72, 700, 100);
-    m_hints->clearOver(panel);
-    addHeaderEdit(fieldIndex("txtNumero"), panel, 12, 28, 140);
-    addHeaderEdit(fieldIndex("txtData"), panel, 166, 28, 110);
-    addFieldButton(QStringLiteral("impData"), Picture::Calendar, panel, 280, 28,
-                   QStringLiteral("Seleziona una data dal calendario."));
-    addHeaderEdit(fieldIndex("txtVenditore"), panel, 318, 28, 310);
-    addHeaderEdit(fieldIndex("txtIndirizzoVen"), panel, 12, 72, 400);
-    addHeaderEdit(fieldIndex("txtTelVen"), panel, 426, 72, 202);
+    hints()->clearOver(panel);
+    // The number, the date and the seller's name; the seller's address and telephone.
+    placeRows(panel,
+              {
+                  {{"txtNumero", 12, 140}, {"txtData", 166, 110}, {"txtVenditore", 318, 310}},
+                  {{"txtIndirizzoVen", 12, 400}, {"txtTelVen", 426, 202}},
+              },
+              28, 44);
     auto* logo = new DrawnPicture(QStringLiteral("btnLogo"), PicturePaint(Picture::Logo, 4),
                                   DrawnPicture::Role::Clickable, panel);
     logo->setGeometry(640, 24, 52, 52);
-    m_hints->add(logo, QStringLiteral("Carica il logo della Ditta emittente."));
+    hints()->add(logo, QStringLiteral("Carica il logo della Ditta emittente."));
 }
 
 void TfrmDDT::buildSectionButtons()
 {
     auto* panel = new ShapeRect(QStringLiteral("panSezioni"), theme::SectionFill, Qt::white, m_container, 8);
     panel->setGeometry(734, 72, 236, 100);
-    m_hints->clearOver(panel);
+    hints()->clearOver(panel);
     const auto sectionButton = [&](const char* name, const QString& text, int y, const QString& hint) {
         auto* b = new QPushButton(text, panel);
         b->setObjectName(QLatin1String(name));
@@ -215,7 +199,7 @@ void TfrmDDT::buildSectionButtons()
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(theme::TextFont(13, true));
         b->setFocusPolicy(Qt::NoFocus);
-        m_hints->add(b, hint);
+        hints()->add(b, hint);
         return b;
     };
     m_customerButton = sectionButton("btnCondizioni", QStringLiteral("Cliente e trasporto"), 10,
@@ -231,16 +215,11 @@ void TfrmDDT::buildCustomerSection()
     m_customer->setGeometry(kSectionArea);
     auto* background = new ShapeRect(QStringLiteral("sfoCondizioni"), theme::SectionFill, Qt::white, m_customer, 8);
     background->setGeometry(m_customer->rect());
-    m_hints->clearOver(m_customer);
-    m_hints->clearOver(background);
+    hints()->clearOver(m_customer);
+    hints()->clearOver(background);
 
     // Nine rows of fields, in the order of the record.
-    struct Place {
-        const char* control;
-        int x;
-        int width;
-    };
-    const std::vector<std::vector<Place>> rows = {
+    placeRows(m_customer, {
         {{"txtCognome", 12, 220}, {"txtNome", 246, 200}, {"txtDitta", 460, 240}, {"txtRecapito", 744, 190}},
         {{"txtIndirizzoRes", 12, 330}, {"txtProvRes", 356, 44}, {"txtComuneRes", 414, 222}, {"txtCapRes", 650, 70},
          {"txtCodFisc", 734, 170}},
@@ -252,19 +231,21 @@ void TfrmDDT::buildCustomerSection()
         {{"txtRiferimenti", 12, 298}, {"txtPeso", 324, 298}, {"txtPorto", 636, 298}},
         {{"txtCura", 12, 298}, {"txtBordo", 324, 298}, {"txtInizio", 636, 298}},
         {{"txtConsegna", 12, 298}},
-    };
-    int y = 30;
+    }, 30, 46);
+}
+
+void TfrmDDT::placeRows(QWidget* parent, const std::vector<std::vector<Place>>& rows, int top, int pitch)
+{
+    int y = top;
     for (const auto& row : rows) {
         for (const Place& place : row) {
-            addHeaderEdit(fieldIndex(place.control), m_customer, place.x, y, place.width);
-            if (qstrcmp(place.control, "txtDitta") == 0)
-                addFieldButton(QStringLiteral("impCliente"), Picture::Pick, m_customer, place.x + place.width + 4, y,
-                               QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
-            if (qstrcmp(place.control, "txtCodFisc") == 0)
-                addFieldButton(QStringLiteral("btnCodFisc"), Picture::Check, m_customer, place.x + place.width + 4, y,
-                               QStringLiteral("Controlla il codice fiscale."));
+            addHeaderEdit(fieldIndex(place.control), parent, place.x, y, place.width);
+            for (const SideButton& side : kSideButtons)
+                if (qstrcmp(place.control, side.field) == 0)
+                    addFieldButton(QString::fromUtf16(side.name), side.picture, parent, place.x + place.width + 4, y,
+                                   QString::fromUtf16(side.hint));
         }
-        y += 46;
+        y += pitch;
     }
 }
 
@@ -275,44 +256,14 @@ void TfrmDDT::buildGoodsSection()
     m_goodsPanel->setGeometry(kSectionArea);
     auto* background = new ShapeRect(QStringLiteral("sfoBeni"), theme::SectionFill, Qt::white, m_goodsPanel, 8);
     background->setGeometry(m_goodsPanel->rect());
-    m_hints->clearOver(m_goodsPanel);
-    m_hints->clearOver(background);
-    m_goods = new GoodsLineGrid(GoodsLineGrid::DdtOptions(), m_goodsPanel);
-    m_goods->setGeometry(m_goodsPanel->rect());
-    m_goods->addHints(*m_hints);
-    m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+    hints()->clearOver(m_goodsPanel);
+    hints()->clearOver(background);
+    addGoodsLines(GoodsLineGrid::DdtOptions(), m_goodsPanel);
     bindGoodsLines();
-}
-
-void TfrmDDT::buildStatusLine()
-{
-    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), theme::StatusFill, QColor(), m_container, 6);
-    bar->setGeometry(24, 622, 946, 34);
-    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), bar);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setGeometry(12, 0, 920, 34);
-    m_status->setFont(theme::StatusFont());
-    m_status->setStyleSheet(QStringLiteral("color: white;"));
-    m_hints = new StatusHint(m_status, this);
-}
-
-void TfrmDDT::buildHidden()
-{
-    m_start = HiddenLabel(m_container, QStringLiteral("lblInizio"), QStringLiteral("1"));
 }
 
 void TfrmDDT::bindCommands()
 {
-    const auto onClick = [this](const char* name, std::function<void()> work) {
-        connect(button(name), &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
-    };
-    onClick("cmdEsci", [this] { close(); });
-    onClick("cmdNuovo", [this] { cmdNuovoClick(); });
-    onClick("cmdSalva", [this] { cmdSalvaClick(); });
-    onClick("cmdPrimo", [this] { browse(BrowseButton::First); });
-    onClick("cmdIndietro", [this] { browse(BrowseButton::Previous); });
-    onClick("cmdAvanti", [this] { browse(BrowseButton::Next); });
-    onClick("cmdUltimo", [this] { browse(BrowseButton::Last); });
     onClick("cmdNumerazione", [this] {
         TfrmNumerazione window(this);
         window.memory()->setText(QString::fromUtf16(DdtNumberingStart().tag));
@@ -336,7 +287,7 @@ void TfrmDDT::bindCommands()
 
 // --- Life cycle ---------------------------------------------------------------------------------
 
-void TfrmDDT::FormShow()
+void TfrmDDT::showDocumentWindow()
 {
     const IniFile ini(DataFolder::settingsFile());
     // A settings file that cannot be read is told now: the seller stays empty and no rate is
@@ -351,18 +302,17 @@ void TfrmDDT::FormShow()
     ResetDdtForm();
 }
 
-void TfrmDDT::FormClose()
+FormTexts TfrmDDT::settingsTexts() const
 {
-    std::vector<std::pair<QString, QString>> seller;
+    FormTexts seller;
     for (const SellerKey& key : SellerKeys)
-        seller.emplace_back(QString::fromUtf16(key.key), Trim(header(QLatin1String(key.control))->text()));
-    IniFile ini(DataFolder::settingsFile());
-    if (!ini.write(QString::fromUtf16(SellerSection), seller) && !CloseWithoutSavingSettings(ini.errorString())) {
-        keepOpen();
-        return;
-    }
-    ShowNavigationWindow(QStringLiteral("frmAvvio"));
-    hide();
+        seller.set(QLatin1String(key.control), header(QLatin1String(key.control))->text());
+    return seller;
+}
+
+bool TfrmDDT::writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored)
+{
+    return WriteSellerSettings(ini, shown, stored);
 }
 
 // --- Sections -----------------------------------------------------------------------------------
@@ -419,7 +369,7 @@ void TfrmDDT::ResetDdtForm()
     m_goods->taxableTotalLabel()->setText(QStringLiteral("---"));
     m_goods->taxTotalLabel()->setText(QStringLiteral("---"));
     m_goods->totalLabel()->setText(QStringLiteral("---"));
-    m_position->setText(QString());
+    position()->setText(QString());
     TakeFocus(header(QStringLiteral("txtCognome")));
 }
 

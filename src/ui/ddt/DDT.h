@@ -1,28 +1,21 @@
 #pragma once
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
-#include "ui/common/AreaWindow.h"
-#include "ui/common/Pictures.h"
+#include "ui/common/DocumentWindow.h"
 
-class QAbstractButton;
-class QLabel;
 class QPushButton;
 
 namespace tavorin {
 
-class GoodsLineGrid;
-class LineEdit;
-class StatusHint;
-enum class BrowseButton;
+class DdtRecord;
 
 // The transport-document window: one document at a time, the document band (number, date,
 // seller) always on screen and one of two sections below it, "Cliente e trasporto" or "Beni e
 // servizi". Its one instance is shown by the main menu and returns to it when it closes; the
 // customer search, the document search, the date and nature pickers and the article import write
 // into it through that instance.
-class TfrmDDT : public AreaWindow {
+class TfrmDDT : public DocumentWindow {
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget* parent = nullptr);
@@ -44,49 +37,44 @@ public:
     void showGoodsSection();
     bool goodsSectionShown() const;
 
-    LineEdit* header(const QString& control) const { return m_header.value(control); }
-    GoodsLineGrid* goods() const { return m_goods; }
-    QLabel* position() const { return m_position; }
+    // A stored document brought back from the search, as browsing shows one.
+    void LoadStoredDdt(const DdtRecord& record, qint64 position);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    // What the archive of transport documents is (DDT_Archive.cpp).
+    static DocumentArchive archive();
+    void resetDocument() override { ResetDdtForm(); }
+    std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
+    FormTexts settingsTexts() const override;
+    bool writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored) override;
+    void showDocumentWindow() override;
 
 private:
-    void buildToolbar();
     void buildDocumentPanel();
     void buildSectionButtons();
     void buildCustomerSection();
     void buildGoodsSection();
-    void buildStatusLine();
-    void buildHidden();
     void bindCommands();
     LineEdit* addHeaderEdit(int field, QWidget* parent, int x, int y, int width);
-    QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
-                                    const QString& hint);
-    QAbstractButton* button(const char* name) const;
+    // A field of a row: its control, where it starts and how wide it is.
+    struct Place {
+        const char* control;
+        int x;
+        int width;
+    };
+    // Rows of header edits from `top`, `pitch` apart, each with the button beside it that it has.
+    void placeRows(QWidget* parent, const std::vector<std::vector<Place>>& rows, int top, int pitch);
 
     void btnBeniClick();
     void btnCondizioniClick();
     void bindGoodsLines();
     void impLineaClick(int line);
 
-    // The archive commands: new document, save and the four browse buttons.
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void browse(BrowseButton button);
-
     QWidget* m_container = nullptr;
     QWidget* m_customer = nullptr; // panCondizioni
     QWidget* m_goodsPanel = nullptr; // panBeni
     QPushButton* m_customerButton = nullptr; // btnCondizioni
     QPushButton* m_goodsButton = nullptr;    // btnBeni
-    StatusHint* m_hints = nullptr;
-    QLabel* m_status = nullptr;
-    QLabel* m_position = nullptr;
-    QLabel* m_start = nullptr; // lblInizio
-    QHash<QString, LineEdit*> m_header;
-    GoodsLineGrid* m_goods = nullptr;
 };
 
 } // namespace tavorin

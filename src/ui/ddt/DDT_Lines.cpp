@@ -7,20 +7,15 @@
 #include "ui/common/GoodsLineGridRules.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/dialogs/VatNaturePicker.h"
-#include "ui/platform/ErrorBoundary.h"
-
-#include <QPushButton>
 
 namespace tavorin {
 
 void TfrmDDT::bindGoodsLines()
 {
     ApplyGoodsLineRules(*m_goods, DdtGoodsLineRules(), OpenVatNaturePicker);
-    connect(m_goods->calculateButton(), &QPushButton::clicked, this,
-            [this] { guarded([this] { btnCalcolaTotFatturaClick(); }); });
 }
 
-bool TfrmDDT::btnCalcolaTotFatturaClick() { return CalculateGoodsLineTotalsOrWarn(*m_goods); }
+bool TfrmDDT::btnCalcolaTotFatturaClick() { return computeTotals(); }
 
 void TfrmDDT::impLineaClick(int line) { TfrmImportaMagazzinoDDT(this).runForLine(line); }
 

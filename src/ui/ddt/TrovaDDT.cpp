@@ -65,10 +65,8 @@ void TfrmTrovaDDT::pickLine(const std::optional<QString>& line)
         if (!lookup.ok || !lookup.found)
             return;
         if (tag == kDdtTag) {
-            if (auto* ddt = WindowRegistry::get<TfrmDDT>(QStringLiteral("frmDDT"))) {
-                FormControls(ddt).write(DdtFormWrites(lookup.found->record));
-                ddt->position()->setText(QString::number(lookup.found->position));
-            }
+            if (auto* ddt = WindowRegistry::get<TfrmDDT>(QStringLiteral("frmDDT")))
+                ddt->LoadStoredDdt(lookup.found->record, lookup.found->position);
         } else if (auto* invoice = dynamic_cast<DdtGoodsTaker*>(WindowRegistry::find(QStringLiteral("frmFattureXML")))) {
             invoice->ImportDdtGoods(lookup.found->record);
         }

@@ -42,24 +42,45 @@ namespace tavorin {
 namespace {
 
 
-constexpr int kContainerWidth = 995;
-constexpr int kContainerHeight = 692;
 constexpr QRect kSectionArea(24, 182, 946, 426);
 constexpr QSize kTabSize(155, 40);
 
 int sectionIndex(InvoiceSection section) { return int(section) - 1; }
 
+DocumentFrame InvoiceFrame(const DocumentArchive& archive)
+{
+    return {QStringLiteral("frmFattureXML"),
+            QStringLiteral(" Tavorin - Gestione Fatture XML"),
+            archive,
+            // Six white groups, left to right.
+            {
+                {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di una nuova fattura."},
+                 {"cmdSalva", Picture::Save, u"Salva in archivio la fattura corrente."},
+                 {"cmdTrova", Picture::Find, u"Trova una fattura in archivio."},
+                 {"cmdDaSaldare", Picture::Unpaid, u"Visualizza il riepilogo delle fatture non saldate."},
+                 {"cmdFile", Picture::Attach, u"Allega file alla fattura corrente."}},
+                {{"cmdImportaPrev", Picture::ImportDdt, u"Importa i dati da un DDT in archivio."}},
+                {{"cmdStampa", Picture::Print, u"Stampa il documento di sintesi della fattura corrente.", u"Stampa"}},
+                BrowseTools(u"Visualizza la prima fattura in archivio.", u"Visualizza la fattura precedente in archivio.",
+                            u"Visualizza la fattura successiva in archivio.", u"Visualizza l'ultima fattura in archivio."),
+                {{"cmdEsporta", Picture::Export, u"Esporta le fatture in archivio in un file di Microsoft Excel."},
+                 {"cmdNumerazione", Picture::Numbering,
+                  u"Imposta il numero iniziale per la numerazione automatica delle fatture."}},
+                HelpAndExitTools(),
+            },
+            QStringLiteral("Pronto per archiviare una nuova fattura..."),
+            780,
+            QStringLiteral("txtDenominazioneDitta"),
+            QStringLiteral("la fattura")};
+}
+
 } // namespace
 
 TfrmFattureXML::TfrmFattureXML(QWidget* parent)
-    : AreaWindow(QStringLiteral("frmFattureXML"), QStringLiteral(" Tavorin - Gestione Fatture XML"),
-                 QSize(kContainerWidth, kContainerHeight), theme::WindowTop, parent)
+    : DocumentWindow(InvoiceFrame(archive()), parent)
 {
     m_container = container();
-    QWidget* workArea = addWorkArea(theme::WorkArea);
-
-    buildStatusLine(); // the hints need the status line
-    buildToolbar();
+    bindToolbar();
     buildHeaderBand();
     buildTabs();
     for (const InvoiceSectionTab& tab : InvoiceSectionTabs()) {
@@ -69,8 +90,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
         auto* background = new ShapeRect(QStringLiteral("sfoSezione") + SectionSuffix(tab.section), theme::SectionFill,
                                           Qt::white, panel, 8);
         background->setGeometry(panel->rect());
-        m_hints->clearOver(panel);
-        m_hints->clearOver(background);
+        hints()->clearOver(panel);
+        hints()->clearOver(background);
         m_panels[sectionIndex(tab.section)] = panel;
     }
     // Built in the order of the tab chain: the band first, then the sections as they are numbered.
@@ -82,13 +103,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
     buildOtherDataSection(m_panels[5]);
     buildPaidBox();
     buildHidden();
-    buildArchiveCommands();
     buildLookups();
     buildCommands();
-
-    m_hints->clearOver(this);
-    m_hints->clearOver(m_container);
-    m_hints->clearOver(workArea);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -102,37 +118,12 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
 
 TfrmFattureXML::~TfrmFattureXML() = default;
 
-LineEdit* TfrmFattureXML::header(const QString& control) const { return m_header.value(control); }
-
 // --- Frame of the window -----------------------------------------------------------------------
 
-void TfrmFattureXML::buildToolbar()
+void TfrmFattureXML::bindToolbar()
 {
-    // Six white groups, left to right.
-    const std::vector<std::vector<ToolbarTool>> groups = {
-        {{"cmdNuovo", Picture::New, u"Prepara la schermata per l'emissione di una nuova fattura."},
-         {"cmdSalva", Picture::Save, u"Salva in archivio la fattura corrente."},
-         {"cmdTrova", Picture::Find, u"Trova una fattura in archivio."},
-         {"cmdDaSaldare", Picture::Unpaid, u"Visualizza il riepilogo delle fatture non saldate."},
-         {"cmdFile", Picture::Attach, u"Allega file alla fattura corrente."}},
-        {{"cmdImportaPrev", Picture::ImportDdt, u"Importa i dati da un DDT in archivio."}},
-        {{"cmdStampa", Picture::Print, u"Stampa il documento di sintesi della fattura corrente.", u"Stampa"}},
-        {{"cmdPrimo", Picture::First, u"Visualizza la prima fattura in archivio."},
-         {"cmdIndietro", Picture::Previous, u"Visualizza la fattura precedente in archivio."},
-         {"lblPosizione", Picture::New, nullptr},
-         {"cmdAvanti", Picture::Next, u"Visualizza la fattura successiva in archivio."},
-         {"cmdUltimo", Picture::Last, u"Visualizza l'ultima fattura in archivio."}},
-        {{"cmdEsporta", Picture::Export, u"Esporta le fatture in archivio in un file di Microsoft Excel."},
-         {"cmdNumerazione", Picture::Numbering,
-          u"Imposta il numero iniziale per la numerazione automatica delle fatture."}},
-        {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
-         {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}},
-    };
-    QLabel* position = BuildToolbar(m_container, *m_hints, groups);
-    m_labels.insert(position->objectName(), position);
-
-    auto* exit = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdEsci"));
-    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    m_labels.insert(position()->objectName(), position());
+    m_labels.insert(startLabel()->objectName(), startLabel());
     auto* numbering = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdNumerazione"));
     connect(numbering, &QAbstractButton::clicked, this, [this] {
         guarded([this] {
@@ -150,7 +141,7 @@ void TfrmFattureXML::buildHeaderBand()
 {
     auto* band = new ShapeRect(QStringLiteral("sfoIntestazione"), theme::DocumentBand, Qt::white, m_container, 8);
     band->setGeometry(24, 72, 946, 62);
-    m_hints->clearOver(band);
+    hints()->clearOver(band);
     addHeaderEdit(QStringLiteral("txtTipoDocumento"), band, 12, 30, 300);
     addFieldButton(QStringLiteral("impTipoDocumento"), Picture::Pick, band, 316, 30,
                    QStringLiteral("Seleziona il tipo di documento dall'elenco."));
@@ -182,7 +173,7 @@ void TfrmFattureXML::buildTabs()
         auto* blue = new DrawnPicture(QStringLiteral("btnSezioneBlu_") + suffix, SectionTabPaint(suffix, title, false, titles),
                                       DrawnPicture::Role::Clickable, m_container);
         blue->setGeometry(place);
-        m_hints->add(blue, QString::fromUtf16(tab.hint));
+        hints()->add(blue, QString::fromUtf16(tab.hint));
         const InvoiceSection section = tab.section;
         connect(blue, &QAbstractButton::clicked, this, [this, section] {
             guarded([this, section] { sectionTabClick(section); });
@@ -193,37 +184,21 @@ void TfrmFattureXML::buildTabs()
     }
 }
 
-void TfrmFattureXML::buildStatusLine()
-{
-    auto* bar = new ShapeRect(QStringLiteral("sfoStatus"), theme::StatusFill, QColor(), m_container, 6);
-    bar->setGeometry(24, 622, 946, 34);
-    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova fattura..."), bar);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setGeometry(12, 0, 780, 34);
-    m_status->setFont(theme::StatusFont());
-    m_status->setStyleSheet(QStringLiteral("color: white;"));
-    m_hints = new StatusHint(m_status, this);
-    m_hints->clearOver(bar);
-}
-
 void TfrmFattureXML::buildPaidBox()
 {
-    QWidget* bar = m_status->parentWidget();
+    QWidget* bar = statusLine()->parentWidget();
     auto* paid = new QCheckBox(QStringLiteral("Saldata"), bar);
     paid->setObjectName(QStringLiteral("chkSaldata"));
     paid->setGeometry(830, 5, 110, 24);
     paid->setFont(theme::FlagFont());
     ColourTickBoxCaption(paid, Qt::white);
-    m_hints->add(paid, QStringLiteral("Spunta questa casella per indicare che la fattura è stata saldata."));
+    hints()->add(paid, QStringLiteral("Spunta questa casella per indicare che la fattura è stata saldata."));
     m_checks.insert(paid->objectName(), paid);
 }
 
 void TfrmFattureXML::buildGoodsSection(QWidget* panel)
 {
-    m_goods = new GoodsLineGrid(GoodsLineGrid::InvoiceOptions(), panel);
-    m_goods->setGeometry(panel->rect());
-    m_goods->addHints(*m_hints);
-    m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+    addGoodsLines(GoodsLineGrid::InvoiceOptions(), panel);
     bindGoodsLines();
 }
 
@@ -239,7 +214,6 @@ void TfrmFattureXML::buildHidden()
         hidden(AttachmentPathLabel(i), QString());
     for (int i = 1; i <= kAttachmentCount; ++i)
         hidden(AttachmentDescriptionLabel(i), QString());
-    hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
 
     // The control a save gives the focus to, so that the field being edited applies its exit rule.
     auto* focus = new QPushButton(m_container);
@@ -281,9 +255,8 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
     }
 }
 
-void TfrmFattureXML::FormShow()
+void TfrmFattureXML::showDocumentWindow()
 {
-    m_storedIssuer.reset();
     const IniFile ini(DataFolder::settingsFile());
     // A settings file that cannot be read is told now, not at the close: the issuer stays empty
     // and no rate is offered in place of the ones the file holds.
@@ -313,16 +286,9 @@ void TfrmFattureXML::FormShow()
     ResetInvoiceForm();
 }
 
-void TfrmFattureXML::FormClose()
+bool TfrmFattureXML::writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored)
 {
-    IniFile ini(DataFolder::settingsFile());
-    if (!WriteIssuerSettings(ini, issuerTexts(), m_storedIssuer ? &*m_storedIssuer : nullptr)
-        && !CloseWithoutSavingSettings(ini.errorString())) {
-        keepOpen();
-        return;
-    }
-    ShowNavigationWindow(QStringLiteral("frmAvvio"));
-    hide();
+    return WriteIssuerSettings(ini, shown, stored);
 }
 
 // --- Sections -----------------------------------------------------------------------------------

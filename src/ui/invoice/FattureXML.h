@@ -8,8 +8,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
-#include "ui/common/AreaWindow.h"
-#include "ui/common/Pictures.h"
+#include "ui/common/DocumentWindow.h"
 #include "ui/ddt/TrovaDDT.h"
 
 class QAbstractButton;
@@ -35,7 +34,7 @@ struct HeaderLookup;
 // The electronic-invoice window: one invoice at a time, a header band that is always on screen
 // and six sections of which one is open. Its one instance is shown by the invoices sub-menu and
 // returns to the main menu when it closes.
-class TfrmFattureXML : public AreaWindow, public DdtGoodsTaker {
+class TfrmFattureXML : public DocumentWindow, public DdtGoodsTaker {
     Q_OBJECT
 public:
     explicit TfrmFattureXML(QWidget* parent = nullptr);
@@ -63,16 +62,23 @@ public:
     // run again.
     void ImportDdtGoods(const DdtRecord& record) override;
 
-    // A header edit by its control name (txtNumero, txtCausale, ...).
-    LineEdit* header(const QString& control) const;
-    GoodsLineGrid* goods() const { return m_goods; }
     QTimer* timer() const { return m_timer; }
 
+protected:
+    // What the archive of invoices is (FattureXML_Archive.cpp).
+    static DocumentArchive archive();
+    void resetDocument() override { ResetInvoiceForm(); }
+    std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
+    void leavingDocument() override { emptySummary(); } // the summary belongs to the invoice it was computed for
+    void storedDocumentShown() override;
+    FormTexts settingsTexts() const override { return issuerTexts(); }
+    bool writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored) override;
+    void showDocumentWindow() override;
+
 private:
-    void buildToolbar();
+    void bindToolbar();
     void buildHeaderBand();
     void buildTabs();
-    void buildStatusLine();
     void buildPaidBox();
     void buildIssuerSection(QWidget* panel);
     void buildCustomerSection(QWidget* panel);
@@ -85,24 +91,13 @@ private:
 
     // A header edit of the field table with its caption above it and its input rules.
     LineEdit* addHeaderEdit(const QString& control, QWidget* parent, int x, int y, int width);
-    // A picture button beside a field: a picker, a date, a check or a help button.
-    QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
-                                    const QString& hint);
     QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry,
                            const QString& hint);
 
-    void FormShow() override;
-    void FormClose() override;
     void sectionTabClick(InvoiceSection section);
     void emptySummary();
     void Timer1Timer();
 
-    // The archive commands of the toolbar: new invoice, save, first, previous, next and last.
-    void buildArchiveCommands();
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void browse(BrowseButton button);
-    void showStoredInvoice(const std::vector<FormWrite>& writes, const QString& position);
     void cmdTrovaClick();
     void cmdDaSaldareClick();
     void impLineaClick(int line);
@@ -129,21 +124,14 @@ private:
     static FormTexts invoiceTexts(const FormControls& controls);
 
     QWidget* m_container = nullptr;
-    StatusHint* m_hints = nullptr;
-    QLabel* m_status = nullptr;
-    QHash<QString, LineEdit*> m_header;
     std::array<QWidget*, 6> m_panels{};
     std::array<QAbstractButton*, 6> m_blueTabs{};
     std::array<QAbstractButton*, 6> m_redTabs{};
-    GoodsLineGrid* m_goods = nullptr;
     QTimer* m_timer = nullptr;
     QLabel* m_checkIcon = nullptr;
     QPushButton* m_summaryButton = nullptr;
     QPushButton* m_dataCheckButton = nullptr;
     QPushButton* m_createXmlButton = nullptr;
-    // The issuer as the stored invoice last loaded (browse, search, unpaid list) put it on screen,
-    // until the window is shown again: what of it the clerk did not change stays out of the settings.
-    std::optional<FormTexts> m_storedIssuer;
     QRadioButton* m_issuerCompanyName = nullptr;
     QRadioButton* m_issuerPersonName = nullptr;
     QHash<QString, QCheckBox*> m_checks;

@@ -98,15 +98,6 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
     return edit;
 }
 
-QAbstractButton* TfrmFattureXML::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
-                                                const QString& hint)
-{
-    auto* button = new DrawnPicture(name, PicturePaint(picture, 1), DrawnPicture::Role::Clickable, parent);
-    button->setGeometry(x, y, 24, 24);
-    m_hints->add(button, hint);
-    return button;
-}
-
 QPushButton* TfrmFattureXML::addButton(const QString& name, const QString& text, QWidget* parent,
                                        const QRect& geometry, const QString& hint)
 {
@@ -116,7 +107,7 @@ QPushButton* TfrmFattureXML::addButton(const QString& name, const QString& text,
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(theme::CommandFont());
     if (!hint.isEmpty())
-        m_hints->add(button, hint);
+        hints()->add(button, hint);
     return button;
 }
 
@@ -171,13 +162,13 @@ void TfrmFattureXML::buildIssuerSection(QWidget* panel)
 
     auto* logoShape = new ShapeRect(QStringLiteral("sfoLogo"), Qt::white, theme::FrameEdge, panel, 8);
     logoShape->setGeometry(16, 360, 200, 44);
-    m_hints->clearOver(logoShape);
+    hints()->clearOver(logoShape);
     auto* logo = new DrawnPicture(QStringLiteral("btnLogo"),
                                   CaptionedPicturePaint(Picture::Logo, QStringLiteral("Logo della Ditta"),
                                                         theme::CommandFont()),
                                   DrawnPicture::Role::Clickable, panel);
     logo->setGeometry(16, 360, 200, 44);
-    m_hints->add(logo, QStringLiteral("Carica il logo della Ditta emittente."));
+    hints()->add(logo, QStringLiteral("Carica il logo della Ditta emittente."));
 }
 
 void TfrmFattureXML::buildCustomerSection(QWidget* panel)
@@ -203,8 +194,8 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
     auto* frame = new ShapeRect(QStringLiteral("sfoCodiceDest"), theme::CodeFrame, theme::FrameEdge,
                                 destination, 8);
     frame->setGeometry(destination->rect());
-    m_hints->clearOver(destination);
-    m_hints->clearOver(frame);
+    hints()->clearOver(destination);
+    hints()->clearOver(frame);
     addHeaderEdit(QStringLiteral("txtCodiceDest"), destination, 8, 34, 140);
     auto* info = addFieldButton(QStringLiteral("hlpCodiceDest"), Picture::Info, destination, 152, 34,
                                 QStringLiteral("Visualizza le informazioni relative al Codice Destinatario."));

@@ -5,19 +5,14 @@
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/GoodsLineGridRules.h"
 #include "ui/dialogs/VatNaturePicker.h"
-#include "ui/platform/ErrorBoundary.h"
-
-#include <QPushButton>
 
 namespace tavorin {
 
 void TfrmFattureXML::bindGoodsLines()
 {
     ApplyGoodsLineRules(*m_goods, InvoiceGoodsLineRules(), OpenVatNaturePicker);
-    connect(m_goods->calculateButton(), &QPushButton::clicked, this,
-            [this] { guarded([this] { btnCalcolaTotFatturaClick(); }); });
 }
 
-bool TfrmFattureXML::btnCalcolaTotFatturaClick() { return CalculateGoodsLineTotalsOrWarn(*m_goods); }
+bool TfrmFattureXML::btnCalcolaTotFatturaClick() { return computeTotals(); }
 
 } // namespace tavorin

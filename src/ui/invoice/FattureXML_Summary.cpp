@@ -60,8 +60,8 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
     table->setGeometry(8, 8, 930, 326);
     auto* background = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::SummaryGround, Qt::white, table, 6);
     background->setGeometry(table->rect());
-    m_hints->clearOver(table);
-    m_hints->clearOver(background);
+    hints()->clearOver(table);
+    hints()->clearOver(background);
 
     for (const SummaryColumn& c : kColumns) {
         auto* title = new QLabel(QString::fromUtf16(c.caption), table);

@@ -9,8 +9,10 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/ListBox.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/ddt/TrovaDDT.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -76,6 +78,65 @@ TEST_F(DdtWindow, ClosingStoresTheSellerTrimmedAndShowsTheMainMenu)
     EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_FALSE(window->isVisible());
 }
+
+// --- The seller in the settings is the clerk's, not that of a stored document brought on screen
+
+struct SellerCloseCase {
+    const char* name;
+    bool bySearch;          // the stored document comes through the search instead of a browse
+    const char* typedPhone; // what the clerk types into the phone afterwards; nullptr: nothing
+    const char* phone;      // the settings' phone after the close
+};
+
+class SellerAfterAStoredDocument : public DdtWindow, public ::testing::WithParamInterface<SellerCloseCase> {};
+
+TEST_P(SellerAfterAStoredDocument, ClosingKeepsTheSettingsSellerAndTakesOnlyWhatTheClerkTyped)
+{
+    writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Nuova 1\r\nTelefono=0511111\r\n");
+    // A document made before the shop moved.
+    FormTexts old;
+    old.set("txtNumero", "1");
+    old.set("txtCognome", "Rossi");
+    old.set("txtVenditore", "Ditta Bianchi");
+    old.set("txtIndirizzoVen", "Via Vecchia 9");
+    old.set("txtTelVen", "0519999");
+    writeFile("Archivio_DDT.pro", DdtRecordFromForm(old).bytes());
+    open();
+    if (GetParam().bySearch) {
+        TfrmTrovaDDT search(window.get());
+        search.memory()->setText(QStringLiteral("ddt"));
+        search.show();
+        search.search();
+        ASSERT_EQ(search.list()->lines().size(), 1);
+        search.list()->selectLine(0);
+        emit search.list()->doubleClicked();
+    } else {
+        click("cmdPrimo");
+    }
+    ASSERT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Vecchia 9"));
+    ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    click("cmdNuovo"); // a new document keeps the seller on screen
+    if (GetParam().typedPhone)
+        setText("txtTelVen", GetParam().typedPhone);
+    click("cmdEsci");
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Dati Venditore", "Venditore"), QStringLiteral("Ditta Bianchi"));
+    EXPECT_EQ(setting("Dati Venditore", "Indirizzo"), QStringLiteral("Via Nuova 1"));
+    EXPECT_EQ(setting("Dati Venditore", "Telefono"), QString::fromLatin1(GetParam().phone));
+
+    // The next showing starts from the settings' seller again.
+    window->show();
+    EXPECT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Nuova 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, SellerAfterAStoredDocument,
+    ::testing::Values(SellerCloseCase{"BrowsedUntouched", false, nullptr, "0511111"},
+                      SellerCloseCase{"BrowsedATypedPhoneReachesTheSettings", false, "0512222", "0512222"},
+                      SellerCloseCase{"FoundUntouched", true, nullptr, "0511111"},
+                      SellerCloseCase{"FoundATypedPhoneReachesTheSettings", true, "0512222", "0512222"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Typed {
     const char* field;

@@ -1,0 +1,216 @@
+#include "ui/common/DocumentWindow.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/DocumentNumbering.h"
+#include "core/common/IniFile.h"
+#include "ui/common/BrowsePress.h"
+#include "ui/common/DrawnPicture.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
+#include "ui/common/GoodsLineGridRules.h"
+#include "ui/common/LineEdit.h"
+#include "ui/common/Navigation.h"
+#include "ui/common/SavePress.h"
+#include "ui/common/SettingsFailures.h"
+#include "ui/common/StatusHint.h"
+#include "ui/common/StatusStrip.h"
+#include "ui/common/Theme.h"
+#include "ui/common/Windows.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tavorin {
+
+namespace {
+
+// Both documents are laid out on a container of this size.
+constexpr QSize kDesignSize(995, 692);
+
+} // namespace
+
+DocumentWindow::DocumentWindow(const DocumentFrame& frame, QWidget* parent)
+    : AreaWindow(frame.objectName, frame.caption, kDesignSize, theme::WindowTop, parent)
+    , m_archive(frame.archive)
+    , m_firstField(frame.firstField)
+    , m_document(frame.document)
+{
+    QWidget* workArea = addWorkArea(theme::WorkArea);
+    // Built first: every hint writes into it.
+    const StatusStrip status = BuildStatusStrip(this, QStringLiteral("sfoStatus"), container(), QRect(24, 622, 946, 34),
+                                                theme::StatusFill, frame.ready, QRect(12, 0, frame.statusWidth, 34),
+                                                theme::StatusFont());
+    m_status = status.text;
+    m_hints = status.hints;
+    m_position = BuildToolbar(container(), *m_hints, frame.toolbar);
+    m_start = HiddenLabel(container(), QStringLiteral("lblInizio"), QStringLiteral("1"));
+    m_hints->clearOver(this);
+    m_hints->clearOver(container());
+    m_hints->clearOver(workArea);
+
+    onClick("cmdEsci", [this] { close(); });
+    onClick("cmdNuovo", [this] { cmdNuovoClick(); });
+    onClick("cmdSalva", [this] { cmdSalvaClick(); });
+    onClick("cmdPrimo", [this] { browse(BrowseButton::First); });
+    onClick("cmdIndietro", [this] { browse(BrowseButton::Previous); });
+    onClick("cmdAvanti", [this] { browse(BrowseButton::Next); });
+    onClick("cmdUltimo", [this] { browse(BrowseButton::Last); });
+}
+
+std::vector<ToolbarTool> BrowseTools(const char16_t* first, const char16_t* previous, const char16_t* next,
+                                     const char16_t* last)
+{
+    return {{"cmdPrimo", Picture::First, first},
+            {"cmdIndietro", Picture::Previous, previous},
+            {"lblPosizione", Picture::New, nullptr},
+            {"cmdAvanti", Picture::Next, next},
+            {"cmdUltimo", Picture::Last, last}};
+}
+
+std::vector<ToolbarTool> HelpAndExitTools()
+{
+    return {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
+            {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}};
+}
+
+void DocumentWindow::onClick(const char* name, std::function<void()> work)
+{
+    auto* button = container()->findChild<QAbstractButton*>(QLatin1String(name));
+    Q_ASSERT(button);
+    connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+}
+
+QAbstractButton* DocumentWindow::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
+                                                const QString& hint)
+{
+    auto* button = new DrawnPicture(name, PicturePaint(picture, 1), DrawnPicture::Role::Clickable, parent);
+    button->setGeometry(x, y, 24, 24);
+    m_hints->add(button, hint);
+    return button;
+}
+
+GoodsLineGrid* DocumentWindow::addGoodsLines(const GoodsLineGrid::Options& options, QWidget* panel)
+{
+    m_goods = new GoodsLineGrid(options, panel);
+    m_goods->setGeometry(panel->rect());
+    m_goods->addHints(*m_hints);
+    m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] { guarded([this] { computeTotals(); }); });
+    return m_goods;
+}
+
+bool DocumentWindow::computeTotals() { return CalculateGoodsLineTotalsOrWarn(*m_goods); }
+
+// --- Life cycle ---------------------------------------------------------------------------------
+
+void DocumentWindow::FormShow()
+{
+    m_storedSettings.reset(); // the settings' own values come on screen again
+    showDocumentWindow();
+}
+
+void DocumentWindow::FormClose()
+{
+    IniFile ini(DataFolder::settingsFile());
+    if (!writeSettings(ini, settingsTexts(), m_storedSettings ? &*m_storedSettings : nullptr)
+        && !CloseWithoutSavingSettings(ini.errorString())) {
+        keepOpen();
+        return;
+    }
+    ShowNavigationWindow(QStringLiteral("frmAvvio"));
+    hide();
+}
+
+// --- The archive ---------------------------------------------------------------------------------
+
+void DocumentWindow::cmdNuovoClick()
+{
+    try {
+        const NewDocumentNumber proposal = m_archive.proposeNumber();
+        m_start->setText(proposal.start);
+        if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
+            ShowArchiveError(); // the window keeps everything it shows
+            return;
+        }
+        resetDocument();
+        if (proposal.outcome == NewDocumentNumber::Outcome::SettingsUnreadable) {
+            ReportFailure(proposal.error); // cleared, but no number from a start that could not be read
+            return;
+        }
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
+            ShowArchiveError(); // cleared, but without number and date
+            return;
+        }
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartTooLarge) {
+            platform::dialogs().warning(proposal.error); // no number that would be stored cut
+            return;
+        }
+        header(QStringLiteral("txtNumero"))->setText(proposal.number);
+        header(QStringLiteral("txtData"))->setText(proposal.date);
+        TakeFocus(header(m_firstField));
+    } catch (...) {
+        ShowArchiveError();
+    }
+}
+
+void DocumentWindow::cmdSalvaClick()
+{
+    try {
+        // The field being edited applies its exit rule before anything is read; the container
+        // takes the focus in place of the hidden btnFocus, which no hidden widget could.
+        TakeFocus(container());
+        const FormControls controls(this);
+        if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
+            platform::dialogs().warning(refusal->message);
+            if (refusal->open)
+                refusal->open();
+            TakeFocus(controls.find(refusal->focus));
+            return;
+        }
+        // The totals the record carries; a refused amount keeps what the window shows, which is
+        // what is stored.
+        computeTotals();
+        const NumberedSave saved = SaveNumberedDocument(
+            [&] { return m_archive.save(controls.read(m_archive.controls()), m_position->text()); },
+            [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
+        if (saved.refused || ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
+            return;
+    } catch (...) {
+        // a record that cannot be built is told as the archive failure it leads to
+    }
+    ShowArchiveError();
+}
+
+void DocumentWindow::browse(BrowseButton button)
+{
+    leavingDocument();
+    try {
+        // The record is read and decoded whole before anything is written: a press that fails
+        // leaves the document and its position as they were.
+        const DocumentBrowse result = m_archive.browse(button, m_position->text());
+        if (ShowBrowsePress(
+                result, [this](const DocumentBrowse& read) { loadStored(read.writes); },
+                [this](const QString& position) { m_position->setText(position); }))
+            return;
+    } catch (...) {
+    }
+    ShowArchiveError();
+}
+
+void DocumentWindow::showStoredDocument(const std::vector<FormWrite>& writes, const QString& position)
+{
+    loadStored(writes);
+    m_position->setText(position);
+}
+
+void DocumentWindow::loadStored(const std::vector<FormWrite>& writes)
+{
+    FormControls(this).write(writes);
+    m_storedSettings = settingsTexts();
+    storedDocumentShown();
+}
+
+} // namespace tavorin

@@ -1,0 +1,138 @@
+#pragma once
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/common/FormTexts.h"
+#include "ui/common/AreaWindow.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Toolbar.h"
+
+class QAbstractButton;
+class QLabel;
+
+namespace tavorin {
+
+class IniFile;
+struct DocumentBrowse;
+struct NewDocumentNumber;
+struct NumberedSave;
+class LineEdit;
+class StatusHint;
+enum class BrowseButton;
+
+// The area's archive of documents: the number and date of a new one, the controls its record is
+// made of, the numbered save of the document on screen over the record at `position` (appended
+// when empty) and a browse press from `position`.
+struct DocumentArchive {
+    NewDocumentNumber (*proposeNumber)();
+    const std::vector<QString>& (*controls)();
+    NumberedSave (*save)(const FormTexts& form, const QString& position);
+    DocumentBrowse (*browse)(BrowseButton button, const QString& position);
+};
+
+// What makes a numbered document window its area's: its name and caption, its archive, its
+// toolbar (with cmdNuovo, cmdSalva, the four arrows around lblPosizione, cmdEsci), its status
+// line's first text and width, the field that takes the focus on a new document and how the
+// number clash question names the document ("la fattura").
+struct DocumentFrame {
+    QString objectName;
+    QString caption;
+    DocumentArchive archive;
+    std::vector<std::vector<ToolbarTool>> toolbar;
+    QString ready;
+    int statusWidth;
+    QString firstField;
+    QString document;
+};
+
+// The toolbar group of the four arrows around lblPosizione, with their hints, and the last group,
+// "Guida" and "Esci".
+std::vector<ToolbarTool> BrowseTools(const char16_t* first, const char16_t* previous, const char16_t* next,
+                                     const char16_t* last);
+std::vector<ToolbarTool> HelpAndExitTools();
+
+// A save check that refused: its warning, what opens the part of the window that holds the field
+// (its section, its page of lines) and the field that then takes the focus.
+struct SaveRefusal {
+    QString message;
+    std::function<void()> open;
+    QString focus;
+};
+
+// A numbered document of an archive, one at a time, on an area window: the invoice and the
+// transport document. It lays the toolbar and the status line, and runs "Nuovo" (the number the
+// archive proposes), "Salva" (the exit rule of the field being edited, the area's checks, the
+// totals, the numbered save), the four arrows and the close, which keeps the settings values the
+// window shows (issuer, seller) in the settings file. What a loaded stored document put on screen
+// and the clerk left as it was never reaches the settings: the next document is the shop's own,
+// not an old one's. The area builds its fields and says what its record, checks and settings are.
+class DocumentWindow : public AreaWindow {
+    Q_OBJECT
+public:
+    // A header edit by its control name (txtNumero, txtData, ...).
+    LineEdit* header(const QString& control) const { return m_header.value(control); }
+    GoodsLineGrid* goods() const { return m_goods; }
+    QLabel* position() const { return m_position; } // lblPosizione: empty on a document not yet saved
+    QLabel* statusLine() const { return m_status; }  // panInfo
+
+protected:
+    DocumentWindow(const DocumentFrame& frame, QWidget* parent = nullptr);
+
+    StatusHint* hints() const { return m_hints; }
+    QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
+    // The control `name` of the container runs `work` when clicked, inside the error boundary.
+    void onClick(const char* name, std::function<void()> work);
+    // A picture button beside a field: a picker, a date, a check or a help button.
+    QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
+                                    const QString& hint);
+    // The 50 goods lines filling `panel`, with their hints; the area binds their rules.
+    GoodsLineGrid* addGoodsLines(const GoodsLineGrid::Options& options, QWidget* panel);
+    // A stored document brought on screen (a browse, a search, a list): every stored value written,
+    // its 1-based position in lblPosizione.
+    void showStoredDocument(const std::vector<FormWrite>& writes, const QString& position);
+    // "Calcola Totale": each line's taxable amount and total and the document totals; false when
+    // an amount too large for its field was refused (with a warning).
+    bool computeTotals();
+
+    // What the area's document is made of.
+    virtual void resetDocument() = 0;
+    // The area's checks of a save, before the totals are worked out; nothing when they pass.
+    virtual std::optional<SaveRefusal> refuseSave(const FormTexts& form) = 0;
+    // Before a browse press: what belongs to the document on screen only is let go.
+    virtual void leavingDocument() {}
+    // After a stored document came on screen.
+    virtual void storedDocumentShown() {}
+    // The values of the window that the settings file keeps, and their write (false on failure);
+    // `stored`: those values as the last loaded stored document put them on screen.
+    virtual FormTexts settingsTexts() const = 0;
+    virtual bool writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored) = 0;
+    // What the area does each time the window is shown.
+    virtual void showDocumentWindow() = 0;
+
+    QHash<QString, LineEdit*> m_header;
+    GoodsLineGrid* m_goods = nullptr;
+
+private:
+    void FormShow() override;
+    void FormClose() override;
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void browse(BrowseButton button);
+    void loadStored(const std::vector<FormWrite>& writes);
+
+    DocumentArchive m_archive;
+    QString m_firstField;
+    QString m_document;
+    StatusHint* m_hints = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_position = nullptr;
+    QLabel* m_start = nullptr;
+    std::optional<FormTexts> m_storedSettings;
+};
+
+} // namespace tavorin
