@@ -2,8 +2,8 @@
 // the PDF the print dialog writes, and the DDT window's two print buttons.
 #include "ui/invoice/InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
 #include "core/ddt/DdtPrint.h"
+#include "support/core/FixedClock.h"
 #include "ui/common/DialogPictures.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -73,7 +73,6 @@ protected:
     void SetUp() override
     {
         InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15)));
         window = std::make_unique<TfrmDDT>();
         WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
         window->show();
@@ -83,7 +82,6 @@ protected:
     {
         window.reset();
         WindowRegistry::remove(QStringLiteral("frmDDT"));
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
     QWidget* control(const QString& name) const { return window->findChild<QWidget*>(name); }
@@ -129,6 +127,9 @@ protected:
     }
 
     std::unique_ptr<TfrmDDT> window;
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15))};
 };
 
 QString Folded(const QString& text) { return FoldBlanks(text); }

@@ -2,7 +2,6 @@
 // byte by byte.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/Clock.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
@@ -17,7 +16,7 @@
 #include <optional>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowTest;
+using tavorin::testing::InvoiceWindowOnFixedDay;
 using tavorin::testing::type;
 using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
@@ -106,19 +105,8 @@ QByteArray Stored(const QByteArray& file, int index, int offset)
     return file.mid(at + 1, quint8(file.at(at)));
 }
 
-class ArchiveWindow : public InvoiceWindowTest {
+class ArchiveWindow : public InvoiceWindowOnFixedDay {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Clock::setFixed(QDateTime());
-        InvoiceWindowTest::TearDown();
-    }
 
     // Clicks a toolbar button; `answer` is the button pressed in the box it is expected to show.
     void press(const char* name, std::optional<Answer> answer = std::nullopt)

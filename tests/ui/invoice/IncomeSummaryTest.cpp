@@ -1,6 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 11, 20), QTime(9, 0)));
         WindowRegistry::add(QStringLiteral("frmMenuRiepCosti"), &period);
         tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), {
             {"00003", "15/03/2024", "22,5", "Bianchi S.p.A.", "BNCLRA70B41F205X", "Riparazione caldaia"},
@@ -49,7 +48,6 @@ protected:
     {
         period.hide();
         WindowRegistry::remove(QStringLiteral("frmMenuRiepCosti"));
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
     template <typename T = QWidget>
@@ -95,6 +93,9 @@ protected:
     }
 
     TfrmMenuRiepCosti period;
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 20), QTime(9, 0))};
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
@@ -24,7 +24,6 @@ protected:
     void SetUp() override
     {
         InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 11, 20), QTime(9, 0)));
         tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), {
             {"1", "10/01/2024", "0,40"},
             {"2", "20/01/2024", "0,40", "", "", "", false},
@@ -40,7 +39,6 @@ protected:
     void TearDown() override
     {
         window.hide();
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
     template <typename T = QWidget>
@@ -64,6 +62,9 @@ protected:
     }
 
     TfrmStatistiche window;
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 20), QTime(9, 0))};
 };
 
 } // namespace
