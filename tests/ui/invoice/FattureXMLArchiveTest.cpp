@@ -2,6 +2,7 @@
 // byte by byte.
 #include "InvoiceWindowTestSupport.h"
 
+#include "support/core/StoredText.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
@@ -101,8 +102,7 @@ void Put(QByteArray& record, int offset, const QString& text)
 // The stored text of a field of record `index` of the file, as bytes.
 QByteArray Stored(const QByteArray& file, int index, int offset)
 {
-    const int at = index * kRecord + offset;
-    return file.mid(at + 1, quint8(file.at(at)));
+    return tavorin::testing::StoredText(file, kRecord, index, offset);
 }
 
 class ArchiveWindow : public InvoiceWindowOnFixedDay {

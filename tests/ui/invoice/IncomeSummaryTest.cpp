@@ -28,7 +28,7 @@ namespace {
 
 const QString kBreaks = QStringLiteral("\n\r\n\r");
 
-class IncomeSummaryWindows : public InvoiceWindowsTest {
+class IncomeSummaryWindows : public InvoiceWindowsTest, protected tavorin::testing::DrivesWindow {
 protected:
     void SetUp() override
     {
@@ -50,13 +50,7 @@ protected:
         WindowRegistry::remove(QStringLiteral("frmMenuRiepCosti"));
         InvoiceWindowsTest::TearDown();
     }
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        T* widget = period.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    QWidget* drivenWindow() const override { return m_driven; }
     void choose(const QString& startDay, const QString& startMonth, const QString& endDay, const QString& endMonth)
     {
         control<ComboEdit>("txtGiornoInizio")->setText(startDay);
@@ -95,6 +89,7 @@ protected:
     TfrmMenuRiepCosti period;
 
 private:
+    QWidget* const m_driven = &period;
     tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 20), QTime(9, 0))};
 };
 

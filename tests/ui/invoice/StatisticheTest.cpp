@@ -19,7 +19,7 @@ using tavorin::testing::type;
 
 namespace {
 
-class RevenueChartWindow : public InvoiceWindowsTest {
+class RevenueChartWindow : public InvoiceWindowsTest, protected tavorin::testing::DrivesWindow {
 protected:
     void SetUp() override
     {
@@ -41,13 +41,7 @@ protected:
         window.hide();
         InvoiceWindowsTest::TearDown();
     }
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        T* widget = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    QWidget* drivenWindow() const override { return m_driven; }
     void open(const QString& year)
     {
         control<QLineEdit>("txtAnno")->setText(year);
@@ -64,6 +58,7 @@ protected:
     TfrmStatistiche window;
 
 private:
+    QWidget* const m_driven = &window;
     tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 20), QTime(9, 0))};
 };
 
