@@ -149,8 +149,9 @@ TEST(TextToInteger, ANumberBeyondTheRangeIsRefusedNeverWrapped)
     for (const auto& c : cases) {
         qint64 value = 0;
         EXPECT_EQ(TryTextToInteger(QString::fromLatin1(c.text), &value), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 // The transport-document record as the file keeps it, the save checks and the number of a new
 // document.
-#include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtRecord.h"
+#include "support/core/FixedClock.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -144,14 +144,15 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         DataFolder::set(dir.path());
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
     }
     void TearDown() override
     {
-        Clock::setFixed(QDateTime());
         DataFolder::set(QString());
     }
     QTemporaryDir dir;
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(9, 30))};
 };
 
 TEST_F(DdtNumbering, WithoutFilesTheFirstNumberIsOneAndTheArchiveIsCreated)

@@ -1,9 +1,9 @@
-#include "core/common/Clock.h"
 #include "core/common/IniFile.h"
 #include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceSaveChecks.h"
+#include "support/core/FixedClock.h"
 #include "support/core/FormWrites.h"
 #include "support/core/QtPrinters.h"
 
@@ -303,10 +303,7 @@ struct ProposalCase {
     const char* number;
 };
 
-class NewInvoiceNumbers : public ArchiveFolder, public ::testing::WithParamInterface<ProposalCase> {
-protected:
-    void TearDown() override { Clock::setFixed(QDateTime()); }
-};
+class NewInvoiceNumbers : public ArchiveFolder, public ::testing::WithParamInterface<ProposalCase> {};
 
 TEST_P(NewInvoiceNumbers, AreTheStartPlusTheStoredInvoices)
 {
@@ -316,7 +313,7 @@ TEST_P(NewInvoiceNumbers, AreTheStartPlusTheStoredInvoices)
     }
     if (c.stored > 0 || c.strayBytes > 0)
         writeRaw(path(), QByteArray(c.stored * InvoiceRecordSize + c.strayBytes, '\0'));
-    Clock::setFixed(QDateTime(QDate(2024, 3, 9), QTime(10, 30)));
+    const tavorin::testing::FixedClock clock(QDateTime(QDate(2024, 3, 9), QTime(10, 30)));
 
     const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path());
     EXPECT_EQ(n.outcome, c.outcome);

@@ -39,14 +39,16 @@ TEST_P(XmlValueCheck, RefusesTheValueOnItsField)
     EXPECT_EQ(failure->section, c.section);
     EXPECT_EQ(failure->goodsPage, c.page);
     QString expected = S(c.message);
-    if (expected.endsWith(QStringLiteral("...")))
+    if (expected.endsWith(QStringLiteral("..."))) {
         EXPECT_TRUE(failure->message.startsWith(expected.chopped(3))) << failure->message.toStdString();
-    else
+    } else {
         EXPECT_EQ(failure->message, expected);
+    }
     // What the check refuses, the schema refuses too, but for the code lists, of which the schema
     // knows only the form.
-    if (!failure->message.contains(QStringLiteral("dell'elenco")) && !failure->message.contains(QStringLiteral("provincia italiana")))
+    if (!failure->message.contains(QStringLiteral("dell'elenco")) && !failure->message.contains(QStringLiteral("provincia italiana"))) {
         EXPECT_FALSE(FatturaPaSchemaErrors(InvoiceXmlDocument(t)).isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlValueCheck, ::testing::Values(

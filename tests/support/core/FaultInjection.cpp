@@ -559,8 +559,9 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         // A write, flush, rename or close after a write that failed may have lost what it
         // carried (the double drops the bytes not flushed): the clerk must never be told it
         // succeeded.
-        if (told == Told::Success)
+        if (told == Told::Success) {
             EXPECT_EQ(cut, after) << "the clerk was told success, and a power cut now would lose it";
+        }
         if (folderFailed && now != before) {
             // The new file took the old one's place, but the folder's flush failed: it may not
             // survive a power cut, so it is told as a failed write.
@@ -616,8 +617,9 @@ void SurvivesAPowerCut(const WriteScenario& scenario, const QString& flushed)
     const FolderState after = normalized(ReadFolder(scenario.folder));
     EXPECT_EQ(told, Told::Success);
     EXPECT_EQ(normalized(cut), after) << "a power cut after the confirmation loses what was confirmed";
-    if (!flushed.isEmpty())
+    if (!flushed.isEmpty()) {
         EXPECT_TRUE(calls.contains(QStringLiteral("fsync ") + flushed)) << calls.join(QStringLiteral(", ")).toStdString();
+    }
     // A power cut at any moment leaves each file as it was or as the run leaves it, never between.
     const auto entry = [](const FolderState& state, const QString& name) {
         const auto it = state.files.find(name);

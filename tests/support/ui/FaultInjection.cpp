@@ -229,9 +229,10 @@ WriteScenario WindowCloseScenario(RecordingDialogs& dialogs, const RecordWindow&
             [&dialogs, card, field, value, closeAnyway] {
                 QWidget* window = card.window();
                 const Told told = ClosesSilently(dialogs, window, [window] { window->close(); }, closeAnyway);
-                if (window->isVisible())
+                if (window->isVisible()) {
                     EXPECT_EQ(TextOf(Named(window, field)).value_or(QString()).toStdString(), value.toStdString())
                         << "the window kept open lost what was typed";
+                }
                 return told;
             }};
 }

@@ -72,7 +72,7 @@ struct RecordWindow {
     std::function<void()> open;
     std::function<QWidget*()> window;
     // What the clerk types into the empty record: control names and texts (UTF-8).
-    std::vector<std::pair<const char*, const char*>> fields;
+    std::vector<std::pair<const char*, const char*>> fields = {};
     // The record file, which a save flushes before it is confirmed.
     QString file;
     // The confirmations of a save, and the kind of box the window's archive error is.
@@ -123,7 +123,7 @@ WriteScenario NumberingScenario(RecordingDialogs& dialogs, const QString& folder
 // makes over the owner with the article `code` chosen and `quantity` typed; then its stock update
 // (LowerStock), a success when the line's description became `description`.
 struct StockImport {
-    std::function<QWidget*()> owner;
+    std::function<QWidget*()> owner = {};
     QString line;
     std::vector<StoredArticle> articles;
     QString code;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -269,6 +270,18 @@ inline void ExpectMonthNamesClearOfTheArrow(QCalendarWidget* calendar)
         EXPECT_LE((button->width() + name) / 2, button->width() - arrow) << button->text().toStdString();
     }
     calendar->setCurrentPage(shownYear, shownMonth);
+}
+
+// Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
+// for text (the contents less the text margins and two pixels on each side).
+inline bool DrawnWhole(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
+    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room;
 }
 
 // Double-clicks line `row` of a list window's list, as the mouse picks it.

@@ -147,8 +147,9 @@ TEST_F(PartFonts, EachHintShowsWholeOnItsStatusLine)
             const QString shown = status->text();
             EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(shown), status->contentsRect().width())
                 << name << "." << child->objectName().toStdString() << ": " << shown.toStdString();
-            if (QFontMetrics(own).horizontalAdvance(shown) <= status->contentsRect().width())
+            if (QFontMetrics(own).horizontalAdvance(shown) <= status->contentsRect().width()) {
                 EXPECT_EQ(status->font(), own) << name << "." << child->objectName().toStdString();
+            }
         }
     }
 }

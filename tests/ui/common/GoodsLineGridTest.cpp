@@ -1,5 +1,6 @@
 #include "support/core/CaseNames.h"
 #include "support/core/QtPrinters.h"
+#include "support/ui/WindowTestSupport.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -188,18 +187,6 @@ TEST_F(GoodsGrid, ClearingEmptiesEveryCell)
 
 namespace {
 
-// Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
-// for text (the contents less the text margins and two pixels on each side).
-bool drawnWhole(QLineEdit* edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
-    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room;
-}
-
 struct LongestValue {
     const char* name;
     GoodsLineGrid::Column column;
@@ -222,7 +209,7 @@ TEST_P(LongestValues, AreDrawnWholeInTheInvoiceAndTheDdt)
         LineEdit* edit = grid->edit(GetParam().column, 4);
         const QFont own = edit->font();
         edit->setText(QString::fromUtf8(GetParam().text));
-        EXPECT_TRUE(drawnWhole(edit)) << edit->objectName().toStdString();
+        EXPECT_TRUE(tavorin::testing::DrawnWhole(edit)) << edit->objectName().toStdString();
         edit->setText(QStringLiteral("1,00")); // a short value in the edit's own font again
         EXPECT_EQ(edit->font(), own);
     }

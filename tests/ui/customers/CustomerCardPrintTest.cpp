@@ -1,7 +1,7 @@
 // The customer card on paper: the PDF file, the preview and the print, read back with pdftotext.
 #include "CustomerWindowTest.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -26,18 +26,12 @@ protected:
     void SetUp() override
     {
         CustomerWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2019, 3, 5), QTime(9, 7, 30)));
         setText(QStringLiteral("txtCognome"), QStringLiteral(" Rossi "));
         setText(QStringLiteral("txtNome"), QString());
         setText(QStringLiteral("txtComuneNasc"), QStringLiteral("Forlì"));
         setText(QStringLiteral("txtProvNasc"), QStringLiteral("FC"));
         setText(QStringLiteral("txtCarta"), QStringLiteral("4111111111111111"));
         setText(QStringLiteral("txtNote"), QString(200, QLatin1Char('x')) + QStringLiteral("FINE"));
-    }
-    void TearDown() override
-    {
-        Clock::setFixed(QDateTime());
-        CustomerWindowTest::TearDown();
     }
     QString pdfPath() const { return DataFolder::file(QStringLiteral("Cliente.pdf")); }
 
@@ -82,6 +76,9 @@ protected:
                 at = found + row.size();
         }
     }
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2019, 3, 5), QTime(9, 7, 30))};
 };
 
 } // namespace

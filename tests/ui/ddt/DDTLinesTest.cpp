@@ -1,6 +1,6 @@
 // The goods lines of the transport-document window on the shared grid and totals calculator: the
 // worked examples of the totals through "Calcola Totale >>", and the line rules the window binds.
-#include "ui/invoice/InvoiceWindowsFixture.h"
+#include "DdtWindowTest.h"
 
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
@@ -16,29 +16,15 @@ using tavorin::testing::type;
 
 namespace {
 
-class DdtLines : public tavorin::testing::InvoiceWindowsTest {
+class DdtLines : public tavorin::testing::DdtWindow {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
-        window = std::make_unique<TfrmDDT>();
-        WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->findChild<QPushButton*>("btnBeni")->click();
+        DdtWindow::SetUp();
+        open();
+        click(QStringLiteral("btnBeni"));
     }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::remove(QStringLiteral("frmDDT"));
-        InvoiceWindowsTest::TearDown();
-    }
-    QWidget* control(const QString& name) const { return window->findChild<QWidget*>(name); }
-    QString text(const QString& name) const { return TextOf(control(name)).value_or(QStringLiteral("<none>")); }
-    void setText(const QString& name, const QString& value) const { ASSERT_TRUE(SetTextOf(control(name), value)); }
     void calculate() const { window->goods()->calculateButton()->click(); }
-
-    std::unique_ptr<TfrmDDT> window;
 };
 
 struct Example {

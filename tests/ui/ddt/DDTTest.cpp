@@ -2,9 +2,9 @@
 // browse, read back from the archive file byte by byte.
 #include "DdtWindowTest.h"
 
-#include "core/common/Clock.h"
 #include "core/common/Numbers.h"
 #include "core/ddt/DdtRecord.h"
+#include "support/core/StoredText.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -36,8 +36,7 @@ const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.")
 
 QByteArray Stored(const QByteArray& file, int index, int offset)
 {
-    const int at = index * kRecord + offset;
-    return file.mid(at + 1, quint8(file.at(at)));
+    return tavorin::testing::StoredText(file, kRecord, index, offset);
 }
 
 TEST_F(DdtWindow, ShowingReadsTheSellerAndRatesAndStartsAnEmptyDocument)

@@ -1,10 +1,10 @@
 #pragma once
 // The transport-document window under test, registered under its global name on a data folder of
-// its own with the clock fixed, and the ways the tests reach its controls by name and type into
-// them as the user does.
+// its own with the clock fixed (DocumentTestMoment), and the ways the tests reach its controls by
+// name and type into them as the user does.
 #include "ui/invoice/InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "ui/common/FormControls.h"
 #include "ui/ddt/DDT.h"
 
@@ -14,15 +14,9 @@ namespace tavorin::testing {
 
 class DdtWindow : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    }
     void TearDown() override
     {
         window.reset();
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
     void open()
@@ -45,6 +39,9 @@ protected:
     }
 
     std::unique_ptr<TfrmDDT> window;
+
+private:
+    FixedClock m_clock{DocumentTestMoment()};
 };
 
 } // namespace tavorin::testing

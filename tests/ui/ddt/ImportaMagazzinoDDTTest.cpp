@@ -1,7 +1,7 @@
 // The article import into a goods line of the transport-document window: opened by the picture
 // button beside the line, it writes description, price and rate into that line of frmDDT and
 // lowers the chosen article's stock in Magazzino.pro, rewriting that record alone.
-#include "ui/invoice/InvoiceWindowsFixture.h"
+#include "DdtWindowTest.h"
 
 #include "support/core/ArticleFixtures.h"
 #include "ui/common/FormControls.h"
@@ -39,18 +39,15 @@ const std::vector<StoredArticle> kArticles = {
     {"VT-010", "Viti M6 zincate, scatola da 100", "0,20", "22,00", "10", "1,07", "10,70"},
 };
 
-class DdtArticleImport : public tavorin::testing::InvoiceWindowsTest {
+class DdtArticleImport : public tavorin::testing::DdtWindow {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
+        DdtWindow::SetUp();
         original = ArticleFileBytes(kArticles);
         tavorin::testing::WriteArticleFile(DataFolder::file(QStringLiteral("Magazzino.pro")), original);
-        window = std::make_unique<TfrmDDT>();
-        WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->findChild<QPushButton*>(QStringLiteral("btnBeni"))->click();
+        open();
+        click(QStringLiteral("btnBeni"));
         window->goods()->showGoodsPage(2);
         // Line 12 as the user left it, and its neighbours.
         for (const auto& [name, value] : {std::pair{"txtQuant12", "3,00"}, {"txtPercSconto12", "5,00"},
@@ -59,21 +56,6 @@ protected:
                                           {"txtDescBene11", "Consegna"}, {"txtDescBene13", "Montaggio"},
                                           {"lblTotFattura", "31,35"}})
             setText(QLatin1String(name), QLatin1String(value));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::remove(QStringLiteral("frmDDT"));
-        InvoiceWindowsTest::TearDown();
-    }
-
-    QString text(const QString& name) const
-    {
-        return TextOf(window->findChild<QWidget*>(name)).value_or(QStringLiteral("<none>"));
-    }
-    void setText(const QString& name, const QString& value) const
-    {
-        ASSERT_TRUE(SetTextOf(window->findChild<QWidget*>(name), value)) << name.toStdString();
     }
     QString articles() const { return DataFolder::file(QStringLiteral("Magazzino.pro")); }
 
@@ -118,7 +100,6 @@ protected:
         import->findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
-    std::unique_ptr<TfrmDDT> window;
     QByteArray original;
 };
 

@@ -1,9 +1,9 @@
 // The two printed sides of the transport document: the print windows, the pages read back from
 // the PDF the print dialog writes, and the DDT window's two print buttons.
-#include "ui/invoice/InvoiceWindowsFixture.h"
+#include "DdtWindowTest.h"
 
-#include "core/common/Clock.h"
 #include "core/ddt/DdtPrint.h"
+#include "support/core/FixedClock.h"
 #include "ui/common/DialogPictures.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -68,29 +68,12 @@ const std::pair<const char*, const char*> kHeader[] = {
     {"txtSaldo", "449,00"},
 };
 
-class DdtPrint : public tavorin::testing::InvoiceWindowsTest {
+class DdtPrint : public tavorin::testing::DdtWindow {
 protected:
     void SetUp() override
     {
-        InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15)));
-        window = std::make_unique<TfrmDDT>();
-        WindowRegistry::add(QStringLiteral("frmDDT"), window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::remove(QStringLiteral("frmDDT"));
-        Clock::setFixed(QDateTime());
-        InvoiceWindowsTest::TearDown();
-    }
-    QWidget* control(const QString& name) const { return window->findChild<QWidget*>(name); }
-    QString text(const QString& name) const { return TextOf(control(name)).value_or(QStringLiteral("<none>")); }
-    void setText(const QString& name, const QString& value) const
-    {
-        ASSERT_TRUE(SetTextOf(control(name), value)) << name.toStdString();
+        DdtWindow::SetUp();
+        open();
     }
 
     void fillHeader() const
@@ -128,7 +111,9 @@ protected:
         print.template findChild<QPushButton*>(QStringLiteral("btnStampa"))->click();
     }
 
-    std::unique_ptr<TfrmDDT> window;
+private:
+    // The pages print the moment to the second.
+    tavorin::testing::FixedClock m_printMoment{QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15))};
 };
 
 QString Folded(const QString& text) { return FoldBlanks(text); }

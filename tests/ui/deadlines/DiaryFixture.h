@@ -1,9 +1,9 @@
 #pragma once
 // What the tests of the diary's windows share: a data folder of their own, a fixed today, the
 // recording platform doubles, a stand-in main menu and the diary window under its global name.
-#include "core/common/Clock.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/core/DeadlineFixtures.h"
+#include "support/core/FixedClock.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/deadlines/Scadenzario.h"
 
@@ -20,14 +20,12 @@ protected:
     void SetUp() override
     {
         AreaWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 10), QTime(11, 45, 30)));
         diary = std::make_unique<TfrmScadenzario>();
         registerWindow(QStringLiteral("frmScadenzario"), diary.get());
     }
     void TearDown() override
     {
         diary.reset();
-        Clock::setFixed(QDateTime());
         AreaWindowTest::TearDown();
     }
 
@@ -68,6 +66,9 @@ protected:
     QByteArray fileBytes(const char* year) const { return readDataFile(QLatin1String(year) + QStringLiteral(".sca")); }
 
     std::unique_ptr<TfrmScadenzario> diary;
+
+private:
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 10), QTime(11, 45, 30))};
 };
 
 } // namespace tavorin::testing

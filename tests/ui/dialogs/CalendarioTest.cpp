@@ -1,4 +1,4 @@
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "support/ui/PlatformDoubles.h"
 #include "ui/dialogs/Calendario.h"
 
@@ -29,7 +29,6 @@ protected:
             invoice.edit(QString::fromLatin1(control), kUntouched);
         ddt.edit(QStringLiteral("txtData"), kUntouched);
     }
-    ~DatePicker() override { Clock::setFixed(QDateTime()); }
 
     void open(const QString& tag)
     {
@@ -96,7 +95,7 @@ TEST_F(DatePicker, TheMonthDropDownsArrowLeavesEveryMonthNameClear)
 
 TEST_F(DatePicker, StartsOnTodayAndAnnullaWritesNothing)
 {
-    Clock::setFixed(QDateTime(QDate(2019, 3, 4), QTime(9, 30)));
+    const tavorin::testing::FixedClock clock(QDateTime(QDate(2019, 3, 4), QTime(9, 30)));
     open(QStringLiteral("fatturexml_data"));
     EXPECT_EQ(picker->windowTitle(), QStringLiteral(" Importazione data"));
     EXPECT_EQ(picker->size(), QSize(253, 294));
@@ -110,7 +109,7 @@ TEST_F(DatePicker, StartsOnTodayAndAnnullaWritesNothing)
 
 TEST_F(DatePicker, OpenedByItsCallerTheDayIsPickedWithTheKeyboard)
 {
-    Clock::setFixed(QDateTime(QDate(2019, 3, 4), QTime(9, 30)));
+    const tavorin::testing::FixedClock clock(QDateTime(QDate(2019, 3, 4), QTime(9, 30)));
     QWidget* parent = nullptr;
     tavorin::testing::WhileModal([this] { ShowDatePicker(&ddt.window, QStringLiteral("ddt_data")); },
                                  [&](QWidget* modal) {

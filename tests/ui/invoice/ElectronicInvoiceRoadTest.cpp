@@ -2,7 +2,7 @@
 // as main() starts it, the invoice typed into the window, checked, summed up and written.
 #include "ui/app/AppFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "support/core/QtPrinters.h"
 #include "support/core/XmlLint.h"
 #include "ui/common/ComboEdit.h"
@@ -75,9 +75,10 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(invoices));
 
     // A new invoice: the first number of an empty archive, dated today.
-    Clock::setFixed(QDateTime(QDate(2019, 3, 5), QTime(10, 30)));
-    press("cmdNuovo");
-    Clock::setFixed(QDateTime());
+    {
+        const tavorin::testing::FixedClock clock(QDateTime(QDate(2019, 3, 5), QTime(10, 30)));
+        press("cmdNuovo");
+    }
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00001"));
     EXPECT_EQ(text("txtData"), QStringLiteral("05/03/2019"));
 

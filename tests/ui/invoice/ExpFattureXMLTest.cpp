@@ -1,7 +1,7 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
 #include "core/invoice/InvoiceArchive.h"
+#include "support/core/FixedClock.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/ExpFattureXML.h"
 
@@ -54,14 +54,12 @@ protected:
     void SetUp() override
     {
         InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2019, 3, 20), QTime(10, 0)));
         window = std::make_unique<TfrmExpFattureXML>();
         window->show();
     }
     void TearDown() override
     {
         window.reset();
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
 
@@ -82,6 +80,9 @@ protected:
     QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
 
     std::unique_ptr<TfrmExpFattureXML> window;
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2019, 3, 20), QTime(10, 0))};
 };
 
 TEST_F(InvoiceExport, OpensOnTodayWithTheStartFocusedAndTenEmptyRows)

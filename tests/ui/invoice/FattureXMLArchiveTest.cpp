@@ -2,7 +2,7 @@
 // byte by byte.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/Clock.h"
+#include "support/core/StoredText.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
@@ -17,7 +17,7 @@
 #include <optional>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowTest;
+using tavorin::testing::InvoiceWindowOnFixedDay;
 using tavorin::testing::type;
 using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
@@ -102,23 +102,11 @@ void Put(QByteArray& record, int offset, const QString& text)
 // The stored text of a field of record `index` of the file, as bytes.
 QByteArray Stored(const QByteArray& file, int index, int offset)
 {
-    const int at = index * kRecord + offset;
-    return file.mid(at + 1, quint8(file.at(at)));
+    return tavorin::testing::StoredText(file, kRecord, index, offset);
 }
 
-class ArchiveWindow : public InvoiceWindowTest {
+class ArchiveWindow : public InvoiceWindowOnFixedDay {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Clock::setFixed(QDateTime());
-        InvoiceWindowTest::TearDown();
-    }
 
     // Clicks a toolbar button; `answer` is the button pressed in the box it is expected to show.
     void press(const char* name, std::optional<Answer> answer = std::nullopt)

@@ -1,6 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
@@ -28,12 +28,11 @@ namespace {
 
 const QString kBreaks = QStringLiteral("\n\r\n\r");
 
-class IncomeSummaryWindows : public InvoiceWindowsTest {
+class IncomeSummaryWindows : public InvoiceWindowsTest, protected tavorin::testing::DrivesWindow {
 protected:
     void SetUp() override
     {
         InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 11, 20), QTime(9, 0)));
         WindowRegistry::add(QStringLiteral("frmMenuRiepCosti"), &period);
         tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), {
             {"00003", "15/03/2024", "22,5", "Bianchi S.p.A.", "BNCLRA70B41F205X", "Riparazione caldaia"},
@@ -49,16 +48,9 @@ protected:
     {
         period.hide();
         WindowRegistry::remove(QStringLiteral("frmMenuRiepCosti"));
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        T* widget = period.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    QWidget* drivenWindow() const override { return m_driven; }
     void choose(const QString& startDay, const QString& startMonth, const QString& endDay, const QString& endMonth)
     {
         control<ComboEdit>("txtGiornoInizio")->setText(startDay);
@@ -95,6 +87,10 @@ protected:
     }
 
     TfrmMenuRiepCosti period;
+
+private:
+    QWidget* const m_driven = &period;
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 20), QTime(9, 0))};
 };
 
 } // namespace

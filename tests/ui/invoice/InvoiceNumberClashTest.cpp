@@ -3,7 +3,6 @@
 // processes of this program saving at once into one folder).
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/Clock.h"
 #include "core/common/FileCalls.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "ui/invoice/FattureXML.h"
@@ -19,7 +18,7 @@
 #include <string>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowTest;
+using tavorin::testing::InvoiceWindowOnFixedDay;
 using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
 
@@ -50,19 +49,8 @@ std::vector<std::pair<QString, QString>> StoredNumbers(const QString& path)
     return all;
 }
 
-class NumberClash : public InvoiceWindowTest {
+class NumberClash : public InvoiceWindowOnFixedDay {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Clock::setFixed(QDateTime());
-        InvoiceWindowTest::TearDown();
-    }
     void press(const char* name, std::initializer_list<Answer> answers = {})
     {
         for (Answer a : answers)

@@ -7,6 +7,7 @@
 
 #include "core/common/Numbers.h"
 #include "support/core/SampleInvoice.h"
+#include "support/core/StoredText.h"
 #include "support/core/XmlLint.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/LineEdit.h"
@@ -50,7 +51,7 @@ const StoredAt kLineOneAndTotals[] = {
     {"lblAllImponibile", 18938}, {"lblAllImposta", 18954},   {"lblTotFattura", 18970},
 };
 
-QByteArray Stored(const QByteArray& record, int offset) { return record.mid(offset + 1, quint8(record.at(offset))); }
+using tavorin::testing::StoredText;
 void Put(QByteArray& record, int offset, const QByteArray& text)
 {
     record[offset] = char(text.size());
@@ -227,9 +228,9 @@ TEST_P(EqualRates, TheLineIsSummedAndDeclaredOnceAndStoredAsShown)
     press("cmdSalva", {Answer::Ok});
     const QByteArray record = archive();
     ASSERT_EQ(record.size(), kRecord);
-    EXPECT_EQ(Stored(record, 18938), QByteArray("40,00"));
-    EXPECT_EQ(Stored(record, 18954), S(c.tax).toLatin1());
-    EXPECT_EQ(Stored(record, 18970), S(c.total).toLatin1());
+    EXPECT_EQ(StoredText(record, 18938), QByteArray("40,00"));
+    EXPECT_EQ(StoredText(record, 18954), S(c.tax).toLatin1());
+    EXPECT_EQ(StoredText(record, 18970), S(c.total).toLatin1());
 }
 
 INSTANTIATE_TEST_SUITE_P(InvoiceWindow, EqualRates, ::testing::ValuesIn(kEqualRates),
@@ -359,7 +360,7 @@ TEST_F(InvoiceSums, TheLargestLineIsRefusedWhereItIsComputedAndTheRecordHoldsWha
     // The computed amounts byte for byte; the typed quantity and price lose only the zeros their
     // field has no room for, never a digit of their value.
     for (const StoredAt& field : kLineOneAndTotals) {
-        const QString stored = QString::fromLatin1(Stored(record, field.offset));
+        const QString stored = QString::fromLatin1(StoredText(record, field.offset));
         const QString shown = text(S(field.control));
         if (QLatin1String(field.control).startsWith(QLatin1String("lbl")) || QLatin1String(field.control).startsWith(QLatin1String("txtImponibile"))
             || QLatin1String(field.control).startsWith(QLatin1String("txtPrezzoTot"))) {
@@ -374,7 +375,7 @@ TEST_F(InvoiceSums, TheLargestLineIsRefusedWhereItIsComputedAndTheRecordHoldsWha
     press("cmdNuovo");
     press("cmdPrimo");
     for (const StoredAt& field : kLineOneAndTotals)
-        EXPECT_EQ(text(S(field.control)), QString::fromLatin1(Stored(record, field.offset))) << field.control;
+        EXPECT_EQ(text(S(field.control)), QString::fromLatin1(StoredText(record, field.offset))) << field.control;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // variant also registers it under its global name (the pickers write through it) and sees which
 // modal windows an action opens.
 #include "InvoiceWindowsFixture.h"
+#include "support/core/FixedClock.h"
 
 #include "core/invoice/HeaderFields.h"
 #include "ui/common/ComboEdit.h"
@@ -42,6 +43,13 @@ protected:
     void clickTab(const QString& number) const { click(QStringLiteral("btnSezioneBlu_") + number); }
 
     std::unique_ptr<TfrmFattureXML> window;
+};
+
+// The invoice window on the document tests' day (DocumentTestMoment), so that the number and the
+// date a new invoice takes, and the year its number is counted in, are known.
+class InvoiceWindowOnFixedDay : public InvoiceWindowTest {
+private:
+    FixedClock m_clock{DocumentTestMoment()};
 };
 
 // The window shown from the start and registered under its global name.

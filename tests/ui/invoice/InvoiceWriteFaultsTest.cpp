@@ -7,7 +7,6 @@
 #include "support/core/SampleInvoice.h"
 #include "support/ui/RecordWindowWriteFaults.h"
 
-#include "core/common/Clock.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/InvoiceXml.h"
 #include "ui/invoice/AliquoteIva.h"
@@ -77,19 +76,8 @@ QByteArray StoredInvoice(const char* number, const char* customer)
 
 } // namespace
 
-class InvoiceWriteFaults : public InvoiceWindowTest {
+class InvoiceWriteFaults : public InvoiceWindowOnFixedDay {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Clock::setFixed(QDateTime());
-        InvoiceWindowTest::TearDown();
-    }
 
     // Two invoices, the settings, an old export and an old invoice file; the invoice window as the
     // clerk finds it each time: shown (which reads the settings), with a new invoice numbered and

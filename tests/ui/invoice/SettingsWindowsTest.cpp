@@ -12,12 +12,13 @@
 #include <QTest>
 
 using namespace tavorin;
+using tavorin::testing::DrivesWindow;
 using tavorin::testing::InvoiceWindowsTest;
 using tavorin::testing::type;
 
 namespace {
 
-class VatRateWindow : public InvoiceWindowsTest {
+class VatRateWindow : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
     void open()
     {
@@ -34,7 +35,7 @@ protected:
         return {setting("Aliquote IVA", "Aliquota 1"), setting("Aliquote IVA", "Aliquota 2"),
                 setting("Aliquote IVA", "Aliquota 3")};
     }
-    void click(const char* button) { window->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+    QWidget* drivenWindow() const override { return window.get(); }
     // Replaces a rate as the user does: into the field, select all, type, leave with Enter.
     void retype(int index, const QString& text)
     {
@@ -178,7 +179,7 @@ TEST_F(VatRateWindow, CancelStoresNothing)
 
 namespace {
 
-class InvoiceNumberingWindow : public InvoiceWindowsTest {
+class InvoiceNumberingWindow : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
     void open(const QString& tag)
     {
@@ -187,7 +188,7 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    void click(const char* button) { window->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+    QWidget* drivenWindow() const override { return window.get(); }
 
     std::unique_ptr<TfrmNumerazioneXML> window;
 };

@@ -3,7 +3,6 @@
 // anything is written.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/Clock.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
 
@@ -11,7 +10,7 @@
 #include <QPushButton>
 
 using namespace tavorin;
-using tavorin::testing::InvoiceWindowTest;
+using tavorin::testing::InvoiceWindowOnFixedDay;
 using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
 
@@ -21,19 +20,8 @@ const QString kStartTooLarge = QStringLiteral(
     "Attenzione: l'inizio della numerazione porta al numero %1, più lungo dei 10 caratteri che l'archivio può "
     "registrare.\n\r\n\rIndicare un inizio della numerazione più piccolo.");
 
-class ShownIsStored : public InvoiceWindowTest {
+class ShownIsStored : public InvoiceWindowOnFixedDay {
 protected:
-    void SetUp() override
-    {
-        InvoiceWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Clock::setFixed(QDateTime());
-        InvoiceWindowTest::TearDown();
-    }
     QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
     std::vector<std::pair<Kind, QString>> boxes() const
     {

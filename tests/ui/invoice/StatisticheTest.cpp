@@ -1,6 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
@@ -19,12 +19,11 @@ using tavorin::testing::type;
 
 namespace {
 
-class RevenueChartWindow : public InvoiceWindowsTest {
+class RevenueChartWindow : public InvoiceWindowsTest, protected tavorin::testing::DrivesWindow {
 protected:
     void SetUp() override
     {
         InvoiceWindowsTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 11, 20), QTime(9, 0)));
         tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), {
             {"1", "10/01/2024", "0,40"},
             {"2", "20/01/2024", "0,40", "", "", "", false},
@@ -40,16 +39,9 @@ protected:
     void TearDown() override
     {
         window.hide();
-        Clock::setFixed(QDateTime());
         InvoiceWindowsTest::TearDown();
     }
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        T* widget = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    QWidget* drivenWindow() const override { return m_driven; }
     void open(const QString& year)
     {
         control<QLineEdit>("txtAnno")->setText(year);
@@ -64,6 +56,10 @@ protected:
     }
 
     TfrmStatistiche window;
+
+private:
+    QWidget* const m_driven = &window;
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 20), QTime(9, 0))};
 };
 
 } // namespace

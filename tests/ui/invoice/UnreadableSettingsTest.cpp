@@ -3,7 +3,6 @@
 // and a window whose settings cannot be written asks whether to close without them.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/Clock.h"
 #include "core/common/FileErrors.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/common/LineEdit.h"
@@ -23,6 +22,7 @@
 #include <unistd.h>
 
 using namespace tavorin;
+using tavorin::testing::InvoiceWindowOnFixedDay;
 using tavorin::testing::InvoiceWindowTest;
 using Answer = tavorin::Dialogs::Answer;
 using What = tavorin::testing::RecordingDialogs::What;
@@ -43,12 +43,11 @@ struct UnreadableCase {
     int error; // the reason the clerk reads
 };
 
-class UnreadableSettings : public InvoiceWindowTest, public ::testing::WithParamInterface<UnreadableCase> {
+class UnreadableSettings : public InvoiceWindowOnFixedDay, public ::testing::WithParamInterface<UnreadableCase> {
 protected:
     void SetUp() override
     {
-        InvoiceWindowTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        InvoiceWindowOnFixedDay::SetUp();
         if (GetParam().how == Unreadable::AFolderInItsPlace) {
             ASSERT_TRUE(QDir().mkdir(settingsPath()));
         } else {
@@ -59,8 +58,7 @@ protected:
     void TearDown() override
     {
         m_seam.reset();
-        Clock::setFixed(QDateTime());
-        InvoiceWindowTest::TearDown();
+        InvoiceWindowOnFixedDay::TearDown();
     }
     QString readError() const
     {

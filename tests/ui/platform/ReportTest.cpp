@@ -3,7 +3,7 @@
 #include "ui/platform/ListReport.h"
 #include "ui/platform/ReportOutput.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        Clock::setFixed(QDateTime(QDate(2019, 3, 5), QTime(9, 30)));
     }
-    void TearDown() override { Clock::setFixed(QDateTime()); }
-
     static QStringList rows(int count)
     {
         QStringList lines;
@@ -38,6 +35,9 @@ protected:
     }
 
     QTemporaryDir dir;
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2019, 3, 5), QTime(9, 30))};
 };
 
 TEST_F(ListReportTest, FillSetsTheTitleTheLinesAndTheHeights)
@@ -65,7 +65,8 @@ TEST_F(ListReportTest, PdfReadsBackWithTitleLinesInOrderAndTheDate)
                                QStringLiteral("VERDI GIUSEPPE                  Tel. 02999")};
     FillListReport(report, QStringLiteral("Riepilogo clienti"), lines);
     const QString path = dir.filePath(QStringLiteral("lista.pdf"));
-    ExportPdf(report, path, {QStringLiteral("Riepilogo dati"), QStringLiteral("Tavorin")});
+    ExportPdf(report, path,
+              {.title = QStringLiteral("Riepilogo dati"), .creator = QStringLiteral("Tavorin"), .subject = {}, .author = {}});
 
     const QString text = PdfText(path);
     ExpectInOrder(text, QStringList({QStringLiteral("Riepilogo clienti")}) + lines
@@ -148,7 +149,7 @@ TEST_F(ListReportTest, AnEmptyListPrintsTitleAndFooterOnly)
 
 TEST(Report, ObjectsOnAPageWithoutBandsStandAtTheirPlaceOnOneSheet)
 {
-    Clock::setFixed(QDateTime(QDate(2024, 12, 31), QTime(18, 5, 7)));
+    const tavorin::testing::FixedClock clock(QDateTime(QDate(2024, 12, 31), QTime(18, 5, 7)));
     Report report(QStringLiteral("Scheda informativa"));
     ReportPage& page = report.addPage(QStringLiteral("Page1"), QPageLayout::Portrait);
     page.addText(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9)).setText(QStringLiteral("Titolo Scheda"));
@@ -168,7 +169,6 @@ TEST(Report, ObjectsOnAPageWithoutBandsStandAtTheirPlaceOnOneSheet)
     EXPECT_EQ(sheet.texts(), QStringList({QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"),
                                           QStringLiteral("[DATE] resta com'è"),
                                           QStringLiteral("Stampa eseguita in data 31/12/2024 alle ore 18:05:07")}));
-    Clock::setFixed(QDateTime());
 }
 
 TEST(Report, ExportToAFolderThatDoesNotExistThrows)

@@ -1,7 +1,7 @@
 // The article card on paper: Articolo.pdf and the print, read back with pdftotext.
 #include "WarehouseFixture.h"
 
-#include "core/common/Clock.h"
+#include "support/core/FixedClock.h"
 
 using namespace tavorin;
 using tavorin::testing::PdfInfoField;
@@ -17,17 +17,11 @@ protected:
     void SetUp() override
     {
         WarehouseTest::SetUp();
-        Clock::setFixed(QDateTime(QDate(2024, 11, 2), QTime(16, 4, 5)));
         setText(QStringLiteral("txtCodice"), QStringLiteral(" ART-01 "));
         setText(QStringLiteral("txtDescrizione"), QStringLiteral("Caldaia a condensazione"));
         setText(QStringLiteral("txtGiacenza"), QStringLiteral("4"));
         setText(QStringLiteral("memConsumo"), QStringLiteral("80 cm"));
         setText(QStringLiteral("txtSottoscorta"), QString());
-    }
-    void TearDown() override
-    {
-        Clock::setFixed(QDateTime());
-        WarehouseTest::TearDown();
     }
     static void expectRowsInOrder(const QString& pdf)
     {
@@ -50,6 +44,9 @@ protected:
                 at = found + row.size();
         }
     }
+
+private:
+    tavorin::testing::FixedClock m_clock{QDateTime(QDate(2024, 11, 2), QTime(16, 4, 5))};
 };
 
 } // namespace

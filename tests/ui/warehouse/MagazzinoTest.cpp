@@ -17,8 +17,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -587,22 +585,6 @@ TEST(StockDialog, ControlsStandBelowTheTitleBandInTheDialogsFont)
         EXPECT_EQ(button->font(), dialog.lblAggiunta->font()) << button->objectName().toStdString();
 }
 
-namespace {
-
-// Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
-// for text (the contents less the text margins and two pixels on each side).
-bool drawnWhole(QLineEdit* edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
-    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room;
-}
-
-} // namespace
-
 // The longest value each amount, stock and code of the card takes is drawn whole, as loaded from
 // the archive: part of a number would read as another number. Amounts of up to ten whole digits
 // and stocks of up to eight digits have the room in the fields' own font; a longer value is drawn
@@ -627,8 +609,9 @@ TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
     for (const auto& c : longest) {
         auto* edit = control<QLineEdit>(QLatin1String(c.field));
         FormControls(card.get()).write({{QLatin1String(c.field), QLatin1String(c.text)}});
-        EXPECT_TRUE(drawnWhole(edit)) << c.field << " " << c.text;
-        if (c.ownFont)
+        EXPECT_TRUE(DrawnWhole(edit)) << c.field << " " << c.text;
+        if (c.ownFont) {
             EXPECT_EQ(edit->font().pixelSize(), ownPixels) << c.field << " " << c.text << " drawn smaller";
+        }
     }
 }
