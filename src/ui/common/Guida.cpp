@@ -7,6 +7,7 @@
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/common/Windows.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -81,10 +82,10 @@ void TfrmGuida::lnkWebClick()
 
 void OpenHelpWindow(QWidget* owner, const QString& title, const QString& text)
 {
-    TfrmGuida help(owner);
-    help.lblTitolo()->setText(title);
-    help.txtGuida()->setPlainText(text);
-    help.exec();
+    ShowModal<TfrmGuida>(owner, [&](TfrmGuida& help) {
+        help.lblTitolo()->setText(title);
+        help.txtGuida()->setPlainText(text);
+    });
 }
 
 } // namespace tavorin

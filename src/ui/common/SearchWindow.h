@@ -7,6 +7,7 @@
 
 #include "ui/common/ListWindow.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/Windows.h"
 
 class QGridLayout;
 
@@ -48,9 +49,7 @@ public:
     template <typename Window>
     static void showModal(QWidget* owner, const QString& tag)
     {
-        Window window(owner);
-        window.memory()->setText(tag);
-        window.exec();
+        ShowModal<Window>(owner, [&tag](Window& window) { window.memory()->setText(tag); });
     }
 
     // "Cerca".

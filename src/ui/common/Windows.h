@@ -30,12 +30,19 @@ private:
 };
 
 // A window of type `Window` made for this opening, owned by `owner`, shown modally and freed when
-// it closes.
+// it closes. `prepare` fills it before it shows (a caller tag, the values it starts from).
+template <typename Window, typename Prepare>
+void ShowModal(QWidget* owner, Prepare&& prepare)
+{
+    Window window(owner);
+    prepare(window);
+    window.exec();
+}
+
 template <typename Window>
 void ShowModal(QWidget* owner)
 {
-    Window window(owner);
-    window.exec();
+    ShowModal<Window>(owner, [](Window&) {});
 }
 
 // A window's "Chiudi", "Annulla" or "Esci": closes the window and does nothing else; the

@@ -265,10 +265,10 @@ void TfrmDDT::buildGoodsSection()
 void TfrmDDT::bindCommands()
 {
     onClick("cmdNumerazione", [this] {
-        TfrmNumerazione window(this);
-        window.memory()->setText(QString::fromUtf16(DdtNumberingStart().tag));
-        window.setWindowTitle(QString::fromUtf16(kNumberingCaption));
-        window.exec();
+        ShowModal<TfrmNumerazione>(this, [](TfrmNumerazione& window) {
+            window.memory()->setText(QString::fromUtf16(DdtNumberingStart().tag));
+            window.setWindowTitle(QString::fromUtf16(kNumberingCaption));
+        });
     });
     onClick("cmdGuida", [this] { OpenHelpWindow(this, DdtHelpTitle(), HelpText(DdtHelpParagraphs())); });
     onClick("btnLogo", [this] { ShowLogoWindow(this); });

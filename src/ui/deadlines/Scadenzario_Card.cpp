@@ -93,9 +93,9 @@ int maximumLength(const QString& control) { return DeadlineLayout().field(contro
 void TfrmScadenzario::buildCommands()
 {
     onClick("cmdTrova", [this] {
-        TfrmTrovaScadenzario search(this);
-        search.memory()->setText(QStringLiteral("Scadenzario"));
-        search.exec();
+        ShowModal<TfrmTrovaScadenzario>(this, [](TfrmTrovaScadenzario& search) {
+            search.memory()->setText(QStringLiteral("Scadenzario"));
+        });
     });
     onClick("cmdImporta", [this] { cmdStampaClick(true); });
     onClick("cmdStampa", [this] { cmdStampaClick(false); });

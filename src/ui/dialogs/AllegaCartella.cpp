@@ -191,13 +191,13 @@ void TfrmAllegaCartella::btnApplicaClick()
 
 void ShowAttachmentDialog(QWidget* caller, const QString& tag)
 {
-    TfrmAllegaCartella dialog(caller);
-    dialog.lblMemory->setText(tag);
-    for (int i = 0; i < kAttachmentCount; ++i) {
-        dialog.txtFile[i]->setText(Trim(ControlText(caller, AttachmentPathLabel(i + 1))));
-        dialog.txtDesc[i]->setText(Trim(ControlText(caller, AttachmentDescriptionLabel(i + 1))));
-    }
-    dialog.exec();
+    ShowModal<TfrmAllegaCartella>(caller, [&](TfrmAllegaCartella& dialog) {
+        dialog.lblMemory->setText(tag);
+        for (int i = 0; i < kAttachmentCount; ++i) {
+            dialog.txtFile[i]->setText(Trim(ControlText(caller, AttachmentPathLabel(i + 1))));
+            dialog.txtDesc[i]->setText(Trim(ControlText(caller, AttachmentDescriptionLabel(i + 1))));
+        }
+    });
 }
 
 } // namespace tavorin

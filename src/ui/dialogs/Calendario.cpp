@@ -11,6 +11,7 @@
 #include "ui/common/MonthCalendar.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/common/Windows.h"
 
 namespace tavorin {
 
@@ -72,9 +73,7 @@ void TfrmCalendario::btnImportaDataClick()
 
 void ShowDatePicker(QWidget* owner, const QString& tag)
 {
-    TfrmCalendario picker(owner);
-    picker.lblMemory->setText(tag);
-    picker.exec();
+    ShowModal<TfrmCalendario>(owner, [&](TfrmCalendario& picker) { picker.lblMemory->setText(tag); });
 }
 
 } // namespace tavorin

@@ -4,6 +4,7 @@
 #include "core/common/Text.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
 
 namespace tavorin {
 
@@ -21,9 +22,7 @@ TfrmCarta::TfrmCarta(QWidget* parent)
 
 void ShowCardCheck(QWidget* owner, const QString& fieldText)
 {
-    TfrmCarta dialog(owner);
-    dialog.txtNumero->setText(Trim(fieldText));
-    dialog.exec();
+    ShowModal<TfrmCarta>(owner, [&](TfrmCarta& dialog) { dialog.txtNumero->setText(Trim(fieldText)); });
 }
 
 } // namespace tavorin

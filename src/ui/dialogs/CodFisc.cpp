@@ -4,6 +4,7 @@
 #include "core/common/Text.h"
 #include "ui/common/LineEdit.h"
 #include "ui/dialogs/PartitaIVA.h"
+#include "ui/common/Windows.h"
 
 namespace tavorin {
 
@@ -25,9 +26,7 @@ void ShowTaxCodeCheck(QWidget* owner, const QString& fieldText)
         ShowPartitaIvaCheck(owner, fieldText);
         return;
     }
-    TfrmCodFisc dialog(owner);
-    dialog.txtCodFisc->setText(Trim(fieldText));
-    dialog.exec();
+    ShowModal<TfrmCodFisc>(owner, [&](TfrmCodFisc& dialog) { dialog.txtCodFisc->setText(Trim(fieldText)); });
 }
 
 } // namespace tavorin

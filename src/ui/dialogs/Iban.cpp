@@ -3,6 +3,7 @@
 #include "core/app/PaymentChecks.h"
 #include "core/common/Text.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
 
 namespace tavorin {
 
@@ -20,9 +21,7 @@ TfrmIban::TfrmIban(QWidget* parent)
 
 void ShowIbanCheck(QWidget* owner, const QString& fieldText)
 {
-    TfrmIban dialog(owner);
-    dialog.txtIban->setText(Trim(fieldText));
-    dialog.exec();
+    ShowModal<TfrmIban>(owner, [&](TfrmIban& dialog) { dialog.txtIban->setText(Trim(fieldText)); });
 }
 
 } // namespace tavorin

@@ -4,6 +4,7 @@
 #include "core/common/Text.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Windows.h"
 
 namespace tavorin {
 
@@ -20,9 +21,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent)
 
 void ShowPartitaIvaCheck(QWidget* owner, const QString& fieldText)
 {
-    TfrmPartitaIva dialog(owner);
-    dialog.txtPartitaIva->setText(Trim(fieldText));
-    dialog.exec();
+    ShowModal<TfrmPartitaIva>(owner, [&](TfrmPartitaIva& dialog) { dialog.txtPartitaIva->setText(Trim(fieldText)); });
 }
 
 } // namespace tavorin

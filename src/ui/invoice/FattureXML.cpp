@@ -127,9 +127,9 @@ void TfrmFattureXML::bindToolbar()
     auto* numbering = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdNumerazione"));
     connect(numbering, &QAbstractButton::clicked, this, [this] {
         guarded([this] {
-            TfrmNumerazioneXML window(this);
-            window.memory()->setText(QString::fromUtf16(InvoiceNumberingTag));
-            window.exec();
+            ShowModal<TfrmNumerazioneXML>(this, [](TfrmNumerazioneXML& window) {
+                window.memory()->setText(QString::fromUtf16(InvoiceNumberingTag));
+            });
         });
     });
     auto* help = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdGuida"));

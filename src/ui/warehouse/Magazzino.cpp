@@ -443,26 +443,26 @@ void TfrmMagazzino::openStockDialog(bool add)
     LineEdit* stock = edit(QStringLiteral("txtGiacenza"));
     if (Trim(stock->text()).isEmpty())
         stock->setText(Zero);
-    TfrmGiacenza dialog(this);
-    dialog.prepare(add ? StockChange::Add : StockChange::Subtract, Trim(stock->text()));
-    dialog.exec();
+    ShowModal<TfrmGiacenza>(this, [&](TfrmGiacenza& dialog) {
+        dialog.prepare(add ? StockChange::Add : StockChange::Subtract, Trim(stock->text()));
+    });
 }
 
 void TfrmMagazzino::btnPneumaticiClick()
 {
-    TfrmDatiPneumatici dialog(this);
-    dialog.prepare({Trim(label(QStringLiteral("memConsumo"))->text()), Trim(label(QStringLiteral("memAderenza"))->text()),
-                    Trim(label(QStringLiteral("memRumore"))->text()), Trim(label(QStringLiteral("memOnde"))->text())});
-    dialog.exec();
+    ShowModal<TfrmDatiPneumatici>(this, [this](TfrmDatiPneumatici& dialog) {
+        dialog.prepare({Trim(label(QStringLiteral("memConsumo"))->text()), Trim(label(QStringLiteral("memAderenza"))->text()),
+                        Trim(label(QStringLiteral("memRumore"))->text()), Trim(label(QStringLiteral("memOnde"))->text())});
+    });
 }
 
 template <typename Window>
 void TfrmMagazzino::openList(const QString& tag)
 {
-    Window window(this);
-    if constexpr (std::is_same_v<Window, TfrmTrovaMagazzino>)
-        window.memory()->setText(tag);
-    window.exec();
+    ShowModal<Window>(this, [&tag](Window& window) {
+        if constexpr (std::is_same_v<Window, TfrmTrovaMagazzino>)
+            window.memory()->setText(tag);
+    });
 }
 
 } // namespace tavorin
