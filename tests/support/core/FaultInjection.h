@@ -10,6 +10,7 @@
 // it through a window are in support/ui/FaultInjection.h.
 #include "core/common/FileCalls.h"
 
+#include <QtGlobal>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -78,8 +79,7 @@ public:
     // (NoNewFilesFolder).
     InjectedFault(Fault fault, int failAt, bool noNewFiles = false);
     ~InjectedFault();
-    InjectedFault(const InjectedFault&) = delete;
-    InjectedFault& operator=(const InjectedFault&) = delete;
+    Q_DISABLE_COPY(InjectedFault)
 
     bool fired() const { return m_firedAs.has_value(); }
     filecalls::Call firedAs() const { return *m_firedAs; }
@@ -116,8 +116,7 @@ class DeniedFolder {
 public:
     explicit DeniedFolder(bool opens = false);
     ~DeniedFolder();
-    DeniedFolder(const DeniedFolder&) = delete;
-    DeniedFolder& operator=(const DeniedFolder&) = delete;
+    Q_DISABLE_COPY(DeniedFolder)
 };
 
 // While it lives, every open of a file named `name` (in any folder) fails with EACCES, to read as
@@ -126,8 +125,7 @@ class UnreadableFile {
 public:
     explicit UnreadableFile(const QString& name);
     ~UnreadableFile();
-    UnreadableFile(const UnreadableFile&) = delete;
-    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    Q_DISABLE_COPY(UnreadableFile)
 };
 
 // While it lives, every read that touches record `index` (of `recordSize` bytes) of any file fails
@@ -136,8 +134,7 @@ class UnreadableRecord {
 public:
     UnreadableRecord(qint64 index, int recordSize);
     ~UnreadableRecord();
-    UnreadableRecord(const UnreadableRecord&) = delete;
-    UnreadableRecord& operator=(const UnreadableRecord&) = delete;
+    Q_DISABLE_COPY(UnreadableRecord)
 };
 
 // While it lives, the folder lets its files be written but makes no new file, renames and removes
@@ -146,8 +143,7 @@ class NoNewFilesFolder {
 public:
     NoNewFilesFolder();
     ~NoNewFilesFolder();
-    NoNewFilesFolder(const NoNewFilesFolder&) = delete;
-    NoNewFilesFolder& operator=(const NoNewFilesFolder&) = delete;
+    Q_DISABLE_COPY(NoNewFilesFolder)
 };
 
 
@@ -166,8 +162,7 @@ public:
     // (cuts()), so that a test can see every moment of the run.
     explicit PowerCut(const QString& watch = QString());
     ~PowerCut();
-    PowerCut(const PowerCut&) = delete;
-    PowerCut& operator=(const PowerCut&) = delete;
+    Q_DISABLE_COPY(PowerCut)
     // `folder` as a power cut at this moment would leave it.
     FolderState afterCut(const QString& folder) const;
     const QStringList& calls() const { return m_calls; }

@@ -2,6 +2,7 @@
 // The clock a test fixes, so that the dates, numbers and times a program proposes are known.
 #include "core/common/Clock.h"
 
+#include <QtGlobal>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -17,8 +18,7 @@ class FixedClock {
 public:
     explicit FixedClock(const QDateTime& moment) { Clock::setFixed(moment); }
     ~FixedClock() { Clock::setFixed(QDateTime()); }
-    FixedClock(const FixedClock&) = delete;
-    FixedClock& operator=(const FixedClock&) = delete;
+    Q_DISABLE_COPY(FixedClock)
 };
 
 } // namespace tavorin::testing

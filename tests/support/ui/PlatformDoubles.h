@@ -5,6 +5,7 @@
 #include "ui/platform/Platform.h"
 #include "ui/platform/Report.h"
 
+#include <QtGlobal>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -98,8 +99,7 @@ class PlatformDoubles {
 public:
     PlatformDoubles();
     ~PlatformDoubles();
-    PlatformDoubles(const PlatformDoubles&) = delete;
-    PlatformDoubles& operator=(const PlatformDoubles&) = delete;
+    Q_DISABLE_COPY(PlatformDoubles)
 
     RecordingDialogs dialogs;
     RecordingShell shell;

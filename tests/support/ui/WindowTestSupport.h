@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,8 +37,7 @@ public:
         WindowRegistry::add(name, &window);
     }
     ~StandInWindow() { WindowRegistry::remove(m_name); }
-    StandInWindow(const StandInWindow&) = delete;
-    StandInWindow& operator=(const StandInWindow&) = delete;
+    Q_DISABLE_COPY(StandInWindow)
 
     // Edits and labels start with the given text, so a write shows and a missing write does too.
     QLineEdit* edit(const QString& name, const QString& text = QString())
