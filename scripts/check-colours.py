@@ -131,16 +131,27 @@ def faults_in(rel: str, text: str):
     return [message for _, message in sorted(found)]
 
 
-def main() -> int:
-    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
-    faults = []
+def source_folder(argv):
+    """The source folder a check reads: its argument, else the src/ beside the scripts' folder."""
+    return pathlib.Path(argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
+
+
+def window_sources(src, theme_files):
+    """Yields (path relative to src, text) for each C++ file under src/ui, in a steady order, less
+    the theme's own files."""
     for path in sorted((src / "ui").rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         rel = path.relative_to(src).as_posix()
-        if rel in THEME_FILES:
+        if rel in theme_files:
             continue
-        faults += faults_in(rel, path.read_text(encoding="utf-8", errors="replace"))
+        yield rel, path.read_text(encoding="utf-8", errors="replace")
+
+
+def main() -> int:
+    faults = []
+    for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
+        faults += faults_in(rel, text)
     for fault in faults:
         print(fault)
     if faults:

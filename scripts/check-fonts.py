@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Checks that the windows, drawn pictures and printed pages take their fonts from the theme and
-fails on a font family named anywhere else under src/ui.
+fails on a font family or a font size written anywhere else under src/ui.
 
 The fonts are named by their use in ui/common/Theme.h and Theme.cpp (windows and pictures) and in
 ui/platform/ReportTheme.h (printed pages); ui/platform/Platform.h maps the design's families to the
-installed ones. Any other file of src/ui refuses, outside comments, a string that names a font
-family (Verdana, Tahoma, Arial, Courier New, the DejaVu and Liberation families, ...) and a style
-sheet that sets a font (font-family, font-size, font:).
+installed ones. Any other file of src/ui refuses, outside comments:
+  - a string that names a font family (Verdana, Tahoma, Arial, Courier New, the DejaVu and
+    Liberation families, ...) and a style sheet that sets a font (font-family, font-size, font:);
+  - a font size written as a number: TextFont(12), PointTextFont(8, true), LayoutFont(family, 12),
+    setPixelSize(12), setPointSize(9), setPointSizeF(9.5), or a sum of numbers in their place. A
+    size worked out from the place a text fills (a variable, a call, an expression naming one)
+    is fine: TextFont(pixels, true), setPixelSize(f.pixelSize() - 1).
 
 Usage: check-fonts.py [source folder]   (default: the src/ beside this script's folder)
 """
@@ -27,17 +31,70 @@ STRING_PATTERNS = [
 ]
 
 
-def load_split_code():
-    """The colour check's reader of C++ text (code and strings, comments left out)."""
+def load_colour_check():
+    """The colour check, for its reader of C++ text (code and strings, comments left out) and its
+    walk over the window sources."""
     path = pathlib.Path(__file__).resolve().parent / "check-colours.py"
     spec = importlib.util.spec_from_file_location("check_colours", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
-    return module.split_code
+    return module
+
+
+# The calls that take a font size, and which of their arguments is the size.
+SIZED_CALLS = re.compile(r'\b(TextFont|PointTextFont|LayoutFont|setPixelSize|setPointSizeF?)\s*\(')
+SIZE_ARGUMENT = {"LayoutFont": 1}
+NUMBER = re.compile(r"(?:\d[\d']*\.?\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlLuU]*")
+
+
+def arguments(code, open_paren):
+    """The texts of the top-level arguments of the call whose "(" is at open_paren."""
+    found, depth, start = [], 0, open_paren + 1
+    for i in range(open_paren, len(code)):
+        c = code[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                found.append(code[start:i])
+                return found
+        elif c == "," and depth == 1:
+            found.append(code[start:i])
+            start = i + 1
+    return found
+
+
+def is_number(argument):
+    """True for a size written as numbers alone: 12, 9.5, (12), 12 + 2."""
+    bare = NUMBER.sub("0", argument)
+    return bool(re.fullmatch(r"[\s0+\-*/()]*", bare)) and "0" in bare
+
+
+def literal_sizes(rel, text, split_code):
+    """The calls of text that give a font size as a number, with their lines."""
+    # The code with each string kept as "" (so that an argument holding one stays an argument),
+    # and where each piece starts, to tell a match's line.
+    code, starts = "", []
+    for line, kind, piece in split_code(text):
+        starts.append((len(code), line, piece if kind == "code" else ""))
+        code += piece if kind == "code" else '""'
+    faults = []
+    for match in SIZED_CALLS.finditer(code):
+        call = match.group(1)
+        given = arguments(code, match.end() - 1)
+        index = SIZE_ARGUMENT.get(call, 0)
+        if len(given) <= index or not is_number(given[index]):
+            continue
+        offset, line, piece = max((s for s in starts if s[0] <= match.start()), key=lambda s: s[0])
+        line += piece.count("\n", 0, match.start() - offset)
+        faults.append(f"{rel}:{line}: a font size written as a number outside the theme: "
+                      f"{call}({given[index].strip()})")
+    return faults
 
 
 def faults_in(rel, text, split_code):
-    faults = []
+    faults = literal_sizes(rel, text, split_code)
     for line, kind, piece in split_code(text):
         if kind != "string":
             continue
@@ -48,16 +105,10 @@ def faults_in(rel, text, split_code):
 
 
 def main() -> int:
-    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
-    split_code = load_split_code()
+    colours = load_colour_check()
     faults = []
-    for path in sorted((src / "ui").rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        rel = path.relative_to(src).as_posix()
-        if rel in THEME_FILES:
-            continue
-        faults += faults_in(rel, path.read_text(encoding="utf-8", errors="replace"), split_code)
+    for rel, text in colours.window_sources(colours.source_folder(sys.argv), THEME_FILES):
+        faults += faults_in(rel, text, colours.split_code)
     for fault in faults:
         print(fault)
     if faults:

@@ -33,6 +33,50 @@ class FontsOutsideTheTheme(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn("ui/invoice/Window.cpp:3: " + what, out)
 
+    def test_refuses_a_font_size_written_as_a_number(self):
+        cases = [
+            ("title->setFont(theme::TextFont(26, true));", "TextFont(26)"),
+            ("label->setFont(theme::TextFont(13));", "TextFont(13)"),
+            ("const QFont f = theme::PointTextFont(8);", "PointTextFont(8)"),
+            ("edit->setFont(LayoutFont(theme::FieldFamily, 12, true));", "LayoutFont(12)"),
+            ('edit->setFont(LayoutFont(QStringLiteral("a, b"), 12));', "LayoutFont(12)"),
+            ("font.setPixelSize(14);", "setPixelSize(14)"),
+            ("font.setPointSize(9);", "setPointSize(9)"),
+            ("font.setPointSizeF(9.5);", "setPointSizeF(9.5)"),
+            ("label->setFont(theme::TextFont(12 + 2, true));", "TextFont(12 + 2)"),
+            ("label->setFont(theme::TextFont((14)));", "TextFont((14))"),
+        ]
+        for line, what in cases:
+            with self.subTest(line=line):
+                code, out = run_on_tree("check-fonts.py", window(line))
+                self.assertEqual(code, 1, out)
+                self.assertIn("ui/invoice/Window.cpp:3: a font size written as a number outside the theme: " + what,
+                              out)
+
+    def test_tells_the_line_of_a_call_spread_over_lines(self):
+        text = ('#include "ui/invoice/Window.h"\n/* a comment\nof two lines */\n'
+                'label->setFont(LayoutFont(QStringLiteral(R"(x\ny)"),\n                          16, true));\n')
+        code, out = run_on_tree("check-fonts.py", {"ui/invoice/Window.cpp": text})
+        self.assertEqual(code, 1, out)
+        self.assertIn("ui/invoice/Window.cpp:4: a font size written as a number", out)
+
+    def test_lets_through_a_size_worked_out_by_the_window(self):
+        fine = [
+            "label->setFont(theme::TextFont(pixels, bold));",
+            "const QFont font = theme::TextFont(size.height() * 2 / 5, true);",
+            "return theme::PointTextFont(points);",
+            "f.setPixelSize(f.pixelSize() - 1);",
+            "fitted.setPointSizeF(fitted.pointSizeF() * 0.99);",
+            "font.setPointSizeF(style.pointSize);",
+            "edit->setFont(LayoutFont(family, kFieldPixels));",
+            "// theme::TextFont(12) was the old way",
+            'label->setText(QStringLiteral("TextFont(12)"));',
+        ]
+        for line in fine:
+            with self.subTest(line=line):
+                code, out = run_on_tree("check-fonts.py", window(line))
+                self.assertEqual(code, 0, out)
+
     def test_lets_through_the_theme_and_what_is_no_font(self):
         fine = [
             "edit->setFont(theme::CardFieldFont());",
@@ -45,7 +89,8 @@ class FontsOutsideTheTheme(unittest.TestCase):
                 code, out = run_on_tree("check-fonts.py", window(line))
                 self.assertEqual(code, 0, out)
         theme = {
-            "ui/common/Theme.cpp": 'QFont CardFieldFont() { return pointFont("Verdana", 12, true); }\n',
+            "ui/common/Theme.cpp": 'QFont CardFieldFont() { return pointFont("Verdana", 12, true); }\n'
+                                   "QFont ToolTitleFont() { return TextFont(26, true); }\n",
             "ui/platform/ReportTheme.h": 'inline QString CardType() { return QStringLiteral("Arial"); }\n',
         }
         code, out = run_on_tree("check-fonts.py", theme)

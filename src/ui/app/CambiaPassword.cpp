@@ -26,8 +26,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     FixedFrameWindow(this, QSize(434, 371));
 
     AddHeader(this, QStringLiteral("Modifica password"), artwork::PaintKey, QStringLiteral("imgChiave"));
-    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"), 104, 12);
-    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK."), 124, 12);
+    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"), 104);
+    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK."), 124);
 
     struct Row {
         const char* edit;
@@ -44,7 +44,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
         const int top = 164 + i * 46;
         auto* caption = new QLabel(QString::fromLatin1(rows[i].caption), this);
         caption->setObjectName(QString::fromLatin1(rows[i].label));
-        caption->setFont(theme::TextFont(12, true));
+        caption->setFont(theme::PasswordCaptionFont());
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(12, top, 150, 30);
         edits[i] = AddPasswordEdit(this, QString::fromLatin1(rows[i].edit), QRect(172, top, 236, 30));

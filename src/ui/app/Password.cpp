@@ -32,13 +32,13 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     AddHeader(this, QStringLiteral("Autenticazione"), artwork::PaintPadlock, QStringLiteral("imgPadlock"));
 
     const QColor crimson = theme::Attention;
-    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 104, 12);
-    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 124, 12);
+    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 104);
+    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 124);
     AddLine(this, QStringLiteral("lblRigo03"),
-            QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 158, 12, crimson);
+            QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 158, crimson);
     AddLine(this, QStringLiteral("lblRigo04"),
-            QStringLiteral("usare la password \"prugnolavorosa\" (senza le virgolette)."), 178, 12, crimson);
-    AddLine(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 214, 12);
+            QStringLiteral("usare la password \"prugnolavorosa\" (senza le virgolette)."), 178, crimson);
+    AddLine(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 214);
 
     m_password = AddPasswordEdit(this, QStringLiteral("txtPassword"), QRect(72, 244, 290, 32));
 

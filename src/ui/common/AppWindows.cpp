@@ -43,16 +43,17 @@ void PaintHeaderBackground(QPainter& painter, const QRect& rect)
     painter.fillRect(QRect(rect.left(), rect.top() + HeaderHeight, rect.width(), 3), theme::HeaderRule);
 }
 
-QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, int pixels, const QColor& colour)
+QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, const QColor& colour)
 {
     auto* label = new QLabel(text, window);
     label->setObjectName(name);
-    label->setFont(theme::TextFont(pixels));
+    const QFont font = theme::PasswordLineFont();
+    label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    label->setGeometry(8, top, window->width() - 16, pixels + 8);
+    label->setGeometry(8, top, window->width() - 16, font.pixelSize() + 8);
     return label;
 }
 
@@ -72,7 +73,7 @@ LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geo
 {
     auto* edit = new LineEdit(name, window);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setFont(theme::TextFont(14, true));
+    edit->setFont(theme::PasswordEntryFont());
     edit->setGeometry(geometry);
     FocusFrameToggle(edit)->stackUnder(edit);
     return edit;

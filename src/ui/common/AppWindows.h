@@ -35,7 +35,7 @@ void AddHeader(QWidget* window, const QString& subtitle, const artwork::Paint& p
 void PaintHeaderBackground(QPainter& painter, const QRect& rect);
 
 // A line of text across the window, centred, at `top`.
-QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top, int pixels,
+QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top,
                 const QColor& colour = theme::Ink);
 // A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.
 LineEdit* AddPasswordEdit(QWidget* window, const QString& name, const QRect& geometry);

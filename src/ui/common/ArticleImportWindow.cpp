@@ -80,13 +80,13 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     chosen->setVerticalSpacing(2);
     const auto caption = [this](const QString& text) {
         auto* label = new QLabel(text, listPage());
-        label->setFont(theme::TextFont(10, true));
+        label->setFont(theme::ImportCaptionFont());
         return label;
     };
     const auto value = [this](const QString& name, Qt::Alignment alignment) {
         auto* label = new QLabel(listPage());
         label->setObjectName(name);
-        label->setFont(theme::TextFont(12, true));
+        label->setFont(theme::ImportValueFont());
         label->setAlignment(alignment | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2; padding: 2px 4px;")
                                  .arg(theme::Css(theme::ListHeadingFill), theme::Css(theme::ListHeadingEdge)));
@@ -100,7 +100,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     m_quantity->setText(QStringLiteral("0"));
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setMaximumLength(6);
-    m_quantity->setFont(theme::TextFont(12, true));
+    m_quantity->setFont(theme::ImportValueFont());
     m_quantity->setFixedHeight(28);
     // The code, the stock and the quantity in one row, the code wide enough for its thirty
     // characters; the description under them across the window, wrapped, so that each is read whole.

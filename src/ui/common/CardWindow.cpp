@@ -121,7 +121,7 @@ CardFrame CardFrame::LeftColumn(const char* column, const char* bar, const char*
         .arrowTop = 16,
         .arrowGap = 2,
         .positionWidth = 44,
-        .positionFont = theme::TextFont(14, true),
+        .positionFont = theme::ToolbarPositionFont(),
         .radius = 10,
         .border = border,
         .status = status,

@@ -19,9 +19,6 @@ namespace tavorin {
 
 namespace {
 
-
-QFont verdana(int size, bool bold) { return theme::TextFont(size, bold); }
-
 constexpr int kRowTop = 30;
 constexpr int kRowPitch = 32;
 constexpr int kCellHeight = 24;
@@ -52,11 +49,11 @@ QWidget* makeCell(const GoodsLineGrid::ColumnSpec& c, const QString& name, QWidg
 {
     if (c.column == GoodsLineGrid::VatRate) {
         auto* combo = new ComboEdit(name, page);
-        combo->setFont(verdana(12, true));
+        combo->setFont(theme::GridCellFont());
         return combo;
     }
     auto* edit = new LineEdit(name, page);
-    edit->setFont(verdana(12, true));
+    edit->setFont(theme::GridCellFont());
     edit->setAlignment(c.alignment | Qt::AlignVCenter);
     edit->setMaximumLength(c.maxLength);
     edit->setReadOnly(c.readOnly);
@@ -146,14 +143,14 @@ void GoodsLineGrid::addFooter(const QString& calculateCaption)
     m_pageLabel->setObjectName(QStringLiteral("lblScorri"));
     m_pageLabel->setGeometry(160, 388, 246, 20);
     m_pageLabel->setAlignment(Qt::AlignCenter);
-    m_pageLabel->setFont(verdana(12, false));
+    m_pageLabel->setFont(theme::GridPageFont());
     m_pageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::GridPageLabel)));
 
     m_total = new QLabel(QStringLiteral("---"), this);
     m_total->setObjectName(QStringLiteral("lblTotFattura"));
     m_total->setGeometry(776, 388, 149, 20);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_total->setFont(verdana(12, true));
+    m_total->setFont(theme::GridTotalFont());
     m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
 
     for (int i = 0; i < 3; ++i)
@@ -174,7 +171,7 @@ void GoodsLineGrid::addPage(int p, const QString& backgroundName)
 
     for (const ColumnSpec& c : Columns()) {
         auto* caption = new QLabel(QString::fromUtf16(c.caption), page);
-        caption->setFont(verdana(11, false));
+        caption->setFont(theme::GridCaptionFont());
         caption->move(c.column == LineTotal ? 808 : c.x, 12);
         caption->adjustSize();
     }
@@ -187,7 +184,7 @@ void GoodsLineGrid::addLine(QWidget* page, int line, int y)
 {
     auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
     number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
-    number->setFont(verdana(12, true));
+    number->setFont(theme::GridLineNumberFont());
     number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     number->move(line < 10 ? 18 : 12, y + 4);
     number->adjustSize();

@@ -44,7 +44,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
     m_text->setObjectName(QStringLiteral("txtGuida"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setFont(theme::TextFont(12, true));
+    m_text->setFont(theme::GuideTextFont());
     m_text->setGeometry(22, 116, 625, 350);
 
     auto* picture = new DrawnPicture(QStringLiteral("imgPDF"), artwork::PaintPdf, DrawnPicture::Role::Clickable, this);

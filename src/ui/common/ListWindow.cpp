@@ -27,16 +27,11 @@ const QString ListWindow::EmptyFindText =
 
 namespace {
 
-QFont verdana(int points, bool bold = false)
-{
-    return theme::PointTextFont(points, bold);
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour = QColor())
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(verdana(9));
+    label->setFont(theme::ListHintFont());
     if (colour.isValid())
         label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(colour)));
     return label;
@@ -46,7 +41,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setFont(verdana(9));
+    button->setFont(theme::ListButtonFont());
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(150, 30);
     return button;
@@ -216,7 +211,7 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
         page->addWidget(makeLabel(m_listPage, QStringLiteral("lblRigo03"), options.pickHint, theme::Attention));
     if (!options.countName.isEmpty()) {
         m_countLabel = makeLabel(m_listPage, options.countName, QString(), theme::Tally);
-        m_countLabel->setFont(verdana(9, true));
+        m_countLabel->setFont(theme::ListCountFont());
         if (!options.countBetweenButtons)
             page->addWidget(m_countLabel);
     }

@@ -60,7 +60,7 @@ TfrmLogo::TfrmLogo(QWidget* parent)
     imgTitolo->setPixmap(PictureIcon(40));
     imgTitolo->setFixedSize(40, 40);
 
-    const QFont instructions = theme::PointTextFont(8);
+    const QFont instructions = theme::LogoInstructionFont();
     lblIstruzioni01 = new QLabel(QStringLiteral("Caricare il logo della Ditta in formato Jpeg o Bitmap"), this);
     lblIstruzioni01->setObjectName(QStringLiteral("lblIstruzioni01"));
     lblIstruzioni02 = new QLabel(QStringLiteral("con dimensioni uguali a 297x184 pixel."), this);

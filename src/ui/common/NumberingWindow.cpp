@@ -31,10 +31,10 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     group->setObjectName(QStringLiteral("grpNumerazione"));
     group->setGeometry(20, 14, 380, 78);
-    group->setFont(theme::TextFont(12));
+    group->setFont(theme::NumberingGroupFont());
 
     m_start = new LineEdit(QStringLiteral("txtInizio"), group);
-    m_start->setFont(theme::TextFont(12, true));
+    m_start->setFont(theme::NumberingEntryFont());
     m_start->setAlignment(Qt::AlignCenter);
     m_start->setGeometry(130, 32, 120, 28);
     m_start->setMaximumLength(5);
@@ -52,7 +52,7 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
     for (int i = 0; i < 6; ++i) {
         auto* row = new QLabel(QString::fromUtf16(rows[i]), this);
         row->setObjectName(QStringLiteral("lblRigo0%1").arg(i + 1));
-        row->setFont(theme::TextFont(12));
+        row->setFont(theme::NumberingNoteFont());
         row->setAlignment(Qt::AlignCenter);
         row->setGeometry(10, 104 + i * 22 + (i >= 3 ? 8 : 0), 400, 20);
         if (i >= 3)

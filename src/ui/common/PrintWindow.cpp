@@ -47,7 +47,7 @@ artwork::Paint PrintedSheetPaint(const QString& badge)
             p.drawLine(QPointF(32, 70), QPointF(35, 73));
             p.drawLine(QPointF(35, 73), QPointF(40.5, 66.5));
         } else {
-            p.setFont(theme::TextFont(12, true));
+            p.setFont(theme::PrinterBadgeFont());
             p.setPen(Qt::white);
             p.drawText(QRectF(27, 61, 18, 18), Qt::AlignCenter, badge);
         }
@@ -69,7 +69,7 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
 
     auto* title = new QLabel(m_options.title, this);
     title->setObjectName(QStringLiteral("lblTitolo"));
-    title->setFont(theme::TextFont(m_options.titlePixels, true));
+    title->setFont(m_options.titleFont);
     title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     title->setGeometry(30, 30, 240, 22);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
+#include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/Report.h"
 
@@ -24,7 +25,7 @@ class PrintWindow : public ModalWindow {
 public:
     struct Options {
         QString title;          // lblTitolo; the caption is the title after one blank
-        int titlePixels = 16;   // the title's Verdana size
+        QFont titleFont = theme::PrintTitleFont(); // lblTitolo's font
         QStringList about;      // lblInfo02, lblInfo03: what the print does, after "Questa operazione provvederà a"
         QString sheetBadge;     // the figure's badge: empty for a tick, else the page it prints ("1")
         bool withLogo = true;   // imgLogo and imgTemp: the company logo, loaded each time it is shown

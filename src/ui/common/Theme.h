@@ -6,7 +6,8 @@
 // The program's colours and fonts, named by what they are for. Windows and drawn pictures take
 // their colours and fonts from here and from nowhere else; the printed pages take theirs from
 // ui/platform/ReportTheme.h, on the floor of the report layouts. scripts/check-fonts.py refuses a
-// font family named anywhere else (CTest runs it as FontTheme).
+// font family named anywhere else, and a font size written as a number anywhere else (CTest runs
+// it as FontTheme).
 //
 // The rule a file outside these two follows: no QColor built from numbers or a name, no colour
 // in a style sheet as "#RRGGBB", rgb() or a colour name, no Qt::GlobalColor other than Qt::white,
@@ -196,10 +197,10 @@ inline constexpr QColor MonthColours[12] = {
 };
 
 // ---- Fonts ----
-// Every font of the windows is given here, by its use; no other file names a family. Sizes are
-// layout pixels. Where a window's description gives a font in points, the design's 96 dots per
-// inch make the pixels (12 points are 16 pixels), so the same described font is the same font on
-// every window that shares it.
+// Every font of the windows is given here, by its use; no other file names a family or writes a
+// size. Sizes are layout pixels, but for those said to be in points. Where a window's description
+// gives a font in points, the design's 96 dots per inch make the pixels (12 points are 16 pixels),
+// so the same described font is the same font on every window that shares it.
 //
 // The cards and the documents: a field's caption (and the headings of the invoice summary), a
 // card's field, a document's header field, the status line under a card or a document, the record
@@ -233,10 +234,134 @@ QFont LinkFont();
 // The identifier check dialogs: the title and the entry.
 QFont CheckTitleFont();
 QFont CheckEntryFont();
-// A window's own texts that no other window shares (its titles, labels and edits): the windows'
-// type at the size its layout gives them.
+// The tool and menu windows: a tool window's title beside its picture, the invoice menu's title and
+// subtitle, the big push buttons of a menu or tool card, a line telling what to do, a group box's
+// title over a set of fields, a dialog's instructions window (its title and text).
+QFont ToolTitleFont();
+QFont InvoiceMenuTitleFont();
+QFont MenuSubtitleFont();
+QFont ToolCardButtonFont();
+QFont PromptFont();
+QFont GroupTitleFont();
+QFont InstructionsTitleFont();
+QFont InstructionsTextFont();
+// The stock window: its title, a field's caption, the entry; the stock value's line (caption and
+// total).
+QFont StockTitleFont();
+QFont StockCaptionFont();
+QFont StockEntryFont();
+QFont StockValueFont();
+// The inventory menu: the article type entry, its show button, the note under it, the wait notice;
+// the inventory list's caption and the type it shows.
+QFont TypeEntryFont();
+QFont InventoryShowFont();
+QFont InventoryNoteFont();
+QFont InventoryWaitFont();
+QFont InventoryCaptionFont();
+QFont InventoryTypeFont();
+// The tyre data window: its heading, a field's caption, a field.
+QFont TyreHeadingFont();
+QFont TyreCaptionFont();
+QFont TyreFieldFont();
+// The article card's section buttons and labels.
+QFont ArticleSectionButtonFont();
+QFont ArticleSectionLabelFont();
+// The VAT rates window: a note, and the row of a rate (its number, the entry, the percent sign).
+QFont RateNoteFont();
+QFont RateEntryFont();
+// The invoice export's period band: a date's caption and entry, the show button.
+QFont PeriodFont();
+QFont PeriodButtonFont();
+// The invoice window: a section's heading, a note beside a field; the summary tables' cells (the
+// references in plain type), their choice lists, the totals under them.
+QFont DocumentSectionHeadingFont();
+QFont DocumentNoteFont();
+QFont SummaryCellFont();
+QFont SummaryReferenceFont();
+QFont SummaryChoiceFont();
+QFont SummaryTotalFont();
+// The income summary: its menu's title, the introduction on its band, a field's caption, a hint
+// line, the year and the two filters, a date's captions, choice lists and year, the wait notice
+// (its lead line over the fields is LeadFont); the facts of the summary list (caption and value).
+QFont IncomeTitleFont();
+QFont IncomeIntroFont();
+QFont IncomeCaptionFont();
+QFont IncomeHintFont();
+QFont IncomeYearFont();
+QFont IncomeFilterFont();
+QFont DateCaptionFont();
+QFont DateChoiceFont();
+QFont DateYearFont();
+QFont IncomeWaitFont();
+QFont IncomeFactCaptionFont();
+QFont IncomeFactFont();
+// A lead line over a window's fields or commands.
+QFont LeadFont();
+// The revenue chart window: its notes under the title, its status line, its opening card's title,
+// the year entry. Its title is ToolTitleFont, its prompt PromptFont.
+QFont ChartNoteFont();
+QFont ChartStatusFont();
+QFont ChartCardTitleFont();
+QFont ChartYearFont();
+// The password windows: a line of text across them, a caption, the entry.
+QFont PasswordLineFont();
+QFont PasswordCaptionFont();
+QFont PasswordEntryFont();
+// The transport document's section buttons.
+QFont SectionButtonFont();
+// The attachments window (in points): the instruction lines and the paths' captions, the paths
+// (bold), a description (bold).
+QFont AttachmentTextFont();
+QFont AttachmentPathFont();
+QFont AttachmentDescriptionFont();
+// The article imports' list page: a chosen article's caption and value, the quantity entry.
+QFont ImportCaptionFont();
+QFont ImportValueFont();
+// The toolbars: the record position between the browse arrows (the cards' bar too), a tool's caption.
+QFont ToolbarPositionFont();
+QFont ToolbarCaptionFont();
+// The goods-line grid: a cell, a line's number, the page counter, the column captions, the total.
+QFont GridCellFont();
+QFont GridLineNumberFont();
+QFont GridPageFont();
+QFont GridCaptionFont();
+QFont GridTotalFont();
+// The help window's text.
+QFont GuideTextFont();
+// The lists (in points): a hint line, a button, the count.
+QFont ListHintFont();
+QFont ListButtonFont();
+QFont ListCountFont();
+// The logo window's instructions (in points).
+QFont LogoInstructionFont();
+// The numbering windows: the start's group box, its entry, the note rows.
+QFont NumberingGroupFont();
+QFont NumberingEntryFont();
+QFont NumberingNoteFont();
+// The print windows: the title (the transport document's a pixel smaller), the badge drawn on the
+// printer.
+QFont PrintTitleFont();
+QFont TransportPrintTitleFont();
+QFont PrinterBadgeFont();
+// The diary: the alert plates' text, the start panel's heading plates (its instruction lines are
+// PromptFont, its lead lines LeadFont), the day and month buttons, a hint, the year entry, the
+// open and OK buttons, the commands at its foot; the card's year and a caption; the search's wait
+// notice.
+QFont DiaryAlertFont();
+QFont DiaryPlateFont();
+QFont DiaryDayButtonFont();
+QFont DiaryHintFont();
+QFont DiaryYearFont();
+QFont DiaryButtonFont();
+QFont DiaryCommandFont();
+QFont DiaryCardYearFont();
+QFont DiaryCardCaptionFont();
+QFont DiarySearchWaitFont();
+// The windows' type at a size computed from the place it fills (a picture scaled to its area, a
+// text shrunk until it fits, a chart's labels scaled with the chart): the size is worked out by
+// the caller, never written there; a window's own text at a size of its layout gets a name above.
 QFont TextFont(int pixels, bool bold = false);
-// The same, where the window's layout gives the size in points.
+// The same, where the computed size is in points.
 QFont PointTextFont(int points, bool bold = false);
 
 // ---- Drawn pictures: one palette for the illustrations (Artwork) and the small pictures ----

@@ -50,7 +50,7 @@ QLabel* BuildToolbar(QWidget* container, StatusHint& hints, const std::vector<st
                 position->setObjectName(name);
                 position->setGeometry(bx, kTop + 16, kPositionWidth, 24);
                 position->setAlignment(Qt::AlignCenter);
-                position->setFont(theme::TextFont(14, true));
+                position->setFont(theme::ToolbarPositionFont());
                 position->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
                 bx += kPositionWidth;
                 continue;
@@ -58,7 +58,7 @@ QLabel* BuildToolbar(QWidget* container, StatusHint& hints, const std::vector<st
             auto* button = new DrawnPicture(
                 name,
                 tool.caption ? CaptionedPicturePaint(tool.picture, QString::fromUtf16(tool.caption),
-                                                     theme::TextFont(13, true))
+                                                     theme::ToolbarCaptionFont())
                              : PicturePaint(tool.picture, 5),
                 DrawnPicture::Role::Clickable, container);
             button->setGeometry(bx, kTop + 6, toolWidth(tool) - 2, 44);

@@ -197,7 +197,7 @@ void TfrmDDT::buildSectionButtons()
         b->setObjectName(QLatin1String(name));
         b->setGeometry(12, y, 212, 36);
         b->setCursor(Qt::PointingHandCursor);
-        b->setFont(theme::TextFont(13, true));
+        b->setFont(theme::SectionButtonFont());
         b->setFocusPolicy(Qt::NoFocus);
         hints()->add(b, hint);
         return b;

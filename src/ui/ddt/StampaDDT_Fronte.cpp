@@ -8,7 +8,7 @@ namespace tavorin {
 
 TfrmStampaDDT_Fronte::TfrmStampaDDT_Fronte(QWidget* parent)
     : PrintWindow({.title = QStringLiteral("Stampa DDT (fronte)"),
-                   .titlePixels = 15,
+                   .titleFont = theme::TransportPrintTitleFont(),
                    .about = {QStringLiteral("stampare su carta la pagina 1 (fronte)"),
                              QStringLiteral("del documento di trasporto.")},
                    .sheetBadge = QStringLiteral("1"),

@@ -7,7 +7,7 @@ namespace tavorin {
 
 TfrmStampaDDT_Retro::TfrmStampaDDT_Retro(QWidget* parent)
     : PrintWindow({.title = QStringLiteral("Stampa DDT (retro)"),
-                   .titlePixels = 15,
+                   .titleFont = theme::TransportPrintTitleFont(),
                    .about = {QStringLiteral("stampare su carta la pagina 2 (retro)"),
                              QStringLiteral("del documento di trasporto.")},
                    .sheetBadge = QStringLiteral("2"),

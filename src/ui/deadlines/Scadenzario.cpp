@@ -70,7 +70,7 @@ artwork::Paint alertPlate(const QColor& colour, const QString& text, Picture pic
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(r.left() + 20, r.top() + 18, side, side));
         PaintPicture(p, QRectF(r.left() + 20, r.top() + 18, side, side), picture, side * 0.18);
-        QFont font = theme::TextFont(26, true);
+        QFont font = theme::DiaryAlertFont();
         p.setFont(font);
         p.setPen(Qt::white);
         // A text too long for one line goes on two rather than being cut at the plate's edges.
@@ -91,7 +91,7 @@ artwork::Paint titlePlate(const QString& text)
         p.setPen(Qt::NoPen);
         p.setBrush(ground);
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 12, 12);
-        p.setFont(theme::TextFont(30, true));
+        p.setFont(theme::DiaryPlateFont());
         p.setPen(Qt::white);
         p.drawText(r, Qt::AlignCenter, text);
         p.restore();
@@ -135,7 +135,7 @@ void TfrmScadenzario::buildStartPanel()
     // Left column: the calendar and its two lists.
     auto* left = new ShapeRect(QStringLiteral("shpSinistra"), Qt::white, theme::FrameEdge, m_start, 10);
     left->setGeometry(24, 116, 460, 480);
-    const QFont info = theme::TextFont(14);
+    const QFont info = theme::PromptFont();
     const char* sentence[] = {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
                               "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."};
     for (int i = 0; i < 4; ++i)
@@ -146,7 +146,7 @@ void TfrmScadenzario::buildStartPanel()
     m_calendar->setGeometry(20, 112, 420, 290);
     m_calendar->setGridVisible(true);
     SetUpMonthCalendar(m_calendar);
-    const QFont buttonFont = theme::TextFont(12, true);
+    const QFont buttonFont = theme::DiaryDayButtonFont();
     new DrawnPicture(QStringLiteral("btnGiorno"),
                      CaptionedPicturePaint(Picture::Calendar, QStringLiteral("SCADENZE DEL GIORNO"), buttonFont),
                      Role::Clickable, left, QRect(14, 414, 210, 52));
@@ -164,14 +164,14 @@ void TfrmScadenzario::buildStartPanel()
     new DrawnPicture(QStringLiteral("imgAnno"), PicturePaint(Picture::Calendar), Role::Decoration, right,
                      QRect(20, 98, 64, 64));
     AddLabel(right, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
-             QRect(100, 62, 360, 24), theme::TextFont(13, true), theme::Ink);
+             QRect(100, 62, 360, 24), theme::LeadFont(), theme::Ink);
     m_year = new LineEdit(QStringLiteral("txtAnno"), right);
     m_year->setGeometry(100, 94, 160, 62);
-    m_year->setFont(theme::TextFont(36, true));
+    m_year->setFont(theme::DiaryYearFont());
     m_year->setAlignment(Qt::AlignCenter);
     m_year->setMaximumLength(4);
     QPushButton* open = AddButton(right, QStringLiteral("btnApri"), QStringLiteral("Apri"), QRect(280, 100, 160, 50),
-                                  theme::TextFont(16, true));
+                                  theme::DiaryButtonFont());
     open->setCursor(Qt::PointingHandCursor);
     UseDigitKeyFilter(m_year);
     EnterMovesFocus(m_year, open);
@@ -180,11 +180,11 @@ void TfrmScadenzario::buildStartPanel()
     new DrawnPicture(QStringLiteral("imgImminenti"), PicturePaint(Picture::Unpaid), Role::Decoration, right,
                      QRect(20, 196, 64, 64));
     AddLabel(right, QStringLiteral("lblInfo06"), QStringLiteral("Visualizza le scadenze imminenti."),
-             QRect(100, 184, 360, 24), theme::TextFont(13, true), theme::Ink);
+             QRect(100, 184, 360, 24), theme::LeadFont(), theme::Ink);
     AddLabel(right, QStringLiteral("lblOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
-             QRect(100, 210, 360, 22), theme::TextFont(12), theme::Ink);
+             QRect(100, 210, 360, 22), theme::DiaryHintFont(), theme::Ink);
     m_ok = AddButton(right, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(100, 240, 160, 44),
-                     theme::TextFont(16, true));
+                     theme::DiaryButtonFont());
     m_ok->setCursor(Qt::PointingHandCursor);
 
     // The alert band: two pictures in the same place, one of them shown.
@@ -201,7 +201,7 @@ void TfrmScadenzario::buildStartPanel()
     // Footer.
     new DrawnPicture(QStringLiteral("icoDecoro"), PicturePaint(Picture::Calendar), Role::Decoration, m_start,
                      QRect(24, 612, 64, 64));
-    const QFont commandFont = theme::TextFont(14, true);
+    const QFont commandFont = theme::DiaryCommandFont();
     new DrawnPicture(QStringLiteral("imgGuida"),
                      CaptionedPicturePaint(Picture::Help, QStringLiteral("Guida"), commandFont), Role::Clickable,
                      m_start, QRect(655, 612, 150, 64));

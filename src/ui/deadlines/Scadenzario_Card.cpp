@@ -124,7 +124,7 @@ void TfrmScadenzario::buildCard()
         auto* group = new QGroupBox(QLatin1String(title), top);
         group->setObjectName(QLatin1String(name));
         group->setGeometry(place);
-        group->setFont(theme::TextFont(13, true));
+        group->setFont(theme::GroupTitleFont());
         hints()->clearOver(group);
         new DrawnPicture(QLatin1String(icon), PicturePaint(picture), Role::Decoration, top,
                          QRect(place.left() - 54, 28, 46, 46));
@@ -143,7 +143,7 @@ void TfrmScadenzario::buildCard()
         m_combos.insert(combo->objectName(), combo);
     }
     m_yearLabel = AddLabel(boxes[0], QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(256, 30, 104, 52),
-                           theme::TextFont(30, true), theme::DiaryHeading, Qt::AlignCenter);
+                           theme::DiaryCardYearFont(), theme::DiaryHeading, Qt::AlignCenter);
     new DrawnPicture(QStringLiteral("imgDecoro"), artwork::PaintMark, Role::Decoration, top, QRect(712, 30, 46, 46));
     for (const char* hidden : {"lblData", "lblOra"})
         m_labels.insert(QLatin1String(hidden), HiddenLabel(sheet, QLatin1String(hidden)));
@@ -151,7 +151,7 @@ void TfrmScadenzario::buildCard()
     // The days of warning.
     QWidget* warning = addGround(QStringLiteral("shpSezione03"), theme::SectionFill, Qt::white, sheet, 8,
                                  QRect(10, 122, 767, 44));
-    const QFont captionFont = theme::TextFont(14, true);
+    const QFont captionFont = theme::DiaryCardCaptionFont();
     AddLabel(warning, QStringLiteral("lblAvvisa"), QStringLiteral("Avvisa n."), QRect(14, 8, 90, 28), captionFont,
              theme::Ink);
     auto* days = new LineEdit(QStringLiteral("txtAvviso"), warning);

@@ -124,7 +124,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
     m_waiting->setGeometry(170, 489, 493, 34);
     m_waiting->setAlignment(Qt::AlignCenter);
-    m_waiting->setFont(theme::TextFont(12, true));
+    m_waiting->setFont(theme::DiarySearchWaitFont());
     m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Tally)));
     m_waiting->hide();
     for (int i = 0; i < chain.size() - 2; ++i)

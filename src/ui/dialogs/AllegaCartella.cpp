@@ -33,8 +33,7 @@ QString numbered(const char* prefix, int index)
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QFont font = theme::PointTextFont(9);
-    label->setFont(font);
+    label->setFont(theme::AttachmentTextFont());
     return label;
 }
 
@@ -59,14 +58,12 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         lblRigo[i] = new QLabel(instructions[i], this);
         lblRigo[i]->setObjectName(numbered("lblRigo", i));
-        lblRigo[i]->setFont(theme::PointTextFont(9));
+        lblRigo[i]->setFont(theme::AttachmentTextFont());
         page->addWidget(lblRigo[i]);
     }
 
-    QFont pathFont = theme::PointTextFont(9);
-    pathFont.setBold(true);
-    QFont descriptionFont = theme::PointTextFont(12);
-    descriptionFont.setBold(true);
+    const QFont pathFont = theme::AttachmentPathFont();
+    const QFont descriptionFont = theme::AttachmentDescriptionFont();
 
     for (int i = 0; i < kAttachmentCount; ++i) {
         const QString ordinal = QString::fromUtf16(kOrdinals[i]);

@@ -32,7 +32,7 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
     l->setGeometry(geometry);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(theme::TextFont(12));
+    l->setFont(theme::RateNoteFont());
     l->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(colour)));
     return l;
 }
@@ -50,7 +50,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
     icon->setPixmap(DrawPicture(Picture::Percent, QSize(56, 56)));
     icon->setGeometry(40, 18, 56, 56);
     auto* heading = new QLabel(QStringLiteral("Aliquote IVA"), this);
-    heading->setFont(theme::TextFont(26, true));
+    heading->setFont(theme::ToolTitleFont());
     heading->setStyleSheet(QStringLiteral("color: white;"));
     heading->setGeometry(110, 22, 480, 48);
 
@@ -66,16 +66,16 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const int y = 66 + i * 58;
         auto* number = new QLabel(QStringLiteral("%1.").arg(i + 1), card);
-        number->setFont(theme::TextFont(20, true));
+        number->setFont(theme::RateEntryFont());
         number->setGeometry(180, y, 40, 44);
         auto* edit = new LineEdit(QStringLiteral("txtIva") + LineSuffix(i + 1), card);
-        edit->setFont(theme::TextFont(20, true));
+        edit->setFont(theme::RateEntryFont());
         edit->setAlignment(Qt::AlignCenter);
         edit->setGeometry(222, y, 150, 44);
         edit->setMaximumLength(5);
         edit->setText(DefaultVatRate(i));
         auto* percent = new QLabel(QStringLiteral("%"), card);
-        percent->setFont(theme::TextFont(20, true));
+        percent->setFont(theme::RateEntryFont());
         percent->setGeometry(382, y, 40, 44);
         m_rates[i] = edit;
     }

@@ -92,10 +92,10 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
     const auto addDate = [band](const QString& labelName, const QString& text, const QString& editName, int x) {
         auto* label = new QLabel(text, band);
         label->setObjectName(labelName);
-        label->setFont(theme::TextFont(12, true));
+        label->setFont(theme::PeriodFont());
         label->setGeometry(x, 15, 182, 24);
         auto* edit = new LineEdit(editName, band);
-        edit->setFont(theme::TextFont(12, true));
+        edit->setFont(theme::PeriodFont());
         edit->setAlignment(Qt::AlignCenter);
         edit->setMaximumLength(kDateLength);
         edit->setGeometry(x + 186, 13, 110, 28);
@@ -109,7 +109,7 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
 
     m_show = new QPushButton(QStringLiteral(">>  Visualizza riepilogo"), band);
     m_show->setObjectName(QStringLiteral("btnAvanti"));
-    m_show->setFont(theme::TextFont(12));
+    m_show->setFont(theme::PeriodButtonFont());
     m_show->setCursor(Qt::PointingHandCursor);
     m_show->setGeometry(690, 11, 205, 32);
     hints()->add(m_show,

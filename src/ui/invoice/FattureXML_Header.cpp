@@ -230,7 +230,7 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
 void TfrmFattureXML::buildXmlSection(QWidget* panel)
 {
     auto* heading = new QLabel(QStringLiteral("Dati di trasmissione del file XML"), panel);
-    heading->setFont(theme::TextFont(18, true));
+    heading->setFont(theme::DocumentSectionHeadingFont());
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     heading->setGeometry(0, 28, panel->width(), 30);
     heading->setAlignment(Qt::AlignCenter);
@@ -287,7 +287,7 @@ void TfrmFattureXML::buildOtherDataSection(QWidget* panel)
         QStringLiteral("<<  Indicare il codice IBAN di 27 caratteri nel caso di pagamento mediante bonifico bancario."),
         panel);
     note->setWordWrap(true);
-    note->setFont(theme::TextFont(11));
+    note->setFont(theme::DocumentNoteFont());
     note->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
     note->setGeometry(388, 224, 542, 40);
     addHeaderEdit(QStringLiteral("txtNumeroDDT"), panel, 16, 298, 200);

@@ -86,7 +86,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
             if (QLatin1String(c.prefix) == QLatin1String("RepEsigibilita")) {
                 auto* combo = new ComboEdit(name, table);
                 combo->setGeometry(c.x, y, c.width, 24);
-                combo->setFont(theme::TextFont(11));
+                combo->setFont(theme::SummaryChoiceFont());
                 if (natureRow) {
                     combo->edit()->setReadOnly(true);
                     combo->setText(QStringLiteral("---"));
@@ -101,7 +101,8 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
             }
             auto* edit = new LineEdit(name, table);
             edit->setGeometry(c.x, y, c.width, 24);
-            edit->setFont(theme::TextFont(12, QLatin1String(c.prefix) != QLatin1String("RepRife")));
+            edit->setFont(QLatin1String(c.prefix) != QLatin1String("RepRife") ? theme::SummaryCellFont()
+                                                                      : theme::SummaryReferenceFont());
             edit->setAlignment(c.alignment | Qt::AlignVCenter);
             if (QLatin1String(c.prefix) == QLatin1String("RepRife")) {
                 edit->setMaximumLength(100);
@@ -143,7 +144,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* value = new QLabel(QStringLiteral("---"), panel);
         value->setObjectName(QString::fromLatin1(t.name));
-        value->setFont(theme::TextFont(16, true));
+        value->setFont(theme::SummaryTotalFont());
         value->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
         value->setGeometry(t.x, 368, 190, 26);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

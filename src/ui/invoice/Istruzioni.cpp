@@ -45,7 +45,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
     icon->setPixmap(DrawPicture(Picture::Info, QSize(52, 52)));
     icon->setGeometry(24, 18, 52, 52);
     auto* title = new QLabel(QStringLiteral("Codice Destinatario"), this);
-    title->setFont(theme::TextFont(24, true));
+    title->setFont(theme::InstructionsTitleFont());
     title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::InstructionsTitle)));
     title->setGeometry(90, 20, 420, 48);
 
@@ -56,7 +56,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget* parent)
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setFont(theme::TextFont(14));
+    text->setFont(theme::InstructionsTextFont());
     text->setGeometry(18, 14, 457, 408);
 
     auto* close = new QPushButton(QStringLiteral("Chiudi"), this);

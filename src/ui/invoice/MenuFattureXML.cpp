@@ -60,12 +60,12 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     titleIcon->setPixmap(DrawPicture(Picture::New, QSize(72, 72)));
     titleIcon->setGeometry(188, 40, 72, 72);
     auto* title = new QLabel(QStringLiteral("Fatture Elettroniche XML"), m_container);
-    title->setFont(theme::TextFont(34, true));
+    title->setFont(theme::InvoiceMenuTitleFont());
     title->setStyleSheet(QStringLiteral("color: white;"));
     title->setGeometry(276, 40, 600, 50);
     auto* subtitle = new QLabel(QStringLiteral("Emissione, riepilogo degli incassi e statistiche del fatturato"),
                                 m_container);
-    subtitle->setFont(theme::TextFont(15));
+    subtitle->setFont(theme::MenuSubtitleFont());
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::MenuSubtitle)));
     subtitle->setGeometry(278, 90, 640, 26);
 
@@ -85,12 +85,12 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
 
     auto* invoices = new QPushButton(QStringLiteral("CREA / MODIFICA FATTURA ELETTRONICA"), card);
     invoices->setObjectName(QStringLiteral("btnFatture"));
-    invoices->setFont(theme::TextFont(14));
+    invoices->setFont(theme::ToolCardButtonFont());
     invoices->setGeometry(110, 100, 480, 64);
     invoices->setCursor(Qt::PointingHandCursor);
     auto* summary = new QPushButton(QStringLiteral("MOSTRA RIEPILOGO INCASSI PERCEPITI"), card);
     summary->setObjectName(QStringLiteral("btnRiepilogo"));
-    summary->setFont(theme::TextFont(14));
+    summary->setFont(theme::ToolCardButtonFont());
     summary->setGeometry(110, 184, 480, 64);
     summary->setCursor(Qt::PointingHandCursor);
 

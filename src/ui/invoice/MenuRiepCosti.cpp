@@ -34,13 +34,13 @@ namespace {
 
 const QString kLineBreaks = QStringLiteral("\n\r\n\r");
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixels = 13, bool bold = false,
-                  const QString& name = QString())
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                  const QFont& font = theme::IncomeCaptionFont(), const QString& name = QString())
 {
     auto* label = new QLabel(text, parent);
     if (!name.isEmpty())
         label->setObjectName(name);
-    label->setFont(theme::TextFont(pixels, bold));
+    label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(theme::Ink)));
     label->setGeometry(geometry);
     return label;
@@ -52,7 +52,7 @@ ComboEdit* makeCombo(QWidget* parent, const QString& name, const QStringList& it
     auto* combo = new ComboEdit(name, parent);
     combo->addItems(items);
     combo->edit()->setMaximumLength(maximumLength);
-    combo->setFont(theme::TextFont(13));
+    combo->setFont(theme::DateChoiceFont());
     combo->setGeometry(geometry);
     // Picked from the list only: every key is dropped, Backspace and Delete too.
     ListOnlyKeys(combo);
@@ -74,7 +74,8 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     auto* icon = new QLabel(container);
     icon->setPixmap(DrawPicture(Picture::Find, QSize(56, 56)));
     icon->setGeometry(30, 14, 56, 56);
-    auto* title = makeLabel(container, QStringLiteral("Riepilogo incassi percepiti"), QRect(102, 20, 700, 44), 32, true);
+    auto* title = makeLabel(container, QStringLiteral("Riepilogo incassi percepiti"), QRect(102, 20, 700, 44),
+                            theme::IncomeTitleFont());
     title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     // The introduction on a dark band of its own: white text straight on the gradient would fade
     // where the gradient pales.
@@ -83,12 +84,12 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     auto* intro1 = makeLabel(band,
                              QStringLiteral("E' possibile visualizzare il riepilogo per intervallo di tempo degli incassi "
                                             "percepiti. Se si desidera, si può indirizzare la ricerca alle fatture emesse"),
-                             QRect(14, 8, 872, 23), 12, false, QStringLiteral("lblIntroduzione01"));
+                             QRect(14, 8, 872, 23), theme::IncomeIntroFont(), QStringLiteral("lblIntroduzione01"));
     intro1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     auto* intro2 = makeLabel(band,
                              QStringLiteral("a un determinato cliente oppure a quelle contenenti la descrizione di uno "
                                             "specifico bene o servizio nella linea 1."),
-                             QRect(14, 31, 872, 23), 12, false, QStringLiteral("lblIntroduzione02"));
+                             QRect(14, 31, 872, 23), theme::IncomeIntroFont(), QStringLiteral("lblIntroduzione02"));
     intro2->setStyleSheet(intro1->styleSheet());
 
     auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::PanelVeil, theme::PanelEdge,
@@ -96,40 +97,40 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     card->setGeometry(30, 146, 900, 490);
 
     makeLabel(card, QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
-              QRect(24, 14, 800, 22), 13, true);
+              QRect(24, 14, 800, 22), theme::LeadFont());
     makeLabel(card,
               QStringLiteral("Indicare l'anno solare di interesse, il codice fiscale del cliente e la descrizione del "
                              "bene o servizio riportato nella linea 1."),
-              QRect(24, 42, 812, 20), 11);
+              QRect(24, 42, 812, 20), theme::IncomeHintFont());
     makeLabel(card,
               QStringLiteral("Per ottenere il riepilogo di tutte le fatture emesse nell'intervallo di tempo, lasciare in "
                              "bianco i campi di testo."),
-              QRect(24, 62, 812, 20), 11);
+              QRect(24, 62, 812, 20), theme::IncomeHintFont());
 
     makeLabel(card, QStringLiteral("Anno:"), QRect(24, 96, 120, 22));
     m_year = new LineEdit(QStringLiteral("txtAnno"), card);
     m_year->setMaximumLength(4);
-    m_year->setFont(theme::TextFont(15, true));
+    m_year->setFont(theme::IncomeYearFont());
     m_year->setGeometry(24, 120, 90, 30);
     makeLabel(card, QStringLiteral("Codice fiscale cliente:"), QRect(140, 96, 220, 22));
     m_taxCode = new LineEdit(QStringLiteral("txtCodFiscCliente"), card);
     m_taxCode->setMaximumLength(16);
-    m_taxCode->setFont(theme::TextFont(15));
+    m_taxCode->setFont(theme::IncomeFilterFont());
     m_taxCode->setGeometry(140, 120, 230, 30);
     makeLabel(card, QStringLiteral("Descrizione bene o servizio (linea 1):"), QRect(396, 96, 480, 22));
     m_description = new LineEdit(QStringLiteral("txtDescBene01"), card);
     m_description->setMaximumLength(250);
-    m_description->setFont(theme::TextFont(15));
+    m_description->setFont(theme::IncomeFilterFont());
     m_description->setGeometry(396, 120, 480, 30);
 
     makeLabel(card,
               QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di "
                              "emissione delle fatture."),
-              QRect(24, 172, 812, 20), 11);
+              QRect(24, 172, 812, 20), theme::IncomeHintFont());
 
     const auto makeGroup = [card](const QString& title, int left) {
         auto* group = new QGroupBox(title, card);
-        group->setFont(theme::TextFont(13, true));
+        group->setFont(theme::GroupTitleFont());
         group->setGeometry(left, 200, 420, 110);
         return group;
     };
@@ -137,11 +138,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     QGroupBox* endGroup = makeGroup(QStringLiteral(" Data fine intervallo: "), 456);
     const auto fillGroup = [](QGroupBox* group, const QString& suffix, ComboEdit** day, ComboEdit** month,
                               QLabel** year) {
-        makeLabel(group, QStringLiteral("Giorno:"), QRect(16, 30, 80, 20), 12);
+        makeLabel(group, QStringLiteral("Giorno:"), QRect(16, 30, 80, 20), theme::DateCaptionFont());
         *day = makeCombo(group, QStringLiteral("txtGiorno") + suffix, TwoDigitItems(1, 31), 2, QRect(16, 54, 80, 32));
-        makeLabel(group, QStringLiteral("Mese:"), QRect(112, 30, 120, 20), 12);
+        makeLabel(group, QStringLiteral("Mese:"), QRect(112, 30, 120, 20), theme::DateCaptionFont());
         *month = makeCombo(group, QStringLiteral("txtMese") + suffix, MonthNames(), 9, QRect(112, 54, 170, 32));
-        *year = makeLabel(group, QStringLiteral("ANNO"), QRect(298, 58, 90, 26), 17, true,
+        *year = makeLabel(group, QStringLiteral("ANNO"), QRect(298, 58, 90, 26), theme::DateYearFont(),
                           QStringLiteral("lblAnno") + suffix);
     };
     fillGroup(startGroup, QStringLiteral("Inizio"), &m_startDay, &m_startMonth, &m_startYear);
@@ -151,18 +152,18 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     m_endDate = HiddenLabel(card, QStringLiteral("lblDataFine"));
 
     m_waiting = makeLabel(card, QStringLiteral("Caricamento riepilogo in corso. Attendere..."), QRect(24, 336, 500, 24),
-                          13, true, QStringLiteral("lblAttendere"));
+                          theme::IncomeWaitFont(), QStringLiteral("lblAttendere"));
     m_waiting->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(theme::Attention)));
     m_waiting->hide();
 
     m_view = new QPushButton(QStringLiteral("Visualizza riepilogo"), card);
     m_view->setObjectName(QStringLiteral("btnVisualizza"));
-    m_view->setFont(theme::TextFont(14));
+    m_view->setFont(theme::ToolCardButtonFont());
     m_view->setCursor(Qt::PointingHandCursor);
     m_view->setGeometry(24, 380, 260, 44);
     auto* exitButton = new QPushButton(QStringLiteral("Esci"), card);
     exitButton->setObjectName(QStringLiteral("btnEsci"));
-    exitButton->setFont(theme::TextFont(14));
+    exitButton->setFont(theme::ToolCardButtonFont());
     exitButton->setCursor(Qt::PointingHandCursor);
     exitButton->setGeometry(300, 380, 140, 44);
     auto* picture = new DrawnPicture(QStringLiteral("imgRiepilogo"), PicturePaint(Picture::Chart, 4),

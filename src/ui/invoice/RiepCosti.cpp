@@ -42,7 +42,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, boo
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(theme::TextFont(13, bold));
+    label->setFont(bold ? theme::IncomeFactCaptionFont() : theme::IncomeFactFont());
     return label;
 }
 

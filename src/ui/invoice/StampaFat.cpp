@@ -8,7 +8,7 @@ namespace tavorin {
 
 TfrmStampaFat::TfrmStampaFat(QWidget* parent)
     : PrintWindow({.title = QStringLiteral("Stampa fattura"),
-                   .titlePixels = 16,
+                   .titleFont = theme::PrintTitleFont(),
                    .about = {QStringLiteral("stampare su carta il documento di"),
                              QStringLiteral("sintesi della fattura elettronica.")},
                    .sheetBadge = QString(), // a tick

@@ -50,12 +50,12 @@ const Month kMonths[12] = {
     {"memNovembre", theme::MonthColours[10]}, {"memDicembre", theme::MonthColours[11]},
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold = false,
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   const QColor& colour = theme::Ink)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(theme::TextFont(pixels, bold));
+    label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(colour)));
     return label;
 }
@@ -86,16 +86,16 @@ ChartHeading chartHeading(QWidget* panel)
     picture->setMouseTracking(true);
     head->addWidget(picture);
     auto* lines = new QVBoxLayout;
-    auto* title = makeLabel(panel, QStringLiteral("lblTitolo"), QString(), 26, true, theme::ChartTitle);
+    auto* title = makeLabel(panel, QStringLiteral("lblTitolo"), QString(), theme::ToolTitleFont(), theme::ChartTitle);
     lines->addWidget(title);
     lines->addWidget(makeLabel(panel, QStringLiteral("lblRigo04"),
                                QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi "
                                               "a ciascun mese dell'anno in base alle fatture emesse."),
-                               12));
+                               theme::ChartNoteFont()));
     lines->addWidget(makeLabel(panel, QStringLiteral("lblRigo05"),
                                QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico "
                                               "desiderato e per mandarlo in stampa."),
-                               12));
+                               theme::ChartNoteFont()));
     head->addLayout(lines, 1);
     return {head, picture, title};
 }
@@ -113,7 +113,8 @@ StatusStrip statusStrip(QWidget* panel)
     shape->setMouseTracking(true);
     auto* layout = new QHBoxLayout(shape);
     layout->setContentsMargins(8, 0, 8, 0);
-    auto* line = makeLabel(shape, QStringLiteral("panInfo"), QStringLiteral("Grafico statistico delle vendite annuali."), 12);
+    auto* line = makeLabel(shape, QStringLiteral("panInfo"), QStringLiteral("Grafico statistico delle vendite annuali."),
+                           theme::ChartStatusFont());
     layout->addWidget(line);
     return {shape, line};
 }
@@ -166,13 +167,14 @@ void TfrmStatistiche::addYearPanel(QGridLayout* layout)
     cardIcon->setPixmap(DrawPicture(Picture::Chart, QSize(56, 56)));
     cardIcon->setGeometry(30, 26, 56, 56);
     auto* cardTitle = makeLabel(card, QStringLiteral("lblIntestazione"), QStringLiteral("Grafici statistici fatturato"),
-                                22, true, theme::ChartTitle);
+                                theme::ChartCardTitleFont(), theme::ChartTitle);
     cardTitle->setGeometry(100, 36, 440, 34);
-    auto* prompt = makeLabel(card, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), 14);
+    auto* prompt = makeLabel(card, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+                            theme::PromptFont());
     prompt->setGeometry(30, 104, 500, 24);
     m_year = new LineEdit(QStringLiteral("txtAnno"), card);
     m_year->setMaximumLength(4);
-    m_year->setFont(theme::TextFont(37, true));
+    m_year->setFont(theme::ChartYearFont());
     m_year->setAlignment(Qt::AlignCenter);
     m_year->setGeometry(30, 140, 200, 60);
     m_open = makeButton(card, QStringLiteral("btnApri"), QStringLiteral("Apri"));

@@ -46,7 +46,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent)
     header->setObjectName(QStringLiteral("lblIntestazione"));
     header->setGeometry(12, 8, 536, 44);
     header->setWordWrap(true);
-    header->setFont(theme::TextFont(12, true));
+    header->setFont(theme::TyreHeadingFont());
     header->setStyleSheet(QStringLiteral("color: white;"));
 
     auto* picture = new DrawnPicture(QStringLiteral("imgIcona"),
@@ -60,10 +60,10 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent)
         auto* caption = new QLabel(QString::fromUtf16(Data[i].caption), this);
         caption->setObjectName(QStringLiteral("lbl") + QLatin1String(Data[i].edit).mid(3));
         caption->setGeometry(x, y, 200, 18);
-        caption->setFont(theme::TextFont(12));
+        caption->setFont(theme::TyreCaptionFont());
         auto* edit = new LineEdit(QLatin1String(Data[i].edit), this);
         edit->setGeometry(x, y + 20, 200, 24);
-        edit->setFont(theme::TextFont(13));
+        edit->setFont(theme::TyreFieldFont());
         edit->setMaximumLength(30);
         FocusFrameToggle(edit);
         edit->raise();

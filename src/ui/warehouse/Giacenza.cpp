@@ -54,20 +54,20 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     auto* title = new QLabel(QStringLiteral("AGGIORNAMENTO GIACENZA"), this);
     title->setObjectName(QStringLiteral("imgTitolo"));
     title->setGeometry(74, 10, 310, 48);
-    title->setFont(theme::TextFont(16, true));
+    title->setFont(theme::StockTitleFont());
     title->setStyleSheet(QStringLiteral("color: white;"));
 
     const auto caption = [this](const QString& name, const QString& text, int y) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
         label->setGeometry(30, y, 186, 24);
-        label->setFont(theme::TextFont(13));
+        label->setFont(theme::StockCaptionFont());
         return label;
     };
     const auto field = [this](const QString& name, int y) {
         auto* edit = new LineEdit(name, this);
         edit->setGeometry(222, y, 156, 26); // a stock of fifteen digits whole
-        edit->setFont(theme::TextFont(14, true));
+        edit->setFont(theme::StockEntryFont());
         edit->setAlignment(Qt::AlignCenter);
         edit->setText(Zero);
         return edit;

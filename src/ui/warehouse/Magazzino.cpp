@@ -168,14 +168,14 @@ void TfrmMagazzino::buildFields()
             auto* button = new QPushButton(text, section);
             button->setObjectName(name);
             button->setGeometry(place.adjusted(0, -1, 0, 1));
-            button->setFont(theme::TextFont(12, true));
+            button->setFont(theme::ArticleSectionButtonFont());
             button->setCursor(Qt::PointingHandCursor);
             hints()->add(button, QString::fromUtf16(p.hint));
         } else if (name.startsWith(QLatin1String("lbl"))) {
             auto* label = new QLabel(text, section);
             label->setObjectName(name);
             label->setGeometry(place);
-            label->setFont(theme::TextFont(12));
+            label->setFont(theme::ArticleSectionLabelFont());
         } else if (name == QLatin1String("txtPercIva")) {
             m_rate = new ComboEdit(name, section);
             placeField(m_rate, QStringLiteral("lblPercIva"), text, place);

@@ -38,7 +38,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
     auto* title = new QLabel(QStringLiteral("INVENTARIO MERCE"), m_container);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setGeometry(30, 24, 500, 40);
-    title->setFont(theme::TextFont(26, true));
+    title->setFont(theme::ToolTitleFont());
     title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
 
     auto addPicture = [this](const char* name, Picture picture, const QString& caption, const QRect& geometry) {
@@ -55,18 +55,18 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
                               m_container);
     prompt->setObjectName(QStringLiteral("lblApri"));
     prompt->setGeometry(30, 100, 700, 24);
-    prompt->setFont(theme::TextFont(14));
+    prompt->setFont(theme::PromptFont());
 
     m_type = new LineEdit(QStringLiteral("txtTipologia"), m_container);
     m_type->setGeometry(30, 134, 520, 44);
-    QFont typeFont = theme::TextFont(29, true);
+    QFont typeFont = theme::TypeEntryFont();
     m_type->setFont(typeFont);
     IgnoreEnter(m_type);
 
     m_show = new QPushButton(QStringLiteral("Visualizza"), m_container);
     m_show->setObjectName(QStringLiteral("btnVisualizza"));
     m_show->setGeometry(566, 134, 164, 44);
-    m_show->setFont(theme::TextFont(15, true));
+    m_show->setFont(theme::InventoryShowFont());
     m_show->setCursor(Qt::PointingHandCursor);
 
     auto* info = new QLabel(QStringLiteral("Per ottenere l'inventario di tutti gli articoli in magazzino, premere il "
@@ -75,12 +75,12 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
     info->setObjectName(QStringLiteral("lblInformazioni"));
     info->setGeometry(30, 200, 700, 48);
     info->setWordWrap(true);
-    info->setFont(theme::TextFont(13));
+    info->setFont(theme::InventoryNoteFont());
 
     m_wait = new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), m_container);
     m_wait->setObjectName(QStringLiteral("lblAttendere"));
     m_wait->setGeometry(30, 280, 700, 28);
-    m_wait->setFont(theme::TextFont(15, true));
+    m_wait->setFont(theme::InventoryWaitFont());
     m_wait->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
     m_wait->hide();
 

@@ -46,10 +46,10 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent)
     auto* header = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Tipologia selezionata:"), this);
     caption->setObjectName(QStringLiteral("lblTipologia"));
-    caption->setFont(theme::TextFont(14));
+    caption->setFont(theme::InventoryCaptionFont());
     m_type = new QLabel(AllArticlesTitle, this);
     m_type->setObjectName(QStringLiteral("titTipologia"));
-    m_type->setFont(theme::TextFont(16, true));
+    m_type->setFont(theme::InventoryTypeFont());
     m_type->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Caption)));
     auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),
                                   DrawnPicture::Role::Clickable, this);

@@ -16,10 +16,10 @@ QLabel* AddInventoryTotal(QVBoxLayout* layout, QWidget* parent, const QString& c
     auto* row = new QHBoxLayout;
     auto* title = new QLabel(caption, parent);
     title->setObjectName(captionName);
-    title->setFont(theme::TextFont(13, true));
+    title->setFont(theme::StockValueFont());
     auto* total = new QLabel(QStringLiteral("0,00"), parent);
     total->setObjectName(QStringLiteral("lblTotale"));
-    total->setFont(theme::TextFont(13, true));
+    total->setFont(theme::StockValueFont());
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addStretch(1);
     row->addWidget(title);
