@@ -100,8 +100,8 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     m_quantity->setText(QStringLiteral("0"));
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setMaximumLength(6);
-    m_quantity->setFont(theme::ImportValueFont());
-    m_quantity->setFixedHeight(28);
+    m_quantity->setFont(theme::ImportQuantityFont());
+    m_quantity->setFixedHeight(32);
     // The code, the stock and the quantity in one row, the code wide enough for its thirty
     // characters; the description under them across the window, wrapped, so that each is read whole.
     chosen->addWidget(caption(QStringLiteral("Codice articolo:")), 0, 0);

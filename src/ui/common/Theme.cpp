@@ -147,6 +147,7 @@ QFont AttachmentDescriptionFont() { return PointTextFont(12, true); }
 
 QFont ImportCaptionFont() { return TextFont(10, true); }
 QFont ImportValueFont() { return TextFont(12, true); }
+QFont ImportQuantityFont() { return pointFont("Verdana", 12, true); }
 
 QFont ToolbarPositionFont() { return TextFont(14, true); }
 QFont ToolbarCaptionFont() { return TextFont(13, true); }

@@ -317,6 +317,8 @@ QFont AttachmentDescriptionFont();
 // The article imports' list page: a chosen article's caption and value, the quantity entry.
 QFont ImportCaptionFont();
 QFont ImportValueFont();
+// The quantity to take from the stock, in the size of a card's field: the figure the clerk types.
+QFont ImportQuantityFont();
 // The toolbars: the record position between the browse arrows (the cards' bar too), a tool's caption.
 QFont ToolbarPositionFont();
 QFont ToolbarCaptionFont();

@@ -70,7 +70,24 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     auto* container = new QWidget(this);
     container->setObjectName(QStringLiteral("panContainer"));
     container->setFixedSize(960, 640);
+    buildHeading(container);
 
+    auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::PanelVeil, theme::PanelEdge,
+                               container, 14);
+    card->setGeometry(30, 146, 900, 490);
+    buildFilters(card);
+    buildPeriod(card);
+    QPushButton* exitButton = buildCommands(card);
+    bindFields(exitButton);
+
+    // The page stays centred in the maximised window.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(container, 0, 0, Qt::AlignCenter);
+}
+
+// The window's title and the introduction on its band, over the gradient.
+void TfrmMenuRiepCosti::buildHeading(QWidget* container)
+{
     auto* icon = new QLabel(container);
     icon->setPixmap(DrawPicture(Picture::Find, QSize(56, 56)));
     icon->setGeometry(30, 14, 56, 56);
@@ -91,11 +108,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
                                             "specifico bene o servizio nella linea 1."),
                              QRect(14, 31, 872, 23), theme::IncomeIntroFont(), QStringLiteral("lblIntroduzione02"));
     intro2->setStyleSheet(intro1->styleSheet());
+}
 
-    auto* card = new ShapeRect(QStringLiteral("sfoRiepilogo"), theme::PanelVeil, theme::PanelEdge,
-                               container, 14);
-    card->setGeometry(30, 146, 900, 490);
-
+// Year, customer and description: what narrows the summary.
+void TfrmMenuRiepCosti::buildFilters(QWidget* card)
+{
     makeLabel(card, QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
               QRect(24, 14, 800, 22), theme::LeadFont());
     makeLabel(card,
@@ -122,7 +139,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     m_description->setMaximumLength(250);
     m_description->setFont(theme::IncomeFilterFont());
     m_description->setGeometry(396, 120, 480, 30);
+}
 
+// The two ends of the interval, each a day and a month of the year typed above.
+void TfrmMenuRiepCosti::buildPeriod(QWidget* card)
+{
     makeLabel(card,
               QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di "
                              "emissione delle fatture."),
@@ -150,7 +171,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
 
     m_startDate = HiddenLabel(card, QStringLiteral("lblDataInizio"));
     m_endDate = HiddenLabel(card, QStringLiteral("lblDataFine"));
+}
 
+// The waiting text, "Visualizza riepilogo", "Esci" and the picture; gives "Esci".
+QPushButton* TfrmMenuRiepCosti::buildCommands(QWidget* card)
+{
     m_waiting = makeLabel(card, QStringLiteral("Caricamento riepilogo in corso. Attendere..."), QRect(24, 336, 500, 24),
                           theme::IncomeWaitFont(), QStringLiteral("lblAttendere"));
     m_waiting->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::Css(theme::Attention)));
@@ -169,8 +194,12 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     auto* picture = new DrawnPicture(QStringLiteral("imgRiepilogo"), PicturePaint(Picture::Chart, 4),
                                      DrawnPicture::Role::Decoration, card);
     picture->setGeometry(776, 366, 96, 96);
+    return exitButton;
+}
 
-    // Fields: keys, typing and leaving.
+// Fields: keys, typing and leaving, the Enter and Tab orders, the commands' handlers.
+void TfrmMenuRiepCosti::bindFields(QPushButton* exitButton)
+{
     UseDigitKeyFilter(m_year);
     connect(m_year, &QLineEdit::textChanged, this, [this] {
         m_startYear->setText(Trim(m_year->text()));
@@ -202,10 +231,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     m_view->installEventFilter(this);
     connect(m_view, &QPushButton::clicked, this, [this] { guarded([this] { btnVisualizzaClick(); }); });
     connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
-
-    // The page stays centred in the maximised window.
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(container, 0, 0, Qt::AlignCenter);
 }
 
 QString TfrmMenuRiepCosti::taxCodeFilter() const { return m_taxCode->text(); }

@@ -30,6 +30,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildHeading(QWidget* container);
+    void buildFilters(QWidget* card);
+    void buildPeriod(QWidget* card);
+    QPushButton* buildCommands(QWidget* card);
+    void bindFields(QPushButton* exitButton);
     void btnVisualizzaClick();
     bool checkFields();
     // Builds one end of the interval into `label`; false (after the plain message) when that date

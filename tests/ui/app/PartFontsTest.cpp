@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, PartFonts, ::testing::Values(
     FontCase{"frmTrovaScadenzario", "lblPagatore", FilterCaption},
     FontCase{"frmTrovaClienti", "txtTrova", Filter},
     FontCase{"frmImportaMagazzinoDDT", "txtTrova", Filter},
-    FontCase{"frmTrovaScadenzario", "txtTrova", Filter}));
+    FontCase{"frmTrovaScadenzario", "txtTrova", Filter},
+    // The imports' quantity to take from the stock.
+    FontCase{"frmImportaMagazzino", "txtQuant", Field},
+    FontCase{"frmImportaMagazzinoDDT", "txtQuant", Field}));
 
 // The cards share one window: a caption over a field looks the same on each of them.
 class CardCaptions : public StartedProgram, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
