@@ -248,8 +248,15 @@ TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
         ASSERT_TRUE(proposed);
         EXPECT_EQ(*proposed, QStringLiteral("proposed 00001")); // both before either saved
     }
-    for (QProcess& station : stations)
-        station.write("save\n");
+    // QProcess hands what is written to the pipe only inside its own waits: each station's line
+    // goes out now, or a station whose output is not being waited on would never read it.
+    const auto send = [&stations](const char* lines) {
+        for (QProcess& station : stations) {
+            station.write(lines);
+            ASSERT_TRUE(station.waitForBytesWritten(10000));
+        }
+    };
+    send("save\n");
     // One of them reaches the write of its record first; the other may only follow once that
     // record is on the disk and the archive closed, or it would not see it.
     int first = -1;
@@ -264,8 +271,9 @@ TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
     ASSERT_GE(first, 0);
     const std::optional<QString> second = expectLine(stations[1 - first], "writing", 1500);
     EXPECT_FALSE(second) << "both workstations were writing their record at once";
-    for (QProcess& station : stations)
-        station.write("write\nwrite\n");
+    // The first holds the archive's lock until it reads its "write"; the second's, after the
+    // clash, lets its new number through.
+    send("write\nwrite\n");
     QString stored[2];
     QStringList boxes[2];
     for (int i = 0; i < 2; ++i) {
