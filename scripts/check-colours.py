@@ -18,9 +18,10 @@ An invalid QColor() ("no border", "no fill") and colours computed from theme col
 
 Usage: check-colours.py [source folder]   (default: the src/ beside this script's folder)
 """
-import pathlib
 import re
 import sys
+
+from cxx_source import report, source_folder, split_code, window_sources
 
 THEME_FILES = {"ui/common/Theme.h", "ui/common/Theme.cpp", "ui/platform/ReportTheme.h"}
 
@@ -74,46 +75,6 @@ STRING_PATTERNS = [
 ]
 
 
-def split_code(text):
-    """Yields (line number, kind, piece) for the code and the string literals of a C++ text, its
-    comments left out; kind is "code" or "string"."""
-    i, line, n = 0, 1, len(text)
-    code_start, code_line = 0, 1
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i) or text.startswith("/*", i):
-            yield code_line, "code", text[code_start:i]
-            end = text.find("\n", i) if text.startswith("//", i) else text.find("*/", i + 2) + 2
-            if end < i:
-                end = n
-            line += text.count("\n", i, end)
-            i = code_start = end
-            code_line = line
-        elif c == '"' or c == "'":
-            # The code keeps the quote, so a constructor given a string shows as one.
-            yield code_line, "code", text[code_start:i + 1]
-            start_line = line
-            raw = re.match(r'R"([^(\s]*)\(', text[i - 1:i + 20]) if i > 0 and text[i - 1] == "R" else None
-            if raw:
-                end = text.find(")" + raw.group(1) + '"', i) + len(raw.group(1)) + 2
-            else:
-                end = i + 1
-                while end < n and text[end] != c and text[end] != "\n":
-                    end += 2 if text[end] == "\\" else 1
-                end += 1
-            piece = text[i + 1:end - 1]
-            line += text.count("\n", i, end)
-            if c == '"':
-                yield start_line, "string", piece
-            i = code_start = end
-            code_line = line
-        else:
-            if c == "\n":
-                line += 1
-            i += 1
-    yield code_line, "code", text[code_start:n]
-
-
 def faults_in(rel: str, text: str):
     found = []
     for first_line, kind, piece in split_code(text):
@@ -131,33 +92,11 @@ def faults_in(rel: str, text: str):
     return [message for _, message in sorted(found)]
 
 
-def source_folder(argv):
-    """The source folder a check reads: its argument, else the src/ beside the scripts' folder."""
-    return pathlib.Path(argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
-
-
-def window_sources(src, theme_files):
-    """Yields (path relative to src, text) for each C++ file under src/ui, in a steady order, less
-    the theme's own files."""
-    for path in sorted((src / "ui").rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        rel = path.relative_to(src).as_posix()
-        if rel in theme_files:
-            continue
-        yield rel, path.read_text(encoding="utf-8", errors="replace")
-
-
 def main() -> int:
     faults = []
     for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
         faults += faults_in(rel, text)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} colour(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
-        return 1
-    return 0
+    return report(faults, "colour(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
 
 
 if __name__ == "__main__":

@@ -14,9 +14,10 @@ A member call (file.open(), writer.close()) and a declaration of a method are fi
 
 Usage: check-file-calls.py [source folder]   (default: the src/ beside this script's folder)
 """
-import pathlib
 import re
 import sys
+
+from cxx_source import code_only, report, source_folder, sources
 
 SEAM = "core/common/FileCalls.cpp"
 
@@ -36,37 +37,9 @@ STD = re.compile(r"\bstd::(rename|fopen|freopen)\s*\(")
 BARE = re.compile(r"(?<![\w:>.])(" + "|".join(PLAIN) + r")\s*\(")
 
 
-def code_only(text):
-    """`text` with comments and string and character literals blanked, lines kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:j]))
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(" " * (min(j + 1, n) - i))
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def faults_in(path, name):
+def faults_in(name, text):
     faults = []
-    for number, line in enumerate(code_only(path.read_text(encoding="utf-8", errors="replace")).splitlines(), 1):
+    for number, line in enumerate(code_only(text).splitlines(), 1):
         for pattern in (GLOBAL, STD, BARE):
             for match in pattern.finditer(line):
                 faults.append(f"{name}:{number}: a direct call of {match.group(1)}() outside the file seam")
@@ -74,20 +47,11 @@ def faults_in(path, name):
 
 
 def main() -> int:
-    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
+    src = source_folder(sys.argv)
     faults = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".cpp", ".h") or not path.is_file():
-            continue
-        name = path.relative_to(src).as_posix()
-        if name != SEAM:
-            faults += faults_in(path, name)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} file call(s) outside the file seam ({SEAM}, filecalls::)")
-        return 1
-    return 0
+    for name, text in sources(src, src, {SEAM}):
+        faults += faults_in(name, text)
+    return report(faults, f"file call(s) outside the file seam ({SEAM}, filecalls::)")
 
 
 if __name__ == "__main__":

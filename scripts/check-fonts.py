@@ -14,10 +14,10 @@ installed ones. Any other file of src/ui refuses, outside comments:
 
 Usage: check-fonts.py [source folder]   (default: the src/ beside this script's folder)
 """
-import importlib.util
-import pathlib
 import re
 import sys
+
+from cxx_source import report, source_folder, split_code, window_sources
 
 THEME_FILES = {"ui/common/Theme.h", "ui/common/Theme.cpp", "ui/platform/ReportTheme.h", "ui/platform/Platform.h"}
 
@@ -29,16 +29,6 @@ STRING_PATTERNS = [
      "a font family named outside the theme"),
     (re.compile(r'\bfont(?:-family|-size)?\s*:', re.IGNORECASE), "a font set in a style sheet"),
 ]
-
-
-def load_colour_check():
-    """The colour check, for its reader of C++ text (code and strings, comments left out) and its
-    walk over the window sources."""
-    path = pathlib.Path(__file__).resolve().parent / "check-colours.py"
-    spec = importlib.util.spec_from_file_location("check_colours", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 # The calls that take a font size, and which of their arguments is the size.
@@ -71,7 +61,7 @@ def is_number(argument):
     return bool(re.fullmatch(r"[\s0+\-*/()]*", bare)) and "0" in bare
 
 
-def literal_sizes(rel, text, split_code):
+def literal_sizes(rel, text):
     """The calls of text that give a font size as a number, with their lines."""
     # The code with each string kept as "" (so that an argument holding one stays an argument),
     # and where each piece starts, to tell a match's line.
@@ -93,8 +83,8 @@ def literal_sizes(rel, text, split_code):
     return faults
 
 
-def faults_in(rel, text, split_code):
-    faults = literal_sizes(rel, text, split_code)
+def faults_in(rel, text):
+    faults = literal_sizes(rel, text)
     for line, kind, piece in split_code(text):
         if kind != "string":
             continue
@@ -105,16 +95,10 @@ def faults_in(rel, text, split_code):
 
 
 def main() -> int:
-    colours = load_colour_check()
     faults = []
-    for rel, text in colours.window_sources(colours.source_folder(sys.argv), THEME_FILES):
-        faults += faults_in(rel, text, colours.split_code)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} font(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
-        return 1
-    return 0
+    for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
+        faults += faults_in(rel, text)
+    return report(faults, "font(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
 
 
 if __name__ == "__main__":

@@ -56,11 +56,21 @@ class DirectFileCalls(unittest.TestCase):
             "    bool open();",
             "    // ::fsync(fd) would go round the seam",
             '    const char* what = "::rename(a, b)";',
+            '    const char* what = R"(a quote " then ::unlink(path);)";',
         ]
         for line in cases:
             with self.subTest(line=line):
                 code, out = check(writer(line))
                 self.assertEqual(code, 0, out)
+
+    def test_names_the_line_of_a_call_after_comments_and_texts_over_several_lines(self):
+        text = ('#include "core/common/AtomicFile.h"\n'
+                "/* the folder is flushed\n   after the rename */\n"
+                'const char* note = R"(two\nlines)";\n'
+                "int x = 0; ::fsync(fd);\n")
+        code, out = check({"core/common/FileCalls.cpp": SEAM, "core/common/AtomicFile.cpp": text})
+        self.assertEqual(code, 1, out)
+        self.assertIn("core/common/AtomicFile.cpp:6: a direct call of fsync() outside the file seam\n", out)
 
     def test_the_seam_itself_may_call_the_c_library(self):
         code, out = check({"core/common/FileCalls.cpp": SEAM})
