@@ -105,50 +105,7 @@ QByteArray Stored(const QByteArray& file, int index, int offset)
     return tavorin::testing::StoredText(file, kRecord, index, offset);
 }
 
-class ArchiveWindow : public InvoiceWindowOnFixedDay {
-protected:
-
-    // Clicks a toolbar button; `answer` is the button pressed in the box it is expected to show.
-    void press(const char* name, std::optional<Answer> answer = std::nullopt)
-    {
-        if (answer)
-            platform.dialogs.answer(*answer);
-        click(QString::fromLatin1(name));
-    }
-
-    // What a first save needs beyond the number and date of a new invoice.
-    void fillMandatory() const
-    {
-        setText("txtDenominazioneDitta", "Rossi Srl");
-        setText("txtDenominazioneCliente", "Bianchi Spa");
-        setText("txtQuant01", "2");
-        setText("txtDescBene01", "Consulenza");
-        setText("txtPrezzoUni01", "100");
-        setText("txtPercIva01", "22,00");
-    }
-    QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
-    QByteArray archive() const
-    {
-        QFile f(archivePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void writeArchive(const QByteArray& bytes) const
-    {
-        QFile f(archivePath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    // The kinds and texts of the boxes shown, in order.
-    std::vector<std::pair<Kind, QString>> boxes() const
-    {
-        std::vector<std::pair<Kind, QString>> all;
-        for (const auto& s : platform.dialogs.shown())
-            all.emplace_back(s.kind, s.text);
-        return all;
-    }
-};
-
-using Boxes = std::vector<std::pair<Kind, QString>>;
+class ArchiveWindow : public InvoiceWindowOnFixedDay {};
 
 TEST_F(ArchiveWindow, ANewInvoiceIsAppendedThenOverwrittenInPlaceAndTheNextNewOneAppended)
 {

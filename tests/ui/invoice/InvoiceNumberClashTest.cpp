@@ -51,20 +51,6 @@ std::vector<std::pair<QString, QString>> StoredNumbers(const QString& path)
 
 class NumberClash : public InvoiceWindowOnFixedDay {
 protected:
-    void press(const char* name, std::initializer_list<Answer> answers = {})
-    {
-        for (Answer a : answers)
-            platform.dialogs.answer(a);
-        click(QString::fromLatin1(name));
-    }
-    void fillMandatory() const
-    {
-        setText("txtDenominazioneDitta", "Rossi Srl");
-        setText("txtDenominazioneCliente", "Bianchi Spa");
-        setText("txtQuant01", "2");
-        setText("txtDescBene01", "Consulenza");
-        setText("txtPrezzoUni01", "100");
-    }
     // A new invoice saved through the window with `number` and `date`.
     void store(const char* number, const char* date)
     {
@@ -74,27 +60,7 @@ protected:
         setText("txtData", QLatin1String(date));
         press("cmdSalva", {Answer::Ok});
     }
-    QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
-    QByteArray archive() const
-    {
-        QFile f(archivePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // The boxes shown since the last forgetBoxes().
-    std::vector<std::pair<Kind, QString>> boxes() const
-    {
-        std::vector<std::pair<Kind, QString>> all;
-        const auto& shown = platform.dialogs.shown();
-        for (size_t i = m_forgotten; i < shown.size(); ++i)
-            all.emplace_back(shown[i].kind, shown[i].text);
-        return all;
-    }
-    void forgetBoxes() { m_forgotten = platform.dialogs.shown().size(); }
-
-private:
-    size_t m_forgotten = 0;
 };
-using Boxes = std::vector<std::pair<Kind, QString>>;
 
 TEST_F(NumberClash, NoLeavesTheWindowAndTheArchiveAsTheyWereAndYesStoresTheOfferedNumber)
 {

@@ -122,19 +122,6 @@ protected:
         QFile f(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void writeArchive(const QByteArray& bytes) const
-    {
-        QFile f(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    std::vector<std::pair<Kind, QString>> boxes() const
-    {
-        std::vector<std::pair<Kind, QString>> all;
-        for (const auto& s : platform.dialogs.shown())
-            all.emplace_back(s.kind, s.text);
-        return all;
-    }
     QString applicationFocus() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <memory>
 
 namespace tavorin::testing {
@@ -41,6 +43,33 @@ protected:
     QWidget* drivenWindow() const override { return window.get(); }
     // Opens a section by its blue tab ("01" .. "05").
     void clickTab(const QString& number) const { click(QStringLiteral("btnSezioneBlu_") + number); }
+
+    // Clicks a toolbar button; `answers` are the buttons pressed in the boxes it is expected to show.
+    void press(const char* name, std::initializer_list<Dialogs::Answer> answers = {})
+    {
+        for (Dialogs::Answer a : answers)
+            platform.dialogs.answer(a);
+        click(QString::fromLatin1(name));
+    }
+    void press(const char* name, std::optional<Dialogs::Answer> answer)
+    {
+        if (answer)
+            press(name, {*answer});
+        else
+            press(name);
+    }
+    void press(const char* name, Dialogs::Answer answer) { press(name, {answer}); }
+
+    // What a first save needs beyond the number and date of a new invoice.
+    void fillMandatory() const
+    {
+        setText("txtDenominazioneDitta", "Rossi Srl");
+        setText("txtDenominazioneCliente", "Bianchi Spa");
+        setText("txtQuant01", "2");
+        setText("txtDescBene01", "Consulenza");
+        setText("txtPrezzoUni01", "100");
+        setText("txtPercIva01", "22,00");
+    }
 
     std::unique_ptr<TfrmFattureXML> window;
 };

@@ -3,7 +3,11 @@
 // doubles and a stand-in main menu under its global name.
 #include "core/common/IniFile.h"
 #include "support/ui/AreaWindowTest.h"
+#include "support/core/ArticleFixtures.h"
 #include "support/core/QtPrinters.h"
+
+#include <utility>
+#include <vector>
 
 namespace tavorin::testing {
 
@@ -18,6 +22,25 @@ protected:
     {
         return IniFile(settingsPath()).read(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
     }
+
+    QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
+    QByteArray archive() const { return ReadFileBytes(archivePath()); }
+    void writeArchive(const QByteArray& bytes) const { writeDataFile(QStringLiteral("Archivio_Fatture.sdi"), bytes); }
+
+    using Boxes = std::vector<std::pair<Dialogs::Kind, QString>>;
+    // The kinds and texts of the boxes shown since the last forgetBoxes(), in order.
+    Boxes boxes() const
+    {
+        Boxes all;
+        const auto& shown = platform.dialogs.shown();
+        for (size_t i = m_forgottenBoxes; i < shown.size(); ++i)
+            all.emplace_back(shown[i].kind, shown[i].text);
+        return all;
+    }
+    void forgetBoxes() { m_forgottenBoxes = platform.dialogs.shown().size(); }
+
+private:
+    size_t m_forgottenBoxes = 0;
 };
 
 } // namespace tavorin::testing

@@ -20,18 +20,7 @@ const QString kStartTooLarge = QStringLiteral(
     "Attenzione: l'inizio della numerazione porta al numero %1, più lungo dei 10 caratteri che l'archivio può "
     "registrare.\n\r\n\rIndicare un inizio della numerazione più piccolo.");
 
-class ShownIsStored : public InvoiceWindowOnFixedDay {
-protected:
-    QString archivePath() const { return DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")); }
-    std::vector<std::pair<Kind, QString>> boxes() const
-    {
-        std::vector<std::pair<Kind, QString>> all;
-        for (const auto& s : platform.dialogs.shown())
-            all.emplace_back(s.kind, s.text);
-        return all;
-    }
-};
-using Boxes = std::vector<std::pair<Kind, QString>>;
+class ShownIsStored : public InvoiceWindowOnFixedDay {};
 
 TEST_F(ShownIsStored, AHandEditedStartThatGivesANumberLongerThanItsFieldProposesNone)
 {
