@@ -34,13 +34,16 @@ const ListFields& fields()
 enum class Middle { BrandAndModel, Description };
 
 // The line is made in one string, each text decoded straight into its column: the code, the
-// middle, the cost and the stock after their captions, then the last text after its caption.
+// middle, the cost and the stock after their captions, then the last text after its caption. The
+// cost and the stock columns are as wide as their stored fields: a narrower column would cut an
+// amount into another number.
 QString line(const Record& r, Middle middle, int middleWidth, QStringView costCaption, QStringView lastCaption,
              const FieldSpec& last)
 {
     const ListFields& f = fields();
     QString out;
-    out.reserve(30 + 2 + middleWidth + costCaption.size() + 12 + 12 + 12 + lastCaption.size() + last.width);
+    out.reserve(30 + 2 + middleWidth + costCaption.size() + f.cost.width + 12 + f.stock.width + lastCaption.size()
+                + last.width);
     r.appendText(out, f.code);
     FitColumnFrom(out, 0, 30);
     out.append(QLatin1String("  "));
@@ -56,11 +59,11 @@ QString line(const Record& r, Middle middle, int middleWidth, QStringView costCa
     out.append(costCaption);
     at = out.size();
     r.appendText(out, f.cost);
-    FitColumnFrom(out, at, 12);
+    FitColumnFrom(out, at, f.cost.width);
     out.append(QLatin1String("  Giacenza: "));
     at = out.size();
     r.appendText(out, f.stock);
-    FitColumnFrom(out, at, 12);
+    FitColumnFrom(out, at, f.stock.width);
     out.append(lastCaption);
     r.appendText(out, last);
     return out;

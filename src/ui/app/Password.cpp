@@ -32,21 +32,28 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     AddHeader(this, QStringLiteral("Autenticazione"), artwork::PaintPadlock, QStringLiteral("imgPadlock"));
 
     const QColor crimson = theme::Attention;
-    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 104);
-    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 124);
-    AddLine(this, QStringLiteral("lblRigo03"),
-            QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 158, crimson);
-    AddLine(this, QStringLiteral("lblRigo04"),
-            QStringLiteral("usare la password \"prugnolavorosa\" (senza le virgolette)."), 178, crimson);
-    AddLine(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 214);
+    AddLine(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 100);
+    AddLine(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 120);
+    // The two crimson lines are wider than the window in their font: each wraps, and what follows
+    // stands under them.
+    const QLabel* first = AddLine(this, QStringLiteral("lblRigo03"),
+                                  QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 150,
+                                  crimson);
+    const QLabel* second =
+        AddLine(this, QStringLiteral("lblRigo04"),
+                QStringLiteral("usare la password \"prugnolavorosa\" (senza le virgolette)."),
+                first->geometry().bottom() + 1, crimson);
+    const QLabel* prompt = AddLine(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."),
+                                   second->geometry().bottom() + 7);
+    const int top = prompt->geometry().bottom() + 5;
 
-    m_password = AddPasswordEdit(this, QStringLiteral("txtPassword"), QRect(72, 244, 290, 32));
+    m_password = AddPasswordEdit(this, QStringLiteral("txtPassword"), QRect(72, top, 290, 32));
 
-    m_ok = AddButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(72, 298, 136, 34));
+    m_ok = AddButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(72, top + 48, 136, 34));
     m_ok->setEnabled(false);
-    auto* exit = AddButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(226, 298, 136, 34));
+    auto* exit = AddButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(226, top + 48, 136, 34));
     auto* change = AddButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"),
-                             QRect(122, 352, 190, 34));
+                             QRect(122, top + 98, 190, 34));
 
     m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 

@@ -6,6 +6,7 @@
 #include "ui/common/Theme.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,7 +54,17 @@ QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int t
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    label->setGeometry(8, top, window->width() - 16, font.pixelSize() + 8);
+    // A line longer than the window wraps, whole, onto as many lines as it needs, of even lengths
+    // (as narrow as the label can be without taking one more line).
+    label->setWordWrap(true);
+    const int full = window->width() - 16;
+    const int height = label->heightForWidth(full);
+    int width = full;
+    if (height > font.pixelSize() + 8) {
+        while (width > full / 2 && label->heightForWidth(width - 4) == height)
+            width -= 4;
+    }
+    label->setGeometry(8 + (full - width) / 2, top, width, std::max(font.pixelSize() + 8, height));
     return label;
 }
 

@@ -34,7 +34,8 @@ void AddHeader(QWidget* window, const QString& subtitle, const artwork::Paint& p
 // The background under it: the band, then a pale ground.
 void PaintHeaderBackground(QPainter& painter, const QRect& rect);
 
-// A line of text across the window, centred, at `top`.
+// A line of text across the window, centred, at `top`; one longer than the window wraps onto the
+// lines it needs, the label as tall as they are.
 QLabel* AddLine(QWidget* window, const QString& name, const QString& text, int top,
                 const QColor& colour = theme::Ink);
 // A masked password edit (Verdana 14 bold, no maximum length) with the yellow rectangle behind it.

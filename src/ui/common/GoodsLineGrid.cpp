@@ -137,7 +137,7 @@ void GoodsLineGrid::addFooter(const QString& calculateCaption)
 
     m_previous = footerButton(this, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"), QRect(15, 384, 140, 28));
     m_next = footerButton(this, QStringLiteral("btnAvanti"), QStringLiteral("Avanti >>"), QRect(411, 384, 140, 28));
-    m_calculate = footerButton(this, QStringLiteral("btnCalcolaTotFattura"), calculateCaption, QRect(571, 384, 198, 28));
+    m_calculate = footerButton(this, QStringLiteral("btnCalcolaTotFattura"), calculateCaption, QRect(571, 384, 186, 28));
 
     m_pageLabel = new QLabel(PageText(1), this);
     m_pageLabel->setObjectName(QStringLiteral("lblScorri"));
@@ -148,7 +148,8 @@ void GoodsLineGrid::addFooter(const QString& calculateCaption)
 
     m_total = new QLabel(QStringLiteral("---"), this);
     m_total->setObjectName(QStringLiteral("lblTotFattura"));
-    m_total->setGeometry(776, 388, 149, 20);
+    // Wide enough for the longest total in its font, beside the button that works it out.
+    m_total->setGeometry(762, 388, 170, 20);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setFont(theme::GridTotalFont());
     m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
@@ -186,8 +187,10 @@ void GoodsLineGrid::addLine(QWidget* page, int line, int y)
     number->setObjectName(QStringLiteral("lblRiga") + LineSuffix(line));
     number->setFont(theme::GridLineNumberFont());
     number->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
-    number->move(line < 10 ? 18 : 12, y + 4);
-    number->adjustSize();
+    // The numbers end just before the quantity, the one-digit ones in line with the two-digit
+    // ones: "50." whole in its font, clear of the quantity's frame.
+    number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    number->setGeometry(4, y + 4, Columns().front().x - 6, kCellHeight - 4);
 
     for (const ColumnSpec& c : Columns()) {
         QWidget* cell = makeCell(c, cellName(c.column, line), page);

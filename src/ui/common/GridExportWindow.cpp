@@ -1,12 +1,16 @@
 #include "ui/common/GridExportWindow.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTableWidget>
 
 #include "core/common/DataFolder.h"
+#include "core/common/Dates.h"
+#include "core/common/Numbers.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Guida.h"
@@ -150,8 +154,10 @@ void GridExportWindow::buildGrid()
         headers << column.header;
     m_grid->setHorizontalHeaderLabels(headers);
     m_grid->setColumnWidth(0, 60);
+    // A heading shows whole: its column is at least as wide as the heading needs.
     for (int c = 1; c < columns; ++c)
-        m_grid->setColumnWidth(c, m_options.columns[size_t(c - 1)].gridWidth);
+        m_grid->setColumnWidth(c, std::max(m_options.columns[size_t(c - 1)].gridWidth,
+                                           m_grid->horizontalHeader()->sectionSizeHint(c)));
     for (int r = 0; r < m_options.designRows; ++r)
         for (int c = 0; c < columns; ++c)
             setCell(r, c, QString());
@@ -223,6 +229,26 @@ void GridExportWindow::setCell(int row, int column, const QString& text)
         m_grid->setItem(row, column, item);
     }
     item->setText(text);
+    widenForValue(column, text);
+}
+
+void GridExportWindow::widenForValue(int column, const QString& text)
+{
+    // An amount, a quantity or a date shows whole, never cut into another number: its column grows
+    // to the widest one it holds. A text keeps the column's width and is elided as usual.
+    double number = 0;
+    if (text.isEmpty() || !(TryTextToNumber(text, &number) || IsValidDateText(text)))
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(m_grid);
+    option.font = m_grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int needed = m_grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_grid).width()
+                       + m_grid->showGrid();
+    if (needed > m_grid->columnWidth(column))
+        m_grid->setColumnWidth(column, needed);
 }
 
 QString GridExportWindow::cell(int row, int column) const

@@ -51,9 +51,10 @@ struct GridExportColumn {
 
 // The base of every export window: a white toolbar strip with the banner imgLogo, the hand icoHand
 // and the pictures cmdEsporta, cmdGuida and cmdEsci; the grid grdRecords ("N." in column 0, the
-// subclass's columns after it, ten empty rows until filled); the status line panInfo. Shown, it
-// fills the grid once (fillGrid); cmdEsporta writes the grid as it stands at that moment, every
-// row, columns 1 to C, through the export flow.
+// subclass's columns after it, ten empty rows until filled; every heading whole, and every amount,
+// quantity and date written into a cell whole, its column widened as it needs); the status line
+// panInfo. Shown, it fills the grid once (fillGrid); cmdEsporta writes the grid as it stands at that
+// moment, every row, columns 1 to C, through the export flow.
 class GridExportWindow : public ModalWindow {
     Q_OBJECT
 public:
@@ -107,6 +108,7 @@ private:
     void buildToolbar();
     void buildGrid();
     void buildStatusLine();
+    void widenForValue(int column, const QString& text);
 
     Options m_options;
     QWidget* m_container = nullptr;

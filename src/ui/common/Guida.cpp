@@ -1,5 +1,7 @@
 #include "ui/common/Guida.h"
 
+#include "ui/common/WholeText.h"
+
 #include "core/common/DataFolder.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
@@ -84,6 +86,8 @@ void OpenHelpWindow(QWidget* owner, const QString& title, const QString& text)
 {
     ShowModal<TfrmGuida>(owner, [&](TfrmGuida& help) {
         help.lblTitolo()->setText(title);
+        // A title longer than its line is drawn smaller, whole: the text stands right under it.
+        FitLabelText(help.lblTitolo());
         help.txtGuida()->setPlainText(text);
     });
 }

@@ -1,5 +1,7 @@
 #include "ui/common/LineEdit.h"
 
+#include "ui/common/WholeText.h"
+
 #include "core/common/Text.h"
 
 #include <QAction>
@@ -136,13 +138,7 @@ void LineEdit::fitFontToText()
     // Qt keeps two pixels free on each side of the text inside the contents.
     const qreal room =
         style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4;
-    QFont fitted = m_ownFont;
-    const bool pixels = fitted.pixelSize() > 0;
-    qreal size = pixels ? fitted.pixelSize() : fitted.pointSizeF();
-    while (QFontMetricsF(fitted).horizontalAdvance(text()) > room && size > 6) {
-        size -= pixels ? 1 : 0.5;
-        pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
-    }
+    const QFont fitted = FontThatFits(m_ownFont, text(), room);
     if (fitted != font()) {
         m_fitting = true;
         setFont(fitted);

@@ -66,7 +66,7 @@ void ListBox::fitWidest(const QStringList& lines)
 
 void ListBox::setFontSize(int points)
 {
-    m_lineFont.setPointSize(points);
+    m_lineFont.setPixelSize(theme::PixelsForPoints(points));
     for (int i = 0; i < count(); ++i)
         item(i)->setFont(m_lineFont);
     const QStringList all = lines();

@@ -61,8 +61,13 @@ void SetUpMonthCalendar(QCalendarWidget* calendar)
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(Clock::today());
-    if (auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+    if (auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
+        // The style draws the drop-down arrow at the button's bottom right, below the month's name:
+        // it stands on the name's line, at the right.
+        month->setStyleSheet(QStringLiteral(
+            "QToolButton::menu-indicator { subcontrol-origin: padding; subcontrol-position: right center; }"));
         new MonthButtonWidth(month, italian);
+    }
 }
 
 } // namespace tavorin

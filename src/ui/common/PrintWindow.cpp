@@ -1,5 +1,7 @@
 #include "ui/common/PrintWindow.h"
 
+#include "ui/common/WholeText.h"
+
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Logo.h"
@@ -71,21 +73,27 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setFont(m_options.titleFont);
     title->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Remark)));
-    title->setGeometry(30, 30, 240, 22);
+    title->setGeometry(30, 28, 248, 26);
+    FitLabelText(title);
 
     const auto addInfo = [this](int number, const QString& text, int x, int y, int width) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("lblInfo%1").arg(number, 2, 10, QLatin1Char('0')));
-        label->setFont(theme::InstructionFont());
-        label->setGeometry(x, y, width, 16);
+        label->setFont(theme::PrintInfoFont());
+        label->setGeometry(x, y - 2, width, 20);
+        return label;
     };
+    // The lines stand as close as the window's room leaves them, a line's height apart; a block
+    // whose widest line is wider than its room is drawn smaller, whole, all its lines alike.
+    QList<QLabel*> above;
     const QStringList about = QStringList{QStringLiteral("Questa operazione provvederà a")} + m_options.about;
     for (int i = 0; i < about.size(); ++i)
-        addInfo(i + 1, about[i], 30, 56 + 18 * i, 246);
-    addInfo(4, QStringLiteral("Premere il pulsante Stampa per"), 120, 140, 222);
-    addInfo(5, QStringLiteral("dare avvio alla stampa su carta"), 120, 156, 222);
-    addInfo(6, QStringLiteral("oppure premere Annulla per"), 120, 172, 222);
-    addInfo(7, QStringLiteral("annullare l'operazione."), 120, 188, 222);
+        above << addInfo(i + 1, about[i], 30, 56 + 18 * i, 248);
+    FitLabelsAlike(above);
+    FitLabelsAlike({addInfo(4, QStringLiteral("Premere il pulsante Stampa per"), 120, 140, 222),
+                    addInfo(5, QStringLiteral("dare avvio alla stampa su carta"), 120, 156, 222),
+                    addInfo(6, QStringLiteral("oppure premere Annulla per"), 120, 172, 222),
+                    addInfo(7, QStringLiteral("annullare l'operazione."), 120, 188, 222)});
 
     auto* figure = new DrawnPicture(QStringLiteral("imgLogo01"), PrintedSheetPaint(m_options.sheetBadge),
                                     DrawnPicture::Role::Decoration, this);

@@ -1,7 +1,8 @@
 #include "ui/common/StatusHint.h"
 
+#include "ui/common/WholeText.h"
+
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,13 +19,7 @@ StatusHint::StatusHint(QLabel* statusLine, QObject* parent)
 void StatusHint::show(const QString& hint)
 {
     const qreal room = m_statusLine->contentsRect().width() - 2 * m_statusLine->margin();
-    QFont fitted = m_ownFont;
-    const bool pixels = fitted.pixelSize() > 0;
-    qreal size = pixels ? fitted.pixelSize() : fitted.pointSizeF();
-    while (QFontMetricsF(fitted).horizontalAdvance(hint) > room && size > 6) {
-        size -= pixels ? 1 : 0.5;
-        pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
-    }
+    const QFont fitted = FontThatFits(m_ownFont, hint, room);
     if (fitted != m_statusLine->font())
         m_statusLine->setFont(fitted);
     m_statusLine->setText(hint);

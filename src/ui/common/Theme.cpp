@@ -15,7 +15,7 @@ QFont pixelFont(const char* family, int pixels, bool bold = false)
 // A font the windows' descriptions give in points, drawn at the design's 96 dots per inch.
 QFont pointFont(const char* family, int points, bool bold = false)
 {
-    return pixelFont(family, points * 96 / 72, bold);
+    return pixelFont(family, PixelsForPoints(points), bold);
 }
 
 } // namespace
@@ -36,47 +36,37 @@ QFont ButtonFont() { return pixelFont("Verdana", 13); }
 
 QFont ExportGridFont() { return pixelFont("Tahoma", 12); }
 QFont ExportGridHeadingFont() { return pixelFont("Tahoma", 12, true); }
-QFont ExportStatusFont() { return pixelFont("Tahoma", 12); }
+QFont ExportStatusFont() { return pointFont("Tahoma", 12); }
 
-QFont GuideTitleFont() { return pixelFont("Arial", 16, true); }
+QFont GuideTitleFont() { return pointFont("Arial", 16, true); }
 
 QFont ListLineFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(12);
+    QFont font = pointFont("Courier New", 12);
     font.setStyleHint(QFont::Monospace);
     return font;
 }
 
 QFont LinkFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(14);
+    QFont font = pointFont("Tahoma", 14);
     font.setUnderline(true);
     return font;
 }
 
-QFont CheckTitleFont() { return QFont(QStringLiteral("Arial"), 12); }
+QFont CheckTitleFont() { return pointFont("Arial", 12); }
 
-QFont CheckEntryFont()
-{
-    QFont font(QStringLiteral("Courier New"), 20);
-    font.setBold(true);
-    return font;
-}
+QFont CheckEntryFont() { return pointFont("Courier New", 20, true); }
 
 QFont TextFont(int pixels, bool bold) { return pixelFont("Verdana", pixels, bold); }
 
-QFont PointTextFont(int points, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"), points);
-    font.setBold(bold);
-    return font;
-}
+QFont PointTextFont(int points, bool bold) { return pointFont("Verdana", points, bold); }
 
-QFont ToolTitleFont() { return TextFont(26, true); }
+QFont ToolTitleFont() { return pointFont("Verdana", 20, true); }
 QFont InvoiceMenuTitleFont() { return TextFont(34, true); }
 QFont MenuSubtitleFont() { return TextFont(15); }
+QFont InvoiceMenuButtonFont() { return pointFont("Verdana", 14); }
+QFont InvoiceMenuInstructionFont() { return pointFont("Verdana", 12); }
 QFont ToolCardButtonFont() { return TextFont(14); }
 QFont PromptFont() { return TextFont(14); }
 QFont GroupTitleFont() { return TextFont(13, true); }
@@ -103,9 +93,9 @@ QFont ArticleSectionButtonFont() { return TextFont(12, true); }
 QFont ArticleSectionLabelFont() { return TextFont(12); }
 
 QFont RateNoteFont() { return TextFont(12); }
-QFont RateEntryFont() { return TextFont(20, true); }
+QFont RateEntryFont() { return pointFont("Verdana", 20, true); }
 
-QFont PeriodFont() { return TextFont(12, true); }
+QFont PeriodFont() { return pointFont("Verdana", 12, true); }
 QFont PeriodButtonFont() { return TextFont(12); }
 
 QFont DocumentSectionHeadingFont() { return TextFont(18, true); }
@@ -133,11 +123,11 @@ QFont LeadFont() { return TextFont(13, true); }
 QFont ChartNoteFont() { return TextFont(12); }
 QFont ChartStatusFont() { return TextFont(12); }
 QFont ChartCardTitleFont() { return TextFont(22, true); }
-QFont ChartYearFont() { return TextFont(37, true); }
+QFont ChartYearFont() { return pointFont("Verdana", 28, true); }
 
-QFont PasswordLineFont() { return TextFont(12); }
+QFont PasswordLineFont() { return pointFont("Verdana", 12); }
 QFont PasswordCaptionFont() { return TextFont(12, true); }
-QFont PasswordEntryFont() { return TextFont(14, true); }
+QFont PasswordEntryFont() { return pointFont("Verdana", 14, true); }
 
 QFont SectionButtonFont() { return TextFont(13, true); }
 
@@ -152,13 +142,13 @@ QFont ImportQuantityFont() { return pointFont("Verdana", 12, true); }
 QFont ToolbarPositionFont() { return TextFont(14, true); }
 QFont ToolbarCaptionFont() { return TextFont(13, true); }
 
-QFont GridCellFont() { return TextFont(12, true); }
-QFont GridLineNumberFont() { return TextFont(12, true); }
+QFont GridCellFont() { return pointFont("Verdana", 12, true); }
+QFont GridLineNumberFont() { return pointFont("Verdana", 12, true); }
 QFont GridPageFont() { return TextFont(12); }
 QFont GridCaptionFont() { return TextFont(11); }
-QFont GridTotalFont() { return TextFont(12, true); }
+QFont GridTotalFont() { return pointFont("Verdana", 12, true); }
 
-QFont GuideTextFont() { return TextFont(12, true); }
+QFont GuideTextFont() { return pointFont("Verdana", 12, true); }
 
 QFont ListHintFont() { return PointTextFont(9); }
 QFont ListButtonFont() { return PointTextFont(9); }
@@ -167,18 +157,19 @@ QFont ListCountFont() { return PointTextFont(9, true); }
 QFont LogoInstructionFont() { return PointTextFont(8); }
 
 QFont NumberingGroupFont() { return TextFont(12); }
-QFont NumberingEntryFont() { return TextFont(12, true); }
+QFont NumberingEntryFont() { return pointFont("Verdana", 12, true); }
 QFont NumberingNoteFont() { return TextFont(12); }
 
-QFont PrintTitleFont() { return TextFont(16, true); }
-QFont TransportPrintTitleFont() { return TextFont(15, true); }
+QFont PrintTitleFont() { return pointFont("Verdana", 16, true); }
+QFont TransportPrintTitleFont() { return pointFont("Verdana", 15, true); }
+QFont PrintInfoFont() { return pointFont("Verdana", 12); }
 QFont PrinterBadgeFont() { return TextFont(12, true); }
 
 QFont DiaryAlertFont() { return TextFont(26, true); }
 QFont DiaryPlateFont() { return TextFont(30, true); }
 QFont DiaryDayButtonFont() { return TextFont(12, true); }
 QFont DiaryHintFont() { return TextFont(12); }
-QFont DiaryYearFont() { return TextFont(36, true); }
+QFont DiaryYearFont() { return pointFont("Verdana", 28, true); }
 QFont DiaryButtonFont() { return TextFont(16, true); }
 QFont DiaryCommandFont() { return TextFont(14, true); }
 QFont DiaryCardYearFont() { return TextFont(30, true); }

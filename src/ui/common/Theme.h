@@ -198,9 +198,12 @@ inline constexpr QColor MonthColours[12] = {
 
 // ---- Fonts ----
 // Every font of the windows is given here, by its use; no other file names a family or writes a
-// size. Sizes are layout pixels, but for those said to be in points. Where a window's description
-// gives a font in points, the design's 96 dots per inch make the pixels (12 points are 16 pixels),
-// so the same described font is the same font on every window that shares it.
+// size. Where a window's description gives a font, its size is in points, and the design's 96 dots
+// per inch make the pixels, rounded to the nearest (12 points are 16 pixels, 14 are 19, 20 are 27):
+// the theme sets every font in pixels, so a window looks the same on any screen, and the same
+// described font is the same font on every window that shares it. A font the description leaves to
+// the window's own layout is given in layout pixels.
+constexpr int PixelsForPoints(int points) { return (points * 96 + 36) / 72; }
 //
 // The cards and the documents: a field's caption (and the headings of the invoice summary), a
 // card's field, a document's header field, the status line under a card or a document, the record
@@ -240,6 +243,9 @@ QFont CheckEntryFont();
 QFont ToolTitleFont();
 QFont InvoiceMenuTitleFont();
 QFont MenuSubtitleFont();
+// The invoice menu's two big buttons and the instruction line over them.
+QFont InvoiceMenuButtonFont();
+QFont InvoiceMenuInstructionFont();
 QFont ToolCardButtonFont();
 QFont PromptFont();
 QFont GroupTitleFont();
@@ -344,6 +350,8 @@ QFont NumberingNoteFont();
 // printer.
 QFont PrintTitleFont();
 QFont TransportPrintTitleFont();
+// The explaining lines of a print window.
+QFont PrintInfoFont();
 QFont PrinterBadgeFont();
 // The diary: the alert plates' text, the start panel's heading plates (its instruction lines are
 // PromptFont, its lead lines LeadFont), the day and month buttons, a hint, the year entry, the

@@ -88,7 +88,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
         txtDesc[i] = new LineEdit(numbered("txtDesc", i), this);
         txtDesc[i]->setFont(descriptionFont);
 
+        // The room the window has beyond its rows is shared out between the attachments and the
+        // buttons, so that no gap stands alone above the buttons.
         page->addSpacing(i == 0 ? 14 : 18);
+        page->addStretch(1);
         page->addWidget(fieldLabel(QStringLiteral("Percorso %1 file allegato:").arg(ordinal), this));
         auto* pathRow = new QHBoxLayout;
         pathRow->setSpacing(6);

@@ -89,29 +89,34 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
     band->setGeometry(20, 84, 913, 54);
     hints()->clearOver(band);
 
-    const auto addDate = [band](const QString& labelName, const QString& text, const QString& editName, int x) {
+    // Each caption as wide as its text, its date right after it, wide enough for the longest date
+    // with the caret; the button at the band's end.
+    int x = 12;
+    const auto addDate = [band, &x](const QString& labelName, const QString& text, const QString& editName) {
         auto* label = new QLabel(text, band);
         label->setObjectName(labelName);
         label->setFont(theme::PeriodFont());
-        label->setGeometry(x, 15, 182, 24);
+        const int captionWidth = label->fontMetrics().horizontalAdvance(text) + 4;
+        label->setGeometry(x, 15, captionWidth, 24);
         auto* edit = new LineEdit(editName, band);
         edit->setFont(theme::PeriodFont());
         edit->setAlignment(Qt::AlignCenter);
         edit->setMaximumLength(kDateLength);
-        edit->setGeometry(x + 186, 13, 110, 28);
+        edit->setGeometry(x + captionWidth + 4, 13, edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16, 28);
         UseDateKeyFilter(edit);
+        x = edit->geometry().right() + 16;
         return edit;
     };
     m_start = addDate(QStringLiteral("lblDataInizio"), QStringLiteral("Data inizio intervallo:"),
-                      QStringLiteral("txtDataInizio"), 16);
+                      QStringLiteral("txtDataInizio"));
     m_end = addDate(QStringLiteral("lblDataFine"), QStringLiteral("Data fine intervallo:"),
-                    QStringLiteral("txtDataFine"), 336);
+                    QStringLiteral("txtDataFine"));
 
     m_show = new QPushButton(QStringLiteral(">>  Visualizza riepilogo"), band);
     m_show->setObjectName(QStringLiteral("btnAvanti"));
     m_show->setFont(theme::PeriodButtonFont());
     m_show->setCursor(Qt::PointingHandCursor);
-    m_show->setGeometry(690, 11, 205, 32);
+    m_show->setGeometry(x, 11, band->width() - 12 - x, 32);
     hints()->add(m_show,
                  QStringLiteral("Visualizza il riepilogo delle fatture emesse nell'intervallo di tempo selezionato."));
     setTabOrder(m_start, m_end);

@@ -78,19 +78,19 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
                        "incassi percepiti."),
         card);
     instructions->setObjectName(QStringLiteral("lblIstruzioni"));
-    instructions->setFont(theme::InstructionFont());
+    instructions->setFont(theme::InvoiceMenuInstructionFont());
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignCenter);
     instructions->setGeometry(20, 24, 660, 52);
 
     auto* invoices = new QPushButton(QStringLiteral("CREA / MODIFICA FATTURA ELETTRONICA"), card);
     invoices->setObjectName(QStringLiteral("btnFatture"));
-    invoices->setFont(theme::ToolCardButtonFont());
+    invoices->setFont(theme::InvoiceMenuButtonFont());
     invoices->setGeometry(110, 100, 480, 64);
     invoices->setCursor(Qt::PointingHandCursor);
     auto* summary = new QPushButton(QStringLiteral("MOSTRA RIEPILOGO INCASSI PERCEPITI"), card);
     summary->setObjectName(QStringLiteral("btnRiepilogo"));
-    summary->setFont(theme::ToolCardButtonFont());
+    summary->setFont(theme::InvoiceMenuButtonFont());
     summary->setGeometry(110, 184, 480, 64);
     summary->setCursor(Qt::PointingHandCursor);
 

@@ -25,22 +25,36 @@ TEST(ArticleLines, PadOrCutEveryColumnButTheLast)
                                      {"Valore", "-37,50"}, {"Note", "ultima nota lunga"}});
     const QString code = QStringLiteral("A1") + QString(28, QLatin1Char(' '));
     EXPECT_EQ(ArticleSearchLine(r), code + QStringLiteral("  Pirelli P7") + QString(30, QLatin1Char(' ')) +
-                                        QStringLiteral("  Costo: 12,50       ") + QStringLiteral("  Giacenza: -3          ") +
+                                        QStringLiteral("  Costo: 12,50          ") + QStringLiteral("  Giacenza: -3             ") +
                                         QStringLiteral("  Note: ultima nota lunga"));
     EXPECT_EQ(ArticleValueLine(r), code + QStringLiteral("  Gomma estiva") + QString(38, QLatin1Char(' ')) +
-                                       QStringLiteral("  Costo: € 12,50       ") +
-                                       QStringLiteral("  Giacenza: -3          ") + QStringLiteral("  Valore: € -37,50"));
+                                       QStringLiteral("  Costo: € 12,50          ") +
+                                       QStringLiteral("  Giacenza: -3             ") + QStringLiteral("  Valore: € -37,50"));
     EXPECT_EQ(InventoryLine(r), code + QStringLiteral("  Pirelli P7") + QString(30, QLatin1Char(' ')) +
-                                    QStringLiteral("  Costo: € 12,50       ") + QStringLiteral("  Giacenza: -3          ") +
+                                    QStringLiteral("  Costo: € 12,50          ") + QStringLiteral("  Giacenza: -3             ") +
                                     QStringLiteral("  Valore: € -37,50"));
 
-    // A brand and model longer than 40 together, and a stock longer than 12, are cut.
+    // A brand and model longer than 40 together are cut.
     const ArticleRecord longer = article({{"Codice", "B"}, {"Marca", QString(30, QLatin1Char('M')).toUtf8().constData()},
-                                          {"Modello", "ModelloLungo"}, {"Giacenza", "1234567890123"}});
+                                          {"Modello", "ModelloLungo"}});
     const QString line = ArticleSearchLine(longer);
     EXPECT_EQ(line.mid(32, 40), QString(30, QLatin1Char('M')) + QStringLiteral(" ModelloLu"));
-    EXPECT_EQ(line.mid(32 + 40 + 9 + 12 + 12, 12), QStringLiteral("123456789012"));
     EXPECT_TRUE(line.endsWith(QStringLiteral("  Note: ")));
+}
+
+// The longest cost and stock the card stores show whole on every line that lists them, each
+// followed by the next caption: a column cut short would show another number.
+TEST(ArticleLines, TheLongestCostAndStockShowWhole)
+{
+    const ArticleRecord r = article({{"Codice", "B"}, {"Costo", "123456789012,34"}, {"Giacenza", "999999999999999"},
+                                     {"Valore", "123456789012,34"}});
+    for (const QString& line : {ArticleSearchLine(r), ArticleValueLine(r), InventoryLine(r)}) {
+        EXPECT_TRUE(line.contains(QStringLiteral("Costo: 123456789012,34  Giacenza: "))
+                    || line.contains(QStringLiteral("Costo: € 123456789012,34  Giacenza: ")))
+            << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("Giacenza: 999999999999999  ")))
+            << line.toStdString();
+    }
 }
 
 TEST(BelowMinimum, ComparesStockAndMinimumAsNumbers)

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -273,15 +275,104 @@ inline void ExpectMonthNamesClearOfTheArrow(QCalendarWidget* calendar)
 }
 
 // Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
-// for text (the contents less the text margins and two pixels on each side).
-inline bool DrawnWhole(const QLineEdit* edit)
+// for text (the contents less the text margins and two pixels on each side), and with Caret::After
+// the caret standing after it within that room too.
+enum class Caret { None, After };
+inline bool DrawnWhole(const QLineEdit* edit, Caret caret = Caret::None)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
-    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room;
+    const int caretWidth =
+        caret == Caret::After ? edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, edit) : 0;
+    return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) + caretWidth <= room;
+}
+
+// The texts of a window that do not show whole, each as "name: text": a one-line label wider or
+// taller (its ink) than its contents, a word-wrapped label whose lines need more height than it
+// has, a button or check box whose caption does not fit beside its indicator, an edit that does
+// not draw its whole text (DrawnWhole). Only what the window shows counts: hidden controls and
+// those outside a hidden panel are passed over.
+inline QStringList CutTexts(const QWidget* window)
+{
+    QStringList cut;
+    const auto name = [](const QWidget* w, const QString& text) {
+        return w->objectName() + QStringLiteral(": ") + text;
+    };
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0)
+            continue;
+        const QFontMetrics metrics(w->font());
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+                continue;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                              -label->margin());
+            if (label->wordWrap()) {
+                const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                          Qt::TextWordWrap | label->alignment(), text);
+                if (needed.height() > room.height() + 2 || needed.width() > room.width())
+                    cut.append(name(label, text));
+                continue;
+            }
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (const QString& line : lines) {
+                if (metrics.horizontalAdvance(line) > room.width() - label->indent())
+                    cut.append(name(label, line));
+            }
+            const int ink = lines.size() == 1 ? metrics.tightBoundingRect(text).height()
+                                              : int(lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+            if (ink > room.height())
+                cut.append(name(label, text));
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            const QString text = button->text().remove(QLatin1Char('&'));
+            if (text.isEmpty())
+                continue;
+            int indicator = 0;
+            if (button->inherits("QCheckBox") || button->inherits("QRadioButton"))
+                indicator = button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+                            + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            else
+                indicator = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2;
+            if (!button->icon().isNull())
+                indicator += button->iconSize().width() + 4;
+            if (metrics.horizontalAdvance(text) + indicator > button->width()
+                || metrics.height() > button->height())
+                cut.append(name(button, text));
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            if (!edit->text().isEmpty() && edit->echoMode() == QLineEdit::Normal && !DrawnWhole(edit))
+                cut.append(name(edit, edit->text()));
+        }
+    }
+    return cut;
+}
+
+// The texts of a grid that do not show whole, each as "heading" or "heading: text": every heading
+// against its column's width, and every cell of the columns headed `whole` against the room a cell
+// leaves its text (its width less the grid line and the focus frame's margin on each side).
+inline QStringList CutCells(const QTableWidget* grid, const QStringList& whole)
+{
+    QStringList cut;
+    const QHeaderView* header = grid->horizontalHeader();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QFontMetrics cellMetrics(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString heading = grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString();
+        if (header->sectionSizeHint(c) > grid->columnWidth(c))
+            cut.append(heading);
+        if (!whole.contains(heading))
+            continue;
+        const int room = grid->columnWidth(c) - int(grid->showGrid()) - 2 * margin;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+            if (cellMetrics.horizontalAdvance(text) > room)
+                cut.append(heading + QStringLiteral(": ") + text);
+        }
+    }
+    return cut;
 }
 
 // Double-clicks line `row` of a list window's list, as the mouse picks it.

@@ -24,6 +24,17 @@ constexpr DesignFont Field{"Verdana", 12, true};
 constexpr DesignFont Status{"Tahoma", 12, false};
 constexpr DesignFont Filter{"Verdana", 12, true};
 constexpr DesignFont FilterCaption{"Verdana", 12, false};
+constexpr DesignFont Line{"Verdana", 12, false};
+constexpr DesignFont Entry{"Verdana", 14, true};
+constexpr DesignFont Button{"Verdana", 14, false};
+constexpr DesignFont Rate{"Verdana", 20, true};
+constexpr DesignFont Year{"Verdana", 28, true};
+constexpr DesignFont ChartTitle{"Verdana", 20, true};
+constexpr DesignFont GuideTitle{"Arial", 16, true};
+constexpr DesignFont InvoicePrintTitle{"Verdana", 16, true};
+constexpr DesignFont TransportPrintTitle{"Verdana", 15, true};
+constexpr DesignFont CheckTitle{"Arial", 12, false};
+constexpr DesignFont CheckEntry{"Courier New", 20, true};
 
 struct FontCase {
     const char* window;
@@ -55,7 +66,7 @@ DrawnFont Drawn(const QWidget* control)
 DrawnFont Expected(const DesignFont& design)
 {
     QFont font{QString::fromLatin1(design.family)};
-    font.setPixelSize(design.points * 96 / 72);
+    font.setPixelSize(qRound(design.points * 96.0 / 72.0)); // the design's 96 dots per inch
     font.setBold(design.bold);
     const QFontInfo info(font);
     return {info.family(), info.pixelSize(), info.bold()};
@@ -111,7 +122,51 @@ INSTANTIATE_TEST_SUITE_P(Windows, PartFonts, ::testing::Values(
     FontCase{"frmTrovaScadenzario", "txtTrova", Filter},
     // The imports' quantity to take from the stock.
     FontCase{"frmImportaMagazzino", "txtQuant", Field},
-    FontCase{"frmImportaMagazzinoDDT", "txtQuant", Field}));
+    FontCase{"frmImportaMagazzinoDDT", "txtQuant", Field},
+    // The password windows: the entries and the lines over them.
+    FontCase{"frmPassword", "txtPassword", Entry},
+    FontCase{"frmPassword", "lblRigo03", Line},
+    FontCase{"frmPassword", "lblRigo04", Line},
+    FontCase{"frmPassword", "lblRigo05", Line},
+    FontCase{"frmCambiaPassword", "txtPasswordOld", Entry},
+    FontCase{"frmCambiaPassword", "txtPasswordNew", Entry},
+    FontCase{"frmCambiaPassword", "txtConferma", Entry},
+    // The help window, the identifier checks.
+    FontCase{"frmGuida", "lblTitolo", GuideTitle},
+    FontCase{"frmGuida", "txtGuida", Field},
+    FontCase{"frmCodFisc", "lblTitolo", CheckTitle},
+    FontCase{"frmCodFisc", "txtCodFisc", CheckEntry},
+    // The invoice menu, the VAT rates, the numbering start, the invoice export's period.
+    FontCase{"frmMenuFattureXML", "btnFatture", Button},
+    FontCase{"frmMenuFattureXML", "btnRiepilogo", Button},
+    FontCase{"frmMenuFattureXML", "lblIstruzioni", Line},
+    FontCase{"frmAliquoteIva", "txtIva01", Rate},
+    FontCase{"frmAliquoteIva", "txtIva02", Rate},
+    FontCase{"frmAliquoteIva", "txtIva03", Rate},
+    FontCase{"frmNumerazioneXML", "txtInizio", Field},
+    FontCase{"frmExpFattureXML", "txtDataInizio", Field},
+    FontCase{"frmExpFattureXML", "txtDataFine", Field},
+    // The goods lines of the invoice and of the transport document.
+    FontCase{"frmFattureXML", "txtQuant01", Field},
+    FontCase{"frmFattureXML", "txtDescBene01", Field},
+    FontCase{"frmFattureXML", "txtPrezzoUni01", Field},
+    FontCase{"frmFattureXML", "lblRiga01", Field},
+    FontCase{"frmDDT", "txtQuant01", Field},
+    FontCase{"frmDDT", "txtPrezzoUni50", Field},
+    // The print windows' titles.
+    FontCase{"frmStampaFat", "lblTitolo", InvoicePrintTitle},
+    FontCase{"frmStampaDDT_Fronte", "lblTitolo", TransportPrintTitle},
+    FontCase{"frmStampaDDT_Retro", "lblTitolo", TransportPrintTitle},
+    // The exports' status lines.
+    FontCase{"frmExpClienti", "panInfo", Status},
+    FontCase{"frmExpDDT", "panInfo", Status},
+    FontCase{"frmExpScadenzario", "panInfo", Status},
+    // The years typed into the diary and the chart; the chart's title.
+    FontCase{"frmScadenzario", "txtAnno", Year},
+    FontCase{"frmStatistiche", "txtAnno", Year},
+    FontCase{"frmStatistiche", "lblTitolo", ChartTitle},
+    // The attachments' descriptions.
+    FontCase{"frmAllegaCartella", "txtDesc01", Field}));
 
 // The cards share one window: a caption over a field looks the same on each of them.
 class CardCaptions : public StartedProgram, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -52,6 +52,31 @@ TEST_F(GoodsGrid, EveryLineHasItsEightNamedCellsOnItsPage)
     EXPECT_EQ(grid->calculateButton()->text(), QStringLiteral("Calcola Totale Fattura >>"));
 }
 
+// The footer's pager and button, and every page's column captions and line numbers ("50." clear of
+// its quantity) show whole, in the invoice and in the DDT.
+TEST(GoodsGridTexts, EveryPageShowsItsCaptionsAndLineNumbersWhole)
+{
+    for (const GoodsLineGrid::Options& options : {GoodsLineGrid::InvoiceOptions(), GoodsLineGrid::DdtOptions()}) {
+        QWidget window;
+        auto* grid = new GoodsLineGrid(options, &window);
+        window.resize(grid->size());
+        EXPECT_EQ(tavorin::testing::CutTexts(grid).join(QLatin1Char('\n')).toStdString(), ""); // the footer
+        for (int page = 1; page <= 5; ++page) {
+            QWidget* panel = grid->findChild<QWidget*>(QStringLiteral("panLinee0%1").arg(page));
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(tavorin::testing::CutTexts(panel).join(QLatin1Char('\n')).toStdString(), "") << page;
+            for (int line = page * 10 - 9; line <= page * 10; ++line) {
+                const QString suffix = QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+                const QWidget* number = panel->findChild<QLabel*>(QStringLiteral("lblRiga") + suffix);
+                const QWidget* quantity = panel->findChild<QWidget*>(QStringLiteral("txtQuant") + suffix);
+                ASSERT_TRUE(number && quantity);
+                const int ink = number->geometry().right() + 1;
+                EXPECT_LE(ink, quantity->x()) << line;
+            }
+        }
+    }
+}
+
 TEST_F(GoodsGrid, ThePagerWalksThePagesAndFocusesTheirFirstQuantity)
 {
     struct Step {

@@ -175,6 +175,31 @@ TEST_F(DiaryExports, TheDayAndImminentListsHoldWhatTheirTestsAdmit)
                              cells("12/03/2024", "10:30", "2", "Rossi Mario", "Rata mutuo", "0,00", "No", "No", "", true)}));
 }
 
+// In each of the four grids every heading shows whole, and so do the longest date, time and
+// amount a deadline stores.
+TEST_F(DiaryExports, EachGridShowsItsHeadingsAndItsLongestValuesWhole)
+{
+    WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("23:59"), QStringLiteral("2"),
+                                                  {{"Costo", QStringLiteral("123456789012,34")}}),
+                                     MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("10:30"), QStringLiteral("2"),
+                                                  {{"Costo", QStringLiteral("-99999999999,99")}})});
+    show();
+    control<QCalendarWidget>("calAppuntamenti")->setSelectedDate(QDate(2024, 3, 12));
+    openYear("2024");
+    const QStringList whole = {"Data scadenza", "Ora appuntamento", "Importo in euro", "Codice univoco"};
+    TfrmExpScadenzario archive(diary.get());
+    TfrmExpMensili month(diary.get());
+    TfrmExpGiornaliere day(diary.get());
+    TfrmExpImminenti imminent(diary.get());
+    for (GridExportWindow* window : std::initializer_list<GridExportWindow*>{&archive, &month, &day, &imminent}) {
+        window->show();
+        ASSERT_EQ(window->grid()->rowCount(), 2) << window->windowTitle().toStdString();
+        EXPECT_TRUE(column(*window, window->columnOf(QStringLiteral("colCosto"))).contains("123456789012,34"));
+        EXPECT_EQ(CutCells(window->grid(), whole), QStringList()) << window->windowTitle().toStdString();
+        window->close();
+    }
+}
+
 TEST_F(DiaryExports, TheStartPanelAndTheCardOpenTheirWindowsOwnedByTheDiary)
 {
     WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("10/03/2024"))});

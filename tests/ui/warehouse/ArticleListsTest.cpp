@@ -94,8 +94,8 @@ TEST_F(ArticleLists, SearchListsTheArticlesMatchingEveryFilledFilterInListOrder)
     EXPECT_FALSE(search.filterPage()->isVisible());
     EXPECT_EQ(search.focusWidget()->objectName(), "txtTrova");
     EXPECT_EQ(search.list()->lines().at(1),
-              Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: " + Pad("10,10", 12) + "  Giacenza: " +
-                  Pad("1", 12) + "  Note: scaffale alto");
+              Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: " + Pad("10,10", 15) + "  Giacenza: " +
+                  Pad("1", 15) + "  Note: scaffale alto");
     const QString printed = printedTo([&] { search.printButton()->click(); });
     EXPECT_TRUE(printed.contains("Riepilogo articoli in magazzino"));
     EXPECT_TRUE(printed.contains("Costo: 10,10"));
@@ -204,8 +204,8 @@ TEST_F(ArticleLists, InventoryValueListsArticlesWithAValueAndTotalsWhatItLists)
         EXPECT_EQ(list->total()->text(), "€ 30,425");
         EXPECT_EQ(modal->findChild<QLabel*>("titValoreTotale")->text(), "VALORE TOTALE:");
         EXPECT_EQ(list->list()->lines().at(2),
-                  Pad("E-500", 30) + "  " + Pad("Olio motore", 50) + "  Costo: € " + Pad("0,125", 12) +
-                      "  Giacenza: " + Pad("1", 12) + "  Valore: € 0,125");
+                  Pad("E-500", 30) + "  " + Pad("Olio motore", 50) + "  Costo: € " + Pad("0,125", 15) +
+                      "  Giacenza: " + Pad("1", 15) + "  Valore: € 0,125");
         const QString printed = printedTo([&] { list->printButton()->click(); });
         EXPECT_TRUE(printed.contains("Valore totale articoli in giacenza: € 30,425"));
         EXPECT_TRUE(printed.contains("Olio motore"));
@@ -276,8 +276,8 @@ TEST_F(InventoryByType, ListsEveryArticleOrThoseOfTheTypeWithCountAndTotal)
         EXPECT_EQ(all.findChild<QLabel*>("panInfo")->text(), "Il presente inventario contiene 3 articoli.");
         EXPECT_EQ(all.total()->text(), "€ 30,425");
         EXPECT_EQ(all.list()->lines().at(1),
-                  Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: € " + Pad("10,10", 12) + "  Giacenza: " +
-                      Pad("1", 12) + "  Valore: € 10,10");
+                  Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: € " + Pad("10,10", 15) + "  Giacenza: " +
+                      Pad("1", 15) + "  Valore: € 10,10");
         all.close();
     }
     menu.txtTipologia()->setText(QStringLiteral("gom"));

@@ -118,3 +118,23 @@ TEST_F(ArticleExport, AnEmptyArchiveExportsTheHeaderAndTenEmptyRows)
               QStringList({QLatin1Char('"') + DataFolder::file(QStringLiteral("Magazzino.xls")) + QLatin1Char('"')}));
     window.close();
 }
+
+// The longest amount, stock and date an article stores show whole in the grid, each heading too:
+// a cost cut to "1234567890…" would read as another number.
+TEST_F(ArticleExport, TheLongestAmountsStockAndDateShowWholeUnderWholeHeadings)
+{
+    writeArchive({Article({{"Codice", "A1"}, {"Data", "31/12/2026"}, {"Giacenza", "999999999999999"},
+                           {"Costo", "123456789012,34"}, {"Valore", "999999999999,99"},
+                           {"Prezzo", "123456789012,34"}, {"PercIva", "100,00"},
+                           {"Prezzo_con_Iva", "-99999999999,99"}}),
+                  Article({{"Codice", "A2"}, {"Giacenza", "-99999999999999"}, {"Costo", "0,01"}})});
+    WhileModal([&] { click("cmdEsporta"); }, [&](QWidget* modal) {
+        auto* window = qobject_cast<TfrmExpMagazzino*>(modal);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->cell(0, 13), "123456789012,34");
+        EXPECT_EQ(CutCells(window->grid(), {"Data acquisto", "Giacenza", "Costo", "Valore", "Prezzo senza IVA",
+                                            "Perc. IVA", "Prezzo con IVA"}),
+                  QStringList());
+        window->close();
+    });
+}

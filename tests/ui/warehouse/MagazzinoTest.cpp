@@ -586,9 +586,9 @@ TEST(StockDialog, ControlsStandBelowTheTitleBandInTheDialogsFont)
 }
 
 // The longest value each amount, stock and code of the card takes is drawn whole, as loaded from
-// the archive: part of a number would read as another number. Amounts of up to ten whole digits
-// and stocks of up to eight digits have the room in the fields' own font; a longer value is drawn
-// smaller.
+// the archive: part of a number would read as another number. Every amount the card stores (twelve
+// whole digits and two decimals) and stocks of up to eight digits have the room in the fields' own
+// font, the caret after them included; a longer stock or code is drawn smaller.
 TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
 {
     const struct {
@@ -597,19 +597,17 @@ TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
         bool ownFont;
     } longest[] = {
         {"txtCodice", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false}, {"txtCodice", "PNE-101-55-R16-91H-XL-MMMMMMMM", false},
-        {"txtCosto", "123456789012,34", false},                {"txtValore", "999999999999,99", false},
-        {"txtValore", "-99999999999,99", false},               {"txtPrezzo", "123456789012,34", false},
-        {"txtPrezzo_con_Iva", "999999999999,99", false},       {"txtCosto", "1234567890,12", true},
-        {"txtValore", "9999999999,99", true},                  {"txtPrezzo", "1234567890,12", true},
-        {"txtPrezzo_con_Iva", "9999999999,99", true},          {"txtGiacenza", "999999999999999", false},
-        {"txtSottoscorta", "999999999999999", false},          {"txtGiacenza", "99999999", true},
-        {"txtSottoscorta", "-9999999", true},
+        {"txtCosto", "123456789012,34", true},                 {"txtValore", "999999999999,99", true},
+        {"txtValore", "-99999999999,99", true},                {"txtPrezzo", "123456789012,34", true},
+        {"txtPrezzo_con_Iva", "999999999999,99", true},        {"txtCosto", "1234567890,12", true},
+        {"txtGiacenza", "999999999999999", false},             {"txtSottoscorta", "999999999999999", false},
+        {"txtGiacenza", "99999999", true},                     {"txtSottoscorta", "-9999999", true},
     };
     const int ownPixels = control<QLineEdit>(QStringLiteral("txtTipologia"))->font().pixelSize();
     for (const auto& c : longest) {
         auto* edit = control<QLineEdit>(QLatin1String(c.field));
         FormControls(card.get()).write({{QLatin1String(c.field), QLatin1String(c.text)}});
-        EXPECT_TRUE(DrawnWhole(edit)) << c.field << " " << c.text;
+        EXPECT_TRUE(DrawnWhole(edit, c.ownFont ? Caret::After : Caret::None)) << c.field << " " << c.text;
         if (c.ownFont) {
             EXPECT_EQ(edit->font().pixelSize(), ownPixels) << c.field << " " << c.text << " drawn smaller";
         }
