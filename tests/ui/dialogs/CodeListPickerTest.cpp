@@ -7,6 +7,7 @@
 #include "ui/dialogs/CodeListPickerWindow.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
@@ -132,7 +133,8 @@ TEST_P(PickerLook, OpensOnItsSortedListWithAnEmptyFocusedFindField)
     ASSERT_EQ(picker->list()->lineCount(), c.rows);
     EXPECT_EQ(picker->list()->lines().first(), S(c.firstShown));
     EXPECT_EQ(picker->list()->selectedLine(), -1);
-    EXPECT_EQ(picker->list()->item(0)->font().pointSize(), c.fontSize);
+    // The list's size in points, drawn at the design's 96 dots per inch.
+    EXPECT_EQ(QFontInfo(picker->list()->item(0)->font()).pixelSize(), qRound(c.fontSize * 96.0 / 72.0));
     // Rows as wide as the list's item width, or as the widest row where that is wider: the
     // list scrolls sideways to the end of every row.
     const QFontMetrics metrics(picker->list()->item(0)->font());
