@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "00001"},
         NameCase{"aLetterNameTakenAsUsual", {{"00001", "10/01/2026"}, {"A0001", "11/01/2026"}}, "00001", "00001", "",
                  "B0001", "00001"},
+        // A name a later invoice has as its usual one is not taken from it either.
+        NameCase{"aLaterInvoicesUsualName",
+                 {{"00001", "10/01/2025"}, {"00001", "10/01/2026"}, {"A0001", "11/01/2026"}}, "00001", "00001", "2",
+                 "B0001", "00001"},
         // The name counts the issuer: another tax code's 00001 is another name.
         NameCase{"anotherIssuer", {{"00001", "10/01/2026", "09876543210"}}, "00001", "00001", "", "00001", nullptr},
         // The name a repeat was given, typed back by the window, is its own.
