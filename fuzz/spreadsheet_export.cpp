@@ -1,9 +1,13 @@
 // The spreadsheet writer over any titles and cells a record may hold: the table keeps its shape,
-// no text can add markup, and every cell reads back as its trimmed text.
+// no text can add markup, every cell reads back as its trimmed text, and an amount cell carries
+// the value its text holds.
 #include "support/Fuzz.h"
 
+#include "core/common/Numbers.h"
 #include "core/common/SpreadsheetExport.h"
 #include "core/common/Text.h"
+
+#include <cmath>
 #include "core/common/Windows1252.h"
 
 using namespace tavorin;
@@ -37,13 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     layout.fileName = QStringLiteral("Export.xls");
     layout.sheetName = in.utf16(40);
     const uint32_t columns = 1 + in.number(7);
-    for (uint32_t c = 0; c < columns; ++c)
-        layout.columns.push_back({in.utf16(30), int(in.number(500))});
+    for (uint32_t c = 0; c < columns; ++c) {
+        const QString title = in.utf16(30);
+        const int width = int(in.number(500));
+        layout.columns.push_back({title, width, in.number(1) ? SpreadsheetCell::Amount : SpreadsheetCell::Text});
+    }
     std::vector<QStringList> rows(in.number(20));
     for (QStringList& row : rows) {
         const uint32_t cells = in.number(9);
-        for (uint32_t c = 0; c < cells; ++c)
-            row.append(in.utf16(60));
+        for (uint32_t c = 0; c < cells; ++c) {
+            // An amount column mostly holds numbers, as the windows write them.
+            const double value = c < columns && layout.columns[c].cells == SpreadsheetCell::Amount && in.number(1)
+                ? in.real()
+                : NAN;
+            row.append(std::isfinite(value) ? NumberToText(value) : in.utf16(60));
+        }
     }
 
     const QString text = SpreadsheetText(layout, rows);
@@ -59,15 +71,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    && text.count(QLatin1Char('>')) == shape.count(QLatin1Char('>')),
                text);
 
-    // Each data cell, in order, is its trimmed text; a missing cell is empty.
-    const QString cellStart = QStringLiteral("<td style=\"text-align: left;\">");
+    // Each data cell, in order, is its trimmed text; a missing cell is empty. A cell of an amount
+    // column that holds a number carries that number, with a point, for the spreadsheet.
+    const QString cellStart = QStringLiteral("<td style=\"text-align: left; mso-number-format:");
     qsizetype at = text.indexOf(cellStart);
     for (const QStringList& row : rows) {
         for (uint32_t c = 0; c < columns; ++c) {
             FUZZ_CHECK(at >= 0, QStringLiteral("a cell is missing"));
-            const qsizetype begin = at + cellStart.size();
+            const qsizetype begin = text.indexOf(QLatin1Char('>'), at) + 1;
             const qsizetype end = text.indexOf(QStringLiteral("</td>"), begin);
-            FUZZ_CHECK(Unescaped(text.mid(begin, end - begin)) == Trim(row.value(qsizetype(c))), row.value(qsizetype(c)));
+            const QString cell = Trim(row.value(qsizetype(c)));
+            FUZZ_CHECK(Unescaped(text.mid(begin, end - begin)) == cell, row.value(qsizetype(c)));
+            const QString start = text.mid(at, begin - at);
+            const qsizetype sdval = start.indexOf(QStringLiteral("sdval=\""));
+            double value = 0;
+            const bool amount = layout.columns[c].cells == SpreadsheetCell::Amount && !cell.isEmpty()
+                                && TryTextToNumber(cell, &value);
+            FUZZ_CHECK((sdval >= 0) == amount, start);
+            if (amount) {
+                const qsizetype from = sdval + 7;
+                QString written = start.mid(from, start.indexOf(QLatin1Char('"'), from) - from);
+                double read = 0;
+                FUZZ_CHECK(!written.contains(QLatin1Char(','))
+                               && TryTextToNumber(written.replace(QLatin1Char('.'), QLatin1Char(',')), &read)
+                               && NumberToText(read) == NumberToText(value),
+                           start);
+            }
             at = text.indexOf(cellStart, end);
         }
     }

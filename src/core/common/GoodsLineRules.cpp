@@ -1,5 +1,6 @@
 #include "core/common/GoodsLineRules.h"
 
+#include "core/common/Numbers.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 
@@ -66,6 +67,26 @@ QList<FormWrite> VatRateChangeWrites(int line, const QString& rate, const LineTo
     if (!Trim(rate).isEmpty())
         writes.append({FormTexts::line(VatNaturePrefix(), line), QString()});
     return writes;
+}
+
+QString PercentRequirement()
+{
+    return QStringLiteral("deve contenere una percentuale da 0,00 a 100,00 con due decimali.");
+}
+
+std::optional<DiscountRefusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names)
+{
+    for (int line = 1; line <= GoodsLineCount; ++line) {
+        const QString discount = Trim(form.get(names.discount, line));
+        double value = 0;
+        if (discount.isEmpty() || !TryTextToNumber(discount, &value) || (value >= 0 && value <= 100))
+            continue;
+        return DiscountRefusal{line,
+                               QStringLiteral("Attenzione: lo sconto della linea ") + LineSuffix(line)
+                                   + QLatin1Char(' ') + PercentRequirement(),
+                               FormTexts::line(names.discount, line)};
+    }
+    return std::nullopt;
 }
 
 } // namespace tavorin

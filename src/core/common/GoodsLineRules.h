@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
@@ -59,5 +60,21 @@ QList<FormWrite> AmountKeyWrites(int line, const LineTotalsNames& names = {});
 // emptied, the document total not computed, and the VAT nature emptied when the rate is not
 // blank (a line has a rate or a nature). The taxable amount does not depend on the rate.
 QList<FormWrite> VatRateChangeWrites(int line, const QString& rate, const LineTotalsNames& names = {});
+
+// What a percentage of a document must hold: "deve contenere una percentuale da 0,00 a 100,00 con
+// due decimali." (the data check's words, after the field it names).
+QString PercentRequirement();
+
+// A discount takes a share of a line's amount, from 0 to 100 %: outside it the line would bill a
+// negative amount, or more than its price. The first goods line (1..50) whose discount is a number
+// outside that range, with the data check's warning naming the line ("Attenzione: lo sconto della
+// linea 03 deve contenere ...") and the discount field to focus; none when every discount is
+// blank, in range or no number at all (the totals tell that one). No document is stored with it.
+struct DiscountRefusal {
+    int line = 0;
+    QString message;
+    QString focus;
+};
+std::optional<DiscountRefusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names = {});
 
 } // namespace tavorin

@@ -1,8 +1,11 @@
 #include "core/common/SpreadsheetExport.h"
 
 #include "core/common/AtomicFile.h"
+#include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/common/Windows1252.h"
+
+#include <optional>
 
 namespace tavorin {
 
@@ -42,7 +45,9 @@ constexpr const char16_t* HeadAfterName =
     u"<table x:str>";
 constexpr const char16_t* Tail = u"</table></body></html>";
 constexpr const char16_t* HeaderCellStart = u"<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr const char16_t* CellStart = u"<td style=\"text-align: left;\">";
+// The text format for both readers: Excel's style and LibreOffice's own number attribute.
+constexpr const char16_t* TextCellStart =
+    u"<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1033;0;@\">";
 
 } // namespace
 
@@ -74,17 +79,48 @@ void putEscaped(Out& out, QStringView text)
     put(out, text.mid(plain));
 }
 
+// The start of an amount cell holding `cell` (trimmed), or nothing when it holds no number. The
+// value is written with a decimal point in Excel's x:num and LibreOffice's sdval, its format in
+// the English notation both read in every locale: "0.000" for "219,356", so the cell shows the
+// decimals the window showed.
+std::optional<QString> amountCellStart(QStringView cell)
+{
+    double value = 0;
+    if (cell.isEmpty() || !TryTextToNumber(cell.toString(), &value))
+        return std::nullopt;
+    const QString number = NumberToText(value).replace(QLatin1Char(','), QLatin1Char('.'));
+    QString format = QStringLiteral("General");
+    QString excelFormat = QStringLiteral("General");
+    if (!cell.contains(QLatin1Char('E')) && !cell.contains(QLatin1Char('e'))) {
+        const qsizetype comma = cell.indexOf(QLatin1Char(','));
+        const qsizetype decimals = comma < 0 ? 0 : cell.size() - comma - 1;
+        format = QStringLiteral("0");
+        excelFormat = QStringLiteral("0");
+        if (decimals > 0) {
+            format += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+            excelFormat += QStringLiteral("\\.") + QString(decimals, QLatin1Char('0'));
+        }
+    }
+    return QStringLiteral("<td style=\"text-align: left; mso-number-format:'%1';\" x:num=\"%2\" sdval=\"%2\" "
+                          "sdnum=\"1033;0;%3\">")
+        .arg(excelFormat, number, format);
+}
+
 template <typename Out>
 Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
-    const QStringView cellStart(CellStart);
+    const QStringView textCellStart(TextCellStart);
     const qsizetype columns = qsizetype(layout.columns.size());
-    // Room for the whole file at once: the cells as they stand and the markup around them.
+    // Room for the whole file at once: the cells as they stand and the markup around them (an
+    // amount's is longer).
     qsizetype room = 4096 + layout.sheetName.size();
     for (const SpreadsheetColumn& column : layout.columns)
         room += 80 + column.title.size();
     for (const QStringList& row : rows) {
-        room += 9 + columns * (cellStart.size() + 5);
+        room += 9 + columns * (textCellStart.size() + 5);
+        for (const SpreadsheetColumn& column : layout.columns)
+            if (column.cells == SpreadsheetCell::Amount)
+                room += 90;
         for (qsizetype c = 0; c < columns && c < row.size(); ++c)
             room += row.at(c).size();
     }
@@ -105,9 +141,15 @@ Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
     for (const QStringList& row : rows) {
         put(out, u"<tr>");
         for (qsizetype c = 0; c < columns; ++c) {
-            put(out, cellStart);
-            if (c < row.size())
-                putEscaped(out, TrimView(row.at(c)));
+            const QStringView cell = c < row.size() ? TrimView(row.at(c)) : QStringView();
+            std::optional<QString> amount;
+            if (layout.columns[size_t(c)].cells == SpreadsheetCell::Amount)
+                amount = amountCellStart(cell);
+            if (amount)
+                put(out, *amount);
+            else
+                put(out, textCellStart);
+            putEscaped(out, cell);
             put(out, u"</td>");
         }
         put(out, u"</tr>");

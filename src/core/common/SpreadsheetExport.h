@@ -12,10 +12,24 @@ namespace tavorin {
 // break anywhere, not even at the end. Titles and cells have "&", "<" and ">" escaped, so a value
 // holding them can neither break the table nor inject markup.
 
-// A header cell: its title and its width (written as decimal digits, unquoted).
+// How a spreadsheet program is to read the cells of a column, whatever its own locale.
+enum class SpreadsheetCell {
+    // As written, never taken for a number or a date: a code keeps its leading zeros (a VAT number
+    // 02468135799, a postcode 00184, an invoice number 00001), a date its day first.
+    Text,
+    // An amount: a number cell when the cell holds one (decimal comma, as the windows write it),
+    // shown with as many decimals as written; the value goes along with a decimal point, so a
+    // reader whose decimal mark is the point reads 219,356 as 219.356, not 219356. A cell that
+    // holds no number is a Text cell.
+    Amount,
+};
+
+// A header cell: its title and its width (written as decimal digits, unquoted), and how the
+// column's data cells are read.
 struct SpreadsheetColumn {
     QString title;
     int width = 0;
+    SpreadsheetCell cells = SpreadsheetCell::Text;
 };
 
 // What tells one export from another.

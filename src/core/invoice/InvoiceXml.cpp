@@ -3,6 +3,7 @@
 #include <QAnyStringView>
 #include "core/common/AtomicFile.h"
 #include "core/common/CharacterForms.h"
+#include "core/common/GoodsLineRules.h"
 
 #include "core/common/Numbers.h"
 #include "core/common/RecordLayout.h"
@@ -423,12 +424,6 @@ std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts)
     return CheckInvoiceXmlValues(texts, InvoiceSection::Xml);
 }
 
-QString InvoiceXmlFileName(const FormTexts& texts)
-{
-    return QStringLiteral("IT") + Trim(texts.get(QStringLiteral("txtCodFiscTra"))) + QLatin1Char('_')
-        + Trim(texts.get(QStringLiteral("txtProgressivo"))) + QStringLiteral(".xml");
-}
-
 namespace {
 
 QString BuildDocument(FormTexts& texts, std::vector<XmlValue>* values)
@@ -565,7 +560,7 @@ QString Requirement(XmlRule rule)
     case XmlRule::Quantity:
         return QStringLiteral("deve contenere una quantità non negativa di al massimo 12 cifre intere e da 2 a 8 "
                               "decimali.");
-    case XmlRule::Rate: return QStringLiteral("deve contenere una percentuale da 0,00 a 100,00 con due decimali.");
+    case XmlRule::Rate: return PercentRequirement();
     case XmlRule::Iban:
         return QStringLiteral("deve contenere un IBAN valido: due lettere, due cifre e da 11 a 30 lettere o cifre.");
     }

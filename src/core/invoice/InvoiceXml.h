@@ -25,9 +25,6 @@ std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts);
 // the fields outside every section.
 std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, InvoiceSection home);
 
-// The name proposed in the save dialog: "IT" + transmitter's tax code + "_" + progressive + ".xml".
-QString InvoiceXmlFileName(const FormTexts& texts);
-
 // The whole document: one line of UTF-8 without a byte-order mark. The written goods lines are
 // numbered through the window's hidden counter "lblNumVoce": it is set to "1" first and holds the
 // number of the last line written at the end, for the window to show.

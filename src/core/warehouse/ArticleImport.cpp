@@ -1,5 +1,6 @@
 #include "core/warehouse/ArticleImport.h"
 
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
 #include "core/common/ListRules.h"
 #include "core/common/RecordArchive.h"
@@ -118,6 +119,12 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         return update;
     update.outcome = StockUpdate::Outcome::Done;
     update.article = chosenOf(record, chosen.position);
+    if (wanted > 0) {
+        // The two decimals a line shows, unless they would not fit the line's quantity field.
+        update.taken = NormalizeTwoDecimals(NumberToText(wanted));
+        if (update.taken.size() > GoodsColumns[0].width)
+            update.taken = NumberToText(wanted);
+    }
     return update;
 }
 

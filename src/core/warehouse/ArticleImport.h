@@ -52,6 +52,10 @@ struct StockUpdate {
     };
     Outcome outcome = Outcome::Failed;
     ChosenArticle article;
+    // Done: the quantity taken off the stock as a goods line's quantity shows it ("4" gives
+    // "4,00", "1,2345" stays, "999999" keeps no decimals, which would not fit the line), so that
+    // the line bills what left the warehouse; empty when nothing was taken (blank or zero).
+    QString taken;
 };
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path = ArticleArchivePath());

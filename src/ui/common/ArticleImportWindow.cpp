@@ -2,6 +2,7 @@
 #include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
 
+#include "core/common/GoodsLineRules.h"
 #include "core/common/ListRules.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
@@ -205,17 +206,25 @@ void ArticleImportWindow::runForLine(int line)
     exec();
 }
 
-void ArticleImportWindow::fill(const ChosenArticle& article)
+void ArticleImportWindow::fill(const ChosenArticle& article, const QString& taken)
 {
     const int line = LineOfTag(memory()->text());
     QWidget* document = WindowRegistry::find(m_target.document);
     if (!line || !document)
         return;
     const QString nn = LineSuffix(line);
+    std::vector<FormWrite> writes;
+    if (!taken.isEmpty()) {
+        // The line bills what the stock gave, so line, totals and warehouse agree.
+        writes.push_back({QStringLiteral("txtQuant") + nn, taken});
+        for (const FormWrite& stale : AmountKeyWrites(line))
+            writes.push_back(stale);
+    }
     // The rate last: its change rule empties the line total and, for a rate, the nature code.
-    FormControls(document).write({{QStringLiteral("txtDescBene") + nn, article.description},
-                                  {QStringLiteral("txtPrezzoUni") + nn, article.price},
-                                  {QStringLiteral("txtPercIva") + nn, article.rate}});
+    writes.push_back({QStringLiteral("txtDescBene") + nn, article.description});
+    writes.push_back({QStringLiteral("txtPrezzoUni") + nn, article.price});
+    writes.push_back({QStringLiteral("txtPercIva") + nn, article.rate});
+    FormControls(document).write(writes);
 }
 
 void ArticleImportWindow::importLoweringStock()
@@ -243,7 +252,7 @@ void ArticleImportWindow::importLoweringStock()
     case StockUpdate::Outcome::Done:
         m_stock->setText(update.article.stock);
         m_value->setText(update.article.value);
-        fill(update.article);
+        fill(update.article, update.taken);
         break;
     case StockUpdate::Outcome::Failed:
         // The archive is as it was and the line stays empty: the clerk must know the stock was

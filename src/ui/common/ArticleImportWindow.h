@@ -7,7 +7,8 @@ namespace tavorin {
 // The base of the article imports into a goods line (the invoice's and the transport
 // document's): the article search, the chosen article, the quantity to unload and the two import
 // buttons. The caller tag "linea01".."linea50" in lblMemory names the line; the article's
-// description, price and rate go into that line of the document window on screen.
+// description, price and rate go into that line of the document window on screen, and an import
+// that lowers the stock also writes the quantity it took.
 class ArticleImportWindow : public SearchWindow {
     Q_OBJECT
 public:
@@ -41,8 +42,10 @@ private:
     // An archive that cannot be read or written during an import: the plain message, then the
     // window closes with the line unfilled.
     void failArchive();
-    // Description, price and rate, in this order, into the goods line of the caller tag.
-    void fill(const ChosenArticle& article);
+    // Description, price and rate, in this order, into the goods line of the caller tag; with
+    // `taken` (the quantity an import took off the stock) that quantity first, as a key in the
+    // quantity would leave the line: its taxable amount and total to be worked out again.
+    void fill(const ChosenArticle& article, const QString& taken = {});
 
     Target m_target;
 

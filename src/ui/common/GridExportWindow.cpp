@@ -184,7 +184,7 @@ SpreadsheetLayout GridExportWindow::layout() const
     SpreadsheetLayout layout{m_options.fileName, m_options.sheetName, {}};
     for (const GridExportColumn& column : m_options.columns)
         layout.columns.push_back(
-            {column.exportTitle.isEmpty() ? column.header : column.exportTitle, column.exportWidth});
+            {column.exportTitle.isEmpty() ? column.header : column.exportTitle, column.exportWidth, column.cells});
     return layout;
 }
 

@@ -31,13 +31,14 @@ extern const QString ExportFailedText;
 // grid header).
 struct GridExportColumn {
     GridExportColumn(QString header, int gridWidth, int exportWidth, bool editable = false, QString name = {},
-                     QString exportTitle = {})
+                     QString exportTitle = {}, SpreadsheetCell cells = SpreadsheetCell::Text)
         : header(std::move(header))
         , gridWidth(gridWidth)
         , exportWidth(exportWidth)
         , editable(editable)
         , name(std::move(name))
         , exportTitle(std::move(exportTitle))
+        , cells(cells)
     {
     }
 
@@ -47,6 +48,7 @@ struct GridExportColumn {
     bool editable;
     QString name;        // the column's own name ("colNumero"), when it has one
     QString exportTitle; // when the file's title differs from the grid header
+    SpreadsheetCell cells; // amounts are numbers in the file; everything else text, as shown
 };
 
 // The base of every export window: a white toolbar strip with the banner imgLogo, the hand icoHand

@@ -27,7 +27,7 @@ std::vector<GridExportColumn> columns(std::optional<DeadlineDateList> list)
         {QStringLiteral("Agente incaricato"), 250, 250, false, QStringLiteral("colBeneficiario")},
         {QStringLiteral("Causale scadenza"), 300, 300, false, QStringLiteral("colDettagli")},
         {QStringLiteral("Modalità di pagamento"), 300, 300, true, QStringLiteral("colOfficina")},
-        {QStringLiteral("Importo in euro"), 200, 200, true, QStringLiteral("colCosto")},
+        {QStringLiteral("Importo in euro"), 200, 200, true, QStringLiteral("colCosto"), {}, SpreadsheetCell::Amount},
         {QStringLiteral("Estremi ricevuta"), 250, 250, true, QStringLiteral("colContatto")},
         {QStringLiteral("Appuntamento da confermare"), 200, 250, true, QStringLiteral("colDaConfermare")},
         {QStringLiteral("Pagamento effettuato"), 200, 250, true, QStringLiteral("colEffettuata")},

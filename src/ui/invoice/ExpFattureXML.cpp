@@ -62,14 +62,14 @@ GridExportWindow::Options TfrmExpFattureXML::ExportOptions()
         {QStringLiteral("Prov."), 100, 120, editable, QStringLiteral("colProvCliente")},
         {QStringLiteral("Nazione"), 250, 250, editable, QStringLiteral("colNazioneCliente")},
         {QStringLiteral("Descrizione bene o servizio (linea 1)"), 400, 400, editable, QStringLiteral("colDescBene01")},
-        {QStringLiteral("Prezzo totale"), 150, 200, editable, QStringLiteral("colPrezzoTot01")},
+        {QStringLiteral("Prezzo totale"), 150, 200, editable, QStringLiteral("colPrezzoTot01"), {}, SpreadsheetCell::Amount},
         {QStringLiteral("Causale fattura"), 400, 400, editable, QStringLiteral("colCausale")},
         {QStringLiteral("Beneficiario pagamento"), 400, 400, editable, QStringLiteral("colBeneficiario")},
         {QStringLiteral("Estremi documento di trasporto"), 300, 300, editable, QStringLiteral("colDDT")},
         {QStringLiteral("Annotazioni personali"), 400, 400, editable, QStringLiteral("colAnnotazioni")},
-        {QStringLiteral("Totale imponibile"), 200, 200, editable, QStringLiteral("colAllImponibile")},
-        {QStringLiteral("Totale imposta"), 200, 200, editable, QStringLiteral("colAllImposta")},
-        {QStringLiteral("TOTALE FATTURA"), 200, 200, editable, QStringLiteral("colTotFattura")},
+        {QStringLiteral("Totale imponibile"), 200, 200, editable, QStringLiteral("colAllImponibile"), {}, SpreadsheetCell::Amount},
+        {QStringLiteral("Totale imposta"), 200, 200, editable, QStringLiteral("colAllImposta"), {}, SpreadsheetCell::Amount},
+        {QStringLiteral("TOTALE FATTURA"), 200, 200, editable, QStringLiteral("colTotFattura"), {}, SpreadsheetCell::Amount},
     };
     o.helpTitle = QStringLiteral("Riepilogo fatture emesse ed esportazione dati in Microsoft Excel.");
     o.helpText = kHelpText;

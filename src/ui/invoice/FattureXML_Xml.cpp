@@ -3,10 +3,13 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/FormTexts.h"
+#include "core/common/RecordFileMessages.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"
+#include "core/invoice/InvoiceXmlFileName.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/LineEdit.h"
 #include "ui/platform/Platform.h"
 
 #include <QLabel>
@@ -26,10 +29,25 @@ void TfrmFattureXML::btnCreaXMLClick()
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));
 
+    // A name another stored invoice's file already has would be refused by the exchange system:
+    // the file then takes a progressive of its own, told before the name is asked for.
+    const InvoiceXmlFileNameProposal proposal =
+        ProposeInvoiceXmlFileName(texts, position()->text());
+    if (!proposal.ok) {
+        // No name is proposed that might be another invoice's: the clerk learns why nothing happens.
+        platform::dialogs().message(ArchiveAccessMessage());
+        return;
+    }
+    if (proposal.differs) {
+        platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));
+        header(QStringLiteral("txtProgressivo"))->setText(proposal.progressive);
+        texts.set(QStringLiteral("txtProgressivo"), proposal.progressive);
+    }
+
     Dialogs::FileOptions options;
     options.filters = QStringList{QStringLiteral("File XML (*.xml)")};
     options.defaultSuffix = QStringLiteral("XML");
-    options.fileName = InvoiceXmlFileName(texts);
+    options.fileName = proposal.name;
     options.confirmOverwrite = true;
     const QString path = platform::dialogs().saveFile(options);
     if (path.isEmpty())

@@ -9,13 +9,14 @@ namespace {
 
 // The grid's columns after the row number, showing the fields of ArticleExportFields() in order:
 // the grid header and width, the file's width, whether the user may change it, and the file's
-// title where it differs.
+// title where it differs; amounts are number cells in the file.
 struct Column {
     const char16_t* header;
     int gridWidth;
     int exportWidth;
     bool editable;
     const char16_t* exportTitle;
+    SpreadsheetCell cells = SpreadsheetCell::Text;
 };
 const Column Columns[] = {
     {u"Codice articolo", 150, 250, false, nullptr},
@@ -29,12 +30,12 @@ const Column Columns[] = {
     {u"Data acquisto", 100, 200, false, nullptr},
     {u"Estremi documento di acquisto", 350, 350, false, u"Estremi documento acquisto"},
     {u"Modalità ordine merce", 250, 350, false, nullptr},
-    {u"Giacenza", 100, 200, false, nullptr},
-    {u"Costo", 100, 200, false, nullptr},
-    {u"Valore", 100, 200, false, nullptr},
-    {u"Prezzo senza IVA", 100, 200, false, nullptr},
-    {u"Perc. IVA", 100, 150, false, nullptr},
-    {u"Prezzo con IVA", 100, 200, false, nullptr},
+    {u"Giacenza", 100, 200, false, nullptr, SpreadsheetCell::Amount},
+    {u"Costo", 100, 200, false, nullptr, SpreadsheetCell::Amount},
+    {u"Valore", 100, 200, false, nullptr, SpreadsheetCell::Amount},
+    {u"Prezzo senza IVA", 100, 200, false, nullptr, SpreadsheetCell::Amount},
+    {u"Perc. IVA", 100, 150, false, nullptr, SpreadsheetCell::Amount},
+    {u"Prezzo con IVA", 100, 200, false, nullptr, SpreadsheetCell::Amount},
     {u"Collocazione in magazzino", 300, 350, false, nullptr},
     {u"Altezza", 200, 200, true, nullptr},
     {u"Larghezza", 200, 200, true, nullptr},
@@ -51,7 +52,7 @@ GridExportWindow::Options ExportOptions()
     o.sheetName = QStringLiteral("Magazzino");
     for (const Column& c : Columns)
         o.columns.emplace_back(QString::fromUtf16(c.header), c.gridWidth, c.exportWidth, c.editable, QString(),
-                               c.exportTitle ? QString::fromUtf16(c.exportTitle) : QString());
+                               c.exportTitle ? QString::fromUtf16(c.exportTitle) : QString(), c.cells);
     o.helpTitle = QStringLiteral("Esportazione archivio prodotti e servizi in Microsoft Excel.");
     o.helpText = HelpText({
         QStringLiteral("Il pulsante Esporta archivio della scheda articolo esporta tutte le schede di prodotti e "

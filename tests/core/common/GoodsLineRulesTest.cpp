@@ -116,3 +116,37 @@ INSTANTIATE_TEST_SUITE_P(Rates, VatRateChangeTest, ::testing::Values(
     RateCase{"abc", true})); // the rule does not read the rate as a number
 
 } // namespace
+
+// A discount is stored only from 0 to 100 %; the first line outside is named, with the data check's
+// words; a blank or unreadable discount is the totals' business.
+TEST(DiscountRange, TheFirstLineOutsideIsRefusedWithTheDataChecksWords)
+{
+    struct Case {
+        std::vector<std::pair<int, const char*>> discounts;
+        int refused; // 0: none
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{{1, "0"}, {2, "100"}, {3, "100,00"}, {4, "  "}, {5, "12,5"}}, 0},
+        {{{1, "abc"}, {2, "1,2,3"}}, 0},
+        {{{1, "150"}}, 1},
+        {{{1, "10"}, {23, "100,01"}, {40, "150"}}, 23},
+        {{{50, "-1"}}, 50},
+        {{{7, " 250 "}}, 7},
+    };
+    for (const Case& c : cases) {
+        FormTexts form;
+        for (const auto& [line, discount] : c.discounts)
+            form.set(FormTexts::line(QStringLiteral("txtPercSconto"), line), QString::fromUtf8(discount));
+        const std::optional<DiscountRefusal> refusal = FirstDiscountOutOfRange(form);
+        if (!c.refused) {
+            EXPECT_FALSE(refusal.has_value()) << refusal->line;
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value()) << c.refused;
+        EXPECT_EQ(refusal->line, c.refused);
+        EXPECT_EQ(refusal->focus, FormTexts::line(QStringLiteral("txtPercSconto"), c.refused));
+        EXPECT_EQ(refusal->message, QStringLiteral("Attenzione: lo sconto della linea ") + LineSuffix(c.refused)
+                                        + QStringLiteral(" deve contenere una percentuale da 0,00 a 100,00 con due decimali."));
+    }
+}

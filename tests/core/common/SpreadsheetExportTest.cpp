@@ -1,5 +1,7 @@
 #include "core/common/SpreadsheetExport.h"
 
+#include "support/core/Spreadsheets.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +33,7 @@ QByteArray HeaderCell(int width, const QByteArray& title)
     return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
            + "</td>";
 }
-QByteArray Cell(const QByteArray& text) { return "<td style=\"text-align: left;\">" + text + "</td>"; }
+QByteArray Cell(const QByteArray& text) { return tavorin::testing::TextCell(text); }
 
 const SpreadsheetLayout Diary{QStringLiteral("Scadenze_Mensili.xls"),
                               QStringLiteral("Scadenze del mese"),
@@ -67,6 +69,58 @@ TEST(SpreadsheetExport, RowsAreTrimmedEscapedAndWrittenInWindows1252OnOneLine)
     EXPECT_EQ(bytes, expected);
     EXPECT_FALSE(bytes.contains('\n'));
     EXPECT_FALSE(bytes.contains('\r'));
+}
+
+// Codes, dates and amounts as a shop's exports hold them, one column of each kind.
+const SpreadsheetLayout Codes{QStringLiteral("Prova.xls"),
+                              QStringLiteral("Prova"),
+                              {{QStringLiteral("Partita IVA"), 200},
+                               {QStringLiteral("Data"), 150},
+                               {QStringLiteral("Importo"), 150, SpreadsheetCell::Amount}}};
+const std::vector<QStringList> CodeRows = {
+    {QStringLiteral("02468135799"), QStringLiteral("01/02/2026"), QStringLiteral("219,356")},
+    {QStringLiteral("00184"), QStringLiteral("1E5"), QStringLiteral(" -18,30 ")},
+    {QStringLiteral("0000000"), QString(), QStringLiteral("80,0000")},
+    {QStringLiteral("00001"), QString(), QStringLiteral("5")},
+    {QString(), QString(), QStringLiteral("non indicato")}, // no number: a text
+    {QString(), QString(), QString()},
+};
+
+TEST(SpreadsheetExport, CodesAreTextCellsAndAmountsNumberCellsWithTheirDecimals)
+{
+    using tavorin::testing::AmountCell;
+    const QByteArray expected =
+        Head("Prova") + "<tr>" + HeaderCell(200, "Partita IVA") + HeaderCell(150, "Data") + HeaderCell(150, "Importo")
+        + "</tr>"
+        + "<tr>" + Cell("02468135799") + Cell("01/02/2026") + AmountCell("219,356", "219.356") + "</tr>"
+        + "<tr>" + Cell("00184") + Cell("1E5") + AmountCell("-18,30", "-18.3") + "</tr>"
+        + "<tr>" + Cell("0000000") + Cell("") + AmountCell("80,0000", "80") + "</tr>"
+        + "<tr>" + Cell("00001") + Cell("") + AmountCell("5", "5") + "</tr>"
+        + "<tr>" + Cell("") + Cell("") + Cell("non indicato") + "</tr>"
+        + "<tr>" + Cell("") + Cell("") + Cell("") + "</tr>" + Tail;
+    EXPECT_EQ(SpreadsheetBytes(Codes, CodeRows), expected);
+}
+
+// What the shop sees: LibreOffice keeps every code's zeros and reads every amount as its number,
+// the decimal comma included, though its own locale writes a point.
+TEST(SpreadsheetExport, LibreOfficeKeepsTheCodesAndReadsTheAmounts)
+{
+    using namespace tavorin::testing;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Prova.xls"));
+    ASSERT_TRUE(WriteSpreadsheet(path, Codes, CodeRows));
+    const std::vector<ReadSheet> read = ReadWithLibreOffice({path});
+    ASSERT_EQ(read.size(), 1u);
+    const ReadSheet expected = {
+        {Text(QStringLiteral("Partita IVA")), Text(QStringLiteral("Data")), Text(QStringLiteral("Importo"))},
+        {Text(QStringLiteral("02468135799")), Text(QStringLiteral("01/02/2026")), Number(QStringLiteral("219.356"))},
+        {Text(QStringLiteral("00184")), Text(QStringLiteral("1E5")), Number(QStringLiteral("-18.3"))},
+        {Text(QStringLiteral("0000000")), {}, Number(QStringLiteral("80"))},
+        {Text(QStringLiteral("00001")), {}, Number(QStringLiteral("5"))},
+        {{}, {}, Text(QStringLiteral("non indicato"))},
+    };
+    EXPECT_EQ(read[0], expected);
 }
 
 TEST(SpreadsheetExport, TitlesAndSheetNameAreEscapedAndAccentedInWindows1252)

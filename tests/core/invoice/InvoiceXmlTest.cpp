@@ -1,4 +1,5 @@
 #include "core/invoice/InvoiceXml.h"
+#include "core/invoice/InvoiceXmlFileName.h"
 #include "core/common/LineTotals.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "support/core/SampleInvoice.h"

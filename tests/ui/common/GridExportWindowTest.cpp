@@ -1,3 +1,4 @@
+#include "support/core/Spreadsheets.h"
 #include "support/ui/PlatformDoubles.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
@@ -164,8 +165,8 @@ TEST_F(GridExportTest, ExportingTheDesignRowsWritesTenRowsOfEmptyCells)
     QTest::mouseClick(button(&window, "cmdEsporta"), Qt::LeftButton);
 
     const QByteArray bytes = ReadFile(exportPath());
-    const QByteArray emptyRow = "<tr><td style=\"text-align: left;\"></td><td style=\"text-align: left;\"></td>"
-                                "<td style=\"text-align: left;\"></td></tr>";
+    const QByteArray emptyRow = "<tr>" + tavorin::testing::TextCell("") + tavorin::testing::TextCell("")
+                                + tavorin::testing::TextCell("") + "</tr>";
     EXPECT_EQ(bytes.count(emptyRow), 10);
     EXPECT_TRUE(bytes.endsWith(emptyRow + "</table></body></html>"));
     EXPECT_TRUE(bytes.contains("<x:Name>Riepilogo Prova</x:Name>"));
@@ -200,7 +201,7 @@ TEST_F(GridExportTest, WritesTheGridAsItStandsWithoutTheRowNumber)
         window.layout(), {{QStringLiteral("Rossi Mario"), QStringLiteral("paga & <subito>"), QStringLiteral("fattura 12")},
                           {QStringLiteral("Bianchi"), QStringLiteral("cliente da richiamare"), QString::fromUtf8("Sì")}});
     EXPECT_EQ(ReadFile(exportPath()), expected);
-    EXPECT_TRUE(expected.contains("<td style=\"text-align: left;\">Rossi Mario</td>")); // first cell: no number
+    EXPECT_TRUE(expected.contains(tavorin::testing::TextCell("Rossi Mario"))); // first cell: no number
     EXPECT_TRUE(expected.contains("paga &amp; &lt;subito&gt;"));
     EXPECT_TRUE(expected.contains("S\xEC</td>"));
     EXPECT_EQ(doubles.dialogs.texts(), (QStringList{Question, DoneQuestion}));

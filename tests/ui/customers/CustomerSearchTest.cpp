@@ -1,6 +1,8 @@
 // The customer search and picker, the customers to contact again and the customer export, opened
 // from the customer card and from the invoice window.
+#include "support/core/Spreadsheets.h"
 #include "CustomerWindowTest.h"
+#include "core/customers/CustomerRecord.h"
 
 #include "ui/common/FormControls.h"
 #include "ui/common/GridExportWindow.h"
@@ -236,7 +238,7 @@ QByteArray ExpectedWorkbook(const QList<QStringList>& rows)
     for (const QStringList& row : rows) {
         file += "<tr>";
         for (int c = 0; c < 25; ++c)
-            file += "<td style=\"text-align: left;\">" + (c < row.size() ? row[c].toLatin1() : QByteArray()) + "</td>";
+            file += tavorin::testing::TextCell(c < row.size() ? row[c].toLatin1() : QByteArray());
         file += "</tr>";
     }
     return file + "</table></body></html>";
@@ -295,29 +297,31 @@ TEST_F(CustomerExport, EveryCustomerIsOneRowTrimmedInWindows1252WithMarkupEscape
 }
 
 // The shop opens its exports in a spreadsheet: LibreOffice (libreoffice-calc-nogui, which
-// scripts/install-deps.sh installs) must read the workbook. Its absence fails the test, so that the
-// check is never quietly left out.
-TEST_F(CustomerExport, LibreOfficeReadsTheWorkbook)
+// scripts/install-deps.sh installs) must read the workbook, every code with its leading zeros.
+// Its absence fails the test, so that the check is never quietly left out.
+TEST_F(CustomerExport, LibreOfficeReadsTheWorkbookWithEveryCodeAsShown)
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    ASSERT_FALSE(office.isEmpty()) << "LibreOffice is not installed: run scripts/install-deps.sh";
-    writeArchive(CustomerBytes({{0, "Rossi"}, {51, "Mario"}, {260, "Forl\xEC"}}));
+    using namespace tavorin::testing;
+    const auto at = [](const char* name) { return CustomerRecord::Layout().field(QLatin1String(name)).offset; };
+    writeArchive(CustomerBytes({{at("Cognome"), "Rossi"}, {at("Nome"), "Mario"}, {at("ComuneRes"), "Forl\xEC"},
+                                {at("CapRes"), "00184"}, {at("TelCasa"), "0612345678"}, {at("TelCel"), "3331234567"},
+                                {at("CodFisc"), "RSSMRA80A01H501U"}, {at("PartitaIva"), "02468135799"},
+                                {at("CodiceDest"), "0000000"}, {at("DataRil"), "01/02/2020"}}));
     exportFromCard();
-    // A profile of its own, so that no LibreOffice of the user's, nor another test run, is in the way.
-    QTemporaryDir profile;
-    ASSERT_TRUE(profile.isValid());
-    QProcess convert;
-    convert.setWorkingDirectory(DataFolder::path());
-    convert.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
-                           QStringLiteral("--outdir"), DataFolder::path(), workbook()});
-    ASSERT_TRUE(convert.waitForFinished(240000));
-    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
-    QFile csv(DataFolder::file(QStringLiteral("Clienti.csv")));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(csv.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Cliente"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Rossi Mario"))) << text.toStdString();
+    const std::vector<ReadSheet> read = ReadWithLibreOffice({workbook()});
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].size(), 2u);
+    const std::vector<ReadCell>& row = read[0][1];
+    ASSERT_EQ(row.size(), 25u);
+    EXPECT_EQ(row[0], Text(QStringLiteral("Rossi Mario")));
+    EXPECT_EQ(row[5], Text(QString::fromUtf8("Forlì")));
+    EXPECT_EQ(row[6], Text(QStringLiteral("00184")));
+    EXPECT_EQ(row[7], Text(QStringLiteral("0612345678")));
+    EXPECT_EQ(row[9], Text(QStringLiteral("3331234567")));
+    EXPECT_EQ(row[12], Text(QStringLiteral("RSSMRA80A01H501U")));
+    EXPECT_EQ(row[13], Text(QStringLiteral("02468135799")));
+    EXPECT_EQ(row[19], Text(QStringLiteral("01/02/2020")));
+    EXPECT_EQ(row[24], Text(QStringLiteral("0000000")));
 }
 
 // --- Picks into the transport document and the diary ------------------------------------------------

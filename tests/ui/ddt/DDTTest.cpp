@@ -247,6 +247,28 @@ TEST_F(DdtWindow, SaveStopsAtTheFirstMissingFieldInItsSection)
     EXPECT_EQ(focused(), QStringLiteral("txtCausale"));
 }
 
+// A discount past 100 % would store a line that bills a negative amount: "Salva" refuses it with
+// the invoice data check's words, on the line's page, and stores nothing.
+TEST_F(DdtWindow, ADiscountOutsideZeroToAHundredIsRefusedAndNothingStored)
+{
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    setText("txtQuant13", "1");
+    setText("txtPrezzoUni13", "10");
+    setText("txtPercSconto13", "150");
+    control<QPushButton>("btnCondizioni")->click();
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{QStringLiteral("Attenzione: lo sconto della linea 13 deve contenere "
+                                                                   "una percentuale da 0,00 a 100,00 con due decimali.")});
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_TRUE(control("panBeni")->isVisible());
+    EXPECT_EQ(text("lblScorri"), QStringLiteral("-----  Linee da 11 a 20  -----"));
+    EXPECT_EQ(focused(), QStringLiteral("txtPercSconto13"));
+    EXPECT_TRUE(archive().isEmpty());
+}
+
 // A line too large for its stored fields is refused where the totals are computed, and the save
 // then stores what the window shows: never an amount cut at its field.
 TEST_F(DdtWindow, TheLargestLineIsRefusedAndTheSaveStoresWhatTheWindowShows)

@@ -1,4 +1,5 @@
 // The export of the transport-document archive: its grid and DDT.xls byte by byte.
+#include "support/core/Spreadsheets.h"
 #include "core/common/DataFolder.h"
 #include "core/ddt/DdtRecord.h"
 #include "support/ui/PlatformDoubles.h"
@@ -49,8 +50,8 @@ QByteArray HeaderRow()
 QByteArray Row(const QList<QByteArray>& cells)
 {
     QByteArray row = "<tr>";
-    for (int c = 0; c < 25; ++c)
-        row += "<td style=\"text-align: left;\">" + cells.value(c) + "</td>";
+    for (int c = 0; c < 25; ++c) // the price, the deposit and the balance are amounts
+        row += tavorin::testing::ExportCell(cells.value(c), c >= 13 && c <= 15);
     return row + "</tr>";
 }
 
@@ -111,6 +112,38 @@ TEST_F(DdtExport, EveryDocumentIsARowOfItsTwentyFiveCells)
         + Row({"2", "", "", "", "", "", "Lodi"}) + "</table></body></html>";
     EXPECT_EQ(exported(), expected);
     EXPECT_TRUE(doubles.shell.opened.isEmpty());
+}
+
+// The export opened in LibreOffice: the number, the tax code and the telephone as the grid shows
+// them, the price, deposit and balance as numbers whatever LibreOffice's own decimal mark.
+TEST_F(DdtExport, LibreOfficeKeepsTheCodesAndReadsTheAmounts)
+{
+    using namespace tavorin::testing;
+    FormTexts document;
+    for (const auto& [name, value] : {std::pair{"txtNumero", "00001"}, {"txtData", "04/03/2019"}, {"txtCognome", "Rossi"},
+                                      {"txtRecapito", "0612345678"}, {"txtCodFisc", "02468135799"}, {"txtColli", "3"},
+                                      {"txtPrezzo", "219,356"}, {"txtAcconto", "100,00"}, {"txtSaldo", "119,356"}})
+        document.set(QLatin1String(name), QLatin1String(value));
+    store({document});
+    TfrmExpDDT window;
+    window.show();
+    doubles.dialogs.answer(Answer::Yes);
+    doubles.dialogs.answer(Answer::No);
+    window.exportGrid();
+
+    const std::vector<ReadSheet> read = ReadWithLibreOffice({DataFolder::file("DDT.xls")});
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].size(), 2u);
+    const std::vector<ReadCell>& row = read[0][1];
+    ASSERT_GE(row.size(), 16u);
+    EXPECT_EQ(row[0], Text(QStringLiteral("00001")));
+    EXPECT_EQ(row[1], Text(QStringLiteral("04/03/2019")));
+    EXPECT_EQ(row[4], Text(QStringLiteral("0612345678")));
+    EXPECT_EQ(row[7], Text(QStringLiteral("02468135799")));
+    EXPECT_EQ(row[10], Text(QStringLiteral("3")));
+    EXPECT_EQ(row[13], Number(QStringLiteral("219.356")));
+    EXPECT_EQ(row[14], Number(QStringLiteral("100")));
+    EXPECT_EQ(row[15], Number(QStringLiteral("119.356")));
 }
 
 TEST_F(DdtExport, AnEmptyArchiveGivesTenEmptyRows)

@@ -123,10 +123,11 @@ TEST_F(DdtArticleImport, WithTheStockUpdateFillsTheLineAndLowersThatArticleOnce)
     EXPECT_EQ(text("txtDescBene12"), QStringLiteral("Viti M6 zincate, scatola da 100"));
     EXPECT_EQ(text("txtPrezzoUni12"), QStringLiteral("0,20"));
     EXPECT_EQ(text("txtPercIva12"), QStringLiteral("22,00"));
-    // The quantity serves the stock alone; the rate change empties the total and the nature.
-    EXPECT_EQ(text("txtQuant12"), QStringLiteral("3,00"));
+    // The line takes the quantity the stock gave, so its taxable amount is to be worked out
+    // again; the rate change empties the total and the nature.
+    EXPECT_EQ(text("txtQuant12"), QStringLiteral("7,50"));
     EXPECT_EQ(text("txtPercSconto12"), QStringLiteral("5,00"));
-    EXPECT_EQ(text("txtImponibile12"), QStringLiteral("28,50"));
+    EXPECT_EQ(text("txtImponibile12"), QString());
     EXPECT_EQ(text("txtPrezzoTot12"), QString());
     EXPECT_EQ(text("txtEsenz12"), QString());
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
@@ -139,6 +140,36 @@ TEST_F(DdtArticleImport, WithTheStockUpdateFillsTheLineAndLowersThatArticleOnce)
     expected[3].stock = QStringLiteral("2,5");
     expected[3].value = QStringLiteral("2,68");
     EXPECT_EQ(ReadFileBytes(articles()), ArticleFileBytes(expected));
+}
+
+// Twelve filters in stock, four taken: the line carries four and the warehouse keeps eight.
+TEST_F(DdtArticleImport, TheQuantityTakenFromTheStockIsTheLinesQuantity)
+{
+    std::vector<StoredArticle> articles = kArticles;
+    articles[2].stock = QStringLiteral("12");
+    tavorin::testing::WriteArticleFile(this->articles(), ArticleFileBytes(articles));
+    importInto12("FL-002", [&](TfrmImportaMagazzinoDDT* import) {
+        import->quantity()->setText(QStringLiteral("4"));
+        press(import, "btnAggiorna");
+    });
+    EXPECT_EQ(text("txtQuant12"), QStringLiteral("4,00"));
+    articles[2].stock = QStringLiteral("8");
+    articles[2].value = QStringLiteral("24,80");
+    EXPECT_EQ(ReadFileBytes(this->articles()), ArticleFileBytes(articles));
+
+    // Four filters at 12,50 less the line's 5 %; the filter's card gives no rate.
+    click("btnCalcolaTotFattura");
+    EXPECT_EQ(text("txtImponibile12"), QStringLiteral("47,50"));
+    EXPECT_EQ(text("txtPrezzoTot12"), QStringLiteral("47,50"));
+}
+
+// A blank or zero quantity takes nothing: the line keeps the quantity it had.
+TEST_F(DdtArticleImport, AnImportThatTakesNothingLeavesTheLinesQuantity)
+{
+    importInto12("FL-002", [&](TfrmImportaMagazzinoDDT* import) { press(import, "btnAggiorna"); });
+    EXPECT_EQ(text("txtDescBene12"), QStringLiteral("Filtro olio"));
+    EXPECT_EQ(text("txtQuant12"), QStringLiteral("3,00"));
+    EXPECT_EQ(text("txtImponibile12"), QStringLiteral("28,50"));
 }
 
 TEST_F(DdtArticleImport, TheQuantityTakesDigitsAndACommaAndIsRoundedWhenLeft)

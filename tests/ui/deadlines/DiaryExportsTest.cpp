@@ -1,3 +1,4 @@
+#include "support/core/Spreadsheets.h"
 #include "DiaryFixture.h"
 #include "core/common/RecordFileMessages.h"
 #include "support/ui/FaultInjection.h"
@@ -47,8 +48,8 @@ QByteArray expectedSheet(const char* sheet, bool withKey, const std::vector<QStr
     text += QStringLiteral("</tr>");
     for (const QStringList& row : rows) {
         text += QStringLiteral("<tr>");
-        for (int c = 0; c < columns; ++c)
-            text += QStringLiteral("<td style=\"text-align: left;\">") + row.value(c) + QStringLiteral("</td>");
+        for (int c = 0; c < columns; ++c) // the amount in euro is a number
+            text += QString::fromLatin1(tavorin::testing::ExportCell(row.value(c).toLatin1(), c == 14));
         text += QStringLiteral("</tr>");
     }
     text += QStringLiteral("</table></body></html>");
@@ -111,6 +112,33 @@ TEST_F(DiaryExports, TheArchiveExportWritesEveryRecordInTheOrderOfTheFile)
                             {cells("15/03/2023", "10:30", "2", "Rossi Mario", "Rata mutuo", "0,00", "S\xc3\xac", "No", "prima"),
                              cells("02/03/2023", "18:00", "1", "Bianchi Anna", "Rata mutuo", "12,50", "No", "No")}));
     EXPECT_EQ(exported("Scadenze_e_Appuntamenti.xls").count("\xEC"), 1); // "Sì" in Windows-1252
+}
+
+// The export opened in LibreOffice: the date, the tax code and the telephones as the grid shows
+// them, the amount as a number whatever LibreOffice's own decimal mark.
+TEST_F(DiaryExports, LibreOfficeKeepsTheCodesAndReadsTheAmount)
+{
+    using namespace tavorin::testing;
+    WriteYearFile(yearPath("2023"),
+                  {MakeDeadline(QStringLiteral("02/03/2023"), QStringLiteral("08:00"), QStringLiteral("1"),
+                                {{"CodFisc", QStringLiteral("02468135799")}, {"TelCel", QStringLiteral("3331234567")},
+                                 {"Recapito", QStringLiteral("0612345678")}, {"Costo", QStringLiteral("219,356")}})});
+    openYear("2023");
+    TfrmExpScadenzario window(diary.get());
+    window.show();
+    exportFrom(window);
+    const std::vector<ReadSheet> read =
+        ReadWithLibreOffice({DataFolder::file(QStringLiteral("Scadenze_e_Appuntamenti.xls"))});
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].size(), 2u);
+    const std::vector<ReadCell>& row = read[0][1];
+    ASSERT_GE(row.size(), 15u);
+    EXPECT_EQ(row[0], Text(QStringLiteral("02/03/2023")));
+    EXPECT_EQ(row[1], Text(QStringLiteral("08:00")));
+    EXPECT_EQ(row[3], Text(QStringLiteral("02468135799")));
+    EXPECT_EQ(row[6], Text(QStringLiteral("3331234567")));
+    EXPECT_EQ(row[7], Text(QStringLiteral("0612345678")));
+    EXPECT_EQ(row[14], Number(QStringLiteral("219.356")));
 }
 
 TEST_F(DiaryExports, AnEmptyYearKeepsTenEmptyRowsAndExportsThem)

@@ -1,3 +1,4 @@
+#include "support/core/Spreadsheets.h"
 #include "InvoiceWindowsFixture.h"
 
 #include "core/invoice/InvoiceArchive.h"
@@ -204,6 +205,37 @@ TEST_F(InvoiceExport, WritesRiepilogoFattureAsTheGridStands)
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected.readAll());
     EXPECT_TRUE(platform.shell.opened.isEmpty());
+}
+
+// The summary opened in LibreOffice: numbers, identifiers and codes as the grid shows them, the
+// amounts as numbers whatever LibreOffice's own decimal mark.
+TEST_F(InvoiceExport, LibreOfficeKeepsTheCodesAndReadsTheAmounts)
+{
+    using namespace tavorin::testing;
+    Store({{"txtNumero", "00001"}, {"txtData", "04/03/2019"}, {"txtDenominazioneCliente", "Bianchi Srl"},
+           {"txtIdCodiceCliente", "02468135799"}, {"txtCodFiscCliente", "02468135799"}, {"txtCodiceDest", "0000000"},
+           {"txtCapCliente", "00184"}, {"txtPrezzoTot01", "219,356"}, {"lblAllImponibile", "179,80"},
+           {"lblAllImposta", "39,56"}, {"lblTotFattura", "219,36"}});
+    list(QStringLiteral("01/03/2019"), QStringLiteral("31/03/2019"));
+    platform.dialogs.answer(Answer::Yes);
+    platform.dialogs.answer(Answer::No);
+    window->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
+
+    const std::vector<ReadSheet> read = ReadWithLibreOffice({DataFolder::file(QStringLiteral("Riepilogo_Fatture.xls"))});
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_GE(read[0].size(), 2u);
+    const std::vector<ReadCell>& row = read[0][1];
+    ASSERT_EQ(row.size(), 25u);
+    EXPECT_EQ(row[1], Text(QStringLiteral("00001")));
+    EXPECT_EQ(row[2], Text(QStringLiteral("04/03/2019")));
+    EXPECT_EQ(row[7], Text(QStringLiteral("02468135799")));
+    EXPECT_EQ(row[8], Text(QStringLiteral("02468135799")));
+    EXPECT_EQ(row[9], Text(QStringLiteral("0000000")));
+    EXPECT_EQ(row[13], Text(QStringLiteral("00184")));
+    EXPECT_EQ(row[17], Number(QStringLiteral("219.356")));
+    EXPECT_EQ(row[22], Number(QStringLiteral("179.8")));
+    EXPECT_EQ(row[23], Number(QStringLiteral("39.56")));
+    EXPECT_EQ(row[24], Number(QStringLiteral("219.36")));
 }
 
 } // namespace

@@ -254,6 +254,33 @@ TEST_F(ArchiveWindow, AccentsAreStoredInWindows1252AndLongTextsCutToTheirField)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
 }
 
+// A discount past 100 % would store a line that bills a negative amount: "Salva" refuses it with
+// the data check's words, on the line's page, and stores nothing.
+TEST_F(ArchiveWindow, ADiscountOutsideZeroToAHundredIsRefusedAndNothingStored)
+{
+    open();
+    press("cmdNuovo");
+    fillMandatory();
+    setText("txtQuant13", "1");
+    setText("txtPrezzoUni13", "10");
+    setText("txtPercSconto13", "150");
+    window->ShowSection(InvoiceSection::Summary);
+
+    press("cmdSalva", Answer::Ok);
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, QStringLiteral("Attenzione: lo sconto della linea 13 deve contenere una "
+                                                             "percentuale da 0,00 a 100,00 con due decimali.")}}));
+    EXPECT_EQ(window->openSection(), InvoiceSection::Goods);
+    EXPECT_EQ(window->goods()->currentPage(), 2);
+    EXPECT_EQ(focused(), QStringLiteral("txtPercSconto13"));
+    EXPECT_EQ(archive().size(), 0);
+    EXPECT_EQ(text("lblPosizione"), QString());
+
+    // A full discount bills nothing, and is stored.
+    setText("txtPercSconto13", "100");
+    press("cmdSalva", Answer::Ok);
+    EXPECT_EQ(archive().size(), kRecord);
+}
+
 // The eight fields a save needs, with the warning, the section and the goods page that show it.
 struct MandatoryCase {
     const char* field;

@@ -37,8 +37,9 @@ protected:
     }
     QString articles() const { return DataFolder::file(QStringLiteral("Magazzino.pro")); }
 
-    // Opens the import of line 7, searches every article, clicks the line of `code` and runs `act`.
-    QStringList importFilter(const std::function<void(TfrmImportaMagazzino*)>& act)
+    // Opens the import of line 7, searches every article, clicks the filter (whose stock the list
+    // shows as `stock`) and runs `act`.
+    QStringList importFilter(const std::function<void(TfrmImportaMagazzino*)>& act, const char* stock = "10")
     {
         window->goods()->showGoodsPage(1);
         return ModalsDuring([&] { click(QStringLiteral("impLinea07")); }, [&](QWidget* modal) {
@@ -52,7 +53,7 @@ protected:
             ASSERT_GE(row, 0);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                               list->visualItemRect(list->item(row)).center());
-            EXPECT_EQ(import->findChild<QLabel*>(QStringLiteral("lblGiacenza"))->text(), QStringLiteral("10"));
+            EXPECT_EQ(import->findChild<QLabel*>(QStringLiteral("lblGiacenza"))->text(), QLatin1String(stock));
             EXPECT_EQ(import->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
             act(import);
         });
@@ -75,7 +76,7 @@ TEST_F(ArticleImport, ImportingWithTheStockUpdateFillsTheLineAndRewritesOnlyThat
     EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Filtro olio"));
     EXPECT_EQ(text(QStringLiteral("txtPrezzoUni07")), QStringLiteral("12,50"));
     EXPECT_EQ(text(QStringLiteral("txtPercIva07")), QStringLiteral("22,00"));
-    EXPECT_EQ(text(QStringLiteral("txtQuant07")), QStringLiteral("3,00"));      // never written
+    EXPECT_EQ(text(QStringLiteral("txtQuant07")), QStringLiteral("2,50"));      // what the stock gave
     EXPECT_EQ(text(QStringLiteral("txtPercSconto07")), QStringLiteral("5,00"));
     EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QString());               // the rate changed
     EXPECT_EQ(text(QStringLiteral("txtEsenz07")), QString());
@@ -85,6 +86,29 @@ TEST_F(ArticleImport, ImportingWithTheStockUpdateFillsTheLineAndRewritesOnlyThat
     lowered.stock = QStringLiteral("7,5");
     lowered.value = QStringLiteral("23,25");
     EXPECT_EQ(ReadFileBytes(articles()), tavorin::testing::ArticleFileBytes({kArticles[0], lowered}));
+}
+
+// Twelve tyres in stock, four taken: the line bills four and the warehouse keeps eight.
+TEST_F(ArticleImport, TheQuantityTakenFromTheStockIsTheLinesQuantity)
+{
+    std::vector<StoredArticle> articles = kArticles;
+    articles[1].stock = QStringLiteral("12");
+    tavorin::testing::WriteArticleFile(this->articles(), tavorin::testing::ArticleFileBytes(articles));
+    setText(QStringLiteral("txtImponibile07"), QStringLiteral("35,63"));
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("4"));
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+    }, "12");
+    EXPECT_EQ(text(QStringLiteral("txtQuant07")), QStringLiteral("4,00"));
+    EXPECT_EQ(text(QStringLiteral("txtImponibile07")), QString()); // to be worked out again
+    articles[1].stock = QStringLiteral("8");
+    articles[1].value = QStringLiteral("24,80");
+    EXPECT_EQ(ReadFileBytes(this->articles()), tavorin::testing::ArticleFileBytes(articles));
+
+    // The totals bill four filters, less the line's 5 % discount.
+    click(QStringLiteral("btnCalcolaTotFattura"));
+    EXPECT_EQ(text(QStringLiteral("txtImponibile07")), QStringLiteral("47,50"));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QStringLiteral("57,95"));
 }
 
 TEST_F(ArticleImport, TheStockValueIsRoundedThroughItsText)

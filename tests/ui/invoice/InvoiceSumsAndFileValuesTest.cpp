@@ -6,6 +6,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/Numbers.h"
+#include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/StoredText.h"
 #include "support/core/XmlLint.h"
@@ -300,6 +301,47 @@ TEST_P(RefusedValue, StopsTheDataCheckOnItsFieldAndNoFileIsWritten)
 
 INSTANTIATE_TEST_SUITE_P(InvoiceWindow, RefusedValue, ::testing::ValuesIn(kRefusedValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- The file's name ----------------------------------------------------------------------------
+
+// The exchange system refuses a file whose name it has already received: the number 00042 typed
+// again in a new year does not get last year's file name, and the clerk is told why; asked again,
+// the name stays the one given.
+TEST_F(InvoiceSums, ANumberOfLastYearTypedAgainGetsAFileNameOfItsOwn)
+{
+    FormTexts lastYear = tavorin::testing::SampleInvoiceTexts();
+    lastYear.set(QStringLiteral("txtData"), QStringLiteral("05/03/2018"));
+    writeArchive(InvoiceRecordFromForm(lastYear).bytes());
+    openInvoice();
+    pickRate(0);
+    clickTab("04");
+    press("btnRiepilogo");
+    dataCheck();
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
+
+    const QString path = out("IT01234567890_A0042.xml");
+    platform.dialogs.answer(Answer::Ok);
+    platform.dialogs.answerFile(path);
+    press("btnCreaXML");
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList({kSuccess,
+                           S("Attenzione: il nome di file IT01234567890_00042.xml è già stato dato alla fattura n. "
+                             "00042 del 05/03/2018.\n\r\n\rIl Sistema di Interscambio rifiuta un file con un nome già "
+                             "ricevuto: per questa fattura il progressivo invio diventa A0042 e il nome di file "
+                             "proposto è IT01234567890_A0042.xml.")}));
+    EXPECT_EQ(platform.dialogs.shown().back().file.fileName, QStringLiteral("IT01234567890_A0042.xml"));
+    EXPECT_EQ(text("txtProgressivo"), QStringLiteral("A0042"));
+    EXPECT_EQ(XmlLint(path), QString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("<ProgressivoInvio>A0042</ProgressivoInvio>"));
+
+    platform.dialogs = {};
+    platform.dialogs.answerFile(path);
+    press("btnCreaXML");
+    EXPECT_TRUE(platform.dialogs.texts().isEmpty());
+    EXPECT_EQ(platform.dialogs.shown().back().file.fileName, QStringLiteral("IT01234567890_A0042.xml"));
+}
 
 // --- Amounts that fit their fields --------------------------------------------------------------
 

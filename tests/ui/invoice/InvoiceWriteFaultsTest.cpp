@@ -2,6 +2,7 @@
 // of a save, of closing the window, of "Crea file XML", of the export and of the two settings
 // windows fails in turn, and the shop's files are never half written nor the failure told as
 // success.
+#include "core/common/RecordFileMessages.h"
 #include "InvoiceWindowTestSupport.h"
 #include "support/core/FormWrites.h"
 #include "support/core/SampleInvoice.h"
@@ -148,7 +149,10 @@ TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
                                         click(QStringLiteral("btnCreaXML"));
                                         platform.dialogs.dropAnswers();
                                         // Success is silent: no box, and the file is there.
-                                        return ToldSilently(platform.dialogs, from, kXmlFailed, QFile::exists(path));
+                                        // The archive the name is checked against may fail first.
+                                        return ToldSilently(platform.dialogs, from,
+                                                            kXmlFailed + QStringList{ArchiveAccessMessage()},
+                                                            QFile::exists(path));
                                     }});
 }
 

@@ -1,4 +1,5 @@
 // The article export: the grid filled from Magazzino.pro and Magazzino.xls byte by byte.
+#include "support/core/Spreadsheets.h"
 #include "WarehouseFixture.h"
 
 #include "ui/warehouse/ExpMagazzino.h"
@@ -38,8 +39,9 @@ QByteArray ExpectedFile(const QList<QStringList>& rows)
     text += QStringLiteral("</tr>");
     for (const QStringList& row : rows) {
         text += QStringLiteral("<tr>");
-        for (const QString& cell : row)
-            text += QStringLiteral("<td style=\"text-align: left;\">") + cell + QStringLiteral("</td>");
+        // Stock, cost, value, the two prices and the rate are amounts.
+        for (int c = 0; c < row.size(); ++c)
+            text += QString::fromLatin1(tavorin::testing::ExportCell(row[c].toLatin1(), c >= 11 && c <= 16));
         text += QStringLiteral("</tr>");
     }
     text += QStringLiteral("</table></body></html>");
@@ -103,6 +105,35 @@ TEST_F(ArticleExport, WritesEveryArticleWithTheGridsEditsAndEscapedMarkup)
     EXPECT_EQ(exported(), ExpectedFile({first, second}));
     EXPECT_EQ(stored(0).text(QStringLiteral("Accessori")), "");
     EXPECT_TRUE(platform.shell.opened.isEmpty());
+}
+
+// The export opened in LibreOffice: the code and the telephone as the grid shows them, the stock,
+// cost, value, prices and rate as numbers whatever LibreOffice's own decimal mark.
+TEST_F(ArticleExport, LibreOfficeKeepsTheCodesAndReadsTheAmounts)
+{
+    using namespace tavorin::testing;
+    writeArchive({Article({{"Codice", "00123"}, {"Recapiti", "0612345678"}, {"Data", "01/02/2026"},
+                           {"Giacenza", "8"}, {"Costo", "3,10"}, {"Valore", "24,80"}, {"Prezzo", "12,5000"},
+                           {"PercIva", "22,00"}, {"Prezzo_con_Iva", "15,25"}})});
+    WhileModal([&] { click("cmdEsporta"); }, [&](QWidget* modal) {
+        platform.dialogs.answer(Answer::Yes);
+        platform.dialogs.answer(Answer::No);
+        qobject_cast<TfrmExpMagazzino*>(modal)->exportGrid();
+    });
+    const std::vector<ReadSheet> read = ReadWithLibreOffice({DataFolder::file(QStringLiteral("Magazzino.xls"))});
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].size(), 2u);
+    const std::vector<ReadCell>& row = read[0][1];
+    ASSERT_GE(row.size(), 17u);
+    EXPECT_EQ(row[0], Text(QStringLiteral("00123")));
+    EXPECT_EQ(row[7], Text(QStringLiteral("0612345678")));
+    EXPECT_EQ(row[8], Text(QStringLiteral("01/02/2026")));
+    EXPECT_EQ(row[11], Number(QStringLiteral("8")));
+    EXPECT_EQ(row[12], Number(QStringLiteral("3.1")));
+    EXPECT_EQ(row[13], Number(QStringLiteral("24.8")));
+    EXPECT_EQ(row[14], Number(QStringLiteral("12.5")));
+    EXPECT_EQ(row[15], Number(QStringLiteral("22")));
+    EXPECT_EQ(row[16], Number(QStringLiteral("15.25")));
 }
 
 TEST_F(ArticleExport, AnEmptyArchiveExportsTheHeaderAndTenEmptyRows)
