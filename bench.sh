@@ -12,7 +12,7 @@
 #   BENCH_FILTER       a regular expression of the cases to run (all by default)
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 dir=build-bench
 ./scripts/build.sh Release "$dir" -DBUILD_TESTING=OFF -DTAVORIN_BENCHMARKS=ON
 

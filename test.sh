@@ -10,7 +10,7 @@
 #      the run; its input is left in build-sanitize/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 jobs="$(nproc)"
 fuzz_seconds="${TAVORIN_FUZZ_SECONDS:-10}"
 times=()

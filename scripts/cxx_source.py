@@ -4,6 +4,15 @@ import pathlib
 import re
 
 
+def _digit_separator(text, i):
+    """Whether the quote at `i` separates the digits of a number (1'000, 0x7F'FF): the word it
+    stands in starts with a digit, where a character literal's prefix (u8'a', L'a') is a letter."""
+    start = i
+    while start > 0 and (text[start - 1].isalnum() or text[start - 1] in "_.'"):
+        start -= 1
+    return start < i and text[start].isdigit() and i + 1 < len(text) and text[i + 1].isalnum()
+
+
 def split_code(text):
     """Yields (line number, kind, piece) for the code and the string literals of a C++ text, its
     comments left out; kind is "code" or "string"."""
@@ -19,6 +28,8 @@ def split_code(text):
             line += text.count("\n", i, end)
             i = code_start = end
             code_line = line
+        elif c == "'" and _digit_separator(text, i):
+            i += 1
         elif c == '"' or c == "'":
             # The code keeps the quote, so a constructor given a string shows as one.
             yield code_line, "code", text[code_start:i + 1]

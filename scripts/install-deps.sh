@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs what Tavorin needs to build, test and run on Debian 12. A second run installs nothing.
+# Installs what is missing on Debian 12. A second run installs nothing.
+#   install-deps.sh          what the program needs to build and run (./run.sh): the compiler and
+#                            build tools, Qt, libxml2, the fonts and the alert sound's players
+#   install-deps.sh --tests  that, and what the tests, the sanitizer build, the fuzz targets and the
+#                            benchmarks need (./test.sh, ./bench.sh)
 set -euo pipefail
 
-PACKAGES=(
-  g++ cmake make pkg-config ccache
+PROGRAM=(
+  g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   qt6-qpa-plugins libqt6opengl6-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-utils poppler-utils libreoffice-calc-nogui
-  python3
-  clang libclang-rt-14-dev libxml2-dev
+  libxml2-dev
   fonts-liberation fonts-dejavu-core
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
 )
+TESTS=(
+  ccache python3
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libxml2-utils poppler-utils libreoffice-calc-nogui
+  clang libclang-rt-14-dev
+)
+
+case "${1:-}" in
+  "") PACKAGES=("${PROGRAM[@]}") ;;
+  --tests) PACKAGES=("${PROGRAM[@]}" "${TESTS[@]}") ;;
+  *) echo "Uso: $0 [--tests]" >&2; exit 1 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

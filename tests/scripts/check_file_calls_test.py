@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """scripts/check-file-calls.py on small trees of its own: a direct file call planted outside the
-seam is refused, the seam's own calls and member calls pass, and the whole src/ passes."""
+seam is refused in each form it can be written in, the seam's own calls, member calls, the file's own
+names and words in comments and strings pass, and the whole src/ passes."""
 import os
 import subprocess
 import sys
@@ -22,41 +23,98 @@ def writer(line):
 
 
 class DirectFileCalls(unittest.TestCase):
-    def test_refuses_a_planted_direct_call(self):
+    def test_refuses_a_planted_direct_call_in_every_form(self):
         cases = [
-            ("    const int folder = ::open(path, O_RDONLY | O_DIRECTORY);", "open"),
-            ("    ::fsync(folder);", "fsync"),
-            ("    ::close(spare);", "close"),
-            ("    const int spare = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);", "fcntl"),
-            ("    const int spare = fcntl(fd, F_DUPFD_CLOEXEC, 0);", "fcntl"),
-            ("    if (::stat(name, &old) == 0)", "stat"),
-            ("    fchmod(fd, mode);", "fchmod"),
-            ("    flock(fd, LOCK_EX);", "flock"),
-            ("    pwrite(fd, data, size, 0);", "pwrite"),
-            ("    return posix_fallocate(fd, 0, size);", "posix_fallocate"),
-            ("    ::rename(from, to);", "rename"),
-            ("    std::rename(from, to);", "rename"),
-            ("    unlink(path);", "unlink"),
-            ("    ::mkdir(path, 0755);", "mkdir"),
-            ("    fdatasync(fd);", "fdatasync"),
+            # through the global scope
+            ("    const int folder = ::open(path, O_RDONLY | O_DIRECTORY);", "open()"),
+            ("    ::fsync(folder);", "fsync()"),
+            ("    ::close(spare);", "close()"),
+            ("    if (::stat(name, &old) == 0)", "stat()"),
+            ("    ::rename(from, to);", "rename()"),
+            ("    ::mkdir(path, 0755);", "mkdir()"),
+            ("    :: write(fd, data, size);", "write()"),
+            # bare
+            ("    const int fd = open(path, O_RDWR);", "open()"),
+            ("    close(fd);", "close()"),
+            ("    if (write(fd, data, size) < 0)", "write()"),
+            ("    n = read(fd, buffer, size);", "read()"),
+            ("    rename(from, to);", "rename()"),
+            ("    return remove(path);", "remove()"),
+            ("    sync();", "sync()"),
+            ("    const int spare = fcntl(fd, F_DUPFD_CLOEXEC, 0);", "fcntl()"),
+            ("    fchmod(fd, mode);", "fchmod()"),
+            ("    flock(fd, LOCK_EX);", "flock()"),
+            ("    pwrite(fd, data, size, 0);", "pwrite()"),
+            ("    return posix_fallocate(fd, 0, size);", "posix_fallocate()"),
+            ("    unlink(path);", "unlink()"),
+            ("    fdatasync(fd);", "fdatasync()"),
+            ("    FILE* f = fopen(path, \"w\");", "fopen()"),
+            # std:: and std::filesystem::
+            ("    std::rename(from, to);", "std::rename()"),
+            ("    std::remove(path);", "std::remove()"),
+            ("    std::FILE* f = std::fopen(path, \"w\");", "std::fopen()"),
+            ("    std::filesystem::rename(from, to);", "std::filesystem::rename()"),
+            ("    std::filesystem::remove_all(folder);", "std::filesystem::remove_all()"),
+            ("    std::filesystem::copy_file(from, to, options);", "std::filesystem::copy_file()"),
+            ("    using namespace std; filesystem::remove(path);", "std::filesystem::remove()"),
+            ("    namespace fs = std::filesystem;", "a namespace alias of std::filesystem"),
+            # Qt's calls that write, move or remove a file
+            ("    QFile::rename(from, to);", "QFile::rename()"),
+            ("    QFile::remove(path);", "QFile::remove()"),
+            ("    QFile::copy(from, to);", "QFile::copy()"),
+            ("    QDir().mkpath(path); QDir::rmdir(path);", "QDir::rmdir()"),
+            ("    QSaveFile out(path);", "a direct use of QSaveFile"),
+            ("    QTemporaryFile out;", "a direct use of QTemporaryFile"),
+            ("    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;", "a direct open() for writing"),
+            ("    file->open(QFile::ReadWrite);", "a direct open() for writing"),
+            ("    log.open(QIODevice::Append);", "a direct open() for writing"),
         ]
         for line, call in cases:
             with self.subTest(line=line):
                 code, out = check(writer(line))
                 self.assertEqual(code, 1, out)
-                self.assertIn(f"core/common/AtomicFile.cpp:3: a direct call of {call}() outside the file seam\n", out)
+                what = call if call.startswith("a ") else f"a direct call of {call}"
+                self.assertIn(f"core/common/AtomicFile.cpp:3: {what} outside the file seam\n", out)
+
+    def test_refuses_a_call_whose_parenthesis_is_on_the_next_line_or_after_a_digit_separator(self):
+        cases = [
+            ("int x = 0;\n::fsync\n    (fd);\n", 4, "fsync()"),
+            ("int x = 0;\nstd::filesystem::rename\n(a, b);\n", 4, "std::filesystem::rename()"),
+            ("int x = 0;\nclose(\n    fd);\n", 4, "close()"),
+            ("const long n = 1'000; ::fsync(fd);\n", 3, "fsync()"),
+            ("const long n = 0x7F'FF'FF; unlink(path);\n", 3, "unlink()"),
+            ("const char c = 'x'; ::rename(a, b);\n", 3, "rename()"),
+            ("const auto c = u8'x'; ::rename(a, b);\n", 3, "rename()"),
+        ]
+        for text, line, call in cases:
+            with self.subTest(text=text):
+                code, out = check(writer(text))
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"core/common/AtomicFile.cpp:{line}: a direct call of {call} outside the file seam\n", out)
 
     def test_lets_through_the_seam_member_calls_comments_and_texts(self):
         cases = [
             "    const int fd = filecalls::Open(path, O_RDONLY);",
             "    filecalls::Fsync(fd);",
             "    if (!file.open(QIODevice::ReadOnly)) return;",
+            "    if (!player->open(url)) return;",
+            "    menu.open(); section.close(); grid->write(line);",
             "    writer->close();",
             "    QIODevice::close();",
             "    bool open();",
-            "    // ::fsync(fd) would go round the seam",
-            '    const char* what = "::rename(a, b)";',
+            "    bool close() override;",
+            "    void close(const char* tag) { m_out += tag; }\nvoid element() { close(\"a\"); }",
+            "bool IniFile::write(const QString& s, const QString& k, const QString& v) { return write(s, {}); }",
+            "    const auto write = [&](const char* a, const char* b) { return a; };\n    write(\"x\", \"y\");",
+            "void bind(const Opener& open) { open(window, tag); }",
+            "    close(); // a window closing itself",
+            "    QBuffer pages;\n    pages.open(QIODevice::WriteOnly);",
+            "    const QString name = text.remove(0, 1);",
+            "    // ::fsync(fd) would go round the seam, and so would std::filesystem::rename(a, b)",
+            "    /* QFile::remove(path); */",
+            '    const char* what = "::rename(a, b) QSaveFile";',
             '    const char* what = R"(a quote " then ::unlink(path);)";',
+            "    const long n = 1'000'000;",
         ]
         for line in cases:
             with self.subTest(line=line):

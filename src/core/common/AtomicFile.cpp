@@ -37,14 +37,22 @@ QByteArray temporaryName(const QString& path, int attempt)
 }
 
 // A name temporaryName gives to a new file of one of the whole files the program keeps in its data
-// folder (the settings, the password file, the logo, the exports, the card PDFs, an invoice file
-// saved there), whatever the workstation. A file of the clerk's that happens to have that shape
-// (".Appunti.docx.1-0-0.tmp") is not the program's.
+// folder (files::WrittenWhole, and an invoice file saved there under the name the invoice window
+// proposes: "IT", the transmitter's code, "_", the file's number, ".xml"), whatever the workstation.
+// A file of the clerk's that happens to have that shape (".Preventivo.xls.4242-0-0.tmp") is not the
+// program's.
 bool isOwnTemporaryName(const QString& name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\.(.+\\.ini|unins000\\.dll|Logo\\.bmp|.+\\.xls|.+\\.pdf|.+\\.[xX][mM][lL])\\.[0-9]+-[0-9]+-[0-9]+\\.tmp$"));
-    return pattern.match(name).hasMatch();
+    static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.[0-9]+-[0-9]+-[0-9]+\\.tmp$"));
+    static const QRegularExpression invoiceFile(QStringLiteral("^IT[0-9A-Za-z]+_[0-9A-Za-z]+\\.[xX][mM][lL]$"));
+    const QRegularExpressionMatch match = shape.match(name);
+    if (!match.hasMatch())
+        return false;
+    const QString file = match.captured(1);
+    for (const char* own : files::WrittenWhole)
+        if (file == QLatin1String(own))
+            return true;
+    return invoiceFile.match(file).hasMatch();
 }
 
 QString reasonOf(int error) { return FileErrorReason(error); }
@@ -279,20 +287,27 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
 {
     bytes->clear();
-    const auto fail = [&](int code) {
+    const auto failFor = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reasonOf(code));
+            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reason);
         bytes->clear();
         return false;
     };
-    const int fd = filecalls::Open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const auto fail = [&](int code) { return failFor(reasonOf(code)); };
+    // Without O_NONBLOCK the open of a pipe would wait for a writer, for ever; a file of data reads
+    // the same either way.
+    const int fd = filecalls::Open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? true : fail(errno);
     struct stat st {};
-    if (filecalls::Fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (filecalls::Fstat(fd, &st) != 0) {
+        const int code = errno;
         filecalls::Close(fd);
         return fail(code);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        filecalls::Close(fd);
+        return failFor(NotAFileReason(S_ISDIR(st.st_mode)));
     }
     QByteArray read(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qint64 done = 0;

@@ -57,4 +57,10 @@ QString FileErrorReason(int error)
     }
 }
 
+QString NotAFileReason(bool folder)
+{
+    return folder ? FileErrorReason(EISDIR)
+                  : QStringLiteral("al suo posto c'è un file speciale (una coda, un dispositivo), non un file di dati");
+}
+
 } // namespace tavorin

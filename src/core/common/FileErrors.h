@@ -6,5 +6,8 @@ namespace tavorin {
 // Why a file call failed, in the words the clerk reads: the C library's own texts are English
 // under the C locale, and name nothing a shop can act on.
 QString FileErrorReason(int error);
+// Why a path that is there cannot be read as a file: a folder, or something that is not a file of
+// data at all (a pipe, a device, a socket), which the program never waits on.
+QString NotAFileReason(bool folder);
 
 } // namespace tavorin

@@ -71,8 +71,10 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
             return !result.refused;
         };
         if (!(conflicts ? file.appendChecked(record, noneStandsAgainst, &index) : file.append(record, &index))) {
-            if (!result.refused)
+            if (!result.refused) {
                 result.error = file.errorString();
+                result.damaged = file.damaged();
+            }
             return result;
         }
         result.appended = true;
@@ -96,6 +98,7 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
         index = number - 1;
         if (!file.write(index, record)) {
             result.error = file.errorString();
+            result.damaged = file.damaged();
             return result;
         }
     }
@@ -103,6 +106,7 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
     // the close, and the file is then put back as it was.
     if (!file.close()) {
         result.error = file.errorString();
+        result.damaged = file.damaged();
         return result;
     }
     result.ok = true;

@@ -16,7 +16,8 @@ struct SaveResult {
     bool ok = false;
     bool appended = false; // which confirmation the window shows
     QString position;      // lblPosizione after a successful save: the record's 1-based number
-    QString error;         // why it failed (the window shows its archive error)
+    QString error;         // why it failed, in Italian (the window shows it under its archive error)
+    bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
     bool refused = false;  // a stored record stood against the new one: nothing was written
 };
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);

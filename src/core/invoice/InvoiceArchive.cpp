@@ -7,30 +7,6 @@ namespace tavorin {
 
 QString InvoiceArchivePath() { return DataFolder::file(QLatin1String(files::Invoices)); }
 
-InvoiceArchive::InvoiceArchive(const QString& path)
-    : m_file(path, InvoiceRecordSize)
-{
-}
-
-bool InvoiceArchive::open() { return m_file.open(); }
-
-qint64 InvoiceArchive::count() { return m_file.count(); }
-
-bool InvoiceArchive::read(qint64 index, InvoiceRecord* record)
-{
-    return m_file.read(index, &record->bytes());
-}
-
-bool InvoiceArchive::write(qint64 index, const InvoiceRecord& record)
-{
-    return m_file.write(index, record.bytes());
-}
-
-bool InvoiceArchive::append(const InvoiceRecord& record, qint64* index)
-{
-    return m_file.append(record.bytes(), index);
-}
-
 NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
 {
     const RecordLayout& layout = InvoiceRecord::Layout();

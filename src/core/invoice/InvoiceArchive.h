@@ -5,33 +5,13 @@
 
 #include "core/common/DocumentNumbering.h"
 #include "core/common/RecordArchive.h"
-#include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceRecord.h"
 
 namespace tavorin {
 
-// Archivio_Fatture.sdi in the data folder.
+// Archivio_Fatture.sdi in the data folder: a record file of InvoiceRecords, written only through
+// SaveInvoice, which checks a new invoice's number under the append's lock.
 QString InvoiceArchivePath();
-
-// The invoice archive: a record file of InvoiceRecords. Opening uses the existing file and creates
-// it only when it does not exist; an existing archive that cannot be opened is reported and never
-// replaced. Every failure returns false (or -1) and leaves its reason in errorString().
-class InvoiceArchive {
-public:
-    explicit InvoiceArchive(const QString& path = InvoiceArchivePath());
-
-    bool open();
-    bool close() { return m_file.close(); }
-    qint64 count(); // whole records only
-    bool read(qint64 index, InvoiceRecord* record);
-    bool write(qint64 index, const InvoiceRecord& record);
-    bool append(const InvoiceRecord& record, qint64* index = nullptr); // locked against other workstations
-
-    QString errorString() const { return m_file.errorString(); }
-
-private:
-    RecordFile m_file;
-};
 
 // Saving the invoice on screen over the record at its position, or after the last one; a new
 // invoice whose number a stored invoice of the same year holds is refused (DocumentNumbering.h).

@@ -7,6 +7,7 @@
 #include "ui/common/BrowsePress.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
@@ -165,8 +166,7 @@ CardWindow::CardWindow(const QString& objectName, const QString& caption, const 
 
 void CardWindow::onClick(const char* name, std::function<void()> work)
 {
-    auto* button = findChild<QAbstractButton*>(QLatin1String(name));
-    Q_ASSERT(button);
+    QAbstractButton* button = NamedButton(this, QLatin1String(name));
     connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
 }
 
@@ -292,7 +292,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 
 // --- Archive --------------------------------------------------------------------------------------
 
-void CardWindow::tellArchiveFailure() const { ShowArchiveError(); }
+void CardWindow::tellArchiveFailure(const QString& reason) const { ShowArchiveError(reason); }
 
 QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
 
@@ -308,7 +308,7 @@ void CardWindow::save()
         saved.ok = false;
     }
     if (!ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }, appendedMessage()))
-        tellArchiveFailure();
+        tellArchiveFailure(SaveFailureReason(saved));
 }
 
 void CardWindow::duplicate()
@@ -320,7 +320,7 @@ void CardWindow::duplicate()
     detachCopy();
     m_position->setText(QString());
     if (!TouchRecordFile(archivePath(), recordSize())) {
-        tellArchiveFailure();
+        tellArchiveFailure(QString());
         return;
     }
     copyReady();
@@ -339,7 +339,7 @@ void CardWindow::browse(BrowseButton button)
             return;
     } catch (...) {
     }
-    tellArchiveFailure();
+    tellArchiveFailure(QString());
 }
 
 void CardWindow::FormClose()

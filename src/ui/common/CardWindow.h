@@ -160,7 +160,9 @@ protected:
     // changes once it has been.
     virtual void detachCopy() {}
     virtual void copyReady() = 0;
-    virtual void tellArchiveFailure() const;
+    // The card's archive failure box; `reason` (SaveFailureReason, empty but for a save) goes on
+    // a line of its own under the box's text.
+    virtual void tellArchiveFailure(const QString& reason) const;
     virtual QString appendedMessage() const;
 
     // Shows the main menu and hides the card.

@@ -78,8 +78,7 @@ std::vector<ToolbarTool> HelpAndExitTools()
 
 void DocumentWindow::onClick(const char* name, std::function<void()> work)
 {
-    auto* button = container()->findChild<QAbstractButton*>(QLatin1String(name));
-    Q_ASSERT(button);
+    QAbstractButton* button = NamedButton(container(), QLatin1String(name));
     connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
 }
 
@@ -158,6 +157,7 @@ void DocumentWindow::cmdNuovoClick()
 
 void DocumentWindow::cmdSalvaClick()
 {
+    QString reason; // why the save failed, once the file layer knows
     try {
         // The field being edited applies its exit rule before anything is read; the container
         // takes the focus in place of the hidden btnFocus, which no hidden widget could.
@@ -178,10 +178,11 @@ void DocumentWindow::cmdSalvaClick()
             [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
         if (saved.refused || ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
             return;
+        reason = SaveFailureReason(saved);
     } catch (...) {
         // a record that cannot be built is told as the archive failure it leads to
     }
-    ShowArchiveError();
+    ShowArchiveError(reason);
 }
 
 void DocumentWindow::browse(BrowseButton button)

@@ -17,6 +17,18 @@ namespace {
     throw std::logic_error(QStringLiteral("the window has no %1 named %2").arg(QLatin1String(what), name).toStdString());
 }
 
+} // namespace
+
+QAbstractButton* NamedButton(const QWidget* root, const QString& name)
+{
+    auto* button = root->findChild<QAbstractButton*>(name);
+    if (!button)
+        missing(name, "button");
+    return button;
+}
+
+namespace {
+
 QAbstractButton* tickBox(QWidget* control)
 {
     auto* button = qobject_cast<QAbstractButton*>(control);

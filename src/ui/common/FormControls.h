@@ -6,9 +6,15 @@
 
 #include "core/common/FormTexts.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace tavorin {
+
+// The button named `name` under `root`. Throws std::logic_error naming it when there is none, in
+// every build, so that a window whose command names a button it lacks fails where it is made,
+// never shows a button that does nothing.
+QAbstractButton* NamedButton(const QWidget* root, const QString& name);
 
 // The text of an edit, combo edit or label; nothing for any other control, or for none.
 std::optional<QString> TextOf(const QWidget* control);

@@ -8,8 +8,33 @@
 
 namespace tavorin {
 
-// The archive error box of the register windows, for a file they could not read or write.
-inline void ShowArchiveError() { platform::dialogs().error(ArchiveAccessMessage()); }
+// Why a save failed, as the clerk reads it under the archive box: the file layer's reason, and
+// whether the archive may be left damaged (a failed write that could not be undone). Empty when
+// the save did not get as far as a reason.
+inline QString SaveFailureReason(const SaveResult& failed)
+{
+    if (failed.error.isEmpty())
+        return QString();
+    QString reason = failed.error;
+    if (!reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    if (failed.damaged)
+        reason += QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.");
+    return reason;
+}
+
+// A box's text with `reason` on a line of its own under it; the text alone for no reason.
+inline QString WithFailureReason(const QString& box, const QString& reason)
+{
+    return reason.isEmpty() ? box : box + QStringLiteral("\n\r\n\r") + reason;
+}
+
+// The archive error box of the register windows, for a file they could not read or write, with
+// the reason of a failed save under it.
+inline void ShowArchiveError(const QString& reason = QString())
+{
+    platform::dialogs().error(WithFailureReason(ArchiveAccessMessage(), reason));
+}
 
 // A list, search or alert that could not read its archive says so (the plain archive message)
 // instead of showing an empty "nothing found" or "nothing due" that the clerk would trust.

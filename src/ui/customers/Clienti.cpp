@@ -2,6 +2,7 @@
 
 #include "core/app/CallerTags.h"
 #include "core/app/Manual.h"
+#include "core/common/DataFolder.h"
 #include "core/common/ProvinceCodes.h"
 #include "core/common/Text.h"
 #include "core/customers/CustomerRecord.h"
@@ -280,7 +281,7 @@ void TfrmClienti::bindCommands()
     // A file that cannot be written is reported by the error boundary, and nothing is asked.
     onClick("cmdStampa", [this] { report::Print(CustomerCardReport()); });
     onClick("cmdAnteprima", [this] { report::Preview(CustomerCardReport()); });
-    onClick("cmdPDF", [this] { report::ExportCardPdf(CustomerCardReport(), QStringLiteral("Cliente.pdf")); });
+    onClick("cmdPDF", [this] { report::ExportCardPdf(CustomerCardReport(), QString::fromLatin1(files::CustomerCard)); });
 }
 
 // --- Card routines ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "ui/customers/ExpClienti.h"
 
 #include "core/app/Manual.h"
+#include "core/common/DataFolder.h"
 #include "core/customers/CustomerLists.h"
 
 namespace tavorin {
@@ -11,7 +12,7 @@ GridExportWindow::Options exportOptions()
 {
     GridExportWindow::Options o;
     o.caption = QStringLiteral(" Esporta archivio clienti in Microsoft Excel");
-    o.fileName = QStringLiteral("Clienti.xls");
+    o.fileName = QString::fromLatin1(files::CustomerExport);
     o.sheetName = QStringLiteral("Riepilogo Clienti");
     o.columns = {
         {QStringLiteral("Cliente"), 250, 250},

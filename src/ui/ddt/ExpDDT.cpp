@@ -1,5 +1,6 @@
 #include "ui/ddt/ExpDDT.h"
 
+#include "core/common/DataFolder.h"
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtExport.h"
 #include "core/ddt/DdtRecord.h"
@@ -12,7 +13,7 @@ GridExportWindow::Options ExportOptions()
 {
     GridExportWindow::Options o;
     o.caption = QStringLiteral(" Esporta archivio DDT in Microsoft Excel");
-    o.fileName = QStringLiteral("DDT.xls");
+    o.fileName = QString::fromLatin1(files::DdtExport);
     o.sheetName = QStringLiteral("Riepilogo DDT");
     // Header, grid width, file width, whether the user may type in it, name.
     o.columns = {

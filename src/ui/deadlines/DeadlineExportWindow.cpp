@@ -2,6 +2,7 @@
 
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
+#include "core/common/DataFolder.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "ui/common/SavePress.h"
 #include "ui/deadlines/Scadenzario.h"
@@ -65,7 +66,7 @@ GridExportWindow::Options exportOptions(std::optional<DeadlineDateList> list)
     o.columns = columns(list);
     if (!list) {
         o.caption = QStringLiteral(" Esporta archivio Scadenzario e appuntamenti");
-        o.fileName = QStringLiteral("Scadenze_e_Appuntamenti.xls");
+        o.fileName = QString::fromLatin1(files::DeadlineExport);
         o.sheetName = QStringLiteral("Scadenze e Appuntamenti");
         o.helpTitle = QStringLiteral("Esportazione Scadenzario e appuntamenti in Microsoft Excel.");
         o.helpText = HelpText({
@@ -87,18 +88,18 @@ GridExportWindow::Options exportOptions(std::optional<DeadlineDateList> list)
     switch (*list) {
     case DeadlineDateList::Imminent:
         o.caption = QStringLiteral(" Scadenze imminenti");
-        o.fileName = QStringLiteral("Scadenze_Imminenti.xls");
+        o.fileName = QString::fromLatin1(files::ImminentDeadlineExport);
         o.sheetName = QStringLiteral("Scadenze imminenti");
         o.helpTitle = QStringLiteral("Visualizzazione scadenze o appuntamenti.");
         break;
     case DeadlineDateList::Day:
         o.caption = QStringLiteral(" Scadenze del giorno");
-        o.fileName = QStringLiteral("Scadenze_Giornaliere.xls");
+        o.fileName = QString::fromLatin1(files::DayDeadlineExport);
         o.sheetName = QStringLiteral("Scadenze del giorno");
         break;
     case DeadlineDateList::Month:
         o.caption = QStringLiteral(" Scadenze del mese");
-        o.fileName = QStringLiteral("Scadenze_Mensili.xls");
+        o.fileName = QString::fromLatin1(files::MonthDeadlineExport);
         o.sheetName = QStringLiteral("Scadenze del mese");
         break;
     }

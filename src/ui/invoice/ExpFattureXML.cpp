@@ -1,6 +1,7 @@
 #include "ui/invoice/ExpFattureXML.h"
 
 #include "core/common/Clock.h"
+#include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/invoice/InvoiceExport.h"
 #include "ui/common/AppWindows.h"
@@ -40,7 +41,7 @@ GridExportWindow::Options TfrmExpFattureXML::ExportOptions()
 {
     Options o;
     o.caption = QStringLiteral(" Esporta archivio fatture in Microsoft Excel");
-    o.fileName = QStringLiteral("Riepilogo_Fatture.xls");
+    o.fileName = QString::fromLatin1(files::InvoiceExport);
     o.sheetName = QStringLiteral("Riepilogo Fatture");
     const bool editable = true;
     const bool fixed = false;

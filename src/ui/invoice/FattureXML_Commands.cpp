@@ -60,8 +60,7 @@ const std::vector<QString> kPrintChecked = {
 void TfrmFattureXML::buildCommands()
 {
     const auto onClick = [this](const QString& name, std::function<void()> work) {
-        auto* button = m_container->findChild<QAbstractButton*>(name);
-        Q_ASSERT(button);
+        QAbstractButton* button = NamedButton(m_container, name);
         connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
     };
 

@@ -5,6 +5,7 @@
 
 #include "core/common/KeyFilters.h"
 #include "core/invoice/InvoiceLookups.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/customers/TrovaClienti.h"
@@ -20,8 +21,7 @@ namespace tavorin {
 void TfrmFattureXML::buildLookups()
 {
     for (const HeaderLookup& lookup : InvoiceHeaderLookups()) {
-        auto* button = m_container->findChild<QAbstractButton*>(lookup.button);
-        Q_ASSERT(button);
+        QAbstractButton* button = NamedButton(m_container, lookup.button);
         connect(button, &QAbstractButton::clicked, this, [this, &lookup] { guarded([&] { OpenPicker(lookup); }); });
 
         if (lookup.keys == LookupKeys::None)

@@ -1,6 +1,7 @@
 #include "ui/warehouse/ExpMagazzino.h"
 
 #include "core/app/Manual.h"
+#include "core/common/DataFolder.h"
 #include "core/warehouse/ArticleLists.h"
 
 namespace tavorin {
@@ -48,7 +49,7 @@ GridExportWindow::Options ExportOptions()
 {
     GridExportWindow::Options o;
     o.caption = QStringLiteral(" Esporta archivio prodotti e servizi in Microsoft Excel");
-    o.fileName = QStringLiteral("Magazzino.xls");
+    o.fileName = QString::fromLatin1(files::ArticleExport);
     o.sheetName = QStringLiteral("Magazzino");
     for (const Column& c : Columns)
         o.columns.emplace_back(QString::fromUtf16(c.header), c.gridWidth, c.exportWidth, c.editable, QString(),

@@ -19,6 +19,7 @@
 #include "ui/common/Guida.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
 #include "ui/common/Windows.h"
@@ -378,7 +379,10 @@ QString TfrmMagazzino::archivePath() const { return ArticleArchivePath(); }
 
 int TfrmMagazzino::recordSize() const { return ArticleRecordSize; }
 
-void TfrmMagazzino::tellArchiveFailure() const { platform::dialogs().warning(ArchiveAccessMessage()); }
+void TfrmMagazzino::tellArchiveFailure(const QString& reason) const
+{
+    platform::dialogs().warning(WithFailureReason(ArchiveAccessMessage(), reason));
+}
 
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }
 

@@ -2,6 +2,7 @@
 // screen.
 #include "ui/warehouse/Magazzino.h"
 
+#include "core/common/DataFolder.h"
 #include "core/common/Text.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/Pictures.h"
@@ -63,6 +64,6 @@ report::Report TfrmMagazzino::ArticleCardReport() const
 void TfrmMagazzino::cmdStampaClick() { report::Print(ArticleCardReport()); }
 
 // A file that cannot be written is reported by the error boundary, and nothing is asked.
-void TfrmMagazzino::cmdPDFClick() { report::ExportCardPdf(ArticleCardReport(), QStringLiteral("Articolo.pdf")); }
+void TfrmMagazzino::cmdPDFClick() { report::ExportCardPdf(ArticleCardReport(), QString::fromLatin1(files::ArticleCard)); }
 
 } // namespace tavorin

@@ -1,8 +1,15 @@
 #include "core/common/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavorin;
 
@@ -72,4 +79,39 @@ TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("missing-folder/s.ini")));
     EXPECT_FALSE(ini.write(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")));
+}
+
+// A settings path that holds no file of data is told at once, in Italian, and never waited on: the
+// open of a pipe without a writer would block the window for ever.
+TEST(IniFile, APathThatIsNoFileOfDataIsToldAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> lay;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "al suo posto c'è un file speciale (una coda, un dispositivo), non un file di dati"},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "al suo posto c'è una cartella"},
+        {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+         "al suo posto c'è un file speciale (una coda, un dispositivo), non un file di dati"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Impostazioni.ini"));
+        c.lay(path);
+        IniFile ini(path);
+        auto told = std::async(std::launch::async, [&ini] { return ini.readable(); });
+        if (told.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "still waiting on the settings path after a second";
+            // Lets the reader go: a writer comes to the other end of the pipe and leaves it at once.
+            ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+            told.wait();
+            continue;
+        }
+        EXPECT_FALSE(told.get());
+        EXPECT_EQ(ini.errorString(), QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, QString::fromUtf8(c.reason)));
+    }
 }

@@ -1,12 +1,17 @@
 // Each step of the save road that keeps data safe, with the test that fails when it is taken out:
-// the record's flush, the folder's flush of a new archive, the append's lock held until the close,
-// the stock update's lock, the new file's flush before the rename, the folder's flush after it,
-// the room reserved before a write over the old file, and the old bytes put back after a failed
-// close. The lock tests run two real processes, whose outcome depends on the lock.
+// the record's flush, the folder's flush of a new archive (at its open, and with the record when
+// the open's failed), the open of an archive another workstation made at the same moment, the
+// record-size check, the append's lock held until the close, the stock update's lock, a write of
+// no byte taken for a full disk, the new file's flush before the rename, the folder's flush after
+// it, the room reserved before a write over the old file, the old bytes put back after a failed
+// close and the clerk told when they could not be, and the start-up clean-up that removes only the
+// program's own temporaries of the data folder. The lock tests run two real processes, whose
+// outcome depends on the lock.
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
 
 #include "core/common/AtomicFile.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileCalls.h"
 #include "core/common/RecordFile.h"
 #include "core/warehouse/ArticleImport.h"
@@ -15,10 +20,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <future>
+#include <set>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -266,3 +275,198 @@ TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
 }
 
 } // namespace
+
+namespace {
+
+bool IsFolder(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+// The open that made the archive could not flush its folder: the record's own flush does it, or
+// the save fails; a record told saved in a file whose folder entry a power cut can take is lost.
+TEST_F(SaveRoadSteps, ANewArchiveWhoseFolderTheOpenCouldNotFlushIsFlushedWithTheRecord)
+{
+    int folderFlushes = 0;
+    bool flushedAfterTheWrite = false;
+    bool written = false;
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (site.call == Call::Write)
+            written = true;
+        if (site.call == Call::Sync && IsFolder(site.fd)) {
+            if (++folderFlushes == 1)
+                return Verdict{EIO};
+            flushedAfterTheWrite = flushedAfterTheWrite || written;
+        }
+        return Verdict{};
+    });
+    const Told told = AppendAndClose(file("Clienti.pro"), "first");
+    filecalls::SetFaultPlan({});
+    EXPECT_EQ(told, Told::Success);
+    EXPECT_TRUE(flushedAfterTheWrite) << "the save was told done with the new archive's folder never flushed";
+    EXPECT_EQ(Bytes(file("Clienti.pro")), Records({"first"}));
+}
+
+// Two workstations open a missing archive at the same moment: the other one makes it between this
+// one's open that finds nothing and its create. This one opens the file the other made, and
+// appends after the other's record.
+TEST_F(SaveRoadSteps, AnArchiveAnotherWorkstationMadeAtTheSameMomentIsOpened)
+{
+    const QString path = file("Clienti.pro");
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (site.call == Call::Create && !QFile::exists(path)) {
+            LayFile(path, Records({"theirs"}));
+            return Verdict{EEXIST};
+        }
+        return Verdict{};
+    });
+    RecordFile mine(path, kSize);
+    const bool opened = mine.open();
+    filecalls::SetFaultPlan({});
+    ASSERT_TRUE(opened) << mine.errorString().toStdString();
+    qint64 at = -1;
+    EXPECT_TRUE(mine.append(Records({"mine"}), &at) && mine.close());
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(Bytes(path), Records({"theirs", "mine"}));
+}
+
+// A file written over in place whose close told a delayed write error, and whose old bytes could
+// not be written back either, is neither old nor new: the clerk is told so, not only that the
+// write failed.
+TEST_F(SaveRoadSteps, AWholeFileThatCouldNotBePutBackIsToldSo)
+{
+    const QString path = file("s.ini");
+    LayFile(path, QByteArray(3000, 'o'));
+    filecalls::SetFaultPlan([closed = false](const filecalls::CallSite& site) mutable {
+        switch (site.call) {
+        case Call::Create:
+        case Call::Rename:
+        case Call::Remove:
+            return Verdict{EACCES}; // a folder that makes no new file
+        case Call::Close:
+            if (closed)
+                return Verdict{};
+            closed = true;
+            return Verdict{EIO};
+        case Call::Write:
+        case Call::Truncate:
+            return closed ? Verdict{EIO} : Verdict{};
+        default:
+            return Verdict{};
+        }
+    });
+    WholeFileWriter writer(path);
+    const bool ok = writer.open() && writer.write("new settings", 12) && writer.commit();
+    filecalls::SetFaultPlan({});
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(writer.damaged());
+    EXPECT_EQ(writer.errorString(),
+              QStringLiteral("Impossibile scrivere il file \"%1\": errore di lettura o scrittura del disco "
+                             "(e non è stato possibile riportarlo com'era)")
+                  .arg(path));
+}
+
+// A disk that takes no byte more answers a write with 0 instead of an error: that is a full disk,
+// told as such, never a write tried again for ever. The wait is bounded: should the write loop,
+// the disk takes the bytes after two seconds and the test fails instead of hanging.
+TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
+{
+    const QString path = file("Clienti.pro");
+    LayFile(path, Records({"one"}));
+    std::atomic<bool> giveUp{false};
+    std::atomic<int> writes{0};
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (site.call != Call::Write || giveUp)
+            return Verdict{};
+        ++writes;
+        Verdict none;
+        none.shortTo = 0;
+        return none;
+    });
+    RecordFile records(path, kSize);
+    auto saved = std::async(std::launch::async, [&] { return records.open() && records.append(Records({"two"})); });
+    const bool returned = saved.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    giveUp = true;
+    const bool ok = saved.get();
+    filecalls::SetFaultPlan({});
+    ASSERT_TRUE(returned) << "the write was tried " << writes << " times over two seconds";
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(records.errorString(), QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(path));
+    records.close();
+    EXPECT_EQ(Bytes(path), Records({"one"}));
+}
+
+// A record of another size than the file's would shift every record after it: refused, nothing
+// written.
+TEST_F(SaveRoadSteps, ARecordOfAnotherSizeIsNeverWritten)
+{
+    const QString path = file("Clienti.pro");
+    const struct {
+        const char* name;
+        QByteArray record;
+        qint64 index;
+    } cases[] = {
+        {"shorter, over a stored one", QByteArray(kSize - 1, 'x'), 0},
+        {"longer, over a stored one", QByteArray(kSize + 1, 'x'), 0},
+        {"shorter, at the end", QByteArray(kSize - 3, 'x'), 2},
+        {"longer, at the end", QByteArray(2 * kSize, 'x'), 2},
+        {"empty", QByteArray(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayFile(path, Records({"one", "two"}));
+        RecordFile records(path, kSize);
+        ASSERT_TRUE(records.open());
+        EXPECT_FALSE(records.write(c.index, c.record));
+        EXPECT_EQ(records.errorString(),
+                  QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(c.index + 1).arg(path));
+        EXPECT_FALSE(records.append(c.record));
+        EXPECT_TRUE(records.close());
+        EXPECT_EQ(Bytes(path), Records({"one", "two"}));
+    }
+}
+
+// The start-up clean-up takes from the data folder only what a killed write of the program left
+// there: the temporaries of its own file names, an hour old. A file of the clerk's of the same
+// shape, a file in a sub-folder and a write still going on stay.
+TEST_F(SaveRoadSteps, TheStartUpCleanUpRemovesOnlyTheProgramsOwnTemporariesOfTheDataFolder)
+{
+    constexpr qint64 kTwoHours = 2 * 3600;
+    const struct {
+        const char* name;
+        qint64 age;
+        bool removed;
+    } cases[] = {
+        {".Clienti.xls.4242-0-0.tmp", kTwoHours, true},             // an export's write killed
+        {".Zerorudezavi_Vadavirezov_A2D.ini.77-3-1.tmp", kTwoHours, true},
+        {".Impostazioni.ini.77-0-0.tmp", kTwoHours, true},
+        {".unins000.dll.9-1-0.tmp", kTwoHours, true},
+        {".Logo.bmp.9-1-0.tmp", kTwoHours, true},
+        {".Cliente.pdf.9-1-0.tmp", kTwoHours, true},
+        {".Scadenze_Mensili.xls.9-1-0.tmp", kTwoHours, true},
+        {".IT01234567890_00001.xml.9-1-0.tmp", kTwoHours, true},    // an invoice file saved there
+        {".Clienti.xls.4243-0-0.tmp", 60, false},                   // another workstation writing now
+        {".Preventivo.xls.4242-0-0.tmp", kTwoHours, false},         // the clerk's, of the same shape
+        {".Appunti.docx.4242-0-0.tmp", kTwoHours, false},
+        {".Clienti.pro.4242-0-0.tmp", kTwoHours, false},            // no whole file of the program's
+        {".appunti.tmp", kTwoHours, false},
+        {"Clienti.xls.4242-0-0.tmp", kTwoHours, false},
+        {"2019/.Clienti.xls.4242-0-0.tmp", kTwoHours, false},       // a sub-folder is the clerk's
+        {"2019/.Zerorudezavi_Vadavirezov_A2D.ini.1-0-0.tmp", kTwoHours, false},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("2019")));
+    for (const auto& c : cases)
+        LayOldFile(file(c.name), "x", c.age);
+    DataFolder::set(dir.path());
+    const int removed = RemoveStaleTemporaryFiles();
+    DataFolder::set(QString());
+    int expected = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(QFile::exists(file(c.name)), !c.removed) << c.name;
+        expected += c.removed ? 1 : 0;
+    }
+    EXPECT_EQ(removed, expected);
+}

@@ -255,14 +255,12 @@ TEST_F(ArchiveFolder, TwoWorkstationsAppendingAtOnceNeverTakeTheSameRecord)
     }
 
     EXPECT_EQ(size(), 2 * perStation * InvoiceRecordSize);
-    InvoiceArchive archive(path());
-    ASSERT_TRUE(archive.open());
-    ASSERT_EQ(archive.count(), 2 * perStation);
+    std::vector<InvoiceRecord> stored;
+    ASSERT_TRUE(ForEachRecord(path(), InvoiceRecordSize, [&](const QByteArray& bytes, qint64) { stored.emplace_back(bytes); }));
+    ASSERT_EQ(qint64(stored.size()), 2 * perStation);
     QSet<QString> seen;
     int next[2] = {0, 0};
-    for (qint64 i = 0; i < archive.count(); ++i) {
-        InvoiceRecord record;
-        ASSERT_TRUE(archive.read(i, &record));
+    for (const InvoiceRecord& record : stored) {
         const QString number = record.text(QStringLiteral("Numero"));
         // A record is whole: its first and last fields belong to the same invoice.
         EXPECT_EQ(record.text(QStringLiteral("DescBene50")), QStringLiteral("ultima linea ") + number);

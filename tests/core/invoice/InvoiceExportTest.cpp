@@ -82,9 +82,8 @@ protected:
         form.set(QStringLiteral("txtData"), date);
         form.set(QStringLiteral("txtDescBene01"), firstLine);
         form.set(QStringLiteral("txtDescBene02"), QStringLiteral("seconda linea"));
-        InvoiceArchive archive(path());
-        ASSERT_TRUE(archive.open());
-        ASSERT_TRUE(archive.append(InvoiceRecordFromForm(form)));
+        const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString(), path());
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     }
 
     std::vector<QString> numbers(const char* from, const char* to) const

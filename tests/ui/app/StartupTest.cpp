@@ -29,13 +29,14 @@ TEST_F(StartUp, RemovesTheTemporaryFilesThatKilledWritesLeftInTheDataFolder)
     lay(".Clienti.xls.4243-0-0.tmp", 60);                           // another workstation writing now
     lay(".appunti.tmp", 2 * 3600);                                  // not a name of the program's
     lay(".Appunti.docx.4242-0-0.tmp", 2 * 3600);                    // a file of the clerk's in that shape
+    lay(".Preventivo.xls.4242-0-0.tmp", 2 * 3600);                  // an export's shape, but the clerk's name
     lay("Clienti.xls.4242-0-0.tmp", 2 * 3600);
     program.reset();
     program = std::make_unique<TavorinApp>();
     QStringList left = QDir(folder.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, QStringList({".Appunti.docx.4242-0-0.tmp", ".Clienti.xls.4243-0-0.tmp", ".appunti.tmp",
-                                 "Clienti.xls.4242-0-0.tmp"}))
+    EXPECT_EQ(left, QStringList({".Appunti.docx.4242-0-0.tmp", ".Clienti.xls.4243-0-0.tmp", ".Preventivo.xls.4242-0-0.tmp",
+                                 ".appunti.tmp", "Clienti.xls.4242-0-0.tmp"}))
         << left.join(QStringLiteral(", ")).toStdString();
 }
 

@@ -96,6 +96,20 @@ namespace {
 
 // A record loaded over one already shown: every field, the focused one too, reads from its start,
 // whether its text changed or stayed (Qt then moves the caret without a change signal).
+// A command bound to a button the window lacks fails where the window is made, in a release build
+// too, naming the button: never a window with a button that does nothing.
+TEST_F(SmallForm, ANamedButtonTheWindowLacksFailsNamingIt)
+{
+    EXPECT_EQ(NamedButton(&window, QStringLiteral("chkSaldata")), box);
+    try {
+        NamedButton(&window, QStringLiteral("cmdSalva"));
+        ADD_FAILURE() << "a missing button was found";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "the window has no button named cmdSalva");
+    }
+    EXPECT_THROW(NamedButton(&window, QStringLiteral("txtEsenz01")), std::logic_error); // an edit is no button
+}
+
 TEST(FormControlsLoad, LeavesEveryEditShowingTheStartOfItsTextTheFocusedOneIncluded)
 {
     QWidget window;

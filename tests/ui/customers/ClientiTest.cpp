@@ -2,6 +2,7 @@
 // made by hand.
 #include "CustomerWindowTest.h"
 
+#include "core/common/FileCalls.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/Guida.h"
 #include "ui/common/LineEdit.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <cerrno>
+#include <stdexcept>
 
 using namespace tavorin;
 using tavorin::testing::CustomerBytes;
@@ -442,5 +445,60 @@ TEST_F(CustomerWindowTest, EveryCommandsLabelStandsClearOfItsFacesEdge)
                     right = std::max(right, x);
         ASSERT_GE(right, 0) << name << " shows no label";
         EXPECT_LE(right, face.width() - 8) << name << " lettering up to " << right << " of " << face.width();
+    }
+}
+
+namespace {
+
+// A card whose command names a button the card lacks.
+class CardNamingAMissingButton : public TfrmClienti {
+public:
+    CardNamingAMissingButton() { onClick("cmdNessuno", [] {}); }
+};
+
+} // namespace
+
+TEST_F(CustomerWindowTest, ACommandOfAButtonTheCardLacksFailsWhereTheCardIsMade)
+{
+    EXPECT_THROW(CardNamingAMissingButton(), std::logic_error);
+}
+
+// A save that fails keeps the archive box as it is and adds, on a line of its own, why the file
+// layer failed; and says so when the archive could not be put back as it was.
+TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOwn)
+{
+    using filecalls::Call;
+    using filecalls::Verdict;
+    const QString reason = QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(archivePath());
+    const struct {
+        const char* name;
+        bool cutBackFails;
+        QString told;
+    } cases[] = {
+        {"the record taken back", false, kAccess + QStringLiteral("\n\r\n\r") + reason + QStringLiteral(".")},
+        {"the file left neither old nor new", true,
+         kAccess + QStringLiteral("\n\r\n\r") + reason + QStringLiteral(" (e non è stato possibile riportarlo com'era).")
+             + QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeArchive(CustomerBytes({{0, "Bianchi"}}));
+        const qsizetype before = platform.dialogs.texts().size();
+        typeInto(QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
+        typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
+        answerOk(1);
+        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+            if (site.call == Call::Write)
+                return Verdict{ENOSPC};
+            if (site.call == Call::Truncate && c.cutBackFails)
+                return Verdict{EIO};
+            return Verdict{};
+        });
+        click(QStringLiteral("cmdSalva"));
+        filecalls::SetFaultPlan({});
+        ASSERT_EQ(platform.dialogs.texts().size(), before + 1);
+        EXPECT_EQ(platform.dialogs.texts().last(), c.told);
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+        EXPECT_EQ(archive(), CustomerBytes({{0, "Bianchi"}}));
     }
 }

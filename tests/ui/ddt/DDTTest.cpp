@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 using namespace tavorin;
 using tavorin::testing::DdtWindow;
@@ -430,3 +431,18 @@ TEST_F(DdtWindow, TheNumberingWindowWorksOnImpostazioniUnderTheTagDdt)
 }
 
 } // namespace
+
+namespace {
+
+// A document window whose command names a button it lacks.
+class DocumentNamingAMissingButton : public TfrmDDT {
+public:
+    DocumentNamingAMissingButton() { onClick("cmdNessuno", [] {}); }
+};
+
+} // namespace
+
+TEST_F(DdtWindow, ACommandOfAButtonTheWindowLacksFailsWhereTheWindowIsMade)
+{
+    EXPECT_THROW(DocumentNamingAMissingButton(), std::logic_error);
+}

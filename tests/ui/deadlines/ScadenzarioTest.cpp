@@ -298,7 +298,10 @@ TEST_F(Diary, AFileThatCannotBeWrittenGivesTheArchiveError)
     clickOk("cmdSalva");
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].kind, Kind::Error);
-    EXPECT_EQ(shown()[0].text, ArchiveAccessMessage());
+    // The box, and why on a line of its own.
+    EXPECT_EQ(shown()[0].text, ArchiveAccessMessage()
+                                   + QStringLiteral("\n\r\n\rImpossibile aprire il file \"%1\": al suo posto c'è una cartella.")
+                                         .arg(yearPath("2023")));
     EXPECT_EQ(text("lblPosizione"), QString());
 }
 

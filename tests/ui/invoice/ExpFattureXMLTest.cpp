@@ -25,9 +25,8 @@ void Store(const std::vector<std::pair<const char*, const char*>>& fields)
     form.set(QStringLiteral("txtNazioneCliente"), QStringLiteral("IT - Italia"));
     for (const auto& [name, value] : fields)
         form.set(QString::fromLatin1(name), QString::fromUtf8(value));
-    InvoiceArchive archive;
-    ASSERT_TRUE(archive.open());
-    ASSERT_TRUE(archive.append(InvoiceRecordFromForm(form)));
+    const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString());
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
 }
 
 // Four invoices: two in March 2019, one whose date cannot be read between them, one of 2018.

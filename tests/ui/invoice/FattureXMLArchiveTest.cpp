@@ -350,9 +350,12 @@ TEST_F(ArchiveWindow, ASaveThatCannotWriteKeepsTheWindowAndItsPosition)
     press("cmdNuovo");
     fillMandatory();
     setText("lblPosizione", "1"); // a stored invoice on screen...
-    DataFolder::set(DataFolder::file(QStringLiteral("gone"))); // ...whose folder went away
+    const QString gone = DataFolder::file(QStringLiteral("gone"));
+    DataFolder::set(gone); // ...whose folder went away
     press("cmdSalva", Answer::Ok);
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kAccess}}));
+    // The box of the Parts, and why on a line of its own.
+    const QString why = QStringLiteral("Impossibile aprire il file \"%1/Archivio_Fatture.sdi\": il file o la cartella non esiste.").arg(gone);
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kAccess + QStringLiteral("\n\r\n\r") + why}}));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00001"));
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("244,00")); // the totals had run

@@ -38,14 +38,10 @@ QString clashQuestion(const char* stored, const char* date, const char* offered)
 std::vector<std::pair<QString, QString>> StoredNumbers(const QString& path)
 {
     std::vector<std::pair<QString, QString>> all;
-    InvoiceArchive archive(path);
-    if (!archive.open())
-        return all;
-    for (qint64 i = 0; i < archive.count(); ++i) {
-        InvoiceRecord record;
-        if (archive.read(i, &record))
-            all.emplace_back(record.text(QStringLiteral("Numero")), record.text(QStringLiteral("Data")));
-    }
+    ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64) {
+        const InvoiceRecord record(bytes);
+        all.emplace_back(record.text(QStringLiteral("Numero")), record.text(QStringLiteral("Data")));
+    });
     return all;
 }
 
