@@ -1,5 +1,5 @@
 // A record file of any size and record size: a file cut short, with stray bytes after the last
-// whole record, or far larger than any real archive (made sparse, so it costs no disk).
+// whole record (told, and never appended to), or far larger than any real archive (made sparse, so it costs no disk).
 #include "support/Fuzz.h"
 
 #include "core/common/RecordFile.h"
@@ -53,8 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!file.write(index < 0 ? index : -1, appended), QStringLiteral("write %1").arg(index));
     }
 
-    // An append lands at the count, and everything before it stays.
+    // A cut file (stray bytes after the last whole record) says where it is cut and takes no
+    // append: the record would go over its cut tail. The file stays byte for byte.
+    const std::optional<ArchiveCut> cut = file.cut();
+    FUZZ_CHECK(cut.has_value() == (fileSize % recordSize != 0), QStringLiteral("cut of %1 bytes").arg(fileSize));
     qint64 at = -1;
+    if (cut) {
+        FUZZ_CHECK(cut->wholeRecords == count && cut->cutBytes == fileSize % recordSize, QStringLiteral("cut"));
+        FUZZ_CHECK(!file.append(appended, &at) && at == -1, QStringLiteral("append to a cut file"));
+        FUZZ_CHECK(file.cutRefused() == cut, QStringLiteral("refused cut"));
+        FUZZ_CHECK(file.count() == count, QString::number(file.count()));
+        file.close();
+        if (sparseTail == 0) {
+            FUZZ_CHECK(folder.readFile(name) == content, QStringLiteral("cut file kept"));
+        }
+        return 0;
+    }
+
+    // An append to a whole file lands at the count, and everything before it stays.
     if (!file.append(appended, &at)) {
         // Past a terabyte a file system may refuse to grow the file (ext4 stops at 16 TiB): the
         // append then fails, and the file keeps its records. Below that it must succeed.

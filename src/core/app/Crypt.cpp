@@ -149,9 +149,17 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
                 message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
                         "dell'alfabeto latino, fino a 255 caratteri.")};
 
-    if (!passwordFile().write(QString::fromLatin1(Section), QString::fromLatin1(Key),
-                              Trim(EncipherAccessValue(password))))
+    IniFile file = passwordFile();
+    if (!file.write(QString::fromLatin1(Section), QString::fromLatin1(Key), Trim(EncipherAccessValue(password)))) {
+        // The new file took the old one's place and only its folder's flush failed: the new
+        // password is the one the login now asks for, so the clerk must not read that nothing
+        // changed.
+        if (file.unconfirmed())
+            return {PasswordChangeOutcome::ChangedUnconfirmed,
+                    file.errorString()
+                        + message("\n\r\n\rLa nuova password è stata scritta e da ora è quella richiesta all'accesso.")};
         return failed;
+    }
     return {PasswordChangeOutcome::Changed, message("Modifica della password completata con successo.")};
 }
 

@@ -54,6 +54,9 @@ enum class PasswordChangeOutcome {
     NotConfirmed,     // plain message; new password and confirmation are emptied, focus on the new one
     NotLatin,         // plain message; as NotConfirmed; nothing is stored
     ChangeError,      // plain message; the window stays
+    // Written, but the disk did not confirm it (the folder's flush failed): plain message naming
+    // the file, then the window closes as after a change, since the new password is now asked.
+    ChangedUnconfirmed,
 };
 
 struct PasswordChangeResult {

@@ -145,6 +145,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 bool IniFile::write(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
 {
     m_error.clear();
+    m_unconfirmed = false;
     // A file that is there but cannot be read is never replaced by one that holds only these values.
     QStringList lines;
     if (!loadLines(&lines))
@@ -156,7 +157,7 @@ bool IniFile::write(const QString& section, const std::vector<std::pair<QString,
         bytes += EncodeWindows1252(line);
         bytes += "\r\n";
     }
-    return WriteFileAtomically(m_path, bytes, &m_error);
+    return WriteFileAtomically(m_path, bytes, &m_error, &m_unconfirmed);
 }
 
 } // namespace tavorin

@@ -30,11 +30,15 @@ public:
 
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
+    // After a failed write: the new file did take the old one's place, but its folder could not be
+    // flushed (errorString() is UnconfirmedWriteMessage), so what it holds is already in force.
+    bool unconfirmed() const { return m_unconfirmed; }
 
 private:
     bool loadLines(QStringList* lines) const;
     QString m_path;
     mutable QString m_error;
+    bool m_unconfirmed = false;
 };
 
 } // namespace tavorin

@@ -26,7 +26,8 @@ BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QStr
 
 // The stored records of an open file, counted by the caller, in large reads; a block that cannot
 // be read is read again record by record, passing over those that cannot be read.
-void walkRecordData(RecordFile& file, qint64 count, const std::function<void(const char* record, qint64 index)>& visit)
+void walkRecordData(RecordFile& file, qint64 count, const std::function<void(const char* record, qint64 index)>& visit,
+                    std::vector<qint64>* unreadable = nullptr)
 {
     const int recordSize = file.recordSize();
     const qint64 perBlock = std::max<qint64>(1, ReadBlockBytes() / recordSize);
@@ -38,13 +39,45 @@ void walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
                 visit(block.data() + i * recordSize, first + i);
             continue;
         }
-        for (qint64 i = 0; i < records; ++i)
+        for (qint64 i = 0; i < records; ++i) {
             if (file.readRecords(first + i, 1, block.data()))
                 visit(block.data(), first + i);
+            else if (unreadable)
+                unreadable->push_back(first + i);
+        }
     }
 }
 
+// The innermost watch of this thread.
+thread_local ArchiveCutWatch* innermostWatch = nullptr;
+
+void reportCut(RecordFile& file)
+{
+    if (!innermostWatch)
+        return;
+    if (const std::optional<ArchiveCut> cut = file.cut())
+        ArchiveCutWatch::report(*cut);
+}
+
 } // namespace
+
+ArchiveCutWatch::ArchiveCutWatch()
+    : m_outer(innermostWatch)
+{
+    innermostWatch = this;
+}
+
+ArchiveCutWatch::~ArchiveCutWatch() { innermostWatch = m_outer; }
+
+void ArchiveCutWatch::report(const ArchiveCut& cut)
+{
+    if (!innermostWatch)
+        return;
+    std::vector<ArchiveCut>& cuts = innermostWatch->m_cuts;
+    const auto same = std::find_if(cuts.begin(), cuts.end(), [&](const ArchiveCut& c) { return c.path == cut.path; });
+    if (same == cuts.end())
+        cuts.push_back(cut);
+}
 
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
 {
@@ -71,6 +104,7 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
             return !result.refused;
         };
         if (!(conflicts ? file.appendChecked(record, noneStandsAgainst, &index) : file.append(record, &index))) {
+            result.cut = file.cutRefused();
             if (!result.refused) {
                 result.error = file.errorString();
                 result.damaged = file.damaged();
@@ -167,6 +201,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         result.error = file.errorString();
         return result;
     }
+    reportCut(file);
     const BrowseStep step = PlanBrowse(button, position, count);
     switch (step.action) {
     case BrowseStep::Action::Stay:
@@ -232,7 +267,7 @@ qint64 ReadBlockBytes()
 
 bool ForEachRecordData(const QString& path, int recordSize,
                        const std::function<void(const char* record, qint64 index)>& visit, QString* error,
-                       qint64* counted)
+                       qint64* counted, std::vector<qint64>* unreadable)
 {
     RecordFile file(path, recordSize);
     const auto fail = [&] {
@@ -247,7 +282,8 @@ bool ForEachRecordData(const QString& path, int recordSize,
         return fail();
     if (counted)
         *counted = count;
-    walkRecordData(file, count, visit);
+    reportCut(file);
+    walkRecordData(file, count, visit, unreadable);
     file.close();
     return true;
 }

@@ -1,14 +1,37 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+
+#include "core/common/RecordFile.h"
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tavorin {
 
 // What the register windows do with their record file: save the card on screen over its record or
 // after the last one, step through the records with the four browse buttons, and read every record
 // for a list. Each call opens the file (creating it only when missing), works and closes it.
+
+// The cut files (ArchiveCut) that the reads of this thread meet while a watch lives: a window
+// holds one around a list, a search or a browse and then tells what it gathered. Watches nest, and
+// a read reports to the innermost; with none, a read meets a cut in silence and lists the whole
+// records only. Every walk and browse below reports, so no list or window reads a cut file without
+// its watch hearing of it.
+class ArchiveCutWatch {
+public:
+    ArchiveCutWatch();
+    ~ArchiveCutWatch();
+    ArchiveCutWatch(const ArchiveCutWatch&) = delete;
+    ArchiveCutWatch& operator=(const ArchiveCutWatch&) = delete;
+    // Each cut file once, in the order met.
+    const std::vector<ArchiveCut>& cuts() const { return m_cuts; }
+    static void report(const ArchiveCut& cut);
+
+private:
+    ArchiveCutWatch* m_outer;
+    std::vector<ArchiveCut> m_cuts;
+};
 
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
 // 1-based; an empty position appends.
@@ -19,6 +42,9 @@ struct SaveResult {
     QString error;         // why it failed, in Italian (the window shows it under its archive error)
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
     bool refused = false;  // a stored record stood against the new one: nothing was written
+    // An append refused because the file is cut: nothing was written over its cut tail, and the
+    // window tells the clerk this instead of its archive error.
+    std::optional<ArchiveCut> cut;
 };
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
 
@@ -75,10 +101,13 @@ bool ForEachRecord(const QString& path, int recordSize,
 // in large reads and are handed over as their bytes (recordSize of them), valid only during the
 // call. Only the records counted at the start are read, so a record that another workstation
 // appends meanwhile is not listed and no record is ever handed over half written.
-// `counted` receives the number of records counted at the start.
+// `counted` receives the number of records counted at the start, `unreadable` the 0-based index of
+// each record passed over because it could not be read, for a reader that must not take what it
+// could not see for nothing.
 bool ForEachRecordData(const QString& path, int recordSize,
                        const std::function<void(const char* record, qint64 index)>& visit,
-                       QString* error = nullptr, qint64* counted = nullptr);
+                       QString* error = nullptr, qint64* counted = nullptr,
+                       std::vector<qint64>* unreadable = nullptr);
 // The bytes of one read of that walk, which takes a whole number of records, at least one, a time.
 qint64 ReadBlockBytes();
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -122,6 +124,49 @@ qint64 RecordFile::count()
     }
     const qint64 size = this->size();
     return size < 0 ? -1 : size / m_recordSize;
+}
+
+std::optional<ArchiveCut> RecordFile::cut()
+{
+    if (m_fd < 0)
+        return std::nullopt;
+    const auto cutAt = [this](qint64 size) {
+        return size > 0 && size % m_recordSize != 0
+            ? std::optional<ArchiveCut>(ArchiveCut{m_path, size / m_recordSize, size % m_recordSize})
+            : std::nullopt;
+    };
+    const qint64 size = this->size();
+    if (!cutAt(size) || m_locked)
+        return cutAt(size);
+    // An append holds the exclusive lock from its count to the end of its write: once the shared
+    // lock is had, no record is half written. The lock is asked without waiting, for a while, so
+    // that a lock this program holds on another descriptor of the file cannot stop it for good.
+    constexpr int Tries = 50;
+    for (int tries = 0;; ++tries) {
+        if (filecalls::Flock(m_fd, LOCK_SH | LOCK_NB) == 0)
+            break;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return cutAt(size); // no lock to be had here, so no append either
+        if (tries == Tries)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::optional<ArchiveCut> found = cutAt(this->size());
+    filecalls::Flock(m_fd, LOCK_UN);
+    return found;
+}
+
+qint64 RecordFile::appendAt()
+{
+    m_cutRefused.reset();
+    const qint64 size = this->size(); // under the lock: the size as it stands
+    if (size < 0)
+        return -1;
+    if (size % m_recordSize == 0)
+        return size / m_recordSize;
+    m_cutRefused = ArchiveCut{m_path, size / m_recordSize, size % m_recordSize};
+    m_error = QStringLiteral("Il file \"%1\" finisce con una scheda tronca").arg(m_path);
+    return -1;
 }
 
 qint64 RecordFile::size()
@@ -244,7 +289,9 @@ bool RecordFile::append(const QByteArray& record, qint64* index)
     const bool wasLocked = m_locked;
     if (!wasLocked && !lock())
         return false;
-    const qint64 at = count();
+    // Written at the count, the record would go over the cut tail: nothing is written there unless
+    // the clerk has been told of it.
+    const qint64 at = appendAt();
     const bool ok = at >= 0 && write(at, record);
     // A written record keeps the lock until the close: should the close tell a delayed write
     // error, the record is taken back before another workstation can append after it.
@@ -261,7 +308,8 @@ bool RecordFile::appendChecked(const QByteArray& record, const AppendCheck& chec
     if (!wasLocked && !lock())
         return false;
     m_error.clear();
-    const qint64 at = count();
+    // A cut file is refused before the check, which would only ask about a number in vain.
+    const qint64 at = appendAt();
     // append() finds the lock taken and keeps it; a refusal or a failure lets it go here.
     if (at >= 0 && check(*this, at) && append(record, index))
         return true;

@@ -7,6 +7,16 @@
 
 namespace tavorin {
 
+// A record file whose size is not a whole number of records: its last record was cut (a copy or a
+// disk that stopped in the middle of it). Its whole records read as ever; the bytes after them are
+// no record the program can read.
+struct ArchiveCut {
+    QString path;
+    qint64 wholeRecords = 0;
+    qint64 cutBytes = 0; // past the last whole record
+    bool operator==(const ArchiveCut&) const = default;
+};
+
 // A file of equal-size records beside the executable. Every failure is returned to the caller.
 // Opening uses the existing file and creates it only when it does not exist; an existing file that
 // cannot be opened is never replaced. Appends hold an exclusive advisory lock from the count to the
@@ -30,6 +40,13 @@ public:
 
     // Whole records only: stray trailing bytes are not counted. -1 on failure.
     qint64 count();
+    // Whether the file is cut, and where: none for a whole file (or one whose size cannot be
+    // read). A size that is not whole is looked at again under a shared lock, which waits for an
+    // append to end (it holds the exclusive lock for its whole write), so another workstation's
+    // record on its way is never taken for a cut; while a workstation keeps the lock longer than a
+    // write takes, the tail counts as its record on its way. Under this file's own lock, the size
+    // is as it stands.
+    std::optional<ArchiveCut> cut();
     bool read(qint64 index, QByteArray* record);
     // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
     // when any of them lies beyond the end of the file or cannot be read.
@@ -39,7 +56,8 @@ public:
     // when even that fails, damaged() is true and errorString() says so.
     bool write(qint64 index, const QByteArray& record);
     // Writes at the record count, under the lock, which a written record keeps until close();
-    // `index` receives the record number.
+    // `index` receives the record number. A cut file is refused (cutRefused()): the record would be
+    // written over its cut tail, which the clerk has not been told of.
     bool append(const QByteArray& record, qint64* index = nullptr);
     // The same append, once `check` has looked at the file as it stands under the lock, with its
     // whole records counted: a check that reads the records sees every record another workstation
@@ -57,6 +75,8 @@ public:
     int recordSize() const { return m_recordSize; }
     QString errorString() const { return m_error; }
     bool damaged() const { return m_damaged; }
+    // After an append refused because the file is cut: what the clerk must be told.
+    const std::optional<ArchiveCut>& cutRefused() const { return m_cutRefused; }
 
 private:
     // What the last write changed, so that a failure told after it can undo it.
@@ -67,6 +87,9 @@ private:
         qint64 newEnd = 0;  // where the write ended
     };
     bool fail(const QString& what, int error);
+    // Under the lock: where an append goes, the record count of a whole file; -1 for a cut one
+    // (m_cutRefused) or one whose size cannot be read.
+    qint64 appendAt();
     bool flush();
     int syncFolder(); // 0, or the error number
     bool putBack(int fd, const Undo& undo);
@@ -82,6 +105,7 @@ private:
     bool m_folderSynced = false;
     bool m_damaged = false;
     std::optional<Undo> m_undo;  // the last write since the open
+    std::optional<ArchiveCut> m_cutRefused;
     QString m_error;
     QByteArray m_buffer; // the next read lands here
 };

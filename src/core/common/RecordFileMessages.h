@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/common/RecordFile.h"
+
 namespace tavorin {
 
 // What the register windows tell the user about their record file.
@@ -11,6 +13,27 @@ inline QString ArchiveAccessMessage()
     return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                           "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                           "programma.");
+}
+
+// A record file whose last record was cut, told where it is read (a list, a search, a browse): the
+// whole records are shown, the cut one cannot be.
+inline QString CutArchiveMessage(const ArchiveCut& cut)
+{
+    const QString whole = cut.wholeRecords == 0   ? QStringLiteral("nessuna scheda intera")
+                          : cut.wholeRecords == 1 ? QStringLiteral("una sola scheda intera")
+                                                  : QStringLiteral("%1 schede intere").arg(cut.wholeRecords);
+    return QStringLiteral("Attenzione: l'archivio \"%1\" è incompleto: contiene %2, seguit%3 da %4 byte di una "
+                          "scheda tronca che non si può leggere.")
+        .arg(cut.path, whole, cut.wholeRecords > 1 ? QStringLiteral("e") : QStringLiteral("a"))
+        .arg(cut.cutBytes);
+}
+
+// A save that would have been appended over that cut tail: nothing is written.
+inline QString CutArchiveSaveMessage(const ArchiveCut& cut)
+{
+    return CutArchiveMessage(cut)
+        + QStringLiteral("\n\r\n\rLa scheda corrente non è stata salvata, perché sarebbe stata scritta sopra la "
+                         "scheda tronca. Far ripristinare l'archivio da una copia di sicurezza.");
 }
 
 // Browsing a file that holds no record.

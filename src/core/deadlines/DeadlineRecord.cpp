@@ -207,7 +207,8 @@ QString DeadlineKey(const Record& record)
     return t(record, "lblData").mid(3, 2) + t(record, "Giorno") + t(record, "OreApp") + t(record, "MinutiApp");
 }
 
-bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit)
+bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit,
+                     std::vector<qint64>* unreadable)
 {
     if (!create && !QFileInfo::exists(path))
         return true;
@@ -217,7 +218,7 @@ bool ForEachDeadline(const QString& path, bool create, const std::function<void(
     return ForEachRecordData(path, DeadlineRecordSize, [&](const char* bytes, qint64) {
         std::memcpy(record.bytes().data(), bytes, size_t(DeadlineRecordSize));
         visit(record);
-    });
+    }, nullptr, nullptr, unreadable);
 }
 
 DeadlineFile ReadDeadlineFile(const QString& path, bool create)
@@ -227,19 +228,35 @@ DeadlineFile ReadDeadlineFile(const QString& path, bool create)
     return result;
 }
 
-ImminentAlert CheckImminentDeadlines(const QDate& today)
+ImminentAlert CheckImminentDeadlines(const QDate& today, std::vector<UnreadableDeadline>* unreadable)
 {
     bool some = false;
     // Next year's file is read only when it exists, so that a deadline of early January is announced
     // in late December; it is never created here.
     for (const auto& [year, create] : {std::pair{today, true}, std::pair{today.addYears(1), false}}) {
-        const DeadlineFile file = ReadDeadlineFile(DeadlineYearPath(year), create);
-        if (!file.ok)
-            return ImminentAlert::Failed;
-        for (const Record& record : file.records)
+        const QString path = DeadlineYearPath(year);
+        std::vector<qint64> passedOver;
+        const bool ok = ForEachDeadline(path, create, [&](const Record& record) {
             some = some || IsImminentDeadline(record, today).value_or(false);
+        }, &passedOver);
+        if (!ok)
+            return ImminentAlert::Failed;
+        if (unreadable)
+            for (const qint64 index : passedOver)
+                unreadable->push_back({path, index + 1});
     }
     return some ? ImminentAlert::Some : ImminentAlert::None;
+}
+
+QString UnreadableDeadlinesMessage(const std::vector<UnreadableDeadline>& cards)
+{
+    QString text = QStringLiteral("Attenzione: non è stato possibile leggere %1 dello scadenzario, che potrebbe%2 "
+                                  "riguardare una scadenza imminente:")
+                       .arg(cards.size() == 1 ? QStringLiteral("una scheda") : QStringLiteral("alcune schede"),
+                            cards.size() == 1 ? QString() : QStringLiteral("ro"));
+    for (const UnreadableDeadline& card : cards)
+        text += QStringLiteral("\n\r- la scheda %1 del file \"%2\"").arg(card.position).arg(card.path);
+    return text;
 }
 
 } // namespace tavorin

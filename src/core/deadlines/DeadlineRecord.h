@@ -79,12 +79,23 @@ DeadlineFile ReadDeadlineFile(const QString& path, bool create = true);
 // The same reading with each record handed to `visit` (its bytes valid during the call) instead of
 // kept: the lists keep only what they show. Only the records counted at the start are read, so a
 // record another workstation appends meanwhile is not visited. True when the whole file was read.
-bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit);
+// `unreadable` receives the 0-based index of each record passed over because it could not be read.
+bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit,
+                     std::vector<qint64>* unreadable = nullptr);
 
 // The imminent-deadline alert of the start panel: the current year's file (created empty when
 // missing) and next year's file when it exists. A record whose date or warning days cannot be read
 // is passed over.
+// `unreadable` receives each card of those files that could not be read (a bad sector): it may be
+// an imminent one, so the alert tells it rather than stand for it with "nothing imminent".
 enum class ImminentAlert { None, Some, Failed };
-ImminentAlert CheckImminentDeadlines(const QDate& today);
+struct UnreadableDeadline {
+    QString path;
+    qint64 position = 0; // 1-based, as the card shows it
+    bool operator==(const UnreadableDeadline&) const = default;
+};
+ImminentAlert CheckImminentDeadlines(const QDate& today, std::vector<UnreadableDeadline>* unreadable = nullptr);
+// What the alert tells of those cards, naming each and its file.
+QString UnreadableDeadlinesMessage(const std::vector<UnreadableDeadline>& cards);
 
 } // namespace tavorin

@@ -120,6 +120,7 @@ void TfrmCambiaPassword::cmdOKClick()
     platform::dialogs().message(result.message);
     switch (result.outcome) {
     case PasswordChangeOutcome::Changed:
+    case PasswordChangeOutcome::ChangedUnconfirmed:
         close();
         break;
     case PasswordChangeOutcome::WrongOldPassword:

@@ -329,14 +329,17 @@ void CardWindow::duplicate()
 
 void CardWindow::browse(BrowseButton button)
 {
+    ArchiveCutWatch cuts;
     try {
         // The record is read whole before anything is written: a press that fails leaves the card
         // and its position as they were.
         const BrowseRead read = BrowseRecords(button, m_position->text(), archivePath(), recordSize());
         if (ShowBrowsePress(
                 read, [this](const BrowseRead& r) { loadCard(r.record); },
-                [this](const QString& text) { m_position->setText(text); }))
+                [this](const QString& text) { m_position->setText(text); })) {
+            TellArchiveCuts(cuts);
             return;
+        }
     } catch (...) {
     }
     tellArchiveFailure(QString());

@@ -188,14 +188,17 @@ void DocumentWindow::cmdSalvaClick()
 void DocumentWindow::browse(BrowseButton button)
 {
     leavingDocument();
+    ArchiveCutWatch cuts;
     try {
         // The record is read and decoded whole before anything is written: a press that fails
         // leaves the document and its position as they were.
         const DocumentBrowse result = m_archive.browse(button, m_position->text());
         if (ShowBrowsePress(
                 result, [this](const DocumentBrowse& read) { loadStored(read.writes); },
-                [this](const QString& position) { m_position->setText(position); }))
+                [this](const QString& position) { m_position->setText(position); })) {
+            TellArchiveCuts(cuts);
             return;
+        }
     } catch (...) {
     }
     ShowArchiveError();

@@ -15,6 +15,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Guida.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
@@ -284,11 +285,13 @@ void GridExportWindow::showEvent(QShowEvent* event)
     if (m_filled || event->spontaneous())
         return;
     m_filled = true;
+    ArchiveCutWatch cuts;
     try {
         fillGrid();
     } catch (...) {
         // The rows filled so far stay; the window opens as usual.
     }
+    TellArchiveCuts(cuts);
 }
 
 } // namespace tavorin

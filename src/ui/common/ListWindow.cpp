@@ -297,7 +297,11 @@ void ListWindow::onShown()
         forgetFindText();
     m_findEdit->clear();
     m_list->clear();
-    fillList();
+    {
+        ArchiveCutWatch cuts;
+        fillList();
+        TellArchiveCuts(cuts);
+    }
     m_findEdit->setFocus(Qt::OtherFocusReason);
 }
 

@@ -40,13 +40,26 @@ inline void ShowArchiveError(const QString& reason = QString())
 // instead of showing an empty "nothing found" or "nothing due" that the clerk would trust.
 inline void TellUnreadableArchive() { platform::dialogs().message(ArchiveAccessMessage()); }
 
+// A list, search, browse or grid that read a cut archive (its watch heard of it) says so, naming
+// the file and its whole records, so that a record it could not show is not taken for missing.
+inline void TellArchiveCuts(const ArchiveCutWatch& watch)
+{
+    for (const ArchiveCut& cut : watch.cuts())
+        platform::dialogs().warning(CutArchiveMessage(cut));
+}
+
 // What a register window does with the outcome of a save of its record: `setPosition` writes
 // lblPosizione where the record now stands, then the box of an append (`appended`, the window's
-// own text) or of an overwrite. False when the save failed: the window then tells its own archive
-// failure and nothing was touched.
+// own text) or of an overwrite. An append refused because the archive is cut tells that, and
+// nothing more is to be told. False when the save failed otherwise: the window then tells its own
+// archive failure and nothing was touched.
 template <typename SetPosition>
 bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QString& appended = RecordAppendedMessage())
 {
+    if (!saved.ok && saved.cut) {
+        platform::dialogs().warning(CutArchiveSaveMessage(*saved.cut));
+        return true;
+    }
     if (!saved.ok)
         return false;
     setPosition(saved.position);

@@ -235,7 +235,10 @@ void TfrmScadenzario::FormShow()
 
 void TfrmScadenzario::imminentAlert()
 {
-    const ImminentAlert alert = CheckImminentDeadlines(Clock::today());
+    std::vector<UnreadableDeadline> unreadable;
+    ArchiveCutWatch cuts;
+    const ImminentAlert alert = CheckImminentDeadlines(Clock::today(), &unreadable);
+    TellArchiveCuts(cuts);
     if (alert == ImminentAlert::Failed) {
         // A year file that cannot be read is no "nothing due": neither picture stands, the list
         // stays at hand (it tells the error again while the file cannot be read), and the clerk is told.
@@ -246,11 +249,14 @@ void TfrmScadenzario::imminentAlert()
         return;
     }
     const bool some = alert == ImminentAlert::Some;
-    m_absent->setVisible(!some);
+    // A card that could not be read may be the imminent one: "nothing imminent" does not stand.
+    m_absent->setVisible(!some && unreadable.empty());
     m_present->setVisible(some);
     m_ok->setEnabled(some);
     if (some && platform::sound().load(DataFolder::file(QLatin1String(files::AlertSound))))
         platform::sound().play();
+    if (!unreadable.empty())
+        platform::dialogs().warning(UnreadableDeadlinesMessage(unreadable));
 }
 
 void TfrmScadenzario::FormClose()

@@ -1,4 +1,5 @@
 #include "core/common/FixedText.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/common/RecordLayout.h"
 
@@ -78,7 +79,10 @@ TEST(RecordFile, MissingFileIsCreatedEmptyByAReader)
     EXPECT_EQ(QFile(path).size(), 0);
 }
 
-TEST(RecordFile, StrayTrailingBytesAreNotCountedAndTheNextAppendWritesOverThem)
+// A file cut inside its last record: the whole records count and read; an append, which would be
+// written over the cut tail, is refused with the file untouched and says where the file is cut;
+// a whole record is still written over in its place.
+TEST(RecordFile, ACutTailIsNotCountedAndNoAppendIsWrittenOverIt)
 {
     QTemporaryDir dir;
     const RecordLayout layout = smallLayout();
@@ -91,23 +95,41 @@ TEST(RecordFile, StrayTrailingBytesAreNotCountedAndTheNextAppendWritesOverThem)
         raw.write(first.bytes());
         raw.write("stray");
     }
+    const QByteArray before = first.bytes() + "stray";
     RecordFile file(path, layout.size());
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.count(), 1);
+    EXPECT_EQ(file.cut(), (ArchiveCut{path, 1, 5}));
     Record second(layout);
     second.setText(QStringLiteral("Nome"), QStringLiteral("Secondo"));
-    second.setFlag(QStringLiteral("chkSaldata"), true);
     qint64 at = -1;
-    ASSERT_TRUE(file.append(second.bytes(), &at));
-    EXPECT_EQ(at, 1);
-    EXPECT_EQ(file.count(), 2);
-    EXPECT_EQ(QFile(path).size(), 2 * layout.size());
-    QByteArray bytes;
-    ASSERT_TRUE(file.read(1, &bytes));
-    Record back(layout, bytes);
-    EXPECT_EQ(back.text(QStringLiteral("Nome")), QStringLiteral("Secondo"));
-    EXPECT_EQ(back.flag(QStringLiteral("chkSaldata")), true);
-    EXPECT_FALSE(file.read(2, &bytes));
+    EXPECT_FALSE(file.append(second.bytes(), &at));
+    EXPECT_EQ(file.cutRefused(), (ArchiveCut{path, 1, 5}));
+    EXPECT_FALSE(file.appendChecked(second.bytes(), [](RecordFile&, qint64) { return true; }, &at));
+    EXPECT_EQ(file.cutRefused(), (ArchiveCut{path, 1, 5}));
+    EXPECT_EQ(at, -1);
+    ASSERT_TRUE(file.close());
+    {
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_EQ(raw.readAll(), before);
+    }
+
+    const SaveResult appended = SaveRecordAt(path, second.bytes(), QString());
+    EXPECT_FALSE(appended.ok);
+    EXPECT_EQ(appended.cut, (ArchiveCut{path, 1, 5}));
+    const SaveResult overwritten = SaveRecordAt(path, second.bytes(), QStringLiteral("1"));
+    EXPECT_TRUE(overwritten.ok);
+    EXPECT_FALSE(overwritten.cut);
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), second.bytes() + "stray");
+
+    // A whole file takes its append as ever.
+    const QString whole = dir.filePath(QStringLiteral("b.sdi"));
+    const SaveResult appendedWhole = SaveRecordAt(whole, second.bytes(), QString());
+    EXPECT_TRUE(appendedWhole.ok);
+    EXPECT_FALSE(appendedWhole.cut);
 }
 
 TEST(RecordFile, ShortLastRecordIsNeverRead)

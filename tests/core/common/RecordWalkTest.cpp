@@ -113,3 +113,55 @@ TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, QStringList{DdtListLine(ddt)});
 }
+
+// A cut archive: a list shows its whole records and its watch hears of the cut, with the file and
+// how many whole records it holds; a read with no watch says nothing (its caller tells nothing).
+TEST(RecordWalk, ACutArchiveIsReportedToTheWatchWithItsWholeRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    const int size = InvoiceRecordSize;
+    writeRecords(path, size, 3, numbered(size, 3).left(size / 3));
+    ArchiveCutWatch outer;
+    {
+        ArchiveCutWatch watch;
+        qint64 visited = 0;
+        ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
+        ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {})); // the same file again
+        EXPECT_EQ(visited, 3);
+        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3}}));
+        const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size);
+        EXPECT_EQ(last.outcome, BrowseRead::Outcome::Loaded);
+        EXPECT_EQ(last.position, QStringLiteral("3"));
+        EXPECT_EQ(watch.cuts().size(), 1u);
+    }
+    EXPECT_TRUE(outer.cuts().empty()) << "a read reports to the innermost watch only";
+    ArchiveCutWatch browse;
+    BrowseRecords(BrowseButton::First, QString(), path, size);
+    EXPECT_EQ(browse.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3}}));
+}
+
+// Another workstation's append holds the exclusive lock through its write: the half record a list
+// sees meanwhile is its record on its way, not a cut, and is not told as one. Once the lock is let
+// go with the tail still there, it is a cut.
+TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clienti.pro"));
+    const int size = 64;
+    writeRecords(path, size, 2, numbered(size, 2).left(10));
+    RecordFile appending(path, size);
+    ASSERT_TRUE(appending.open());
+    ASSERT_TRUE(appending.lock());
+    {
+        ArchiveCutWatch watch;
+        qint64 visited = 0;
+        ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
+        EXPECT_EQ(visited, 2);
+        EXPECT_TRUE(watch.cuts().empty());
+    }
+    appending.unlock();
+    ArchiveCutWatch watch;
+    ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
+    EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10}}));
+}

@@ -76,9 +76,9 @@ TEST_P(WriteFaults, ASettingsWriteOfSeveralValuesStoresAllOrNone)
 
 TEST_P(WriteFaults, AnAppendLeavesNoHalfRecord)
 {
-    // Stray bytes after the last whole record are overwritten by an append, and put back by a
-    // failed one.
-    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), Record('a') + Record('b') + "stray"); }, [&] {
+    // A failed append cuts the file back to its whole records. (A cut file takes no append at all:
+    // RecordFile.ACutTailIsNotCountedAndNoAppendIsWrittenOverIt.)
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), Record('a') + Record('b')); }, [&] {
                           RecordFile records(file("a.pro"), 37);
                           // The close is part of the save: a delayed write error is told there.
                           return records.open() && records.append(Record('c')) && records.close();

@@ -202,7 +202,7 @@ TEST_F(ArchiveFolder, AnArchiveThatCannotBeOpenedIsNeverReplaced)
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
-TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndTheNextAppendWritesOverThem)
+TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndNoAppendIsWrittenOverThem)
 {
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'z'));
     EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
@@ -210,10 +210,11 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndTheNextAppendWritesOverT
     EXPECT_EQ(last.position, QStringLiteral("2"));
     EXPECT_EQ(WrittenText(last.writes, "txtNumero"), "00002");
 
+    // The new invoice would go over the cut tail: refused, and told as the cut.
     const SaveResult r = SaveInvoice(invoice(QStringLiteral("00003")), QString(), path());
-    EXPECT_EQ(r.position, QStringLiteral("3"));
-    EXPECT_EQ(size(), 3 * InvoiceRecordSize);
-    EXPECT_EQ(WrittenText(BrowseInvoices(BrowseButton::Last, QString(), path()).writes, "lblDesc03"), "allegato 00003");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.cut, (ArchiveCut{path(), 2, 100}));
+    EXPECT_EQ(size(), 2 * InvoiceRecordSize + 100);
 }
 
 TEST_F(ArchiveFolder, TwoWorkstationsAppendingAtOnceNeverTakeTheSameRecord)

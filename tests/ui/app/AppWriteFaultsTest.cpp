@@ -18,8 +18,11 @@ using namespace tavorin::testing;
 namespace {
 
 const QStringList kPasswordChanged = {QStringLiteral("Modifica della password completata con successo.")};
+// A new password file put in place whose folder could not be flushed is told as written but not
+// confirmed: on the disk it may still be the old one.
 const QStringList kPasswordChangeError = {
-    QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password.")};
+    QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password."),
+    messages::Unconfirmed};
 
 class AppWriteFaults : public StartedProgram {
 protected:
@@ -88,8 +91,11 @@ TEST_F(AppWriteFaults, TheNewPasswordIsStoredWholeOrTheOldOneStays)
             const size_t from = doubles.dialogs.shown().size();
             QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
             const Told told = ToldBy(doubles.dialogs, from, kPasswordChanged, kPasswordChangeError);
+            // A failed change keeps the window; one written but unconfirmed is in force, and the
+            // window goes back to the login that asks for it.
             if (told == Told::Failure) {
-                EXPECT_TRUE(window("frmCambiaPassword")->isVisible()) << "a failed change keeps the window";
+                const bool unconfirmed = doubles.dialogs.texts().constLast().startsWith(messages::Unconfirmed);
+                EXPECT_EQ(window("frmCambiaPassword")->isVisible(), !unconfirmed);
             }
             return told;
         }});

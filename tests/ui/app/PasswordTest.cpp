@@ -1,7 +1,11 @@
 #include "AppFixture.h"
 
 #include "core/app/Crypt.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/FileCalls.h"
 #include "core/common/IniFile.h"
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QLabel>
@@ -286,6 +290,31 @@ TEST_F(PasswordChange, StoresTheNewPasswordSoTheLoginTakesItInAnyCaseAndRefusesT
     logIn(QStringLiteral("prugnolavorosa"));
     EXPECT_EQ(doubles.dialogs.texts().last(), WrongPassword);
     logIn(QStringLiteral("sEgReTa1"));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+}
+
+// The new file took the old one's place but the folder's flush failed: the new password is in
+// force, so the clerk reads that it was written, not confirmed on the disk, and is now the one the
+// login asks; never "an error, reinstall the software" while the old one is already refused.
+TEST_F(PasswordChange, AFolderFlushThatFailsAfterTheRenameTellsTheNewPasswordWrittenButUnconfirmed)
+{
+    fill(QStringLiteral("prugnolavorosa"), QStringLiteral("segreta1"), QStringLiteral("segreta1"));
+    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        struct stat st {};
+        const bool folder = site.call == filecalls::Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode);
+        return folder ? filecalls::Verdict{EIO} : filecalls::Verdict{};
+    });
+    QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+    filecalls::SetFaultPlan({});
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
+    EXPECT_EQ(doubles.dialogs.shown().front().text,
+              UnconfirmedWriteMessage(DataFolder::file(QStringLiteral("unins000.dll")), EIO)
+                  + QString::fromUtf8("\n\r\n\rLa nuova password è stata scritta e da ora è quella richiesta "
+                                      "all'accesso."));
+    expectBackOnAnEmptyLogin();
+    EXPECT_EQ(storedValue(), EncipherAccessValue(QStringLiteral("SEGRETA1")));
+    logIn(QStringLiteral("segreta1"));
     EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
 }
 

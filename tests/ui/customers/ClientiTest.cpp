@@ -202,7 +202,7 @@ TEST_F(CustomerWindowTest, AnEmptyArchiveIsCreatedAndSaidSoAndNextEmptiesThePosi
 
 TEST_F(CustomerWindowTest, ADamagedArchiveIsBrowsedWithinItsWidthsAndAHalfRecordIsNotShown)
 {
-    answerOk(1);
+    answerOk(3);
     QByteArray damaged = CustomerBytes({{0, "Rossi"}});
     damaged[153] = char(0xC8); // a length far above the sex field's width of 1
     damaged[154] = 'M';
@@ -214,12 +214,56 @@ TEST_F(CustomerWindowTest, ADamagedArchiveIsBrowsedWithinItsWidthsAndAHalfRecord
     click(QStringLiteral("cmdAvanti"));
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
 
+    // Each browse tells the cut tail (ACutArchiveIsToldAtTheBrowseAndTheSaveAndNothingIsWrittenOverIt).
+    EXPECT_EQ(platform.dialogs.texts().size(), 2);
+
     // A position that names no stored record is an archive error, and the card stays as it was.
     setText(QStringLiteral("lblPosizione"), QStringLiteral("9"));
     click(QStringLiteral("cmdIndietro"));
-    EXPECT_EQ(platform.dialogs.texts(), QStringList{kAccess});
+    EXPECT_EQ(platform.dialogs.texts().mid(2), QStringList{kAccess});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("9"));
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+}
+
+// An archive cut inside its second record (a copy that stopped): the browse shows the whole
+// record and tells the cut, naming the file and its whole records; a new card's save tells it and
+// writes nothing, since the card would be written over the cut tail; a stored card is saved in its
+// place as ever.
+TEST_F(CustomerWindowTest, ACutArchiveIsToldAtTheBrowseAndTheSaveAndNothingIsWrittenOverIt)
+{
+    const QByteArray cut = CustomerBytes({{0, "Rossi"}, {51, "Anna"}}) + CustomerBytes({{0, "Verdi"}}).left(1200);
+    writeArchive(cut);
+    const QString told = QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene una sola scheda intera, "
+                                           "seguita da 1200 byte di una scheda tronca che non si può leggere.")
+                             .arg(archivePath());
+    answerOk(1);
+    click(QStringLiteral("cmdUltimo"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{told});
+    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+
+    click(QStringLiteral("cmdNuovo"));
+    typeInto(QStringLiteral("txtCognome"), QStringLiteral("Bianchi"));
+    typeInto(QStringLiteral("txtNome"), QStringLiteral("Luca"));
+    answerOk(1);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts().mid(1),
+              QStringList{told + QString::fromUtf8("\n\r\n\rLa scheda corrente non è stata salvata, perché sarebbe "
+                                                   "stata scritta sopra la scheda tronca. Far ripristinare l'archivio "
+                                                   "da una copia di sicurezza.")});
+    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(archive(), cut);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+
+    answerOk(2);
+    click(QStringLiteral("cmdPrimo"));
+    setText(QStringLiteral("txtNome"), QStringLiteral("Anna Maria"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts().mid(2), (QStringList{told, kOverwritten}));
+    EXPECT_EQ(archive().size(), cut.size());
+    EXPECT_EQ(field(archive(), 51, 50), QByteArray("Anna Maria"));
+    EXPECT_EQ(archive().mid(3151), cut.mid(3151));
 }
 
 TEST_F(CustomerWindowTest, DuplicaTurnsAStoredCardIntoANewOneWithoutAttachments)

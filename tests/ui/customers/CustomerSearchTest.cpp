@@ -101,6 +101,30 @@ TEST_F(CustomerArchive, SearchingListsTheAdmittedCustomersSortedWithTheCountLine
     });
 }
 
+// An archive cut inside its fifth record: the search and the list to contact again show the four
+// whole customers and tell the cut, naming the file and its whole records, so that the customer
+// they cannot show is not taken for missing.
+TEST_F(CustomerArchive, ACutArchiveIsToldAtTheSearchAndTheListWithItsWholeCustomers)
+{
+    writeArchive(archive() + CustomerBytes({{0, "Neri"}, {1642, "S\xEC"}}).left(2000));
+    const QString told = QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene 4 schede intere, "
+                                           "seguite da 2000 byte di una scheda tronca che non si può leggere.")
+                             .arg(archivePath());
+    platform.dialogs.answer(Answer::Ok);
+    searchFromCard({}, [](TfrmTrovaClienti* search) {
+        EXPECT_EQ(search->list()->lineCount(), 4);
+        search->close();
+    });
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{told});
+    platform.dialogs.answer(Answer::Ok);
+    ModalsDuring([&] { click(QStringLiteral("cmdRicontatta")); }, [&](QWidget* modal) {
+        EXPECT_EQ(static_cast<TfrmRicontatta*>(modal)->list()->lineCount(), 1);
+        modal->close();
+    });
+    EXPECT_EQ(platform.dialogs.texts(), (QStringList{told, told}));
+    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
+}
+
 // A filter of the search gets the focus back after a message box with the caret after its text, and
 // so does the card's focused field with the text loaded from the search.
 TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)

@@ -341,7 +341,7 @@ TEST_F(DdtWindow, BrowsingShowsEveryStoredValueExactly)
         form.set("lblTotFattura", "104,00");
         file += DdtRecordFromForm(form).bytes();
     }
-    writeFile("Archivio_DDT.pro", file + QByteArray(77, 'x')); // a fragment is not a record
+    writeFile("Archivio_DDT.pro", file); // whole records (a cut archive is told: the customer card's test)
     open();
     control<ComboEdit>("txtPercIva03")->setText(QStringLiteral("22,00"));
 

@@ -74,19 +74,46 @@ TEST_F(Diary, AnImminentDeadlineShowsItsPictureEnablesOkAndPlaysTheSoundOnce)
               (QStringList{QStringLiteral("load ") + DataFolder::file(QStringLiteral("Avviso.mp3")), QStringLiteral("play")}));
 }
 
-TEST_F(Diary, ACardThatCannotBeReadDoesNotSilenceTheImminentOneAfterIt)
+// A card that cannot be read (a bad sector under it) may be the imminent one: the alert names it,
+// never says "nothing imminent" over it, and still announces the imminent cards it could read.
+namespace {
+
+struct UnreadableCardCase {
+    const char* name;
+    const char* laterDate; // the card after the unreadable one: imminent (11/03) or not (20/03)
+    bool imminentRead;
+};
+
+class UnreadableCard : public Diary, public ::testing::WithParamInterface<UnreadableCardCase> {};
+
+} // namespace
+
+TEST_P(UnreadableCard, TheAlertNamesTheCardItCouldNotReadAndShowsTheImminentOnesItRead)
 {
+    const UnreadableCardCase& c = GetParam();
     installSound();
     WriteYearFile(yearPath("2024"), {MakeDeadline(QStringLiteral("01/02/2024")),
-                                      MakeDeadline(QStringLiteral("20/03/2024"), QStringLiteral("10:00"), QStringLiteral("2")),
-                                      MakeDeadline(QStringLiteral("11/03/2024"), QStringLiteral("10:00"), QStringLiteral("1"))});
-    tavorin::testing::UnreadableRecord bad(1, DeadlineRecordSize);
+                                      MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("10:00"), QStringLiteral("2")),
+                                      MakeDeadline(QLatin1String(c.laterDate), QStringLiteral("10:00"), QStringLiteral("1"))});
+    tavorin::testing::UnreadableRecord bad(1, DeadlineRecordSize); // the imminent 12/03
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     show();
-    EXPECT_TRUE(control("imgPresenti")->isVisible());
-    EXPECT_TRUE(control("btnOK")->isEnabled());
-    EXPECT_TRUE(platform.sound.events.contains(QStringLiteral("play")));
-    EXPECT_TRUE(platform.dialogs.texts().isEmpty()) << platform.dialogs.texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().kind, RecordingDialogs::Kind::Warning);
+    EXPECT_EQ(shown().front().text,
+              QString::fromUtf8("Attenzione: non è stato possibile leggere una scheda dello scadenzario, che potrebbe "
+                                "riguardare una scadenza imminente:\n\r- la scheda 2 del file \"")
+                  + yearPath("2024") + QStringLiteral("\""));
+    EXPECT_FALSE(control("imgAssenti")->isVisible()) << "\"nothing imminent\" over a card that was not read";
+    EXPECT_EQ(control("imgPresenti")->isVisible(), c.imminentRead);
+    EXPECT_EQ(control("btnOK")->isEnabled(), c.imminentRead);
+    EXPECT_EQ(platform.sound.events.contains(QStringLiteral("play")), c.imminentRead);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, UnreadableCard,
+                         ::testing::Values(UnreadableCardCase{"AnotherImminentOneRead", "11/03/2024", true},
+                                           UnreadableCardCase{"TheOnlyImminentOne", "20/03/2024", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Diary, WithoutImminentDeadlinesNoSoundAndOkDisabled)
 {

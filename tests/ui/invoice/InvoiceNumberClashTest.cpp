@@ -5,13 +5,17 @@
 
 #include "core/common/FileCalls.h"
 #include "core/invoice/InvoiceArchive.h"
+#include "core/common/RecordFileMessages.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/common/ListBox.h"
+#include "ui/invoice/TrovaFattureXML.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <iostream>
@@ -57,6 +61,49 @@ protected:
         press("cmdSalva", {Answer::Ok});
     }
 };
+
+// An archive cut inside its fourth invoice (whose XML file may well have been sent): "Nuovo"
+// proposes the number after the three whole invoices, the search and the browse list those and
+// tell the cut, and the save tells it and stores nothing over the cut tail.
+TEST_F(NumberClash, ACutArchiveIsToldAtTheSearchTheBrowseAndTheSaveAndNothingIsAppendedOverIt)
+{
+    open();
+    store("00001", "05/03/2024");
+    store("00002", "06/03/2024");
+    store("00003", "07/03/2024");
+    const QByteArray cut = archive() + archive().mid(2 * kRecord, kRecord / 2);
+    writeArchive(cut);
+    forgetBoxes();
+    const ArchiveCut where{archivePath(), 3, kRecord / 2};
+    EXPECT_EQ(CutArchiveMessage(where),
+              QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene 3 schede intere, seguite da "
+                                "10838 byte di una scheda tronca che non si può leggere.")
+                  .arg(archivePath()));
+
+    press("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00004"));
+    fillMandatory();
+    press("cmdSalva", {Answer::Ok});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveSaveMessage(where)}}));
+    EXPECT_EQ(archive(), cut);
+    EXPECT_EQ(text("lblPosizione"), QString());
+
+    forgetBoxes();
+    platform.dialogs.answer(Answer::Ok);
+    tavorin::testing::ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+        auto* search = static_cast<TfrmTrovaFattureXML*>(modal);
+        search->searchButton()->click();
+        EXPECT_EQ(search->list()->count(), 3);
+        search->close();
+    });
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage(where)}}));
+
+    forgetBoxes();
+    press("cmdUltimo", {Answer::Ok});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage(where)}}));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00003"));
+}
 
 TEST_F(NumberClash, NoLeavesTheWindowAndTheArchiveAsTheyWereAndYesStoresTheOfferedNumber)
 {

@@ -292,7 +292,7 @@ TEST_F(ArticleCard, BrowsingShowsEveryFieldOfTheFixtureExactly)
     const RecordLayout& layout = ArticleRecord::Layout();
     for (const FieldSpec& f : layout.fields())
         full.setText(f.name, f.name == QLatin1String("PercIva") ? QStringLiteral("4,00") : f.name + QStringLiteral(" è"));
-    writeArchive({Article({{"Codice", "PRIMO"}}), full, Article({{"Codice", "TERZO"}})}, QByteArray(100, 'x'));
+    writeArchive({Article({{"Codice", "PRIMO"}}), full, Article({{"Codice", "TERZO"}})});
 
     click("cmdUltimo");
     EXPECT_EQ(text("txtCodice"), "TERZO");
