@@ -33,6 +33,9 @@ private:
     RecordFile m_file;
 };
 
+// The invoice archive as the document window saves and browses it.
+StoredDocuments InvoiceDocuments(const QString& path = InvoiceArchivePath());
+
 // Saving the invoice on screen over the record at its position, or after the last one; a new
 // invoice whose number a stored invoice of the same year holds is refused (DocumentNumbering.h).
 NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position,

@@ -281,15 +281,11 @@ void TfrmMagazzino::ShowEmptyCard()
         label(AttachmentPathLabel(i))->setText(QString());
         label(AttachmentDescriptionLabel(i))->setText(QString());
     }
-    label(QStringLiteral("lblPosizione"))->setText(QString());
+    forgetStoredRecord();
     TakeFocus(edit(QStringLiteral("txtCodice")));
 }
 
-void TfrmMagazzino::ShowArticle(const ArticleRecord& record, qint64 position)
-{
-    FormControls(this).write(record.formWrites());
-    label(QStringLiteral("lblPosizione"))->setText(QString::number(position));
-}
+void TfrmMagazzino::ShowArticle(const ArticleRecord& record, qint64 position) { showStoredCard(record.bytes(), position); }
 
 void LoadArticleIntoCard(const ArticleRecord& record, qint64 position)
 {
@@ -380,6 +376,9 @@ int TfrmMagazzino::recordSize() const { return ArticleRecordSize; }
 void TfrmMagazzino::tellArchiveFailure() const { platform::dialogs().warning(ArchiveAccessMessage()); }
 
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }
+
+// An article is named by its code.
+RecordMerge TfrmMagazzino::recordMerge() const { return {&ArticleRecord::Layout(), {QStringLiteral("Codice")}}; }
 
 void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 
