@@ -83,11 +83,26 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
 NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
                                 const NumberedRecord& fields)
 {
-    const ComparedNumber number(FieldText(record.constData(), *fields.number));
-    const std::optional<int> year = yearOf(FieldText(record.constData(), *fields.date));
+    return SaveNumberedRecord(path, SaveRequest{record, position, {}, {}, {}, false}, fields);
+}
+
+NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields)
+{
     NumberedSave result;
-    qint64 highest = number.value.value_or(0);
-    const StoredRecordConflict sameNumberSameYear = [&](const char* stored, qint64) {
+    // The number and year of the record about to be written: an overwrite merged with another
+    // workstation's change may carry that workstation's number.
+    const char* checked = nullptr;
+    std::optional<ComparedNumber> number;
+    std::optional<int> year;
+    qint64 highest = 0;
+    const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64) {
+        if (candidate != checked) {
+            checked = candidate;
+            number.emplace(FieldText(candidate, *fields.number));
+            year = yearOf(FieldText(candidate, *fields.date));
+            highest = number->value.value_or(0);
+            result.clash.reset();
+        }
         if (!year)
             return false;
         const QString storedDate = FieldText(stored, *fields.date);
@@ -96,13 +111,13 @@ NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, c
         const ComparedNumber storedNumber(FieldText(stored, *fields.number));
         if (storedNumber.value)
             highest = std::max(highest, *storedNumber.value);
-        if (!(storedNumber == number))
+        if (!(storedNumber == *number))
             return false;
         if (!result.clash)
             result.clash = NumberClash{storedNumber.text, Trim(storedDate), QString()};
         return true;
     };
-    static_cast<SaveResult&>(result) = SaveRecordAt(path, record, position, sameNumberSameYear);
+    static_cast<SaveResult&>(result) = SaveRecord(path, request, sameNumberSameYear);
     if (!result.refused) {
         result.clash.reset();
         return result;
@@ -114,6 +129,39 @@ NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, c
             result.clash->freeNumber = text;
     }
     return result;
+}
+
+NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request)
+{
+    const RecordLayout& layout = *documents.layout;
+    SaveRequest save = request;
+    save.merge = {&layout, {QStringLiteral("Numero")}};
+    return SaveNumberedRecord(documents.path, save,
+                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
+                               documents.numberText});
+}
+
+DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position)
+{
+    const BrowseRead read = BrowseRecords(button, position, documents.path, documents.layout->size());
+    DocumentBrowse result;
+    result.outcome = read.outcome;
+    result.position = read.position;
+    result.error = read.error;
+    if (read.outcome == BrowseRead::Outcome::Loaded) {
+        result.writes = documents.writes(read.record);
+        result.record = read.record;
+    }
+    return result;
+}
+
+QString UnreadableRecordQuestion(qint64 index, const QString& document)
+{
+    return QStringLiteral("Attenzione: la scheda %1 dell'archivio non può essere letta, quindi non è possibile "
+                          "controllare che non abbia lo stesso numero.\n\r\n\r"
+                          "Salvare comunque %2 corrente?")
+        .arg(index + 1)
+        .arg(document);
 }
 
 QString NumberClashQuestion(const NumberClash& clash, const QString& document)

@@ -17,6 +17,7 @@ struct DocumentBrowse {
     using Outcome = BrowseRead::Outcome;
     Outcome outcome = Outcome::Failed;
     std::vector<FormWrite> writes;   // Loaded: the document, in the order the window writes it
+    QByteArray record;               // Loaded: its stored bytes, which a save over it merges with
     std::optional<QString> position; // the new text of lblPosizione, when it changes
     QString error;
 };
@@ -78,11 +79,29 @@ struct NumberClash {
 struct NumberedSave : SaveResult {
     std::optional<NumberClash> clash; // set when the save was refused for it: nothing was written
 };
-// Saves a document as SaveRecordAt does; an append is refused when a stored document of the same
-// year holds its number, checked under the lock the append writes under. An overwrite keeps the
-// number the record has.
+// Saves a document as SaveRecord does; the save is refused when another stored document of the
+// same year holds its number, new or written over its own record, checked under the lock the
+// record is written under.
 NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
                                 const NumberedRecord& fields);
+NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields);
+
+// An archive of numbered documents (the invoices, the transport documents): where it is, its
+// layout, how it writes its numbers and how a record comes on screen. The document's number names
+// it: a save over a record that holds another number now is refused (`replaced`).
+struct StoredDocuments {
+    QString path;
+    const RecordLayout* layout;
+    QString (*numberText)(qint64 number);
+    std::vector<FormWrite> (*writes)(const QByteArray& record);
+};
+// The document on screen saved over its record or after the last one, its number checked.
+NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request);
+// A browse press: the record read and decoded whole, or nothing to apply.
+DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position);
+
+// The question of a number check that could not read stored record `index` (0-based).
+QString UnreadableRecordQuestion(qint64 index, const QString& document);
 
 // The question of a refused number: `document` names the kind ("la fattura", "il DDT").
 QString NumberClashQuestion(const NumberClash& clash, const QString& document);

@@ -27,7 +27,7 @@ BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QStr
 // The stored records of an open file, counted by the caller, in large reads; a block that cannot
 // be read is read again record by record, passing over those that cannot be read.
 void walkRecordData(RecordFile& file, qint64 count, const std::function<void(const char* record, qint64 index)>& visit,
-                    std::vector<qint64>* unreadable = nullptr)
+                    const std::function<void(qint64 index)>& unreadable = {})
 {
     const int recordSize = file.recordSize();
     const qint64 perBlock = std::max<qint64>(1, ReadBlockBytes() / recordSize);
@@ -43,7 +43,7 @@ void walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
             if (file.readRecords(first + i, 1, block.data()))
                 visit(block.data(), first + i);
             else if (unreadable)
-                unreadable->push_back(first + i);
+                unreadable(first + i);
         }
     }
 }
@@ -81,31 +81,84 @@ void ArchiveCutWatch::report(const ArchiveCut& cut)
 
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
 {
-    return SaveRecordAt(path, record, position, StoredRecordConflict());
+    return SaveRecord(path, {record, position, {}, {}, {}, false});
 }
 
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
                         const StoredRecordConflict& conflicts)
 {
+    return SaveRecord(path, {record, position, {}, {}, {}, false}, conflicts);
+}
+
+QByteArray MergeRecord(const RecordLayout& layout, const QByteArray& mine, const QByteArray& shown,
+                       const QByteArray& current, const std::vector<FieldChoice>& choices,
+                       std::vector<FieldConflict>* conflicts)
+{
+    // The stored record is the ground: what lies outside every field stays as the archive holds it.
+    QByteArray merged = current;
+    for (const FieldSpec& field : layout.fields()) {
+        // Compared as the texts the clerk sees: a field stored with other bytes after its text,
+        // or a longer length byte, was not changed by being shown and saved again.
+        const QString onScreen = FieldText(mine.constData(), field);
+        const QString wasShown = FieldText(shown.constData(), field);
+        const QString stored = FieldText(current.constData(), field);
+        bool keepMine = onScreen != wasShown;
+        if (keepMine && stored != wasShown && stored != onScreen) {
+            const auto choice = std::find_if(choices.begin(), choices.end(), [&](const FieldChoice& c) {
+                return c.field == field.name && c.theirs == stored;
+            });
+            if (choice == choices.end()) {
+                if (conflicts)
+                    conflicts->push_back({field.name, onScreen, stored});
+                continue;
+            }
+            keepMine = choice->keepMine;
+        }
+        if (keepMine)
+            std::memcpy(merged.data() + field.offset, mine.constData() + field.offset, size_t(field.width) + 1);
+    }
+    return merged;
+}
+
+SaveResult SaveRecord(const QString& path, const SaveRequest& request, const StoredRecordConflict& conflicts)
+{
     SaveResult result;
+    const QByteArray& record = request.record;
     RecordFile file(path, int(record.size()));
     if (!file.open()) {
         result.error = file.errorString();
         return result;
     }
-    const QString shown = Trim(position);
+    // The check runs over the other stored records under the lock the record is then written
+    // under: another workstation's save cannot come in between.
+    QByteArray candidate = record;
+    const auto noneStandsAgainst = [&](RecordFile& locked, qint64 count, qint64 self) {
+        if (!conflicts)
+            return true;
+        walkRecordData(
+            locked, count,
+            [&](const char* stored, qint64 at) {
+                if (at != self && conflicts(candidate.constData(), stored, at))
+                    result.refused = true;
+            },
+            [&](qint64 at) {
+                if (at != self)
+                    result.unreadable.push_back(at);
+            });
+        if (result.refused)
+            return false;
+        if (!result.unreadable.empty() && !request.passUnreadable)
+            return false;
+        result.unreadable.clear();
+        return true;
+    };
+    const QString shown = Trim(request.position);
     qint64 index = -1;
     if (shown.isEmpty()) {
-        const auto noneStandsAgainst = [&](RecordFile& locked, qint64 count) {
-            walkRecordData(locked, count, [&](const char* stored, qint64 at) {
-                if (conflicts(stored, at))
-                    result.refused = true;
-            });
-            return !result.refused;
-        };
-        if (!(conflicts ? file.appendChecked(record, noneStandsAgainst, &index) : file.append(record, &index))) {
+        const auto check = [&](RecordFile& locked, qint64 count) { return noneStandsAgainst(locked, count, -1); };
+        if (!(conflicts ? file.appendChecked(record, check, &index) : file.append(record, &index))) {
             result.cut = file.cutRefused();
-            if (!result.refused) {
+            if (!result.refused && result.unreadable.empty()) {
                 result.error = file.errorString();
                 result.damaged = file.damaged();
             }
@@ -116,6 +169,12 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
         qint64 number = 0;
         if (!TryTextToInteger(shown, &number)) {
             result.error = QStringLiteral("La posizione \"%1\" non è un numero intero").arg(shown);
+            return result;
+        }
+        // The same lock as an append's and an article import's: the record read here is the one
+        // overwritten, with no other workstation's write in between.
+        if (!file.lock()) {
+            result.error = file.errorString();
             return result;
         }
         const qint64 count = file.count();
@@ -130,7 +189,31 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
             return result;
         }
         index = number - 1;
-        if (!file.write(index, record)) {
+        if (request.merge.layout && request.shown.size() == record.size()) {
+            QByteArray current;
+            if (!file.read(index, &current)) {
+                result.error = file.errorString();
+                return result;
+            }
+            if (current != request.shown) {
+                // Another workstation wrote this record since the window showed it.
+                for (const QString& name : request.merge.identity) {
+                    const FieldSpec& field = request.merge.layout->field(name);
+                    if (Trim(FieldText(current.constData(), field)) != Trim(FieldText(request.shown.constData(), field))) {
+                        result.replaced = true;
+                        return result;
+                    }
+                }
+                candidate = MergeRecord(*request.merge.layout, record, request.shown, current, request.choices,
+                                        &result.conflicts);
+                if (!result.conflicts.empty())
+                    return result;
+                result.merged = true;
+            }
+        }
+        if (!noneStandsAgainst(file, count, index))
+            return result;
+        if (!file.write(index, candidate)) {
             result.error = file.errorString();
             result.damaged = file.damaged();
             return result;
@@ -145,6 +228,7 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
     }
     result.ok = true;
     result.position = positionText(index);
+    result.stored = candidate;
     return result;
 }
 
@@ -283,7 +367,10 @@ bool ForEachRecordData(const QString& path, int recordSize,
     if (counted)
         *counted = count;
     reportCut(file);
-    walkRecordData(file, count, visit, unreadable);
+    walkRecordData(file, count, visit, [unreadable](qint64 at) {
+        if (unreadable)
+            unreadable->push_back(at);
+    });
     file.close();
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-
-#include "core/common/RecordFile.h"
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "core/common/RecordFile.h"
+#include "core/common/RecordLayout.h"
 
 namespace tavorin {
 
@@ -35,6 +36,22 @@ private:
 
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
 // 1-based; an empty position appends.
+
+// A field that the clerk and another workstation both changed, each to another value, since the
+// record was shown: the clerk chooses which to keep.
+struct FieldConflict {
+    QString field;  // its name in the record's layout
+    QString mine;   // what the screen holds
+    QString theirs; // what the archive holds now
+    bool operator==(const FieldConflict&) const = default;
+};
+// The clerk's choice for such a field, valid only while the archive still holds `theirs` there.
+struct FieldChoice {
+    QString field;
+    QString theirs;
+    bool keepMine = true;
+};
+
 struct SaveResult {
     bool ok = false;
     bool appended = false; // which confirmation the window shows
@@ -45,18 +62,65 @@ struct SaveResult {
     // An append refused because the file is cut: nothing was written over its cut tail, and the
     // window tells the clerk this instead of its archive error.
     std::optional<ArchiveCut> cut;
+    QByteArray stored;     // ok: the record as it now stands in the archive
+    // ok: another workstation had changed the record since it was shown, and `stored` holds its
+    // changes beside the clerk's: the window shows `stored`.
+    bool merged = false;
+    // The record at the position is no longer the one shown (another card or document now stands
+    // there): nothing was written.
+    bool replaced = false;
+    // Fields both changed: nothing was written; save again with the clerk's choices.
+    std::vector<FieldConflict> conflicts;
+    // Stored records the check could not read (0-based): nothing was written unless the save
+    // passes over them.
+    std::vector<qint64> unreadable;
 };
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
 
-// Whether a stored record stands against a new one: handed each stored record in turn (one that
-// cannot be read is passed over), with its 0-based index. Every record is handed over, also after
-// one stood against it, so the caller can gather what it needs to tell the clerk.
-using StoredRecordConflict = std::function<bool(const char* record, qint64 index)>;
-// The same save, where an append first runs `conflicts` over the stored records under the lock it
-// writes under, so two workstations saving at once cannot both pass it; a record that stands
-// against the new one refuses the save (`refused`). Overwriting a stored record checks nothing.
+// Whether a stored record stands against the record about to be written (`candidate`): handed
+// each other stored record in turn, with its 0-based index; the record a save overwrites is not
+// handed over. Every record is handed over, also after one stood against it, so the caller can
+// gather what it needs to tell the clerk.
+using StoredRecordConflict = std::function<bool(const char* candidate, const char* stored, qint64 index)>;
+
+// How a save over a stored record meets another workstation's change to it: the record's layout,
+// and the fields that tell one card or document from another.
+struct RecordMerge {
+    const RecordLayout* layout = nullptr;
+    std::vector<QString> identity;
+};
+
+// One save of the card on screen.
+struct SaveRequest {
+    QByteArray record;   // the card as the screen makes it
+    QString position;    // lblPosizione
+    // The record as the window showed it (loaded, or stored by its last save); empty when not
+    // known, and then the record is written as it is. An overwrite re-reads the stored record
+    // under the lock: when it still is `shown`, `record` is written; when another workstation
+    // changed it, each field the clerk left as shown keeps the stored value, each field the clerk
+    // changed takes the screen's, and a field both changed to other values takes the clerk's
+    // choice (`choices`) or refuses the save with `conflicts`.
+    QByteArray shown;
+    RecordMerge merge;
+    std::vector<FieldChoice> choices;
+    bool passUnreadable = false; // a stored record the check cannot read does not stop the save
+};
+
+SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
+// The same save, where `conflicts` runs over the other stored records under the lock the record
+// is written under, so two workstations saving at once cannot both pass it; a record that stands
+// against it refuses the save (`refused`), and one the check cannot read stops it (`unreadable`)
+// unless the request passes over those.
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
                         const StoredRecordConflict& conflicts);
+SaveResult SaveRecord(const QString& path, const SaveRequest& request,
+                      const StoredRecordConflict& conflicts = StoredRecordConflict());
+
+// The record a save over `current` (the stored record now) writes, from what the screen makes
+// (`mine`) and what it showed (`shown`), field by field over `layout`; the fields both changed
+// and no choice settles go to `conflicts`.
+QByteArray MergeRecord(const RecordLayout& layout, const QByteArray& mine, const QByteArray& shown,
+                       const QByteArray& current, const std::vector<FieldChoice>& choices,
+                       std::vector<FieldConflict>* conflicts);
 
 // The four browse buttons.
 enum class BrowseButton { First, Previous, Next, Last };

@@ -61,4 +61,23 @@ inline QString DuplicateReadyMessage()
                           "Al termine premere Salva per inserire la scheda in archivio.");
 }
 
+// A save over a record that another workstation changed meanwhile: `field` both changed, the
+// archive holding `stored` and the screen `shown`. "Sì" keeps the screen's value.
+inline QString FieldChangedElsewhereQuestion(const QString& field, const QString& stored, const QString& shown)
+{
+    return QStringLiteral("Attenzione: mentre la scheda corrente era aperta, un'altra postazione ha modificato il "
+                          "campo \"%1\".\n\r\n\rValore in archivio: %2\n\rValore sullo schermo: %3\n\r\n\r"
+                          "Salvare il valore sullo schermo? (No: mantenere il valore in archivio)")
+        .arg(field, stored, shown);
+}
+
+// A save over a position where another card or document now stands: nothing was written.
+inline QString RecordReplacedMessage(const QString& position)
+{
+    return QStringLiteral("Attenzione: nella posizione %1 dell'archivio non c'è più la scheda mostrata, perché "
+                          "un'altra postazione vi ha registrato un'altra scheda.\n\r\n\r"
+                          "La scheda corrente non è stata salvata.")
+        .arg(position);
+}
+
 } // namespace tavorin

@@ -90,24 +90,20 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
     return std::nullopt;
 }
 
+StoredDocuments DdtDocuments(const QString& path)
+{
+    return {path, &DdtRecord::Layout(), plainNumber,
+            [](const QByteArray& record) { return DdtFormWrites(DdtRecord(record)); }};
+}
+
 NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
 {
-    const RecordLayout& layout = DdtRecord::Layout();
-    return SaveNumberedRecord(path, record.bytes(), position,
-                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
-                               plainNumber});
+    return SaveStoredDocument(DdtDocuments(path), {record.bytes(), position, {}, {}, {}, false});
 }
 
 DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path)
 {
-    const BrowseRead read = BrowseRecords(button, position, path, DdtRecordSize);
-    DdtBrowse result;
-    result.outcome = read.outcome;
-    result.position = read.position;
-    result.error = read.error;
-    if (read.outcome == BrowseRead::Outcome::Loaded)
-        result.writes = DdtFormWrites(DdtRecord(read.record));
-    return result;
+    return BrowseStoredDocuments(DdtDocuments(path), button, position);
 }
 
 } // namespace tavorin

@@ -53,6 +53,9 @@ struct DdtSaveFailure {
 // blanks is empty.
 std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form);
 
+// The transport-document archive as the document window saves and browses it.
+StoredDocuments DdtDocuments(const QString& path = DdtArchivePath());
+
 // A new document whose number a stored one of the same year holds is refused (DocumentNumbering.h).
 NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path = DdtArchivePath());
 

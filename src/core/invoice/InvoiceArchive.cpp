@@ -7,36 +7,20 @@ namespace tavorin {
 
 QString InvoiceArchivePath() { return DataFolder::file(QLatin1String(files::Invoices)); }
 
+StoredDocuments InvoiceDocuments(const QString& path)
+{
+    return {path, &InvoiceRecord::Layout(), InvoiceNumberText,
+            [](const QByteArray& record) { return InvoiceFormWrites(record.constData()); }};
+}
+
 NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
 {
-    const RecordLayout& layout = InvoiceRecord::Layout();
-    return SaveNumberedRecord(path, record.bytes(), position,
-                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
-                               InvoiceNumberText});
+    return SaveStoredDocument(InvoiceDocuments(path), {record.bytes(), position, {}, {}, {}, false});
 }
 
 BrowseResult BrowseInvoices(BrowseButton button, const QString& position, const QString& path)
 {
-    const BrowseRead read = BrowseRecords(button, position, path, InvoiceRecordSize);
-    BrowseResult result;
-    result.position = read.position;
-    result.error = read.error;
-    switch (read.outcome) {
-    case BrowseRead::Outcome::Loaded:
-        result.writes = InvoiceFormWrites(InvoiceRecord(read.record));
-        result.outcome = BrowseResult::Outcome::Loaded;
-        break;
-    case BrowseRead::Outcome::Stay:
-        result.outcome = BrowseResult::Outcome::Stay;
-        break;
-    case BrowseRead::Outcome::EmptyArchive:
-        result.outcome = BrowseResult::Outcome::EmptyArchive;
-        break;
-    case BrowseRead::Outcome::Failed:
-        result.outcome = BrowseResult::Outcome::Failed;
-        break;
-    }
-    return result;
+    return BrowseStoredDocuments(InvoiceDocuments(path), button, position);
 }
 
 } // namespace tavorin

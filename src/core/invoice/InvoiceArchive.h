@@ -13,6 +13,9 @@ namespace tavorin {
 // SaveInvoice, which checks a new invoice's number under the append's lock.
 QString InvoiceArchivePath();
 
+// The invoice archive as the document window saves and browses it.
+StoredDocuments InvoiceDocuments(const QString& path = InvoiceArchivePath());
+
 // Saving the invoice on screen over the record at its position, or after the last one; a new
 // invoice whose number a stored invoice of the same year holds is refused (DocumentNumbering.h).
 NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position,

@@ -8,6 +8,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/MergeSave.h"
 #include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
@@ -296,6 +297,24 @@ void CardWindow::tellArchiveFailure(const QString& reason) const { ShowArchiveEr
 
 QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
 
+void CardWindow::keepShown(const QByteArray& record)
+{
+    m_shown = Shown{archivePath(), Trim(m_position->text()), record};
+}
+
+void CardWindow::forgetStoredRecord()
+{
+    m_position->setText(QString());
+    m_shown.reset();
+}
+
+void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
+{
+    loadCard(record);
+    m_position->setText(QString::number(position));
+    keepShown(record);
+}
+
 void CardWindow::save()
 {
     SaveResult saved;
@@ -303,11 +322,27 @@ void CardWindow::save()
         const std::optional<QByteArray> record = storeCard();
         if (!record)
             return;
-        saved = SaveRecordAt(archivePath(), *record, m_position->text());
+        SaveRequest request{*record, m_position->text(), {}, recordMerge(), {}, false};
+        // Only the bytes shown of this very record: a card moved to another file (the diary's
+        // year) or another position is written as it is.
+        if (m_shown && m_shown->path == archivePath() && m_shown->position == Trim(request.position))
+            request.shown = m_shown->record;
+        const QString path = archivePath();
+        saved = SaveOverStored(request, [&path](const SaveRequest& r) { return SaveRecord(path, r); });
+        if (saved.refused)
+            return;
     } catch (...) {
         saved.ok = false;
     }
-    if (!ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }, appendedMessage()))
+    if (!ShowSavePress(
+            saved,
+            [this, &saved](const QString& position) {
+                m_position->setText(position);
+                if (saved.merged) // another workstation's changes are on screen too
+                    loadCard(saved.stored);
+                keepShown(saved.stored);
+            },
+            appendedMessage()))
         tellArchiveFailure(SaveFailureReason(saved));
 }
 
@@ -318,7 +353,7 @@ void CardWindow::duplicate()
         return;
     }
     detachCopy();
-    m_position->setText(QString());
+    forgetStoredRecord();
     if (!TouchRecordFile(archivePath(), recordSize())) {
         tellArchiveFailure(QString());
         return;
@@ -337,6 +372,8 @@ void CardWindow::browse(BrowseButton button)
         if (ShowBrowsePress(
                 read, [this](const BrowseRead& r) { loadCard(r.record); },
                 [this](const QString& text) { m_position->setText(text); })) {
+            if (read.outcome == BrowseRead::Outcome::Loaded)
+                keepShown(read.record);
             TellArchiveCuts(cuts);
             return;
         }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "core/common/RecordArchive.h"
 #include "ui/common/AreaWindow.h"
 #include "ui/common/Artwork.h"
 #include "ui/common/Pictures.h"
@@ -125,12 +126,17 @@ class CardWindow : public AreaWindow {
 public:
     QLabel* position() const { return m_position; } // lblPosizione: empty on a card not yet saved
     QLabel* statusLine() const { return m_status; }  // panInfo
+    // A stored record brought on screen (a browse, a search, a list): loaded, its 1-based position
+    // in lblPosizione, and its bytes kept as shown, which a save over it merges with.
+    void showStoredCard(const QByteArray& record, qint64 position);
 
 protected:
     CardWindow(const QString& objectName, const QString& caption, const CardLook& look, const CardFrame& frame,
                std::span<const CardCommand> commands, QWidget* parent = nullptr);
 
     StatusHint* hints() const { return m_hints; }
+    // The card is no stored record's any more: lblPosizione emptied, the record shown forgotten.
+    void forgetStoredRecord();
     // The card's control `name` runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
 
@@ -155,6 +161,9 @@ protected:
     // has told why). A throw is an archive failure.
     virtual std::optional<QByteArray> storeCard() = 0;
     virtual void loadCard(const QByteArray& record) = 0;
+    // The record's layout and the fields that tell one card from another, for a save over a record
+    // another workstation changed since it was shown.
+    virtual RecordMerge recordMerge() const = 0;
     virtual void newCard() = 0;
     // "Duplica": what a copy leaves behind before the file is touched, and the card ready for the
     // changes once it has been.
@@ -183,6 +192,14 @@ private:
     FieldLook m_fieldLook;
     int m_sectionsBottom = 10;
     int m_sections = 0;
+    // The stored record as the card showed it: its file, its position and its bytes.
+    struct Shown {
+        QString path;
+        QString position;
+        QByteArray record;
+    };
+    std::optional<Shown> m_shown;
+    void keepShown(const QByteArray& record);
 };
 
 } // namespace tavorin

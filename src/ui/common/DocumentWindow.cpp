@@ -9,6 +9,7 @@
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGridRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/MergeSave.h"
 #include "ui/common/Navigation.h"
 #include "ui/common/SavePress.h"
 #include "ui/common/SettingsFailures.h"
@@ -170,13 +171,29 @@ void DocumentWindow::cmdSalvaClick()
             TakeFocus(controls.find(refusal->focus));
             return;
         }
-        // The totals the record carries; a refused amount keeps what the window shows, which is
-        // what is stored.
-        computeTotals();
+        // The totals the record carries; totals that cannot be worked out store nothing (the
+        // warning told why), or the record would hold totals other than its lines make.
+        if (!computeTotals())
+            return;
+        const StoredDocuments documents = m_archive.documents();
         const NumberedSave saved = SaveNumberedDocument(
-            [&] { return m_archive.save(controls.read(m_archive.controls()), m_position->text()); },
+            [&] {
+                SaveRequest request{m_archive.record(controls.read(m_archive.controls())), m_position->text(),
+                                    {}, {}, {}, false};
+                if (m_shown && m_shown->first == Trim(request.position))
+                    request.shown = m_shown->second;
+                return SaveOverStored(
+                    request, [&](const SaveRequest& r) { return SaveStoredDocument(documents, r); }, m_document);
+            },
             [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
-        if (saved.refused || ShowSavePress(saved, [this](const QString& position) { m_position->setText(position); }))
+        if (saved.refused || ShowSavePress(saved, [&](const QString& position) {
+                m_position->setText(position);
+                if (saved.merged) { // another workstation's changes are on screen too
+                    FormControls(this).write(documents.writes(saved.stored));
+                    storedDocumentShown();
+                }
+                keepShown(saved.stored);
+            }))
             return;
         reason = SaveFailureReason(saved);
     } catch (...) {
@@ -192,10 +209,12 @@ void DocumentWindow::browse(BrowseButton button)
     try {
         // The record is read and decoded whole before anything is written: a press that fails
         // leaves the document and its position as they were.
-        const DocumentBrowse result = m_archive.browse(button, m_position->text());
+        const DocumentBrowse result = BrowseStoredDocuments(m_archive.documents(), button, m_position->text());
         if (ShowBrowsePress(
                 result, [this](const DocumentBrowse& read) { loadStored(read.writes); },
                 [this](const QString& position) { m_position->setText(position); })) {
+            if (result.outcome == DocumentBrowse::Outcome::Loaded)
+                keepShown(result.record);
             TellArchiveCuts(cuts);
             return;
         }
@@ -204,11 +223,20 @@ void DocumentWindow::browse(BrowseButton button)
     ShowArchiveError();
 }
 
-void DocumentWindow::showStoredDocument(const std::vector<FormWrite>& writes, const QString& position)
+void DocumentWindow::showStoredDocument(const QByteArray& record, const QString& position)
 {
-    loadStored(writes);
+    loadStored(m_archive.documents().writes(record));
     m_position->setText(position);
+    keepShown(record);
 }
+
+void DocumentWindow::forgetStoredRecord()
+{
+    m_position->setText(QString());
+    m_shown.reset();
+}
+
+void DocumentWindow::keepShown(const QByteArray& record) { m_shown.emplace(Trim(m_position->text()), record); }
 
 void DocumentWindow::loadStored(const std::vector<FormWrite>& writes)
 {

@@ -21,18 +21,18 @@ class IniFile;
 struct DocumentBrowse;
 struct NewDocumentNumber;
 struct NumberedSave;
+struct StoredDocuments;
 class LineEdit;
 class StatusHint;
 enum class BrowseButton;
 
 // The area's archive of documents: the number and date of a new one, the controls its record is
-// made of, the numbered save of the document on screen over the record at `position` (appended
-// when empty) and a browse press from `position`.
+// made of, the record they make, and the archive the document is saved into and browsed.
 struct DocumentArchive {
     NewDocumentNumber (*proposeNumber)();
     const std::vector<QString>& (*controls)();
-    NumberedSave (*save)(const FormTexts& form, const QString& position);
-    DocumentBrowse (*browse)(BrowseButton button, const QString& position);
+    QByteArray (*record)(const FormTexts& form);
+    StoredDocuments (*documents)();
 };
 
 // What makes a numbered document window its area's: its name and caption, its archive, its
@@ -84,6 +84,8 @@ protected:
     DocumentWindow(const DocumentFrame& frame, QWidget* parent = nullptr);
 
     StatusHint* hints() const { return m_hints; }
+    // The document is no stored record's any more: lblPosizione emptied, the record shown forgotten.
+    void forgetStoredRecord();
     QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
     // The control `name` of the container runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
@@ -93,8 +95,8 @@ protected:
     // The 50 goods lines filling `panel`, with their hints; the area binds their rules.
     GoodsLineGrid* addGoodsLines(const GoodsLineGrid::Options& options, QWidget* panel);
     // A stored document brought on screen (a browse, a search, a list): every stored value written,
-    // its 1-based position in lblPosizione.
-    void showStoredDocument(const std::vector<FormWrite>& writes, const QString& position);
+    // its 1-based position in lblPosizione, its bytes kept as shown, which a save over it merges with.
+    void showStoredDocument(const QByteArray& record, const QString& position);
     // "Calcola Totale": each line's taxable amount and total and the document totals; false when
     // an amount too large for its field was refused (with a warning).
     bool computeTotals();
@@ -124,6 +126,7 @@ private:
     void cmdSalvaClick();
     void browse(BrowseButton button);
     void loadStored(const std::vector<FormWrite>& writes);
+    void keepShown(const QByteArray& record);
 
     DocumentArchive m_archive;
     QString m_firstField;
@@ -133,6 +136,8 @@ private:
     QLabel* m_position = nullptr;
     QLabel* m_start = nullptr;
     std::optional<FormTexts> m_storedSettings;
+    // The stored record as the window showed it: its position and its bytes.
+    std::optional<std::pair<QString, QByteArray>> m_shown;
 };
 
 } // namespace tavorin

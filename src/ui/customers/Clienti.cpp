@@ -298,7 +298,7 @@ void TfrmClienti::ClearCustomerCard()
     m_recontact->setChecked(false);
     for (QLabel* label : std::as_const(m_attachments))
         label->setText(QString());
-    position()->setText(QString());
+    forgetStoredRecord();
     TakeFocus(field(QStringLiteral("txtCognome")));
 }
 

@@ -57,6 +57,7 @@ private:
     int recordSize() const override;
     std::optional<QByteArray> storeCard() override;
     void loadCard(const QByteArray& record) override;
+    RecordMerge recordMerge() const override;
     void newCard() override;
     void detachCopy() override;
     void copyReady() override;

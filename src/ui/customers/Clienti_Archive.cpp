@@ -17,6 +17,12 @@ int TfrmClienti::recordSize() const { return CustomerRecordSize; }
 
 void TfrmClienti::loadCard(const QByteArray& record) { LoadCustomerCard(CustomerRecord(record)); }
 
+// A customer is named by surname and name: a card that holds others now is another customer.
+RecordMerge TfrmClienti::recordMerge() const
+{
+    return {&CustomerRecord::Layout(), {QStringLiteral("Cognome"), QStringLiteral("Nome")}};
+}
+
 void TfrmClienti::newCard()
 {
     ClearCustomerCard();

@@ -66,8 +66,7 @@ void ShowCustomerSearch(QWidget* owner, const QString& tag) { SearchWindow::show
 void LoadIntoCustomerCard(const CustomerRecord& customer, qint64 position)
 {
     if (auto* card = WindowRegistry::get<TfrmClienti>(QStringLiteral("frmClienti"))) {
-        card->LoadCustomerCard(customer);
-        card->position()->setText(QString::number(position));
+        card->showStoredCard(customer.bytes(), position);
     }
 }
 

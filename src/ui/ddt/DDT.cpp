@@ -369,7 +369,7 @@ void TfrmDDT::ResetDdtForm()
     m_goods->taxableTotalLabel()->setText(QStringLiteral("---"));
     m_goods->taxTotalLabel()->setText(QStringLiteral("---"));
     m_goods->totalLabel()->setText(QStringLiteral("---"));
-    position()->setText(QString());
+    forgetStoredRecord();
     TakeFocus(header(QStringLiteral("txtCognome")));
 }
 

@@ -14,8 +14,7 @@ namespace tavorin {
 DocumentArchive TfrmDDT::archive()
 {
     return {&ProposeDdtNumber, &DdtRecord::Controls,
-            [](const FormTexts& form, const QString& position) { return SaveDdt(DdtRecordFromForm(form), position); },
-            [](BrowseButton button, const QString& position) { return BrowseDdts(button, position); }};
+            [](const FormTexts& form) { return DdtRecordFromForm(form).bytes(); }, [] { return DdtDocuments(); }};
 }
 
 std::optional<SaveRefusal> TfrmDDT::refuseSave(const FormTexts& form)
@@ -47,7 +46,7 @@ std::optional<SaveRefusal> TfrmDDT::refuseSave(const FormTexts& form)
 void TfrmDDT::LoadStoredDdt(const DdtRecord& record, qint64 position)
 {
     // Decoded whole before anything is written, as a browse does.
-    showStoredDocument(DdtFormWrites(record), QString::number(position));
+    showStoredDocument(record.bytes(), QString::number(position));
 }
 
 } // namespace tavorin

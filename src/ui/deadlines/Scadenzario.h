@@ -64,6 +64,7 @@ private:
     std::optional<QByteArray> storeCard() override;
     QString appendedMessage() const override;
     void loadCard(const QByteArray& record) override;
+    RecordMerge recordMerge() const override;
     void newCard() override { ClearDeadlineCard(); }
     void copyReady() override;
 

@@ -37,7 +37,7 @@ void TfrmScadenzario::ClearDeadlineCard()
     m_edits.value(QStringLiteral("txtCosto"))->setText(QStringLiteral("0,00"));
     for (QCheckBox* check : m_checks)
         check->setChecked(false);
-    position()->setText(QString());
+    forgetStoredRecord();
     TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
 }
 
@@ -111,11 +111,10 @@ void TfrmScadenzario::loadCard(const QByteArray& record)
     FormControls(m_card).write(DeadlineCardWrites(Record(DeadlineLayout(), record)));
 }
 
-void TfrmScadenzario::LoadDeadline(const Record& record, qint64 position)
-{
-    FormControls(m_card).write(DeadlineCardWrites(record));
-    this->position()->setText(QString::number(position));
-}
+void TfrmScadenzario::LoadDeadline(const Record& record, qint64 position) { showStoredCard(record.bytes(), position); }
+
+// A deadline is named by who pays it: a card that holds another payer now is another deadline.
+RecordMerge TfrmScadenzario::recordMerge() const { return {&DeadlineLayout(), {QStringLiteral("Pagatore")}}; }
 
 void TfrmScadenzario::btnCodFiscClick() { ShowTaxCodeCheck(this, m_edits.value(QStringLiteral("txtCodFisc"))->text()); }
 

@@ -416,7 +416,7 @@ void TfrmFattureXML::ResetInvoiceForm()
     m_checks.value(QStringLiteral("chkPecDest"))->setChecked(true);
     m_checks.value(QStringLiteral("chkCodiceDest"))->setChecked(false);
 
-    m_labels.value(QStringLiteral("lblPosizione"))->setText(QString());
+    forgetStoredRecord();
     header(QStringLiteral("txtDenominazioneDitta"))->setFocus(Qt::OtherFocusReason);
 }
 

@@ -19,10 +19,8 @@ namespace tavorin {
 DocumentArchive TfrmFattureXML::archive()
 {
     return {[] { return ProposeInvoiceNumber(); }, &InvoiceRecord::Controls,
-            [](const FormTexts& form, const QString& position) {
-                return SaveInvoice(InvoiceRecordFromForm(form), position);
-            },
-            [](BrowseButton button, const QString& position) { return BrowseInvoices(button, position); }};
+            [](const FormTexts& form) { return InvoiceRecordFromForm(form).bytes(); },
+            [] { return InvoiceDocuments(); }};
 }
 
 std::optional<SaveRefusal> TfrmFattureXML::refuseSave(const FormTexts& form)
@@ -56,10 +54,8 @@ void TfrmFattureXML::storedDocumentShown()
 
 void TfrmFattureXML::LoadStoredInvoice(const InvoiceRecord& record, qint64 position)
 {
-    // Decoded whole before anything is written, as a browse does.
-    const std::vector<FormWrite> writes = InvoiceFormWrites(record);
     emptySummary(); // the summary belongs to the invoice it was computed for
-    showStoredDocument(writes, QString::number(position));
+    showStoredDocument(record.bytes(), QString::number(position));
 }
 
 void TfrmFattureXML::ImportDdtGoods(const DdtRecord& record)

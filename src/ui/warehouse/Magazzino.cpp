@@ -283,15 +283,11 @@ void TfrmMagazzino::ShowEmptyCard()
         label(AttachmentPathLabel(i))->setText(QString());
         label(AttachmentDescriptionLabel(i))->setText(QString());
     }
-    label(QStringLiteral("lblPosizione"))->setText(QString());
+    forgetStoredRecord();
     TakeFocus(edit(QStringLiteral("txtCodice")));
 }
 
-void TfrmMagazzino::ShowArticle(const ArticleRecord& record, qint64 position)
-{
-    FormControls(this).write(record.formWrites());
-    label(QStringLiteral("lblPosizione"))->setText(QString::number(position));
-}
+void TfrmMagazzino::ShowArticle(const ArticleRecord& record, qint64 position) { showStoredCard(record.bytes(), position); }
 
 void LoadArticleIntoCard(const ArticleRecord& record, qint64 position)
 {
@@ -385,6 +381,9 @@ void TfrmMagazzino::tellArchiveFailure(const QString& reason) const
 }
 
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }
+
+// An article is named by its code.
+RecordMerge TfrmMagazzino::recordMerge() const { return {&ArticleRecord::Layout(), {QStringLiteral("Codice")}}; }
 
 void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 

@@ -57,6 +57,7 @@ private:
     void FormShow() override;
     void newCard() override;
     void loadCard(const QByteArray& record) override;
+    RecordMerge recordMerge() const override;
     // Runs the focused field's exit rule, checks the code and description, completes the numbers and
     // recomputes the price with VAT and the value; nothing when a check or calculation failed.
     std::optional<QByteArray> storeCard() override;

@@ -13,6 +13,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/DataFolder.h"
 #include "core/common/FileCalls.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/warehouse/ArticleImport.h"
 
@@ -169,6 +170,44 @@ TEST_F(SaveRoadSteps, TheStockUpdateHoldsTheLock)
     QByteArray bytes;
     ASSERT_TRUE(stored.open() && stored.read(0, &bytes));
     EXPECT_EQ(ArticleRecord(bytes)["Giacenza"].trimmed(), QStringLiteral("5"));
+}
+
+// Another workstation lowers the stock while this one, which showed the article before, saves its
+// card over the record: the save must wait for the lock, then read the lowered stock and keep it
+// beside the note the clerk typed.
+TEST_F(SaveRoadSteps, TheSaveOverAStoredRecordHoldsTheLock)
+{
+    const QString path = file("Magazzino.pro");
+    const StoredArticle screw{QStringLiteral("VITE-M6"), QStringLiteral("Vite M6"), QStringLiteral("0,20"),
+                              QStringLiteral("22"), QStringLiteral("10")};
+    WriteArticleFile(path, ArticleFileBytes({screw}));
+    const QByteArray shown = screw.record().bytes();
+    RecordFile other(path, ArticleRecordSize);
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(other.lock());
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) { // this workstation's card, the note changed
+        CloseInheritedDescriptors();
+        ArticleRecord mine(shown);
+        mine.setText(QStringLiteral("Note"), QStringLiteral("urgente"));
+        const SaveResult saved = SaveRecord(path, {mine.bytes(), QStringLiteral("1"), shown,
+                                                   {&ArticleRecord::Layout(), {QStringLiteral("Codice")}}, {}, false});
+        ::_exit(saved.ok ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the save is waiting for the lock
+    StoredArticle lowered = screw;
+    lowered.stock = QStringLiteral("7");
+    ASSERT_TRUE(other.write(0, lowered.record().bytes()));
+    other.close();
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    RecordFile stored(path, ArticleRecordSize);
+    QByteArray bytes;
+    ASSERT_TRUE(stored.open() && stored.read(0, &bytes));
+    EXPECT_EQ(ArticleRecord(bytes)["Giacenza"].trimmed(), QStringLiteral("7"));
+    EXPECT_EQ(ArticleRecord(bytes)["Note"], QStringLiteral("urgente"));
 }
 
 WriteScenario Replacement(const QString& folder, const QString& path)

@@ -1,6 +1,7 @@
 // The file layer under a full disk, an I/O error and a read-only folder: every file call of a
 // write fails in turn, and the file is either as it was or whole and new, never half written.
 #include "core/common/AtomicFile.h"
+#include "core/common/DocumentNumbering.h"
 #include "core/common/IniFile.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
@@ -91,6 +92,34 @@ TEST_P(WriteFaults, ARecordRewrittenInPlaceIsPutBackWhenTheWriteFails)
                           RecordFile records(file("a.pro"), 37);
                           return records.open() && records.write(1, Record('B')) && records.close();
                       }));
+}
+
+// A numbered save over a stored record another workstation changed: the lock, the re-read, the
+// check of the other records and the rewrite of the merged record, each failing in turn.
+TEST_P(WriteFaults, ARecordMergedWithAnotherWorkstationsChangeIsWrittenWholeOrNotAtAll)
+{
+    static const RecordLayout layout = [] {
+        RecordLayout l;
+        l.text(QStringLiteral("Numero"), 5).text(QStringLiteral("Data"), 10).text(QStringLiteral("Note"), 20);
+        return l;
+    }();
+    const auto document = [](const char* number, const char* note) {
+        tavorin::Record r(layout);
+        r.setText(QStringLiteral("Numero"), QLatin1String(number));
+        r.setText(QStringLiteral("Data"), QStringLiteral("05/03/2024"));
+        r.setText(QStringLiteral("Note"), QLatin1String(note));
+        return r.bytes();
+    };
+    const QByteArray shown = document("2", "");
+    const QByteArray mine = document("2", "mia");
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), document("1", "") + document("2", "sua") + document("3", "")); },
+                                           [&] {
+                                               const NumberedSave saved = SaveNumberedRecord(
+                                                   file("a.pro"), SaveRequest{mine, QStringLiteral("2"), shown, {&layout, {QStringLiteral("Numero")}}, {{QStringLiteral("Note"), QStringLiteral("sua"), true}}, false},
+                                                   {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
+                                                    [](qint64 n) { return QString::number(n); }});
+                                               return saved.ok && saved.merged;
+                                           }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, WriteFaults, ::testing::ValuesIn(AllFaults),

@@ -271,8 +271,8 @@ TEST_F(DdtWindow, ADiscountOutsideZeroToAHundredIsRefusedAndNothingStored)
 }
 
 // A line too large for its stored fields is refused where the totals are computed, and the save
-// then stores what the window shows: never an amount cut at its field.
-TEST_F(DdtWindow, TheLargestLineIsRefusedAndTheSaveStoresWhatTheWindowShows)
+// then stores nothing: never an amount cut at its field, nor totals its lines do not make.
+TEST_F(DdtWindow, TheLargestLineIsRefusedAndTheSaveStoresNothing)
 {
     const QString refused = QStringLiteral("Attenzione: l'importo della linea 01 è troppo grande per essere registrato."
                                            "\n\r\n\rRidurre la quantità o il prezzo unitario.");
@@ -306,22 +306,13 @@ TEST_F(DdtWindow, TheLargestLineIsRefusedAndTheSaveStoresWhatTheWindowShows)
     EXPECT_EQ(after, before);
     EXPECT_EQ(text("txtQuant01"), QStringLiteral("99999999,00"));
 
-    platform.dialogs.answer(Answer::Ok);
+    // "Salva" is refused again and stores nothing: the warning is the last word.
+    const QByteArray stored = archive();
     platform.dialogs.answer(Answer::Ok);
     click("cmdSalva");
-    EXPECT_EQ(platform.dialogs.texts(), QStringList({refused, refused, kAppended}));
-    const QByteArray file = archive();
-    ASSERT_EQ(file.size(), kRecord);
-    // The computed amounts byte for byte; the typed quantity and price lose only the zeros their
-    // field has no room for.
-    for (const auto& [name, offset] : fields) {
-        const QString stored = QString::fromLatin1(Stored(file, 0, offset));
-        const QString shown = text(QLatin1String(name));
-        if (offset >= 18512)
-            EXPECT_EQ(stored, shown) << name;
-        else
-            EXPECT_EQ(TextToExtended(stored), TextToExtended(shown)) << name;
-    }
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({refused, refused}));
+    EXPECT_EQ(archive(), stored);
+    EXPECT_EQ(text("lblPosizione"), QString());
 }
 
 TEST_F(DdtWindow, BrowsingShowsEveryStoredValueExactly)

@@ -3,7 +3,9 @@
 // processes of this program saving at once into one folder).
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/DocumentNumbering.h"
 #include "core/common/FileCalls.h"
+#include "support/core/FaultInjection.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/invoice/FattureXML.h"
@@ -149,6 +151,49 @@ TEST_F(NumberClash, AnotherYearAndAStoredInvoiceSavedAgainAreNoClash)
     EXPECT_EQ(boxes().at(0).first, Kind::Information);
     EXPECT_EQ(archive().size(), 2 * kRecord);
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+}
+
+// A stored invoice given another stored invoice's number is refused as a new one is, with the next
+// free number offered; its own number is no clash.
+TEST_F(NumberClash, AStoredInvoiceGivenAnothersNumberIsRefused)
+{
+    open();
+    store("00001", "05/03/2024");
+    store("00002", "06/03/2024");
+    forgetBoxes();
+    const QByteArray before = archive();
+    setText("txtNumero", "00001");
+    press("cmdSalva", {Answer::No});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, clashQuestion("00001", "05/03/2024", "00002")}}));
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+}
+
+// The number check that cannot read a stored invoice names it and asks; "No" stores nothing,
+// "Sì" stores the invoice.
+TEST_F(NumberClash, AStoredInvoiceTheCheckCannotReadIsAskedAbout)
+{
+    open();
+    store("00001", "05/03/2024");
+    forgetBoxes();
+    const QByteArray before = archive();
+    const QString question = UnreadableRecordQuestion(0, QStringLiteral("la fattura"));
+    EXPECT_EQ(question, QStringLiteral("Attenzione: la scheda 1 dell'archivio non può essere letta, quindi non è "
+                                       "possibile controllare che non abbia lo stesso numero.\n\r\n\r"
+                                       "Salvare comunque la fattura corrente?"));
+    tavorin::testing::UnreadableRecord bad(0, kRecord);
+    press("cmdNuovo");
+    fillMandatory();
+    setText("txtNumero", "00001");
+    press("cmdSalva", {Answer::No});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, question}}));
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(text("lblPosizione"), QString());
+
+    forgetBoxes();
+    press("cmdSalva", {Answer::Yes, Answer::Ok});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, question}, {Kind::Information, kAppended}}));
+    EXPECT_EQ(archive().size(), 2 * kRecord);
 }
 
 // ---- two workstations -----------------------------------------------------------------------

@@ -380,31 +380,14 @@ TEST_F(InvoiceSums, TheLargestLineIsRefusedWhereItIsComputedAndTheRecordHoldsWha
     EXPECT_EQ(applicationFocus(), QStringLiteral("txtQuant01"));
     EXPECT_FALSE(control("btnCreaXML")->isEnabled());
 
-    // "Salva" computes again, is refused again, and stores the window as it stands.
+    // "Salva" computes again, is refused again, and stores nothing: the warning is the last word,
+    // or the record would hold totals its lines do not make.
     platform.dialogs = {};
-    press("cmdSalva", {Answer::Ok, Answer::Ok});
-    EXPECT_EQ(boxes(), (std::vector<std::pair<Kind, QString>>{{Kind::Warning, refused}, {Kind::Information, kAppended}}));
-    const QByteArray record = archive();
-    ASSERT_EQ(record.size(), kRecord);
-    // The computed amounts byte for byte; the typed quantity and price lose only the zeros their
-    // field has no room for, never a digit of their value.
-    for (const StoredAt& field : kLineOneAndTotals) {
-        const QString stored = QString::fromLatin1(StoredText(record, field.offset));
-        const QString shown = text(S(field.control));
-        if (QLatin1String(field.control).startsWith(QLatin1String("lbl")) || QLatin1String(field.control).startsWith(QLatin1String("txtImponibile"))
-            || QLatin1String(field.control).startsWith(QLatin1String("txtPrezzoTot"))) {
-            EXPECT_EQ(stored, shown) << field.control;
-            EXPECT_FALSE(stored.contains(QLatin1Char('E'))) << field.control;
-        }
-        else
-            EXPECT_EQ(TextToExtended(stored), TextToExtended(shown)) << field.control;
-    }
-
-    // Browsed back, the stored invoice shows what the record holds.
-    press("cmdNuovo");
-    press("cmdPrimo");
-    for (const StoredAt& field : kLineOneAndTotals)
-        EXPECT_EQ(text(S(field.control)), QString::fromLatin1(StoredText(record, field.offset))) << field.control;
+    const QByteArray stored = archive();
+    press("cmdSalva", {Answer::Ok});
+    EXPECT_EQ(boxes(), (std::vector<std::pair<Kind, QString>>{{Kind::Warning, refused}}));
+    EXPECT_EQ(archive(), stored);
+    EXPECT_EQ(text("lblPosizione"), QString());
 }
 
 } // namespace

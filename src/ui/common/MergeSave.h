@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+#include "core/common/DocumentNumbering.h"
+#include "core/common/RecordArchive.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/common/Text.h"
+#include "ui/platform/Platform.h"
+
+namespace tavorin {
+
+// A save of a card or document over its stored record as the clerk meets it, for every record
+// window: `save(request)` (a SaveResult or NumberedSave) re-reads the record under the lock.
+// Where the clerk and another workstation changed one field, the clerk is asked, naming the field
+// and both values, which to keep, and the save runs again with the answers; no box is ever open
+// while the file is locked, so the save checks again what the archive holds then (a field changed
+// once more is asked again). A record that is no longer the one shown is told and nothing is
+// written; a stored record the number check cannot read is asked about (`document` names the
+// kind, "la fattura"), and "No" writes nothing. What comes back is `refused` when nothing was
+// saved and the clerk has been told.
+template <typename Save>
+auto SaveOverStored(SaveRequest request, Save&& save, const QString& document = QStringLiteral("la scheda"))
+{
+    auto saved = save(request);
+    for (;;) {
+        if (saved.replaced) {
+            platform::dialogs().warning(RecordReplacedMessage(Trim(request.position)));
+            saved.refused = true;
+            return saved;
+        }
+        if (!saved.conflicts.empty()) {
+            for (const FieldConflict& conflict : saved.conflicts)
+                request.choices.push_back(
+                    {conflict.field, conflict.theirs,
+                     platform::dialogs().ask(FieldChangedElsewhereQuestion(conflict.field, Trim(conflict.theirs),
+                                                                           Trim(conflict.mine)))});
+        } else if (!saved.unreadable.empty() && !request.passUnreadable) {
+            if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document))) {
+                saved.refused = true;
+                return saved;
+            }
+            request.passUnreadable = true;
+        } else {
+            return saved;
+        }
+        saved = save(request);
+    }
+}
+
+} // namespace tavorin

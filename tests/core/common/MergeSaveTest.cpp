@@ -1,0 +1,207 @@
+// A save over a stored record that another workstation changed since the window showed it: the
+// fields the clerk changed are written over the record as it is now, the others keep the stored
+// values, a field both changed is the clerk's choice, and a record that is another card now is
+// not written. A numbered save checks the other records also on an overwrite, and tells a record
+// it could not read.
+#include "support/core/FaultInjection.h"
+
+#include "core/common/DocumentNumbering.h"
+#include "core/common/FixedText.h"
+#include "core/common/RecordArchive.h"
+#include "core/common/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+const RecordLayout& Layout()
+{
+    static const RecordLayout layout = [] {
+        RecordLayout l;
+        l.text(QStringLiteral("Codice"), 6).text(QStringLiteral("Giacenza"), 6).text(QStringLiteral("Note"), 10);
+        return l;
+    }();
+    return layout;
+}
+
+QByteArray Card(const char* code, const char* stock, const char* note)
+{
+    Record r(Layout());
+    r.setText(QStringLiteral("Codice"), QLatin1String(code));
+    r.setText(QStringLiteral("Giacenza"), QLatin1String(stock));
+    r.setText(QStringLiteral("Note"), QLatin1String(note));
+    return r.bytes();
+}
+
+class MergeSave : public ::testing::Test {
+protected:
+    QString path() const { return QDir(dir.path()).filePath(QStringLiteral("Magazzino.pro")); }
+    void lay(const QByteArrayList& records)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(records.join());
+    }
+    QByteArray file() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    SaveResult save(const QByteArray& mine, const QByteArray& shown, std::vector<FieldChoice> choices = {})
+    {
+        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {QStringLiteral("Codice")}},
+                                   std::move(choices), false});
+    }
+    QTemporaryDir dir;
+};
+
+// The clerk showed record 2 as `shown` and saves `mine`; another workstation left `now` in the
+// archive meanwhile.
+struct MergeCase {
+    const char* name;
+    QByteArray shown, mine, now;
+    QByteArray stored; // what the archive holds afterwards at record 2; empty: nothing written
+    std::vector<FieldConflict> conflicts;
+    bool merged;
+};
+
+class MergeCases : public MergeSave, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergeCases, WritesTheClerksChangesOverTheRecordAsItIsNow)
+{
+    const MergeCase& c = GetParam();
+    const QByteArray first = Card("A1", "3", "prima");
+    lay({first, c.now});
+    const SaveResult saved = save(c.mine, c.shown);
+    EXPECT_EQ(saved.conflicts, c.conflicts);
+    EXPECT_EQ(saved.merged, c.merged);
+    if (c.stored.isEmpty()) {
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(file(), first + c.now); // nothing written
+        return;
+    }
+    EXPECT_TRUE(saved.ok);
+    EXPECT_EQ(saved.stored, c.stored);
+    EXPECT_EQ(file(), first + c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChange, MergeCases,
+    ::testing::Values(
+        MergeCase{"UnchangedSinceShown", Card("VITE", "1000", ""), Card("VITE", "1000", "urgente"),
+                  Card("VITE", "1000", ""), Card("VITE", "1000", "urgente"), {}, false},
+        MergeCase{"AnImportedStockStays", Card("VITE", "1000", ""), Card("VITE", "1000", "urgente"),
+                  Card("VITE", "995", ""), Card("VITE", "995", "urgente"), {}, true},
+        MergeCase{"BothChangedOneFieldAlike", Card("VITE", "1000", ""), Card("VITE", "990", "x"),
+                  Card("VITE", "990", ""), Card("VITE", "990", "x"), {}, true},
+        MergeCase{"BothChangedOneFieldOtherwise", Card("VITE", "1000", ""), Card("VITE", "990", "x"),
+                  Card("VITE", "995", "y"), QByteArray(),
+                  {{"Giacenza", "990", "995"}, {"Note", "x", "y"}}, false},
+        MergeCase{"AnotherCardStandsThere", Card("VITE", "1000", ""), Card("VITE", "1000", "x"),
+                  Card("DADO", "1000", ""), QByteArray(), {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MergeSave, AnotherCardStandingThereIsTold)
+{
+    lay({Card("A1", "3", ""), Card("DADO", "5", "")});
+    const SaveResult saved = save(Card("VITE", "1000", "x"), Card("VITE", "1000", ""));
+    EXPECT_TRUE(saved.replaced);
+    EXPECT_FALSE(saved.ok);
+}
+
+// The clerk's answers settle the fields both changed, as long as the archive still holds the
+// value the clerk saw there; a value changed once more is asked again.
+TEST_F(MergeSave, TheClerksChoiceHoldsOnlyForTheValueAsked)
+{
+    const QByteArray shown = Card("VITE", "1000", "");
+    const QByteArray mine = Card("VITE", "990", "mia");
+    lay({Card("A1", "3", ""), Card("VITE", "995", "sua")});
+    SaveResult saved = save(mine, shown, {{"Giacenza", "995", false}, {"Note", "sua", true}});
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.stored, Card("VITE", "995", "mia"));
+
+    lay({Card("A1", "3", ""), Card("VITE", "980", "sua")});
+    saved = save(mine, shown, {{"Giacenza", "995", false}, {"Note", "sua", true}});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Giacenza", "990", "980"}}));
+}
+
+// A numbered record: number and date.
+const RecordLayout& Numbered()
+{
+    static const RecordLayout layout = [] {
+        RecordLayout l;
+        l.text(QStringLiteral("Numero"), 6).text(QStringLiteral("Data"), 10);
+        return l;
+    }();
+    return layout;
+}
+
+QByteArray Document(const char* number, const char* date)
+{
+    Record r(Numbered());
+    r.setText(QStringLiteral("Numero"), QLatin1String(number));
+    r.setText(QStringLiteral("Data"), QLatin1String(date));
+    return r.bytes();
+}
+
+class NumberedOverwrite : public MergeSave {
+protected:
+    NumberedSave saveAt(const QByteArray& record, const char* position, bool passUnreadable = false)
+    {
+        return SaveNumberedRecord(path(),
+                                  SaveRequest{record, QLatin1String(position), {}, {}, {}, passUnreadable},
+                                  {&Numbered().field(QStringLiteral("Numero")), &Numbered().field(QStringLiteral("Data")),
+                                   [](qint64 n) { return QString::number(n).rightJustified(5, QLatin1Char('0')); }});
+    }
+};
+
+TEST_F(NumberedOverwrite, AStoredDocumentTakingAnothersNumberIsRefused)
+{
+    lay({Document("00001", "05/03/2024"), Document("00002", "06/03/2024")});
+    const QByteArray before = file();
+    const NumberedSave saved = saveAt(Document("00001", "06/03/2024"), "2");
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.refused);
+    ASSERT_TRUE(saved.clash);
+    EXPECT_EQ(saved.clash->number, QStringLiteral("00001"));
+    // The number after the highest the other documents hold: its own, which no other holds.
+    EXPECT_EQ(saved.clash->freeNumber, QStringLiteral("00002"));
+    EXPECT_EQ(file(), before);
+    // Its own number, or another year's, is no clash.
+    EXPECT_TRUE(saveAt(Document("00002", "07/03/2024"), "2").ok);
+    EXPECT_TRUE(saveAt(Document("00001", "07/03/2023"), "2").ok);
+}
+
+// A stored record the check cannot read stops the save until the clerk lets it pass, new or
+// or written over its own record.
+TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
+{
+    lay({Document("00001", "05/03/2024"), Document("00002", "06/03/2024"), Document("00003", "07/03/2024")});
+    const QByteArray before = file();
+    {
+        UnreadableRecord bad(0, Numbered().size());
+        const NumberedSave appended = saveAt(Document("00001", "08/03/2024"), "");
+        EXPECT_FALSE(appended.ok);
+        EXPECT_FALSE(appended.refused);
+        EXPECT_EQ(appended.unreadable, std::vector<qint64>{0});
+        EXPECT_TRUE(appended.error.isEmpty());
+        const NumberedSave overwritten = saveAt(Document("00001", "06/03/2024"), "2");
+        EXPECT_FALSE(overwritten.ok);
+        EXPECT_EQ(overwritten.unreadable, std::vector<qint64>{0});
+        EXPECT_EQ(file(), before);
+    }
+    UnreadableRecord bad(0, Numbered().size());
+    const NumberedSave passed = saveAt(Document("00001", "08/03/2024"), "", true);
+    EXPECT_TRUE(passed.ok);
+    EXPECT_TRUE(passed.unreadable.empty());
+}
+
+} // namespace

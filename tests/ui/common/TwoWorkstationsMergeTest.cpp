@@ -1,0 +1,274 @@
+// Two workstations on one data folder, each a process of its own driving the windows: a card or
+// document saved after the other changed its record keeps the other's change where the clerk left
+// a field as shown, writes the clerk's where the clerk changed it, asks where both changed one
+// field, and writes nothing over a record that is another document now.
+#include "support/core/ArticleFixtures.h"
+#include "support/ui/FaultInjection.h"
+#include "ui/customers/Clienti.h"
+#include "ui/ddt/DDT.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
+#include "ui/invoice/InvoiceWindowsFixture.h"
+#include "ui/warehouse/Magazzino.h"
+
+#include "core/common/RecordFileMessages.h"
+#include "core/customers/CustomerRecord.h"
+#include "core/ddt/DdtRecord.h"
+#include "core/warehouse/ArticleRecord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+using Answer = tavorin::Dialogs::Answer;
+
+namespace {
+
+const char* const StationFolder = "TAVORIN_MERGE_STATION_FOLDER";
+
+// ---- one workstation, run as a child process of this test program ----------------------------
+//
+// It reads one command a line and answers "ok" followed by the boxes the command showed:
+//   card Magazzino|Clienti   the card comes up        ddt         the transport document comes up
+//   press NAME [y|n ...]     a button, with the answers to its questions
+//   set NAME TEXT            a field's text           fill        a new document's mandatory fields
+//   import CODE QUANTITY     the article imported into line 1 of the document, its stock lowered
+//   show NAME                the field's text         quit
+class Station : public InvoiceWindowsTest, protected DrivesWindow {
+protected:
+    void TearDown() override
+    {
+        windows.clear();
+        InvoiceWindowsTest::TearDown();
+    }
+    QWidget* drivenWindow() const override { return current; }
+    template <typename W>
+    void bringUp(const char* name)
+    {
+        windows.push_back(std::make_unique<W>());
+        current = windows.back().get();
+        registerAndShow(QLatin1String(name), current);
+    }
+    std::vector<std::unique_ptr<QWidget>> windows;
+    QWidget* current = nullptr;
+};
+
+QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r')); }
+
+TEST_F(Station, Runs)
+{
+    if (qEnvironmentVariableIsEmpty(StationFolder))
+        GTEST_SKIP() << "run by TwoWorkstations only";
+    DataFolder::set(qEnvironmentVariable(StationFolder));
+    for (std::string line; std::getline(std::cin, line);) {
+        const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+        const QString command = words.value(0);
+        const size_t from = platform.dialogs.shown().size();
+        QString reply;
+        if (command == QLatin1String("quit"))
+            break;
+        if (command == QLatin1String("card") && words.value(1) == QLatin1String("Magazzino"))
+            bringUp<TfrmMagazzino>("frmMagazzino");
+        else if (command == QLatin1String("card"))
+            bringUp<TfrmClienti>("frmClienti");
+        else if (command == QLatin1String("ddt"))
+            bringUp<TfrmDDT>("frmDDT");
+        else if (command == QLatin1String("set"))
+            setText(words.value(1), words.mid(2).join(QLatin1Char(' ')));
+        else if (command == QLatin1String("show"))
+            reply = text(words.value(1));
+        else if (command == QLatin1String("fill")) {
+            for (const auto& [field, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},
+                                               std::pair{"txtCausale", "Vendita"}, std::pair{"txtVenditore", "Ditta Bianchi"}})
+                typeInto(QLatin1String(field), QLatin1String(value));
+            click(QStringLiteral("btnBeni"));
+            typeInto("txtQuant01", "2");
+            typeInto("txtDescBene01", "Sedia");
+            typeInto("txtPrezzoUni01", "10");
+        } else if (command == QLatin1String("import")) {
+            TfrmImportaMagazzinoDDT import(current);
+            ChooseArticleToImport(&import, QStringLiteral("linea01"), words.value(1), words.value(2));
+            platform.dialogs.answer(Answer::Ok);
+            import.findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+            platform.dialogs.dropAnswers();
+        } else if (command == QLatin1String("press")) {
+            for (const QString& answer : words.mid(2))
+                platform.dialogs.answer(answer == QLatin1String("y") ? Answer::Yes : answer == QLatin1String("n") ? Answer::No : Answer::Ok);
+            platform.dialogs.answer(Answer::Ok); // the last word, should one come
+            click(words.value(1));
+            platform.dialogs.dropAnswers();
+        }
+        const auto& shown = platform.dialogs.shown();
+        for (size_t i = from; i < shown.size(); ++i)
+            reply += QStringLiteral("[%1]").arg(OneLine(shown[i].text));
+        std::printf("ok %s\n", reply.toUtf8().constData());
+        std::fflush(stdout);
+    }
+}
+
+// ---- the test: two stations driven in turn ---------------------------------------------------
+
+class Workstation {
+public:
+    explicit Workstation(const QString& folder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(StationFolder), folder);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Station.Runs")});
+        m_process.waitForStarted(10000);
+    }
+    ~Workstation()
+    {
+        m_process.write("quit\n");
+        m_process.waitForBytesWritten(5000);
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    // Runs one command; what it showed (or "<no reply>").
+    QString operator()(const QString& command)
+    {
+        m_process.write((command + QLatin1Char('\n')).toUtf8());
+        m_process.waitForBytesWritten(10000);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line == QLatin1String("ok") || line.startsWith(QLatin1String("ok ")))
+                    return line.mid(3);
+            }
+            if (m_process.state() == QProcess::NotRunning)
+                break;
+            m_process.waitForReadyRead(50);
+        }
+        return QStringLiteral("<no reply> ") + QString::fromUtf8(m_process.readAllStandardError());
+    }
+
+private:
+    QProcess m_process;
+};
+
+QString Box(const QString& text) { return QStringLiteral("[%1]").arg(OneLine(text)); }
+const QString Overwritten = Box(RecordOverwrittenMessage());
+
+class TwoWorkstations : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)); }
+    void lay(const char* name, const QByteArray& bytes)
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray stored(const char* name, int index, int size) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().mid(index * size, size) : QByteArray();
+    }
+    QTemporaryDir folder;
+};
+
+const StoredArticle Screws{QStringLiteral("VT-010"), QStringLiteral("Viti M6"), QStringLiteral("0,20"),
+                           QStringLiteral("22,00"), QStringLiteral("1000"), QStringLiteral("0,10"),
+                           QStringLiteral("100,00")};
+
+TEST_F(TwoWorkstations, ACardSavedAfterAnothersImportKeepsTheImportedStock)
+{
+    lay("Magazzino.pro", ArticleFileBytes({Screws}));
+    Workstation a(folder.path()), b(folder.path());
+    a("card Magazzino");
+    a("press cmdPrimo");
+    ASSERT_EQ(a("show txtGiacenza"), QStringLiteral("1000"));
+    b("ddt");
+    b("import VT-010 5");
+    ASSERT_EQ(ArticleRecord(stored("Magazzino.pro", 0, ArticleRecordSize))["Giacenza"].trimmed(), QStringLiteral("995"));
+    a("set txtNote urgente");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
+    EXPECT_EQ(after["Giacenza"].trimmed(), QStringLiteral("995"));
+    EXPECT_EQ(after["Note"], QStringLiteral("urgente"));
+    EXPECT_EQ(a("show txtGiacenza"), QStringLiteral("995")); // the window shows what was stored
+}
+
+CustomerRecord Customer()
+{
+    CustomerRecord r{QByteArray()};
+    r.setText(QStringLiteral("Cognome"), QStringLiteral("Rossi"));
+    r.setText(QStringLiteral("Nome"), QStringLiteral("Mario"));
+    r.setText(QStringLiteral("Note"), QStringLiteral("cliente storico"));
+    return r;
+}
+
+TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfAnotherFieldKeepsBoth)
+{
+    lay("Clienti.pro", Customer().bytes());
+    Workstation a(folder.path()), b(folder.path());
+    a("card Clienti");
+    a("press cmdPrimo");
+    b("card Clienti");
+    b("press cmdPrimo");
+    b("set txtTelCasa 051 123456");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtNote da richiamare");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const CustomerRecord after(stored("Clienti.pro", 0, CustomerRecordSize));
+    EXPECT_EQ(after.text(QStringLiteral("TelCasa")), QStringLiteral("051 123456"));
+    EXPECT_EQ(after.text(QStringLiteral("Note")), QStringLiteral("da richiamare"));
+    EXPECT_EQ(a("show txtTelCasa"), QStringLiteral("051 123456"));
+}
+
+// Both changed the note: the clerk is asked, naming the field and both values; "Sì" keeps the
+// screen's, "No" the archive's, and the window shows what was stored.
+TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfTheSameFieldAsksWhichToKeep)
+{
+    for (const auto& [answer, kept] : {std::pair{"y", "mia nota"}, std::pair{"n", "sua nota"}}) {
+        lay("Clienti.pro", Customer().bytes());
+        Workstation a(folder.path()), b(folder.path());
+        a("card Clienti");
+        a("press cmdPrimo");
+        b("card Clienti");
+        b("press cmdPrimo");
+        b("set txtNote sua nota");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        a("set txtNote mia nota");
+        EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(answer)),
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Note"), QStringLiteral("sua nota"),
+                                                    QStringLiteral("mia nota"))) + Overwritten)
+            << answer;
+        EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("Note")),
+                  QLatin1String(kept)) << answer;
+        EXPECT_EQ(a("show txtNote"), QLatin1String(kept)) << answer;
+    }
+}
+
+// Another workstation made the stored document another one (another number): nothing is written
+// over it, and the clerk is told.
+TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
+{
+    Workstation a(folder.path()), b(folder.path());
+    a("ddt");
+    a("press cmdNuovo");
+    a("fill");
+    ASSERT_EQ(a("show txtNumero"), QStringLiteral("1"));
+    ASSERT_EQ(a("press cmdSalva"), Box(RecordAppendedMessage()));
+    b("ddt");
+    b("press cmdPrimo");
+    b("set txtNumero 7");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    const QByteArray before = stored("Archivio_DDT.pro", 0, DdtRecordSize);
+    a("set txtCausale Reso");
+    EXPECT_EQ(a("press cmdSalva"), Box(RecordReplacedMessage(QStringLiteral("1"))));
+    EXPECT_EQ(stored("Archivio_DDT.pro", 0, DdtRecordSize), before);
+}
+
+} // namespace
