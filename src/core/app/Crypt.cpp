@@ -55,7 +55,7 @@ bool storableAsTyped(const QString& password)
 } // namespace
 
 AccessValueError::AccessValueError(const QString& pair)
-    : std::runtime_error(("'" + pair + "' is not a valid hexadecimal value").toStdString())
+    : std::runtime_error(("'" + pair + "' non è un valore esadecimale valido").toStdString())
 {
 }
 

@@ -6,6 +6,7 @@
 #include "core/common/NumberingStart.h"
 #include "core/common/Numbers.h"
 #include "core/common/RecordFile.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
 #include <algorithm>
@@ -44,10 +45,12 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     NewDocumentNumber result;
     const IniFile settings(numbering.settingsPath);
     result.start = settings.read(numbering.section, numbering.key, QString());
-    if (!settings.errorString().isEmpty()) {
-        result.start.clear();
+    if (!settings.errorString().isEmpty() || ForeignSettingsFile(settings)) {
+        // No number from a start the program could not read, nor from a file that is not its own.
         result.outcome = NewDocumentNumber::Outcome::SettingsUnreadable;
-        result.error = settings.errorString();
+        result.error = settings.errorString().isEmpty() ? ForeignSettingsMessage(numbering.settingsPath)
+                                                         : settings.errorString();
+        result.start.clear();
         return result;
     }
     if (Trim(result.start).isEmpty())
@@ -65,7 +68,10 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     qint64 sum = 0;
     if (!TryTextToInteger(result.start, &start) || __builtin_add_overflow(start, result.count, &sum)) {
         result.outcome = NewDocumentNumber::Outcome::StartInvalid;
-        result.error = ConversionError::integer(result.start).message();
+        result.error = SettingProblemsMessage(
+            numbering.settingsPath,
+            {{numbering.key, result.start,
+              NumberingStartUsable(result.start) ? QStringLiteral("porta a un numero troppo grande") : NotWholeNumberReason()}});
         return result;
     }
     const QString number = numbering.numberText(sum);

@@ -28,7 +28,8 @@ struct NewDocumentNumber {
     enum class Outcome {
         Proposed,      // reset the window, then write `number` and `date`
         ArchiveFailed, // the archive could not be opened or counted: the window keeps everything
-        StartInvalid,  // the start is not a whole number: reset the window, leave number and date empty
+        StartInvalid,  // the start is not a whole number: reset the window, leave number and date empty,
+                       // warn with `error` (the file, the key and the value)
         SettingsUnreadable, // the settings file is there but cannot be read (`error` names it and
                             // why): reset the window, leave number and date empty, tell `error`
         StartTooLarge, // the number would not fit its field: the same, telling `error` as a warning

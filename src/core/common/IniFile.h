@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,12 @@ namespace tavorin {
 // names without regard to case, values trimmed, a missing file, section or key read as the
 // default; a write changes one value and keeps every other line. Windows-1252, CRLF; a write
 // replaces the file whole (WholeFileWriter), so a failed write leaves the old file as it was.
+//
+// One IniFile reads its file once, at its first read, and answers every later read from what it
+// read then: a window that opens reads its settings file once, not once per value. A write reads
+// the file again as it is at that moment, under the file's lock, changes only the values it is
+// given and writes it whole before the lock goes: another workstation's values written in between
+// stay, and two writes at once never lose each other's values.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
@@ -28,6 +35,11 @@ public:
     // Several values of one section in one write: the file holds all of them or none.
     bool write(const QString& section, const std::vector<std::pair<QString, QString>>& entries);
 
+    // Whether the file as read holds none of `sections` although it holds something: a file of
+    // another program, or bytes that are no settings at all. A missing or empty file holds nothing
+    // and is no stranger; neither is one that could not be read (readable() tells that).
+    bool holdsNoneOf(const QStringList& sections) const;
+
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
     // After a failed write: the new file did take the old one's place, but its folder could not be
@@ -36,9 +48,13 @@ public:
 
 private:
     bool loadLines(QStringList* lines) const;
+    // The lines as first read (empty when the file could not be read), read on the first call.
+    const QStringList& lines() const;
     QString m_path;
     mutable QString m_error;
     bool m_unconfirmed = false;
+    mutable std::optional<QStringList> m_lines;
+    mutable QString m_readError; // why the first read failed; empty when it did not
 };
 
 } // namespace tavorin

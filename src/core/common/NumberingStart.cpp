@@ -2,6 +2,7 @@
 
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
 namespace tavorin {
@@ -37,6 +38,26 @@ std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, con
     if (number.size() <= setting.numberWidth)
         return std::nullopt;
     return NumberTooLongMessage(number, setting.numberWidth);
+}
+
+bool NumberingStartUsable(const QString& start)
+{
+    qint64 value = 0;
+    return Trim(start).isEmpty() || TryTextToInteger(Trim(start), &value);
+}
+
+QString NotWholeNumberReason() { return QStringLiteral("non è un numero intero"); }
+
+std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& setting, const IniFile& ini,
+                                                    const QString& tag)
+{
+    if (!isTagOf(setting, tag))
+        return std::nullopt;
+    const QString key = QString::fromLatin1(setting.key);
+    const QString start = ini.read(QString::fromLatin1(setting.section), key);
+    if (NumberingStartUsable(start))
+        return std::nullopt;
+    return SettingProblem{key, start, NotWholeNumberReason()};
 }
 
 bool StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& start)

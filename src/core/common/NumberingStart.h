@@ -5,6 +5,7 @@
 namespace tavorin {
 
 class IniFile;
+struct SettingProblem;
 
 // A numbering start kept in a settings file: the first number of the invoices or of the transport
 // documents, set in its numbering window, which works on it only under its caller tag.
@@ -30,6 +31,12 @@ QString NumberingStartFieldExit(const QString& text);
 // What the numbering window shows for a caller tag: the stored start for the setting's tag (exact
 // case, trimmed), "1" when it is blank or when the tag is any other.
 QString NumberingStartToShow(const NumberingStart& setting, const IniFile& ini, const QString& tag);
+// A stored start that is neither blank nor a whole number: not shown, not used to number, told.
+std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& setting, const IniFile& ini,
+                                                    const QString& tag);
+// The same for a start text read from the setting's key.
+bool NumberingStartUsable(const QString& start);
+QString NotWholeNumberReason();
 // Stores the trimmed start for the setting's tag; writes nothing for any other tag. False only
 // when a write failed.
 bool StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& start);

@@ -10,7 +10,7 @@
 namespace tavorin {
 
 ConversionError::ConversionError(const QString& text)
-    : ConversionError(text, QStringLiteral("'%1' is not a valid floating point value").arg(text))
+    : ConversionError(text, QStringLiteral("'%1' non è un numero valido").arg(text))
 {
 }
 
@@ -23,7 +23,7 @@ ConversionError::ConversionError(const QString& text, const QString& message)
 
 ConversionError ConversionError::integer(const QString& text)
 {
-    return ConversionError(text, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return ConversionError(text, QStringLiteral("'%1' non è un numero intero valido").arg(text));
 }
 
 namespace {

@@ -8,12 +8,12 @@ namespace tavorin {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "amounts are computed in the 80-bit extended format of x86-64");
 
-// Raised when a text is not a number; its message names the text: "'x' is not a valid floating
-// point value", or "... integer value" for a whole number.
+// Raised when a text is not a number; its message names the text in the clerk's words:
+// "'x' non è un numero valido", or "'x' non è un numero intero valido" for a whole number.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& text);
-    // The error of a whole-number conversion ("'%s' is not a valid integer value").
+    // The error of a whole-number conversion ("'%s' non è un numero intero valido").
     static ConversionError integer(const QString& text);
     QString message() const { return m_message; }
     QString text() const { return m_text; }
@@ -33,7 +33,7 @@ bool TryTextToNumber(const QString& text, double* value);
 bool TryTextToExtended(const QString& text, long double* value);
 
 // Whole-number conversion: blanks, optional sign, digits, blanks. Throws ConversionError
-// with the integer message ("'%s' is not a valid integer value").
+// with the integer message ("'%s' non è un numero intero valido").
 qint64 TextToInteger(const QString& text);
 bool TryTextToInteger(const QString& text, qint64* value);
 

@@ -2,6 +2,7 @@
 
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
 namespace tavorin {
@@ -16,12 +17,43 @@ QString DefaultVatRate(int index)
 
 VatRates DefaultVatRates() { return {DefaultVatRate(0), DefaultVatRate(1), DefaultVatRate(2)}; }
 
-VatRates ReadStoredVatRates(const IniFile& ini)
+bool VatRateUsable(const QString& rate)
 {
-    VatRates rates;
-    for (int i = 0; i < VatRateCount; ++i)
-        rates[i] = ini.read(QString::fromUtf16(VatRatesSection), VatRateKey(i));
+    const QString trimmed = Trim(rate);
+    double value = 0;
+    return trimmed.isEmpty() || (TryTextToNumber(trimmed, &value) && value >= 0 && value <= 100);
+}
+
+namespace {
+// A rate that is not used stays apart from a blank one, which takes its default.
+struct StoredRate {
+    QString text;
+    bool usable = true;
+};
+std::array<StoredRate, VatRateCount> readRates(const IniFile& ini, std::vector<SettingProblem>* problems)
+{
+    std::array<StoredRate, VatRateCount> rates;
+    for (int i = 0; i < VatRateCount; ++i) {
+        const QString text = ini.read(QString::fromUtf16(VatRatesSection), VatRateKey(i));
+        if (VatRateUsable(text)) {
+            rates[i].text = text;
+            continue;
+        }
+        rates[i].usable = false;
+        if (problems)
+            problems->push_back({VatRateKey(i), text, QStringLiteral("non è un'aliquota IVA da 0 a 100")});
+    }
     return rates;
+}
+} // namespace
+
+VatRates ReadStoredVatRates(const IniFile& ini, std::vector<SettingProblem>* problems)
+{
+    VatRates result;
+    const auto rates = readRates(ini, problems);
+    for (int i = 0; i < VatRateCount; ++i)
+        result[i] = rates[i].text;
+    return result;
 }
 
 QString VatRateOrDefault(const QString& rate, int index)
@@ -38,7 +70,14 @@ VatRates WithDefaultVatRates(const VatRates& rates)
     return result;
 }
 
-VatRates ReadConfiguredVatRates(const IniFile& ini) { return WithDefaultVatRates(ReadStoredVatRates(ini)); }
+VatRates ReadConfiguredVatRates(const IniFile& ini, std::vector<SettingProblem>* problems)
+{
+    VatRates result;
+    const auto rates = readRates(ini, problems);
+    for (int i = 0; i < VatRateCount; ++i)
+        result[i] = rates[i].usable ? VatRateOrDefault(rates[i].text, i) : QString();
+    return result;
+}
 
 VatRates VatRatesToStore(const VatRates& typed)
 {
@@ -48,11 +87,14 @@ VatRates VatRatesToStore(const VatRates& typed)
     return t;
 }
 
-bool WriteVatRates(IniFile& ini, const VatRates& rates)
+bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates)
 {
     std::vector<std::pair<QString, QString>> entries;
     for (int i = 0; i < VatRateCount; ++i)
-        entries.emplace_back(VatRateKey(i), Trim(rates[i]));
+        if (Trim(rates[i]) != Trim(opened[i]))
+            entries.emplace_back(VatRateKey(i), Trim(rates[i]));
+    if (entries.empty())
+        return true;
     return ini.write(QString::fromUtf16(VatRatesSection), entries);
 }
 

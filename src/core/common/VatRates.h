@@ -2,10 +2,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace tavorin {
 
 class IniFile;
+struct SettingProblem;
 
 // The three VAT rates of the settings file (files::Settings), section "Aliquote IVA": written by
 // the VAT-rate window of the invoice area and read by every window that offers them (the article
@@ -18,18 +20,25 @@ QString VatRateKey(int index);     // 0..2: "Aliquota 1".."Aliquota 3"
 QString DefaultVatRate(int index); // 0..2: "22,00", "10,00", "5,00"
 VatRates DefaultVatRates();
 
-// The values as stored (missing ones empty).
-VatRates ReadStoredVatRates(const IniFile& ini);
+// Whether a stored rate can be used: blank (its default stands) or a number from 0 to 100.
+bool VatRateUsable(const QString& rate);
+
+// The values as stored (missing ones empty); one that is no number from 0 to 100 reads as empty
+// too, is told in `problems` and never becomes its default: a rate the file holds but the program
+// cannot read is not offered.
+VatRates ReadStoredVatRates(const IniFile& ini, std::vector<SettingProblem>* problems = nullptr);
 // A rate that is blank or "0,00" stands for the default of its position.
 QString VatRateOrDefault(const QString& rate, int index);
 VatRates WithDefaultVatRates(const VatRates& rates);
-// The rates every window works with: the stored ones with their defaults.
-VatRates ReadConfiguredVatRates(const IniFile& ini);
+// The rates every window works with: the stored ones with their defaults, an unusable one empty.
+VatRates ReadConfiguredVatRates(const IniFile& ini, std::vector<SettingProblem>* problems = nullptr);
 
 // What the VAT-rate window stores: the trimmed rates, or the three defaults when any two of
 // them are the same text.
 VatRates VatRatesToStore(const VatRates& typed);
-bool WriteVatRates(IniFile& ini, const VatRates& rates);
+// Writes only the rates of `rates` that differ from `opened` (what the window showed when it
+// opened), into the file as it is now; nothing changed writes nothing.
+bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates);
 
 // The rule of a rate field when it is left: two decimals; blank or unreadable gives "0,00".
 QString VatRateFieldExit(const QString& text);

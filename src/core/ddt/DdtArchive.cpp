@@ -3,6 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/LineTotals.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
 #include <array>
@@ -37,17 +38,20 @@ constexpr std::array<MandatoryField, 9> kMandatory{{
 
 QString DdtArchivePath() { return DataFolder::file(QLatin1String(files::Ddts)); }
 
-bool WriteSellerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedDdt)
+const SettingsTable& SellerSettings()
 {
-    std::vector<std::pair<QString, QString>> entries;
-    for (const SellerKey& key : SellerKeys) {
-        const QString control = QLatin1String(key.control);
-        if (!StillAsLoaded(form, storedDdt, control))
-            entries.emplace_back(QString::fromUtf16(key.key), Trim(form.get(control)));
-    }
-    if (entries.empty())
-        return true;
-    return ini.write(QString::fromUtf16(SellerSection), entries);
+    static const SettingsTable table = [] {
+        SettingsTable t{QString::fromUtf16(SellerSection), {}};
+        for (const SellerKey& key : SellerKeys) {
+            int width = 0;
+            for (const DdtHeaderField& field : DdtHeaderFields())
+                if (qstrcmp(field.control, key.control) == 0)
+                    width = field.width;
+            t.keys.push_back({QString::fromUtf16(key.key), QLatin1String(key.control), width, {}, {}, {}});
+        }
+        return t;
+    }();
+    return table;
 }
 
 const NumberingStart& DdtNumberingStart()

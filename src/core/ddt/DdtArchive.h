@@ -10,7 +10,7 @@
 
 namespace tavorin {
 
-class IniFile;
+struct SettingsTable;
 
 // Archivio_DDT.pro in the data folder.
 QString DdtArchivePath();
@@ -32,10 +32,8 @@ struct SellerKey {
 inline constexpr const char16_t* SellerSection = u"Dati Venditore";
 inline constexpr SellerKey SellerKeys[] = {
     {u"Venditore", "txtVenditore"}, {u"Indirizzo", "txtIndirizzoVen"}, {u"Telefono", "txtTelVen"}};
-// Writes the seller values of `form` trimmed; false when the file could not be written. With
-// `storedDdt`, the seller a loaded stored document put on screen, a value that still holds what
-// that document put there is left out (StillAsLoaded); nothing left to write writes nothing.
-bool WriteSellerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedDdt = nullptr);
+// The seller's part of the settings (SettingsValues.h), each value as long as its field takes.
+const SettingsTable& SellerSettings();
 
 // Where a save that lacks a mandatory field sends the user.
 enum class DdtSection {

@@ -1,9 +1,8 @@
 #include "core/invoice/InvoiceSettings.h"
 
-#include "core/common/FormTexts.h"
-#include "core/common/IniFile.h"
-#include "core/common/Text.h"
 #include "core/common/DataFolder.h"
+#include "core/common/SettingsValues.h"
+#include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceNumbering.h"
 
 namespace tavorin {
@@ -36,31 +35,22 @@ const std::array<IssuerKey, 17>& IssuerKeys()
     return keys;
 }
 
-void ReadIssuerSettings(const IniFile& ini, FormTexts& form)
+const SettingsTable& IssuerSettings()
 {
-    const QString section = s(IssuerSection);
-    for (const IssuerKey& k : IssuerKeys())
-        form.set(s(k.control), ini.read(section, s(k.key)));
-    const bool companyName = Trim(ini.read(section, s(IssuerXmlChoiceKey))) == s(IssuerXmlCompanyName);
-    form.setChecked(QStringLiteral("optDenominazioneDitta"), companyName);
-    form.setChecked(QStringLiteral("optCognomeDitta"), !companyName);
-}
-
-bool WriteIssuerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedInvoice)
-{
-    const auto asLoaded = [&](const QString& control) { return StillAsLoaded(form, storedInvoice, control); };
-    std::vector<std::pair<QString, QString>> entries;
-    for (const IssuerKey& k : IssuerKeys())
-        if (!asLoaded(s(k.control)))
-            entries.emplace_back(s(k.key), Trim(form.get(s(k.control))));
-    const QString choice = QStringLiteral("optDenominazioneDitta");
-    if (!asLoaded(choice)) {
-        const bool companyName = form.checked(choice);
-        entries.emplace_back(s(IssuerXmlChoiceKey), s(companyName ? IssuerXmlCompanyName : IssuerXmlPersonName));
-    }
-    if (entries.empty())
-        return true;
-    return ini.write(s(IssuerSection), entries);
+    static const SettingsTable table = [] {
+        SettingsTable t{s(IssuerSection), {}};
+        for (const IssuerKey& k : IssuerKeys()) {
+            const QString control = s(k.control);
+            const HeaderField* field = FindHeaderField(control);
+            // As long as its field takes; a picked value (a regime, a province) has its list's lengths.
+            const int maxLength = field && field->maxLength != HeaderField::NoLimit ? field->maxLength : 0;
+            t.keys.push_back({s(k.key), control, maxLength, {}, {}, {}});
+        }
+        t.keys.push_back({s(IssuerXmlChoiceKey), QStringLiteral("optDenominazioneDitta"), 0, s(IssuerXmlCompanyName),
+                          s(IssuerXmlPersonName), QStringLiteral("optCognomeDitta")});
+        return t;
+    }();
+    return table;
 }
 
 const NumberingStart& InvoiceNumberingStart()

@@ -6,8 +6,7 @@
 
 namespace tavorin {
 
-class FormTexts;
-class IniFile;
+struct SettingsTable;
 
 // The invoice editor's part of the settings file (files::Settings): the issuer data and the
 // numbering start of the invoices. The VAT rates, which other areas read too, are in
@@ -30,15 +29,10 @@ inline constexpr const char16_t* IssuerXmlChoiceKey = u"Inserimento Xml";
 inline constexpr const char16_t* IssuerXmlCompanyName = u"Affermativo";
 inline constexpr const char16_t* IssuerXmlPersonName = u"Negativo";
 
-// Writes the 17 values as read into their controls and ticks exactly one of the two radio
-// buttons: optDenominazioneDitta only for "Affermativo" written exactly so.
-void ReadIssuerSettings(const IniFile& ini, FormTexts& form);
-// Writes the 17 values trimmed, then the choice. False when the file could not be written.
-// The issuer in the settings is the clerk's: with `storedInvoice`, the issuer a loaded stored
-// invoice put on screen, a value that still holds what that invoice put there is left out (the
-// settings keep theirs, so an old address never becomes every later invoice's), while one the
-// clerk changed is written. Nothing left to write writes nothing.
-bool WriteIssuerSettings(IniFile& ini, const FormTexts& form, const FormTexts* storedInvoice = nullptr);
+// The issuer's part of the settings (SettingsValues.h): the 17 keys, each as long as its field
+// takes, then the choice, which ticks optDenominazioneDitta only for "Affermativo" written exactly
+// so and optCognomeDitta otherwise.
+const SettingsTable& IssuerSettings();
 
 // --- Numbering start of the invoices (its section and key are in InvoiceNumbering.h), written by
 // the numbering window under the caller tag "fatture" and read when a new invoice is numbered.

@@ -3,6 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/DocumentNumbering.h"
 #include "core/common/IniFile.h"
+#include "core/common/SettingsValues.h"
 #include "ui/common/BrowsePress.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
@@ -109,13 +110,16 @@ bool DocumentWindow::computeTotals() { return CalculateGoodsLineTotalsOrWarn(*m_
 void DocumentWindow::FormShow()
 {
     m_storedSettings.reset(); // the settings' own values come on screen again
-    showDocumentWindow();
+    const IniFile settings(DataFolder::settingsFile());
+    showDocumentWindow(settings);
+    m_openedSettings = settingsTexts();
 }
 
 void DocumentWindow::FormClose()
 {
     IniFile ini(DataFolder::settingsFile());
-    if (!writeSettings(ini, settingsTexts(), m_storedSettings ? &*m_storedSettings : nullptr)
+    if (!WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
+                              m_storedSettings ? &*m_storedSettings : nullptr)
         && !CloseWithoutSavingSettings(ini.errorString())) {
         keepOpen();
         return;
@@ -141,7 +145,7 @@ void DocumentWindow::cmdNuovoClick()
             return;
         }
         if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
-            ShowArchiveError(); // cleared, but without number and date
+            platform::dialogs().warning(proposal.error); // cleared, but without number and date
             return;
         }
         if (proposal.outcome == NewDocumentNumber::Outcome::StartTooLarge) {

@@ -18,6 +18,7 @@ class QLabel;
 namespace tavorin {
 
 class IniFile;
+struct SettingsTable;
 struct DocumentBrowse;
 struct NewDocumentNumber;
 struct NumberedSave;
@@ -68,9 +69,12 @@ struct SaveRefusal {
 // transport document. It lays the toolbar and the status line, and runs "Nuovo" (the number the
 // archive proposes), "Salva" (the exit rule of the field being edited, the area's checks, the
 // totals, the numbered save), the four arrows and the close, which keeps the settings values the
-// window shows (issuer, seller) in the settings file. What a loaded stored document put on screen
-// and the clerk left as it was never reaches the settings: the next document is the shop's own,
-// not an old one's. The area builds its fields and says what its record, checks and settings are.
+// window shows (issuer, seller) in the settings file. The close writes only the values the clerk
+// changed since the window was shown, into the file as it is then (WriteChangedSettings): another
+// workstation's values written meanwhile stay, and a window left untouched leaves the file as it
+// is, whatever it held when the window opened. What a loaded stored document put on screen and the
+// clerk left as it was never reaches the settings: the next document is the shop's own, not an old
+// one's. The area builds its fields and says what its record, checks and settings are.
 class DocumentWindow : public AreaWindow {
     Q_OBJECT
 public:
@@ -109,12 +113,12 @@ protected:
     virtual void leavingDocument() {}
     // After a stored document came on screen.
     virtual void storedDocumentShown() {}
-    // The values of the window that the settings file keeps, and their write (false on failure);
-    // `stored`: those values as the last loaded stored document put them on screen.
+    // The values of the window that the settings file keeps, and their table of keys.
     virtual FormTexts settingsTexts() const = 0;
-    virtual bool writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored) = 0;
-    // What the area does each time the window is shown.
-    virtual void showDocumentWindow() = 0;
+    virtual const SettingsTable& settingsTable() const = 0;
+    // What the area does each time the window is shown; `settings` is the settings file, read
+    // once for the whole opening.
+    virtual void showDocumentWindow(const IniFile& settings) = 0;
 
     QHash<QString, LineEdit*> m_header;
     GoodsLineGrid* m_goods = nullptr;
@@ -138,6 +142,7 @@ private:
     std::optional<FormTexts> m_storedSettings;
     // The stored record as the window showed it: its position and its bytes.
     std::optional<std::pair<QString, QByteArray>> m_shown;
+    FormTexts m_openedSettings; // the settings values as the window showed them when it opened
 };
 
 } // namespace tavorin

@@ -3,6 +3,8 @@
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/NumberingStart.h"
+#include "core/common/SettingsValues.h"
+#include "core/common/Text.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/SettingsFailures.h"
 #include "ui/common/FocusRules.h"
@@ -84,11 +86,16 @@ void NumberingWindow::showEvent(QShowEvent* event)
     if (auto* owner = parentWidget())
         CentreOver(this, owner->window());
     const IniFile ini(settingsPath());
-    // A file that cannot be read is told, and its first-start "1" is not shown for the real start.
-    if (SettingsReadable(ini))
-        m_start->setText(NumberingStartToShow(m_setting, ini, m_memory->text()));
-    else
-        m_start->clear();
+    // A file that cannot be read is told, and its first-start "1" is not shown for the real start;
+    // nor is a start that is no whole number, which is told.
+    m_start->clear();
+    if (SettingsReadable(ini)) {
+        if (const std::optional<SettingProblem> problem = NumberingStartProblem(m_setting, ini, m_memory->text()))
+            TellSettingProblems(ini, {*problem});
+        else
+            m_start->setText(NumberingStartToShow(m_setting, ini, m_memory->text()));
+    }
+    m_opened = m_start->text();
     m_start->setFocus(Qt::OtherFocusReason);
 }
 
@@ -103,7 +110,9 @@ void NumberingWindow::btnApplicaClick()
     IniFile ini(settingsPath());
     // Unless the clerk chooses to close without it, a failed write leaves the window open with the
     // start typed, so that the clerk can try again.
-    if (!StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())
+    // Only a start the clerk changed is written, into the file as it is now: an untouched window
+    // leaves another workstation's start in place.
+    if (Trim(m_start->text()) != Trim(m_opened) && !StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())
         && !CloseWithoutSavingSettings(ini.errorString()))
         return;
     close();

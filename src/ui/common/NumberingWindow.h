@@ -36,6 +36,7 @@ private:
     const NumberingStart& m_setting;
     QLabel* m_memory = nullptr;
     LineEdit* m_start = nullptr;
+    QString m_opened; // the start as the window showed it when it opened
     QPushButton* m_apply = nullptr;
     QPushButton* m_cancel = nullptr;
 };

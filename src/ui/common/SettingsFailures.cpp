@@ -2,6 +2,7 @@
 
 #include "core/common/ErrorReport.h"
 #include "core/common/IniFile.h"
+#include "core/common/SettingsValues.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -9,10 +10,21 @@ namespace tavorin {
 
 bool SettingsReadable(const IniFile& ini)
 {
-    if (ini.readable())
-        return true;
-    ReportFailure(ini.errorString());
-    return false;
+    if (!ini.readable()) {
+        ReportFailure(ini.errorString());
+        return false;
+    }
+    if (ForeignSettingsFile(ini)) {
+        ReportFailure(ForeignSettingsMessage(ini.path()));
+        return false;
+    }
+    return true;
+}
+
+void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& problems)
+{
+    if (!problems.empty())
+        platform::dialogs().warning(SettingProblemsMessage(ini.path(), problems));
 }
 
 QString CloseWithoutSavingQuestion()

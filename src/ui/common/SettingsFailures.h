@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 namespace tavorin {
 
 class IniFile;
+struct SettingProblem;
 
 // How a window tells the clerk about a settings file it could not read or write.
 
@@ -11,7 +13,13 @@ class IniFile;
 // clerk is told at once (the default error report naming the file and why) and false comes back:
 // the window then shows no value of its own guessing in place of what the file holds (no
 // first-start default, no number). A missing file is no error: its first-start defaults stand.
+// A file that holds something but no section of the program's (ForeignSettingsFile) is told and
+// refused the same way: nothing is read or guessed from it.
 bool SettingsReadable(const IniFile& ini);
+
+// Tells the clerk, in one box, the values of `ini` a window that opens does not use because they
+// are not of their kind (SettingProblemsMessage); nothing when there are none.
+void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& problems);
 
 // Asked when the settings a window keeps on its way out could not be written (`failure` names the
 // file and why): the clerk reads the failure and chooses whether to close without saving them.

@@ -6,6 +6,7 @@
 #include "core/common/KeyFilters.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/VatRates.h"
 #include "core/ddt/DdtArchive.h"
 #include "ui/common/SettingsFailures.h"
@@ -287,17 +288,21 @@ void TfrmDDT::bindCommands()
 
 // --- Life cycle ---------------------------------------------------------------------------------
 
-void TfrmDDT::showDocumentWindow()
+void TfrmDDT::showDocumentWindow(const IniFile& ini)
 {
-    const IniFile ini(DataFolder::settingsFile());
-    // A settings file that cannot be read is told now: the seller stays empty and no rate is
-    // offered in place of the ones the file holds.
+    // A settings file that cannot be read, or is not the program's, is told now: the seller stays
+    // empty and no rate is offered in place of the ones the file holds. A value of the file that is
+    // not of its kind is told once and not shown.
     const bool readable = SettingsReadable(ini);
-    for (const SellerKey& key : SellerKeys)
-        header(QLatin1String(key.control))->setText(ini.read(QString::fromUtf16(SellerSection), QString::fromUtf16(key.key)));
-    const VatRates stored = ReadStoredVatRates(ini);
+    std::vector<SettingProblem> problems;
+    FormTexts seller;
+    ReadSettingsValues(ini, SellerSettings(), seller, readable ? &problems : nullptr);
+    for (const SettingKey& key : SellerSettings().keys)
+        header(key.control)->setText(seller.get(key.control));
+    const VatRates rates = readable ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
     for (int i = 0; i < VatRateCount; ++i)
-        m_goods->configuredRate(i)->setText(readable ? VatRateOrDefault(stored[i], i) : stored[i]);
+        m_goods->configuredRate(i)->setText(rates[i]);
+    TellSettingProblems(ini, problems);
     FillVatRateLists();
     ResetDdtForm();
 }
@@ -305,15 +310,12 @@ void TfrmDDT::showDocumentWindow()
 FormTexts TfrmDDT::settingsTexts() const
 {
     FormTexts seller;
-    for (const SellerKey& key : SellerKeys)
-        seller.set(QLatin1String(key.control), header(QLatin1String(key.control))->text());
+    for (const SettingKey& key : SellerSettings().keys)
+        seller.set(key.control, header(key.control)->text());
     return seller;
 }
 
-bool TfrmDDT::writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored)
-{
-    return WriteSellerSettings(ini, shown, stored);
-}
+const SettingsTable& TfrmDDT::settingsTable() const { return SellerSettings(); }
 
 // --- Sections -----------------------------------------------------------------------------------
 

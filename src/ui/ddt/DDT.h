@@ -46,8 +46,8 @@ protected:
     void resetDocument() override { ResetDdtForm(); }
     std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
     FormTexts settingsTexts() const override;
-    bool writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored) override;
-    void showDocumentWindow() override;
+    const SettingsTable& settingsTable() const override;
+    void showDocumentWindow(const IniFile& settings) override;
 
 private:
     void buildDocumentPanel();

@@ -3,6 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/VatRates.h"
 #include "ui/common/SettingsFailures.h"
 #include "ui/common/AppWindows.h"
@@ -116,10 +117,14 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
         return;
     CentreOnScreen(this);
     const IniFile ini(DataFolder::settingsFile());
-    // A file that cannot be read is told, and the default rates are not shown for the real ones.
-    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini) : VatRates{};
+    // A file that cannot be read is told, and the default rates are not shown for the real ones; a
+    // rate that is no number from 0 to 100 is told and not shown.
+    std::vector<SettingProblem> problems;
+    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
+    TellSettingProblems(ini, problems);
     for (int i = 0; i < VatRateCount; ++i)
         m_rates[i]->setText(rates[i]);
+    m_opened = rates;
 }
 
 void TfrmAliquoteIva::paintEvent(QPaintEvent*)
@@ -136,9 +141,10 @@ void TfrmAliquoteIva::btnApplicaClick()
             m_rates[i]->setText(stored[i]);
     }
     IniFile ini(DataFolder::settingsFile());
-    // Unless the clerk chooses to close without them, a failed write leaves the window open with the
-    // rates typed, so that the clerk can try again.
-    if (!WriteVatRates(ini, stored) && !CloseWithoutSavingSettings(ini.errorString()))
+    // Only the rates the clerk changed, into the file as it is now: a rate another workstation
+    // wrote meanwhile stays. Unless the clerk chooses to close without them, a failed write leaves
+    // the window open with the rates typed, so that the clerk can try again.
+    if (!WriteChangedVatRates(ini, m_opened, stored) && !CloseWithoutSavingSettings(ini.errorString()))
         return;
     close();
 }

@@ -26,6 +26,7 @@ private:
     void btnApplicaClick();
 
     std::array<LineEdit*, 3> m_rates{};
+    std::array<QString, 3> m_opened; // the rates as the window showed them when it opened
     QPushButton* m_apply = nullptr;
     QPushButton* m_cancel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/VatRates.h"
 #include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceSections.h"
@@ -255,18 +256,22 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
     }
 }
 
-void TfrmFattureXML::showDocumentWindow()
+void TfrmFattureXML::showDocumentWindow(const IniFile& ini)
 {
-    const IniFile ini(DataFolder::settingsFile());
-    // A settings file that cannot be read is told now, not at the close: the issuer stays empty
-    // and no rate is offered in place of the ones the file holds.
+    // A settings file that cannot be read, or is not the program's, is told now, not at the close:
+    // the issuer stays empty, no default stands in for its tax regime and no rate is offered in
+    // place of the ones the file holds. A value of the file that is not of its kind is told once
+    // and not shown.
     const bool readable = SettingsReadable(ini);
+    m_settingsRead = readable;
+    std::vector<SettingProblem> problems;
     FormTexts issuer;
-    ReadIssuerSettings(ini, issuer);
+    ReadSettingsValues(ini, IssuerSettings(), issuer, readable ? &problems : nullptr);
     applyTexts(issuer);
-    const VatRates stored = ReadStoredVatRates(ini);
+    const VatRates rates = readable ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
     for (int i = 0; i < VatRateCount; ++i)
-        m_goods->configuredRate(i)->setText(stored[i]);
+        m_goods->configuredRate(i)->setText(rates[i]);
+    TellSettingProblems(ini, problems);
 
     const std::pair<const char*, const char16_t*> defaults[] = {
         {"txtTipoDocumento", DefaultDocumentType},
@@ -275,21 +280,16 @@ void TfrmFattureXML::showDocumentWindow()
     };
     for (const auto& [control, value] : defaults) {
         LineEdit* edit = header(QString::fromLatin1(control));
+        if (!readable && QLatin1String(control) == QLatin1String("txtRegimeFiscaleDitta"))
+            continue; // the settings' regime could not be read: none is guessed
         if (Trim(edit->text()).isEmpty())
             edit->setText(QString::fromUtf16(value));
-    }
-    for (int i = 0; i < VatRateCount && readable; ++i) {
-        QLabel* rate = m_goods->configuredRate(i);
-        rate->setText(VatRateOrDefault(rate->text(), i));
     }
     FillVatRateLists();
     ResetInvoiceForm();
 }
 
-bool TfrmFattureXML::writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored)
-{
-    return WriteIssuerSettings(ini, shown, stored);
-}
+const SettingsTable& TfrmFattureXML::settingsTable() const { return IssuerSettings(); }
 
 // --- Sections -----------------------------------------------------------------------------------
 
@@ -377,7 +377,8 @@ void TfrmFattureXML::ResetInvoiceForm()
     set(QStringLiteral("txtDivisa"), QString::fromUtf16(DefaultCurrency));
     set(QStringLiteral("txtPaeseCliente"), country);
     set(QStringLiteral("txtNazioneCliente"), country);
-    if (Trim(header(QStringLiteral("txtRegimeFiscaleDitta"))->text()).isEmpty())
+    // No regime is guessed while the settings' own could not be read: the close would store it.
+    if (m_settingsRead && Trim(header(QStringLiteral("txtRegimeFiscaleDitta"))->text()).isEmpty())
         set(QStringLiteral("txtRegimeFiscaleDitta"), QString::fromUtf16(DefaultTaxRegime));
 
     for (ComboEdit* chargeability : m_chargeability)

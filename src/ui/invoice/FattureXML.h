@@ -72,8 +72,8 @@ protected:
     void leavingDocument() override { emptySummary(); } // the summary belongs to the invoice it was computed for
     void storedDocumentShown() override;
     FormTexts settingsTexts() const override { return issuerTexts(); }
-    bool writeSettings(IniFile& ini, const FormTexts& shown, const FormTexts* stored) override;
-    void showDocumentWindow() override;
+    const SettingsTable& settingsTable() const override;
+    void showDocumentWindow(const IniFile& settings) override;
 
 private:
     void bindToolbar();
@@ -111,6 +111,7 @@ private:
 
     // The settings file's issuer data and the controls they belong to.
     FormTexts issuerTexts() const;
+    bool m_settingsRead = true; // whether the settings file could be read and was the program's when shown
     void applyTexts(const FormTexts& texts);
 
     // "CALCOLA  >>" and "Controlla dati inseriti": one check-and-summary run, and "Crea file XML".

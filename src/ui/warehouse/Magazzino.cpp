@@ -8,6 +8,7 @@
 #include "core/common/Numbers.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/VatRates.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
@@ -259,8 +260,11 @@ void TfrmMagazzino::FormShow()
 {
     // The rates are read at every show, so a change made in the invoice area holds from the next.
     // A settings file that cannot be read is told, and no default rate is offered for the real ones.
+    // A rate that is no number from 0 to 100 is told and not offered.
     const IniFile ini(DataFolder::settingsFile());
-    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini) : VatRates{};
+    std::vector<SettingProblem> problems;
+    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
+    TellSettingProblems(ini, problems);
     for (int i = 0; i < VatRateCount; ++i)
         label(QStringLiteral("memIva0%1").arg(i + 1))->setText(rates[i]);
     m_rate->clear();

@@ -11,7 +11,7 @@ namespace {
 TEST(ErrorReportText, AddsAFullStopUnlessTheMessageEndsInOne)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
+        {"'abc' non è un numero valido", "'abc' non è un numero valido."},
         {"Disk full.", "Disk full."},
         {"Access denied!", "Access denied!"}, // '!' is code 33
         {"Errore (5)", "Errore (5)"},         // ')' is code 41
@@ -28,7 +28,7 @@ TEST(ExceptionMessage, TakesTheSystemsConversionText)
         TextToNumber(QStringLiteral("abc"));
         FAIL() << "no conversion error";
     } catch (...) {
-        EXPECT_EQ(ExceptionMessage(), QStringLiteral("'abc' is not a valid floating point value"));
+        EXPECT_EQ(ExceptionMessage(), QStringLiteral("'abc' non è un numero valido"));
     }
     try {
         throw std::runtime_error("Disco pieno: è finito lo spazio");

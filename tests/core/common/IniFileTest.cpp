@@ -1,14 +1,19 @@
 #include "core/common/IniFile.h"
 
+#include "core/common/FileCalls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tavorin;
@@ -114,4 +119,105 @@ TEST(IniFile, APathThatIsNoFileOfDataIsToldAtOnce)
         EXPECT_FALSE(told.get());
         EXPECT_EQ(ini.errorString(), QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, QString::fromUtf8(c.reason)));
     }
+}
+
+// One IniFile reads its file once: the values of a window's opening come from one read, however
+// many it asks for. Its write reads the file again, as another workstation left it.
+TEST(IniFile, ReadsItsFileOnceAndWritesOverTheFileAsItIsNow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    writeAll(path, "[Ditta Emittente]\r\nIndirizzo Sede=Via Roma 1\r\nCap Sede=47121\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Indirizzo Sede")), QStringLiteral("Via Roma 1"));
+    // Another workstation changes the file.
+    writeAll(path, "[Ditta Emittente]\r\nIndirizzo Sede=Via Roma 1\r\nCap Sede=47100\r\n");
+    EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Cap Sede")), QStringLiteral("47121"));
+    ASSERT_TRUE(ini.write(QStringLiteral("Ditta Emittente"), QStringLiteral("Indirizzo Sede"), QStringLiteral("Via Po 2")));
+    EXPECT_EQ(readAll(path), QByteArray("[Ditta Emittente]\r\nIndirizzo Sede=Via Po 2\r\nCap Sede=47100\r\n"));
+    EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Cap Sede")), QStringLiteral("47100"));
+}
+
+TEST(IniFile, AFileOfAnotherProgramHoldsNoneOfTheSectionsAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    const QStringList known{QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquote IVA")};
+    const struct {
+        const char* bytes; // nullptr: no file
+        bool stranger;
+    } cases[] = {
+        {nullptr, false},
+        {"", false},
+        {"\r\n  \r\n", false},
+        {"[aliquote iva]\r\n", false},
+        {"; commento\r\n[Altro]\r\nx=1\r\n[ Ditta Emittente ]\r\n", false},
+        {"[Altro]\r\nx=1\r\n", true},
+        {"Aliquota 1=22,00\r\n", true},
+        {"\x8f\x01\xff garbage", true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        if (c.bytes)
+            writeAll(path, c.bytes);
+        EXPECT_EQ(IniFile(path).holdsNoneOf(known), c.stranger) << (c.bytes ? c.bytes : "no file");
+    }
+}
+
+// Three workstations. A holds the lock and replaces the file (its rename); B was waiting for A's
+// lock, on the file A replaced; C came after the rename, locked the new file and is in the middle of
+// its write when A's lock goes. B must wait for C on the new file and write into C's file: had it
+// kept the lock of the file no longer there, it would write beside C, and one of them would lose
+// its value.
+TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    writeAll(path, "[S]\r\na=0\r\n");
+    const QByteArray native = QFile::encodeName(path);
+    const int heldByA = filecalls::Open(native.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(heldByA, 0);
+    ASSERT_EQ(filecalls::Flock(heldByA, LOCK_EX), 0);
+
+    static thread_local char role = 0;
+    std::atomic<bool> bLocking{false}, cWriting{false}, releaseC{false};
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (role == 'b' && site.call == filecalls::Call::Lock)
+            bLocking = true;
+        if (role == 'c' && site.call == filecalls::Call::Write && !cWriting) {
+            cWriting = true;
+            while (!releaseC)
+                std::this_thread::sleep_for(5ms);
+        }
+        return filecalls::Verdict{};
+    });
+    bool wroteB = false, wroteC = false;
+    std::thread b([&] {
+        role = 'b';
+        wroteB = IniFile(path).write(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("1"));
+    });
+    while (!bLocking)
+        std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(200ms); // B waits in its lock
+
+    const QString replacement = dir.filePath(QStringLiteral("new.ini"));
+    writeAll(replacement, "[S]\r\na=1\r\n");
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".old")));
+    ASSERT_TRUE(QFile::rename(replacement, path));
+    std::thread c([&] {
+        role = 'c';
+        wroteC = IniFile(path).write(QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("1"));
+    });
+    while (!cWriting)
+        std::this_thread::sleep_for(5ms);
+    filecalls::Close(heldByA); // A's lock goes
+    std::this_thread::sleep_for(300ms);
+    releaseC = true;
+    c.join();
+    b.join();
+    filecalls::SetFaultPlan({});
+    EXPECT_TRUE(wroteB);
+    EXPECT_TRUE(wroteC);
+    EXPECT_EQ(readAll(path), QByteArray("[S]\r\na=1\r\nc=1\r\nb=1\r\n"));
 }

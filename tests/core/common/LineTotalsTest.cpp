@@ -214,7 +214,7 @@ TEST_P(FailureTest, StopsWithTheConversionErrorLeavingThePartialState)
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.message(),
-                  QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(c.badText)));
+                  QStringLiteral("'%1' non è un numero valido").arg(QString::fromUtf8(c.badText)));
     }
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(written, expectedWritten); // what the window must apply to its controls

@@ -92,7 +92,7 @@ TEST_P(TextToNumberTest, FollowsTheGrammarOfTheDecimalComma)
             TextToNumber(text);
             ADD_FAILURE() << "'" << c.text << "' converted";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' non è un numero valido").arg(text));
         }
     }
 }
@@ -125,7 +125,7 @@ TEST(TextToInteger, RefusesDecimalsWithTheIntegerMessage)
         TextToInteger(QStringLiteral("4,5"));
         ADD_FAILURE() << "converted";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'4,5' is not a valid integer value"));
+        EXPECT_EQ(e.message(), QStringLiteral("'4,5' non è un numero intero valido"));
     }
 }
 

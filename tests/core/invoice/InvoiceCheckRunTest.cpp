@@ -603,27 +603,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversionErrorTest, ::testing::Values(
     ConversionCase{"empty amount at line 07",
                    {{1, "22,00", "", "10,00"}, {2, "22,00", "", "5"}, {3, "", "N4", "1"},
                     {5, "22,00", "", "1,5"}, {6, "22,00", "", "1"}, {7, "22,00", "", ""}},
-                   kRates, "'' is not a valid floating point value.",
+                   kRates, "'' non è un numero valido.",
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},
                     {"txtTotImponibile", "---"}, {"txtTotImposta", "---"}},
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},
                     {"txtTotImponibile", "---"}}},
     ConversionCase{"a copied text met by a later line",
                    {{1, "", "N3", "1.000,00"}, {2, "22,00", "", "50,00"}, {3, "", "N3", "50,00"}},
-                   kRates, "'1.000,00' is not a valid floating point value.",
+                   kRates, "'1.000,00' non è un numero valido.",
                    {{"repImponibile01", "50"}, {"repImponibileN3", "1.000,00"}},
                    {{"repImponibile01", "50"}, {"repImponibileN3", "1.000,00"}}},
     ConversionCase{"a configured rate that is not a number",
                    {{1, "22,00", "", "10"}, {2, "abc", "", "5"}},
                    {QStringLiteral("22,00"), QStringLiteral("abc"), QStringLiteral("5,00")},
-                   "'abc' is not a valid floating point value.",
+                   "'abc' non è un numero valido.",
                    {{"repImponibile01", "10"}, {"repImposta01", "2,2"}, {"repImponibile02", "5"},
                     {"repImposta02", ""}, {"txtTotImposta", "---"}, {"txtTotImponibile", "---"}},
                    {{"repImponibile01", "10"}, {"repImposta01", "2,2"}, {"repImponibile02", "5"},
                     {"repImposta02", ""}}},
     ConversionCase{"a copied text met by the tax",
                    {{1, "22,00", "N5", "7,5x"}},
-                   kRates, "'7,5x' is not a valid floating point value.",
+                   kRates, "'7,5x' non è un numero valido.",
                    {{"repImponibile01", "7,5x"}, {"repImponibileN5", ""}, {"repImposta01", ""}},
                    {{"repImponibile01", "7,5x"}, {"repImponibileN5", ""}, {"repImposta01", ""}}}));
 
@@ -659,7 +659,7 @@ TEST(InvoiceCheckRun, AnErrorInTheLineTotalsComesBeforeTheCopies)
     for (Mode mode : kModes) {
         const InvoiceCheckResult result = run(mode, t, kRates, failing);
         EXPECT_EQ(result.end, End::ConversionError);
-        EXPECT_EQ(result.message, QStringLiteral("'1,2,3' is not a valid floating point value."));
+        EXPECT_EQ(result.message, QStringLiteral("'1,2,3' non è un numero valido."));
         EXPECT_EQ(result.written.get(QStringLiteral("txtTotDocumento")), QStringLiteral("---"));
         EXPECT_EQ(result.written.get(QStringLiteral("repIva01")), QString());
         EXPECT_TRUE(result.written.contains(QStringLiteral("repIva01")));

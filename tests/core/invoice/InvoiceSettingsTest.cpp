@@ -2,6 +2,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/IniFile.h"
+#include "core/common/SettingsValues.h"
 #include "support/core/SettingsFileFixture.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ TEST_F(SettingsFile, IssuerDataFillItsFieldsAndTheCompanyNameChoice)
           "Stato Liquidazione=LN - Non in liquidazione\r\nInserimento Xml=Affermativo\r\n");
     IniFile ini(path());
     FormTexts form;
-    ReadIssuerSettings(ini, form);
+    ReadSettingsValues(ini, IssuerSettings(), form, nullptr);
     EXPECT_EQ(form.get("txtDenominazioneDitta"), QStringLiteral("Rossi & Figli Srl"));
     EXPECT_EQ(form.get("txtCognomeDitta"), QStringLiteral("Rossi"));
     EXPECT_EQ(form.get("txtIdCodiceDitta"), QStringLiteral("01234567890"));
@@ -42,7 +43,7 @@ TEST_P(IssuerChoice, OnlyAffermativoAsWrittenChoosesTheCompanyName)
         write(QByteArray("[Ditta Emittente]\r\nInserimento Xml=") + GetParam().first + "\r\n");
     IniFile ini(path());
     FormTexts form;
-    ReadIssuerSettings(ini, form);
+    ReadSettingsValues(ini, IssuerSettings(), form, nullptr);
     EXPECT_EQ(form.checked("optDenominazioneDitta"), GetParam().second);
     EXPECT_EQ(form.checked("optCognomeDitta"), !GetParam().second);
 }
@@ -55,51 +56,61 @@ INSTANTIATE_TEST_SUITE_P(Values, IssuerChoice, ::testing::Values(
     std::pair<const char*, bool>{"", false},
     std::pair<const char*, bool>{nullptr, false})); // no file at all
 
-TEST_F(SettingsFile, ClosingWritesEveryIssuerKeyTrimmedUnderItsOwnName)
+TEST_F(SettingsFile, ClosingWritesTheIssuerKeysChangedTrimmedUnderTheirOwnNames)
 {
-    FormTexts form;
+    FormTexts opened;
     for (const IssuerKey& k : IssuerKeys())
-        form.set(QString::fromUtf16(k.control), QString());
+        opened.set(QString::fromUtf16(k.control), QString());
+    opened.setChecked("optDenominazioneDitta", true);
+    opened.setChecked("optCognomeDitta", false);
+    FormTexts form = opened;
     form.set("txtDenominazioneDitta", QStringLiteral("  Caffè Rossi  "));
     form.set("txtRegimeFiscaleDitta", QStringLiteral("RF01 - Regime Ordinario"));
     form.set("txtCapDitta", QStringLiteral("47121"));
     form.setChecked("optDenominazioneDitta", false);
     form.setChecked("optCognomeDitta", true);
     IniFile ini(path());
-    ASSERT_TRUE(WriteIssuerSettings(ini, form));
+    ASSERT_TRUE(WriteChangedSettings(ini, IssuerSettings(), opened, form));
     EXPECT_EQ(contents(), QByteArray("[Ditta Emittente]\r\n"
                                      "Denominazione Ditta=Caff\xE8 Rossi\r\n"
-                                     "Cognome Titolare=\r\n"
-                                     "Nome Titolare=\r\n"
-                                     "Partita Iva=\r\n"
-                                     "Codice Fiscale=\r\n"
                                      "Regime Fiscale=RF01 - Regime Ordinario\r\n"
-                                     "Indirizzo Sede=\r\n"
-                                     "Comune Sede=\r\n"
                                      "Cap Sede=47121\r\n"
-                                     "Provincia Sede=\r\n"
-                                     "Telefono Preferenziale=\r\n"
-                                     "Email Preferenziale=\r\n"
-                                     "Ufficio Rea=\r\n"
-                                     "Numero Rea=\r\n"
-                                     "Capitale Sociale=\r\n"
-                                     "Socio Unico=\r\n"
-                                     "Stato Liquidazione=\r\n"
                                      "Inserimento Xml=Negativo\r\n"));
+}
+
+// A value as long as its field takes is shown; a longer one is told and not shown, so that no save
+// would store it cut.
+TEST_F(SettingsFile, AnIssuerValueLongerThanItsStoredFieldIsToldAndNotShown)
+{
+    write("[Ditta Emittente]\r\nDenominazione Ditta=" + QByteArray(315, 'R') + "\r\nComune Sede=" + QByteArray(60, 'C')
+          + "\r\nCap Sede=471210\r\n");
+    IniFile ini(path());
+    FormTexts form;
+    std::vector<SettingProblem> problems;
+    ReadSettingsValues(ini, IssuerSettings(), form, &problems);
+    EXPECT_EQ(form.get("txtDenominazioneDitta"), QString());
+    EXPECT_EQ(form.get("txtComuneDitta"), QString(60, QLatin1Char('C')));
+    EXPECT_EQ(form.get("txtCapDitta"), QString());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].key, QStringLiteral("Denominazione Ditta"));
+    EXPECT_EQ(problems[0].reason, TooLongReason(80));
+    EXPECT_EQ(problems[1].key, QStringLiteral("Cap Sede"));
+    EXPECT_EQ(problems[1].reason, TooLongReason(5));
 }
 
 TEST_F(SettingsFile, IssuerDataSurviveAWriteAndAReadAndLeaveOtherSectionsAlone)
 {
     write("[Aliquote IVA]\r\nAliquota 1=4,00\r\n");
     FormTexts form;
-    for (const IssuerKey& k : IssuerKeys())
-        form.set(QString::fromUtf16(k.control), QStringLiteral("valore di ") + QString::fromUtf16(k.key));
-    form.set("txtEmailDitta", QString(150, QLatin1Char('e')));
+    int index = 0;
+    for (const IssuerKey& k : IssuerKeys()) // each value as long as its field takes at least
+        form.set(QString::fromUtf16(k.control), QStringLiteral("v%1").arg(++index));
+    form.set("txtEmailDitta", QString(200, QLatin1Char('e')));
     form.setChecked("optDenominazioneDitta", true);
     IniFile ini(path());
-    ASSERT_TRUE(WriteIssuerSettings(ini, form));
+    ASSERT_TRUE(WriteChangedSettings(ini, IssuerSettings(), FormTexts(), form));
     FormTexts back;
-    ReadIssuerSettings(ini, back);
+    ReadSettingsValues(ini, IssuerSettings(), back, nullptr);
     FormTexts expected = form;
     expected.setChecked("optCognomeDitta", false);
     EXPECT_EQ(back, expected);

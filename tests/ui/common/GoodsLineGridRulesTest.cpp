@@ -435,7 +435,7 @@ TEST_F(GridTotals, ATextThatIsNoNumberStopsAtItsLineAndIsReported)
     EXPECT_FALSE(guarded([this] { CalculateGoodsLineTotals(*grid); }));
     ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
     EXPECT_EQ(doubles.dialogs.shown()[0].what, RecordingDialogs::What::Message);
-    EXPECT_EQ(doubles.dialogs.shown()[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    EXPECT_EQ(doubles.dialogs.shown()[0].text, QStringLiteral("'1,2,3' non è un numero valido."));
 
     EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
     EXPECT_EQ(text(Col::UnitPrice, 2), QStringLiteral("0,00")); // its default, written before line 3

@@ -74,7 +74,7 @@ TEST_F(DdtWindow, ClosingStoresTheSellerTrimmedAndShowsTheMainMenu)
     setText("txtTelVen", "");
     window->close();
     EXPECT_EQ(setting("Dati Venditore", "Venditore"), QStringLiteral("Ditta Verdi"));
-    EXPECT_EQ(setting("Dati Venditore", "Telefono"), QString());
+    EXPECT_EQ(setting("Dati Venditore", "Telefono"), QStringLiteral("<none>")); // left as it was shown: not written
     EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_FALSE(window->isVisible());
 }

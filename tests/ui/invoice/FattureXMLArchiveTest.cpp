@@ -597,7 +597,14 @@ TEST_P(NewInvoice, NumbersFromTheStartAndTheStoredInvoices)
     press("cmdNuovo", c.number ? std::nullopt : std::optional(Answer::Ok));
     EXPECT_EQ(text("txtNumero"), QString::fromLatin1(c.number ? c.number : ""));
     EXPECT_EQ(text("txtData"), c.number ? QStringLiteral("05/03/2024") : QString());
-    EXPECT_EQ(boxes(), (c.number ? Boxes{} : Boxes{{Kind::Error, kAccess}}));
+    if (c.number) {
+        EXPECT_EQ(boxes(), Boxes{});
+    } else { // the start that is no whole number is told, naming the file and the key
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes().at(0).first, Kind::Warning);
+        EXPECT_TRUE(boxes().at(0).second.contains(settingsPath()));
+        EXPECT_TRUE(boxes().at(0).second.contains(QStringLiteral("\"Inizio\" = \"abc\": non è un numero intero")));
+    }
     EXPECT_EQ(text("lblInizio"), QString::fromLatin1(c.start));
     // Cleared in both cases: the reset runs before the start is read as a number.
     EXPECT_EQ(text("txtDenominazioneCliente"), QString());

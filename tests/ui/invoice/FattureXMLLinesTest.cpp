@@ -134,7 +134,7 @@ TEST_F(InvoiceLines, AQuantityThatIsNoNumberIsReportedAndTheWindowGoesOn)
     goods->calculateButton()->click();
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
     EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Message);
-    EXPECT_EQ(platform.dialogs.shown()[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    EXPECT_EQ(platform.dialogs.shown()[0].text, QStringLiteral("'1,2,3' non è un numero valido."));
     EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
     EXPECT_EQ(text(Col::LineTotal, 2), QStringLiteral("4,00"));
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));

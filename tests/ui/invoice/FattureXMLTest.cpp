@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMap>
@@ -67,10 +68,9 @@ TEST_F(InvoiceWindow, FirstStartWithoutASettingsFile)
     EXPECT_EQ(focused(), QStringLiteral("txtDenominazioneDitta"));
     EXPECT_FALSE(control<QPushButton>("btnCreaXML")->isEnabled());
 
+    // The defaults stand on screen; closing the untouched window makes no settings file.
     window->close();
-    EXPECT_EQ(setting("Ditta Emittente", "Inserimento Xml"), QStringLiteral("Negativo"));
-    EXPECT_EQ(setting("Ditta Emittente", "Regime Fiscale"), QStringLiteral("RF01 - Regime Ordinario"));
-    EXPECT_EQ(setting("Ditta Emittente", "Denominazione Ditta"), QString());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
 }
 
 TEST_F(InvoiceWindow, ShowsTheIssuerDataAndRatesOfTheSettingsFile)

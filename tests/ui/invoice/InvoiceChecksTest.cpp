@@ -191,7 +191,7 @@ TEST_P(BothButtons, AnUnreadableNumberGivesThePlainErrorReportAndTheProgramGoesO
 
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
     EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Message);
-    EXPECT_EQ(platform.dialogs.shown()[0].text, S("'1,2,5' is not a valid floating point value."));
+    EXPECT_EQ(platform.dialogs.shown()[0].text, S("'1,2,5' non è un numero valido."));
     EXPECT_TRUE(shown((QStringLiteral("panSezione") + QLatin1String(GetParam().section)).toLatin1().constData()));
     EXPECT_EQ(text("txtPrezzoTot01"), QStringLiteral("122,00")); // the line before the error is computed
     EXPECT_EQ(text("txtTotDocumento"), QStringLiteral("---"));

@@ -166,7 +166,7 @@ void ClearRateOneAndType22AsRateTwo()
 }
 
 const EqualRatesCase kEqualRates[] = {
-    {"RatesWindowClearedRateOne", nullptr, {"0,00", "22,00", "5,00"}, "22,00", "8,80", "48,80"},
+    {"RatesWindowClearedRateOne", nullptr, {"0,00", "22,00", "<none>"}, "22,00", "8,80", "48,80"},
     {"SettingsFileWithTwiceTen", "[Aliquote IVA]\r\nAliquota 1=10,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n",
      {"10,00", "10,00", "5,00"}, "10,00", "4,00", "44,00"},
 };

@@ -7,6 +7,7 @@
 #include "ui/invoice/NumerazioneXML.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -59,13 +60,16 @@ TEST_F(VatRateWindow, AFreshInstallationShowsTheDefaults)
     EXPECT_EQ(shown(), QStringList({"22,00", "10,00", "5,00"}));
 }
 
-TEST_F(VatRateWindow, AStoredZeroShowsTheDefaultOfItsPlaceAndIsStoredBackSo)
+// "Applica" writes only the rates the clerk changed: the stored zero, which every reader takes as
+// the default, stays as it is.
+TEST_F(VatRateWindow, AStoredZeroShowsTheDefaultOfItsPlaceAndAnUntouchedApplyLeavesTheFile)
 {
-    writeSettings("[Aliquote IVA]\r\nAliquota 1=4,00\r\nAliquota 2=0,00\r\n");
+    const QByteArray file = "[Aliquote IVA]\r\nAliquota 1=4,00\r\nAliquota 2=0,00\r\n";
+    writeSettings(file);
     open();
     EXPECT_EQ(shown(), QStringList({"4,00", "10,00", "5,00"}));
     click("btnApplica");
-    EXPECT_EQ(stored(), QStringList({"4,00", "10,00", "5,00"}));
+    EXPECT_EQ(readDataFile(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")), file);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -120,7 +124,8 @@ TEST_F(VatRateWindow, TwoEqualRatesStoreTheDefaultsWithoutAMessage)
     retype(1, QStringLiteral("22"));
     retype(2, QStringLiteral("4"));
     click("btnApplica");
-    EXPECT_EQ(stored(), QStringList({"22,00", "10,00", "5,00"}));
+    EXPECT_EQ(shown(), QStringList({"22,00", "10,00", "5,00"}));
+    EXPECT_FALSE(QFile::exists(settingsPath())); // the defaults it opened on: nothing changed
     EXPECT_TRUE(platform.dialogs.shown().empty());
 }
 
@@ -130,7 +135,7 @@ TEST_F(VatRateWindow, AClearedRateIsStoredAsZeroWhichReadersTakeAsTheDefault)
     retype(1, QString());
     EXPECT_EQ(window->rate(1)->text(), QStringLiteral("0,00"));
     click("btnApplica");
-    EXPECT_EQ(stored(), QStringList({"22,00", "0,00", "5,00"}));
+    EXPECT_EQ(stored(), QStringList({"<none>", "0,00", "<none>"})); // only the rate changed
 }
 
 TEST_F(VatRateWindow, AFailedWriteIsToldInItalianAndLeavesTheWindowOpenWithTheTypedRates)
@@ -150,7 +155,7 @@ TEST_F(VatRateWindow, AFailedWriteIsToldInItalianAndLeavesTheWindowOpenWithTheTy
                           + QStringLiteral("\n\n") + CloseWithoutSavingQuestion()});
     click("btnApplica"); // the clerk tries again, and now it is stored
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(stored(), QStringList({"21,00", "4,00", "5,00"}));
+    EXPECT_EQ(stored(), QStringList({"21,00", "4,00", "<none>"}));
 }
 
 TEST_F(VatRateWindow, AFolderThatMakesNoNewFileStillTakesTheRatesIntoItsSettingsFile)
@@ -164,7 +169,7 @@ TEST_F(VatRateWindow, AFolderThatMakesNoNewFileStillTakesTheRatesIntoItsSettings
     }
     EXPECT_TRUE(platform.dialogs.shown().empty()) << platform.dialogs.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(stored(), QStringList({"21,00", "10,00", "5,00"}));
+    EXPECT_EQ(stored(), QStringList({"21,00", "<none>", "<none>"}));
     EXPECT_EQ(setting("Ditta Emittente", "Denominazione"), QStringLiteral("Rossi Srl"));
 }
 

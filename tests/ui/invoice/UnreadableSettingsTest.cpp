@@ -152,7 +152,7 @@ TEST_P(UnreadableSettings, TheNumberingWindowTellsItAndShowsNoStartOfItsOwn)
     numbering.show();
     EXPECT_EQ(told(0), QStringList{readError()});
     EXPECT_EQ(numbering.start()->text(), QString()) << "the first-start 1 shown for the real start";
-    platform.dialogs.answer(Answer::Yes);
+    // Nothing typed: nothing to write, so the window closes without a failure to tell.
     numbering.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
     EXPECT_FALSE(numbering.isVisible());
     expectSettingsUntouched();
@@ -185,10 +185,9 @@ TEST_F(SettingsOfAnotherAccount, AsThatUserTheInvoiceWindowTellsItAndCloses)
     EXPECT_EQ(platform.dialogs.texts(), QStringList{error});
     click(QStringLiteral("cmdNuovo"));
     EXPECT_EQ(text("txtNumero"), QString());
-    platform.dialogs.answer(Answer::Yes);
-    click(QStringLiteral("cmdEsci"));
+    click(QStringLiteral("cmdEsci")); // untouched: nothing to write, so no failure to tell
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(platform.dialogs.texts().size(), 3);
+    EXPECT_EQ(platform.dialogs.texts().size(), 2);
 }
 
 TEST_F(SettingsOfAnotherAccount, TheOwnersSettingsOfMode600AreToldToAnotherUser)

@@ -82,7 +82,7 @@ TEST(ErrorBoundary, GuardedReportsTheErrorAsAPlainMessageAndGoesOn)
     EXPECT_FALSE(guarded([] { throw std::runtime_error("Operazione non riuscita."); }));
     EXPECT_TRUE(guarded([] {}));
     EXPECT_EQ(doubles.dialogs.texts(),
-              QStringList({"'1,2,3' is not a valid floating point value.", "Operazione non riuscita."}));
+              QStringList({"'1,2,3' non è un numero valido.", "Operazione non riuscita."}));
     EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
 }
 

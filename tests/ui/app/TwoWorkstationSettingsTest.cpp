@@ -1,0 +1,440 @@
+// Two workstations on one data folder, each a process of its own, closing the windows that keep
+// values in the settings file: the invoice window's issuer and the transport document's seller
+// ("Esci"), and the VAT rates ("Applica"). A close writes only what its clerk changed, into the file
+// as it is then and under its lock: another workstation's change stays, an untouched window leaves
+// the file byte for byte, and two closes at once keep both changes.
+#include "core/common/DataFolder.h"
+#include "core/common/FileCalls.h"
+#include "core/common/IniFile.h"
+#include "core/common/ErrorReport.h"
+#include "core/common/FileErrors.h"
+#include "support/ui/AreaWindowTest.h"
+#include "support/ui/FaultInjection.h"
+#include "ui/common/ComboEdit.h"
+#include "ui/common/GoodsLineGrid.h"
+#include "ui/ddt/DDT.h"
+#include "ui/invoice/AliquoteIva.h"
+#include "ui/invoice/FattureXML.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace tavorin;
+
+namespace {
+
+const char* const StationFolder = "TAVORIN_STATION_FOLDER";
+const char* const StationWindow = "TAVORIN_STATION_WINDOW";
+
+const QByteArray kSettings = "[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Roma 1\r\n"
+                             "Telefono Preferenziale=0543 1\r\nRegime Fiscale=RF02 - Contribuenti minimi\r\n"
+                             "Inserimento Xml=Affermativo\r\n"
+                             "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"
+                             "[Dati Venditore]\r\nVenditore=Rossi Srl\r\nIndirizzo=Via Roma 1\r\nTelefono=0543 1\r\n";
+
+// A window that keeps settings, as a workstation opens and closes it, and two of its values with
+// their keys: the first changed by workstation A, the second by B.
+struct SettingsWindow {
+    const char* name;
+    const char* section;
+    const char* controlA;
+    const char* keyA;
+    const char* controlB;
+    const char* keyB;
+    const char* storedB; // B's value in the file as laid out
+};
+
+const SettingsWindow kWindows[] = {
+    {"invoice", "Ditta Emittente", "txtIndirizzoDitta", "Indirizzo Sede", "txtTelefonoDitta", "Telefono Preferenziale",
+     "0543 1"},
+    {"ddt", "Dati Venditore", "txtIndirizzoVen", "Indirizzo", "txtTelVen", "Telefono", "0543 1"},
+    {"rates", "Aliquote IVA", "txtIva01", "Aliquota 1", "txtIva03", "Aliquota 3", "4,00"},
+};
+
+std::string ReadLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    return line;
+}
+
+void Tell(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// ---- one workstation, run as a child process of this test program --------------------------
+
+class Station : public tavorin::testing::AreaWindowTest, protected tavorin::testing::DrivesWindow {
+protected:
+    QWidget* drivenWindow() const override { return m_window.get(); }
+    std::unique_ptr<QWidget> m_window;
+};
+
+// Opens its window on the shared folder and tells "open"; then, line by line: "type <control>
+// <text>" types into a control; "close" closes the window ("Esci" or "Applica"), and just before
+// the new settings file is written tells "writing" and waits for "write"; then tells "closed".
+TEST_F(Station, ClosesItsSettingsWindow)
+{
+    if (qEnvironmentVariableIsEmpty(StationFolder))
+        GTEST_SKIP() << "run by TwoWorkstations only";
+    DataFolder::set(qEnvironmentVariable(StationFolder));
+    const QString name = qEnvironmentVariable(StationWindow);
+    const char* closeButton = "cmdEsci";
+    if (name == QLatin1String("invoice")) {
+        m_window = std::make_unique<TfrmFattureXML>();
+    } else if (name == QLatin1String("ddt")) {
+        m_window = std::make_unique<TfrmDDT>();
+    } else {
+        m_window = std::make_unique<TfrmAliquoteIva>();
+        closeButton = "btnApplica";
+    }
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    Tell(QStringLiteral("open"));
+    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+        const QString command = QString::fromStdString(line);
+        if (command.startsWith(QLatin1String("type "))) {
+            const QStringList parts = command.split(QLatin1Char(' '));
+            setText(parts.at(1), command.section(QLatin1Char(' '), 2));
+            continue;
+        }
+        ASSERT_EQ(command, QStringLiteral("close"));
+        bool told = false;
+        filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
+            if (site.call == filecalls::Call::Write && !told) {
+                told = true;
+                Tell(QStringLiteral("writing"));
+                ReadLine(); // "write"
+            }
+            return filecalls::Verdict{};
+        });
+        click(QString::fromLatin1(closeButton));
+        filecalls::SetFaultPlan({});
+        for (const auto& box : platform.dialogs.shown())
+            Tell(QStringLiteral("box ") + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('|')));
+        Tell(QStringLiteral("closed"));
+        break;
+    }
+    m_window.reset();
+}
+
+// ---- the two workstations -------------------------------------------------------------------
+
+class Workstation {
+public:
+    Workstation(const QString& folder, const char* window)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(StationFolder), folder);
+        env.insert(QLatin1String(StationWindow), QLatin1String(window));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=Station.ClosesItsSettingsWindow")});
+    }
+    ~Workstation()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // The station's next line that starts with `word` (gtest writes lines of its own too); the
+    // boxes told on the way go to boxes().
+    std::optional<QString> expect(const char* word, int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith(QLatin1String(word)))
+                    return line;
+                if (line.startsWith(QLatin1String("box ")))
+                    m_boxes << line.mid(4);
+            }
+            m_process.waitForReadyRead(25);
+        }
+        return std::nullopt;
+    }
+    // QProcess hands what is written to the pipe only inside its own waits: the line goes out now.
+    void send(const QByteArray& line)
+    {
+        m_process.write(line + '\n');
+        ASSERT_TRUE(m_process.waitForBytesWritten(10000));
+    }
+    void type(const char* control, const char* text) { send(QByteArray("type ") + control + ' ' + text); }
+    void finish()
+    {
+        ASSERT_TRUE(expect("closed", 30000)) << m_process.readAllStandardError().toStdString();
+        ASSERT_TRUE(m_process.waitForFinished(30000));
+        EXPECT_EQ(m_process.exitCode(), 0) << m_process.readAllStandardOutput().toStdString();
+    }
+    bool started() { return m_process.waitForStarted(10000); }
+    QStringList boxes() const { return m_boxes; }
+
+private:
+    QProcess m_process;
+    QStringList m_boxes;
+};
+
+class TwoWorkstations : public ::testing::TestWithParam<SettingsWindow> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kSettings);
+    }
+    QString settingsPath() const { return m_folder.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
+    QByteArray settings() const
+    {
+        QFile f(settingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString setting(const char* key) const
+    {
+        return IniFile(settingsPath()).read(QString::fromLatin1(GetParam().section), QString::fromLatin1(key));
+    }
+    // Both stations open their windows before either closes.
+    void openBoth(Workstation& a, Workstation& b)
+    {
+        ASSERT_TRUE(a.started());
+        ASSERT_TRUE(b.started());
+        ASSERT_TRUE(a.expect("open", 30000));
+        ASSERT_TRUE(b.expect("open", 30000));
+    }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// A changes a value and closes; B, opened before A's change, closes untouched: A's value stays and
+// B's close leaves the file byte for byte as A left it.
+TEST_P(TwoWorkstations, AChangeStaysWhenAnotherWorkstationClosesUntouched)
+{
+    const SettingsWindow& w = GetParam();
+    Workstation a(folder(), w.name);
+    Workstation b(folder(), w.name);
+    openBoth(a, b);
+    a.type(w.controlA, "7,00");
+    a.send("close");
+    a.send("write");
+    a.finish();
+    const QByteArray afterA = settings();
+    EXPECT_EQ(setting(w.keyA), QStringLiteral("7,00"));
+    EXPECT_EQ(setting(w.keyB), QString::fromLatin1(w.storedB));
+    b.send("close");
+    b.send("write");
+    b.finish();
+    EXPECT_EQ(settings(), afterA);
+    EXPECT_EQ(a.boxes(), QStringList());
+    EXPECT_EQ(b.boxes(), QStringList());
+}
+
+// A and B each change another value and close at once: the second to reach the write waits for
+// the first's file under the lock and writes its value into it; both values stay.
+TEST_P(TwoWorkstations, TwoClosesAtOnceKeepBothChanges)
+{
+    const SettingsWindow& w = GetParam();
+    Workstation stations[2]{{folder(), w.name}, {folder(), w.name}};
+    openBoth(stations[0], stations[1]);
+    stations[0].type(w.controlA, "7,00");
+    stations[1].type(w.controlB, "8,00");
+    stations[0].send("close");
+    stations[1].send("close");
+    int first = -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (first < 0 && timer.elapsed() < 30000)
+        for (int i = 0; i < 2 && first < 0; ++i)
+            if (stations[i].expect("writing", 25))
+                first = i;
+    ASSERT_GE(first, 0);
+    EXPECT_FALSE(stations[1 - first].expect("writing", 1500)) << "both workstations were writing the settings at once";
+    stations[first].send("write");
+    stations[1 - first].send("write");
+    stations[0].finish();
+    stations[1].finish();
+    EXPECT_EQ(setting(w.keyA), QStringLiteral("7,00"));
+    EXPECT_EQ(setting(w.keyB), QStringLiteral("8,00"));
+    EXPECT_EQ(stations[0].boxes(), QStringList());
+    EXPECT_EQ(stations[1].boxes(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TwoWorkstations, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what a window reads when it opens -----------------------------------------------------
+
+// The invoice window and the transport document's, as one workstation opens them over a settings
+// file it cannot use: told when it opens, and "Esci" on the untouched window leaves the file byte for
+// byte, whatever the file held and whether or not it can be read at the close.
+class SettingsAtOpening : public tavorin::testing::AreaWindowTest,
+                          protected tavorin::testing::DrivesWindow,
+                          public ::testing::WithParamInterface<SettingsWindow> {
+protected:
+    QWidget* drivenWindow() const override { return m_window.get(); }
+    QString settingsPath() const { return DataFolder::file(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
+    void lay(const QByteArray& bytes) { writeDataFile(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"), bytes); }
+    QByteArray settings() const { return readDataFile(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
+    void open()
+    {
+        if (GetParam().name == std::string("invoice"))
+            m_window = std::make_unique<TfrmFattureXML>();
+        else
+            m_window = std::make_unique<TfrmDDT>();
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const auto& box : platform.dialogs.shown())
+            texts << box.text;
+        return texts;
+    }
+    // The window's settings values and its offered rates are all empty: nothing guessed.
+    void expectNothingShown() const
+    {
+        EXPECT_EQ(text(QString::fromLatin1(GetParam().controlA)), QString());
+        EXPECT_EQ(text(QString::fromLatin1(GetParam().controlB)), QString());
+        if (GetParam().name == std::string("invoice"))
+            EXPECT_EQ(text(QStringLiteral("txtRegimeFiscaleDitta")), QString()) << "a regime guessed";
+        for (const char* rate : {"memIva01", "memIva02", "memIva03"})
+            EXPECT_EQ(text(QString::fromLatin1(rate)), QString()) << rate;
+    }
+    std::unique_ptr<QWidget> m_window;
+};
+
+TEST_P(SettingsAtOpening, AFileUnreadableAtTheOpeningIsLeftByteForByteByAnUntouchedClose)
+{
+    lay(kSettings);
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        open();
+    }
+    EXPECT_EQ(told(), QStringList{ErrorReportText(QStringLiteral("Impossibile leggere il file \"%1\": %2")
+                                                      .arg(settingsPath(), FileErrorReason(EACCES)))});
+    expectNothingShown();
+    click(QStringLiteral("cmdEsci")); // the file can be read again
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(told().size(), 1);
+    EXPECT_EQ(settings(), kSettings);
+}
+
+TEST_P(SettingsAtOpening, AFileUnreadableAtTheOpeningTakesOnlyWhatTheClerkTyped)
+{
+    lay(kSettings);
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        open();
+    }
+    setText(QString::fromLatin1(GetParam().controlB), QStringLiteral("0543 2"));
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(m_window->isVisible());
+    QByteArray expected = kSettings;
+    expected.replace(QByteArray(GetParam().keyB) + "=0543 1", QByteArray(GetParam().keyB) + "=0543 2");
+    EXPECT_EQ(settings(), expected);
+}
+
+// 4 KB of random bytes: not the program's file. Told when the window opens, naming the file;
+// nothing is taken from it, no default written over it.
+TEST_P(SettingsAtOpening, AForeignFileIsToldAndNotRewritten)
+{
+    QByteArray foreign(4096, '\0');
+    QRandomGenerator random(55);
+    for (char& c : foreign)
+        c = char(random.bounded(256));
+    foreign.replace('[', '{'); // no section at all
+    lay(foreign);
+    open();
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told().at(0).contains(settingsPath())) << told().at(0).toStdString();
+    EXPECT_TRUE(told().at(0).contains(QStringLiteral("non contiene impostazioni di questo programma")));
+    expectNothingShown();
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(settings(), foreign);
+}
+
+// Rates that are no numbers from 0 to 100 and an issuer or seller text longer than its field: told
+// once as the window opens, naming the file and each key, and neither offered nor shown; the
+// untouched window leaves them in the file.
+TEST_P(SettingsAtOpening, ValuesNotOfTheirKindAreToldOnceAndNotOffered)
+{
+    const QByteArray tooLong(315, 'R');
+    QByteArray file = kSettings;
+    file.replace("Aliquota 1=22,00", "Aliquota 1=abc");
+    file.replace("Aliquota 3=4,00", "Aliquota 3=-5");
+    file.replace("Denominazione Ditta=Rossi Srl", "Denominazione Ditta=" + tooLong);
+    file.replace("Venditore=Rossi Srl", "Venditore=" + tooLong);
+    lay(file);
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    open();
+    ASSERT_EQ(told().size(), 1);
+    const QString message = told().at(0);
+    const bool invoice = GetParam().name == std::string("invoice");
+    for (const char* key : {"\"Aliquota 1\" = \"abc\"", "\"Aliquota 3\" = \"-5\"", invoice ? "\"Denominazione Ditta\"" : "\"Venditore\""})
+        EXPECT_TRUE(message.contains(QString::fromUtf8(key))) << key << " in " << message.toStdString();
+    EXPECT_TRUE(message.contains(settingsPath()));
+    EXPECT_EQ(text(QStringLiteral("memIva01")), QString());
+    EXPECT_EQ(text(QStringLiteral("memIva02")), QStringLiteral("10,00"));
+    EXPECT_EQ(text(QStringLiteral("memIva03")), QString());
+    EXPECT_EQ(text(invoice ? QStringLiteral("txtDenominazioneDitta") : QStringLiteral("txtVenditore")), QString());
+    const auto* grid = m_window->findChild<GoodsLineGrid*>();
+    ASSERT_NE(grid, nullptr);
+    const ComboEdit* offered = grid->rate(1);
+    for (int i = 0; i < offered->count(); ++i)
+        EXPECT_TRUE(offered->itemText(i) == QStringLiteral("10,00") || offered->itemText(i).isEmpty())
+            << offered->itemText(i).toStdString();
+    // A rate typed that is no number is told in Italian when the totals are worked out.
+    setText(QStringLiteral("txtQuant01"), QStringLiteral("2"));
+    setText(QStringLiteral("txtPrezzoUni01"), QStringLiteral("10"));
+    grid->rate(1)->lineEdit()->setText(QStringLiteral("abc"));
+    grid->calculateButton()->click();
+    ASSERT_EQ(told().size(), 2);
+    EXPECT_EQ(told().at(1), QStringLiteral("'abc' non è un numero valido."));
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_EQ(settings(), file);
+}
+
+// The window's opening reads the settings file once, however many values it takes from it.
+TEST_P(SettingsAtOpening, TheOpeningReadsTheSettingsFileOnce)
+{
+    lay(kSettings);
+    int reads = 0;
+    filecalls::SetFaultPlan([&reads](const filecalls::CallSite& site) {
+        if (site.call == filecalls::Call::OpenToRead && site.path
+            && QString::fromLocal8Bit(site.path).endsWith(QLatin1String("Zerorudezavi_Vadavirezov_A2D.ini")))
+            ++reads;
+        return filecalls::Verdict{};
+    });
+    open();
+    filecalls::SetFaultPlan({});
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(told(), QStringList());
+}
+
+const SettingsWindow kDocumentWindows[] = {kWindows[0], kWindows[1]};
+
+INSTANTIATE_TEST_SUITE_P(Windows, SettingsAtOpening, ::testing::ValuesIn(kDocumentWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
