@@ -197,8 +197,15 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
         role = 'b';
         wroteB = IniFile(path).write(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("1"));
     });
-    while (!bLocking)
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!bLocking && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
+    if (!bLocking) {
+        filecalls::Close(heldByA);
+        b.join();
+        filecalls::SetFaultPlan({});
+        FAIL() << "the write took no lock";
+    }
     std::this_thread::sleep_for(200ms); // B waits in its lock
 
     const QString replacement = dir.filePath(QStringLiteral("new.ini"));
