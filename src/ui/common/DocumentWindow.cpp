@@ -2,6 +2,7 @@
 
 #include "core/common/DataFolder.h"
 #include "core/common/DocumentNumbering.h"
+#include "core/common/GoodsLineRules.h"
 #include "core/common/IniFile.h"
 #include "core/common/SettingsValues.h"
 #include "ui/common/BrowsePress.h"
@@ -26,6 +27,21 @@
 #include <QPushButton>
 
 namespace tavorin {
+
+std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
+                                                    const std::function<void()>& showGoodsSection)
+{
+    const std::optional<DiscountRefusal> discount = FirstDiscountOutOfRange(form);
+    if (!discount)
+        return std::nullopt;
+    const int page = (discount->line - 1) / GoodsLineGrid::LinesPerPage + 1;
+    return SaveRefusal{discount->message,
+                       [goods, showGoodsSection, page] {
+                           showGoodsSection();
+                           goods->showGoodsPage(page);
+                       },
+                       discount->focus};
+}
 
 namespace {
 

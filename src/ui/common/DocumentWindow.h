@@ -65,6 +65,11 @@ struct SaveRefusal {
     QString focus;
 };
 
+// The refusal of a line whose discount lies outside 0 to 100 %, which would store a line that bills
+// a negative amount: the data check's words, the goods shown at the line's page, the discount focused.
+std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
+                                                    const std::function<void()>& showGoodsSection);
+
 // A numbered document of an archive, one at a time, on an area window: the invoice and the
 // transport document. It lays the toolbar and the status line, and runs "Nuovo" (the number the
 // archive proposes), "Salva" (the exit rule of the field being edited, the area's checks, the

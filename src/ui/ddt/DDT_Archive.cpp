@@ -2,7 +2,6 @@
 // documents; DocumentWindow runs the commands around them.
 #include "ui/ddt/DDT.h"
 
-#include "core/common/GoodsLineRules.h"
 #include "core/ddt/DdtArchive.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -20,18 +19,8 @@ DocumentArchive TfrmDDT::archive()
 std::optional<SaveRefusal> TfrmDDT::refuseSave(const FormTexts& form)
 {
     const std::optional<DdtSaveFailure> failure = FirstDdtSaveFailure(form);
-    if (!failure) {
-        // A discount outside 0 to 100 % would store a line that bills a negative amount.
-        const std::optional<DiscountRefusal> discount = FirstDiscountOutOfRange(form);
-        if (!discount)
-            return std::nullopt;
-        return SaveRefusal{discount->message,
-                           [this, page = (discount->line - 1) / GoodsLineGrid::LinesPerPage + 1] {
-                               showGoodsSection();
-                               goods()->showGoodsPage(page);
-                           },
-                           discount->focus};
-    }
+    if (!failure)
+        return RefuseDiscountOutOfRange(form, goods(), [this] { showGoodsSection(); });
     return SaveRefusal{failure->message,
                        [this, section = failure->section] {
                            if (section == DdtSection::Customer)

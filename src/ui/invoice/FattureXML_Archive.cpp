@@ -8,7 +8,6 @@
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/InvoiceSaveChecks.h"
-#include "core/common/GoodsLineRules.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
 
@@ -26,18 +25,8 @@ DocumentArchive TfrmFattureXML::archive()
 std::optional<SaveRefusal> TfrmFattureXML::refuseSave(const FormTexts& form)
 {
     const std::optional<CheckFailure> failure = FirstSaveCheckFailure(form, openSection());
-    if (!failure) {
-        // A discount outside 0 to 100 % would store a line that bills a negative amount.
-        const std::optional<DiscountRefusal> discount = FirstDiscountOutOfRange(form);
-        if (!discount)
-            return std::nullopt;
-        return SaveRefusal{discount->message,
-                           [this, page = (discount->line - 1) / GoodsLineGrid::LinesPerPage + 1] {
-                               ShowSection(InvoiceSection::Goods);
-                               m_goods->showGoodsPage(page);
-                           },
-                           discount->focus};
-    }
+    if (!failure)
+        return RefuseDiscountOutOfRange(form, m_goods, [this] { ShowSection(InvoiceSection::Goods); });
     return SaveRefusal{failure->message,
                        [this, section = failure->section, page = failure->goodsPage] {
                            ShowSection(section);
