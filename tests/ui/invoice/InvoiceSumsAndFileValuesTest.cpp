@@ -47,10 +47,6 @@ struct StoredAt {
 const StoredAt kData{"txtData", 62};
 const StoredAt kNumeroDdt{"txtNumeroDDT", 2355};
 const StoredAt kDataDdt{"txtDataDDT", 2376};
-const StoredAt kLineOneAndTotals[] = {
-    {"txtQuant01", 2638},       {"txtPrezzoUni01", 15638},   {"txtImponibile01", 16888}, {"txtPrezzoTot01", 18138},
-    {"lblAllImponibile", 18938}, {"lblAllImposta", 18954},   {"lblTotFattura", 18970},
-};
 
 using tavorin::testing::StoredText;
 void Put(QByteArray& record, int offset, const QByteArray& text)
