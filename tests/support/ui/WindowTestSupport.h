@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "core/app/CallerTags.h"
 #include "ui/common/FormControls.h"
@@ -382,6 +383,28 @@ inline void DoubleClickLine(ListWindow* window, int row)
     list->selectLine(row);
     const QRect item = list->visualItemRect(list->item(row));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+}
+
+// The fields a transport document must hold to be saved, typed into its window as the clerk does.
+inline void FillMandatoryDdt(QWidget* window)
+{
+    const auto field = [window](const char* name) {
+        QWidget* found = window->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    const auto type = [&field](const char* name, const char* text) {
+        if (QWidget* found = field(name))
+            TypeInto(found, QLatin1String(text));
+    };
+    for (const auto& [name, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},
+                                      std::pair{"txtCausale", "Vendita"}, std::pair{"txtVenditore", "Ditta Bianchi"}})
+        type(name, value);
+    if (auto* goods = qobject_cast<QAbstractButton*>(field("btnBeni")))
+        goods->click();
+    type("txtQuant01", "2");
+    type("txtDescBene01", "Sedia");
+    type("txtPrezzoUni01", "10");
 }
 
 } // namespace tavorin::testing

@@ -10,6 +10,7 @@
 #include "core/common/FileErrors.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/Stations.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/ddt/DDT.h"
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,18 +61,8 @@ const SettingsWindow kWindows[] = {
     {"rates", "Aliquote IVA", "txtIva01", "Aliquota 1", "txtIva03", "Aliquota 3", "4,00"},
 };
 
-std::string ReadLine()
-{
-    std::string line;
-    std::getline(std::cin, line);
-    return line;
-}
-
-void Tell(const QString& line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
+using tavorin::testing::ReadTestLine;
+using tavorin::testing::TellTest;
 
 // ---- one workstation, run as a child process of this test program --------------------------
 
@@ -103,8 +92,8 @@ TEST_F(Station, ClosesItsSettingsWindow)
     }
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    Tell(QStringLiteral("open"));
-    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+    TellTest(QStringLiteral("open"));
+    for (std::string line = ReadTestLine(); !line.empty(); line = ReadTestLine()) {
         const QString command = QString::fromStdString(line);
         if (command.startsWith(QLatin1String("type "))) {
             const QStringList parts = command.split(QLatin1Char(' '));
@@ -116,16 +105,16 @@ TEST_F(Station, ClosesItsSettingsWindow)
         filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
             if (site.call == filecalls::Call::Write && !told) {
                 told = true;
-                Tell(QStringLiteral("writing"));
-                ReadLine(); // "write"
+                TellTest(QStringLiteral("writing"));
+                ReadTestLine(); // "write"
             }
             return filecalls::Verdict{};
         });
         click(QString::fromLatin1(closeButton));
         filecalls::SetFaultPlan({});
         for (const auto& box : platform.dialogs.shown())
-            Tell(QStringLiteral("box ") + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('|')));
-        Tell(QStringLiteral("closed"));
+            TellTest(QStringLiteral("box ") + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('|')));
+        TellTest(QStringLiteral("closed"));
         break;
     }
     m_window.reset();
@@ -136,59 +125,27 @@ TEST_F(Station, ClosesItsSettingsWindow)
 class Workstation {
 public:
     Workstation(const QString& folder, const char* window)
+        : m_station(QStringLiteral("Station.ClosesItsSettingsWindow"),
+                    {{QLatin1String(StationFolder), folder}, {QLatin1String(StationWindow), QLatin1String(window)}})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(StationFolder), folder);
-        env.insert(QLatin1String(StationWindow), QLatin1String(window));
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=Station.ClosesItsSettingsWindow")});
-    }
-    ~Workstation()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
     }
 
-    // The station's next line that starts with `word` (gtest writes lines of its own too); the
-    // boxes told on the way go to boxes().
-    std::optional<QString> expect(const char* word, int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith(QLatin1String(word)))
-                    return line;
-                if (line.startsWith(QLatin1String("box ")))
-                    m_boxes << line.mid(4);
-            }
-            m_process.waitForReadyRead(25);
-        }
-        return std::nullopt;
-    }
-    // QProcess hands what is written to the pipe only inside its own waits: the line goes out now.
-    void send(const QByteArray& line)
-    {
-        m_process.write(line + '\n');
-        ASSERT_TRUE(m_process.waitForBytesWritten(10000));
-    }
+    // The station's next line that starts with `word`; the boxes told on the way go to boxes().
+    std::optional<QString> expect(const char* word, int ms) { return m_station.expect(word, ms, &m_boxes); }
+    void send(const QByteArray& line) { ASSERT_TRUE(m_station.send(line)); }
     void type(const char* control, const char* text) { send(QByteArray("type ") + control + ' ' + text); }
     void finish()
     {
-        ASSERT_TRUE(expect("closed", 30000)) << m_process.readAllStandardError().toStdString();
-        ASSERT_TRUE(m_process.waitForFinished(30000));
-        EXPECT_EQ(m_process.exitCode(), 0) << m_process.readAllStandardOutput().toStdString();
+        QProcess& process = m_station.process();
+        ASSERT_TRUE(expect("closed", 30000)) << process.readAllStandardError().toStdString();
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
     }
-    bool started() { return m_process.waitForStarted(10000); }
+    bool started() { return m_station.started(); }
     QStringList boxes() const { return m_boxes; }
 
 private:
-    QProcess m_process;
+    tavorin::testing::StationProcess m_station;
     QStringList m_boxes;
 };
 
@@ -315,8 +272,9 @@ protected:
     {
         EXPECT_EQ(text(QString::fromLatin1(GetParam().controlA)), QString());
         EXPECT_EQ(text(QString::fromLatin1(GetParam().controlB)), QString());
-        if (GetParam().name == std::string("invoice"))
+        if (GetParam().name == std::string("invoice")) {
             EXPECT_EQ(text(QStringLiteral("txtRegimeFiscaleDitta")), QString()) << "a regime guessed";
+        }
         for (const char* rate : {"memIva01", "memIva02", "memIva03"})
             EXPECT_EQ(text(QString::fromLatin1(rate)), QString()) << rate;
     }

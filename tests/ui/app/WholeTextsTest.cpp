@@ -28,8 +28,9 @@ TEST_P(WholeTexts, NoTextOfTheWindowIsCutAt1366x768)
     // Drawing the window lays it out as showing it would, its layouts placing every control.
     const QImage picture = w->grab().toImage();
     const QString folder = qEnvironmentVariable("TAVORIN_GRAB_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(GetParam()) + ".png")));
+    }
     const QStringList cut = CutTexts(w);
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
 }

@@ -4,6 +4,7 @@
 // field, and writes nothing over a record that is another document now.
 #include "support/core/ArticleFixtures.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/Stations.h"
 #include "ui/customers/Clienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
@@ -22,8 +23,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -69,7 +68,7 @@ TEST_F(Station, Runs)
     if (qEnvironmentVariableIsEmpty(StationFolder))
         GTEST_SKIP() << "run by TwoWorkstations only";
     DataFolder::set(qEnvironmentVariable(StationFolder));
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line = tavorin::testing::ReadTestLine(); !line.empty(); line = tavorin::testing::ReadTestLine()) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
         const QString command = words.value(0);
         const size_t from = platform.dialogs.shown().size();
@@ -86,15 +85,9 @@ TEST_F(Station, Runs)
             setText(words.value(1), words.mid(2).join(QLatin1Char(' ')));
         else if (command == QLatin1String("show"))
             reply = text(words.value(1));
-        else if (command == QLatin1String("fill")) {
-            for (const auto& [field, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},
-                                               std::pair{"txtCausale", "Vendita"}, std::pair{"txtVenditore", "Ditta Bianchi"}})
-                typeInto(QLatin1String(field), QLatin1String(value));
-            click(QStringLiteral("btnBeni"));
-            typeInto("txtQuant01", "2");
-            typeInto("txtDescBene01", "Sedia");
-            typeInto("txtPrezzoUni01", "10");
-        } else if (command == QLatin1String("import")) {
+        else if (command == QLatin1String("fill"))
+            FillMandatoryDdt(current);
+        else if (command == QLatin1String("import")) {
             TfrmImportaMagazzinoDDT import(current);
             ChooseArticleToImport(&import, QStringLiteral("linea01"), words.value(1), words.value(2));
             platform.dialogs.answer(Answer::Ok);
@@ -110,8 +103,7 @@ TEST_F(Station, Runs)
         const auto& shown = platform.dialogs.shown();
         for (size_t i = from; i < shown.size(); ++i)
             reply += QStringLiteral("[%1]").arg(OneLine(shown[i].text));
-        std::printf("ok %s\n", reply.toUtf8().constData());
-        std::fflush(stdout);
+        tavorin::testing::TellTest(QStringLiteral("ok ") + reply);
     }
 }
 
@@ -120,42 +112,27 @@ TEST_F(Station, Runs)
 class Workstation {
 public:
     explicit Workstation(const QString& folder)
+        : m_station(QStringLiteral("Station.Runs"), {{QLatin1String(StationFolder), folder}})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(StationFolder), folder);
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Station.Runs")});
-        m_process.waitForStarted(10000);
+        m_station.started();
     }
     ~Workstation()
     {
-        m_process.write("quit\n");
-        m_process.waitForBytesWritten(5000);
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
+        // "quit" ends the station's loop; one that does not end is stopped.
+        m_station.send("quit");
+        m_station.process().waitForFinished(10000);
     }
     // Runs one command; what it showed (or "<no reply>").
     QString operator()(const QString& command)
     {
-        m_process.write((command + QLatin1Char('\n')).toUtf8());
-        m_process.waitForBytesWritten(10000);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 60000) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line == QLatin1String("ok") || line.startsWith(QLatin1String("ok ")))
-                    return line.mid(3);
-            }
-            if (m_process.state() == QProcess::NotRunning)
-                break;
-            m_process.waitForReadyRead(50);
-        }
-        return QStringLiteral("<no reply> ") + QString::fromUtf8(m_process.readAllStandardError());
+        if (m_station.send(command.toUtf8()))
+            if (const std::optional<QString> reply = m_station.expect("ok", 60000))
+                return reply->mid(3);
+        return QStringLiteral("<no reply> ") + QString::fromUtf8(m_station.process().readAllStandardError());
     }
 
 private:
-    QProcess m_process;
+    tavorin::testing::StationProcess m_station;
 };
 
 QString Box(const QString& text) { return QStringLiteral("[%1]").arg(OneLine(text)); }

@@ -27,16 +27,7 @@ protected:
     QWidget* drivenWindow() const override { return window.get(); }
     void writeFile(const QString& name, const QByteArray& bytes) const { writeDataFile(name, bytes); }
     QByteArray archive() const { return readDataFile(QStringLiteral("Archivio_DDT.pro")); }
-    void fillMandatory()
-    {
-        for (const auto& [field, value] : {std::pair{"txtCognome", "Rossi"}, std::pair{"txtNome", "Mario"},
-                                           std::pair{"txtCausale", "Vendita"}, std::pair{"txtVenditore", "Ditta Bianchi"}})
-            typeInto(QLatin1String(field), QLatin1String(value));
-        click(QStringLiteral("btnBeni"));
-        typeInto("txtQuant01", "2");
-        typeInto("txtDescBene01", "Sedia");
-        typeInto("txtPrezzoUni01", "10");
-    }
+    void fillMandatory() { FillMandatoryDdt(window.get()); }
 
     std::unique_ptr<TfrmDDT> window;
 

@@ -11,6 +11,7 @@
 #include "ui/invoice/FattureXML.h"
 #include "ui/common/ListBox.h"
 #include "ui/invoice/TrovaFattureXML.h"
+#include "support/ui/Stations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +20,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <iostream>
 #include <string>
 
 using namespace tavorin;
@@ -204,18 +203,9 @@ TEST_F(NumberClash, AStoredInvoiceTheCheckCannotReadIsAskedAbout)
 // question of a number already stored, and tells what it stored.
 const char* const WorkstationFolder = "TAVORIN_WORKSTATION_FOLDER";
 
-std::string ReadLine()
-{
-    std::string line;
-    std::getline(std::cin, line);
-    return line;
-}
-
-void Tell(const QString& line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
+using tavorin::testing::ReadTestLine;
+using tavorin::testing::StationProcess;
+using tavorin::testing::TellTest;
 
 // A clerk who answers "Sì" to every question and OK to every message, and whose boxes the
 // workstation tells: which boxes come depends on which workstation saves first.
@@ -223,7 +213,7 @@ class YesClerk : public Dialogs {
 public:
     Answer box(Kind kind, const QString& text, Buttons buttons) override
     {
-        Tell(QStringLiteral("box %1 %2").arg(int(kind)).arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r'))));
+        TellTest(QStringLiteral("box %1 %2").arg(int(kind)).arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r'))));
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     }
     void message(const QString&) override {}
@@ -244,14 +234,14 @@ TEST_F(Workstation, SavesANewInvoice)
     open();
     press("cmdNuovo");
     fillMandatory();
-    Tell(QStringLiteral("proposed ") + text("txtNumero"));
-    ASSERT_EQ(ReadLine(), "save");
+    TellTest(QStringLiteral("proposed ") + text("txtNumero"));
+    ASSERT_EQ(ReadTestLine(), "save");
     bool told = false;
     filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
         if (site.call == filecalls::Call::Write && site.bytes == size_t(kRecord) && !told) {
             told = true;
-            Tell(QStringLiteral("writing"));
-            ReadLine(); // "write"
+            TellTest(QStringLiteral("writing"));
+            ReadTestLine(); // "write"
         }
         return filecalls::Verdict{};
     });
@@ -260,7 +250,7 @@ TEST_F(Workstation, SavesANewInvoice)
     click(QStringLiteral("cmdSalva"));
     platform::setDialogs(recording);
     filecalls::SetFaultPlan({});
-    Tell(QStringLiteral("stored ") + text("txtNumero") + QLatin1Char(' ') + text("lblPosizione"));
+    TellTest(QStringLiteral("stored ") + text("txtNumero") + QLatin1Char(' ') + text("lblPosizione"));
 }
 
 // Two processes that proposed the same number save at once: the one that comes second finds the
@@ -269,48 +259,21 @@ TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QProcess stations[2];
-    for (QProcess& station : stations) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(WorkstationFolder), folder.path());
-        station.setProcessEnvironment(env);
-        station.setProcessChannelMode(QProcess::SeparateChannels);
-        station.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=Workstation.SavesANewInvoice")});
-        ASSERT_TRUE(station.waitForStarted(10000));
-    }
-    // Reads the workstation's next line that starts with `word` (gtest writes its own lines too);
-    // the boxes it told on the way go to `boxes`.
-    const auto expectLine = [](QProcess& station, const char* word, int ms,
-                               QStringList* boxes = nullptr) -> std::optional<QString> {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (station.canReadLine()) {
-                const QString line = QString::fromUtf8(station.readLine()).trimmed();
-                if (line.startsWith(QLatin1String(word)))
-                    return line;
-                if (boxes && line.startsWith(QLatin1String("box ")))
-                    boxes->append(line.mid(4));
-            }
-            station.waitForReadyRead(50);
-        }
-        return std::nullopt;
-    };
-    for (QProcess& station : stations) {
-        const std::optional<QString> proposed = expectLine(station, "proposed", 30000);
+    StationProcess stations[2]{
+        {QStringLiteral("Workstation.SavesANewInvoice"), {{QLatin1String(WorkstationFolder), folder.path()}}},
+        {QStringLiteral("Workstation.SavesANewInvoice"), {{QLatin1String(WorkstationFolder), folder.path()}}}};
+    for (StationProcess& station : stations)
+        ASSERT_TRUE(station.started());
+    for (StationProcess& station : stations) {
+        const std::optional<QString> proposed = station.expect("proposed", 30000);
         ASSERT_TRUE(proposed);
         EXPECT_EQ(*proposed, QStringLiteral("proposed 00001")); // both before either saved
     }
-    // QProcess hands what is written to the pipe only inside its own waits: each station's line
-    // goes out now, or a station whose output is not being waited on would never read it.
-    const auto send = [&stations](const char* lines) {
-        for (QProcess& station : stations) {
-            station.write(lines);
-            ASSERT_TRUE(station.waitForBytesWritten(10000));
-        }
+    const auto send = [&stations](const char* line) {
+        for (StationProcess& station : stations)
+            ASSERT_TRUE(station.send(line));
     };
-    send("save\n");
+    send("save");
     // One of them reaches the write of its record first; the other may only follow once that
     // record is on the disk and the archive closed, or it would not see it.
     int first = -1;
@@ -318,24 +281,24 @@ TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
     timer.start();
     while (first < 0 && timer.elapsed() < 30000) {
         for (int i = 0; i < 2 && first < 0; ++i)
-            if (stations[i].waitForReadyRead(25) || stations[i].canReadLine())
-                if (expectLine(stations[i], "writing", 25))
-                    first = i;
+            if (stations[i].expect("writing", 25))
+                first = i;
     }
     ASSERT_GE(first, 0);
-    const std::optional<QString> second = expectLine(stations[1 - first], "writing", 1500);
+    const std::optional<QString> second = stations[1 - first].expect("writing", 1500);
     EXPECT_FALSE(second) << "both workstations were writing their record at once";
     // The first holds the archive's lock until it reads its "write"; the second's, after the
     // clash, lets its new number through.
-    send("write\nwrite\n");
+    send("write\nwrite");
     QString stored[2];
     QStringList boxes[2];
     for (int i = 0; i < 2; ++i) {
-        const std::optional<QString> outcome = expectLine(stations[i], "stored", 30000, &boxes[i]);
+        const std::optional<QString> outcome = stations[i].expect("stored", 30000, &boxes[i]);
         ASSERT_TRUE(outcome);
         stored[i] = *outcome;
-        ASSERT_TRUE(stations[i].waitForFinished(30000));
-        EXPECT_EQ(stations[i].exitCode(), 0) << stations[i].readAllStandardError().toStdString();
+        QProcess& process = stations[i].process();
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     }
     const QString appended = QStringLiteral("%1 %2").arg(int(Kind::Information)).arg(kAppended);
     EXPECT_EQ(stored[first], QStringLiteral("stored 00001 1"));
