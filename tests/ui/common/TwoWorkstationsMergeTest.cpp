@@ -248,4 +248,26 @@ TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
     EXPECT_EQ(stored("Archivio_DDT.pro", 0, DdtRecordSize), before);
 }
 
+// A document the window came to by a browse is merged like a card: another workstation's change of
+// another field stays beside the clerk's.
+TEST_F(TwoWorkstations, ABrowsedDocumentSavedAfterAnothersChangeKeepsBoth)
+{
+    Workstation a(folder.path()), b(folder.path());
+    a("ddt");
+    a("press cmdNuovo");
+    a("fill");
+    ASSERT_EQ(a("press cmdSalva"), Box(RecordAppendedMessage()));
+    b("ddt");
+    b("press cmdPrimo");
+    a("set txtCausale Reso");
+    ASSERT_EQ(a("press cmdSalva"), Overwritten);
+    b("set txtVenditore Ditta Verdi");
+    EXPECT_EQ(b("press cmdSalva"), Overwritten);
+    const QByteArray after = stored("Archivio_DDT.pro", 0, DdtRecordSize);
+    const RecordLayout& layout = DdtRecord::Layout();
+    EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Causale"))).trimmed(), QStringLiteral("Reso"));
+    EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Venditore"))).trimmed(),
+              QStringLiteral("Ditta Verdi"));
+}
+
 } // namespace
