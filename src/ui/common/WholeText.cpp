@@ -5,6 +5,21 @@
 
 namespace tavorin {
 
+namespace {
+
+// The width a one-line label leaves its text, as the label lays it out: its contents less the
+// margins and the indent, where an indent left to the label (-1) is half an "x" (less the margin)
+// beside a frame and nothing without one.
+qreal TextRoom(const QLabel* label)
+{
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    return label->contentsRect().width() - 2 * label->margin() - qMax(0, indent);
+}
+
+} // namespace
+
 QFont FontThatFits(const QFont& own, const QString& text, qreal room)
 {
     QFont fitted = own;
@@ -19,8 +34,7 @@ QFont FontThatFits(const QFont& own, const QString& text, qreal room)
 
 void FitLabelText(QLabel* label)
 {
-    const qreal room = label->contentsRect().width() - 2 * label->margin() - label->indent();
-    const QFont fitted = FontThatFits(label->font(), label->text(), room);
+    const QFont fitted = FontThatFits(label->font(), label->text(), TextRoom(label));
     if (fitted != label->font())
         label->setFont(fitted);
 }
@@ -31,8 +45,7 @@ void FitLabelsAlike(const QList<QLabel*>& labels)
         return;
     QFont smallest = labels.front()->font();
     for (QLabel* label : labels) {
-        const qreal room = label->contentsRect().width() - 2 * label->margin() - label->indent();
-        const QFont fitted = FontThatFits(label->font(), label->text(), room);
+        const QFont fitted = FontThatFits(label->font(), label->text(), TextRoom(label));
         if (QFontMetricsF(fitted).height() < QFontMetricsF(smallest).height())
             smallest = fitted;
     }

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -167,6 +168,48 @@ INSTANTIATE_TEST_SUITE_P(Windows, PartFonts, ::testing::Values(
     FontCase{"frmStatistiche", "lblTitolo", ChartTitle},
     // The attachments' descriptions.
     FontCase{"frmAllegaCartella", "txtDesc01", Field}));
+
+// The print windows' explaining lines: each block in the Part's font wherever its lines fit the
+// fixed window, else all its lines in the largest smaller size at which the widest fits, whole.
+TEST_F(PartFonts, ThePrintWindowsLinesAreAsLargeAsTheirRoomLets)
+{
+    const std::vector<std::vector<const char*>> blocks{{"lblInfo01", "lblInfo02", "lblInfo03"},
+                                                       {"lblInfo04", "lblInfo05", "lblInfo06", "lblInfo07"}};
+    for (const char* name : {"frmStampaFat", "frmStampaDDT_Fronte", "frmStampaDDT_Retro"}) {
+        for (const auto& block : blocks) {
+            QList<QLabel*> lines;
+            for (const char* line : block) {
+                lines << control<QLabel>(name, line);
+                ASSERT_NE(lines.back(), nullptr) << name << "." << line;
+            }
+            const auto fits = [&lines](const QFont& font) {
+                for (const QLabel* line : lines) {
+                    if (QFontMetricsF(font).horizontalAdvance(line->text()) > line->contentsRect().width())
+                        return false;
+                }
+                return true;
+            };
+            const QFont drawn = lines.front()->font();
+            const bool inPixels = drawn.pixelSize() > 0;
+            const qreal pixels = inPixels ? drawn.pixelSize() : drawn.pointSizeF() * 96.0 / 72.0;
+            QFont larger = drawn;
+            if (inPixels)
+                larger.setPixelSize(drawn.pixelSize() + 1);
+            else
+                larger.setPointSizeF((pixels + 1) * 72.0 / 96.0);
+            EXPECT_TRUE(fits(drawn)) << name << "." << block.front();
+            EXPECT_TRUE(pixels >= Expected(Line).pixels - 0.01 || !fits(larger))
+                << name << "." << block.front() << ": drawn at " << pixels << " px where a larger size fits";
+            EXPECT_LE(pixels, Expected(Line).pixels + 0.01) << name << "." << block.front();
+            for (const QLabel* line : lines) {
+                const DrawnFont own = Drawn(line);
+                EXPECT_EQ(line->font(), drawn) << name << "." << line->objectName().toStdString();
+                EXPECT_EQ(own.family, Expected(Line).family) << name << "." << line->objectName().toStdString();
+                EXPECT_FALSE(own.bold) << name << "." << line->objectName().toStdString();
+            }
+        }
+    }
+}
 
 // The cards share one window: a caption over a field looks the same on each of them.
 class CardCaptions : public StartedProgram, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};

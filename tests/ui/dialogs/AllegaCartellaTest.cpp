@@ -1,9 +1,11 @@
 #include "support/ui/PlatformDoubles.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/AllegaCartella.h"
 
 #include "DialogTestSupport.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -208,4 +210,21 @@ TEST_F(AttachmentDialog, FocusOrderAndEnter)
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(customers.attachments(), kOld);
+}
+
+// The three paths are read-only alike: the one that has the focus when the window opens is drawn
+// on the same grey as the others, not as a field to type into.
+TEST_F(AttachmentDialog, ThePathsAreDrawnAlikeWhicheverHasTheFocus)
+{
+    open(QStringLiteral("clienti"), {{{QStringLiteral("/home/ditta/contratto.pdf"), QString()},
+                                      {QStringLiteral("/tmp/b.pdf"), QString()},
+                                      {QString(), QString()}}});
+    ASSERT_TRUE(dialog->txtFile[0]->hasFocus());
+    const QImage picture = dialog->grab().toImage();
+    for (int i = 0; i < kAttachmentCount; ++i) {
+        // A point of the field's ground beyond any path shown.
+        const QWidget* path = dialog->txtFile[i];
+        const QPoint ground = path->mapTo(dialog.get(), QPoint(path->width() - 8, path->height() / 2));
+        EXPECT_EQ(picture.pixelColor(ground), theme::ReadOnlyPathGround) << i;
+    }
 }
