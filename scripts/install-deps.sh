@@ -16,7 +16,7 @@ PROGRAM=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
 )
 TESTS=(
-  ccache python3
+  ccache python3 binutils
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils poppler-utils libreoffice-calc-nogui
   clang libclang-rt-14-dev

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""scripts/check-file-symbols.py on small object files of its own, compiled for the test: a file
+call planted outside the seam is refused in the forms the source check cannot see (a bare call
+beside a method of the same name, a macro, a fortified read) and in its plain ones; the seam's own
+calls, a class's own close(tag) and a QFile opened for reading pass.
+
+Usage: check_file_symbols_test.py CXX QT_INCLUDE_DIRS (the directories joined by ":")"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+SEAM = "FileCalls.cpp.o"
+CXX = "c++"
+QT_INCLUDES = []
+
+HEADERS = """#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+"""
+QT = """#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+"""
+
+
+def compiled(folder, name, body, flags=()):
+    """The object file of a source made of the headers and `body`."""
+    source = os.path.join(folder, name + ".cpp")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(HEADERS + body + "\n")
+    obj = source + ".o"
+    subprocess.run([CXX, "-std=c++20", "-fPIC", "-c", source, "-o", obj, *flags]
+                   + ["-I" + d for d in QT_INCLUDES], check=True, capture_output=True, text=True)
+    return obj
+
+
+def check(objects):
+    run = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "check-file-symbols.py"), SEAM, *objects],
+                         capture_output=True, text=True)
+    return run.returncode, run.stdout
+
+
+def source_check(body):
+    """What the text check says of the same source, put in a tree beside the seam."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from script_tree import run_on_tree
+    return run_on_tree("check-file-calls.py", {"core/common/FileCalls.cpp": "int x;\n",
+                                               "core/common/Planted.cpp": HEADERS + body + "\n"})
+
+
+# A class of the file's own with a method of a C library call's name: the text check takes every
+# bare call of that name in the file for the method.
+OWN_CLOSE = """struct Tags { void close(const char*); };
+void Tags::close(const char*) {}
+"""
+
+
+class FileSymbols(unittest.TestCase):
+    def test_refuses_a_planted_file_call_in_every_form(self):
+        cases = [
+            ("hidden_by_a_method", OWN_CLOSE + "void finish(Tags& t, int fd) { t.close(\"a\"); close(fd); }", (),
+             "close"),
+            ("through_a_macro", "#define CALL(f, ...) f(__VA_ARGS__)\nint gone(const char* p) { return CALL(unlink, p); }",
+             (), "unlink"),
+            ("global_scope", "int flush(int fd) { return ::fsync(fd); }", (), "fsync"),
+            ("fortified_read", "long take(int fd, char (&b)[8], long n) { return read(fd, b, n); }",
+             ("-O2", "-D_FORTIFY_SOURCE=2"), "read"),
+            ("large_file_open", "int opened(const char* p) { return open(p, O_RDONLY); }",
+             ("-D_FILE_OFFSET_BITS=64",), "open"),
+            ("std_rename", "int moved(const char* a, const char* b) { return std::rename(a, b); }", (), "rename"),
+            ("filesystem", "void moved(const std::filesystem::path& a, const std::filesystem::path& b)"
+                           " { std::filesystem::rename(a, b); }", (), "std::filesystem::rename"),
+            ("qt_remove", QT + "bool gone(const QString& p) { return QFile::remove(p); }", (), "QFile::remove"),
+            ("qt_mkpath", QT + "bool made(const QString& p) { return QDir().mkpath(p); }", (), "QDir::mkpath"),
+            ("qt_save_file", QT + "bool saved(const QString& p) { QSaveFile f(p); return f.commit(); }", (), "QSaveFile"),
+        ]
+        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as compiler:
+            objects = list(compiler.map(lambda case: compiled(folder, case[0], case[1], case[2]), cases))
+            for (name, body, flags, call), obj in zip(cases, objects):
+                with self.subTest(name):
+                    code, out = check([obj])
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(call, out)
+                    self.assertIn(name + ".cpp.o: calls", out)
+
+    def test_sees_the_bare_call_the_text_check_takes_for_the_files_own_method(self):
+        body = OWN_CLOSE + "void finish(Tags& t, int fd) { t.close(\"a\"); close(fd); }"
+        self.assertEqual(source_check(body)[0], 0)
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(check([compiled(folder, "hidden", body)])[0], 1)
+
+    def test_passes_the_seam_own_methods_and_reading(self):
+        with tempfile.TemporaryDirectory() as folder:
+            objects = [
+                compiled(folder, "FileCalls", "int Fsync(int fd) { return ::fsync(fd); }\n"
+                                              "int Open(const char* p) { return ::open(p, O_RDWR); }"),
+                compiled(folder, "Writer", OWN_CLOSE + "void finish(Tags& t) { t.close(\"a\"); }"),
+                compiled(folder, "Reader", QT + "QByteArray all(const QString& p)"
+                                           " { QFile f(p); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }"),
+            ]
+            code, out = check(objects)
+            self.assertEqual(code, 0, out)
+            self.assertIn("3 object file(s)", out)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) >= 3:
+        CXX = sys.argv[1]
+        QT_INCLUDES = [d for d in sys.argv[2].split(":") if d]
+        del sys.argv[1:3]
+    unittest.main()
