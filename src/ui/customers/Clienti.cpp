@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <stdexcept>
 
 namespace tavorin {
 
@@ -155,7 +156,10 @@ void TfrmClienti::buildBands()
         for (const Place& p : kPlaces)
             if (control == QLatin1String(p.control))
                 place = &p;
-        Q_ASSERT(place);
+        // A field of the record with no place on the card would be lost from it: refused in every
+        // build, at once.
+        if (!place)
+            throw std::logic_error("the customer card places no field " + control.toStdString());
         QWidget* band = bands[size_t(place->band)];
         const QRect at = sectionPlace(place->x, 24 + place->row * kRowPitch, place->width);
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <stdexcept>
 
 namespace tavorin {
 
@@ -46,7 +47,10 @@ QLabel* caption(const QString& text, QWidget* parent, int x, int y, int width)
 LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent, int x, int y, int width)
 {
     const HeaderField* field = FindHeaderField(control);
-    Q_ASSERT(field);
+    // A control the header table does not describe would be built without its rules: refused in
+    // every build, at once, where an assertion would let a release build run on without it.
+    if (!field)
+        throw std::logic_error("the invoice header describes no field " + control.toStdString());
     QLabel* title = caption(field->caption, parent, x, y, width);
     title->setObjectName(QStringLiteral("tit") + control.mid(3));
 
