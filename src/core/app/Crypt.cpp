@@ -149,8 +149,25 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
                 message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
                         "dell'alfabeto latino, fino a 255 caratteri.")};
 
+    // The old password is checked again on the file as it is under the write's lock: of two
+    // workstations changing the password at once, the second must not be told that its password is
+    // the one in force while it writes over the first one's.
+    bool unreadable = false;
+    const auto oldStillStored = [&](const QString& now) {
+        try {
+            const QString current = Trim(DecipherAccessValue(now));
+            return !current.isEmpty() && current == NormalizedPassword(oldEntry);
+        } catch (const AccessValueError&) {
+            unreadable = true;
+            return false;
+        }
+    };
     IniFile file = passwordFile();
-    if (!file.write(QString::fromLatin1(Section), QString::fromLatin1(Key), Trim(EncipherAccessValue(password)))) {
+    bool changedMeanwhile = false;
+    if (!file.write(QString::fromLatin1(Section), QString::fromLatin1(Key), Trim(EncipherAccessValue(password)),
+                    oldStillStored, &changedMeanwhile)) {
+        if (changedMeanwhile && !unreadable)
+            return {PasswordChangeOutcome::WrongOldPassword, message("Attenzione: vecchia password errata.")};
         // The new file took the old one's place and only its folder's flush failed: the new
         // password is the one the login now asks for, so the clerk must not read that nothing
         // changed.

@@ -92,10 +92,12 @@ bool IniFile::readable() const
     return m_readError.isEmpty();
 }
 
-QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
+namespace {
+
+QString entryIn(const QStringList& lines, const QString& section, const QString& key, const QString& defaultValue)
 {
     bool inSection = false;
-    for (const QString& line : lines()) {
+    for (const QString& line : lines) {
         QString name;
         if (sectionName(line, &name)) {
             inSection = sameName(name, Trim(section));
@@ -106,6 +108,13 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
             return v;
     }
     return defaultValue;
+}
+
+} // namespace
+
+QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    return entryIn(lines(), section, key, defaultValue);
 }
 
 bool IniFile::holdsNoneOf(const QStringList& sections) const
@@ -249,8 +258,24 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 
 bool IniFile::write(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
 {
+    return writeEntries(section, entries, {}, {}, nullptr);
+}
+
+bool IniFile::write(const QString& section, const QString& key, const QString& value,
+                    const std::function<bool(const QString& now)>& stillSo, bool* refused)
+{
+    const std::vector<std::pair<QString, QString>> entries{std::make_pair(key, value)};
+    return writeEntries(section, entries, key, stillSo, refused);
+}
+
+bool IniFile::writeEntries(const QString& section, const std::vector<std::pair<QString, QString>>& entries,
+                           const QString& checkedKey, const std::function<bool(const QString& now)>& stillSo,
+                           bool* refused)
+{
     m_error.clear();
     m_unconfirmed = false;
+    if (refused)
+        *refused = false;
     const WriteLock lock(m_path);
     if (!lock.held()) {
         m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3")
@@ -263,6 +288,15 @@ bool IniFile::write(const QString& section, const std::vector<std::pair<QString,
     QStringList lines;
     if (!loadLines(&lines))
         return false;
+    // The value the write rests on, as it stands now under the lock: another workstation may have
+    // changed it since it was first read.
+    if (stillSo && !stillSo(entryIn(lines, section, checkedKey, QString()))) {
+        m_lines = lines;
+        m_readError.clear();
+        if (refused)
+            *refused = true;
+        return false;
+    }
     for (const auto& [key, value] : entries)
         setEntry(lines, section, key, value);
     QByteArray bytes;

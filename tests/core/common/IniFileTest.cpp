@@ -138,6 +138,44 @@ TEST(IniFile, ReadsItsFileOnceAndWritesOverTheFileAsItIsNow)
     EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Cap Sede")), QStringLiteral("47100"));
 }
 
+// A write that rests on a value read before (the old password) is weighed on the value the file
+// holds under the lock, as another workstation may have left it: made while that value still is
+// what the write rests on, else refused with the file as it was and no error to tell.
+TEST(IniFile, AConditionalWriteWeighsTheValueAsTheFileHoldsItNow)
+{
+    struct Case {
+        const char* name;
+        const char* now;   // the value another workstation left after the first read ("" : none)
+        bool holds;        // whether the write still rests on it
+    };
+    for (const Case& c : {Case{"unchanged", "A1", true}, Case{"changed meanwhile", "B2", false},
+                          Case{"taken out meanwhile", "", false}}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.ini"));
+        writeAll(path, "[Accesso]\r\nValore=A1\r\nAltro=x\r\n");
+        IniFile ini(path);
+        ASSERT_EQ(ini.read(QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("A1"));
+        const QByteArray left = QByteArray("[Accesso]\r\n") + (*c.now ? QByteArray("Valore=") + c.now + "\r\n" : "")
+                                + "Altro=y\r\n";
+        writeAll(path, left);
+        QStringList seen;
+        bool refused = true;
+        const bool written = ini.write(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("C3"),
+                                       [&seen](const QString& now) {
+                                           seen << now;
+                                           return now == QLatin1String("A1");
+                                       },
+                                       &refused);
+        EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.now)}) << c.name;
+        EXPECT_EQ(written, c.holds) << c.name;
+        EXPECT_EQ(refused, !c.holds) << c.name;
+        EXPECT_EQ(ini.errorString(), QString()) << c.name;
+        EXPECT_EQ(readAll(path), c.holds ? QByteArray("[Accesso]\r\nValore=C3\r\nAltro=y\r\n") : left) << c.name;
+        // Later reads answer from the file as the write found it.
+        EXPECT_EQ(ini.read(QStringLiteral("Accesso"), QStringLiteral("Altro")), QStringLiteral("y")) << c.name;
+    }
+}
+
 TEST(IniFile, AFileOfAnotherProgramHoldsNoneOfTheSectionsAsked)
 {
     QTemporaryDir dir;
