@@ -51,14 +51,6 @@ void walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
 // The innermost watch of this thread.
 thread_local ArchiveCutWatch* innermostWatch = nullptr;
 
-void reportCut(RecordFile& file)
-{
-    if (!innermostWatch)
-        return;
-    if (const std::optional<ArchiveCut> cut = file.cut())
-        ArchiveCutWatch::report(*cut);
-}
-
 } // namespace
 
 ArchiveCutWatch::ArchiveCutWatch()
@@ -77,6 +69,28 @@ void ArchiveCutWatch::report(const ArchiveCut& cut)
     const auto same = std::find_if(cuts.begin(), cuts.end(), [&](const ArchiveCut& c) { return c.path == cut.path; });
     if (same == cuts.end())
         cuts.push_back(cut);
+}
+
+void ArchiveCutWatch::reportCut(RecordFile& file)
+{
+    if (!innermostWatch)
+        return; // no one to tell: the shared lock of a second look is not taken for nothing
+    if (const std::optional<ArchiveCut> cut = file.cut())
+        report(*cut);
+}
+
+void ArchiveCutWatch::reportUnreadable(const QString& path, qint64 index)
+{
+    if (!innermostWatch)
+        return;
+    std::vector<UnreadableRecords>& files = innermostWatch->m_unreadable;
+    auto same = std::find_if(files.begin(), files.end(), [&](const UnreadableRecords& f) { return f.path == path; });
+    if (same == files.end())
+        same = files.insert(files.end(), UnreadableRecords{path, {}});
+    std::vector<qint64>& indexes = same->indexes;
+    const auto at = std::lower_bound(indexes.begin(), indexes.end(), index);
+    if (at == indexes.end() || *at != index)
+        indexes.insert(at, index);
 }
 
 SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
@@ -285,7 +299,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         result.error = file.errorString();
         return result;
     }
-    reportCut(file);
+    ArchiveCutWatch::reportCut(file);
     const BrowseStep step = PlanBrowse(button, position, count);
     switch (step.action) {
     case BrowseStep::Action::Stay:
@@ -366,8 +380,9 @@ bool ForEachRecordData(const QString& path, int recordSize,
         return fail();
     if (counted)
         *counted = count;
-    reportCut(file);
-    walkRecordData(file, count, visit, [unreadable](qint64 at) {
+    ArchiveCutWatch::reportCut(file);
+    walkRecordData(file, count, visit, [&](qint64 at) {
+        ArchiveCutWatch::reportUnreadable(path, at);
         if (unreadable)
             unreadable->push_back(at);
     });

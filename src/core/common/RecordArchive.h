@@ -14,11 +14,12 @@ namespace tavorin {
 // after the last one, step through the records with the four browse buttons, and read every record
 // for a list. Each call opens the file (creating it only when missing), works and closes it.
 
-// The cut files (ArchiveCut) that the reads of this thread meet while a watch lives: a window
-// holds one around a list, a search or a browse and then tells what it gathered. Watches nest, and
-// a read reports to the innermost; with none, a read meets a cut in silence and lists the whole
-// records only. Every walk and browse below reports, so no list or window reads a cut file without
-// its watch hearing of it.
+// The cut files (ArchiveCut) and the records that could not be read (UnreadableRecords) that the
+// reads of this thread meet while a watch lives: a window holds one around a list, a search, a
+// chart, a browse or a count and then tells what it gathered. Watches nest, and a read reports to
+// the innermost; with none, a read meets a cut in silence and lists the whole records only. Every
+// walk and browse below reports a cut, and every walk the records it passed over, so no list or
+// window reads a cut file, or passes over a record, without its watch hearing of it.
 class ArchiveCutWatch {
 public:
     ArchiveCutWatch();
@@ -27,11 +28,17 @@ public:
     ArchiveCutWatch& operator=(const ArchiveCutWatch&) = delete;
     // Each cut file once, in the order met.
     const std::vector<ArchiveCut>& cuts() const { return m_cuts; }
+    // Each file with records passed over once, in the order met; a record met twice is told once.
+    const std::vector<UnreadableRecords>& unreadable() const { return m_unreadable; }
     static void report(const ArchiveCut& cut);
+    // The cut of an open file, when it is cut and a watch lives to hear of it.
+    static void reportCut(RecordFile& file);
+    static void reportUnreadable(const QString& path, qint64 index);
 
 private:
     ArchiveCutWatch* m_outer;
     std::vector<ArchiveCut> m_cuts;
+    std::vector<UnreadableRecords> m_unreadable;
 };
 
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
@@ -155,8 +162,8 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
 bool TouchRecordFile(const QString& path, int recordSize);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
-// A record that cannot be read is passed over. False (with `error` set) when the file cannot be
-// opened or counted; a missing file is created empty.
+// A record that cannot be read is passed over (and reported to the watch). False (with `error`
+// set) when the file cannot be opened or counted; a missing file is created empty.
 bool ForEachRecord(const QString& path, int recordSize,
                    const std::function<void(const QByteArray& record, qint64 index)>& visit,
                    QString* error = nullptr);
@@ -167,7 +174,7 @@ bool ForEachRecord(const QString& path, int recordSize,
 // appends meanwhile is not listed and no record is ever handed over half written.
 // `counted` receives the number of records counted at the start, `unreadable` the 0-based index of
 // each record passed over because it could not be read, for a reader that must not take what it
-// could not see for nothing.
+// could not see for nothing; the watch hears of each such record either way.
 bool ForEachRecordData(const QString& path, int recordSize,
                        const std::function<void(const char* record, qint64 index)>& visit,
                        QString* error = nullptr, qint64* counted = nullptr,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace tavorin {
 
@@ -15,6 +16,14 @@ struct ArchiveCut {
     qint64 wholeRecords = 0;
     qint64 cutBytes = 0; // past the last whole record
     bool operator==(const ArchiveCut&) const = default;
+};
+
+// The records of one file that a walk could not read (a bad sector) and passed over: what was
+// listed or summed from that file lacks them.
+struct UnreadableRecords {
+    QString path;
+    std::vector<qint64> indexes; // 0-based, ascending, each once
+    bool operator==(const UnreadableRecords&) const = default;
 };
 
 // A file of equal-size records beside the executable. Every failure is returned to the caller.

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 
 #include "core/common/RecordFile.h"
 
@@ -26,6 +29,41 @@ inline QString CutArchiveMessage(const ArchiveCut& cut)
                           "scheda tronca che non si può leggere.")
         .arg(cut.path, whole, cut.wholeRecords > 1 ? QStringLiteral("e") : QStringLiteral("a"))
         .arg(cut.cutBytes);
+}
+
+// Records a list, search, grid, summary or chart could not read (a bad sector) and passed over, told
+// once for the whole of what it read: each file with the positions the windows show (from 1), so
+// that what is listed or summed is not taken for the whole archive. A file with many such records
+// names the first ten and counts the others.
+inline QString UnreadableRecordsMessage(const std::vector<UnreadableRecords>& files)
+{
+    qsizetype total = 0;
+    for (const UnreadableRecords& file : files)
+        total += qsizetype(file.indexes.size());
+    QString text = total == 1 ? QStringLiteral("Attenzione: non è stato possibile leggere una scheda, che è stata "
+                                               "tralasciata:")
+                              : QStringLiteral("Attenzione: non è stato possibile leggere %1 schede, che sono state "
+                                               "tralasciate:")
+                                    .arg(total);
+    constexpr qsizetype named = 10;
+    for (const UnreadableRecords& file : files) {
+        const qsizetype count = qsizetype(file.indexes.size());
+        if (count == 0)
+            continue;
+        if (count == 1) {
+            text += QStringLiteral("\n\r- la scheda %1 del file \"%2\"").arg(file.indexes.front() + 1).arg(file.path);
+            continue;
+        }
+        QStringList positions;
+        for (qsizetype i = 0; i < std::min(count, named); ++i)
+            positions.append(QString::number(file.indexes[size_t(i)] + 1));
+        const QString last = count == named + 1 ? QStringLiteral("un'altra")
+                             : count > named    ? QStringLiteral("altre %1").arg(count - named)
+                                                : positions.takeLast();
+        text += QStringLiteral("\n\r- le schede %1 e %2 del file \"%3\"")
+                    .arg(positions.join(QStringLiteral(", ")), last, file.path);
+    }
+    return text;
 }
 
 // A save that would have been appended over that cut tail: nothing is written.

@@ -149,6 +149,9 @@ void DocumentWindow::FormClose()
 void DocumentWindow::cmdNuovoClick()
 {
     try {
+        // A cut archive gives its whole records to the count; the clerk is told of the cut once the
+        // window shows what "Nuovo" made of them.
+        ArchiveCutWatch cuts;
         const NewDocumentNumber proposal = m_archive.proposeNumber();
         m_start->setText(proposal.start);
         if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
@@ -170,6 +173,7 @@ void DocumentWindow::cmdNuovoClick()
         }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);
         header(QStringLiteral("txtData"))->setText(proposal.date);
+        TellArchiveCuts(cuts);
         TakeFocus(header(m_firstField));
     } catch (...) {
         ShowArchiveError();

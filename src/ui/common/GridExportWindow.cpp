@@ -285,13 +285,13 @@ void GridExportWindow::showEvent(QShowEvent* event)
     if (m_filled || event->spontaneous())
         return;
     m_filled = true;
-    ArchiveCutWatch cuts;
+    ArchiveCutWatch passedOver;
     try {
         fillGrid();
     } catch (...) {
         // The rows filled so far stay; the window opens as usual.
     }
-    TellArchiveCuts(cuts);
+    TellPassedOver(passedOver);
 }
 
 } // namespace tavorin

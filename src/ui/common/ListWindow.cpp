@@ -298,9 +298,9 @@ void ListWindow::onShown()
     m_findEdit->clear();
     m_list->clear();
     {
-        ArchiveCutWatch cuts;
+        ArchiveCutWatch passedOver;
         fillList();
-        TellArchiveCuts(cuts);
+        TellPassedOver(passedOver);
     }
     m_findEdit->setFocus(Qt::OtherFocusReason);
 }

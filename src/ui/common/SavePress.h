@@ -48,6 +48,16 @@ inline void TellArchiveCuts(const ArchiveCutWatch& watch)
         platform::dialogs().warning(CutArchiveMessage(cut));
 }
 
+// What a list, search, grid, summary or chart passed over while its watch lived: each cut file as
+// above, then, in one box for the whole fill, the records it could not read. What it read stays
+// shown; the clerk is told that it is not the whole archive.
+inline void TellPassedOver(const ArchiveCutWatch& watch)
+{
+    TellArchiveCuts(watch);
+    if (!watch.unreadable().empty())
+        platform::dialogs().warning(UnreadableRecordsMessage(watch.unreadable()));
+}
+
 // What a register window does with the outcome of a save of its record: `setPosition` writes
 // lblPosizione where the record now stands, then the box of an append (`appended`, the window's
 // own text) or of an overwrite. An append refused because the archive is cut tells that, and

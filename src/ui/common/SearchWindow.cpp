@@ -224,12 +224,12 @@ void SearchWindow::search()
     m_filterCount->setText(QString::number(filled));
     list()->clear();
     std::optional<QStringList> lines;
-    ArchiveCutWatch cuts;
+    ArchiveCutWatch passedOver;
     try {
         lines = findLines(filters);
     } catch (...) {
     }
-    TellArchiveCuts(cuts);
+    TellPassedOver(passedOver);
     if (!lines) {
         // The filter page stays, with its waiting text, and "Cerca" may be pressed again.
         TellUnreadableArchive();

@@ -10,6 +10,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Theme.h"
 #include "ui/deadlines/DeadlineFlagListWindow.h"
@@ -168,8 +169,11 @@ void TfrmTrovaScadenzario::btnCercaClick()
 
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     list()->clear();
+    // The search runs from its own button, not the list's fill: it holds the watch itself.
+    ArchiveCutWatch passedOver;
     const DeadlineSearch search = SearchDeadlines(diary ? diary->yearFile() : QString(), filters);
     list()->addLines(search.lines);
+    TellPassedOver(passedOver);
     if (!diary || !search.complete) {
         platform::dialogs().message(ArchiveAccessMessage());
         return;

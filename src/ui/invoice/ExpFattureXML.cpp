@@ -7,6 +7,7 @@
 #include "ui/common/AppWindows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
@@ -147,14 +148,17 @@ void TfrmExpFattureXML::btnAvantiClick()
             m_end->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The rows come from this button, not the grid's fill at the opening: it holds the watch itself.
+    ArchiveCutWatch passedOver;
     const std::optional<std::vector<QStringList>> rows =
         ListInvoicesForExport(*ParseDateText(m_start->text()), *ParseDateText(m_end->text()));
-    if (!rows)
-        return; // no invoice in the archive: the grid stays as it is
-    setRowCount(0);
-    setRowCount(int(rows->size()));
-    for (size_t r = 0; r < rows->size(); ++r)
-        setRecordRow(int(r), int(r) + 1, (*rows)[r]);
+    if (rows) {
+        setRowCount(0);
+        setRowCount(int(rows->size()));
+        for (size_t r = 0; r < rows->size(); ++r)
+            setRecordRow(int(r), int(r) + 1, (*rows)[r]);
+    } // else no invoice in the archive: the grid stays as it is
+    TellPassedOver(passedOver);
 }
 
 void ShowInvoiceExport(QWidget* owner)

@@ -13,6 +13,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Navigation.h"
@@ -273,7 +274,9 @@ void TfrmStatistiche::btnApriClick()
     for (QLabel* month : m_months)
         month->setText(QStringLiteral("0"));
 
-    // An archive that cannot be read leaves the year panel on screen, without a message.
+    // An archive that cannot be read leaves the year panel on screen, without a message. One read
+    // whole draws its totals; a cut tail or a record it could not read is told once they are drawn.
+    ArchiveCutWatch passedOver;
     const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(year, Trim(m_file->text()));
     if (!revenue)
         return;
@@ -284,6 +287,7 @@ void TfrmStatistiche::btnApriClick()
     }
     m_yearPanel->hide();
     m_chartPanel->show();
+    TellPassedOver(passedOver);
 }
 
 void TfrmStatistiche::btnStampaClick()

@@ -2,8 +2,10 @@
 // whole, in order, and only the records counted at the start while another workstation appends.
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
+#include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtLists.h"
 #include "core/invoice/InvoiceLists.h"
+#include "support/core/FaultInjection.h"
 #include "support/core/InvoiceFixtures.h"
 
 #include <QFile>
@@ -164,4 +166,72 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     ArchiveCutWatch watch;
     ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
     EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10}}));
+}
+
+// A record a walk cannot read (a bad sector) is passed over and reported to the innermost watch,
+// each file once in the order met and each record once in file order, whichever walk met it and
+// however often; the walk's own list of them is filled as before.
+TEST(RecordWalk, RecordsThatCannotBeReadAreReportedToTheWatchOnceEach)
+{
+    QTemporaryDir dir;
+    const int size = 64;
+    const QString first = dir.filePath(QStringLiteral("Clienti.pro"));
+    const QString second = dir.filePath(QStringLiteral("Magazzino.pro"));
+    writeRecords(first, size, 4);
+    writeRecords(second, size, 4);
+    const auto walk = [&](const QString& path, qint64 bad) {
+        tavorin::testing::UnreadableRecord fault(bad, size);
+        std::vector<qint64> seen, unreadable;
+        EXPECT_TRUE(ForEachRecordData(
+            path, size, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr, &unreadable));
+        EXPECT_EQ(unreadable, std::vector<qint64>{bad});
+        EXPECT_EQ(seen.size(), 3u);
+        EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}));
+    };
+    ArchiveCutWatch outer;
+    {
+        ArchiveCutWatch watch;
+        walk(first, 2);
+        walk(second, 3);
+        walk(first, 0);
+        walk(first, 2);
+        EXPECT_EQ(watch.unreadable(), (std::vector<UnreadableRecords>{{first, {0, 2}}, {second, {3}}}));
+        EXPECT_TRUE(watch.cuts().empty());
+    }
+    EXPECT_TRUE(outer.unreadable().empty()) << "a read reports to the innermost watch only";
+    walk(second, 1);
+    EXPECT_EQ(outer.unreadable(), (std::vector<UnreadableRecords>{{second, {1}}}));
+}
+
+// What the clerk reads of the records passed over: how many, and each file with the positions the
+// windows show (from 1); a file with many names the first ten and counts the rest.
+TEST(RecordWalk, TheRecordsPassedOverAreToldWithTheirFilesAndPositions)
+{
+    std::vector<qint64> many, eleven;
+    for (qint64 i = 4; i < 29; ++i)
+        many.push_back(i);
+    for (qint64 i = 0; i < 11; ++i)
+        eleven.push_back(i);
+    const struct {
+        std::vector<UnreadableRecords> files;
+        const char* told;
+    } cases[] = {
+        {{{"/dati/Clienti.pro", {0}}},
+         "Attenzione: non è stato possibile leggere una scheda, che è stata tralasciata:\n\r"
+         "- la scheda 1 del file \"/dati/Clienti.pro\""},
+        {{{"/dati/Clienti.pro", {2, 6}}},
+         "Attenzione: non è stato possibile leggere 2 schede, che sono state tralasciate:\n\r"
+         "- le schede 3 e 7 del file \"/dati/Clienti.pro\""},
+        {{{"/dati/2024.sca", {1, 2, 9}}, {"/dati/2025.sca", {40}}},
+         "Attenzione: non è stato possibile leggere 4 schede, che sono state tralasciate:\n\r"
+         "- le schede 2, 3 e 10 del file \"/dati/2024.sca\"\n\r- la scheda 41 del file \"/dati/2025.sca\""},
+        {{{"/dati/Magazzino.pro", many}},
+         "Attenzione: non è stato possibile leggere 25 schede, che sono state tralasciate:\n\r"
+         "- le schede 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 e altre 15 del file \"/dati/Magazzino.pro\""},
+        {{{"/dati/Magazzino.pro", eleven}},
+         "Attenzione: non è stato possibile leggere 11 schede, che sono state tralasciate:\n\r"
+         "- le schede 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 e un'altra del file \"/dati/Magazzino.pro\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnreadableRecordsMessage(c.files), QString::fromUtf8(c.told));
 }

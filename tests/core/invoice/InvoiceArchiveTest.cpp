@@ -205,7 +205,11 @@ TEST_F(ArchiveFolder, AnArchiveThatCannotBeOpenedIsNeverReplaced)
 TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndNoAppendIsWrittenOverThem)
 {
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'z'));
-    EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
+    {
+        ArchiveCutWatch watch; // the window's "Nuovo" tells what the count heard
+        EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
+        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path(), 2, 100}}));
+    }
     const BrowseResult last = BrowseInvoices(BrowseButton::Last, QString(), path());
     EXPECT_EQ(last.position, QStringLiteral("2"));
     EXPECT_EQ(WrittenText(last.writes, "txtNumero"), "00002");

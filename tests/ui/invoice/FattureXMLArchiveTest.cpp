@@ -2,6 +2,7 @@
 // byte by byte.
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/RecordFileMessages.h"
 #include "support/core/StoredText.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -594,10 +595,16 @@ TEST_P(NewInvoice, NumbersFromTheStartAndTheStoredInvoices)
     control<QPushButton>("btnCreaXML")->setEnabled(true);
     window->ShowSection(InvoiceSection::Goods);
 
-    press("cmdNuovo", c.number ? std::nullopt : std::optional(Answer::Ok));
+    // An archive cut inside its last record gives the number after its whole invoices, and the cut
+    // is told.
+    const bool cut = c.storedBytes > 0 && c.storedBytes % kRecord != 0;
+    press("cmdNuovo", c.number && !cut ? std::nullopt : std::optional(Answer::Ok));
     EXPECT_EQ(text("txtNumero"), QString::fromLatin1(c.number ? c.number : ""));
     EXPECT_EQ(text("txtData"), c.number ? QStringLiteral("05/03/2024") : QString());
-    if (c.number) {
+    if (c.number && cut) {
+        EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage({archivePath(), c.storedBytes / kRecord,
+                                                                      c.storedBytes % kRecord})}}));
+    } else if (c.number) {
         EXPECT_EQ(boxes(), Boxes{});
     } else { // the start that is no whole number is told, naming the file and the key
         ASSERT_EQ(boxes().size(), 1u);

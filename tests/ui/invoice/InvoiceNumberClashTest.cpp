@@ -64,8 +64,8 @@ protected:
 };
 
 // An archive cut inside its fourth invoice (whose XML file may well have been sent): "Nuovo"
-// proposes the number after the three whole invoices, the search and the browse list those and
-// tell the cut, and the save tells it and stores nothing over the cut tail.
+// proposes the number after the three whole invoices and tells the cut, the search and the browse
+// list those and tell it, and the save tells it and stores nothing over the cut tail.
 TEST_F(NumberClash, ACutArchiveIsToldAtTheSearchTheBrowseAndTheSaveAndNothingIsAppendedOverIt)
 {
     open();
@@ -81,8 +81,10 @@ TEST_F(NumberClash, ACutArchiveIsToldAtTheSearchTheBrowseAndTheSaveAndNothingIsA
                                 "10838 byte di una scheda tronca che non si può leggere.")
                   .arg(archivePath()));
 
-    press("cmdNuovo");
+    press("cmdNuovo", {Answer::Ok});
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00004"));
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage(where)}}));
+    forgetBoxes();
     fillMandatory();
     press("cmdSalva", {Answer::Ok});
     EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveSaveMessage(where)}}));

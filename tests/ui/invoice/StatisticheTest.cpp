@@ -1,17 +1,21 @@
 #include "InvoiceWindowsFixture.h"
 
+#include "core/invoice/InvoiceRecord.h"
+#include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <optional>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowsTest;
@@ -121,6 +125,55 @@ TEST_F(RevenueChartWindow, TwelveMonthlyPointsWithTheirLabelsAndColours)
     EXPECT_EQ(points[8].label, QStringLiteral("Settembre"));
     EXPECT_EQ(points[8].colour, QColor(0xF0, 0xFB, 0xFF));
     EXPECT_EQ(points[11].colour, QColor(0x00, 0x80, 0x00));
+}
+
+// An archive with an invoice the chart could not read (February's, a bad sector), or cut inside an
+// eighth invoice: the chart draws the totals of what it read and tells the clerk once, naming the
+// file and what it passed over, so that a month short of an invoice is not taken for its revenue.
+TEST_F(RevenueChartWindow, DrawsWhatItReadAndTellsWhatItPassedOver)
+{
+    const QString path = DataFolder::file(QStringLiteral("Archivio_Fatture.sdi"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const struct {
+        const char* name;
+        QByteArray archive;
+        std::optional<qint64> unreadable;
+        QStringList drawn;
+        QString told;
+    } cases[] = {
+        {"unreadable", whole, 2, {"1", "0", "0", "0", "0", "-3", "0", "0", "0", "0", "0", "7"},
+         QString::fromUtf8("Attenzione: non è stato possibile leggere una scheda, che è stata tralasciata:\n\r"
+                           "- la scheda 3 del file \"%1\"")
+             .arg(path)},
+        {"cut", whole + whole.left(1000), std::nullopt,
+         {"1", "1235", "0", "0", "0", "-3", "0", "0", "0", "0", "0", "7"},
+         QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene 7 schede intere, seguite da 1000 "
+                           "byte di una scheda tronca che non si può leggere.")
+             .arg(path)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.archive);
+        file.close();
+        window.hide();
+        window.show();
+        const size_t before = platform.dialogs.shown().size();
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        {
+            std::optional<tavorin::testing::UnreadableRecord> bad;
+            if (c.unreadable)
+                bad.emplace(*c.unreadable, InvoiceRecordSize);
+            open(QStringLiteral("2024"));
+        }
+        EXPECT_TRUE(control("panContainer")->isVisible()) << c.name;
+        EXPECT_EQ(values(), c.drawn) << c.name;
+        ASSERT_EQ(platform.dialogs.shown().size(), before + 1) << c.name;
+        EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning) << c.name;
+        EXPECT_EQ(platform.dialogs.shown().back().text, c.told) << c.name;
+    }
 }
 
 TEST_F(RevenueChartWindow, BarsOrPieStayAsChosenUntilTheOtherIsPressed)

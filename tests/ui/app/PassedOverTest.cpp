@@ -1,0 +1,200 @@
+// The lists, searches, summaries and exports over an archive they cannot read whole: a record they
+// could not read (a bad sector), or a tail cut inside the last record. Each still shows what it
+// read and tells the clerk once, naming the file and what it passed over, so that a short list or
+// total is not taken for the whole archive.
+#include "AppFixture.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/customers/CustomerRecord.h"
+#include "core/ddt/DdtArchive.h"
+#include "core/ddt/DdtRecord.h"
+#include "core/deadlines/DeadlineRecord.h"
+#include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceRecord.h"
+#include "core/warehouse/ArticleRecord.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/FixedClock.h"
+#include "ui/common/FormControls.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QFile>
+#include <optional>
+#include <tuple>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+
+namespace {
+
+enum class Archive { Customers, Articles, Invoices, Ddts, Diary };
+enum class Gap { UnreadableRecord, CutTail };
+
+struct ListCase {
+    const char* window;
+    Archive archive;
+    const char* press; // the button that fills the window once it is shown; none when the showing does
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.window; }
+void PrintTo(Gap gap, std::ostream* os) { *os << (gap == Gap::CutTail ? "cut tail" : "unreadable record"); }
+
+const QDate kToday(2024, 3, 5);
+
+QString pathOf(Archive archive)
+{
+    switch (archive) {
+    case Archive::Customers: return CustomerArchivePath();
+    case Archive::Articles: return ArticleArchivePath();
+    case Archive::Invoices: return InvoiceArchivePath();
+    case Archive::Ddts: return DdtArchivePath();
+    case Archive::Diary: return DeadlineYearPath(kToday);
+    }
+    return QString();
+}
+
+int sizeOf(Archive archive)
+{
+    switch (archive) {
+    case Archive::Customers: return CustomerRecordSize;
+    case Archive::Articles: return ArticleRecordSize;
+    case Archive::Invoices: return InvoiceRecordSize;
+    case Archive::Ddts: return DdtRecordSize;
+    case Archive::Diary: return DeadlineRecordSize;
+    }
+    return 0;
+}
+
+class PassedOver : public StartedProgram, public ::testing::WithParamInterface<std::tuple<ListCase, Gap>> {
+protected:
+    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
+};
+
+// Three records (empty ones read as well as any); the second cannot be read, or a fourth is cut
+// after 100 bytes.
+TEST_P(PassedOver, TheWindowTellsOnceWhatItCouldNotRead)
+{
+    const auto& [c, gap] = GetParam();
+    const QString path = pathOf(c.archive);
+    const int size = sizeOf(c.archive);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * size + (gap == Gap::CutTail ? 100 : 0), '\0'));
+    }
+    // The diary's lists read the year the diary has open, its day lists the calendar's day.
+    SetTextOf(control("frmScadenzario", "lblFile"), DeadlineYearPath(kToday));
+    window("frmScadenzario")->findChild<QCalendarWidget*>()->setSelectedDate(kToday);
+    // The income summary reads its period from the period window.
+    SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
+    SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
+
+    const QString told = gap == Gap::CutTail ? CutArchiveMessage({path, 3, 100})
+                                             : UnreadableRecordsMessage({{path, {1}}});
+    doubles.dialogs.answer(Dialogs::Answer::Ok);
+    const size_t before = doubles.dialogs.shown().size();
+    {
+        std::optional<UnreadableRecord> bad;
+        if (gap == Gap::UnreadableRecord)
+            bad.emplace(1, size);
+        QWidget* w = window(c.window);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        if (c.press)
+            control<QAbstractButton>(c.window, c.press)->click();
+        w->hide();
+    }
+    QStringList texts;
+    for (size_t i = before; i < doubles.dialogs.shown().size(); ++i) {
+        texts.append(doubles.dialogs.shown()[i].text);
+        EXPECT_EQ(doubles.dialogs.shown()[i].kind, Dialogs::Kind::Warning);
+    }
+    EXPECT_EQ(texts, QStringList{told});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PassedOver,
+    ::testing::Combine(
+        ::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
+                          ListCase{"frmRicontatta", Archive::Customers, nullptr},
+                          ListCase{"frmExpClienti", Archive::Customers, nullptr},
+                          ListCase{"frmTrovaMagazzino", Archive::Articles, "btnCerca"},
+                          ListCase{"frmImportaMagazzino", Archive::Articles, "btnCerca"},
+                          ListCase{"frmImportaMagazzinoDDT", Archive::Articles, "btnCerca"},
+                          ListCase{"frmSottoscorta", Archive::Articles, nullptr},
+                          ListCase{"frmValoreTotale", Archive::Articles, nullptr},
+                          ListCase{"frmRiepilogo", Archive::Articles, nullptr},
+                          ListCase{"frmExpMagazzino", Archive::Articles, nullptr},
+                          ListCase{"frmTrovaFattureXML", Archive::Invoices, "btnCerca"},
+                          ListCase{"frmSospese", Archive::Invoices, nullptr},
+                          ListCase{"frmRiepCosti", Archive::Invoices, nullptr},
+                          ListCase{"frmExpFattureXML", Archive::Invoices, "btnAvanti"},
+                          ListCase{"frmTrovaDDT", Archive::Ddts, "btnCerca"},
+                          ListCase{"frmExpDDT", Archive::Ddts, nullptr},
+                          ListCase{"frmTrovaScadenzario", Archive::Diary, "btnCerca"},
+                          ListCase{"frmDaConfermare", Archive::Diary, nullptr},
+                          ListCase{"frmConfermati", Archive::Diary, nullptr},
+                          ListCase{"frmNonConfermati", Archive::Diary, nullptr},
+                          ListCase{"frmExpScadenzario", Archive::Diary, nullptr},
+                          ListCase{"frmExpImminenti", Archive::Diary, nullptr},
+                          ListCase{"frmExpGiornaliere", Archive::Diary, nullptr},
+                          ListCase{"frmExpMensili", Archive::Diary, nullptr}),
+        ::testing::Values(Gap::UnreadableRecord, Gap::CutTail)),
+    [](const ::testing::TestParamInfo<std::tuple<ListCase, Gap>>& info) {
+        return std::string(std::get<0>(info.param).window)
+            + (std::get<1>(info.param) == Gap::CutTail ? "_CutTail" : "_UnreadableRecord");
+    });
+
+// "Nuovo" counts the stored documents to propose the next number: over an archive cut inside its
+// third document it still proposes the number after the two whole ones, and tells the cut, which
+// a whole archive does not.
+struct NewDocumentCase {
+    const char* window;
+    Archive archive;
+    const char* third; // the number proposed after two stored documents
+};
+
+void PrintTo(const NewDocumentCase& c, std::ostream* os) { *os << c.window; }
+
+class NewDocument : public StartedProgram, public ::testing::WithParamInterface<NewDocumentCase> {
+protected:
+    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
+};
+
+TEST_P(NewDocument, OverACutArchiveTheNumberComesFromTheWholeDocumentsAndTheCutIsTold)
+{
+    const NewDocumentCase& c = GetParam();
+    const QString path = pathOf(c.archive);
+    const int size = sizeOf(c.archive);
+    QWidget* w = window(c.window);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    for (const int tail : {0, 100}) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(2 * size + tail, '\0'));
+        }
+        if (tail)
+            doubles.dialogs.answer(Dialogs::Answer::Ok);
+        const size_t before = doubles.dialogs.shown().size();
+        control<QAbstractButton>(c.window, "cmdNuovo")->click();
+        EXPECT_EQ(TextOf(control(c.window, "txtNumero")).value_or(QString()), QString::fromLatin1(c.third)) << tail;
+        EXPECT_EQ(TextOf(control(c.window, "txtData")).value_or(QString()), QStringLiteral("05/03/2024")) << tail;
+        QStringList texts;
+        for (size_t i = before; i < doubles.dialogs.shown().size(); ++i)
+            texts.append(doubles.dialogs.shown()[i].text);
+        EXPECT_EQ(texts, tail ? QStringList{CutArchiveMessage({path, 2, tail})} : QStringList()) << tail;
+    }
+    w->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NewDocument,
+                         ::testing::Values(NewDocumentCase{"frmFattureXML", Archive::Invoices, "00003"},
+                                           NewDocumentCase{"frmDDT", Archive::Ddts, "3"}),
+                         [](const ::testing::TestParamInfo<NewDocumentCase>& info) {
+                             return std::string(info.param.window);
+                         });
+
+} // namespace
