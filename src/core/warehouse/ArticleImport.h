@@ -39,11 +39,11 @@ QString ImportQuantityExit(const QString& text);
 // Lowering the stock of the chosen article by `quantity` (blank counts as 0), taken as the
 // quantity field's rule leaves it (rounded to 4 decimals), whatever road it came by: a quantity
 // that is no number or is below zero is refused before the file is opened, since a negative one
-// would raise the stock. Under the file's lock the record at `position` is read again; it must still be the article chosen (same code).
-// The quantity is checked against that record's stock, the new stock and the value (cost x new
-// stock rounded as `rounding` says; "0,00" when the cost is not a number) are written into
-// exactly that record, and only then is the lock released, so a change made meanwhile by another
-// workstation is never lost.
+// would raise the stock. Under the file's lock the record at `position` is read again; it must
+// still be the article chosen (same code). The quantity is checked against that record's stock,
+// the new stock and the value (cost x new stock rounded as `rounding` says; "0,00" when the cost
+// is not a number) are written into exactly that record, and only then is the lock released, so a
+// change made meanwhile by another workstation is never lost.
 struct StockUpdate {
     enum class Outcome {
         Done,        // stored; `article` holds the record as written
