@@ -53,6 +53,8 @@ void ReadSettingsValues(const IniFile& ini, const SettingsTable& table, FormText
     }
 }
 
+bool StillUnread(const QString& opened, const QString& shown) { return Trim(opened).isEmpty() && Trim(shown).isEmpty(); }
+
 bool WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened, const FormTexts& shown,
                           const FormTexts* stored)
 {

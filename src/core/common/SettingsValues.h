@@ -55,6 +55,13 @@ QString ForeignSettingsMessage(const QString& path);
 void ReadSettingsValues(const IniFile& ini, const SettingsTable& table, FormTexts& form,
                         std::vector<SettingProblem>* problems);
 
+// Whether a field of a settings window still holds no value of the clerk's where the window could
+// not show the file's: it showed nothing at the opening (`opened` blank: the file could not be
+// read, or its value was not of its kind) and shows nothing now. Such a field's exit rule leaves it
+// blank, and no rule of the window puts a first-start value there, since that value would then be
+// written over what the file holds.
+bool StillUnread(const QString& opened, const QString& shown);
+
 // Writes, trimmed, only the values of `shown` that differ from `opened` (what the window showed
 // when it opened), into the file as it is now (IniFile::write), so that a value another
 // workstation wrote meanwhile and the clerk did not change stays. With `stored`, the values a

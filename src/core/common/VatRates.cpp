@@ -79,11 +79,23 @@ VatRates ReadConfiguredVatRates(const IniFile& ini, std::vector<SettingProblem>*
     return result;
 }
 
-VatRates VatRatesToStore(const VatRates& typed)
+VatRates VatRatesToStore(const VatRates& typed, const VatRates& opened)
 {
-    const VatRates t{Trim(typed[0]), Trim(typed[1]), Trim(typed[2])};
-    if (t[0] == t[1] || t[0] == t[2] || t[1] == t[2])
-        return DefaultVatRates();
+    VatRates t;
+    std::array<bool, VatRateCount> takesPart{};
+    for (int i = 0; i < VatRateCount; ++i) {
+        t[i] = Trim(typed[i]);
+        takesPart[i] = !StillUnread(opened[i], t[i]);
+    }
+    bool same = false;
+    for (int i = 0; i < VatRateCount; ++i)
+        for (int j = i + 1; j < VatRateCount; ++j)
+            same = same || (takesPart[i] && takesPart[j] && t[i] == t[j]);
+    if (!same)
+        return t;
+    for (int i = 0; i < VatRateCount; ++i)
+        if (takesPart[i])
+            t[i] = DefaultVatRate(i);
     return t;
 }
 

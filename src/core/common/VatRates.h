@@ -33,9 +33,11 @@ VatRates WithDefaultVatRates(const VatRates& rates);
 // The rates every window works with: the stored ones with their defaults, an unusable one empty.
 VatRates ReadConfiguredVatRates(const IniFile& ini, std::vector<SettingProblem>* problems = nullptr);
 
-// What the VAT-rate window stores: the trimmed rates, or the three defaults when any two of
-// them are the same text.
-VatRates VatRatesToStore(const VatRates& typed);
+// What the VAT-rate window stores: the trimmed rates, or the defaults when any two of them are the
+// same text. A rate the window could not show at the opening (`opened` blank) and the clerk left
+// blank (StillUnread) takes no part: it is not compared and keeps its blank, so that what the file
+// holds there stays; the defaults replace only the rates that take part.
+VatRates VatRatesToStore(const VatRates& typed, const VatRates& opened);
 // Writes only the rates of `rates` that differ from `opened` (what the window showed when it
 // opened), into the file as it is now; nothing changed writes nothing.
 bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates);

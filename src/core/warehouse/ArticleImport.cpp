@@ -72,6 +72,16 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
                               const QString& path)
 {
     StockUpdate update;
+    // The key filter keeps a minus sign out of the field, but a paste, a drop or another window's
+    // write does not pass through it; a quantity below zero would raise the stock.
+    double wanted = 0;
+    const QString amount = Trim(quantity).isEmpty() ? QStringLiteral("0") : quantity;
+    if (!TryTextToNumber(amount, &wanted) || !(wanted >= 0)) {
+        update.outcome = StockUpdate::Outcome::BadQuantity;
+        return update;
+    }
+    // What the field shows once left: no more decimals than the line's quantity keeps.
+    wanted = RoundToDecimals(wanted, 4);
     RecordFile file(path, ArticleRecordSize);
     if (!file.open() || !file.lock())
         return update;
@@ -91,10 +101,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         update.outcome = StockUpdate::Outcome::Gone;
         return update;
     }
-    double wanted = 0;
     double stock = 0;
-    const QString amount = Trim(quantity).isEmpty() ? QStringLiteral("0") : quantity;
-    if (!TryTextToNumber(amount, &wanted) || !TryTextToNumber(record["Giacenza"], &stock)) {
+    if (!TryTextToNumber(record["Giacenza"], &stock)) {
         update.outcome = StockUpdate::Outcome::NotANumber;
         return update;
     }
@@ -132,6 +140,13 @@ QString QuantityAboveStockMessage()
 {
     return QStringLiteral("Attenzione: la quantità da scaricare non può essere superiore alla giacenza in magazzino.\n\r\n\r"
                           "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza "
+                          "aggiornare la giacenza.");
+}
+
+QString BadQuantityMessage()
+{
+    return QStringLiteral("Attenzione: la quantità da scaricare deve essere un numero positivo.\n\r\n\r"
+                          "Indicare una quantità valida oppure utilizzare il pulsante per importare l'articolo senza "
                           "aggiornare la giacenza.");
 }
 

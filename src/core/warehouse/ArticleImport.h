@@ -36,18 +36,21 @@ ArticleLookup FindArticleByLine(const QString& line, const QString& path = Artic
 // and written in its shortest form ("2,50" gives "2,5"); anything else gives "0".
 QString ImportQuantityExit(const QString& text);
 
-// Lowering the stock of the chosen article by `quantity` (blank counts as 0). Under the file's
-// lock the record at `position` is read again; it must still be the article chosen (same code).
-// The quantity is checked against that record's stock, the new stock and the value (cost x new
-// stock rounded as `rounding` says; "0,00" when the cost is not a number) are written into
-// exactly that record, and only then is the lock released, so a change made meanwhile by another
-// workstation is never lost.
+// Lowering the stock of the chosen article by `quantity` (blank counts as 0), taken as the
+// quantity field's rule leaves it (rounded to 4 decimals), whatever road it came by: a quantity
+// that is no number or is below zero is refused before the file is opened, since a negative one
+// would raise the stock. Under the file's lock the record at `position` is read again; it must
+// still be the article chosen (same code). The quantity is checked against that record's stock,
+// the new stock and the value (cost x new stock rounded as `rounding` says; "0,00" when the cost
+// is not a number) are written into exactly that record, and only then is the lock released, so a
+// change made meanwhile by another workstation is never lost.
 struct StockUpdate {
     enum class Outcome {
         Done,        // stored; `article` holds the record as written
         AboveStock,  // the quantity is larger than the stock: nothing written
         Gone,        // the record at the position is another article now, or none: nothing written
-        NotANumber,  // the quantity or the stored stock is not a number: nothing written
+        BadQuantity, // the quantity is no number, or below zero: nothing opened or written
+        NotANumber,  // the stored stock is not a number: nothing written
         Failed,      // the file could not be opened, locked, read or written: it is as it was
     };
     Outcome outcome = Outcome::Failed;
@@ -62,6 +65,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
 
 // The message of a quantity above the stock.
 QString QuantityAboveStockMessage();
+// The message of a quantity that is no number or is below zero.
+QString BadQuantityMessage();
 // The message of an import button pressed with no article chosen.
 QString NoArticleChosenMessage();
 

@@ -249,6 +249,10 @@ void ArticleImportWindow::importLoweringStock()
     case StockUpdate::Outcome::AboveStock:
         platform::dialogs().warning(QuantityAboveStockMessage());
         return;
+    case StockUpdate::Outcome::BadQuantity:
+        // As for a quantity above the stock: nothing written, the window open with the quantity.
+        platform::dialogs().warning(BadQuantityMessage());
+        return;
     case StockUpdate::Outcome::Done:
         m_stock->setText(update.article.stock);
         m_value->setText(update.article.value);

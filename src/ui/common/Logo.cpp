@@ -1,7 +1,6 @@
 #include "ui/common/Logo.h"
 
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/WindowsBitmap.h"
+#include "core/common/AtomicFile.h"
 #include "core/common/DataFolder.h"
 #include "ui/common/SettingsFailures.h"
 #include "ui/common/DialogPictures.h"
@@ -28,11 +28,15 @@ QString logoPath()
     return DataFolder::file(files::Logo);
 }
 
-// A picture file as it stands; a null image when it is missing, damaged or not a picture.
-QImage readPicture(const QString& path)
+// A picture file as it stands; a null image when it is missing, damaged or not a picture, and
+// `unread` set when it is there but its bytes could not be read.
+QImage readPicture(const QString& path, bool* unread = nullptr)
 {
-    QImageReader reader(path);
-    return reader.read();
+    QByteArray bytes;
+    const bool read = ReadWholeFile(path, &bytes);
+    if (unread)
+        *unread = !read;
+    return read ? QImage::fromData(bytes) : QImage();
 }
 
 QToolButton* pictureButton(const QString& name, const QPixmap& picture, QWidget* parent)
@@ -140,7 +144,9 @@ void TfrmLogo::showEvent(QShowEvent* event)
 
 void TfrmLogo::FormShow()
 {
-    setLogo(CompanyLogo());
+    const QImage stored = readPicture(logoPath(), &m_storedUnread);
+    m_chosen = false;
+    setLogo(stored.isNull() ? DefaultLogoPicture() : stored);
 }
 
 void TfrmLogo::btnSfogliaClick()
@@ -154,25 +160,31 @@ void TfrmLogo::btnSfogliaClick()
         if (path.isEmpty())
             return;
         const QImage picture = readPicture(path);
-        setLogo(picture.isNull() ? DefaultLogoPicture() : picture);
+        choose(picture.isNull() ? DefaultLogoPicture() : picture);
     } catch (...) {
         // Whatever went wrong, the window goes on with the default picture and says nothing.
-        setLogo(DefaultLogoPicture());
+        choose(DefaultLogoPicture());
     }
 }
 
 void TfrmLogo::imgEuroClick()
 {
-    setLogo(DefaultLogoPicture());
+    choose(DefaultLogoPicture());
 }
 
 void TfrmLogo::btnCancLogoClick()
 {
-    setLogo(BlankLogoPicture());
+    choose(BlankLogoPicture());
 }
 
 void TfrmLogo::btnApplicaClick()
 {
+    // A stored logo the opening could not read is shown as the default picture; that is no
+    // choice of the clerk's, and written it would replace the logo, readable again by now.
+    if (m_storedUnread && !m_chosen) {
+        close();
+        return;
+    }
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
     // A failed save leaves the old Logo.bmp whole and is told, so that the clerk does not print
@@ -182,6 +194,12 @@ void TfrmLogo::btnApplicaClick()
     if (!SaveWindowsBitmap(logoPath(), rows, &error) && !CloseWithoutSavingSettings(error))
         return;
     close();
+}
+
+void TfrmLogo::choose(const QImage& picture)
+{
+    m_chosen = true;
+    setLogo(picture);
 }
 
 void TfrmLogo::setLogo(const QImage& picture)

@@ -41,8 +41,11 @@ private:
     void btnApplicaClick();
 
     void setLogo(const QImage& picture);
+    void choose(const QImage& picture); // the clerk's choice: "Applica" stores it
 
     QImage m_logo;
+    bool m_storedUnread = false; // Logo.bmp was there at the opening but could not be read
+    bool m_chosen = false;       // the clerk chose a picture since the opening
 };
 
 // The stored company logo, or the default picture when Logo.bmp is missing or cannot be read.

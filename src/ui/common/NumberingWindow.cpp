@@ -70,7 +70,7 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
 
     EnterMovesFocus(m_start, m_apply);
     UseDigitKeyFilter(m_start);
-    OnFieldExit(m_start, [this] { m_start->setText(NumberingStartFieldExit(m_start->text())); });
+    OnSettingFieldExit(m_start, NumberingStartFieldExit, [this] { return m_opened; });
 
     connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
     CloseWindowClick(m_cancel, this);

@@ -3,6 +3,8 @@
 #include "core/common/ErrorReport.h"
 #include "core/common/IniFile.h"
 #include "core/common/SettingsValues.h"
+#include "ui/common/FocusRules.h"
+#include "ui/common/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -19,6 +21,14 @@ bool SettingsReadable(const IniFile& ini)
         return false;
     }
     return true;
+}
+
+void OnSettingFieldExit(LineEdit* field, std::function<QString(const QString&)> rule, std::function<QString()> opened)
+{
+    OnFieldExit(field, [field, rule = std::move(rule), opened = std::move(opened)] {
+        if (!StillUnread(opened(), field->text()))
+            field->setText(rule(field->text()));
+    });
 }
 
 void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& problems)

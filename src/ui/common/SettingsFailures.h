@@ -1,13 +1,16 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tavorin {
 
 class IniFile;
+class LineEdit;
 struct SettingProblem;
 
-// How a window tells the clerk about a settings file it could not read or write.
+// How a window tells the clerk about a settings file it could not read or write, and keeps what
+// it could not read from being written over.
 
 // Whether `ini` can be read (IniFile::readable). When it is there but cannot be read, the
 // clerk is told at once (the default error report naming the file and why) and false comes back:
@@ -16,6 +19,12 @@ struct SettingProblem;
 // A file that holds something but no section of the program's (ForeignSettingsFile) is told and
 // refused the same way: nothing is read or guessed from it.
 bool SettingsReadable(const IniFile& ini);
+
+// Binds the exit rule of a field that shows a settings value: once left, the field shows what
+// `rule` makes of its text; but a field that showed nothing at the opening (`opened`, what it
+// showed then) because the file's value could not be read or used, and that the clerk left blank,
+// stays blank (StillUnread): the rule's first-start value would be written over the file's.
+void OnSettingFieldExit(LineEdit* field, std::function<QString(const QString&)> rule, std::function<QString()> opened);
 
 // Tells the clerk, in one box, the values of `ini` a window that opens does not use because they
 // are not of their kind (SettingProblemsMessage); nothing when there are none.

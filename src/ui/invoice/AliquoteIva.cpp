@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/SettingsValues.h"
+#include "core/common/Text.h"
 #include "core/common/VatRates.h"
 #include "ui/common/SettingsFailures.h"
 #include "ui/common/AppWindows.h"
@@ -101,9 +102,9 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
 
     // Enter goes round the three fields; the key filter lets through digits and the comma.
     EnterMovesFocusChain({m_rates[0], m_rates[1], m_rates[2], m_rates[0]});
-    for (LineEdit* edit : m_rates) {
-        UseAmountKeyFilter(edit);
-        OnFieldExit(edit, [edit] { edit->setText(VatRateFieldExit(edit->text())); });
+    for (int i = 0; i < VatRateCount; ++i) {
+        UseAmountKeyFilter(m_rates[i]);
+        OnSettingFieldExit(m_rates[i], VatRateFieldExit, [this, i] { return m_opened[i]; });
     }
 
     connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
@@ -135,11 +136,13 @@ void TfrmAliquoteIva::paintEvent(QPaintEvent*)
 
 void TfrmAliquoteIva::btnApplicaClick()
 {
-    const VatRates stored = VatRatesToStore({m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()});
-    if (stored == DefaultVatRates()) {
-        for (int i = 0; i < VatRateCount; ++i)
+    // A rate the window could not show and the clerk left blank is not compared, nor replaced by
+    // its default: the file keeps what it holds there.
+    const VatRates typed{m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()};
+    const VatRates stored = VatRatesToStore(typed, m_opened);
+    for (int i = 0; i < VatRateCount; ++i)
+        if (stored[i] != Trim(typed[i]))
             m_rates[i]->setText(stored[i]);
-    }
     IniFile ini(DataFolder::settingsFile());
     // Only the rates the clerk changed, into the file as it is now: a rate another workstation
     // wrote meanwhile stays. Unless the clerk chooses to close without them, a failed write leaves

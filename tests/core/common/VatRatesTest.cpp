@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace tavorin;
 
@@ -36,14 +37,25 @@ INSTANTIATE_TEST_SUITE_P(Files, ConfiguredRates, ::testing::Values(
 struct StoreCase {
     VatRates typed;
     VatRates stored;
+    // What the window showed at its opening: a blank where the file's rate could not be read or used.
+    VatRates opened = {"22,00", "10,00", "5,00"};
 };
+
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << "typed {" << c.typed[0].toStdString() << "|" << c.typed[1].toStdString() << "|"
+        << c.typed[2].toStdString() << "} opened {" << c.opened[0].toStdString() << "|"
+        << c.opened[1].toStdString() << "|" << c.opened[2].toStdString() << "}";
+}
 
 class RatesToStore : public ::testing::TestWithParam<StoreCase> {};
 
 TEST_P(RatesToStore, TwoEqualRatesGiveTheDefaults)
 {
-    EXPECT_EQ(VatRatesToStore(GetParam().typed), GetParam().stored);
+    EXPECT_EQ(VatRatesToStore(GetParam().typed, GetParam().opened), GetParam().stored);
 }
+
+const VatRates kNothingRead = {"", "", ""};
 
 INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, ::testing::Values(
     StoreCase{{"22,00", "10,00", "4,00"}, {"22,00", "10,00", "4,00"}},
@@ -53,7 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, ::testing::Values(
     StoreCase{{"21,00", " 4,00", "4,00 "}, {"22,00", "10,00", "5,00"}},
     StoreCase{{"0,00", "0,00", "4,00"}, {"22,00", "10,00", "5,00"}},
     // Equal as numbers but not as texts: kept.
-    StoreCase{{"4,00", "4,0", "10,00"}, {"4,00", "4,0", "10,00"}}));
+    StoreCase{{"4,00", "4,0", "10,00"}, {"4,00", "4,0", "10,00"}},
+    // Emptied by the clerk where the window showed rates: two blanks are equal.
+    StoreCase{{"", "", "4,00"}, {"22,00", "10,00", "5,00"}},
+    // The file could not be read at the opening: a rate the clerk left blank is not the clerk's,
+    // takes no part and keeps its blank (nothing written there).
+    StoreCase{{"7,00", "", ""}, {"7,00", "", ""}, kNothingRead},
+    StoreCase{{" 7,00", "", "0,00"}, {"7,00", "", "0,00"}, kNothingRead},
+    StoreCase{{"7,00", "7,00", ""}, {"22,00", "10,00", ""}, kNothingRead},
+    StoreCase{{"", "", ""}, {"", "", ""}, kNothingRead},
+    // One rate of the file was not of its kind: the two shown still give the defaults when equal.
+    StoreCase{{"5,00", "", "5,00"}, {"22,00", "", "5,00"}, {"22,00", "", "5,00"}},
+    StoreCase{{"22,00", "", "5,00"}, {"22,00", "", "5,00"}, {"22,00", "", "5,00"}}));
 
 TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
 {

@@ -114,8 +114,9 @@ TEST_F(ArticleFile, TheStockIsCheckedAgainstTheStoredRecord)
     EXPECT_EQ(ReadFileBytes(path()), ArticleFileBytes(changed));
 }
 
-// What the window tells apart: an archive that cannot be read or written is reported, an article
-// that is gone or whose stock is not a number closes the window without a word.
+// What the window tells apart: an archive that cannot be read or written is reported, a quantity
+// that is no number is told and the window stays open, an article that is gone or whose stock is
+// not a number closes the window without a word.
 TEST_F(ArticleFile, AnUpdateThatCannotBeMadeSaysWhy)
 {
     const ChosenArticle filter = chosen(1);
@@ -125,7 +126,7 @@ TEST_F(ArticleFile, AnUpdateThatCannotBeMadeSaysWhy)
     EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path()).outcome,
               StockUpdate::Outcome::NotANumber);
     EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1,2,3"), kThroughText, path()).outcome,
-              StockUpdate::Outcome::NotANumber);
+              StockUpdate::Outcome::BadQuantity);
 
     WriteArticleFile(path(), ArticleFileBytes({kArticles[0]})); // cut before the chosen record
     EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path()).outcome, StockUpdate::Outcome::Gone);
@@ -133,6 +134,33 @@ TEST_F(ArticleFile, AnUpdateThatCannotBeMadeSaysWhy)
     ASSERT_TRUE(QFile::remove(path()));
     ASSERT_TRUE(QDir().mkdir(path())); // a folder in place of the archive
     EXPECT_EQ(LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path()).outcome, StockUpdate::Outcome::Failed);
+}
+
+// A quantity below zero would raise the stock: refused before the file is touched, as is one that
+// is no number, whatever stock the record holds.
+TEST_F(ArticleFile, AQuantityBelowZeroOrNoNumberChangesNothing)
+{
+    const ChosenArticle filter = chosen(1); // a stock of 4
+    for (const char* quantity : {"-1", "-0,5", "-4", "-0,00001", "-1E3", "abc", "1,2,3"}) {
+        EXPECT_EQ(LowerArticleStock(filter, QString::fromLatin1(quantity), kThroughText, path()).outcome,
+                  StockUpdate::Outcome::BadQuantity)
+            << quantity;
+        EXPECT_EQ(ReadFileBytes(path()), original) << quantity;
+    }
+}
+
+// The quantity is taken as its field shows it once left: rounded to four decimals, so that the
+// stock and the line agree with the field whether or not the import came after the field's exit.
+TEST_F(ArticleFile, TheQuantityIsTakenRoundedToItsFourDecimals)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,23456", "2,7654"}, {"0,00004", "4"}, {"0,00005", "3,9999"}, {"-0", "4"}};
+    for (const auto& [quantity, left] : cases) {
+        WriteArticleFile(path(), original);
+        const StockUpdate update = LowerArticleStock(chosen(1), QString::fromLatin1(quantity), kThroughText, path());
+        ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done) << quantity;
+        EXPECT_EQ(update.article.stock, QString::fromLatin1(left)) << quantity;
+    }
 }
 
 TEST_F(ArticleFile, ABlankQuantityRewritesTheStockInItsShortestForm)

@@ -1,4 +1,5 @@
 #include "core/common/DataFolder.h"
+#include "support/core/FaultInjection.h"
 #include "support/ui/PlatformDoubles.h"
 #include "ui/common/Logo.h"
 #include "ui/common/DialogPictures.h"
@@ -116,6 +117,48 @@ TEST_F(LogoWindow, TheStoredLogoIsShownWhenItCanBeRead)
     EXPECT_EQ(Rgb(CompanyLogo()), Rgb(DefaultLogoPicture()));
     EXPECT_TRUE(doubles.dialogs.shown().empty());
 }
+
+// A logo that cannot be read at the opening (and can again by "Applica") is shown as the default
+// picture; only a picture the clerk chooses then replaces it.
+struct AfterAnUnreadOpening {
+    const char* name;
+    QToolButton* TfrmLogo::*command; // the picture chosen; null: none
+    QImage (*stored)();              // what Logo.bmp then holds; null: the old logo
+};
+void PrintTo(const AfterAnUnreadOpening& c, std::ostream* os) { *os << c.name; }
+
+class UnreadLogo : public LogoWindow, public ::testing::WithParamInterface<AfterAnUnreadOpening> {};
+
+TEST_P(UnreadLogo, IsReplacedOnlyByAPictureTheClerkChose)
+{
+    const QImage picture = TestPicture(30, 20);
+    ASSERT_TRUE(picture.save(logoPath, "BMP"));
+    const QByteArray before = Bytes(logoPath);
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Logo.bmp"));
+        open();
+    }
+    EXPECT_EQ(Rgb(window->logo()), Rgb(DefaultLogoPicture()));
+    if (GetParam().command)
+        click(window.get()->*GetParam().command);
+    click(window->btnApplica);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(doubles.dialogs.shown().empty());
+    if (GetParam().stored)
+        EXPECT_EQ(Rgb(stored()), Rgb(GetParam().stored()));
+    else
+        EXPECT_EQ(Bytes(logoPath), before) << "the logo was replaced by a picture the clerk did not choose";
+
+    // Opened again over the readable file: the logo shown is the one stored.
+    open();
+    EXPECT_EQ(Rgb(window->logo()), GetParam().stored ? Rgb(GetParam().stored()) : picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, UnreadLogo, ::testing::Values(
+    AfterAnUnreadOpening{"Nothing", nullptr, nullptr},
+    AfterAnUnreadOpening{"TheEuro", &TfrmLogo::imgEuro, DefaultLogoPicture},
+    AfterAnUnreadOpening{"TheEraser", &TfrmLogo::btnCancLogo, BlankLogoPicture}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Chosen {
     const char* name;        // the file chosen, made by the test in the data folder

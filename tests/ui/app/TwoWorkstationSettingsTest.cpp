@@ -35,6 +35,8 @@ namespace {
 
 const char* const StationFolder = "TAVORIN_STATION_FOLDER";
 const char* const StationWindow = "TAVORIN_STATION_WINDOW";
+// Set: the station's window opens while the settings file cannot be read.
+const char* const StationUnreadable = "TAVORIN_STATION_UNREADABLE";
 
 const QByteArray kSettings = "[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Roma 1\r\n"
                              "Telefono Preferenziale=0543 1\r\nRegime Fiscale=RF02 - Contribuenti minimi\r\n"
@@ -90,8 +92,13 @@ TEST_F(Station, ClosesItsSettingsWindow)
         m_window = std::make_unique<TfrmAliquoteIva>();
         closeButton = "btnApplica";
     }
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    {
+        std::optional<tavorin::testing::UnreadableFile> unreadable;
+        if (!qEnvironmentVariableIsEmpty(StationUnreadable))
+            unreadable.emplace(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
     TellTest(QStringLiteral("open"));
     for (std::string line = ReadTestLine(); !line.empty(); line = ReadTestLine()) {
         const QString command = QString::fromStdString(line);
@@ -124,9 +131,11 @@ TEST_F(Station, ClosesItsSettingsWindow)
 
 class Workstation {
 public:
-    Workstation(const QString& folder, const char* window)
+    Workstation(const QString& folder, const char* window, bool unreadableAtOpening = false)
         : m_station(QStringLiteral("Station.ClosesItsSettingsWindow"),
-                    {{QLatin1String(StationFolder), folder}, {QLatin1String(StationWindow), QLatin1String(window)}})
+                    {{QLatin1String(StationFolder), folder},
+                     {QLatin1String(StationWindow), QLatin1String(window)},
+                     {QLatin1String(StationUnreadable), unreadableAtOpening ? QStringLiteral("1") : QString()}})
     {
     }
 
@@ -233,6 +242,35 @@ TEST_P(TwoWorkstations, TwoClosesAtOnceKeepBothChanges)
     EXPECT_EQ(setting(w.keyB), QStringLiteral("8,00"));
     EXPECT_EQ(stations[0].boxes(), QStringList());
     EXPECT_EQ(stations[1].boxes(), QStringList());
+}
+
+// A opens its window while the file cannot be read, so it shows none of the file's values; B opens
+// its own, changes its value and closes. The file can be read again when A's clerk types A's value
+// and closes: A writes that value only, and B's value and every other stay as the file holds them.
+TEST_P(TwoWorkstations, AnOpeningThatCouldNotReadTheFileWritesOnlyWhatItsClerkTyped)
+{
+    const SettingsWindow& w = GetParam();
+    Workstation a(folder(), w.name, true);
+    Workstation b(folder(), w.name);
+    openBoth(a, b);
+    b.type(w.controlB, "8,00");
+    b.send("close");
+    b.send("write");
+    b.finish();
+    a.type(w.controlA, "7,00");
+    a.send("close");
+    a.send("write");
+    a.finish();
+    QByteArray expected = kSettings;
+    expected.replace(QByteArray(w.keyB) + '=' + w.storedB, QByteArray(w.keyB) + "=8,00");
+    const int at = expected.indexOf(QByteArray("\n") + w.keyA + '=');
+    ASSERT_GE(at, 0);
+    const int end = expected.indexOf('\r', at + 1);
+    expected.replace(at + 1, end - at - 1, QByteArray(w.keyA) + "=7,00");
+    EXPECT_EQ(settings(), expected);
+    EXPECT_EQ(b.boxes(), QStringList());
+    ASSERT_EQ(a.boxes().size(), 1) << a.boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(a.boxes().at(0).contains(settingsPath())) << "the opening tells the file it could not read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TwoWorkstations, ::testing::ValuesIn(kWindows),

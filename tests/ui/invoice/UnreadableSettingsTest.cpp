@@ -19,6 +19,9 @@
 #include <QTest>
 #include <cerrno>
 #include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 using namespace tavorin;
@@ -162,6 +165,85 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings,
                          ::testing::Values(UnreadableCase{"ThroughTheSeam", Unreadable::ThroughTheSeam, EACCES},
                                            UnreadableCase{"AFolderInItsPlace", Unreadable::AFolderInItsPlace, EISDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Unreadable at the opening, readable again when the clerk applies.
+
+namespace {
+
+// What the clerk does in a settings window that showed no value of the file's: `keys` typed into
+// the fields in turn (each as the keyboard types it, the field then left with Tab; none: the field
+// only passed through), then "Applica e chiudi" pressed with the mouse, so that the focused field's
+// exit rule runs as it does for the clerk. The file then holds the settings as laid out with
+// `changes` made, each "key=old" becoming "key=new".
+struct ApplyCase {
+    const char* name;
+    bool numbering; // else the VAT rates
+    std::vector<std::pair<int, const char*>> keys; // field (0..2, the rate; 0, the start), keys
+    std::vector<std::pair<const char*, const char*>> changes;
+};
+void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadableAgainAtApply : public InvoiceWindowOnFixedDay, public ::testing::WithParamInterface<ApplyCase> {};
+
+} // namespace
+
+TEST_P(ReadableAgainAtApply, OnlyWhatTheClerkTypedIsWritten)
+{
+    const ApplyCase& c = GetParam();
+    writeSettings(kSettings);
+    std::unique_ptr<ModalWindow> settingsWindow;
+    std::vector<LineEdit*> fields;
+    if (c.numbering) {
+        auto numbering = std::make_unique<TfrmNumerazioneXML>();
+        numbering->memory()->setText(QStringLiteral("fatture"));
+        fields = {numbering->start()};
+        settingsWindow = std::move(numbering);
+    } else {
+        auto rates = std::make_unique<TfrmAliquoteIva>();
+        fields = {rates->rate(0), rates->rate(1), rates->rate(2)};
+        settingsWindow = std::move(rates);
+    }
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        settingsWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settingsWindow.get()));
+    }
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u) << "the unreadable file is told as the window opens";
+    for (LineEdit* field : fields)
+        EXPECT_EQ(field->text(), QString()) << "a value shown that the file could not give";
+    for (const auto& [field, keys] : c.keys) {
+        fields.at(size_t(field))->setFocus(Qt::TabFocusReason);
+        tavorin::testing::type(fields.at(size_t(field)), QString::fromLatin1(keys));
+        QTest::keyClick(fields.at(size_t(field)), Qt::Key_Tab);
+    }
+    QTest::mouseClick(settingsWindow->findChild<QPushButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+    EXPECT_FALSE(settingsWindow->isVisible());
+    EXPECT_EQ(platform.dialogs.shown().size(), 1u) << "nothing more to tell";
+    QByteArray expected = kSettings;
+    for (const auto& [from, to] : c.changes)
+        expected.replace(from, to);
+    QFile f(settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ReadableAgainAtApply,
+    ::testing::Values(
+        // One rate typed: the two left blank are neither equal to each other nor the defaults.
+        ApplyCase{"OneRate", false, {{0, "7"}}, {{"Aliquota 1=22,00", "Aliquota 1=7,00"}}},
+        ApplyCase{"TheLastRate", false, {{2, "8"}}, {{"Aliquota 3=4,00", "Aliquota 3=8,00"}}},
+        // Fields the clerk only passed through take no "0,00" of their exit rule.
+        ApplyCase{"RatesPassedThrough", false, {{0, ""}, {1, ""}, {2, ""}}, {}},
+        ApplyCase{"OneRateTypedTheOthersPassed", false, {{1, ""}, {0, "7"}, {2, ""}}, {{"Aliquota 1=22,00", "Aliquota 1=7,00"}}},
+        // Two rates typed alike: those two take their defaults, the one never shown stays.
+        ApplyCase{"TwoRatesAlike", false, {{0, "7"}, {1, "7"}}, {}},
+        ApplyCase{"TwoRatesAlikeOverOthers", false, {{1, "7"}, {2, "7"}}, {{"Aliquota 3=4,00", "Aliquota 3=5,00"}}},
+        // The start: left blank, the exit rule's "1" stands for nothing the clerk typed.
+        ApplyCase{"StartUntouched", true, {}, {}},
+        ApplyCase{"StartPassedThrough", true, {{0, ""}}, {}},
+        ApplyCase{"StartTyped", true, {{0, "600"}}, {{"Inizio=500", "Inizio=600"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- For real: a file of mode 600 of another account, read by this program run as `nobody`.
 
