@@ -28,11 +28,11 @@ QByteArray temporaryName(const QString& path, int attempt)
 {
     static std::atomic<unsigned> serial{0};
     const QFileInfo info(path);
+    // One substitution of all five: a chained arg() would read a "%3" of a folder's or a file's name
+    // as its own place and put the new file elsewhere.
     const QString name = QStringLiteral("%1/.%2.%3-%4-%5.tmp")
-                             .arg(info.path(), info.fileName())
-                             .arg(::getpid())
-                             .arg(serial.fetch_add(1))
-                             .arg(attempt);
+                             .arg(info.path(), info.fileName(), QString::number(::getpid()),
+                                  QString::number(serial.fetch_add(1)), QString::number(attempt));
     return QFile::encodeName(name);
 }
 

@@ -271,7 +271,8 @@ bool RecordFile::readAt(off_t at, char* out, qint64 size)
     if (!filecalls::ReadAll(m_fd, out, size_t(size), at, &done))
         return fail(QStringLiteral("leggere"), errno);
     if (qint64(done) < size) {
-        m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2").arg(m_path).arg(qint64(at) + qint64(done));
+        m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2")
+                      .arg(m_path, QString::number(qint64(at) + qint64(done)));
         return false;
     }
     return true;

@@ -27,8 +27,8 @@ inline QString CutArchiveMessage(const ArchiveCut& cut)
                                                   : QStringLiteral("%1 schede intere").arg(cut.wholeRecords);
     return QStringLiteral("Attenzione: l'archivio \"%1\" è incompleto: contiene %2, seguit%3 da %4 byte di una "
                           "scheda tronca che non si può leggere.")
-        .arg(cut.path, whole, cut.wholeRecords > 1 ? QStringLiteral("e") : QStringLiteral("a"))
-        .arg(cut.cutBytes);
+        .arg(cut.path, whole, cut.wholeRecords > 1 ? QStringLiteral("e") : QStringLiteral("a"),
+             QString::number(cut.cutBytes));
 }
 
 // Records a list, search, grid, summary or chart could not read (a bad sector) and passed over, told

@@ -1,6 +1,7 @@
 #include "core/common/FixedText.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
+#include "core/common/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
 
 #include <QDir>
@@ -146,6 +147,16 @@ TEST(RecordFile, ShortLastRecordIsNeverRead)
     EXPECT_EQ(file.count(), 0);
     QByteArray bytes;
     EXPECT_FALSE(file.read(0, &bytes));
+}
+
+// A data folder or a file whose name holds a percent sign followed by a digit is named as it is:
+// the message fills its places in one go, and never reads the name's "%4" as one of them.
+TEST(RecordFile, AMessageNamesAFileWhoseNameHoldsAPercentSignAsItIs)
+{
+    const QString path = QStringLiteral("/dati/sconti 100%4/Clienti%1.pro");
+    EXPECT_EQ(CutArchiveMessage({path, 3, 17}),
+              QStringLiteral("Attenzione: l'archivio \"/dati/sconti 100%4/Clienti%1.pro\" è incompleto: contiene 3 "
+                             "schede intere, seguite da 17 byte di una scheda tronca che non si può leggere."));
 }
 
 // Found by fuzzing: a record number whose offset does not fit a file offset overflowed the

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -239,6 +240,37 @@ TEST_F(SaveRoadSteps, TheFolderIsFlushedAfterTheRename)
     EXPECT_TRUE(unconfirmed);
     EXPECT_EQ(error, UnconfirmedWriteMessage(file("s.ini"), EIO));
     EXPECT_TRUE(error.startsWith(messages::Unconfirmed)) << error.toStdString();
+}
+
+// The new file of a whole-file write is made beside the old one whatever the folder's or the
+// file's name holds: a "%3" in a name is no place of the new file's name to fill with another number.
+TEST_F(SaveRoadSteps, TheNewFileIsMadeBesideTheOldOneWhateverTheirNamesHold)
+{
+    const QString folder = dir.filePath(QStringLiteral("sconti 100%3"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("sconti 100%1"))));
+    const QString path = QDir(folder).filePath(QStringLiteral("Listino%1 %2.xls"));
+    LayFile(path, "old");
+    QStringList made;
+    filecalls::SetFaultPlan([&made](const filecalls::CallSite& site) {
+        if (site.call == Call::Create || site.call == Call::OpenToWrite)
+            made << QFile::decodeName(site.path);
+        return Verdict{};
+    });
+    QString error;
+    const bool written = WriteFileAtomically(path, "new", &error);
+    filecalls::SetFaultPlan({});
+    ASSERT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(Bytes(path), QByteArray("new"));
+    ASSERT_FALSE(made.isEmpty());
+    for (const QString& name : made) {
+        EXPECT_EQ(QFileInfo(name).absolutePath(), folder) << name.toStdString();
+        EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QStringLiteral(".Listino%1 %2.xls.")))
+            << name.toStdString();
+        EXPECT_FALSE(QFileInfo(name).fileName().contains(QStringLiteral("%5"))) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Listino%1 %2.xls")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sconti 100%1"))).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // In a folder that makes no new file, on a full disk: the room is asked for before a byte of the
