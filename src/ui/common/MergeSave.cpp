@@ -1,5 +1,6 @@
 #include "ui/common/MergeSave.h"
 
+#include "core/common/AttachmentBlock.h"
 #include "core/common/Text.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,9 @@ QString FieldCaption(const QWidget* window, const QString& field)
         control = window->findChild<QWidget*>(QStringLiteral("txt") + field);
     if (!control)
         return field;
+    // A hidden label the attachments window fills: named as that window captions it.
+    if (const QString attachment = AttachmentFieldCaption(field); !attachment.isEmpty())
+        return CaptionInSentence(attachment);
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         return button->text();
     // The window ties each caption to its control (QLabel::buddy) where it lays them out.

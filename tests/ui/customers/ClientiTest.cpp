@@ -550,10 +550,11 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
 }
 
 // Another workstation changed the field the clerk changed too, since the card was shown: the
-// question names the field as the card shows it, by the caption beside it.
+// question names the field as the clerk knows it, by the caption beside it.
 namespace {
 struct NamedField {
     const char* control;
+    const char* field;
     const char* caption;
 };
 } // namespace
@@ -563,7 +564,7 @@ class CardMergeQuestion : public CustomerWindowTest, public ::testing::WithParam
 TEST_P(CardMergeQuestion, NamesTheFieldByItsCaption)
 {
     const NamedField& f = GetParam();
-    const QString field = QLatin1String(f.control).mid(3);
+    const QString field = QLatin1String(f.field);
     CustomerRecord record;
     record.setText(QStringLiteral("Cognome"), QStringLiteral("Rossi"));
     record.setText(QStringLiteral("Nome"), QStringLiteral("Mario"));
@@ -576,14 +577,18 @@ TEST_P(CardMergeQuestion, NamesTheFieldByItsCaption)
     answerOk();
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(platform.dialogs.texts(),
-              (QStringList{FieldChangedElsewhereQuestion(QLatin1String(f.caption), QStringLiteral("MO"),
+              (QStringList{FieldChangedElsewhereQuestion(QString::fromUtf8(f.caption), QStringLiteral("MO"),
                                                          QStringLiteral("BO")),
                            kOverwritten}));
     EXPECT_EQ(CustomerRecord(archive()).text(field), QStringLiteral("MO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfField, CardMergeQuestion,
-                         ::testing::Values(NamedField{"txtTelCasa", "Tel. casa"}, NamedField{"txtProvRes", "Prov."},
-                                           NamedField{"txtCarta", "Carta di credito n."},
-                                           NamedField{"txtCodiceDest", "Codice Destinatario (attribuito da SdI)"}),
+                         ::testing::Values(NamedField{"txtTelCasa", "TelCasa", "Tel. casa"},
+                                           NamedField{"txtProvRes", "ProvRes", "Prov."},
+                                           NamedField{"txtCarta", "Carta", "Carta di credito n."},
+                                           NamedField{"txtCodiceDest", "CodiceDest",
+                                                      "Codice Destinatario (attribuito da SdI)"},
+                                           // kept in a hidden label: named as the attachments window captions it
+                                           NamedField{"lblDesc02", "lblDesc02", "Descrizione 2° file allegato"}),
                          [](const auto& info) { return std::string(info.param.control); });
