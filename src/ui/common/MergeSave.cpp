@@ -21,6 +21,10 @@ QString FieldCaption(const QWidget* window, const QString& field)
     // A hidden label the attachments window fills: named as that window captions it.
     if (const QString attachment = AttachmentFieldCaption(field); !attachment.isEmpty())
         return CaptionInSentence(attachment);
+    // A control whose caption does not stand beside it (a cell under its column's heading) is
+    // named by the window itself.
+    if (!control->accessibleName().isEmpty())
+        return CaptionInSentence(control->accessibleName());
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         return button->text();
     // The window ties each caption to its control (QLabel::buddy) where it lays them out.
