@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace tavorin {
 
@@ -13,5 +14,12 @@ inline constexpr int AttachmentBlockSize = 2 * AttachmentCount * (AttachmentWidt
 
 // Appends the six fields of the block after the layout's last field.
 void AppendAttachmentBlock(RecordLayout& layout);
+
+// The caption of attachment `number` (1 to 3) in the attachments window, its path's or its
+// description's ("Percorso 1° file allegato:"): how the clerk knows the field, which the record
+// windows hold in a hidden label.
+QString AttachmentCaption(int number, bool description);
+// The same for a field of the block by its name ("lblDesc02"); empty for any other field.
+QString AttachmentFieldCaption(const QString& field);
 
 } // namespace tavorin

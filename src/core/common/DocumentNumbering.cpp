@@ -2,6 +2,7 @@
 
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/IniFile.h"
 #include "core/common/NumberingStart.h"
 #include "core/common/Numbers.h"
@@ -144,7 +145,7 @@ NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequ
 {
     const RecordLayout& layout = *documents.layout;
     SaveRequest save = request;
-    save.merge = {&layout, {QStringLiteral("Numero")}};
+    save.merge = {&layout, {QStringLiteral("Numero")}, {GoodsLineMergeGroup()}};
     return SaveNumberedRecord(documents.path, save,
                               {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
                                documents.numberText});

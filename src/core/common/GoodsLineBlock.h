@@ -4,6 +4,7 @@
 namespace tavorin {
 
 class RecordLayout;
+struct MergeGroup;
 
 // The goods lines of an invoice or transport document as stored: 50 lines of eight columns, kept
 // column by column (all 50 quantities, then all 50 descriptions, ...), then the three document
@@ -36,5 +37,10 @@ inline constexpr int GoodsLineBlockSize = 16348;
 
 // Appends the 403 fields of the block after the layout's last field.
 void AppendGoodsLineBlock(RecordLayout& layout);
+
+// The whole block as one in a save over a document another workstation changed: the lines and the
+// totals worked out from them are taken from one side only, so the stored totals are always those
+// of the stored lines. The question shows each side's document total.
+const MergeGroup& GoodsLineMergeGroup();
 
 } // namespace tavorin

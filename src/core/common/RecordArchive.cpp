@@ -4,6 +4,9 @@
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <algorithm>
 #include <cstring>
 #include <unistd.h>
@@ -104,32 +107,86 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
     return SaveRecord(path, {record, position, {}, {}, {}, false}, conflicts);
 }
 
-QByteArray MergeRecord(const RecordLayout& layout, const QByteArray& mine, const QByteArray& shown,
+QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
                        std::vector<FieldConflict>* conflicts)
 {
+    const RecordLayout& layout = *merge.layout;
     // The stored record is the ground: what lies outside every field stays as the archive holds it.
     QByteArray merged = current;
+    const auto take = [&](const FieldSpec& field) {
+        std::memcpy(merged.data() + field.offset, mine.constData() + field.offset, size_t(field.width) + 1);
+    };
+    // Compared as the texts the clerk sees: a field stored with other bytes after its text, or a
+    // longer length byte, was not changed by being shown and saved again.
+    const auto text = [](const QByteArray& record, const FieldSpec& field) {
+        return FieldText(record.constData(), field);
+    };
+    // The clerk's answer about `name` while the archive holds `held` there, if asked.
+    const auto chosen = [&](const QString& name, const QString& held) -> std::optional<bool> {
+        const auto choice = std::find_if(choices.begin(), choices.end(),
+                                         [&](const FieldChoice& c) { return c.field == name && c.theirs == held; });
+        if (choice == choices.end())
+            return std::nullopt;
+        return choice->keepMine;
+    };
+
+    QHash<QString, const MergeGroup*> grouped;
+    for (const MergeGroup& group : merge.groups)
+        for (const QString& name : group.fields)
+            grouped.insert(name, &group);
+    std::vector<const MergeGroup*> done;
+
     for (const FieldSpec& field : layout.fields()) {
-        // Compared as the texts the clerk sees: a field stored with other bytes after its text,
-        // or a longer length byte, was not changed by being shown and saved again.
-        const QString onScreen = FieldText(mine.constData(), field);
-        const QString wasShown = FieldText(shown.constData(), field);
-        const QString stored = FieldText(current.constData(), field);
+        if (const MergeGroup* group = grouped.value(field.name)) {
+            // The whole group where its first field stands, so the clerk is asked in the layout's order.
+            if (std::find(done.begin(), done.end(), group) != done.end())
+                continue;
+            done.push_back(group);
+            bool mineChanged = false, storedChanged = false, alike = true;
+            QStringList held;
+            for (const QString& name : group->fields) {
+                const FieldSpec& member = layout.field(name);
+                const QString onScreen = text(mine, member), wasShown = text(shown, member),
+                              stored = text(current, member);
+                mineChanged = mineChanged || onScreen != wasShown;
+                storedChanged = storedChanged || stored != wasShown;
+                alike = alike && onScreen == stored;
+                held.append(stored);
+            }
+            bool keepMine = mineChanged;
+            if (mineChanged && storedChanged && !alike) {
+                const QString whole = held.join(QChar(0));
+                const std::optional<bool> choice = chosen(group->name, whole);
+                if (!choice) {
+                    if (conflicts) {
+                        const FieldSpec& told = layout.field(group->told);
+                        conflicts->push_back({group->name, text(mine, told), text(current, told), whole});
+                    }
+                    continue;
+                }
+                keepMine = *choice;
+            }
+            if (keepMine)
+                for (const QString& name : group->fields)
+                    take(layout.field(name));
+            continue;
+        }
+        const QString onScreen = text(mine, field);
+        const QString wasShown = text(shown, field);
+        const QString stored = text(current, field);
         bool keepMine = onScreen != wasShown;
         if (keepMine && stored != wasShown && stored != onScreen) {
-            const auto choice = std::find_if(choices.begin(), choices.end(), [&](const FieldChoice& c) {
-                return c.field == field.name && c.theirs == stored;
-            });
-            if (choice == choices.end()) {
+            const std::optional<bool> choice = chosen(field.name, stored);
+            if (!choice) {
                 if (conflicts)
-                    conflicts->push_back({field.name, onScreen, stored});
+                    conflicts->push_back({field.name, onScreen, stored, stored});
                 continue;
             }
-            keepMine = choice->keepMine;
+            keepMine = *choice;
         }
         if (keepMine)
-            std::memcpy(merged.data() + field.offset, mine.constData() + field.offset, size_t(field.width) + 1);
+            take(field);
     }
     return merged;
 }
@@ -218,7 +275,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                         return result;
                     }
                 }
-                candidate = MergeRecord(*request.merge.layout, record, request.shown, current, request.choices,
+                candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
                                         &result.conflicts);
                 if (!result.conflicts.empty())
                     return result;

@@ -46,13 +46,18 @@ private:
 
 // A field that the clerk and another workstation both changed, each to another value, since the
 // record was shown: the clerk chooses which to keep.
+// A group of fields that merge as one (MergeGroup) is one such field, named by the group's name.
 struct FieldConflict {
-    QString field;  // its name in the record's layout
-    QString mine;   // what the screen holds
-    QString theirs; // what the archive holds now
+    QString field;  // its name in the record's layout, or the group's name
+    QString mine;   // what the screen holds (of a group: its `told` field)
+    QString theirs; // what the archive holds now (likewise)
+    // What the archive holds now, whole (of a group: every field of it), which the clerk's choice
+    // names back (`FieldChoice::theirs`).
+    QString held;
     bool operator==(const FieldConflict&) const = default;
 };
-// The clerk's choice for such a field, valid only while the archive still holds `theirs` there.
+// The clerk's choice for such a field, valid only while the archive still holds `theirs` there
+// (the conflict's `held`).
 struct FieldChoice {
     QString field;
     QString theirs;
@@ -89,11 +94,23 @@ struct SaveResult {
 // gather what it needs to tell the clerk.
 using StoredRecordConflict = std::function<bool(const char* candidate, const char* stored, qint64 index)>;
 
+// Fields that are one thing to the clerk and merge as one, such as a document's goods lines and
+// the totals worked out from them: a record mixed from two saves would hold totals that neither
+// side's lines make. When only one side changed any of them, that side's are all taken; when both
+// changed them otherwise, the clerk chooses one side's for the whole group, asked once.
+struct MergeGroup {
+    QString name;                // how the clerk is asked about the group
+    std::vector<QString> fields; // in the record's layout
+    QString told;                // the field whose value the question shows for each side
+};
+
 // How a save over a stored record meets another workstation's change to it: the record's layout,
-// and the fields that tell one card or document from another.
+// the fields that tell one card or document from another, and the groups of fields that merge as
+// one (every other field merges on its own).
 struct RecordMerge {
     const RecordLayout* layout = nullptr;
     std::vector<QString> identity;
+    std::vector<MergeGroup> groups;
 };
 
 // One save of the card on screen.
@@ -123,9 +140,9 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request,
                       const StoredRecordConflict& conflicts = StoredRecordConflict());
 
 // The record a save over `current` (the stored record now) writes, from what the screen makes
-// (`mine`) and what it showed (`shown`), field by field over `layout`; the fields both changed
-// and no choice settles go to `conflicts`.
-QByteArray MergeRecord(const RecordLayout& layout, const QByteArray& mine, const QByteArray& shown,
+// (`mine`) and what it showed (`shown`), field by field over the merge's layout and group by group
+// over its groups; the fields and groups both changed and no choice settles go to `conflicts`.
+QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
                        std::vector<FieldConflict>* conflicts);
 

@@ -25,6 +25,14 @@ QString Trim(const QString& text)
     return kept.size() == text.size() ? text : kept.toString();
 }
 
+QString CaptionInSentence(const QString& caption)
+{
+    QString named = Trim(caption);
+    if (named.endsWith(QLatin1Char(':')))
+        named.chop(1);
+    return named;
+}
+
 QString TrimLeft(const QString& text)
 {
     qsizetype begin = 0;

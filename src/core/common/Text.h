@@ -9,6 +9,10 @@ QString Trim(const QString& text);
 QStringView TrimView(QStringView text); // the same part of `text`, without a copy
 QString TrimLeft(const QString& text);
 
+// A field's caption as a sentence names it ("il campo \"Tel. casa\""): trimmed, without the colon
+// that closes it on the window.
+QString CaptionInSentence(const QString& caption);
+
 // Change only the letters a..z / A..Z; accented letters stay as they are.
 QString UpperCaseAscii(const QString& text);
 QString LowerCaseAscii(const QString& text);

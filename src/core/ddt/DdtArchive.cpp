@@ -85,9 +85,7 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
         const QString control = QLatin1String(field.control);
         if (field.rule != DdtFieldRule::Money || AmountKeptAsShown(form.get(control), field.width))
             continue;
-        QString caption = Trim(QString::fromUtf16(field.caption));
-        if (caption.endsWith(QLatin1Char(':')))
-            caption.chop(1);
+        const QString caption = CaptionInSentence(QString::fromUtf16(field.caption));
         return DdtSaveFailure{ValueTooLargeMessage(QStringLiteral("il campo \"%1\"").arg(caption)),
                               field.inDocumentPanel ? DdtSection::Header : DdtSection::Customer, control};
     }

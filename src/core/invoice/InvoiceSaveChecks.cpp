@@ -62,9 +62,7 @@ std::optional<CheckFailure> FirstSaveCheckFailure(const FormTexts& form, Invoice
         if (field.keyRule != HeaderKeyRule::Amount || field.storedWidth == HeaderField::NotStored)
             continue;
         if (!AmountKeptAsShown(form.get(field.control), field.storedWidth)) {
-            QString caption = Trim(field.caption);
-            if (caption.endsWith(QLatin1Char(':')))
-                caption.chop(1);
+            const QString caption = CaptionInSentence(field.caption);
             return CheckFailure{ValueTooLargeMessage(QStringLiteral("il campo \"%1\"").arg(caption)),
                                 field.section.value_or(shown), 0, field.control};
         }

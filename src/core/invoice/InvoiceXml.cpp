@@ -589,10 +589,7 @@ CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
         "\n\r\n\rIl dato proviene dalla scheda archiviata o dalle impostazioni e nella finestra non si scrive a mano: ");
 
     if (const HeaderField* field = FindHeaderField(control)) {
-        QString caption = field->caption.trimmed();
-        if (caption.endsWith(QLatin1Char(':')))
-            caption.chop(1);
-        subject = QStringLiteral("il campo \"%1\"").arg(caption);
+        subject = QStringLiteral("il campo \"%1\"").arg(CaptionInSentence(field->caption));
         if (field->section) {
             failure.section = *field->section;
             if (*field->section == InvoiceSection::Issuer)

@@ -279,6 +279,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 {
     auto* label = new QLabel(caption, field->parentWidget());
     label->setObjectName(captionName);
+    label->setBuddy(field); // how a save's question names the field (FieldCaption)
     label->setFont(m_fieldLook.caption);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(m_fieldLook.captionColour)));
     label->adjustSize();
@@ -328,7 +329,7 @@ void CardWindow::save()
         if (m_shown && m_shown->path == archivePath() && m_shown->position == Trim(request.position))
             request.shown = m_shown->record;
         const QString path = archivePath();
-        saved = SaveOverStored(request, [&path](const SaveRequest& r) { return SaveRecord(path, r); });
+        saved = SaveOverStored(request, [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
         if (saved.refused)
             return;
     } catch (...) {

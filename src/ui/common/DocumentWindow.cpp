@@ -207,12 +207,15 @@ void DocumentWindow::cmdSalvaClick()
                 if (m_shown && m_shown->first == Trim(request.position))
                     request.shown = m_shown->second;
                 return SaveOverStored(
-                    request, [&](const SaveRequest& r) { return SaveStoredDocument(documents, r); }, m_document);
+                    request, [&](const SaveRequest& r) { return SaveStoredDocument(documents, r); }, this,
+                    m_document);
             },
             [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
         if (saved.refused || ShowSavePress(saved, [&](const QString& position) {
                 m_position->setText(position);
                 if (saved.merged) { // another workstation's changes are on screen too
+                    // What was worked out from the document on screen may not be the stored one's.
+                    leavingDocument();
                     FormControls(this).write(documents.writes(saved.stored));
                     storedDocumentShown();
                 }

@@ -114,7 +114,8 @@ protected:
     virtual void resetDocument() = 0;
     // The area's checks of a save, before the totals are worked out; nothing when they pass.
     virtual std::optional<SaveRefusal> refuseSave(const FormTexts& form) = 0;
-    // Before a browse press: what belongs to the document on screen only is let go.
+    // Before a browse press, and before a merged save shows what was stored: what belongs to the
+    // document on screen only is let go.
     virtual void leavingDocument() {}
     // After a stored document came on screen.
     virtual void storedDocumentShown() {}

@@ -7,19 +7,31 @@
 #include "core/common/Text.h"
 #include "ui/platform/Platform.h"
 
+class QWidget;
+
 namespace tavorin {
+
+// A field of a record as the clerk knows it on `window`: the caption beside the control the field
+// comes from (the control of the field's name, or the edit "txt" + name), without its closing
+// colon, as the question's sentence needs; an attachment as the attachments window captions it; a
+// control whose caption does not stand beside it by the name the window gives it
+// (QWidget::accessibleName); a check box's or option's own text; otherwise the name as it comes,
+// such as a group's.
+QString FieldCaption(const QWidget* window, const QString& field);
 
 // A save of a card or document over its stored record as the clerk meets it, for every record
 // window: `save(request)` (a SaveResult or NumberedSave) re-reads the record under the lock.
-// Where the clerk and another workstation changed one field, the clerk is asked, naming the field
-// and both values, which to keep, and the save runs again with the answers; no box is ever open
+// Where the clerk and another workstation changed one field (or one group of fields that merge as
+// one), the clerk is asked, naming it as `window` shows it (FieldCaption) with both values, which
+// to keep, and the save runs again with the answers; no box is ever open
 // while the file is locked, so the save checks again what the archive holds then (a field changed
 // once more is asked again). A record that is no longer the one shown is told and nothing is
 // written; a stored record the number check cannot read is asked about (`document` names the
 // kind, "la fattura"), and "No" writes nothing. What comes back is `refused` when nothing was
 // saved and the clerk has been told.
 template <typename Save>
-auto SaveOverStored(SaveRequest request, Save&& save, const QString& document = QStringLiteral("la scheda"))
+auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
+                    const QString& document = QStringLiteral("la scheda"))
 {
     auto saved = save(request);
     for (;;) {
@@ -31,9 +43,9 @@ auto SaveOverStored(SaveRequest request, Save&& save, const QString& document = 
         if (!saved.conflicts.empty()) {
             for (const FieldConflict& conflict : saved.conflicts)
                 request.choices.push_back(
-                    {conflict.field, conflict.theirs,
-                     platform::dialogs().ask(FieldChangedElsewhereQuestion(conflict.field, Trim(conflict.theirs),
-                                                                           Trim(conflict.mine)))});
+                    {conflict.field, conflict.held,
+                     platform::dialogs().ask(FieldChangedElsewhereQuestion(FieldCaption(window, conflict.field),
+                                                                           Trim(conflict.theirs), Trim(conflict.mine)))});
         } else if (!saved.unreadable.empty() && !request.passUnreadable) {
             if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document))) {
                 saved.refused = true;

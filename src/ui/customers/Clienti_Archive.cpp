@@ -20,7 +20,7 @@ void TfrmClienti::loadCard(const QByteArray& record) { LoadCustomerCard(Customer
 // A customer is named by surname and name: a card that holds others now is another customer.
 RecordMerge TfrmClienti::recordMerge() const
 {
-    return {&CustomerRecord::Layout(), {QStringLiteral("Cognome"), QStringLiteral("Nome")}};
+    return {&CustomerRecord::Layout(), {QStringLiteral("Cognome"), QStringLiteral("Nome")}, {}};
 }
 
 void TfrmClienti::newCard()

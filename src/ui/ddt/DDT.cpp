@@ -126,6 +126,7 @@ LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int w
     title->setGeometry(x, y - kCaptionGap, std::max(width, title->width()), 18);
 
     auto* edit = new LineEdit(control, parent);
+    title->setBuddy(edit); // how a save's question names the field (FieldCaption)
     edit->setGeometry(x, y, width, kEditHeight);
     edit->setFont(theme::DocumentFieldFont());
     edit->setMaximumLength(field.width);

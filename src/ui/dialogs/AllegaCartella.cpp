@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/common/AttachmentBlock.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "ui/common/DialogPictures.h"
@@ -22,8 +23,6 @@
 namespace tavorin {
 
 namespace {
-
-const char16_t* const kOrdinals[kAttachmentCount] = {u"1°", u"2°", u"3°"};
 
 QString numbered(const char* prefix, int index)
 {
@@ -66,8 +65,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     const QFont descriptionFont = theme::AttachmentDescriptionFont();
 
     for (int i = 0; i < kAttachmentCount; ++i) {
-        const QString ordinal = QString::fromUtf16(kOrdinals[i]);
-
         txtFile[i] = new LineEdit(numbered("txtFile", i), this);
         txtFile[i]->setReadOnly(true);
         txtFile[i]->setFont(pathFont);
@@ -92,7 +89,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
         // buttons, so that no gap stands alone above the buttons.
         page->addSpacing(i == 0 ? 14 : 18);
         page->addStretch(1);
-        page->addWidget(fieldLabel(QStringLiteral("Percorso %1 file allegato:").arg(ordinal), this));
+        page->addWidget(fieldLabel(AttachmentCaption(i + 1, false), this));
         auto* pathRow = new QHBoxLayout;
         pathRow->setSpacing(6);
         pathRow->addWidget(txtFile[i], 1);
@@ -101,7 +98,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
         pathRow->addWidget(btnApri[i]);
         page->addLayout(pathRow);
         page->addSpacing(4);
-        page->addWidget(fieldLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinal), this));
+        page->addWidget(fieldLabel(AttachmentCaption(i + 1, true), this));
         page->addWidget(txtDesc[i]);
 
         // Enter means nothing in these fields.

@@ -55,6 +55,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
     title->setObjectName(QStringLiteral("tit") + control.mid(3));
 
     auto* edit = new LineEdit(control, parent);
+    title->setBuddy(edit); // how a save's question names the field (FieldCaption)
     edit->setGeometry(x, y, width, kEditHeight);
     edit->setFont(theme::DocumentFieldFont());
     edit->setMaximumLength(field->maxLength == HeaderField::NoLimit ? 0 : field->maxLength);

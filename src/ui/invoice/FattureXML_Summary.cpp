@@ -6,6 +6,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
+#include "core/common/Text.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "ui/common/AppWindows.h"
@@ -83,8 +84,12 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
         const int y = kFirstRowY + r * kRowPitch;
         for (const SummaryColumn& c : kColumns) {
             const QString name = QString::fromLatin1(c.prefix) + row;
+            // A cell has no caption of its own, only its column's heading over its row: the clerk
+            // asked about one knows it by both ("Riferimento normativo N1").
+            const QString cellName = CaptionInSentence(QString::fromUtf16(c.caption)) + QLatin1Char(' ') + row;
             if (QLatin1String(c.prefix) == QLatin1String("RepEsigibilita")) {
                 auto* combo = new ComboEdit(name, table);
+                combo->setAccessibleName(cellName);
                 combo->setGeometry(c.x, y, c.width, 24);
                 combo->setFont(theme::SummaryChoiceFont());
                 if (natureRow) {
@@ -100,6 +105,7 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
                 continue;
             }
             auto* edit = new LineEdit(name, table);
+            edit->setAccessibleName(cellName);
             edit->setGeometry(c.x, y, c.width, 24);
             edit->setFont(QLatin1String(c.prefix) != QLatin1String("RepRife") ? theme::SummaryCellFont()
                                                                       : theme::SummaryReferenceFont());

@@ -387,7 +387,7 @@ void TfrmMagazzino::tellArchiveFailure(const QString& reason) const
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }
 
 // An article is named by its code.
-RecordMerge TfrmMagazzino::recordMerge() const { return {&ArticleRecord::Layout(), {QStringLiteral("Codice")}}; }
+RecordMerge TfrmMagazzino::recordMerge() const { return {&ArticleRecord::Layout(), {QStringLiteral("Codice")}, {}}; }
 
 void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     }
     SaveResult save(const QByteArray& mine, const QByteArray& shown, std::vector<FieldChoice> choices = {})
     {
-        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {QStringLiteral("Codice")}},
+        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {QStringLiteral("Codice")}, {}},
                                    std::move(choices), false});
     }
     QTemporaryDir dir;
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Card("VITE", "990", ""), Card("VITE", "990", "x"), {}, true},
         MergeCase{"BothChangedOneFieldOtherwise", Card("VITE", "1000", ""), Card("VITE", "990", "x"),
                   Card("VITE", "995", "y"), QByteArray(),
-                  {{"Giacenza", "990", "995"}, {"Note", "x", "y"}}, false},
+                  {{"Giacenza", "990", "995", "995"}, {"Note", "x", "y", "y"}}, false},
         MergeCase{"AnotherCardStandsThere", Card("VITE", "1000", ""), Card("VITE", "1000", "x"),
                   Card("DADO", "1000", ""), QByteArray(), {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -130,8 +131,108 @@ TEST_F(MergeSave, TheClerksChoiceHoldsOnlyForTheValueAsked)
     lay({Card("A1", "3", ""), Card("VITE", "980", "sua")});
     saved = save(mine, shown, {{"Giacenza", "995", false}, {"Note", "sua", true}});
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Giacenza", "990", "980"}}));
+    EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Giacenza", "990", "980", "980"}}));
 }
+
+// A document whose lines and total merge as one: a line of each side and one side's total would
+// make a total that neither side's lines make.
+const RecordLayout& Lines()
+{
+    static const RecordLayout layout = [] {
+        RecordLayout l;
+        l.text(QStringLiteral("Codice"), 6)
+            .text(QStringLiteral("Quant01"), 4)
+            .text(QStringLiteral("Quant02"), 4)
+            .text(QStringLiteral("Totale"), 6)
+            .text(QStringLiteral("Note"), 10);
+        return l;
+    }();
+    return layout;
+}
+
+const QString LinesAndTotal = QStringLiteral("Righe e totale");
+
+RecordMerge LinesMerge()
+{
+    return {&Lines(),
+            {QStringLiteral("Codice")},
+            {{LinesAndTotal, {QStringLiteral("Quant01"), QStringLiteral("Quant02"), QStringLiteral("Totale")},
+              QStringLiteral("Totale")}}};
+}
+
+QByteArray Lined(const char* first, const char* second, const char* total, const char* note = "")
+{
+    Record r(Lines());
+    r.setText(QStringLiteral("Codice"), QStringLiteral("F1"));
+    r.setText(QStringLiteral("Quant01"), QLatin1String(first));
+    r.setText(QStringLiteral("Quant02"), QLatin1String(second));
+    r.setText(QStringLiteral("Totale"), QLatin1String(total));
+    r.setText(QStringLiteral("Note"), QLatin1String(note));
+    return r.bytes();
+}
+
+// What a choice about the group names: every field of it as the archive holds it.
+QString Held(const char* first, const char* second, const char* total)
+{
+    return QStringList{QLatin1String(first), QLatin1String(second), QLatin1String(total)}.join(QChar(0));
+}
+
+// Shown: two lines of 1 and their total 2.
+struct GroupCase {
+    const char* name;
+    QByteArray mine, now;
+    std::vector<FieldChoice> choices;
+    QByteArray stored; // empty: nothing written, the clerk is asked
+    std::vector<FieldConflict> conflicts;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
+class GroupCases : public MergeSave, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupCases, TheLinesAndTheirTotalAreTakenFromOneSide)
+{
+    const GroupCase& c = GetParam();
+    const QByteArray first = Lined("9", "9", "18");
+    lay({first, c.now});
+    const SaveResult saved =
+        SaveRecord(path(), {c.mine, QStringLiteral("2"), Lined("1", "1", "2"), LinesMerge(), c.choices, false});
+    EXPECT_EQ(saved.conflicts, c.conflicts);
+    if (c.stored.isEmpty()) {
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(file(), first + c.now);
+        return;
+    }
+    ASSERT_TRUE(saved.ok);
+    EXPECT_TRUE(saved.merged);
+    EXPECT_EQ(saved.stored, c.stored);
+    EXPECT_EQ(file(), first + c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSide, GroupCases,
+    ::testing::Values(
+        GroupCase{"OnlyTheOtherChangedTheLines", Lined("1", "1", "2", "mia"), Lined("1", "3", "4"), {},
+                  Lined("1", "3", "4", "mia"), {}},
+        GroupCase{"OnlyTheClerkChangedTheLines", Lined("5", "1", "6"), Lined("1", "1", "2", "sua"), {},
+                  Lined("5", "1", "6", "sua"), {}},
+        GroupCase{"BothChangedTheLinesAlike", Lined("5", "1", "6", "mia"), Lined("5", "1", "6"), {},
+                  Lined("5", "1", "6", "mia"), {}},
+        // Each changed another line: asked once for the whole, never a line of each.
+        GroupCase{"BothChangedOtherLines", Lined("5", "1", "6", "mia"), Lined("1", "3", "4"), {}, QByteArray(),
+                  {{LinesAndTotal, "6", "4", Held("1", "3", "4")}}},
+        // Both changed the lines and the other field: the group and the field are asked each once.
+        GroupCase{"BothChangedTheLinesAndTheNote", Lined("5", "1", "6", "mia"), Lined("1", "3", "4", "sua"), {},
+                  QByteArray(), {{LinesAndTotal, "6", "4", Held("1", "3", "4")}, {"Note", "mia", "sua", "sua"}}},
+        GroupCase{"TheClerkKeepsTheirLines", Lined("5", "1", "6", "mia"), Lined("1", "3", "4"),
+                  {{LinesAndTotal, Held("1", "3", "4"), true}}, Lined("5", "1", "6", "mia"), {}},
+        GroupCase{"TheClerkTakesTheOthersLines", Lined("5", "1", "6", "mia"), Lined("1", "3", "4"),
+                  {{LinesAndTotal, Held("1", "3", "4"), false}}, Lined("1", "3", "4", "mia"), {}},
+        // The other workstation changed the lines once more after the clerk was asked: asked again.
+        GroupCase{"AChoiceAboutOtherLinesIsAskedAgain", Lined("5", "1", "6"), Lined("1", "3", "4"),
+                  {{LinesAndTotal, Held("1", "2", "3"), false}}, QByteArray(),
+                  {{LinesAndTotal, "6", "4", Held("1", "3", "4")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A numbered record: number and date.
 const RecordLayout& Numbered()

@@ -8,12 +8,14 @@
 #include "ui/customers/Clienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
+#include "ui/invoice/FattureXML.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
 #include "ui/warehouse/Magazzino.h"
 
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/ddt/DdtRecord.h"
+#include "core/invoice/InvoiceRecord.h"
 #include "core/warehouse/ArticleRecord.h"
 
 #include <QCoreApplication>
@@ -37,7 +39,7 @@ const char* const StationFolder = "TAVORIN_MERGE_STATION_FOLDER";
 // ---- one workstation, run as a child process of this test program ----------------------------
 //
 // It reads one command a line and answers "ok" followed by the boxes the command showed:
-//   card Magazzino|Clienti   the card comes up        ddt         the transport document comes up
+//   card Magazzino|Clienti   the card comes up        ddt|invoice the transport document or invoice comes up
 //   press NAME [y|n ...]     a button, with the answers to its questions
 //   set NAME TEXT            a field's text           fill        a new document's mandatory fields
 //   import CODE QUANTITY     the article imported into line 1 of the document, its stock lowered
@@ -81,6 +83,8 @@ TEST_F(Station, Runs)
             bringUp<TfrmClienti>("frmClienti");
         else if (command == QLatin1String("ddt"))
             bringUp<TfrmDDT>("frmDDT");
+        else if (command == QLatin1String("invoice"))
+            bringUp<TfrmFattureXML>("frmFattureXML");
         else if (command == QLatin1String("set"))
             setText(words.value(1), words.mid(2).join(QLatin1Char(' ')));
         else if (command == QLatin1String("show"))
@@ -268,6 +272,75 @@ TEST_F(TwoWorkstations, ABrowsedDocumentSavedAfterAnothersChangeKeepsBoth)
     EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Causale"))).trimmed(), QStringLiteral("Reso"));
     EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Venditore"))).trimmed(),
               QStringLiteral("Ditta Verdi"));
+}
+
+// An invoice of two lines, 2 x 100,00 and 1 x 50,00 at 22 %, as stored before either station
+// changed it.
+QByteArray TwoLineInvoice()
+{
+    InvoiceRecord r;
+    for (const auto& [field, value] :
+         {std::pair{"TipoDocumento", "TD01 - Fattura"}, std::pair{"Numero", "1"}, std::pair{"Data", "05/03/2024"},
+          std::pair{"DenominazioneDitta", "Rossi Srl"}, std::pair{"DenominazioneCliente", "Bianchi Spa"},
+          std::pair{"Quant01", "2"}, std::pair{"DescBene01", "Consulenza"}, std::pair{"PrezzoUni01", "100,00"},
+          std::pair{"PercIva01", "22,00"}, std::pair{"Quant02", "1"}, std::pair{"DescBene02", "Assistenza"},
+          std::pair{"PrezzoUni02", "50,00"}, std::pair{"PercIva02", "22,00"}})
+        r.setText(QLatin1String(field), QLatin1String(value));
+    return r.bytes();
+}
+
+// Each station changes another goods line of one invoice and saves, the totals worked out anew:
+// the second is asked once about the lines and totals as a whole, and whichever it keeps, the
+// stored totals are those of the stored lines, never a line of each with one side's totals; its
+// window shows them, and lets go of the VAT summary it had worked out from its own lines.
+TEST_F(TwoWorkstations, AnInvoiceWhoseLinesBothChangedStoresOneSidesLinesWithTheirTotals)
+{
+    const QString total = QStringLiteral("lblTotFattura");
+    struct Kept {
+        const char* answer;
+        const char* first;
+        const char* second;
+        const char* taxable;
+        const char* tax;
+        const char* total;
+    };
+    // "No": the archive's, the other station's line 1 of 3; "Sì": the screen's, this one's line 2 of 4.
+    for (const Kept& kept : {Kept{"n", "3", "1", "350,00", "77,00", "427,00"},
+                             Kept{"y", "2", "4", "400,00", "88,00", "488,00"}}) {
+        lay("Archivio_Fatture.sdi", TwoLineInvoice());
+        Workstation a(folder.path()), b(folder.path());
+        a("invoice");
+        a("press cmdPrimo");
+        b("invoice");
+        b("press cmdPrimo");
+        a("set txtQuant01 3");
+        ASSERT_EQ(a("press cmdSalva"), Overwritten);
+        ASSERT_EQ(a(QStringLiteral("show ") + total), QStringLiteral("427,00"));
+        b("set txtQuant02 4");
+        // The summary worked out from the lines on this screen (its data check finds the invoice
+        // incomplete for a file, which does not matter here).
+        b("press btnSezioneBlu_04");
+        b("press btnRiepilogo");
+        ASSERT_EQ(b("show txtTotDocumento"), QStringLiteral("488,00"));
+        EXPECT_EQ(b(QStringLiteral("press cmdSalva ") + QLatin1String(kept.answer)),
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Righe e totali del documento"),
+                                                    QStringLiteral("427,00"), QStringLiteral("488,00")))
+                      + Overwritten)
+            << kept.answer;
+        const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
+        const auto field = [&after](const char* name) { return after.text(QLatin1String(name)).trimmed(); };
+        EXPECT_EQ(field("Quant01"), QLatin1String(kept.first)) << kept.answer;
+        EXPECT_EQ(field("Quant02"), QLatin1String(kept.second)) << kept.answer;
+        EXPECT_EQ(field("lblAllImponibile"), QLatin1String(kept.taxable)) << kept.answer;
+        EXPECT_EQ(field("lblAllImposta"), QLatin1String(kept.tax)) << kept.answer;
+        EXPECT_EQ(field("lblTotFattura"), QLatin1String(kept.total)) << kept.answer;
+        // The window shows what was stored.
+        EXPECT_EQ(b("show txtQuant01"), QLatin1String(kept.first)) << kept.answer;
+        EXPECT_EQ(b("show txtQuant02"), QLatin1String(kept.second)) << kept.answer;
+        EXPECT_EQ(b(QStringLiteral("show ") + total), QLatin1String(kept.total)) << kept.answer;
+        // and no summary of lines it may no longer hold: worked out again when asked, as after a browse.
+        EXPECT_EQ(b("show txtTotDocumento"), QStringLiteral("---")) << kept.answer;
+    }
 }
 
 } // namespace

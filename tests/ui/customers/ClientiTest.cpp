@@ -3,6 +3,8 @@
 #include "CustomerWindowTest.h"
 
 #include "core/common/FileCalls.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/customers/CustomerRecord.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/Guida.h"
 #include "ui/common/LineEdit.h"
@@ -546,3 +548,47 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
         EXPECT_EQ(archive(), CustomerBytes({{0, "Bianchi"}}));
     }
 }
+
+// Another workstation changed the field the clerk changed too, since the card was shown: the
+// question names the field as the clerk knows it, by the caption beside it.
+namespace {
+struct NamedField {
+    const char* control;
+    const char* field;
+    const char* caption;
+};
+} // namespace
+
+class CardMergeQuestion : public CustomerWindowTest, public ::testing::WithParamInterface<NamedField> {};
+
+TEST_P(CardMergeQuestion, NamesTheFieldByItsCaption)
+{
+    const NamedField& f = GetParam();
+    const QString field = QLatin1String(f.field);
+    CustomerRecord record;
+    record.setText(QStringLiteral("Cognome"), QStringLiteral("Rossi"));
+    record.setText(QStringLiteral("Nome"), QStringLiteral("Mario"));
+    writeArchive(record.bytes());
+    click(QStringLiteral("cmdPrimo"));
+    record.setText(field, QStringLiteral("MO"));
+    writeArchive(record.bytes()); // the other workstation's save
+    setText(QLatin1String(f.control), QStringLiteral("BO"));
+    platform.dialogs.answer(Dialogs::Answer::No);
+    answerOk();
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts(),
+              (QStringList{FieldChangedElsewhereQuestion(QString::fromUtf8(f.caption), QStringLiteral("MO"),
+                                                         QStringLiteral("BO")),
+                           kOverwritten}));
+    EXPECT_EQ(CustomerRecord(archive()).text(field), QStringLiteral("MO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfField, CardMergeQuestion,
+                         ::testing::Values(NamedField{"txtTelCasa", "TelCasa", "Tel. casa"},
+                                           NamedField{"txtProvRes", "ProvRes", "Prov."},
+                                           NamedField{"txtCarta", "Carta", "Carta di credito n."},
+                                           NamedField{"txtCodiceDest", "CodiceDest",
+                                                      "Codice Destinatario (attribuito da SdI)"},
+                                           // kept in a hidden label: named as the attachments window captions it
+                                           NamedField{"lblDesc02", "lblDesc02", "Descrizione 2° file allegato"}),
+                         [](const auto& info) { return std::string(info.param.control); });

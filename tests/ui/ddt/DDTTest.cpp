@@ -3,6 +3,7 @@
 #include "DdtWindowTest.h"
 
 #include "core/common/Numbers.h"
+#include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtRecord.h"
 #include "support/core/StoredText.h"
 #include "ui/common/ComboEdit.h"
@@ -436,4 +437,29 @@ public:
 TEST_F(DdtWindow, ACommandOfAButtonTheWindowLacksFailsWhereTheWindowIsMade)
 {
     EXPECT_THROW(DocumentNamingAMissingButton(), std::logic_error);
+}
+
+// Another workstation changed the transport's purpose that the clerk changed too, since the document
+// was shown: the question names the field by the caption the window shows beside it.
+TEST_F(DdtWindow, AFieldBothChangedIsNamedByItsCaption)
+{
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kAppended});
+    DdtRecord other(archive());
+    other.setText(QStringLiteral("Causale"), QStringLiteral("Reso"));
+    writeFile(QStringLiteral("Archivio_DDT.pro"), other.bytes());
+
+    setText("txtCausale", "Conto visione");
+    platform.dialogs.answer(Answer::Yes);
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().mid(1),
+              (QStringList{FieldChangedElsewhereQuestion(QStringLiteral("Causale del trasporto"),
+                                                         QStringLiteral("Reso"), QStringLiteral("Conto visione")),
+                           kOverwritten}));
+    EXPECT_EQ(Stored(archive(), 0, 2254), QByteArray("Conto visione"));
 }

@@ -138,6 +138,17 @@ TEST_F(AttachmentDialog, WithoutAttachmentsEveryApriIsDisabled)
     EXPECT_EQ(apriEnabled(), (std::array<bool, 3>{false, false, false}));
     for (LineEdit* path : dialog->txtFile)
         EXPECT_TRUE(path->isReadOnly());
+    // Each path and description under its caption, which also names it to a clerk asked about it.
+    QStringList captions;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("file allegato")))
+            captions << label->text();
+    EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Percorso 1° file allegato:"),
+                                     QString::fromUtf8("Descrizione 1° file allegato:"),
+                                     QString::fromUtf8("Percorso 2° file allegato:"),
+                                     QString::fromUtf8("Descrizione 2° file allegato:"),
+                                     QString::fromUtf8("Percorso 3° file allegato:"),
+                                     QString::fromUtf8("Descrizione 3° file allegato:")}));
 }
 
 TEST_F(AttachmentDialog, SfogliaFillsOnlyItsOwnPath)

@@ -4,6 +4,8 @@
 
 #include "core/common/RecordFileMessages.h"
 #include "support/core/StoredText.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/invoice/InvoiceRecord.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
@@ -719,3 +721,50 @@ INSTANTIATE_TEST_SUITE_P(Closes, IssuerAfterABrowse,
                          ::testing::Values(IssuerCloseCase{"Untouched", nullptr, "0511111"},
                                            IssuerCloseCase{"ATypedPhoneReachesTheSettings", "0512222", "0512222"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another workstation changed a field of the invoice the clerk changed too, since it was shown:
+// the question names the field as the window shows it, by its caption, or a summary cell by its
+// column's heading and its row.
+namespace {
+struct InvoiceNamedField {
+    const char* control;
+    const char* field;
+    const char* caption;
+    const char* theirs;
+    const char* mine;
+};
+
+void PrintTo(const InvoiceNamedField& f, std::ostream* os) { *os << f.control; }
+} // namespace
+
+class InvoiceMergeQuestion : public ArchiveWindow, public ::testing::WithParamInterface<InvoiceNamedField> {};
+
+TEST_P(InvoiceMergeQuestion, NamesTheFieldAsTheWindowShowsIt)
+{
+    const InvoiceNamedField& f = GetParam();
+    open();
+    press("cmdNuovo");
+    fillMandatory();
+    press("cmdSalva", Answer::Ok);
+    InvoiceRecord other(archive());
+    other.setText(QLatin1String(f.field), QString::fromUtf8(f.theirs));
+    writeArchive(other.bytes());
+    forgetBoxes();
+
+    setText(f.control, QString::fromUtf8(f.mine));
+    press("cmdSalva", {Answer::No, Answer::Ok});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, FieldChangedElsewhereQuestion(QString::fromUtf8(f.caption),
+                                                                             QString::fromUtf8(f.theirs),
+                                                                             QString::fromUtf8(f.mine))},
+                              {Kind::Information, kOverwritten}}));
+    EXPECT_EQ(InvoiceRecord(archive()).text(QLatin1String(f.field)), QString::fromUtf8(f.theirs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfField, InvoiceMergeQuestion,
+    ::testing::Values(InvoiceNamedField{"txtCausale", "Causale", "Causale fattura", "Acconto", "Saldo"},
+                      InvoiceNamedField{"RepRife02", "RepRife02", "Riferimento normativo 02", "art. 10", "art. 15"},
+                      InvoiceNamedField{"RepRifeN3", "RepRifeN3", "Riferimento normativo N3", "art. 8", "art. 9"},
+                      InvoiceNamedField{"RepEsigibilita01", "RepEsigibilita01", "Esegibilità IVA 01",
+                                        "D - Esigibilità differita", "S - Scissione dei pagamenti"}),
+    [](const auto& info) { return std::string(info.param.control); });
