@@ -60,8 +60,9 @@ TEST_P(ProposedXmlName, NoOtherStoredInvoiceGivesIt)
     EXPECT_EQ(proposal.progressive, QString::fromUtf8(c.proposed));
     EXPECT_EQ(proposal.name, QStringLiteral("IT01234567890_") + QString::fromUtf8(c.proposed) + QStringLiteral(".xml"));
     EXPECT_EQ(proposal.differs, c.heldBy != nullptr);
-    if (c.heldBy)
+    if (c.heldBy) {
         EXPECT_EQ(proposal.heldByNumber, QString::fromUtf8(c.heldBy));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -138,8 +138,9 @@ TEST_P(ImportQuantity, OnlyAQuantityOfZeroOrMoreTouchesTheStock)
                           QStringLiteral("FL-002"), QStringLiteral("0"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(import.get()));
     bring(import->quantity(), c.road, QString::fromLatin1(c.quantity));
-    if (c.road != Road::Typed)
+    if (c.road != Road::Typed) {
         ASSERT_EQ(import->quantity()->text(), QLatin1String(c.quantity)) << "the road did not bring the quantity";
+    }
     platform.dialogs.answer(Dialogs::Answer::Ok);
     auto* lower = import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"));
     if (c.press == Press::Mouse)
