@@ -103,7 +103,8 @@ QStringList InvoiceExportCells(const InvoiceTexts& invoice)
     return cells;
 }
 
-std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to, const QString& path)
+std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to, const QString& path,
+                                                              bool* unopened)
 {
     const ExportFields& f = exportFields();
     std::vector<QStringList> rows;
@@ -117,6 +118,8 @@ std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from,
             rows.push_back(InvoiceExportCells(invoice));
         },
         &count);
+    if (unopened)
+        *unopened = !read;
     if (!read || count <= 0)
         return std::nullopt;
     return rows;

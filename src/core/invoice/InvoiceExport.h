@@ -32,9 +32,11 @@ QStringList InvoiceExportCells(const InvoiceTexts& invoice);
 
 // The invoices of the archive whose issue date lies within [from, to] (both included), in file
 // order, as their cells. Empty (no value) when the archive holds no invoice or cannot be opened:
-// the listing shown stays as it is. A record that cannot be read, or whose date cannot be read,
-// is passed over.
+// the listing shown stays as it is; `unopened` tells the second from the first, for a window that
+// must not let a listing of another interval pass for this one's. A record that cannot be read, or
+// whose date cannot be read, is passed over.
 std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to,
-                                                              const QString& path = InvoiceArchivePath());
+                                                              const QString& path = InvoiceArchivePath(),
+                                                              bool* unopened = nullptr);
 
 } // namespace tavorin

@@ -150,14 +150,19 @@ void TfrmExpFattureXML::btnAvantiClick()
     }
     // The rows come from this button, not the grid's fill at the opening: it holds the watch itself.
     ArchiveCutWatch passedOver;
-    const std::optional<std::vector<QStringList>> rows =
-        ListInvoicesForExport(*ParseDateText(m_start->text()), *ParseDateText(m_end->text()));
+    bool unopened = false;
+    const std::optional<std::vector<QStringList>> rows = ListInvoicesForExport(
+        *ParseDateText(m_start->text()), *ParseDateText(m_end->text()), InvoiceArchivePath(), &unopened);
     if (rows) {
         setRowCount(0);
         setRowCount(int(rows->size()));
         for (size_t r = 0; r < rows->size(); ++r)
             setRecordRow(int(r), int(r) + 1, (*rows)[r]);
     } // else no invoice in the archive: the grid stays as it is
+    // An archive that could not be read leaves the grid as it was too: the clerk is told, so that
+    // the rows of the last interval are not exported as this one's.
+    if (unopened)
+        TellUnreadableArchive();
     TellPassedOver(passedOver);
 }
 

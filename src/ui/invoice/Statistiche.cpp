@@ -274,12 +274,15 @@ void TfrmStatistiche::btnApriClick()
     for (QLabel* month : m_months)
         month->setText(QStringLiteral("0"));
 
-    // An archive that cannot be read leaves the year panel on screen, without a message. One read
-    // whole draws its totals; a cut tail or a record it could not read is told once they are drawn.
+    // An archive that cannot be read leaves the year panel on screen, and says so: a press of
+    // "Apri" that shows nothing must not pass for a year without invoices. One read whole draws its
+    // totals; a cut tail or a record it could not read is told once they are drawn.
     ArchiveCutWatch passedOver;
     const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(year, Trim(m_file->text()));
-    if (!revenue)
+    if (!revenue) {
+        TellUnreadableArchive();
         return;
+    }
     m_chart->clear();
     for (int m = 0; m < 12; ++m) {
         m_months[m]->setText((*revenue)[size_t(m)]);

@@ -3,6 +3,8 @@
 
 #include "core/invoice/InvoiceArchive.h"
 #include "support/core/FixedClock.h"
+#include "core/common/RecordFileMessages.h"
+#include "support/core/FaultInjection.h"
 #include "ui/common/LineEdit.h"
 #include "ui/invoice/ExpFattureXML.h"
 
@@ -166,6 +168,22 @@ TEST_F(InvoiceExport, AnEmptyArchiveLeavesTheGridAsItWas)
     list(QStringLiteral("01/01/2019"), QStringLiteral("31/12/2019"));
     EXPECT_EQ(window->grid()->rowCount(), 10);
     EXPECT_TRUE(QFile::exists(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi"))));
+}
+
+// An archive that cannot be read leaves the grid as it was, and says so: the rows of the last
+// interval must not be exported as the new one's.
+TEST_F(InvoiceExport, AnArchiveThatCannotBeReadIsToldAndTheGridKeepsItsRows)
+{
+    StoreFixtureArchive();
+    list(QStringLiteral("01/03/2019"), QStringLiteral("31/03/2019"));
+    ASSERT_EQ(column(QStringLiteral("colNumero")), (QStringList{QStringLiteral("00001"), QStringLiteral("00003")}));
+    {
+        const tavorin::testing::UnreadableFile unreadable(QStringLiteral("Archivio_Fatture.sdi"));
+        list(QStringLiteral("31/12/2018"), QStringLiteral("31/12/2018"));
+    }
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown().back().text, ArchiveAccessMessage());
+    EXPECT_EQ(column(QStringLiteral("colNumero")), (QStringList{QStringLiteral("00001"), QStringLiteral("00003")}));
 }
 
 TEST_F(InvoiceExport, OnlyThePartsEditableColumnsTakeTyping)

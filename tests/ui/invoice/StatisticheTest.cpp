@@ -1,5 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
+#include "core/common/RecordFileMessages.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
@@ -174,6 +175,20 @@ TEST_F(RevenueChartWindow, DrawsWhatItReadAndTellsWhatItPassedOver)
         EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning) << c.name;
         EXPECT_EQ(platform.dialogs.shown().back().text, c.told) << c.name;
     }
+}
+
+// An archive that cannot be read draws no chart and says so, rather than leave a press of "Apri"
+// that shows nothing to pass for a year without invoices.
+TEST_F(RevenueChartWindow, AnArchiveThatCannotBeReadIsToldAndNoChartIsDrawn)
+{
+    {
+        const tavorin::testing::UnreadableFile unreadable(QStringLiteral("Archivio_Fatture.sdi"));
+        open(QStringLiteral("2024"));
+    }
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown().back().text, ArchiveAccessMessage());
+    EXPECT_FALSE(control("panContainer")->isVisible());
+    EXPECT_TRUE(values().isEmpty());
 }
 
 TEST_F(RevenueChartWindow, BarsOrPieStayAsChosenUntilTheOtherIsPressed)
