@@ -1,9 +1,12 @@
 #include "support/ui/Stations.h"
 
+#include "support/ui/PlatformDoubles.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <iostream>
 
 namespace tavorin::testing {
@@ -64,6 +67,52 @@ bool StationProcess::send(const QByteArray& line)
 {
     m_process.write(line + '\n');
     return m_process.waitForBytesWritten(10000);
+}
+
+PauseAtFirstCall::PauseAtFirstCall(std::function<bool(const filecalls::CallSite&)> matches, const QString& told)
+{
+    filecalls::SetFaultPlan([matches = std::move(matches), told, paused = false](const filecalls::CallSite& site) mutable {
+        if (!paused && matches(site)) {
+            paused = true;
+            TellTest(told);
+            ReadTestLine();
+        }
+        return filecalls::Verdict{};
+    });
+}
+
+PauseAtFirstCall::~PauseAtFirstCall() { filecalls::SetFaultPlan({}); }
+
+QString TypedUntilCommand(const std::function<void(const QString& control, const QString& text)>& type)
+{
+    for (std::string line = ReadTestLine(); !line.empty(); line = ReadTestLine()) {
+        const QString command = QString::fromStdString(line);
+        if (!command.startsWith(QLatin1String("type ")))
+            return command;
+        type(command.section(QLatin1Char(' '), 1, 1), command.section(QLatin1Char(' '), 2));
+    }
+    return QString();
+}
+
+void TellBoxesShown(const RecordingDialogs& dialogs)
+{
+    for (const auto& box : dialogs.shown())
+        TellTest(QStringLiteral("box ") + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('|')));
+}
+
+void DrivenStation::send(const QByteArray& line) { ASSERT_TRUE(m_station.send(line)); }
+
+void DrivenStation::type(const char* control, const QString& text)
+{
+    send(QByteArray("type ") + control + ' ' + text.toUtf8());
+}
+
+void DrivenStation::finish()
+{
+    QProcess& process = m_station.process();
+    ASSERT_TRUE(expect(m_done, 30000)) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
 }
 
 } // namespace tavorin::testing

@@ -1,8 +1,11 @@
 #pragma once
+#include "core/common/FileCalls.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +21,25 @@ namespace tavorin::testing {
 // test, handed over at once.
 std::string ReadTestLine();
 void TellTest(const QString& line);
+
+class RecordingDialogs;
+
+// The station's side of a pause: while it lives, the first file call that `matches` picks tells the
+// test `told` and waits for the test's next line before it goes on, so that the test can let the
+// other workstation act at that very moment.
+class PauseAtFirstCall {
+public:
+    PauseAtFirstCall(std::function<bool(const filecalls::CallSite&)> matches, const QString& told);
+    ~PauseAtFirstCall(); // the calls go on unpaused
+    Q_DISABLE_COPY(PauseAtFirstCall)
+};
+
+// The station's side of DrivenStation::type: the test's lines "type <control> <text>" handed to
+// `type` until a line of another command, which is returned ("" once the input ends).
+QString TypedUntilCommand(const std::function<void(const QString& control, const QString& text)>& type);
+
+// The station's side: each box and message its clerk was shown, as "box <text>" on one line.
+void TellBoxesShown(const RecordingDialogs& dialogs);
 
 // The test's side: the station that runs `filter`, with `environment` added to this process's own.
 class StationProcess {
@@ -37,6 +59,30 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// The test's side of a station that types into its window's fields ("type <control> <text>"),
+// tells its boxes and ends its run with the line `done`.
+class DrivenStation {
+public:
+    DrivenStation(const QString& filter, const std::vector<std::pair<QString, QString>>& environment, const char* done)
+        : m_station(filter, environment)
+        , m_done(done)
+    {
+    }
+    bool started() { return m_station.started(); }
+    // The station's next line that starts with `word`; the boxes told on the way go to boxes().
+    std::optional<QString> expect(const char* word, int ms) { return m_station.expect(word, ms, &m_boxes); }
+    void send(const QByteArray& line);
+    void type(const char* control, const QString& text);
+    // Waits for `done` and for the station's clean end.
+    void finish();
+    QStringList boxes() const { return m_boxes; }
+
+private:
+    StationProcess m_station;
+    const char* m_done;
+    QStringList m_boxes;
 };
 
 } // namespace tavorin::testing

@@ -23,7 +23,6 @@ namespace {
 const char* const StationFolder = "TAVORIN_STATION_FOLDER";
 const QString kOld = QStringLiteral("PRUGNOLAVOROSA");
 
-using tavorin::testing::ReadTestLine;
 using tavorin::testing::TellTest;
 
 QString PasswordPath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(files::Password)); }
@@ -54,61 +53,35 @@ TEST_F(PasswordStation, ChangesThePassword)
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     TellTest(QStringLiteral("open"));
-    for (std::string line = ReadTestLine(); !line.empty(); line = ReadTestLine()) {
-        const QString command = QString::fromStdString(line);
-        if (command.startsWith(QLatin1String("type "))) {
-            setText(command.section(QLatin1Char(' '), 1, 1), command.section(QLatin1Char(' '), 2));
-            continue;
-        }
-        ASSERT_EQ(command, QStringLiteral("change"));
-        bool told = false;
-        filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
-            if (site.call == filecalls::Call::Lock && !told) {
-                told = true;
-                TellTest(QStringLiteral("locking"));
-                ReadTestLine(); // "lock"
-            }
-            return filecalls::Verdict{};
-        });
+    const QString command =
+        tavorin::testing::TypedUntilCommand([this](const QString& control, const QString& text) { setText(control, text); });
+    ASSERT_EQ(command, QStringLiteral("change"));
+    {
+        const tavorin::testing::PauseAtFirstCall pause(
+            [](const filecalls::CallSite& site) { return site.call == filecalls::Call::Lock; },
+            QStringLiteral("locking"));
         click(QStringLiteral("cmdOK"));
-        filecalls::SetFaultPlan({});
-        for (const auto& box : platform.dialogs.shown())
-            TellTest(QStringLiteral("box ") + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('|')));
-        TellTest(QStringLiteral("changed"));
-        break;
     }
+    tavorin::testing::TellBoxesShown(platform.dialogs);
+    TellTest(QStringLiteral("changed"));
     m_window.reset();
 }
 
 // ---- the two workstations -------------------------------------------------------------------
 
-class Workstation {
+class Workstation : public tavorin::testing::DrivenStation {
 public:
     explicit Workstation(const QString& folder)
-        : m_station(QStringLiteral("PasswordStation.ChangesThePassword"), {{QLatin1String(StationFolder), folder}})
+        : DrivenStation(QStringLiteral("PasswordStation.ChangesThePassword"), {{QLatin1String(StationFolder), folder}},
+                        "changed")
     {
     }
-    std::optional<QString> expect(const char* word, int ms) { return m_station.expect(word, ms, &m_boxes); }
-    void send(const QByteArray& line) { ASSERT_TRUE(m_station.send(line)); }
     void fill(const QString& old, const QString& next)
     {
-        for (const auto& [control, text] : {std::pair{"txtPasswordOld", old}, std::pair{"txtPasswordNew", next},
-                                            std::pair{"txtConferma", next}})
-            send(QByteArray("type ") + control + ' ' + text.toUtf8());
+        type("txtPasswordOld", old);
+        type("txtPasswordNew", next);
+        type("txtConferma", next);
     }
-    void finish()
-    {
-        QProcess& process = m_station.process();
-        ASSERT_TRUE(expect("changed", 30000)) << process.readAllStandardError().toStdString();
-        ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
-    }
-    bool started() { return m_station.started(); }
-    QStringList boxes() const { return m_boxes; }
-
-private:
-    tavorin::testing::StationProcess m_station;
-    QStringList m_boxes;
 };
 
 TEST(TwoWorkstationPassword, TheSecondChangeFromTheSameOldPasswordIsToldItIsNoLongerTheStoredOne)

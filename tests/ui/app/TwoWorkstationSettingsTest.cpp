@@ -63,7 +63,6 @@ const SettingsWindow kWindows[] = {
     {"rates", "Aliquote IVA", "txtIva01", "Aliquota 1", "txtIva03", "Aliquota 3", "4,00"},
 };
 
-using tavorin::testing::ReadTestLine;
 using tavorin::testing::TellTest;
 
 // ---- one workstation, run as a child process of this test program --------------------------
@@ -100,62 +99,32 @@ TEST_F(Station, ClosesItsSettingsWindow)
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
     TellTest(QStringLiteral("open"));
-    for (std::string line = ReadTestLine(); !line.empty(); line = ReadTestLine()) {
-        const QString command = QString::fromStdString(line);
-        if (command.startsWith(QLatin1String("type "))) {
-            const QStringList parts = command.split(QLatin1Char(' '));
-            setText(parts.at(1), command.section(QLatin1Char(' '), 2));
-            continue;
-        }
-        ASSERT_EQ(command, QStringLiteral("close"));
-        bool told = false;
-        filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
-            if (site.call == filecalls::Call::Write && !told) {
-                told = true;
-                TellTest(QStringLiteral("writing"));
-                ReadTestLine(); // "write"
-            }
-            return filecalls::Verdict{};
-        });
+    const QString command =
+        tavorin::testing::TypedUntilCommand([this](const QString& control, const QString& text) { setText(control, text); });
+    ASSERT_EQ(command, QStringLiteral("close"));
+    {
+        const tavorin::testing::PauseAtFirstCall pause(
+            [](const filecalls::CallSite& site) { return site.call == filecalls::Call::Write; },
+            QStringLiteral("writing"));
         click(QString::fromLatin1(closeButton));
-        filecalls::SetFaultPlan({});
-        for (const auto& box : platform.dialogs.shown())
-            TellTest(QStringLiteral("box ") + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('|')));
-        TellTest(QStringLiteral("closed"));
-        break;
     }
+    tavorin::testing::TellBoxesShown(platform.dialogs);
+    TellTest(QStringLiteral("closed"));
     m_window.reset();
 }
 
 // ---- the two workstations -------------------------------------------------------------------
 
-class Workstation {
+class Workstation : public tavorin::testing::DrivenStation {
 public:
     Workstation(const QString& folder, const char* window, bool unreadableAtOpening = false)
-        : m_station(QStringLiteral("Station.ClosesItsSettingsWindow"),
-                    {{QLatin1String(StationFolder), folder},
-                     {QLatin1String(StationWindow), QLatin1String(window)},
-                     {QLatin1String(StationUnreadable), unreadableAtOpening ? QStringLiteral("1") : QString()}})
+        : DrivenStation(QStringLiteral("Station.ClosesItsSettingsWindow"),
+                        {{QLatin1String(StationFolder), folder},
+                         {QLatin1String(StationWindow), QLatin1String(window)},
+                         {QLatin1String(StationUnreadable), unreadableAtOpening ? QStringLiteral("1") : QString()}},
+                        "closed")
     {
     }
-
-    // The station's next line that starts with `word`; the boxes told on the way go to boxes().
-    std::optional<QString> expect(const char* word, int ms) { return m_station.expect(word, ms, &m_boxes); }
-    void send(const QByteArray& line) { ASSERT_TRUE(m_station.send(line)); }
-    void type(const char* control, const char* text) { send(QByteArray("type ") + control + ' ' + text); }
-    void finish()
-    {
-        QProcess& process = m_station.process();
-        ASSERT_TRUE(expect("closed", 30000)) << process.readAllStandardError().toStdString();
-        ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
-    }
-    bool started() { return m_station.started(); }
-    QStringList boxes() const { return m_boxes; }
-
-private:
-    tavorin::testing::StationProcess m_station;
-    QStringList m_boxes;
 };
 
 class TwoWorkstations : public ::testing::TestWithParam<SettingsWindow> {

@@ -3,6 +3,7 @@
 // dropped, or written by another window by the field's name; and the import pressed with the mouse
 // (the field's exit rule runs first) or from code (it does not). A quantity that is no number or is
 // below zero changes nothing and is told; nothing else the window does is changed by that.
+#include "ArticleImportOwners.h"
 #include "core/warehouse/ArticleImport.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/ui/FaultInjection.h"
@@ -193,18 +194,6 @@ const QuantityCase kCases[] = {
     {"MoreDecimalsPressedFromCode", Road::SetByName, "1,23456", Press::Code, Result::Taken, "8,7654", "27,17", "1,2346"},
     {"MoreDecimalsPressedWithTheMouse", Road::SetByName, "1,23456", Press::Mouse, Result::Taken, "8,7654", "27,17", "1,2346"},
 };
-
-template <typename Window>
-std::unique_ptr<QWidget> Make()
-{
-    return std::make_unique<Window>();
-}
-
-template <typename Import>
-std::unique_ptr<ArticleImportWindow> ImportOver(QWidget* owner)
-{
-    return std::make_unique<Import>(owner);
-}
 
 std::vector<Param> Params()
 {

@@ -3,6 +3,7 @@
 // update fails in turn. The article's record is rewritten whole or left as it was; a failure is
 // told with the archive message and fills no line, a success fills the line; either way the window
 // closes.
+#include "ArticleImportOwners.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/ddt/DDT.h"
@@ -63,18 +64,6 @@ TEST_P(ArticleImportWriteFaults, TheStockIsLoweredWholeOrLeftAndAFailureIsTold)
 TEST_P(ArticleImportWriteFaults, TheLoweredStockIsOnTheDiskBeforeTheLineIsFilled)
 {
     SurvivesAPowerCut(StockImportScenario(platform.dialogs, stockImport()), QStringLiteral("Magazzino.pro"));
-}
-
-template <typename Window>
-std::unique_ptr<QWidget> Make()
-{
-    return std::make_unique<Window>();
-}
-
-template <typename Import>
-std::unique_ptr<ArticleImportWindow> ImportOver(QWidget* owner)
-{
-    return std::make_unique<Import>(owner);
 }
 
 // Magazzino.pro as the shop has it; the import of line 7 of an invoice open with the filter chosen,

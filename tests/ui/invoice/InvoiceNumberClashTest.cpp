@@ -238,20 +238,17 @@ TEST_F(Workstation, SavesANewInvoice)
     fillMandatory();
     TellTest(QStringLiteral("proposed ") + text("txtNumero"));
     ASSERT_EQ(ReadTestLine(), "save");
-    bool told = false;
-    filecalls::SetFaultPlan([&told](const filecalls::CallSite& site) {
-        if (site.call == filecalls::Call::Write && site.bytes == size_t(kRecord) && !told) {
-            told = true;
-            TellTest(QStringLiteral("writing"));
-            ReadTestLine(); // "write"
-        }
-        return filecalls::Verdict{};
-    });
-    YesClerk clerk;
-    Dialogs* recording = platform::setDialogs(&clerk);
-    click(QStringLiteral("cmdSalva"));
-    platform::setDialogs(recording);
-    filecalls::SetFaultPlan({});
+    {
+        const tavorin::testing::PauseAtFirstCall pause(
+            [](const filecalls::CallSite& site) {
+                return site.call == filecalls::Call::Write && site.bytes == size_t(kRecord);
+            },
+            QStringLiteral("writing"));
+        YesClerk clerk;
+        Dialogs* recording = platform::setDialogs(&clerk);
+        click(QStringLiteral("cmdSalva"));
+        platform::setDialogs(recording);
+    }
     TellTest(QStringLiteral("stored ") + text("txtNumero") + QLatin1Char(' ') + text("lblPosizione"));
 }
 
