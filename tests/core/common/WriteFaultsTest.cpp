@@ -75,6 +75,21 @@ TEST_P(WriteFaults, ASettingsWriteOfSeveralValuesStoresAllOrNone)
                       }));
 }
 
+// The write that rests on a value read before (the old password): the check under the lock reads
+// the file like any write, and a failed read or write leaves the old file as it was.
+TEST_P(WriteFaults, AConditionalSettingsWriteStoresTheValueOrLeavesTheFile)
+{
+    const QByteArray old = "[Accesso]\r\nValore=A1\r\n";
+    RunWithEveryFault(GetParam(), scenario([&] { Lay(file("s.ini"), old); }, [&] {
+                          IniFile ini(file("s.ini"));
+                          bool refused = false;
+                          const bool written =
+                              ini.write(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("B2"),
+                                        [](const QString& now) { return now == QLatin1String("A1"); }, &refused);
+                          return written && !refused;
+                      }));
+}
+
 TEST_P(WriteFaults, AnAppendLeavesNoHalfRecord)
 {
     // A failed append cuts the file back to its whole records. (A cut file takes no append at all:
