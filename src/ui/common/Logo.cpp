@@ -39,6 +39,13 @@ QImage readPicture(const QString& path, bool* unread = nullptr)
     return read ? QImage::fromData(bytes) : QImage();
 }
 
+// The company logo as stored, or the default picture where there is none that can be shown.
+QImage storedLogo(bool* unread = nullptr)
+{
+    const QImage stored = readPicture(logoPath(), unread);
+    return stored.isNull() ? DefaultLogoPicture() : stored;
+}
+
 QToolButton* pictureButton(const QString& name, const QPixmap& picture, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -144,9 +151,8 @@ void TfrmLogo::showEvent(QShowEvent* event)
 
 void TfrmLogo::FormShow()
 {
-    const QImage stored = readPicture(logoPath(), &m_storedUnread);
     m_chosen = false;
-    setLogo(stored.isNull() ? DefaultLogoPicture() : stored);
+    setLogo(storedLogo(&m_storedUnread));
 }
 
 void TfrmLogo::btnSfogliaClick()
@@ -209,11 +215,7 @@ void TfrmLogo::setLogo(const QImage& picture)
         picture.scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-QImage CompanyLogo()
-{
-    const QImage stored = readPicture(logoPath());
-    return stored.isNull() ? DefaultLogoPicture() : stored;
-}
+QImage CompanyLogo() { return storedLogo(); }
 
 void ShowLogoWindow(QWidget* owner)
 {
