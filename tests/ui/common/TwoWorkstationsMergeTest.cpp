@@ -126,6 +126,12 @@ public:
         m_station.send("quit");
         m_station.process().waitForFinished(10000);
     }
+    // Opens its window (`window`, a command such as "card Clienti") on the first stored record.
+    void onFirstRecord(const QString& window)
+    {
+        (*this)(window);
+        (*this)(QStringLiteral("press cmdPrimo"));
+    }
     // Runs one command; what it showed (or "<no reply>").
     QString operator()(const QString& command)
     {
@@ -167,8 +173,7 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersImportKeepsTheImportedStock)
 {
     lay("Magazzino.pro", ArticleFileBytes({Screws}));
     Workstation a(folder.path()), b(folder.path());
-    a("card Magazzino");
-    a("press cmdPrimo");
+    a.onFirstRecord(QStringLiteral("card Magazzino"));
     ASSERT_EQ(a("show txtGiacenza"), QStringLiteral("1000"));
     b("ddt");
     b("import VT-010 5");
@@ -194,10 +199,8 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfAnotherFieldKeepsBoth)
 {
     lay("Clienti.pro", Customer().bytes());
     Workstation a(folder.path()), b(folder.path());
-    a("card Clienti");
-    a("press cmdPrimo");
-    b("card Clienti");
-    b("press cmdPrimo");
+    a.onFirstRecord(QStringLiteral("card Clienti"));
+    b.onFirstRecord(QStringLiteral("card Clienti"));
     b("set txtTelCasa 051 123456");
     ASSERT_EQ(b("press cmdSalva"), Overwritten);
     a("set txtNote da richiamare");
@@ -215,10 +218,8 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfTheSameFieldAsksWhichToKe
     for (const auto& [answer, kept] : {std::pair{"y", "mia nota"}, std::pair{"n", "sua nota"}}) {
         lay("Clienti.pro", Customer().bytes());
         Workstation a(folder.path()), b(folder.path());
-        a("card Clienti");
-        a("press cmdPrimo");
-        b("card Clienti");
-        b("press cmdPrimo");
+        a.onFirstRecord(QStringLiteral("card Clienti"));
+        b.onFirstRecord(QStringLiteral("card Clienti"));
         b("set txtNote sua nota");
         ASSERT_EQ(b("press cmdSalva"), Overwritten);
         a("set txtNote mia nota");
@@ -242,8 +243,7 @@ TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
     a("fill");
     ASSERT_EQ(a("show txtNumero"), QStringLiteral("1"));
     ASSERT_EQ(a("press cmdSalva"), Box(RecordAppendedMessage()));
-    b("ddt");
-    b("press cmdPrimo");
+    b.onFirstRecord(QStringLiteral("ddt"));
     b("set txtNumero 7");
     ASSERT_EQ(b("press cmdSalva"), Overwritten);
     const QByteArray before = stored("Archivio_DDT.pro", 0, DdtRecordSize);
@@ -261,8 +261,7 @@ TEST_F(TwoWorkstations, ABrowsedDocumentSavedAfterAnothersChangeKeepsBoth)
     a("press cmdNuovo");
     a("fill");
     ASSERT_EQ(a("press cmdSalva"), Box(RecordAppendedMessage()));
-    b("ddt");
-    b("press cmdPrimo");
+    b.onFirstRecord(QStringLiteral("ddt"));
     a("set txtCausale Reso");
     ASSERT_EQ(a("press cmdSalva"), Overwritten);
     b("set txtVenditore Ditta Verdi");
@@ -309,10 +308,8 @@ TEST_F(TwoWorkstations, AnInvoiceWhoseLinesBothChangedStoresOneSidesLinesWithThe
                              Kept{"y", "2", "4", "400,00", "88,00", "488,00"}}) {
         lay("Archivio_Fatture.sdi", TwoLineInvoice());
         Workstation a(folder.path()), b(folder.path());
-        a("invoice");
-        a("press cmdPrimo");
-        b("invoice");
-        b("press cmdPrimo");
+        a.onFirstRecord(QStringLiteral("invoice"));
+        b.onFirstRecord(QStringLiteral("invoice"));
         a("set txtQuant01 3");
         ASSERT_EQ(a("press cmdSalva"), Overwritten);
         ASSERT_EQ(a(QStringLiteral("show ") + total), QStringLiteral("427,00"));
