@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/app/WindowsBitmap.h"
 #include "core/common/AtomicFile.h"
@@ -28,21 +29,28 @@ QString logoPath()
     return DataFolder::file(files::Logo);
 }
 
-// A picture file as it stands; a null image when it is missing, damaged or not a picture, and
-// `unread` set when it is there but its bytes could not be read.
-QImage readPicture(const QString& path, bool* unread = nullptr)
+// A file's bytes as they stand (none for a missing file), or nothing when it is there but cannot
+// be read.
+std::optional<QByteArray> fileBytes(const QString& path)
 {
     QByteArray bytes;
-    const bool read = ReadWholeFile(path, &bytes);
-    if (unread)
-        *unread = !read;
-    return read ? QImage::fromData(bytes) : QImage();
+    if (!ReadWholeFile(path, &bytes))
+        return std::nullopt;
+    return bytes;
 }
 
-// The company logo as stored, or the default picture where there is none that can be shown.
-QImage storedLogo(bool* unread = nullptr)
+// A picture file as it stands; a null image when it is missing, unreadable, damaged or not a
+// picture.
+QImage readPicture(const QString& path)
 {
-    const QImage stored = readPicture(logoPath(), unread);
+    const std::optional<QByteArray> bytes = fileBytes(path);
+    return bytes ? QImage::fromData(*bytes) : QImage();
+}
+
+// The company logo from the bytes of Logo.bmp, or the default picture where they show none.
+QImage logoOf(const std::optional<QByteArray>& bytes)
+{
+    const QImage stored = bytes ? QImage::fromData(*bytes) : QImage();
     return stored.isNull() ? DefaultLogoPicture() : stored;
 }
 
@@ -152,7 +160,8 @@ void TfrmLogo::showEvent(QShowEvent* event)
 void TfrmLogo::FormShow()
 {
     m_chosen = false;
-    setLogo(storedLogo(&m_storedUnread));
+    m_opened = fileBytes(logoPath());
+    setLogo(logoOf(m_opened));
 }
 
 void TfrmLogo::btnSfogliaClick()
@@ -185,11 +194,16 @@ void TfrmLogo::btnCancLogoClick()
 
 void TfrmLogo::btnApplicaClick()
 {
-    // A stored logo the opening could not read is shown as the default picture; that is no
-    // choice of the clerk's, and written it would replace the logo, readable again by now.
-    if (m_storedUnread && !m_chosen) {
-        close();
-        return;
+    // Without a choice of the clerk's, "Applica" writes the picture shown only over the very file
+    // it was shown from (a damaged one is so replaced by the default): never over a logo the
+    // opening could not read (shown as the default), nor over one that another workstation has
+    // set since.
+    if (!m_chosen) {
+        const std::optional<QByteArray> now = fileBytes(logoPath());
+        if (!m_opened || !now || *now != *m_opened) {
+            close();
+            return;
+        }
     }
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
@@ -215,7 +229,7 @@ void TfrmLogo::setLogo(const QImage& picture)
         picture.scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-QImage CompanyLogo() { return storedLogo(); }
+QImage CompanyLogo() { return logoOf(fileBytes(logoPath())); }
 
 void ShowLogoWindow(QWidget* owner)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <optional>
 
 #include "ui/common/Windows.h"
 
@@ -44,7 +45,8 @@ private:
     void choose(const QImage& picture); // the clerk's choice: "Applica" stores it
 
     QImage m_logo;
-    bool m_storedUnread = false; // Logo.bmp was there at the opening but could not be read
+    // Logo.bmp's bytes at the opening (none for a missing file); nothing when it could not be read.
+    std::optional<QByteArray> m_opened;
     bool m_chosen = false;       // the clerk chose a picture since the opening
 };
 
