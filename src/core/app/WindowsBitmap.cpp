@@ -82,13 +82,27 @@ QByteArray EncodeWindowsBitmap(const PixelRows& pixels)
 
 bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, QString* error)
 {
+    BitmapSave outcome;
+    const bool saved = SaveWindowsBitmap(path, pixels, nullptr, &outcome);
+    if (!saved && error)
+        *error = outcome.error;
+    return saved;
+}
+
+bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, const QByteArray* onlyOver, BitmapSave* outcome)
+{
+    *outcome = BitmapSave();
     const QByteArray bytes = EncodeWindowsBitmap(pixels);
     if (bytes.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Impossibile scrivere il file \"%1\": l'immagine è vuota").arg(path);
+        outcome->error = QStringLiteral("Impossibile scrivere il file \"%1\": l'immagine è vuota").arg(path);
         return false;
     }
-    return WriteFileAtomically(path, bytes, error);
+    const FileChange change = [&](const QByteArray& now) -> std::optional<QByteArray> {
+        if (onlyOver && now != *onlyOver)
+            return std::nullopt;
+        return bytes;
+    };
+    return UpdateFileAtomically(path, change, &outcome->error, &outcome->unconfirmed, &outcome->refused);
 }
 
 } // namespace tavorin

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +81,9 @@ int RemoveStaleTemporaryFiles(qint64 age)
     return removed;
 }
 
-WholeFileWriter::WholeFileWriter(const QString& path)
+WholeFileWriter::WholeFileWriter(const QString& path, int held)
     : m_path(path)
+    , m_held(held)
 {
     // A link stays a link: the file it names is the one replaced.
     const QFileInfo info(path);
@@ -171,7 +173,7 @@ bool WholeFileWriter::commit()
     m_fd = -1;
     if (filecalls::Close(fd) != 0)
         return fail(QStringLiteral("scrivere"), errno);
-    if (filecalls::Rename(m_temp.constData(), QFile::encodeName(m_path).constData()) != 0)
+    if (filecalls::RenameRetrying(m_temp.constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(QStringLiteral("sostituire"), errno);
     m_temp.clear();
     m_done = true;
@@ -188,7 +190,7 @@ bool WholeFileWriter::commit()
 
 bool WholeFileWriter::openInPlace(int createError)
 {
-    m_fd = filecalls::Open(QFile::encodeName(m_path).constData(), O_RDWR | O_CLOEXEC);
+    m_fd = m_held >= 0 ? filecalls::Duplicate(m_held) : filecalls::Open(QFile::encodeName(m_path).constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0)
         return fail(QStringLiteral("creare"), createError);
     // The old bytes are read now, so that any failure of the commit can write them back.
@@ -197,7 +199,9 @@ bool WholeFileWriter::openInPlace(int createError)
         return fail(QStringLiteral("leggere"), errno);
     m_old = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
     size_t done = 0;
-    if (!filecalls::ReadAll(m_fd, m_old.data(), size_t(m_old.size()), 0, &done))
+    const bool read = m_held >= 0 ? filecalls::ReadAll(m_fd, m_old.data(), size_t(m_old.size()), 0, &done)
+                                  : filecalls::ReadAllWaiting(m_fd, m_old.data(), size_t(m_old.size()), 0, &done);
+    if (!read)
         return fail(QStringLiteral("leggere"), errno);
     m_old.truncate(qsizetype(done));
     m_inPlace = true;
@@ -284,12 +288,132 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return ok;
 }
 
+namespace {
+
+// The whole of an open regular file, `st` its state at the open; the file may grow meanwhile.
+// `waiting`: the descriptor holds no lock of its own, so a read refused by another's lock waits.
+bool readOpenFile(int fd, const struct stat& st, bool waiting, QByteArray* bytes)
+{
+    QByteArray read(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        size_t n = 0;
+        char* into = read.data() + done;
+        const size_t room = size_t(read.size() - done);
+        if (!(waiting ? filecalls::ReadAllWaiting(fd, into, room, off_t(done), &n)
+                      : filecalls::ReadAll(fd, into, room, off_t(done), &n)))
+            return false;
+        done += qint64(n);
+        if (done < read.size())
+            break;
+        read.resize(read.size() + 4096); // the file grew meanwhile
+    }
+    read.truncate(qsizetype(done));
+    *bytes = std::move(read);
+    return true;
+}
+
+QString readFailure(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reason);
+}
+
+// The file a path names, open for reading and writing under its exclusive lock (see
+// UpdateFileAtomically), made empty first when it is not there.
+class HeldFile {
+public:
+    explicit HeldFile(const QByteArray& file)
+        : m_file(file)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            bool made = false;
+            int fd = filecalls::Open(file.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            // A file this account may only read still takes the lock a local disk and SMB give
+            // it; the write then tells what the folder allows.
+            if (fd < 0 && (errno == EACCES || errno == EROFS))
+                fd = filecalls::Open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) {
+                fd = filecalls::Open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (fd < 0 && errno == EEXIST)
+                    continue; // another workstation made it in between: lock that one
+                if (fd < 0) {
+                    m_error = errno;
+                    m_verb = QStringLiteral("creare");
+                    return;
+                }
+                made = true;
+            }
+            if (fd < 0) {
+                if (errno == ENOENT)
+                    continue; // removed or renamed in between
+                m_error = errno;
+                return;
+            }
+            int locked;
+            while ((locked = filecalls::Flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) {
+                m_error = errno;
+                m_verb = QStringLiteral("scrivere");
+                filecalls::Close(fd);
+                return;
+            }
+            // The lock counts only on the file the path names now: a workstation that held it
+            // before may have renamed a new file in, or taken away an empty one it had made.
+            if (namesHeld(fd)) {
+                m_fd = fd;
+                m_made = made;
+                return;
+            }
+            filecalls::Close(fd);
+        }
+        m_error = EAGAIN;
+    }
+    ~HeldFile()
+    {
+        if (m_fd < 0)
+            return;
+        // An empty file made only to be locked holds nothing of anyone's: no trace of a change
+        // that wrote nothing is left. Still under the lock, and only while the path names it.
+        struct stat st {};
+        if (m_made && filecalls::Fstat(m_fd, &st) == 0 && st.st_size == 0 && namesHeld(m_fd))
+            filecalls::Unlink(m_file.constData());
+        filecalls::Close(m_fd); // the lock goes with the descriptor
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    int fd() const { return m_fd; }
+    int error() const { return m_error; }
+    // What failed, as the clerk reads it: finding or opening the file ("leggere"), making it
+    // ("creare") or locking it ("scrivere").
+    QString verb() const { return m_verb; }
+    // The new file took the path: the empty one made here is no longer there to take away.
+    void replaced() { m_made = false; }
+
+private:
+    bool namesHeld(int fd) const
+    {
+        struct stat now {};
+        struct stat held {};
+        return filecalls::Stat(m_file.constData(), &now) == 0 && filecalls::Fstat(fd, &held) == 0
+            && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
+    }
+    QByteArray m_file;
+    int m_fd = -1;
+    int m_error = 0;
+    QString m_verb = QStringLiteral("leggere");
+    bool m_made = false;
+};
+
+} // namespace
+
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
 {
     bytes->clear();
     const auto failFor = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reason);
+            *error = readFailure(path, reason);
         bytes->clear();
         return false;
     };
@@ -309,24 +433,53 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
         filecalls::Close(fd);
         return failFor(NotAFileReason(S_ISDIR(st.st_mode)));
     }
-    QByteArray read(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qint64 done = 0;
-    for (;;) {
-        size_t n = 0;
-        if (!filecalls::ReadAll(fd, read.data() + done, size_t(read.size() - done), off_t(done), &n)) {
-            const int code = errno;
-            filecalls::Close(fd);
-            return fail(code);
-        }
-        done += qint64(n);
-        if (done < read.size())
-            break;
-        read.resize(read.size() + 4096); // the file grew meanwhile
+    if (!readOpenFile(fd, st, true, bytes)) {
+        const int code = errno;
+        filecalls::Close(fd);
+        return fail(code);
     }
     filecalls::Close(fd);
-    read.truncate(qsizetype(done));
-    *bytes = std::move(read);
     return true;
+}
+
+bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error, bool* unconfirmed,
+                          bool* refused)
+{
+    if (unconfirmed)
+        *unconfirmed = false;
+    if (refused)
+        *refused = false;
+    const auto failWith = [&](const QString& failure) {
+        if (error)
+            *error = failure;
+        return false;
+    };
+    HeldFile held(QFile::encodeName(path));
+    if (held.fd() < 0)
+        return failWith(QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(held.verb(), path, reasonOf(held.error())));
+    // The file as it is now, through the locked descriptor. One that is there but cannot be read
+    // is never replaced by one that holds only what the change knows of it.
+    struct stat st {};
+    if (filecalls::Fstat(held.fd(), &st) != 0)
+        return failWith(readFailure(path, reasonOf(errno)));
+    if (!S_ISREG(st.st_mode))
+        return failWith(readFailure(path, NotAFileReason(S_ISDIR(st.st_mode))));
+    QByteArray now;
+    if (!readOpenFile(held.fd(), st, false, &now))
+        return failWith(readFailure(path, reasonOf(errno)));
+    const std::optional<QByteArray> changed = change(now);
+    if (!changed) {
+        if (refused)
+            *refused = true;
+        return false;
+    }
+    WholeFileWriter writer(path, held.fd());
+    const bool written = writer.open() && writer.write(changed->constData(), changed->size()) && writer.commit();
+    if (written || writer.unconfirmed())
+        held.replaced();
+    if (unconfirmed)
+        *unconfirmed = writer.unconfirmed();
+    return written || failWith(writer.errorString());
 }
 
 WholeFileDevice::WholeFileDevice(const QString& path)

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace tavorin {
 
@@ -18,7 +20,10 @@ namespace tavorin {
 // written back on any failure.
 class WholeFileWriter {
 public:
-    explicit WholeFileWriter(const QString& path);
+    // `held`: a descriptor of the old file through which the caller holds its lock. In place, the
+    // old file is then read and written through it: on an SMB share a lock is mandatory, and every
+    // other open of the locked file, this program's own included, is refused its reads and writes.
+    explicit WholeFileWriter(const QString& path, int held = -1);
     ~WholeFileWriter(); // a writer left neither committed nor cancelled is cancelled
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
@@ -49,6 +54,7 @@ private:
     bool putBackInPlace(int fd, qint64 grownTo);
     QString m_path;     // the file the writer replaces (a link's target, when it is a link)
     QByteArray m_temp;  // the new file while it is written
+    int m_held = -1;    // the caller's locked descriptor of the old file, if any
     int m_fd = -1;
     qint64 m_size = 0;  // bytes written so far
     bool m_done = false;
@@ -78,8 +84,30 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 // Reads the whole file at `path`; a file that is not there reads as empty. False, with the file and
 // the reason in `error`, when it is there but cannot be read: a writer that changes part of a file
-// must then not write it at all.
+// must then not write it at all. A read that meets another workstation's lock waits for it
+// (filecalls::ReadAllWaiting); only one held longer is told, as a file busy elsewhere.
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr);
+
+// What a change of a whole file makes of the bytes it holds now (none for a file not there yet):
+// the new bytes, or nothing to leave the file as it is.
+using FileChange = std::function<std::optional<QByteArray>(const QByteArray& now)>;
+
+// Changes the whole file at `path` from what it holds at this moment, not from what was read
+// before: under the file's exclusive lock, `change` is handed its bytes and the new file takes the
+// old one's place (WholeFileWriter) before the lock goes, so two workstations changing one file
+// at once never lose each other's change, and a change that rests on a value read before can be
+// refused on the file as it stands. The lock is one that network shares keep: taken on a
+// descriptor open for reading and writing (NFS refuses an exclusive lock on any other, and on a
+// folder), and the file is read through that very descriptor (SMB refuses every other open of a
+// locked file). A file not there yet is first made, empty and exclusively, and locked like any
+// other; it is taken away again when nothing is written into it. The lock is kept only when the
+// path still names the file it was taken on: another workstation's change renames a new file in.
+// True when written. False when `change` left the file as it is (`refused`, `error` empty), when
+// the file is there but cannot be read (never written then) or when the write failed (`error`
+// names the file and why; `unconfirmed` when the new file is in place but its folder could not
+// be flushed).
+bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error = nullptr,
+                          bool* unconfirmed = nullptr, bool* refused = nullptr);
 
 // A write-only device over a WholeFileWriter, for writers that draw into a device (the PDF writer).
 // The first failed write fails every later one; commit() then reports it.

@@ -1,7 +1,9 @@
 #include "core/common/FileCalls.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -132,7 +134,7 @@ int Unlink(const char* path)
 
 int Flock(int fd, int operation)
 {
-    if (faulted({Call::Lock, 0, fd}))
+    if (faulted({Call::Lock, 0, fd, nullptr, -1, nullptr, operation}))
         return -1;
     return ::flock(fd, operation);
 }
@@ -182,6 +184,60 @@ bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done)
     return true;
 }
 
+namespace {
+
+bool refusedByAnothersLock(int error) { return error == EACCES || error == EAGAIN; }
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+} // namespace
+
+bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
+{
+    if (ReadAll(fd, out, size, offset, done))
+        return true;
+    if (!refusedByAnothersLock(errno))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs);
+    for (;;) {
+        // The lock is asked without waiting, so that the wait stays bounded however long the
+        // other workstation keeps it.
+        if (Flock(fd, LOCK_SH | LOCK_NB) == 0) {
+            const bool read = ReadAll(fd, out, size, offset, done);
+            const int error = errno;
+            Flock(fd, LOCK_UN);
+            if (read)
+                return true;
+            errno = error;
+            if (!refusedByAnothersLock(error))
+                return false;
+        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            // No lock to be had through this descriptor (a filesystem that keeps none): the read
+            // alone is tried again, as the other workstation will let go.
+            if (ReadAll(fd, out, size, offset, done))
+                return true;
+            if (!refusedByAnothersLock(errno))
+                return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            errno = EAGAIN;
+            return false;
+        }
+        pause(20);
+    }
+}
+
+int RenameRetrying(const char* from, const char* to)
+{
+    for (int tries = 0;; ++tries) {
+        if (Rename(from, to) == 0)
+            return 0;
+        if ((errno != EACCES && errno != EBUSY && errno != EINTR) || tries == 20)
+            return -1;
+        pause(50);
+    }
+}
+
 bool TruncateTo(int fd, off_t size)
 {
     while (Ftruncate(fd, size) != 0)
@@ -195,7 +251,9 @@ int SyncFolder(const char* folder)
     const int fd = Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    const int error = Fsync(fd) == 0 ? 0 : errno;
+    int error = Fsync(fd) == 0 ? 0 : errno;
+    if (error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP)
+        error = 0; // no flush of a folder on this filesystem: nothing is left to confirm
     Close(fd);
     return error;
 }

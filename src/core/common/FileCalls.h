@@ -43,10 +43,24 @@ bool WriteAll(int fd, const void* bytes, size_t size, off_t offset);
 // Up to `size` bytes from `offset` into `out`; `*done` receives how many were read, fewer only at
 // the end of the file.
 bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done);
+// The same read for a reader that holds no lock of its own on `fd`. On an SMB share a lock is
+// mandatory: while another open (another workstation's save) holds the file's lock, a read through
+// any other open fails with EACCES (EAGAIN where mandatory locks are local). Such a read waits for
+// that lock, under a shared lock of its own on `fd` (which lets a writer finish and keeps the next
+// one out while it reads), for at most LockPatienceMs, and reads again. A lock held longer fails
+// with EAGAIN: the file is busy at another workstation, which is no fault of the file's.
+bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done);
+constexpr int LockPatienceMs = 5000;
 bool TruncateTo(int fd, off_t size);
 // Flushes the entries of `folder` (its files made, renamed or removed) to the disk: 0, or the
-// error number of its open or its fsync.
+// error number of its open or its fsync. A folder whose filesystem offers no flush of a folder
+// (EINVAL or ENOTSUP, as some SMB servers and older clients answer) has nothing more to flush:
+// 0, as a local folder's flush; the server keeps its entries as it keeps them for every client.
 int SyncFolder(const char* folder);
+// A rename that an SMB server may refuse for a moment while another client still holds the file
+// it replaces open (a sharing violation: EACCES or EBUSY): tried again for a second before the
+// refusal is told. 0, or -1 with errno set.
+int RenameRetrying(const char* from, const char* to);
 
 // What a fault plan does with one call: lets it through (error 0), or fails it with `error` as
 // errno. A write may instead be cut short: only `shortTo` of its bytes reach the file and the call
@@ -56,8 +70,8 @@ struct Verdict {
     size_t shortTo = size_t(-1);
 };
 // One call as a plan sees it: what it is, the bytes it carries, the descriptor or the path it
-// works on (-1 and null where it has none), where in the file a read or write starts, and the new
-// name of a rename.
+// works on (-1 and null where it has none), where in the file a read or write starts, the new
+// name of a rename, and a lock's operation (LOCK_SH, LOCK_EX or LOCK_UN, with LOCK_NB).
 struct CallSite {
     Call call;
     size_t bytes = 0;
@@ -65,6 +79,7 @@ struct CallSite {
     const char* path = nullptr;
     off_t offset = -1;
     const char* to = nullptr;
+    int operation = 0;
 };
 using FaultPlan = std::function<Verdict(const CallSite& site)>;
 

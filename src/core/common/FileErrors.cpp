@@ -36,6 +36,8 @@ QString FileErrorReason(int error)
         return QStringLiteral("il file è in uso");
     // A shared folder that cannot keep locks, or one whose server went away or restarted: the file
     // itself may be whole, the clerk has to look at the network.
+    // A shared folder that cannot keep locks, or one whose server went away or restarted: the file
+    // itself may be whole, the clerk has to look at the network.
     case ENOLCK:
         return QStringLiteral("la cartella di rete non permette di bloccare il file");
     case ESTALE:
@@ -51,7 +53,48 @@ QString FileErrorReason(int error)
     case ECONNREFUSED:
     case ENOTCONN:
     case ENOLINK:
+    case ECOMM:
+    case EREMOTEIO:
+    case EPIPE:
         return QStringLiteral("la cartella di rete non risponde");
+    case EKEYEXPIRED:
+    case ENOKEY:
+        return QStringLiteral("l'accesso alla cartella di rete è scaduto: accedere di nuovo alla rete");
+    // Another workstation keeps the file locked longer than a save takes (the reader waited for it).
+    case EAGAIN:
+    case EDEADLK:
+        return QStringLiteral("il file è occupato da un'altra postazione: riprovare tra poco");
+    // What a filesystem answers to a call it does not offer, or to a file opened in a way it does
+    // not allow the call on: a network share that keeps other rules than a local disk.
+    case EINVAL:
+    case ENOTSUP:
+    case EBADF:
+    case ENOSYS:
+        return QStringLiteral("la cartella non permette questa operazione sul file (una cartella di rete con altre regole)");
+    case EXDEV:
+        return QStringLiteral("il file e la sua copia nuova sono su dischi diversi");
+    case EEXIST:
+        return QStringLiteral("al suo posto c'è già un altro file");
+    case ENOTEMPTY:
+        return QStringLiteral("al suo posto c'è una cartella non vuota");
+    case ELOOP:
+        return QStringLiteral("il percorso del file gira su se stesso (troppi collegamenti)");
+    case EMLINK:
+        return QStringLiteral("la cartella contiene troppi collegamenti");
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+        return QStringLiteral("il disco o la cartella di rete non è collegato");
+    case ESPIPE:
+        return QStringLiteral("al suo posto c'è un file speciale, non un file di dati");
+    case EOVERFLOW:
+        return QStringLiteral("il file è troppo grande per essere letto");
+    case ENOMEM:
+        return QStringLiteral("memoria del computer esaurita");
+    case EINTR:
+        return QStringLiteral("l'operazione è stata interrotta");
+    case EFAULT:
+        return QStringLiteral("errore interno del programma");
     default:
         return QStringLiteral("errore imprevisto del sistema (codice %1)").arg(error);
     }
@@ -61,6 +104,11 @@ QString NotAFileReason(bool folder)
 {
     return folder ? FileErrorReason(EISDIR)
                   : QStringLiteral("al suo posto c'è un file speciale (una coda, un dispositivo), non un file di dati");
+}
+
+QString BusyArchiveReason()
+{
+    return QStringLiteral("archivio occupato da un'altra postazione: riprovare tra poco");
 }
 
 } // namespace tavorin

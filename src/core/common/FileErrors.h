@@ -9,5 +9,8 @@ QString FileErrorReason(int error);
 // Why a path that is there cannot be read as a file: a folder, or something that is not a file of
 // data at all (a pipe, a device, a socket), which the program never waits on.
 QString NotAFileReason(bool folder);
+// Why a record archive could not be read while another workstation kept it locked longer than a
+// reader waits for it: its records are whole, the clerk tries again.
+QString BusyArchiveReason();
 
 } // namespace tavorin

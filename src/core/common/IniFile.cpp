@@ -4,15 +4,6 @@
 #include "core/common/Windows1252.h"
 
 #include "core/common/AtomicFile.h"
-#include "core/common/FileCalls.h"
-#include "core/common/FileErrors.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 
 namespace tavorin {
 
@@ -59,17 +50,27 @@ IniFile::IniFile(const QString& path)
 {
 }
 
+namespace {
+
+QStringList linesOf(const QByteArray& bytes)
+{
+    QString text = DecodeWindows1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
 bool IniFile::loadLines(QStringList* lines) const
 {
     lines->clear();
     QByteArray bytes;
     if (!ReadWholeFile(m_path, &bytes, &m_error))
         return false;
-    QString text = DecodeWindows1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    *lines = text.split(QLatin1Char('\n'));
-    if (!lines->isEmpty() && lines->last().isEmpty())
-        lines->removeLast();
+    *lines = linesOf(bytes);
     return true;
 }
 
@@ -176,78 +177,6 @@ void setEntry(QStringList& lines, const QString& section, const QString& key, co
     }
 }
 
-// The lock under which a write reads the file and replaces it. A flock goes with the file it was
-// taken on, and the whole-file writer's rename puts another file in its place: a writer that waited
-// on the old file would hold the lock of a file no longer there while the next one locks the new.
-// So the lock is kept only when the path still names the file it was taken on, and taken again on
-// the one there now otherwise. While there is no file yet (a first start), the folder is locked,
-// and kept only while the file is still missing.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path)
-    {
-        const QByteArray file = QFile::encodeName(path);
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            struct stat before {};
-            const bool exists = filecalls::Stat(file.constData(), &before) == 0;
-            if (!exists && errno != ENOENT) {
-                m_error = errno;
-                return;
-            }
-            const int fd = exists ? filecalls::Open(file.constData(), O_RDONLY | O_CLOEXEC)
-                                  : filecalls::Open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) {
-                if (exists && errno == ENOENT)
-                    continue; // removed or renamed in between
-                m_error = errno;
-                return;
-            }
-            int locked;
-            while ((locked = filecalls::Flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-            }
-            if (locked != 0) {
-                m_error = errno;
-                m_reading = false;
-                filecalls::Close(fd);
-                return;
-            }
-            struct stat now {};
-            struct stat held {};
-            const bool existsNow = filecalls::Stat(file.constData(), &now) == 0;
-            const int statError = errno;
-            if (exists ? existsNow && filecalls::Fstat(fd, &held) == 0 && held.st_dev == now.st_dev && held.st_ino == now.st_ino
-                       : !existsNow && statError == ENOENT) {
-                m_fd = fd;
-                return;
-            }
-            filecalls::Close(fd); // another workstation replaced or made the file: lock that one
-            if (!existsNow && statError != ENOENT) {
-                m_error = statError;
-                return;
-            }
-        }
-        m_error = EAGAIN;
-    }
-    ~WriteLock()
-    {
-        if (m_fd >= 0)
-            filecalls::Close(m_fd); // the lock goes with the descriptor
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    bool held() const { return m_fd >= 0; }
-    int error() const { return m_error; }
-    // Whether the failure came from finding or opening the file (else from its lock).
-    bool reading() const { return m_reading; }
-
-private:
-    int m_fd = -1;
-    int m_error = 0;
-    bool m_reading = true;
-};
-
 } // namespace
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value)
@@ -274,39 +203,32 @@ bool IniFile::writeEntries(const QString& section, const std::vector<std::pair<Q
 {
     m_error.clear();
     m_unconfirmed = false;
-    if (refused)
-        *refused = false;
-    const WriteLock lock(m_path);
-    if (!lock.held()) {
-        m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3")
-                      .arg(lock.reading() ? QStringLiteral("leggere") : QStringLiteral("scrivere"), m_path,
-                           FileErrorReason(lock.error()));
-        return false;
-    }
-    // The file as it is now, not as this IniFile first read it. One that is there but cannot be
-    // read is never replaced by one that holds only these values.
+    bool stood = false;
     QStringList lines;
-    if (!loadLines(&lines))
-        return false;
-    // The value the write rests on, as it stands now under the lock: another workstation may have
-    // changed it since it was first read.
-    if (stillSo && !stillSo(entryIn(lines, section, checkedKey, QString()))) {
-        m_lines = lines;
-        m_readError.clear();
-        if (refused)
-            *refused = true;
-        return false;
-    }
-    for (const auto& [key, value] : entries)
-        setEntry(lines, section, key, value);
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += EncodeWindows1252(line);
-        bytes += "\r\n";
-    }
-    const bool written = WriteFileAtomically(m_path, bytes, &m_error, &m_unconfirmed);
-    // A write whose folder could not be flushed is in force all the same.
-    if (written || m_unconfirmed) {
+    // The file as it is now under its lock, not as this IniFile first read it.
+    const FileChange change = [&](const QByteArray& now) -> std::optional<QByteArray> {
+        lines = linesOf(now);
+        // The value the write rests on, as it stands now: another workstation may have changed it
+        // since it was first read.
+        if (stillSo && !stillSo(entryIn(lines, section, checkedKey, QString()))) {
+            stood = true;
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : entries)
+            setEntry(lines, section, key, value);
+        QByteArray bytes;
+        for (const QString& line : lines) {
+            bytes += EncodeWindows1252(line);
+            bytes += "\r\n";
+        }
+        return bytes;
+    };
+    const bool written = UpdateFileAtomically(m_path, change, &m_error, &m_unconfirmed);
+    if (refused)
+        *refused = stood;
+    // What the file held under the lock, with this write in it when it went in: a write whose
+    // folder could not be flushed is in force all the same.
+    if (stood || written || m_unconfirmed) {
         m_lines = lines;
         m_readError.clear();
     }

@@ -28,8 +28,10 @@ BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QStr
 }
 
 // The stored records of an open file, counted by the caller, in large reads; a block that cannot
-// be read is read again record by record, passing over those that cannot be read.
-void walkRecordData(RecordFile& file, qint64 count, const std::function<void(const char* record, qint64 index)>& visit,
+// be read is read again record by record, passing over those that cannot be read. False, the walk
+// stopped, when the file stayed locked by another workstation longer than a reader waits: its
+// records are not unreadable, and none is passed over for it.
+bool walkRecordData(RecordFile& file, qint64 count, const std::function<void(const char* record, qint64 index)>& visit,
                     const std::function<void(qint64 index)>& unreadable = {})
 {
     const int recordSize = file.recordSize();
@@ -42,13 +44,18 @@ void walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
                 visit(block.data() + i * recordSize, first + i);
             continue;
         }
+        if (file.busy())
+            return false;
         for (qint64 i = 0; i < records; ++i) {
             if (file.readRecords(first + i, 1, block.data()))
                 visit(block.data(), first + i);
+            else if (file.busy())
+                return false;
             else if (unreadable)
                 unreadable(first + i);
         }
     }
+    return true;
 }
 
 // The innermost watch of this thread.
@@ -438,13 +445,13 @@ bool ForEachRecordData(const QString& path, int recordSize,
     if (counted)
         *counted = count;
     ArchiveCutWatch::reportCut(file);
-    walkRecordData(file, count, visit, [&](qint64 at) {
+    const bool walked = walkRecordData(file, count, visit, [&](qint64 at) {
         ArchiveCutWatch::reportUnreadable(path, at);
         if (unreadable)
             unreadable->push_back(at);
     });
     file.close();
-    return true;
+    return walked || fail();
 }
 
 } // namespace tavorin

@@ -268,8 +268,18 @@ bool RecordFile::putBack(int fd, const Undo& undo)
 bool RecordFile::readAt(off_t at, char* out, qint64 size)
 {
     size_t done = 0;
-    if (!filecalls::ReadAll(m_fd, out, size_t(size), at, &done))
+    m_busy = false;
+    // Without a lock of its own, a read may meet another workstation's save on a share whose locks
+    // are mandatory (SMB): it waits for that save rather than take its records for unreadable.
+    if (!(m_locked ? filecalls::ReadAll(m_fd, out, size_t(size), at, &done)
+                   : filecalls::ReadAllWaiting(m_fd, out, size_t(size), at, &done))) {
+        if (errno == EAGAIN) {
+            m_busy = true;
+            m_error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(m_path, BusyArchiveReason());
+            return false;
+        }
         return fail(QStringLiteral("leggere"), errno);
+    }
     if (qint64(done) < size) {
         m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2")
                       .arg(m_path, QString::number(qint64(at) + qint64(done)));

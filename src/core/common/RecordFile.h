@@ -84,6 +84,9 @@ public:
     int recordSize() const { return m_recordSize; }
     QString errorString() const { return m_error; }
     bool damaged() const { return m_damaged; }
+    // The last read failed only because another workstation kept the file locked for longer than
+    // a reader waits (filecalls::LockPatienceMs): the records are whole, the archive is busy.
+    bool busy() const { return m_busy; }
     // After an append refused because the file is cut: what the clerk must be told.
     const std::optional<ArchiveCut>& cutRefused() const { return m_cutRefused; }
 
@@ -113,6 +116,7 @@ private:
     bool m_created = false;      // this open made the file: its folder entry must reach the disk
     bool m_folderSynced = false;
     bool m_damaged = false;
+    bool m_busy = false;
     std::optional<Undo> m_undo;  // the last write since the open
     std::optional<ArchiveCut> m_cutRefused;
     QString m_error;

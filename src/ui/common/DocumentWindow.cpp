@@ -136,7 +136,7 @@ void DocumentWindow::FormClose()
     IniFile ini(DataFolder::settingsFile());
     if (!WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
                               m_storedSettings ? &*m_storedSettings : nullptr)
-        && !CloseWithoutSavingSettings(ini.errorString())) {
+        && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
         keepOpen();
         return;
     }

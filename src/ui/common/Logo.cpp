@@ -197,21 +197,19 @@ void TfrmLogo::btnApplicaClick()
     // Without a choice of the clerk's, "Applica" writes the picture shown only over the very file
     // it was shown from (a damaged one is so replaced by the default): never over a logo the
     // opening could not read (shown as the default), nor over one that another workstation has
-    // set since.
-    if (!m_chosen) {
-        const std::optional<QByteArray> now = fileBytes(logoPath());
-        if (!m_opened || !now || *now != *m_opened) {
-            close();
-            return;
-        }
+    // set since; the file is compared under the lock the write holds.
+    if (!m_chosen && !m_opened) {
+        close();
+        return;
     }
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
     // A failed save leaves the old Logo.bmp whole and is told, so that the clerk does not print
     // the old logo believing the new one set; unless the clerk chooses to close without it, the
     // window stays open with the chosen picture, so that the clerk can try again.
-    QString error;
-    if (!SaveWindowsBitmap(logoPath(), rows, &error) && !CloseWithoutSavingSettings(error))
+    BitmapSave outcome;
+    if (!SaveWindowsBitmap(logoPath(), rows, m_chosen ? nullptr : &*m_opened, &outcome) && !outcome.refused
+        && !SettingsWriteLetsClose(outcome.unconfirmed, outcome.error))
         return;
     close();
 }

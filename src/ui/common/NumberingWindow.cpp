@@ -113,7 +113,7 @@ void NumberingWindow::btnApplicaClick()
     // Only a start the clerk changed is written, into the file as it is now: an untouched window
     // leaves another workstation's start in place.
     if (Trim(m_start->text()) != Trim(m_opened) && !StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())
-        && !CloseWithoutSavingSettings(ini.errorString()))
+        && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
         return;
     close();
 }

@@ -48,4 +48,12 @@ bool CloseWithoutSavingSettings(const QString& failure)
     return platform::dialogs().box(Dialogs::Kind::Confirmation, text, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }
 
+bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure)
+{
+    if (!unconfirmed)
+        return CloseWithoutSavingSettings(failure);
+    ReportFailure(failure);
+    return true;
+}
+
 } // namespace tavorin

@@ -36,6 +36,13 @@ void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& 
 // it shows, so that the close can be tried again). A window is never kept open against the clerk.
 bool CloseWithoutSavingSettings(const QString& failure);
 
+// After a settings write of a window on its way out that did not succeed (`failure` names the
+// file and why): whether the window may close. A write that did go in but whose folder could not
+// be flushed (`unconfirmed`) is told once, as written but not confirmed, and lets the window close:
+// it is never written again, and never asked about as not saved. Any other failure asks
+// CloseWithoutSavingSettings.
+bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure);
+
 // The question of CloseWithoutSavingSettings, after the failure.
 QString CloseWithoutSavingQuestion();
 

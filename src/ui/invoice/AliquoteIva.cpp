@@ -147,7 +147,7 @@ void TfrmAliquoteIva::btnApplicaClick()
     // Only the rates the clerk changed, into the file as it is now: a rate another workstation
     // wrote meanwhile stays. Unless the clerk chooses to close without them, a failed write leaves
     // the window open with the rates typed, so that the clerk can try again.
-    if (!WriteChangedVatRates(ini, m_opened, stored) && !CloseWithoutSavingSettings(ini.errorString()))
+    if (!WriteChangedVatRates(ini, m_opened, stored) && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
         return;
     close();
 }

@@ -44,6 +44,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{ECONNRESET, NetworkFolder}, ReasonCase{ECONNABORTED, NetworkFolder},
                       ReasonCase{ECONNREFUSED, NetworkFolder}, ReasonCase{ENOTCONN, NetworkFolder},
                       ReasonCase{ENOLINK, NetworkFolder},
-                      ReasonCase{EOVERFLOW, "errore imprevisto del sistema (codice 75)"}));
+                      ReasonCase{EAGAIN, "il file è occupato da un'altra postazione: riprovare tra poco"},
+                      ReasonCase{EINVAL, "la cartella non permette questa operazione sul file (una cartella di rete con altre regole)"},
+                      ReasonCase{EBADF, "la cartella non permette questa operazione sul file (una cartella di rete con altre regole)"},
+                      ReasonCase{EOVERFLOW, "il file è troppo grande per essere letto"},
+                      ReasonCase{EHWPOISON, "errore imprevisto del sistema (codice 133)"}));
+
+// Every error the calls of the file layer can give (open, pread, pwrite, fstat, stat, fsync,
+// close, rename, ftruncate, unlink, flock, fcntl, posix_fallocate, fchmod, dup), on a local disk
+// and on a network share, reads as words: a bare "codice 9" tells a shop nothing to act on.
+TEST(FileErrorReasons, EveryErrorOfTheFileCallsHasItsWords)
+{
+    const int errors[] = {EACCES, EAGAIN, EBADF, EBUSY, EDEADLK, EDQUOT, EEXIST, EFAULT, EFBIG, EINTR,
+                          EINVAL, EIO, EISDIR, ELOOP, EMFILE, EMLINK, ENAMETOOLONG, ENFILE, ENODEV, ENOENT,
+                          ENOLCK, ENOMEM, ENOSPC, ENOSYS, ENOTDIR, ENOTEMPTY, ENOTSUP, ENXIO, EOVERFLOW,
+                          EPERM, EPIPE, EROFS, ESPIPE, ETXTBSY, EXDEV, ESTALE, ETIMEDOUT, EHOSTDOWN,
+                          EHOSTUNREACH, ENETUNREACH, ENETDOWN, ENETRESET, ECONNRESET, ECONNABORTED,
+                          ECONNREFUSED, ENOTCONN, ENOLINK, ECOMM, EREMOTEIO, EKEYEXPIRED, ENOKEY, ENOMEDIUM};
+    for (const int error : errors)
+        EXPECT_FALSE(FileErrorReason(error).contains(QStringLiteral("codice"))) << "errno " << error;
+}
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <set>
@@ -359,6 +360,24 @@ NoNewFilesFolder::NoNewFilesFolder()
 }
 
 NoNewFilesFolder::~NoNewFilesFolder() { filecalls::SetFaultPlan({}); }
+
+NfsLockRules::NfsLockRules()
+{
+    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        if (site.call != Call::Lock || (site.operation & LOCK_UN) != 0)
+            return Verdict{};
+        struct stat st {};
+        const int mode = ::fcntl(site.fd, F_GETFL);
+        if (::fstat(site.fd, &st) != 0 || mode < 0)
+            return Verdict{};
+        const int access = mode & O_ACCMODE;
+        const bool exclusive = (site.operation & LOCK_EX) != 0;
+        const bool allowed = !S_ISDIR(st.st_mode) && (exclusive ? access != O_RDONLY : access != O_WRONLY);
+        return allowed ? Verdict{} : Verdict{EBADF};
+    });
+}
+
+NfsLockRules::~NfsLockRules() { filecalls::SetFaultPlan({}); }
 
 PowerCut::PowerCut(const QString& watch)
     : m_watch(watch)

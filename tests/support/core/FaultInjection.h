@@ -146,6 +146,16 @@ public:
     Q_DISABLE_COPY(NoNewFilesFolder)
 };
 
+// While it lives, locks follow the rules of an NFS share (flock(2), "NFS details"): a lock is a
+// byte-range lock of the whole file, so an exclusive lock on a descriptor not open for writing, a
+// shared one on a descriptor not open for reading, and any lock on a folder fail with EBADF. (A
+// test filesystem keeps these rules too, but a folder's lock never reaches it.)
+class NfsLockRules {
+public:
+    NfsLockRules();
+    ~NfsLockRules();
+    Q_DISABLE_COPY(NfsLockRules)
+};
 
 FolderState ReadFolder(const QString& folder);
 void PrintTo(const FolderState& state, std::ostream* out);

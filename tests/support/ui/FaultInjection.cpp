@@ -86,7 +86,14 @@ Told ClosesSilently(RecordingDialogs& dialogs, QWidget* window, const std::funct
     const bool asked = dialogs.unusedAnswers() == 0;
     dialogs.dropAnswers(); // a write that succeeded asks nothing
     const Told told = ToldSilently(dialogs, from, messages::FileError, !window->isVisible());
-    if (told == Told::Failure) {
+    if (told == Told::Failure && dialogs.shown().back().text.startsWith(messages::Unconfirmed)) {
+        // Written and in force, only its folder's flush failed: told once, never asked about as
+        // not saved, and the window goes as the clerk wanted (writing it again would change nothing).
+        const RecordingDialogs::Shown& last = dialogs.shown().back();
+        EXPECT_TRUE(!asked && last.buttons != Dialogs::Buttons::YesNo)
+            << "a write that went in was asked about as not saved: " << last.text.toStdString();
+        EXPECT_FALSE(window->isVisible()) << "a write that went in kept the window open";
+    } else if (told == Told::Failure) {
         const RecordingDialogs::Shown& last = dialogs.shown().back();
         EXPECT_TRUE(asked && last.what == RecordingDialogs::What::Box && last.buttons == Dialogs::Buttons::YesNo
                     && last.text.startsWith(messages::FileError.front())

@@ -1,0 +1,412 @@
+// The data folder on a network share, whose clients keep other rules than a local disk: NFS takes
+// an exclusive lock only on a descriptor open for writing and never on a folder; SMB's locks are
+// mandatory, so a reader meets another workstation's save as a refused read; some SMB servers and
+// older clients offer no flush of a folder. Every write road must work there, and every reader
+// must wait for a save rather than take its records for unreadable.
+//
+// The rules are played through the file seam here, so these tests hold on any machine; CTest also
+// runs this program on a test filesystem that keeps the rules for real (tests/netshare), where the
+// two-process cases meet a real share's locks.
+#include "support/core/ArticleFixtures.h"
+#include "support/core/FaultInjection.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/FileCalls.h"
+#include "core/common/FileErrors.h"
+#include "core/common/IniFile.h"
+#include "core/common/RecordArchive.h"
+#include "core/common/RecordFile.h"
+#include "core/warehouse/ArticleImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+using filecalls::Call;
+using filecalls::Verdict;
+
+namespace {
+
+constexpr int kSize = 8;
+const QString Settings = QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini");
+
+QByteArray Records(std::initializer_list<const char*> records)
+{
+    QByteArray bytes;
+    for (const char* r : records)
+        bytes += QByteArray(r).leftJustified(kSize, '.');
+    return bytes;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// Every record a walk hands over, joined, with the error of a walk that failed.
+struct Walk {
+    QByteArray records;
+    QString error;
+    std::vector<qint64> passedOver;
+};
+
+Walk WalkAll(const QString& path)
+{
+    Walk walk;
+    const bool ok = ForEachRecordData(
+        path, kSize, [&](const char* record, qint64) { walk.records.append(record, kSize); }, &walk.error, nullptr,
+        &walk.passedOver);
+    if (ok)
+        walk.error.clear();
+    return walk;
+}
+
+class NetworkShare : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+// --- Every write road under NFS's lock rules -----------------------------------------------------
+
+struct WriteRoad {
+    const char* name;
+    std::function<void(const QString& folder)> lay;      // the folder before the write
+    std::function<bool(const QString& folder)> write;    // the write, as the program makes it
+    std::function<void(const QString& folder)> expect;   // what the folder then holds
+    bool flushesFolder;                                  // the write makes or renames a file
+};
+
+const std::vector<WriteRoad>& WriteRoads()
+{
+    static const std::vector<WriteRoad> roads{
+        {"a settings value into a file not there yet", [](const QString&) {},
+         [](const QString& folder) { return IniFile(folder + "/" + Settings).write("Aliquote IVA", "Aliquota 1", "22,00"); },
+         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/" + Settings), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\n")); }, true},
+        {"a settings value into a file that is there",
+         [](const QString& folder) { LayFile(folder + "/" + Settings, "[Aliquote IVA]\r\nAliquota 1=22,00\r\n"); },
+         [](const QString& folder) {
+             return IniFile(folder + "/" + Settings).write("Aliquote IVA", {{"Aliquota 2", "10,00"}, {"Aliquota 3", "4,00"}});
+         },
+         [](const QString& folder) {
+             EXPECT_EQ(Bytes(folder + "/" + Settings),
+                       QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"));
+         }, true},
+        {"a value written only while another still holds (the password change)",
+         [](const QString& folder) { LayFile(folder + "/unins000.dll", "[Setup]\r\nKey=old\r\n"); },
+         [](const QString& folder) {
+             bool refused = false;
+             return IniFile(folder + "/unins000.dll")
+                 .write("Setup", "Key", "new", [](const QString& now) { return now == "old"; }, &refused);
+         },
+         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/unins000.dll"), QByteArray("[Setup]\r\nKey=new\r\n")); }, true},
+        {"a whole file changed from what it holds (the logo)",
+         [](const QString& folder) { LayFile(folder + "/Logo.bmp", "old picture"); },
+         [](const QString& folder) {
+             return UpdateFileAtomically(folder + "/Logo.bmp", [](const QByteArray& now) -> std::optional<QByteArray> {
+                 return now == "old picture" ? std::optional<QByteArray>("new picture") : std::nullopt;
+             });
+         },
+         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/Logo.bmp"), QByteArray("new picture")); }, true},
+        {"the first record of a new archive", [](const QString&) {},
+         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", Records({"first"}), QString()).ok; },
+         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/Clienti.pro"), Records({"first"})); }, true},
+        {"a stored record saved again",
+         [](const QString& folder) { LayFile(folder + "/Clienti.pro", Records({"one", "two"})); },
+         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", Records({"TWO"}), "2").ok; },
+         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/Clienti.pro"), Records({"one", "TWO"})); }, false},
+        {"an article's stock lowered by an import",
+         [](const QString& folder) {
+             WriteArticleFile(folder + "/Magazzino.pro",
+                              ArticleFileBytes({{QStringLiteral("VITE-M6"), QStringLiteral("Vite M6"),
+                                                 QStringLiteral("0,20"), QStringLiteral("22"), QStringLiteral("10")}}));
+         },
+         [](const QString& folder) {
+             ChosenArticle chosen;
+             chosen.code = QStringLiteral("VITE-M6");
+             chosen.position = 1;
+             return LowerArticleStock(chosen, "4", StockValueRounding::Direct, folder + "/Magazzino.pro").outcome
+                 == StockUpdate::Outcome::Done;
+         },
+         [](const QString& folder) {
+             RecordFile stored(folder + "/Magazzino.pro", ArticleRecordSize);
+             QByteArray bytes;
+             ASSERT_TRUE(stored.open() && stored.read(0, &bytes));
+             EXPECT_EQ(ArticleRecord(bytes)["Giacenza"].trimmed(), QStringLiteral("6"));
+         }, false},
+    };
+    return roads;
+}
+
+// An exclusive lock on a read-only descriptor, or on the folder while the settings file is not
+// there yet, is refused by NFS (EBADF): the VAT rates, the numbering, the issuer, the seller and
+// the password were never stored there.
+TEST_F(NetworkShare, EveryWriteRoadStoresUnderNfsLockRules)
+{
+    for (const WriteRoad& road : WriteRoads()) {
+        SCOPED_TRACE(road.name);
+        EmptyFolder(dir.path());
+        road.lay(dir.path());
+        bool written = false;
+        {
+            NfsLockRules nfs;
+            written = road.write(dir.path());
+        }
+        EXPECT_TRUE(written);
+        road.expect(dir.path());
+    }
+}
+
+// A change that writes nothing leaves no trace of the empty file made to be locked.
+TEST_F(NetworkShare, AChangeThatWritesNothingLeavesNoFileBehind)
+{
+    bool refused = false;
+    QString error;
+    EXPECT_FALSE(UpdateFileAtomically(file(Settings), [](const QByteArray&) { return std::nullopt; }, &error, nullptr,
+                                      &refused));
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// --- A folder flush the filesystem does not offer ------------------------------------------------
+
+struct FolderFlushCase {
+    int error;
+    bool told; // the write is told as not confirmed
+};
+
+class FolderFlushRefused : public NetworkShare, public ::testing::WithParamInterface<FolderFlushCase> {};
+
+// EINVAL and ENOTSUP are a filesystem without a folder flush: nothing is left to confirm. An I/O
+// error is a real failure, still told.
+TEST_P(FolderFlushRefused, IsNoFailureUnlessItIsOne)
+{
+    const FolderFlushCase c = GetParam();
+    const auto folderSyncFails = [&] {
+        filecalls::SetFaultPlan([error = c.error](const filecalls::CallSite& site) {
+            struct stat st {};
+            return site.call == Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode) ? Verdict{error} : Verdict{};
+        });
+    };
+    for (const WriteRoad& road : WriteRoads()) {
+        SCOPED_TRACE(road.name);
+        EmptyFolder(dir.path());
+        road.lay(dir.path());
+        folderSyncFails();
+        const bool written = road.write(dir.path());
+        filecalls::SetFaultPlan({});
+        EXPECT_EQ(written, !(c.told && road.flushesFolder));
+        if (written)
+            road.expect(dir.path());
+    }
+    // The whole-file writer tells a real failure as a write it could not confirm.
+    folderSyncFails();
+    QString error;
+    bool unconfirmed = false;
+    const bool written = WriteFileAtomically(file("Clienti.xls"), "export", &error, &unconfirmed);
+    filecalls::SetFaultPlan({});
+    EXPECT_EQ(written, !c.told);
+    EXPECT_EQ(unconfirmed, c.told);
+    EXPECT_EQ(Bytes(file("Clienti.xls")), QByteArray("export"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, FolderFlushRefused,
+                         ::testing::Values(FolderFlushCase{EINVAL, false}, FolderFlushCase{ENOTSUP, false},
+                                           FolderFlushCase{EIO, true}));
+
+// --- A rename refused for a moment (a sharing violation on SMB) ----------------------------------
+
+TEST_F(NetworkShare, ARenameRefusedForAMomentIsTriedAgain)
+{
+    struct Case {
+        int refusals;
+        bool written;
+    };
+    for (const Case c : {Case{3, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.refusals);
+        LayFile(file("Clienti.xls"), "old");
+        int refused = 0;
+        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+            return site.call == Call::Rename && refused++ < c.refusals ? Verdict{EBUSY} : Verdict{};
+        });
+        QString error;
+        const bool written = WriteFileAtomically(file("Clienti.xls"), "new", &error);
+        filecalls::SetFaultPlan({});
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(Bytes(file("Clienti.xls")), QByteArray(c.written ? "new" : "old"));
+        if (!c.written)
+            EXPECT_EQ(error, QStringLiteral("Impossibile sostituire il file \"%1\": il file è in uso").arg(file("Clienti.xls")));
+    }
+}
+
+// --- Readers wait for another workstation's save -------------------------------------------------
+
+// SMB's mandatory lock as the seam plays it: while another workstation holds the file (until
+// `until`), every read through this one's descriptors is refused with EACCES and a lock of its own
+// waits (EWOULDBLOCK).
+void HeldElsewhereUntil(std::chrono::steady_clock::time_point until)
+{
+    filecalls::SetFaultPlan([until](const filecalls::CallSite& site) {
+        const bool held = std::chrono::steady_clock::now() < until;
+        if (held && site.call == Call::Read)
+            return Verdict{EACCES};
+        if (held && site.call == Call::Lock && (site.operation & LOCK_UN) == 0)
+            return Verdict{EWOULDBLOCK};
+        return Verdict{};
+    });
+}
+
+// A list, a browse and a settings read meet a save on its way: each waits and reads everything.
+TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
+{
+    LayFile(file("Clienti.pro"), Records({"one", "two", "three"}));
+    LayFile(file(Settings), "[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
+    const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(300); };
+
+    HeldElsewhereUntil(soon());
+    const Walk walk = WalkAll(file("Clienti.pro"));
+    filecalls::SetFaultPlan({});
+    EXPECT_EQ(walk.records, Records({"one", "two", "three"}));
+    EXPECT_EQ(walk.error, QString());
+    EXPECT_TRUE(walk.passedOver.empty());
+
+    HeldElsewhereUntil(soon());
+    const BrowseRead browsed = BrowseRecords(BrowseButton::First, QString(), file("Clienti.pro"), kSize);
+    filecalls::SetFaultPlan({});
+    EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded);
+    EXPECT_EQ(browsed.record, Records({"one"}));
+
+    HeldElsewhereUntil(soon());
+    const IniFile settings(file(Settings));
+    EXPECT_EQ(settings.read("Aliquote IVA", "Aliquota 1"), QStringLiteral("22,00"));
+    filecalls::SetFaultPlan({});
+    EXPECT_TRUE(settings.readable());
+}
+
+// A lock kept longer than a reader waits is told as a busy archive: no record is passed over as
+// unreadable, and no file is told as one the clerk may not read.
+TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
+{
+    LayFile(file("Clienti.pro"), Records({"one", "two", "three"}));
+    const auto start = std::chrono::steady_clock::now();
+    HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
+    ArchiveCutWatch watch;
+    const Walk walk = WalkAll(file("Clienti.pro"));
+    filecalls::SetFaultPlan({});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(walk.error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
+    EXPECT_TRUE(walk.passedOver.empty());
+    EXPECT_TRUE(watch.unreadable().empty());
+    // One wait for the whole walk, not one per record.
+    EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs));
+}
+
+// In a child made by fork: a workstation of its own shares no descriptor (nor its lock) with this
+// one, so every inherited descriptor but `keep` is closed.
+void CloseInheritedDescriptors(int keep)
+{
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keep)
+            ::close(fd);
+}
+
+// Another workstation (a real process) holds a file's lock for a while, as a save does, through a
+// descriptor open for reading and writing; this one reads it meanwhile. On a local disk and NFS
+// the read goes through at once; on SMB it is refused until the lock goes, and must wait.
+template <typename Read>
+void ReadWhileAnotherHoldsTheLock(const QString& path, Read read)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        CloseInheritedDescriptors(ready[1]);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+        (void)!::write(ready[1], locked ? "l" : "x", 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ::_exit(locked ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(byte, 'l');
+    read();
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)
+{
+    LayFile(file("Clienti.pro"), Records({"one", "two", "three"}));
+    ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
+        ArchiveCutWatch watch;
+        const Walk walk = WalkAll(file("Clienti.pro"));
+        EXPECT_EQ(walk.records, Records({"one", "two", "three"}));
+        EXPECT_EQ(walk.error, QString());
+        EXPECT_TRUE(watch.unreadable().empty());
+        EXPECT_TRUE(watch.cuts().empty());
+    });
+}
+
+TEST_F(NetworkShare, ACardBrowseReadsItsRecordWhileAnotherWorkstationSaves)
+{
+    LayFile(file("Clienti.pro"), Records({"one", "two"}));
+    ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
+        const BrowseRead browsed = BrowseRecords(BrowseButton::Last, QString(), file("Clienti.pro"), kSize);
+        EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded) << browsed.error.toStdString();
+        EXPECT_EQ(browsed.record, Records({"two"}));
+    });
+}
+
+TEST_F(NetworkShare, SettingsAreReadWhileAnotherWorkstationWritesThem)
+{
+    LayFile(file(Settings), "[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
+    ReadWhileAnotherHoldsTheLock(file(Settings), [&] {
+        const IniFile settings(file(Settings));
+        EXPECT_EQ(settings.read("Aliquote IVA", "Aliquota 1"), QStringLiteral("22,00"));
+        EXPECT_TRUE(settings.readable()) << settings.errorString().toStdString();
+    });
+}
+
+// A save meets another workstation's save of the same archive: it waits for the lock and writes
+// its record after the other's, through the descriptor that holds its lock.
+TEST_F(NetworkShare, ASaveWaitsForAnotherWorkstationsSave)
+{
+    LayFile(file("Clienti.pro"), Records({"one"}));
+    ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
+        const SaveResult saved = SaveRecordAt(file("Clienti.pro"), Records({"two"}), QString());
+        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+    });
+    EXPECT_EQ(Bytes(file("Clienti.pro")), Records({"one", "two"}));
+}
+
+// Two workstations write settings at once, each its own value: both stay, whichever the share.
+TEST_F(NetworkShare, TwoSettingsWritesAtOnceKeepBoth)
+{
+    LayFile(file(Settings), "[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
+    ReadWhileAnotherHoldsTheLock(file(Settings), [&] {
+        EXPECT_TRUE(IniFile(file(Settings)).write("Aliquote IVA", "Aliquota 2", "10,00"));
+    });
+    EXPECT_EQ(IniFile(file(Settings)).read("Aliquote IVA", "Aliquota 2"), QStringLiteral("10,00"));
+}
+
+} // namespace
