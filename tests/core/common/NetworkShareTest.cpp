@@ -9,6 +9,7 @@
 // two-process cases meet a real share's locks.
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/LockHeldElsewhere.h"
 
 #include "core/common/AtomicFile.h"
 #include "core/common/FileCalls.h"
@@ -29,7 +30,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -316,42 +316,14 @@ TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
     EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs));
 }
 
-// In a child made by fork: a workstation of its own shares no descriptor (nor its lock) with this
-// one, so every inherited descriptor but `keep` is closed.
-void CloseInheritedDescriptors(int keep)
-{
-    for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keep)
-            ::close(fd);
-}
-
-// Another workstation (a real process) holds a file's lock for a while, as a save does, through a
-// descriptor open for reading and writing; this one reads it meanwhile. On a local disk and NFS
-// the read goes through at once; on SMB it is refused until the lock goes, and must wait.
+// Another workstation (a real process) holds a file's lock for a while, as a save does; this one
+// reads it meanwhile.
 template <typename Read>
 void ReadWhileAnotherHoldsTheLock(const QString& path, Read read)
 {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        CloseInheritedDescriptors(ready[1]);
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
-        (void)!::write(ready[1], locked ? "l" : "x", 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        ::_exit(locked ? 0 : 1);
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    ASSERT_EQ(byte, 'l');
+    const LockHeldElsewhere other(path);
+    ASSERT_TRUE(other.held());
     read();
-    int status = 0;
-    ASSERT_EQ(::waitpid(other, &status, 0), other);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)

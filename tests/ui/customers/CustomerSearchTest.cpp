@@ -1,5 +1,6 @@
 // The customer search and picker, the customers to contact again and the customer export, opened
 // from the customer card and from the invoice window.
+#include "support/core/LockHeldElsewhere.h"
 #include "support/core/Spreadsheets.h"
 #include "CustomerWindowTest.h"
 #include "core/customers/CustomerRecord.h"
@@ -99,6 +100,29 @@ TEST_F(CustomerArchive, SearchingListsTheAdmittedCustomersSortedWithTheCountLine
         EXPECT_EQ(search->list()->lineCount(), 0);
         EXPECT_EQ(search->countLabel()->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
     });
+}
+
+// Another workstation saves a customer (its lock held for a while) as this one searches and
+// browses: on a share whose locks are mandatory (SMB) every read meets that save; the search
+// still lists all four customers and "Primo" shows the first, with no box.
+TEST_F(CustomerArchive, TheSearchAndTheBrowseShowEveryCustomerWhileAnotherWorkstationSaves)
+{
+    {
+        const tavorin::testing::LockHeldElsewhere other(archivePath());
+        ASSERT_TRUE(other.held());
+        searchFromCard({}, [](TfrmTrovaClienti* search) {
+            EXPECT_EQ(search->list()->lineCount(), 4);
+            EXPECT_EQ(search->countLabel()->text(), QStringLiteral("Il presente riepilogo contiene 4 schede."));
+        });
+    }
+    {
+        const tavorin::testing::LockHeldElsewhere other(archivePath());
+        ASSERT_TRUE(other.held());
+        click(QStringLiteral("cmdPrimo"));
+    }
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Verdi"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList());
 }
 
 // An archive cut inside its fifth record: the search and the list to contact again show the four

@@ -2,6 +2,7 @@
 
 #include "core/invoice/InvoiceLists.h"
 #include "support/core/InvoiceFixtures.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "ui/common/ListBox.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"
@@ -89,6 +90,24 @@ TEST_F(InvoiceLoading, SearchingByCustomerOrNumberListsTheRightInvoicesSorted)
     ASSERT_EQ(byNumber.lines.size(), 1);
     EXPECT_TRUE(byNumber.lines[0].startsWith(QStringLiteral("Doc. n. 00010")));
     EXPECT_EQ(byNumber.count, QStringLiteral("Il presente riepilogo contiene 1 schede."));
+}
+
+// Another workstation saves an invoice (its lock held for a while) as this one searches: on a
+// share whose locks are mandatory (SMB) the search meets that save, and still lists every invoice
+// with no box.
+TEST_F(InvoiceLoading, TheSearchListsEveryInvoiceWhileAnotherWorkstationSaves)
+{
+    const tavorin::testing::LockHeldElsewhere other(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+    ASSERT_TRUE(other.held());
+    QStringList lines;
+    ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+        auto* search = qobject_cast<TfrmTrovaFattureXML*>(modal);
+        ASSERT_NE(search, nullptr);
+        search->searchButton()->click();
+        lines = search->list()->lines();
+    });
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_EQ(platform.dialogs.texts(), QStringList());
 }
 
 TEST_F(InvoiceLoading, LoadingShowsEveryStoredValueAndNeedsANewDataCheck)

@@ -1,0 +1,26 @@
+#pragma once
+// Another workstation, as a process of its own, that holds a file's exclusive lock for a while as
+// a save does (on a descriptor open for reading and writing), then lets go. On a local disk and
+// on NFS a reader meanwhile reads as ever; on an SMB share every read through another open is
+// refused until the lock goes, and the reader must wait for it.
+#include <QString>
+#include <sys/types.h>
+
+namespace tavorin::testing {
+
+class LockHeldElsewhere {
+public:
+    // Returns once the other workstation holds the lock (held() tells whether it could take it).
+    explicit LockHeldElsewhere(const QString& path, int milliseconds = 800);
+    // Waits for the other workstation to let go and end.
+    ~LockHeldElsewhere();
+    LockHeldElsewhere(const LockHeldElsewhere&) = delete;
+    LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    pid_t m_other = -1;
+    bool m_held = false;
+};
+
+} // namespace tavorin::testing
