@@ -9,6 +9,7 @@
 // two-process cases meet a real share's locks.
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/ShortRecords.h"
 #include "support/core/LockHeldElsewhere.h"
 
 #include "core/common/AtomicFile.h"
@@ -40,22 +41,10 @@ using filecalls::Verdict;
 
 namespace {
 
-constexpr int kSize = 8;
+constexpr int kSize = kShortRecord;
 const QString Settings = QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini");
 
-QByteArray Records(std::initializer_list<const char*> records)
-{
-    QByteArray bytes;
-    for (const char* r : records)
-        bytes += QByteArray(r).leftJustified(kSize, '.');
-    return bytes;
-}
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 // Every record a walk hands over, joined, with the error of a walk that failed.
 struct Walk {
@@ -96,14 +85,14 @@ const std::vector<WriteRoad>& WriteRoads()
     static const std::vector<WriteRoad> roads{
         {"a settings value into a file not there yet", [](const QString&) {},
          [](const QString& folder) { return IniFile(folder + "/" + Settings).write("Aliquote IVA", "Aliquota 1", "22,00"); },
-         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/" + Settings), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\n")); }, true},
+         [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/" + Settings), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\n")); }, true},
         {"a settings value into a file that is there",
          [](const QString& folder) { LayFile(folder + "/" + Settings, "[Aliquote IVA]\r\nAliquota 1=22,00\r\n"); },
          [](const QString& folder) {
              return IniFile(folder + "/" + Settings).write("Aliquote IVA", {{"Aliquota 2", "10,00"}, {"Aliquota 3", "4,00"}});
          },
          [](const QString& folder) {
-             EXPECT_EQ(Bytes(folder + "/" + Settings),
+             EXPECT_EQ(BytesOrNone(folder + "/" + Settings),
                        QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"));
          }, true},
         {"a value written only while another still holds (the password change)",
@@ -113,7 +102,7 @@ const std::vector<WriteRoad>& WriteRoads()
              return IniFile(folder + "/unins000.dll")
                  .write("Setup", "Key", "new", [](const QString& now) { return now == "old"; }, &refused);
          },
-         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/unins000.dll"), QByteArray("[Setup]\r\nKey=new\r\n")); }, true},
+         [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/unins000.dll"), QByteArray("[Setup]\r\nKey=new\r\n")); }, true},
         {"a whole file changed from what it holds (the logo)",
          [](const QString& folder) { LayFile(folder + "/Logo.bmp", "old picture"); },
          [](const QString& folder) {
@@ -121,14 +110,14 @@ const std::vector<WriteRoad>& WriteRoads()
                  return now == "old picture" ? std::optional<QByteArray>("new picture") : std::nullopt;
              });
          },
-         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/Logo.bmp"), QByteArray("new picture")); }, true},
+         [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Logo.bmp"), QByteArray("new picture")); }, true},
         {"the first record of a new archive", [](const QString&) {},
-         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", Records({"first"}), QString()).ok; },
-         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/Clienti.pro"), Records({"first"})); }, true},
+         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", ShortRecords({"first"}), QString()).ok; },
+         [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Clienti.pro"), ShortRecords({"first"})); }, true},
         {"a stored record saved again",
-         [](const QString& folder) { LayFile(folder + "/Clienti.pro", Records({"one", "two"})); },
-         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", Records({"TWO"}), "2").ok; },
-         [](const QString& folder) { EXPECT_EQ(Bytes(folder + "/Clienti.pro"), Records({"one", "TWO"})); }, false},
+         [](const QString& folder) { LayFile(folder + "/Clienti.pro", ShortRecords({"one", "two"})); },
+         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", ShortRecords({"TWO"}), "2").ok; },
+         [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Clienti.pro"), ShortRecords({"one", "TWO"})); }, false},
         {"an article's stock lowered by an import",
          [](const QString& folder) {
              WriteArticleFile(folder + "/Magazzino.pro",
@@ -222,7 +211,7 @@ TEST_P(FolderFlushRefused, IsNoFailureUnlessItIsOne)
     filecalls::SetFaultPlan({});
     EXPECT_EQ(written, !c.told);
     EXPECT_EQ(unconfirmed, c.told);
-    EXPECT_EQ(Bytes(file("Clienti.xls")), QByteArray("export"));
+    EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray("export"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, FolderFlushRefused,
@@ -248,7 +237,7 @@ TEST_F(NetworkShare, ARenameRefusedForAMomentIsTriedAgain)
         const bool written = WriteFileAtomically(file("Clienti.xls"), "new", &error);
         filecalls::SetFaultPlan({});
         EXPECT_EQ(written, c.written);
-        EXPECT_EQ(Bytes(file("Clienti.xls")), QByteArray(c.written ? "new" : "old"));
+        EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray(c.written ? "new" : "old"));
         if (!c.written)
             EXPECT_EQ(error, QStringLiteral("Impossibile sostituire il file \"%1\": il file è in uso").arg(file("Clienti.xls")));
     }
@@ -274,14 +263,14 @@ void HeldElsewhereUntil(std::chrono::steady_clock::time_point until)
 // A list, a browse and a settings read meet a save on its way: each waits and reads everything.
 TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
 {
-    LayFile(file("Clienti.pro"), Records({"one", "two", "three"}));
+    LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     LayFile(file(Settings), "[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
     const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(300); };
 
     HeldElsewhereUntil(soon());
     const Walk walk = WalkAll(file("Clienti.pro"));
     filecalls::SetFaultPlan({});
-    EXPECT_EQ(walk.records, Records({"one", "two", "three"}));
+    EXPECT_EQ(walk.records, ShortRecords({"one", "two", "three"}));
     EXPECT_EQ(walk.error, QString());
     EXPECT_TRUE(walk.passedOver.empty());
 
@@ -289,7 +278,7 @@ TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
     const BrowseRead browsed = BrowseRecords(BrowseButton::First, QString(), file("Clienti.pro"), kSize);
     filecalls::SetFaultPlan({});
     EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded);
-    EXPECT_EQ(browsed.record, Records({"one"}));
+    EXPECT_EQ(browsed.record, ShortRecords({"one"}));
 
     HeldElsewhereUntil(soon());
     const IniFile settings(file(Settings));
@@ -302,7 +291,7 @@ TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
 // unreadable, and no file is told as one the clerk may not read.
 TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
 {
-    LayFile(file("Clienti.pro"), Records({"one", "two", "three"}));
+    LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     const auto start = std::chrono::steady_clock::now();
     HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
     ArchiveCutWatch watch;
@@ -328,11 +317,11 @@ void ReadWhileAnotherHoldsTheLock(const QString& path, Read read)
 
 TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)
 {
-    LayFile(file("Clienti.pro"), Records({"one", "two", "three"}));
+    LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
         ArchiveCutWatch watch;
         const Walk walk = WalkAll(file("Clienti.pro"));
-        EXPECT_EQ(walk.records, Records({"one", "two", "three"}));
+        EXPECT_EQ(walk.records, ShortRecords({"one", "two", "three"}));
         EXPECT_EQ(walk.error, QString());
         EXPECT_TRUE(watch.unreadable().empty());
         EXPECT_TRUE(watch.cuts().empty());
@@ -341,11 +330,11 @@ TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)
 
 TEST_F(NetworkShare, ACardBrowseReadsItsRecordWhileAnotherWorkstationSaves)
 {
-    LayFile(file("Clienti.pro"), Records({"one", "two"}));
+    LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
         const BrowseRead browsed = BrowseRecords(BrowseButton::Last, QString(), file("Clienti.pro"), kSize);
         EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded) << browsed.error.toStdString();
-        EXPECT_EQ(browsed.record, Records({"two"}));
+        EXPECT_EQ(browsed.record, ShortRecords({"two"}));
     });
 }
 
@@ -363,12 +352,12 @@ TEST_F(NetworkShare, SettingsAreReadWhileAnotherWorkstationWritesThem)
 // its record after the other's, through the descriptor that holds its lock.
 TEST_F(NetworkShare, ASaveWaitsForAnotherWorkstationsSave)
 {
-    LayFile(file("Clienti.pro"), Records({"one"}));
+    LayFile(file("Clienti.pro"), ShortRecords({"one"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
-        const SaveResult saved = SaveRecordAt(file("Clienti.pro"), Records({"two"}), QString());
+        const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"two"}), QString());
         EXPECT_TRUE(saved.ok) << saved.error.toStdString();
     });
-    EXPECT_EQ(Bytes(file("Clienti.pro")), Records({"one", "two"}));
+    EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
 }
 
 // Two workstations write settings at once, each its own value: both stay, whichever the share.

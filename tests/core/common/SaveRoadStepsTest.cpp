@@ -9,6 +9,7 @@
 // outcome depends on the lock.
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/ShortRecords.h"
 
 #include "core/common/AtomicFile.h"
 #include "core/common/DataFolder.h"
@@ -41,15 +42,8 @@ using filecalls::Verdict;
 
 namespace {
 
-constexpr int kSize = 8;
+constexpr int kSize = kShortRecord;
 
-QByteArray Records(std::initializer_list<const char*> records)
-{
-    QByteArray bytes;
-    for (const char* r : records)
-        bytes += QByteArray(r).leftJustified(kSize, '.');
-    return bytes;
-}
 
 // In a child made by fork: a workstation of its own shares no descriptor (nor its lock) with this
 // one, so every inherited descriptor but `keep` is closed.
@@ -60,17 +54,12 @@ void CloseInheritedDescriptors(int keep = -1)
             ::close(fd);
 }
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 // A record appended and the file closed, as a save does: success or failure.
 Told AppendAndClose(const QString& path, const char* record)
 {
     RecordFile file(path, kSize);
-    const bool ok = file.open() && file.append(Records({record})) && file.close();
+    const bool ok = file.open() && file.append(ShortRecords({record})) && file.close();
     return ok ? Told::Success : Told::Failure;
 }
 
@@ -82,7 +71,7 @@ protected:
 
 TEST_F(SaveRoadSteps, TheRecordIsFlushedBeforeTheSaveReturns)
 {
-    SurvivesAPowerCut(WriteScenario(dir.path(), [&] { LayFolder(dir.path(), {{"Clienti.pro", Records({"one"})}}); },
+    SurvivesAPowerCut(WriteScenario(dir.path(), [&] { LayFolder(dir.path(), {{"Clienti.pro", ShortRecords({"one"})}}); },
                                     [&] { return AppendAndClose(file("Clienti.pro"), "two"); }),
                       QStringLiteral("Clienti.pro"));
 }
@@ -98,10 +87,10 @@ TEST_F(SaveRoadSteps, ANewArchiveIsFlushedIntoItsFolderBeforeTheSaveReturns)
 TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
 {
     const QString path = file("Clienti.pro");
-    LayFile(path, Records({"one"}));
+    LayFile(path, ShortRecords({"one"}));
     RecordFile mine(path, kSize);
     ASSERT_TRUE(mine.open());
-    ASSERT_TRUE(mine.append(Records({"mine"})));
+    ASSERT_TRUE(mine.append(ShortRecords({"mine"})));
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t other = ::fork();
@@ -111,7 +100,7 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
         RecordFile theirs(path, kSize);
         const bool opened = theirs.open();
         (void)!::write(ready[1], "r", 1);
-        const bool ok = opened && theirs.append(Records({"theirs"})) && theirs.close();
+        const bool ok = opened && theirs.append(ShortRecords({"theirs"})) && theirs.close();
         ::_exit(ok ? 0 : 1);
     }
     ::close(ready[1]);
@@ -135,7 +124,7 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(Bytes(path), Records({"one", "theirs"}));
+    EXPECT_EQ(BytesOrNone(path), ShortRecords({"one", "theirs"}));
 }
 
 // Another workstation lowers the same article's stock while this one holds the lock: this update
@@ -261,7 +250,7 @@ TEST_F(SaveRoadSteps, TheNewFileIsMadeBesideTheOldOneWhateverTheirNamesHold)
     const bool written = WriteFileAtomically(path, "new", &error);
     filecalls::SetFaultPlan({});
     ASSERT_TRUE(written) << error.toStdString();
-    EXPECT_EQ(Bytes(path), QByteArray("new"));
+    EXPECT_EQ(BytesOrNone(path), QByteArray("new"));
     ASSERT_FALSE(made.isEmpty());
     for (const QString& name : made) {
         EXPECT_EQ(QFileInfo(name).absolutePath(), folder) << name.toStdString();
@@ -282,7 +271,7 @@ TEST_F(SaveRoadSteps, TheRoomIsReservedBeforeTheOldFileIsWrittenOver)
     LayFile(path, old);
     std::vector<QByteArray> seen;
     filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
-        seen.push_back(Bytes(path));
+        seen.push_back(BytesOrNone(path));
         switch (site.call) {
         case Call::Create:
         case Call::Rename:
@@ -304,7 +293,7 @@ TEST_F(SaveRoadSteps, TheRoomIsReservedBeforeTheOldFileIsWrittenOver)
     const bool written = WriteFileAtomically(path, QByteArray(200000, 'n'));
     filecalls::SetFaultPlan({});
     EXPECT_FALSE(written);
-    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(BytesOrNone(path), old);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], old) << "before file call " << i + 1 << " the old file was already written over";
 }
@@ -322,7 +311,7 @@ TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
     const QString records = file("Clienti.pro");
     const QString settings = file("s.ini");
     const Case cases[] = {
-        {"a record appended", [&] { return AppendAndClose(records, "two") == Told::Success; }, records, Records({"one"})},
+        {"a record appended", [&] { return AppendAndClose(records, "two") == Told::Success; }, records, ShortRecords({"one"})},
         {"a file written over the old one", [&] { return WriteFileAtomically(settings, QByteArray(5000, 'n')); },
          settings, QByteArray(3000, 'o')},
     };
@@ -341,7 +330,7 @@ TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
         const bool ok = c.write();
         filecalls::SetFaultPlan({});
         EXPECT_FALSE(ok);
-        EXPECT_EQ(Bytes(c.path), c.old);
+        EXPECT_EQ(BytesOrNone(c.path), c.old);
     }
 }
 
@@ -378,7 +367,7 @@ TEST_F(SaveRoadSteps, ANewArchiveWhoseFolderTheOpenCouldNotFlushIsFlushedWithThe
     filecalls::SetFaultPlan({});
     EXPECT_EQ(told, Told::Success);
     EXPECT_TRUE(flushedAfterTheWrite) << "the save was told done with the new archive's folder never flushed";
-    EXPECT_EQ(Bytes(file("Clienti.pro")), Records({"first"}));
+    EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"first"}));
 }
 
 // Two workstations open a missing archive at the same moment: the other one makes it between this
@@ -389,7 +378,7 @@ TEST_F(SaveRoadSteps, AnArchiveAnotherWorkstationMadeAtTheSameMomentIsOpened)
     const QString path = file("Clienti.pro");
     filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
         if (site.call == Call::Create && !QFile::exists(path)) {
-            LayFile(path, Records({"theirs"}));
+            LayFile(path, ShortRecords({"theirs"}));
             return Verdict{EEXIST};
         }
         return Verdict{};
@@ -399,9 +388,9 @@ TEST_F(SaveRoadSteps, AnArchiveAnotherWorkstationMadeAtTheSameMomentIsOpened)
     filecalls::SetFaultPlan({});
     ASSERT_TRUE(opened) << mine.errorString().toStdString();
     qint64 at = -1;
-    EXPECT_TRUE(mine.append(Records({"mine"}), &at) && mine.close());
+    EXPECT_TRUE(mine.append(ShortRecords({"mine"}), &at) && mine.close());
     EXPECT_EQ(at, 1);
-    EXPECT_EQ(Bytes(path), Records({"theirs", "mine"}));
+    EXPECT_EQ(BytesOrNone(path), ShortRecords({"theirs", "mine"}));
 }
 
 // A file written over in place whose close told a delayed write error, and whose old bytes could
@@ -446,7 +435,7 @@ TEST_F(SaveRoadSteps, AWholeFileThatCouldNotBePutBackIsToldSo)
 TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
 {
     const QString path = file("Clienti.pro");
-    LayFile(path, Records({"one"}));
+    LayFile(path, ShortRecords({"one"}));
     std::atomic<bool> giveUp{false};
     std::atomic<int> writes{0};
     filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
@@ -458,7 +447,7 @@ TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
         return none;
     });
     RecordFile records(path, kSize);
-    auto saved = std::async(std::launch::async, [&] { return records.open() && records.append(Records({"two"})); });
+    auto saved = std::async(std::launch::async, [&] { return records.open() && records.append(ShortRecords({"two"})); });
     const bool returned = saved.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
     giveUp = true;
     const bool ok = saved.get();
@@ -467,7 +456,7 @@ TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
     EXPECT_FALSE(ok);
     EXPECT_EQ(records.errorString(), QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(path));
     records.close();
-    EXPECT_EQ(Bytes(path), Records({"one"}));
+    EXPECT_EQ(BytesOrNone(path), ShortRecords({"one"}));
 }
 
 // A record of another size than the file's would shift every record after it: refused, nothing
@@ -488,7 +477,7 @@ TEST_F(SaveRoadSteps, ARecordOfAnotherSizeIsNeverWritten)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LayFile(path, Records({"one", "two"}));
+        LayFile(path, ShortRecords({"one", "two"}));
         RecordFile records(path, kSize);
         ASSERT_TRUE(records.open());
         EXPECT_FALSE(records.write(c.index, c.record));
@@ -496,7 +485,7 @@ TEST_F(SaveRoadSteps, ARecordOfAnotherSizeIsNeverWritten)
                   QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(c.index + 1).arg(path));
         EXPECT_FALSE(records.append(c.record));
         EXPECT_TRUE(records.close());
-        EXPECT_EQ(Bytes(path), Records({"one", "two"}));
+        EXPECT_EQ(BytesOrNone(path), ShortRecords({"one", "two"}));
     }
 }
 
