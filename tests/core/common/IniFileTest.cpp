@@ -214,7 +214,7 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
     const QString path = dir.filePath(QStringLiteral("s.ini"));
     writeAll(path, "[S]\r\na=0\r\n");
     const QByteArray native = QFile::encodeName(path);
-    const int heldByA = filecalls::Open(native.constData(), O_RDONLY | O_CLOEXEC);
+    const int heldByA = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(heldByA, 0);
     ASSERT_EQ(filecalls::Flock(heldByA, LOCK_EX), 0);
 

@@ -148,6 +148,10 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchWithItsWholeRecords)
 // go with the tail still there, it is a cut.
 TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
 {
+    // There a reader waits for the lock, so it never meets a record on its way; and the lock held
+    // by this one process stands for another workstation's.
+    if (qEnvironmentVariable("TAVORIN_SHARE_RULES").contains(QStringLiteral("smb")))
+        GTEST_SKIP() << "on an SMB share no list reads a file while another holds its lock";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Clienti.pro"));
     const int size = 64;

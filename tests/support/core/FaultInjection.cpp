@@ -116,6 +116,19 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A file's bytes through the program's own descriptor where it can read: on a share whose locks
+// are mandatory (SMB) a second open of a file the program holds locked reads nothing.
+QByteArray contentOf(int fd, const QString& path)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY) {
+        QByteArray bytes(qsizetype(st.st_size), '\0');
+        if (::pread(fd, bytes.data(), size_t(bytes.size()), 0) == ssize_t(bytes.size()))
+            return bytes;
+    }
+    return contentOf(path);
+}
+
 } // namespace
 
 namespace {
@@ -179,7 +192,7 @@ void DurableFiles::see(const filecalls::CallSite& site)
             m_content[*id] = QByteArray(); // a file made now, perhaps where a removed one was
             m_making.clear();
         } else if (!m_content.count(*id)) {
-            m_content[*id] = contentOf(path);
+            m_content[*id] = contentOf(site.fd, path);
         }
     }
     if (site.call == Call::Write || site.call == Call::Truncate || site.call == Call::Allocate)
@@ -200,7 +213,7 @@ void DurableFiles::let(const filecalls::CallSite& site)
         return;
     if (!folder) {
         if (const auto id = idOf(site.fd))
-            m_content[*id] = contentOf(path);
+            m_content[*id] = contentOf(site.fd, path);
         return;
     }
     for (auto it = m_entries.begin(); it != m_entries.end();)
@@ -217,8 +230,11 @@ void DurableFiles::lose(const filecalls::CallSite& site)
     const auto id = idOf(site.fd);
     if (path.isEmpty() || folder || !id || !m_content.count(*id))
         return;
-    // Behind the program's back, as the disk would: the bytes since the last flush are gone.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    // Behind the program's back, as the disk would: the bytes since the last flush are gone. Through
+    // the program's own descriptor where it writes: on a share whose locks are mandatory (SMB) a
+    // second open of a file the program holds locked writes nothing.
+    const bool writable = (::fcntl(site.fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
+    const int fd = writable ? ::dup(site.fd) : ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return;
     const QByteArray& bytes = m_content.at(*id);
