@@ -74,6 +74,7 @@ protected:
     FormTexts settingsTexts() const override { return issuerTexts(); }
     const SettingsTable& settingsTable() const override;
     void showDocumentWindow(const IniFile& settings) override;
+    void showSettingsValues(const FormTexts& values, bool readable) override;
 
 private:
     void bindToolbar();
