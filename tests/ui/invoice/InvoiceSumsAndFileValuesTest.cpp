@@ -298,6 +298,53 @@ TEST_P(RefusedValue, StopsTheDataCheckOnItsFieldAndNoFileIsWritten)
 INSTANTIATE_TEST_SUITE_P(InvoiceWindow, RefusedValue, ::testing::ValuesIn(kRefusedValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- Payment data the file would leave out -------------------------------------------------------
+
+// The clerk's payment data that the file cannot carry is told by the data check, on its field, in
+// place of the success that would let the file go without it.
+struct DroppedPaymentCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* focus;
+    const char* named; // the warning names the clerk's choice
+};
+
+class DroppedPayment : public InvoiceSums, public ::testing::WithParamInterface<DroppedPaymentCase> {};
+
+TEST_P(DroppedPayment, TheDataCheckNamesItOnItsFieldInsteadOfSuccess)
+{
+    const DroppedPaymentCase& c = GetParam();
+    openInvoice();
+    pickRate(0);
+    clickTab("06");
+    for (const auto& [name, value] : c.typed)
+        setText(S(name), S(value));
+    clickTab("04");
+    press("btnRiepilogo");
+    dataCheck({Answer::Ok});
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_TRUE(platform.dialogs.shown()[0].text.contains(S(c.named))) << platform.dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(control("panSezione06")->isVisible());
+    EXPECT_EQ(applicationFocus(), S(c.focus));
+    EXPECT_FALSE(control("btnCreaXML")->isEnabled());
+}
+
+const DroppedPaymentCase kDroppedPayments[] = {
+    {"TermsAndMethodWithoutAmount",
+     {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"}},
+     "txtImportoPagamento",
+     "condizioni \"TP02 - Pagamento completo\", modalità \"MP05 - Bonifico\""},
+    {"AnIbanOf26",
+     {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+      {"txtImportoPagamento", "40,00"}, {"txtIBAN", "IT60X054281110100000012345"}},
+     "txtIBAN",
+     "\"IT60X054281110100000012345\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(InvoiceWindow, DroppedPayment, ::testing::ValuesIn(kDroppedPayments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- The file's name ----------------------------------------------------------------------------
 
 // The exchange system refuses a file whose name it has already received: the number 00042 typed
