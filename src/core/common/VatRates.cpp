@@ -111,9 +111,7 @@ QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equa
     QStringList numbers;
     for (int i : equal)
         numbers << QString::number(i + 1);
-    const QString named = numbers.size() > 1 ? numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", "))
-                                                   + QStringLiteral(" e ") + numbers.last()
-                                             : numbers.join(QString());
+    const QString named = JoinedWithAnd(numbers);
     const QString value = equal.empty() ? QString() : Trim(typed[size_t(equal.front())]);
     const QString same = value.isEmpty() ? QStringLiteral("sono vuote")
                                          : QStringLiteral("hanno lo stesso valore: %1 %").arg(value);

@@ -671,13 +671,6 @@ CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
     return failure;
 }
 
-QString JoinedWithAnd(const QStringList& items)
-{
-    if (items.size() <= 1)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + items.last();
-}
-
 // What the clerk filled of the payment data that the file would leave out without a word: payment
 // data without the terms, method or amount the file needs to carry any of it, or an IBAN that is no
 // IBAN the file takes. Told by name, with the section and the field to complete or correct.
