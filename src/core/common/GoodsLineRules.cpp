@@ -89,4 +89,18 @@ std::optional<DiscountRefusal> FirstDiscountOutOfRange(const FormTexts& form, co
     return std::nullopt;
 }
 
+std::vector<int> FilledGoodsLines(const FormTexts& form)
+{
+    std::vector<int> filled;
+    for (int line = 1; line <= GoodsLineCount; ++line) {
+        for (const GoodsColumn& column : GoodsColumns) {
+            if (!Trim(form.get(QStringLiteral("txt") + QLatin1String(column.prefix) + LineSuffix(line))).isEmpty()) {
+                filled.push_back(line);
+                break;
+            }
+        }
+    }
+    return filled;
+}
+
 } // namespace tavorin

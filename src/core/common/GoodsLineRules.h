@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
@@ -76,5 +77,9 @@ struct DiscountRefusal {
     QString focus;
 };
 std::optional<DiscountRefusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names = {});
+
+// The goods lines (1..50, ascending) that hold anything in any of their eight fields, blanks
+// aside: what taking over another document's lines would replace.
+std::vector<int> FilledGoodsLines(const FormTexts& form);
 
 } // namespace tavorin

@@ -55,22 +55,40 @@ void ReadSettingsValues(const IniFile& ini, const SettingsTable& table, FormText
 
 bool StillUnread(const QString& opened, const QString& shown) { return Trim(opened).isEmpty() && Trim(shown).isEmpty(); }
 
+bool ClerksSettingsValue(const SettingKey& key, const FormTexts& opened, const FormTexts& shown,
+                         const FormTexts* stored)
+{
+    if (StillAsLoaded(shown, stored, key.control))
+        return false;
+    if (key.choice())
+        return shown.checked(key.control) != opened.checked(key.control);
+    return Trim(shown.get(key.control)) != Trim(opened.get(key.control));
+}
+
+FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& current, const FormTexts& opened,
+                                 const FormTexts& shown, const FormTexts* stored)
+{
+    FormTexts result;
+    for (const SettingKey& k : table.keys) {
+        const FormTexts& from = ClerksSettingsValue(k, opened, shown, stored) ? shown : current;
+        result.set(k.control, from.get(k.control));
+        if (k.choice())
+            result.set(k.other, from.get(k.other));
+    }
+    return result;
+}
+
 bool WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened, const FormTexts& shown,
                           const FormTexts* stored)
 {
     std::vector<std::pair<QString, QString>> entries;
     for (const SettingKey& k : table.keys) {
-        if (StillAsLoaded(shown, stored, k.control))
+        if (!ClerksSettingsValue(k, opened, shown, stored))
             continue;
-        if (k.choice()) {
-            const bool ticked = shown.checked(k.control);
-            if (ticked != opened.checked(k.control))
-                entries.emplace_back(k.key, ticked ? k.ticked : k.unticked);
-            continue;
-        }
-        const QString value = Trim(shown.get(k.control));
-        if (value != Trim(opened.get(k.control)))
-            entries.emplace_back(k.key, value);
+        if (k.choice())
+            entries.emplace_back(k.key, shown.checked(k.control) ? k.ticked : k.unticked);
+        else
+            entries.emplace_back(k.key, Trim(shown.get(k.control)));
     }
     if (entries.empty())
         return true;

@@ -62,6 +62,19 @@ void ReadSettingsValues(const IniFile& ini, const SettingsTable& table, FormText
 // written over what the file holds.
 bool StillUnread(const QString& opened, const QString& shown);
 
+// Whether the value of `key` on screen (`shown`) is the clerk's: it differs from what the window
+// showed when it opened (`opened`) and, with `stored` (the values a loaded stored document put on
+// screen), it no longer holds what that document put there (StillAsLoaded).
+bool ClerksSettingsValue(const SettingKey& key, const FormTexts& opened, const FormTexts& shown,
+                         const FormTexts* stored);
+
+// The settings values a new document starts from: each as the file holds it now (`current`), so
+// that no document browsed before passes its issuer or seller on to the new one; but a value that
+// is the clerk's (ClerksSettingsValue) stays as the clerk left it, both controls of a radio pair
+// with it. Only the values of `table` are in the result.
+FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& current, const FormTexts& opened,
+                                 const FormTexts& shown, const FormTexts* stored);
+
 // Writes, trimmed, only the values of `shown` that differ from `opened` (what the window showed
 // when it opened), into the file as it is now (IniFile::write), so that a value another
 // workstation wrote meanwhile and the clerk did not change stays. With `stored`, the values a

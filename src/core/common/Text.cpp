@@ -25,6 +25,13 @@ QString Trim(const QString& text)
     return kept.size() == text.size() ? text : kept.toString();
 }
 
+QString JoinedWithAnd(const QStringList& items)
+{
+    if (items.size() <= 1)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + items.last();
+}
+
 QString CaptionInSentence(const QString& caption)
 {
     QString named = Trim(caption);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace tavorin {
@@ -12,6 +13,9 @@ QString TrimLeft(const QString& text);
 // A field's caption as a sentence names it ("il campo \"Tel. casa\""): trimmed, without the colon
 // that closes it on the window.
 QString CaptionInSentence(const QString& caption);
+
+// Items named in a sentence: "1", "1 e 2", "1, 2 e 3".
+QString JoinedWithAnd(const QStringList& items);
 
 // Change only the letters a..z / A..Z; accented letters stay as they are.
 QString UpperCaseAscii(const QString& text);

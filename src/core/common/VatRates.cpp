@@ -79,24 +79,45 @@ VatRates ReadConfiguredVatRates(const IniFile& ini, std::vector<SettingProblem>*
     return result;
 }
 
-VatRates VatRatesToStore(const VatRates& typed, const VatRates& opened)
+std::vector<int> EqualVatRates(const VatRates& typed, const VatRates& opened)
 {
-    VatRates t;
-    std::array<bool, VatRateCount> takesPart{};
+    std::vector<int> equal;
     for (int i = 0; i < VatRateCount; ++i) {
-        t[i] = Trim(typed[i]);
-        takesPart[i] = !StillUnread(opened[i], t[i]);
+        const QString rate = Trim(typed[i]);
+        if (StillUnread(opened[i], rate))
+            continue;
+        for (int j = 0; j < VatRateCount; ++j) {
+            if (j != i && !StillUnread(opened[j], typed[j]) && Trim(typed[j]) == rate) {
+                equal.push_back(i);
+                break;
+            }
+        }
     }
-    bool same = false;
+    return equal;
+}
+
+std::optional<VatRates> VatRatesToStore(const VatRates& typed, const VatRates& opened)
+{
+    if (!EqualVatRates(typed, opened).empty())
+        return std::nullopt;
+    VatRates t;
     for (int i = 0; i < VatRateCount; ++i)
-        for (int j = i + 1; j < VatRateCount; ++j)
-            same = same || (takesPart[i] && takesPart[j] && t[i] == t[j]);
-    if (!same)
-        return t;
-    for (int i = 0; i < VatRateCount; ++i)
-        if (takesPart[i])
-            t[i] = DefaultVatRate(i);
+        t[i] = Trim(typed[i]);
     return t;
+}
+
+QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equal)
+{
+    QStringList numbers;
+    for (int i : equal)
+        numbers << QString::number(i + 1);
+    const QString named = JoinedWithAnd(numbers);
+    const QString value = equal.empty() ? QString() : Trim(typed[size_t(equal.front())]);
+    const QString same = value.isEmpty() ? QStringLiteral("sono vuote")
+                                         : QStringLiteral("hanno lo stesso valore: %1 %").arg(value);
+    return QStringLiteral("Attenzione: le aliquote IVA n. %1 %2.\n\r\n\rIndicare aliquote diverse tra loro "
+                          "oppure premere Annulla per uscire senza salvare: le impostazioni restano quelle di prima.")
+        .arg(named, same);
 }
 
 bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tavorin {
@@ -33,11 +34,18 @@ VatRates WithDefaultVatRates(const VatRates& rates);
 // The rates every window works with: the stored ones with their defaults, an unusable one empty.
 VatRates ReadConfiguredVatRates(const IniFile& ini, std::vector<SettingProblem>* problems = nullptr);
 
-// What the VAT-rate window stores: the trimmed rates, or the defaults when any two of them are the
-// same text. A rate the window could not show at the opening (`opened` blank) and the clerk left
-// blank (StillUnread) takes no part: it is not compared and keeps its blank, so that what the file
-// holds there stays; the defaults replace only the rates that take part.
-VatRates VatRatesToStore(const VatRates& typed, const VatRates& opened);
+// The rates of `typed` that are the same text (trimmed) as another: their positions (0..2),
+// ascending; empty when all differ. A rate the window could not show at the opening (`opened`
+// blank) and the clerk left blank (StillUnread) takes no part: it is not compared.
+std::vector<int> EqualVatRates(const VatRates& typed, const VatRates& opened);
+
+// What the VAT-rate window stores: the trimmed rates (one that takes no part in EqualVatRates keeps
+// its blank, so that what the file holds there stays); nothing while two of them are equal, which
+// the clerk is told (EqualVatRatesMessage) and chooses how to mend: no rate is put in their place.
+std::optional<VatRates> VatRatesToStore(const VatRates& typed, const VatRates& opened);
+
+// The warning of equal rates `equal` (EqualVatRates, not empty), naming them and their value.
+QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equal);
 // Writes only the rates of `rates` that differ from `opened` (what the window showed when it
 // opened), into the file as it is now; nothing changed writes nothing.
 bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates);

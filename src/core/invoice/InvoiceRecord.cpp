@@ -5,6 +5,8 @@
 #include "core/common/Windows1252.h"
 #include "core/common/GoodsLineBlock.h"
 #include "core/common/SharedTexts.h"
+#include "core/common/Text.h"
+#include "core/invoice/CodeLists.h"
 
 #include <algorithm>
 #include <array>
@@ -133,7 +135,54 @@ const Schema& schema()
 
 QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// A field a picker fills with a whole code-list row longer than the field keeps: the record holds
+// the row cut, and the row is taken whole from its list again when the record is read.
+struct CutCodeList {
+    bool cut = false;
+    CodeList list = CodeList::DocumentTypes;
+};
+
+const std::array<CutCodeList, InvoiceFieldCount>& cutCodeLists()
+{
+    static const std::array<CutCodeList, InvoiceFieldCount> table = [] {
+        std::array<CutCodeList, InvoiceFieldCount> t{};
+        const Schema& s = schema();
+        for (const CodeList list : AllCodeLists()) {
+            for (const CallerTag& tag : PickerOf(list).tags) {
+                for (const PickWrite& write : tag.writes) {
+                    if (write.window != QLatin1String("frmFattureXML") || write.text != PickedText::WholeRow)
+                        continue;
+                    const auto control = std::find(s.controls.begin(), s.controls.end(), write.control);
+                    if (control == s.controls.end())
+                        continue;
+                    const size_t index = size_t(control - s.controls.begin());
+                    const int width = s.layout.fields()[index].width;
+                    const QStringList& rows = CodeListRows(list);
+                    if (std::any_of(rows.begin(), rows.end(), [width](const QString& row) { return row.size() > width; }))
+                        t[index] = {true, list};
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
+
+QString ShownInvoiceText(int field, QStringView stored)
+{
+    const CutCodeList& cut = cutCodeLists()[size_t(field)];
+    if (cut.cut) {
+        const int width = InvoiceRecord::Layout().fields()[size_t(field)].width;
+        const QStringView kept = TrimView(stored);
+        for (const QString& row : CodeListRows(cut.list)) {
+            if (row.size() > width && !kept.isEmpty() && TrimView(QStringView(row).left(width)) == kept)
+                return row;
+        }
+    }
+    return stored.toString();
+}
 
 InvoiceRecord::InvoiceRecord()
     : Record(schema().layout)
@@ -154,6 +203,8 @@ int InvoiceRecord::FieldIndex(const QString& name)
     const RecordLayout& layout = Layout();
     return int(&layout.field(name) - layout.fields().data());
 }
+
+QString InvoiceTexts::text(int field) const { return ShownInvoiceText(field, (*this)[field]); }
 
 QString InvoiceTexts::text(const QString& name) const { return text(InvoiceRecord::FieldIndex(name)); }
 
@@ -308,7 +359,9 @@ std::vector<FormWrite> InvoiceFormWrites(const char* data)
             const QByteArrayView bytes = stored(i);
             if (bytes.isEmpty())
                 writes.push_back({s.controls[i], QString()});
-            else if (i > from && bytes == before)
+            else if (cutCodeLists()[i].cut)
+                writes.push_back({s.controls[i], ShownInvoiceText(int(i), decoded.decode(bytes))});
+            else if (i > from && bytes == before && !cutCodeLists()[i - 1].cut)
                 writes.push_back({s.controls[i], writes.back().text});
             else
                 writes.push_back({s.controls[i], decoded.decode(bytes)});

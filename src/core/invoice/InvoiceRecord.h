@@ -22,7 +22,8 @@ public:
     {
         return QStringView(m_chars).mid(m_bounds[size_t(field)], m_bounds[size_t(field) + 1] - m_bounds[size_t(field)]);
     }
-    QString text(int field) const { return (*this)[field].toString(); }
+    // The text as the window shows it (ShownInvoiceText); operator[] gives it as stored.
+    QString text(int field) const;
     QString text(const QString& name) const; // throws std::out_of_range for a name not in the layout
 
 private:
@@ -60,6 +61,12 @@ public:
     // The index of a field in the layout; throws std::out_of_range for a name not in the layout.
     static int FieldIndex(const QString& name);
 };
+
+// The stored text of field `field` as the window shows it: a code-list row that a picker wrote whole
+// and the field could keep only cut (a tax regime, a country) is taken whole from its list again,
+// found by the text the record kept, which begins with its code; any other text as it is stored.
+// The record keeps the layout's width, and the XML file takes the code, which the cut text holds.
+QString ShownInvoiceText(int field, QStringView stored);
 
 // The window's texts into a record: every field from its control, trimmed and cut to its width.
 // The flags come from the first control of each pair (optDenominazioneDitta, chkDenominazioneCliente,

@@ -1,6 +1,7 @@
 #include "core/invoice/InvoiceXml.h"
 
 #include <QAnyStringView>
+#include "core/app/PaymentChecks.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/CharacterForms.h"
 #include "core/common/GoodsLineRules.h"
@@ -122,6 +123,7 @@ public:
     {
     }
 
+    const FormTexts& texts() const { return m_texts; }
     QString value(QAnyStringView control) const { return m_texts.get(control.toString()); }
     bool filled(QAnyStringView control) const { return !Trim(value(control)).isEmpty(); }
     bool checked(QAnyStringView control) const { return m_texts.checked(control.toString()); }
@@ -392,9 +394,38 @@ void writeSummary(XmlPieces& x)
     }
 }
 
+// The payment data the clerk may fill, as the data check names them; the first three are what the
+// file needs to carry any of them.
+struct PaymentField {
+    const char* control;
+    const char16_t* name;    // in a list of what was filled
+    const char16_t* missing; // after "senza"
+};
+const PaymentField kPaymentFields[] = {
+    {"txtCondizioniPagamento", u"condizioni", u"le condizioni di pagamento"},
+    {"txtModalitaPagamento", u"modalità", u"la modalità di pagamento"},
+    {"txtImportoPagamento", u"importo", u"l'importo del pagamento"},
+    {"txtBeneficiario", u"beneficiario", nullptr},
+    {"txtIBAN", u"IBAN", nullptr},
+};
+
+bool Filled(const FormTexts& texts, const char* control) { return !Trim(texts.get(QLatin1String(control))).isEmpty(); }
+
+// The file carries payment data only with its terms, method and amount.
+bool PaymentWritten(const FormTexts& texts)
+{
+    for (const PaymentField& f : kPaymentFields)
+        if (f.missing && !Filled(texts, f.control))
+            return false;
+    return true;
+}
+
+// The field holds at most 27 characters; a shorter text is taken as no IBAN at all.
+bool IbanWritten(const FormTexts& texts) { return texts.get(QStringLiteral("txtIBAN")).size() == 27; }
+
 void writePayment(XmlPieces& x)
 {
-    if (!x.filled("txtCondizioniPagamento") || !x.filled("txtModalitaPagamento") || !x.filled("txtImportoPagamento"))
+    if (!PaymentWritten(x.texts()))
         return;
     x.open("DatiPagamento");
     x.code("CondizioniPagamento", "txtCondizioniPagamento", 4, XmlRule::PaymentTerms);
@@ -403,8 +434,7 @@ void writePayment(XmlPieces& x)
         x.text("Beneficiario", "txtBeneficiario", kLatin200);
     x.code("ModalitaPagamento", "txtModalitaPagamento", 4, XmlRule::PaymentMethod);
     x.amount("ImportoPagamento", "txtImportoPagamento", XmlRule::Amount2);
-    // The field holds at most 27 characters; a shorter text is taken as no IBAN at all.
-    if (x.value("txtIBAN").size() == 27)
+    if (IbanWritten(x.texts()))
         x.text("IBAN", "txtIBAN", kBasic34, XmlRule::Iban);
     x.close("DettaglioPagamento");
     x.close("DatiPagamento");
@@ -641,6 +671,40 @@ CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
     return failure;
 }
 
+// What the clerk filled of the payment data that the file would leave out without a word: payment
+// data without the terms, method or amount the file needs to carry any of it, or an IBAN that is no
+// IBAN the file takes. Told by name, with the section and the field to complete or correct.
+std::optional<CheckFailure> DroppedPaymentChoice(const FormTexts& texts)
+{
+    QStringList filled;
+    QStringList missing;
+    QString focus;
+    for (const PaymentField& f : kPaymentFields) {
+        const QString value = Trim(texts.get(QLatin1String(f.control)));
+        if (!value.isEmpty())
+            filled << QStringLiteral("%1 \"%2\"").arg(QString::fromUtf16(f.name), value);
+        else if (f.missing) {
+            missing << QString::fromUtf16(f.missing);
+            if (focus.isEmpty())
+                focus = QLatin1String(f.control);
+        }
+    }
+    if (!filled.isEmpty() && !missing.isEmpty())
+        return CheckFailure{QStringLiteral("Attenzione: i dati di pagamento indicati (%1) non possono essere riportati "
+                                           "nel file XML senza %2.\n\r\n\rCompletare i dati di pagamento oppure "
+                                           "cancellarli.")
+                                .arg(filled.join(QStringLiteral(", ")), JoinedWithAnd(missing)),
+                            InvoiceSection::OtherData, 0, focus};
+    const QString iban = Trim(texts.get(QStringLiteral("txtIBAN")));
+    if (!iban.isEmpty() && (!IbanWritten(texts) || !CheckIban(iban)))
+        return CheckFailure{QStringLiteral("Attenzione: il campo \"IBAN\" (\"%1\") non contiene un IBAN valido di 27 "
+                                           "caratteri e il file XML non può riportarlo.\n\r\n\rCorreggerlo oppure "
+                                           "cancellarlo.")
+                                .arg(iban),
+                            InvoiceSection::OtherData, 0, QStringLiteral("txtIBAN")};
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray InvoiceXmlDocument(FormTexts& texts)
@@ -657,7 +721,7 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
         if (!Valid(v))
             return ValueFailure(v, home);
     }
-    return std::nullopt;
+    return DroppedPaymentChoice(texts);
 }
 
 bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, QString* unconfirmed)

@@ -22,7 +22,8 @@ std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts);
 // document holds them: the first one gives the warning that names its field and what it must hold,
 // the section (and goods page) to show and the field to focus; a value that comes only from a
 // stored record or the settings says so. `home` is the section of the button that asks, kept for
-// the fields outside every section.
+// the fields outside every section. Then what the clerk filled that the file would leave out: payment
+// data without its terms, method or amount, an IBAN that is not a valid one of 27 characters.
 std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, InvoiceSection home);
 
 // The whole document: one line of UTF-8 without a byte-order mark. The written goods lines are

@@ -158,9 +158,13 @@ void DocumentWindow::cmdNuovoClick()
             ShowArchiveError(); // the window keeps everything it shows
             return;
         }
-        resetDocument();
+        const QString unreadable = resetWithCurrentSettings();
+        if (!unreadable.isEmpty())
+            ReportFailure(unreadable);
         if (proposal.outcome == NewDocumentNumber::Outcome::SettingsUnreadable) {
-            ReportFailure(proposal.error); // cleared, but no number from a start that could not be read
+            // cleared, but no number from a start that could not be read; one file is told once
+            if (proposal.error != unreadable)
+                ReportFailure(proposal.error);
             return;
         }
         if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
@@ -178,6 +182,33 @@ void DocumentWindow::cmdNuovoClick()
     } catch (...) {
         ShowArchiveError();
     }
+}
+
+QString DocumentWindow::resetWithCurrentSettings()
+{
+    const IniFile settings(DataFolder::settingsFile());
+    const QString unreadable = SettingsFailure(settings);
+    FormTexts current; // a file that cannot be read gives no value; one not of its kind was told at the opening
+    ReadSettingsValues(settings, settingsTable(), current, nullptr);
+    const FormTexts shown = settingsTexts();
+    const FormTexts* stored = m_storedSettings ? &*m_storedSettings : nullptr;
+    showSettingsValues(SettingsForNewDocument(settingsTable(), current, m_openedSettings, shown, stored),
+                       unreadable.isEmpty());
+    resetDocument();
+    // The close writes what the clerk changes from now on, against the values just taken (and the
+    // defaults the reset put beside them); a change of the clerk's made before stays due against
+    // what the window showed at its opening.
+    FormTexts opened = settingsTexts();
+    for (const SettingKey& key : settingsTable().keys) {
+        if (!ClerksSettingsValue(key, m_openedSettings, shown, stored))
+            continue;
+        opened.set(key.control, m_openedSettings.get(key.control));
+        if (key.choice())
+            opened.set(key.other, m_openedSettings.get(key.other));
+    }
+    m_openedSettings = opened;
+    m_storedSettings.reset();
+    return unreadable;
 }
 
 void DocumentWindow::cmdSalvaClick()

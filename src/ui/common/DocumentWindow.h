@@ -79,7 +79,9 @@ std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, Goods
 // workstation's values written meanwhile stay, and a window left untouched leaves the file as it
 // is, whatever it held when the window opened. What a loaded stored document put on screen and the
 // clerk left as it was never reaches the settings: the next document is the shop's own, not an old
-// one's. The area builds its fields and says what its record, checks and settings are.
+// one's. "Nuovo" reads the settings file again and starts the new document from its values as they
+// are now, whatever document was shown before; only a value the clerk changed stays on screen, still
+// due at the close. The area builds its fields and says what its record, checks and settings are.
 class DocumentWindow : public AreaWindow {
     Q_OBJECT
 public:
@@ -125,6 +127,10 @@ protected:
     // What the area does each time the window is shown; `settings` is the settings file, read
     // once for the whole opening.
     virtual void showDocumentWindow(const IniFile& settings) = 0;
+    // Puts the settings values a new document starts from on screen (settingsTable's controls);
+    // `readable` says whether the settings file could be read just now (when not, it was told and
+    // nothing may be guessed in place of its values).
+    virtual void showSettingsValues(const FormTexts& values, bool readable) = 0;
 
     QHash<QString, LineEdit*> m_header;
     GoodsLineGrid* m_goods = nullptr;
@@ -133,6 +139,11 @@ private:
     void FormShow() override;
     void FormClose() override;
     void cmdNuovoClick();
+    // The reset of "Nuovo": the settings values a new document starts from, read from the settings
+    // file as it is now (SettingsForNewDocument), then the area's reset; what the close counts as
+    // shown at the opening follows. Gives why the file could not be read (SettingsFailure), for the
+    // caller to tell once the window is reset; empty when it could.
+    QString resetWithCurrentSettings();
     void cmdSalvaClick();
     void browse(BrowseButton button);
     void loadStored(const std::vector<FormWrite>& writes);

@@ -10,17 +10,22 @@
 
 namespace tavorin {
 
+QString SettingsFailure(const IniFile& ini)
+{
+    if (!ini.readable())
+        return ini.errorString();
+    if (ForeignSettingsFile(ini))
+        return ForeignSettingsMessage(ini.path());
+    return QString();
+}
+
 bool SettingsReadable(const IniFile& ini)
 {
-    if (!ini.readable()) {
-        ReportFailure(ini.errorString());
-        return false;
-    }
-    if (ForeignSettingsFile(ini)) {
-        ReportFailure(ForeignSettingsMessage(ini.path()));
-        return false;
-    }
-    return true;
+    const QString failure = SettingsFailure(ini);
+    if (failure.isEmpty())
+        return true;
+    ReportFailure(failure);
+    return false;
 }
 
 void OnSettingFieldExit(LineEdit* field, std::function<QString(const QString&)> rule, std::function<QString()> opened)

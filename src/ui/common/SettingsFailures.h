@@ -19,6 +19,8 @@ struct SettingProblem;
 // A file that holds something but no section of the program's (ForeignSettingsFile) is told and
 // refused the same way: nothing is read or guessed from it.
 bool SettingsReadable(const IniFile& ini);
+// What SettingsReadable tells of `ini`, without telling it: empty when the file can be read.
+QString SettingsFailure(const IniFile& ini);
 
 // Binds the exit rule of a field that shows a settings value: once left, the field shows what
 // `rule` makes of its text; but a field that showed nothing at the opening (`opened`, what it

@@ -298,8 +298,7 @@ void TfrmDDT::showDocumentWindow(const IniFile& ini)
     std::vector<SettingProblem> problems;
     FormTexts seller;
     ReadSettingsValues(ini, SellerSettings(), seller, readable ? &problems : nullptr);
-    for (const SettingKey& key : SellerSettings().keys)
-        header(key.control)->setText(seller.get(key.control));
+    showSettingsValues(seller, readable);
     const VatRates rates = readable ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
     for (int i = 0; i < VatRateCount; ++i)
         m_goods->configuredRate(i)->setText(rates[i]);
@@ -317,6 +316,12 @@ FormTexts TfrmDDT::settingsTexts() const
 }
 
 const SettingsTable& TfrmDDT::settingsTable() const { return SellerSettings(); }
+
+void TfrmDDT::showSettingsValues(const FormTexts& values, bool)
+{
+    for (const SettingKey& key : SellerSettings().keys)
+        header(key.control)->setText(values.get(key.control));
+}
 
 // --- Sections -----------------------------------------------------------------------------------
 
@@ -365,7 +370,7 @@ void TfrmDDT::ResetDdtForm()
         const QString control = QLatin1String(field.control);
         if (control == QLatin1String("txtVenditore") || control == QLatin1String("txtIndirizzoVen") ||
             control == QLatin1String("txtTelVen"))
-            continue; // the seller carries over to the new document
+            continue; // the seller is the settings' (put there before the reset) or the clerk's
         header(control)->setText(field.rule == DdtFieldRule::Money ? QStringLiteral("0,00") : QString());
     }
     m_goods->clearLines();

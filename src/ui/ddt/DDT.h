@@ -48,6 +48,7 @@ protected:
     FormTexts settingsTexts() const override;
     const SettingsTable& settingsTable() const override;
     void showDocumentWindow(const IniFile& settings) override;
+    void showSettingsValues(const FormTexts& values, bool readable) override;
 
 private:
     void buildDocumentPanel();

@@ -16,6 +16,7 @@
 #include "ui/common/Shapes.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -136,13 +137,23 @@ void TfrmAliquoteIva::paintEvent(QPaintEvent*)
 
 void TfrmAliquoteIva::btnApplicaClick()
 {
-    // A rate the window could not show and the clerk left blank is not compared, nor replaced by
-    // its default: the file keeps what it holds there.
+    // Two equal rates are told and nothing is written: the clerk mends one of them or cancels, and
+    // the file keeps what it holds. A rate the window could not show and the clerk left blank is not
+    // compared: the file keeps what it holds there.
     const VatRates typed{m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()};
-    const VatRates stored = VatRatesToStore(typed, m_opened);
-    for (int i = 0; i < VatRateCount; ++i)
-        if (stored[i] != Trim(typed[i]))
-            m_rates[i]->setText(stored[i]);
+    const std::optional<VatRates> toStore = VatRatesToStore(typed, m_opened);
+    if (!toStore) {
+        const std::vector<int> equal = EqualVatRates(typed, m_opened);
+        platform::dialogs().warning(EqualVatRatesMessage(typed, equal));
+        // The focus goes where the clerk typed the repeated rate, when one of them changed.
+        int focus = equal.back();
+        for (int i : equal)
+            if (Trim(typed[size_t(i)]) != Trim(m_opened[size_t(i)]))
+                focus = i;
+        TakeFocus(m_rates[size_t(focus)]);
+        return;
+    }
+    const VatRates& stored = *toStore;
     IniFile ini(DataFolder::settingsFile());
     // Only the rates the clerk changed, into the file as it is now: a rate another workstation
     // wrote meanwhile stays. Unless the clerk chooses to close without them, a failed write leaves

@@ -263,11 +263,10 @@ void TfrmFattureXML::showDocumentWindow(const IniFile& ini)
     // place of the ones the file holds. A value of the file that is not of its kind is told once
     // and not shown.
     const bool readable = SettingsReadable(ini);
-    m_settingsRead = readable;
     std::vector<SettingProblem> problems;
     FormTexts issuer;
     ReadSettingsValues(ini, IssuerSettings(), issuer, readable ? &problems : nullptr);
-    applyTexts(issuer);
+    showSettingsValues(issuer, readable);
     const VatRates rates = readable ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
     for (int i = 0; i < VatRateCount; ++i)
         m_goods->configuredRate(i)->setText(rates[i]);
@@ -290,6 +289,12 @@ void TfrmFattureXML::showDocumentWindow(const IniFile& ini)
 }
 
 const SettingsTable& TfrmFattureXML::settingsTable() const { return IssuerSettings(); }
+
+void TfrmFattureXML::showSettingsValues(const FormTexts& values, bool readable)
+{
+    m_settingsRead = readable; // the reset that follows guesses no regime from a file it could not read
+    applyTexts(values);
+}
 
 // --- Sections -----------------------------------------------------------------------------------
 

@@ -74,6 +74,7 @@ protected:
     FormTexts settingsTexts() const override { return issuerTexts(); }
     const SettingsTable& settingsTable() const override;
     void showDocumentWindow(const IniFile& settings) override;
+    void showSettingsValues(const FormTexts& values, bool readable) override;
 
 private:
     void bindToolbar();
@@ -99,6 +100,9 @@ private:
     void Timer1Timer();
 
     void cmdTrovaClick();
+    // "Importa DDT": asks first when goods lines are filled (ImportOverFilledLinesQuestion); "No"
+    // opens no search and keeps them.
+    void cmdImportaPrevClick();
     void cmdDaSaldareClick();
     void impLineaClick(int line);
     // The header's lookups: the buttons and keys that open the code-list pickers, the date picker
@@ -140,5 +144,9 @@ private:
     QHash<QString, LineEdit*> m_summaryEdits; // repIva01, repImponibileN1, RepRife01, ...
     std::array<ComboEdit*, 3> m_chargeability{};
 };
+
+// The question of "Importa DDT" over filled goods lines (`lines`, 1..50, not empty), naming them
+// and what the import does to them.
+QString ImportOverFilledLinesQuestion(const std::vector<int>& lines);
 
 } // namespace tavorin

@@ -4,6 +4,9 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/FormTexts.h"
+#include "core/common/GoodsLineRules.h"
+#include "core/common/Text.h"
+#include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/PrintChecks.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/GoodsLineGrid.h"
@@ -21,9 +24,11 @@
 #include "ui/invoice/StampaFat.h"
 #include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QStringList>
 #include <vector>
 
 namespace tavorin {
@@ -73,9 +78,33 @@ void TfrmFattureXML::buildCommands()
                 [this, &check] { check.show(this, header(QString::fromLatin1(check.field))->text()); });
     }
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
-    onClick(QStringLiteral("cmdImportaPrev"), [this] { ShowDdtSearch(this, QStringLiteral("fattureXML")); });
+    onClick(QStringLiteral("cmdImportaPrev"), [this] { cmdImportaPrevClick(); });
     onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
     connect(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { guarded([this, line] { impLineaClick(line); }); });
+}
+
+void TfrmFattureXML::cmdImportaPrevClick()
+{
+    // A transport document's goods take the place of all 50 lines: lines the clerk filled are not
+    // lost without a question.
+    const std::vector<int> filled = FilledGoodsLines(FormControls(this).read(InvoiceRecord::Controls()));
+    if (!filled.empty() && !platform::dialogs().ask(ImportOverFilledLinesQuestion(filled)))
+        return;
+    ShowDdtSearch(this, QStringLiteral("fattureXML"));
+}
+
+QString ImportOverFilledLinesQuestion(const std::vector<int>& lines)
+{
+    QStringList numbers;
+    for (int line : lines)
+        numbers << QString::number(line);
+    const QString named = JoinedWithAnd(numbers);
+    const QString filled = lines.size() > 1 ? QStringLiteral("Le linee dei beni %1 sono già compilate").arg(named)
+                                            : QStringLiteral("La linea dei beni %1 è già compilata").arg(named);
+    return filled
+        + QStringLiteral(": importando un DDT, tutte le linee dei beni e i totali della fattura saranno sostituiti da "
+                         "quelli del DDT scelto e le linee che il DDT non usa saranno svuotate.\n\r\n\r"
+                         "Si vuole procedere con l'importazione da un DDT?");
 }
 
 void TfrmFattureXML::cmdTrovaClick()

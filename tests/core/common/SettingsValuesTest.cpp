@@ -84,6 +84,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Dati]\r\nNome=Rossi\r\nVia=Via Nuova\r\nScelta=Si\r\nAltro=1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A new document starts from the settings as the file holds them now ("Bianchi", "Via Po", "Si"),
+// whatever document was on screen before; only a value the clerk changed since the window opened
+// on "Rossi", "Via Roma", "Si" stays.
+namespace {
+struct NewDocumentCase {
+    const char* name;
+    FormTexts shown;
+    const FormTexts* stored; // what a loaded stored document put on screen
+    FormTexts expected;
+};
+} // namespace
+
+class NewDocumentSettings : public ::testing::TestWithParam<NewDocumentCase> {};
+
+TEST_P(NewDocumentSettings, TakeTheFileAsItIsNowAndKeepOnlyTheClerksChanges)
+{
+    const FormTexts opened = Form("Rossi", "Via Roma", true);
+    const FormTexts now = Form("Bianchi", "Via Po", true);
+    EXPECT_EQ(SettingsForNewDocument(Table(), now, opened, GetParam().shown, GetParam().stored), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    News, NewDocumentSettings,
+    ::testing::Values(
+        NewDocumentCase{"Untouched", Form("Rossi", "Via Roma", true), nullptr, Form("Bianchi", "Via Po", true)},
+        NewDocumentCase{"AStoredDocumentAsItPutThem", kStored, &kStored, Form("Bianchi", "Via Po", true)},
+        NewDocumentCase{"AStoredDocumentWithTheOpeningsValues", Form("Rossi", "Via Roma", true), &kStored,
+                        Form("Bianchi", "Via Po", true)},
+        NewDocumentCase{"TheClerksStreet", Form("Rossi", " Via Verdi", true), nullptr,
+                        Form("Bianchi", " Via Verdi", true)},
+        NewDocumentCase{"TheClerksStreetOverAStoredDocument", Form("Vecchio", "Via Verdi", false), &kStored,
+                        Form("Bianchi", "Via Verdi", true)},
+        NewDocumentCase{"TheClerksChoice", Form("Rossi", "Via Roma", false), nullptr, Form("Bianchi", "Via Po", false)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A file that could not be read at the opening showed nothing: only what the clerk typed is written.
 TEST_F(SettingsFile, AfterAnOpeningWithNothingReadOnlyTheTypedValuesAreWritten)
 {

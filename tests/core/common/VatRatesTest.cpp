@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ConfiguredRates, ::testing::Values(
 
 struct StoreCase {
     VatRates typed;
-    VatRates stored;
+    std::vector<int> equal;  // the positions of the equal rates; none: the rates are stored
+    VatRates stored;         // when none are equal
     // What the window showed at its opening: a blank where the file's rate could not be read or used.
     VatRates opened = {"22,00", "10,00", "5,00"};
 };
@@ -50,33 +51,58 @@ void PrintTo(const StoreCase& c, std::ostream* os)
 
 class RatesToStore : public ::testing::TestWithParam<StoreCase> {};
 
-TEST_P(RatesToStore, TwoEqualRatesGiveTheDefaults)
+// Two equal rates are refused whole, no default put in their place: the clerk is told which.
+TEST_P(RatesToStore, TwoEqualRatesAreRefusedAndNamedTheOthersStoredTrimmed)
 {
-    EXPECT_EQ(VatRatesToStore(GetParam().typed, GetParam().opened), GetParam().stored);
+    const StoreCase& c = GetParam();
+    EXPECT_EQ(EqualVatRates(c.typed, c.opened), c.equal);
+    const std::optional<VatRates> stored = VatRatesToStore(c.typed, c.opened);
+    if (c.equal.empty()) {
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(*stored, c.stored);
+    } else {
+        EXPECT_FALSE(stored.has_value());
+    }
 }
 
 const VatRates kNothingRead = {"", "", ""};
+const VatRates kNone = {};
 
 INSTANTIATE_TEST_SUITE_P(Typed, RatesToStore, ::testing::Values(
-    StoreCase{{"22,00", "10,00", "4,00"}, {"22,00", "10,00", "4,00"}},
-    StoreCase{{" 21,00", "10,00 ", "4,00"}, {"21,00", "10,00", "4,00"}},
-    StoreCase{{"22,00", "22,00", "4,00"}, {"22,00", "10,00", "5,00"}},
-    StoreCase{{"4,00", "10,00", "4,00"}, {"22,00", "10,00", "5,00"}},
-    StoreCase{{"21,00", " 4,00", "4,00 "}, {"22,00", "10,00", "5,00"}},
-    StoreCase{{"0,00", "0,00", "4,00"}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"22,00", "10,00", "4,00"}, {}, {"22,00", "10,00", "4,00"}},
+    StoreCase{{" 21,00", "10,00 ", "4,00"}, {}, {"21,00", "10,00", "4,00"}},
+    StoreCase{{"22,00", "22,00", "4,00"}, {0, 1}, kNone},
+    StoreCase{{"4,00", "10,00", "4,00"}, {0, 2}, kNone},
+    StoreCase{{"21,00", " 4,00", "4,00 "}, {1, 2}, kNone},
+    StoreCase{{"0,00", "0,00", "4,00"}, {0, 1}, kNone},
+    StoreCase{{"4,00", "4,00", "4,00"}, {0, 1, 2}, kNone},
     // Equal as numbers but not as texts: kept.
-    StoreCase{{"4,00", "4,0", "10,00"}, {"4,00", "4,0", "10,00"}},
+    StoreCase{{"4,00", "4,0", "10,00"}, {}, {"4,00", "4,0", "10,00"}},
     // Emptied by the clerk where the window showed rates: two blanks are equal.
-    StoreCase{{"", "", "4,00"}, {"22,00", "10,00", "5,00"}},
+    StoreCase{{"", "", "4,00"}, {0, 1}, kNone},
     // The file could not be read at the opening: a rate the clerk left blank is not the clerk's,
     // takes no part and keeps its blank (nothing written there).
-    StoreCase{{"7,00", "", ""}, {"7,00", "", ""}, kNothingRead},
-    StoreCase{{" 7,00", "", "0,00"}, {"7,00", "", "0,00"}, kNothingRead},
-    StoreCase{{"7,00", "7,00", ""}, {"22,00", "10,00", ""}, kNothingRead},
-    StoreCase{{"", "", ""}, {"", "", ""}, kNothingRead},
-    // One rate of the file was not of its kind: the two shown still give the defaults when equal.
-    StoreCase{{"5,00", "", "5,00"}, {"22,00", "", "5,00"}, {"22,00", "", "5,00"}},
-    StoreCase{{"22,00", "", "5,00"}, {"22,00", "", "5,00"}, {"22,00", "", "5,00"}}));
+    StoreCase{{"7,00", "", ""}, {}, {"7,00", "", ""}, kNothingRead},
+    StoreCase{{" 7,00", "", "0,00"}, {}, {"7,00", "", "0,00"}, kNothingRead},
+    StoreCase{{"7,00", "7,00", ""}, {0, 1}, kNone, kNothingRead},
+    StoreCase{{"", "", ""}, {}, {"", "", ""}, kNothingRead},
+    // Neither side of a comparison counts a rate never shown and left blank.
+    StoreCase{{"", "", "5,00"}, {}, {"", "", "5,00"}, {"", "10,00", "5,00"}},
+    // One rate of the file was not of its kind: the two shown are still compared.
+    StoreCase{{"5,00", "", "5,00"}, {0, 2}, kNone, {"22,00", "", "5,00"}},
+    StoreCase{{"22,00", "", "5,00"}, {}, {"22,00", "", "5,00"}, {"22,00", "", "5,00"}}));
+
+TEST(EqualRatesMessage, NamesTheRatesAndTheirValue)
+{
+    EXPECT_EQ(EqualVatRatesMessage({"22,00", " 22,00 ", "4,00"}, {0, 1}),
+              QString::fromUtf8("Attenzione: le aliquote IVA n. 1 e 2 hanno lo stesso valore: 22,00 %.\n\r\n\r"
+                                "Indicare aliquote diverse tra loro oppure premere Annulla per uscire senza salvare: "
+                                "le impostazioni restano quelle di prima."));
+    EXPECT_TRUE(EqualVatRatesMessage({"4,00", "4,00", "4,00"}, {0, 1, 2})
+                    .startsWith(QStringLiteral("Attenzione: le aliquote IVA n. 1, 2 e 3 hanno lo stesso valore: 4,00 %.")));
+    EXPECT_TRUE(EqualVatRatesMessage({"", "", "4,00"}, {0, 1})
+                    .startsWith(QStringLiteral("Attenzione: le aliquote IVA n. 1 e 2 sono vuote.")));
+}
 
 TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
 {

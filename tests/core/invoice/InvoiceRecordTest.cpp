@@ -1,3 +1,4 @@
+#include "core/invoice/CodeLists.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/QtPrinters.h"
 
@@ -319,6 +320,72 @@ TEST(InvoiceRecord, EveryControlComesBackAsSaved)
     for (const FormWrite& w : InvoiceFormWrites(InvoiceRecordFromForm(form)))
         shown.set(w.control, w.text);
     EXPECT_EQ(shown, form);
+}
+
+// Every row a picker writes whole into an invoice field comes back whole from the stored record,
+// however long: the record keeps what its field holds, byte for byte, and the rest is taken from the
+// list by the kept text's code when the record is read, for the window and for the lists alike.
+namespace {
+struct PickedField {
+    const char* control;
+    const char* field;
+    int offset;
+    int width;
+    CodeList list;
+};
+const PickedField kPickedFields[] = {
+    {"txtTipoDocumento", "TipoDocumento", 0, 50, CodeList::DocumentTypes},
+    {"txtDivisa", "Divisa", 73, 50, CodeList::Currencies},
+    {"txtRegimeFiscaleDitta", "RegimeFiscaleDitta", 356, 50, CodeList::TaxRegimes},
+    {"txtProvDitta", "ProvDitta", 535, 60, CodeList::Provinces},
+    {"txtUfficioDitta", "UfficioDitta", 730, 60, CodeList::Provinces},
+    {"txtSocioUnico", "SocioUnico", 828, 30, CodeList::SoleShareholder},
+    {"txtStatoLiquidazioneDitta", "StatoLiquidazioneDitta", 859, 120, CodeList::LiquidationStates},
+    {"txtPaeseCliente", "PaeseCliente", 1229, 50, CodeList::Countries},
+    {"txtNazioneCliente", "NazioneCliente", 1670, 50, CodeList::Countries},
+    {"txtCondizioniPagamento", "CondizioniPagamento", 2139, 50, CodeList::PaymentTerms},
+    {"txtModalitaPagamento", "ModalitaPagamento", 2190, 120, CodeList::PaymentMethods},
+};
+} // namespace
+
+TEST(InvoiceRecord, EveryPickedCodeListRowComesBackWholeAndIsStoredAtItsWidth)
+{
+    int cut = 0;
+    for (const PickedField& picked : kPickedFields) {
+        for (const QString& row : CodeListRows(picked.list)) {
+            FormTexts form = newInvoiceForm();
+            form.set(QString::fromLatin1(picked.control), row);
+            const InvoiceRecord record = InvoiceRecordFromForm(form);
+            const QByteArray bytes = record.bytes();
+            const int kept = std::min<int>(int(row.size()), picked.width);
+            ASSERT_EQ(int(quint8(bytes.at(picked.offset))), kept) << picked.control << " " << row.toStdString();
+            cut += row.size() > picked.width;
+            QString shown;
+            for (const FormWrite& w : InvoiceFormWrites(record))
+                if (w.control == QLatin1String(picked.control))
+                    shown = w.text;
+            EXPECT_EQ(shown, row) << picked.control;
+            EXPECT_EQ(record.decode().text(QString::fromLatin1(picked.field)), row) << picked.control;
+        }
+    }
+    EXPECT_GT(cut, 0) << "no row longer than its field: the test shows nothing";
+}
+
+TEST(InvoiceRecord, ACutTaxRegimeAndCountryAreShownWholeAndAnyOtherTextAsStored)
+{
+    const QString regime = QStringLiteral("RF02 - Regime Contribuenti minimi (art. 1, c. 96-117, L. 244/07)");
+    const QString country = QStringLiteral("SH - Sant'Elena, Isola di Ascensione e Tristan da Cunha");
+    FormTexts form = newInvoiceForm();
+    form.set(QStringLiteral("txtRegimeFiscaleDitta"), regime);
+    form.set(QStringLiteral("txtNazioneCliente"), country);
+    const QString typed = QStringLiteral("SH - Sant'Elena, testo scritto a mano che non è nell'elenco");
+    form.set(QStringLiteral("txtPaeseCliente"), typed);
+    const InvoiceRecord record = InvoiceRecordFromForm(form);
+    EXPECT_EQ(record.bytes().mid(357, 50), regime.left(50).toLatin1());
+    const InvoiceTexts texts = record.decode();
+    EXPECT_EQ(texts.text(QStringLiteral("RegimeFiscaleDitta")), regime);
+    EXPECT_EQ(texts.text(QStringLiteral("NazioneCliente")), country);
+    EXPECT_EQ(texts.text(QStringLiteral("PaeseCliente")), typed.left(50));
 }
 
 TEST(InvoiceRecord, RatesAreShownBeforeNaturesBeforeLineTotalsBeforeTheDocumentTotal)

@@ -100,6 +100,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlValueCheck, ::testing::Values(
               InvoiceSection::Xml, 0, "Attenzione: è obbligatorio indicare il campo \"Progressivo invio\"."}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
 
+// Payment data the clerk filled that the file would leave out, valid as the rest of it is: the
+// check names it instead of letting the file go without it.
+struct DroppedCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> changes;
+    const char* focus;
+    const char* message;
+    const char* leftOut; // what the document would not hold; nullptr: it holds a wrong IBAN
+};
+
+class DroppedPaymentChoice : public ::testing::TestWithParam<DroppedCase> {};
+
+TEST_P(DroppedPaymentChoice, IsToldByNameOnItsField)
+{
+    const DroppedCase& c = GetParam();
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    for (const auto& [name, value] : c.changes)
+        t.set(S(name), S(value));
+    ASSERT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString()) << "the schema takes the file without it";
+    if (c.leftOut)
+        EXPECT_FALSE(QString::fromUtf8(InvoiceXmlDocument(t)).contains(S(c.leftOut)));
+    const std::optional<CheckFailure> failure = CheckInvoiceXmlValues(t, InvoiceSection::Xml);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message, S(c.message));
+    EXPECT_EQ(failure->section, InvoiceSection::OtherData);
+    EXPECT_EQ(failure->focus, S(c.focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DroppedPaymentChoice, ::testing::Values(
+    DroppedCase{"TermsAndMethodWithoutAmount",
+                {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"}},
+                "txtImportoPagamento",
+                "Attenzione: i dati di pagamento indicati (condizioni \"TP02 - Pagamento completo\", modalità \"MP05 - "
+                "Bonifico\") non possono essere riportati nel file XML senza l'importo del pagamento.\n\r\n\r"
+                "Completare i dati di pagamento oppure cancellarli.",
+                "<DatiPagamento>"},
+    DroppedCase{"AnAmountAlone", {{"txtImportoPagamento", "122,00"}}, "txtCondizioniPagamento",
+                "Attenzione: i dati di pagamento indicati (importo \"122,00\") non possono essere riportati nel file XML "
+                "senza le condizioni di pagamento e la modalità di pagamento.\n\r\n\rCompletare i dati di pagamento "
+                "oppure cancellarli.",
+                "<DatiPagamento>"},
+    DroppedCase{"AnIbanAlone", {{"txtIBAN", "IT60X0542811101000000123456"}}, "txtCondizioniPagamento",
+                "Attenzione: i dati di pagamento indicati (IBAN \"IT60X0542811101000000123456\") non possono essere "
+                "riportati nel file XML senza le condizioni di pagamento, la modalità di pagamento e l'importo del "
+                "pagamento.\n\r\n\rCompletare i dati di pagamento oppure cancellarli.",
+                "<IBAN>"},
+    DroppedCase{"AnIbanOf26",
+                {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+                 {"txtImportoPagamento", "122,00"}, {"txtIBAN", "IT60X054281110100000012345"}},
+                "txtIBAN",
+                "Attenzione: il campo \"IBAN\" (\"IT60X054281110100000012345\") non contiene un IBAN valido di 27 "
+                "caratteri e il file XML non può riportarlo.\n\r\n\rCorreggerlo oppure cancellarlo.",
+                "<IBAN>"},
+    // A valid IBAN of another country: the file takes only one of 27 characters.
+    DroppedCase{"AValidIbanOf22",
+                {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+                 {"txtImportoPagamento", "122,00"}, {"txtIBAN", "DE89370400440532013000"}},
+                "txtIBAN",
+                "Attenzione: il campo \"IBAN\" (\"DE89370400440532013000\") non contiene un IBAN valido di 27 "
+                "caratteri e il file XML non può riportarlo.\n\r\n\rCorreggerlo oppure cancellarlo.",
+                "<IBAN>"},
+    // 27 characters with the blank: written, but as the 26 that are no IBAN; so is one of 27 whose
+    // check digits are wrong.
+    DroppedCase{"AnIbanOf26AndABlank",
+                {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+                 {"txtImportoPagamento", "122,00"}, {"txtIBAN", "IT60X054281110100000012345 "}},
+                "txtIBAN",
+                "Attenzione: il campo \"IBAN\" (\"IT60X054281110100000012345\") non contiene un IBAN valido di 27 "
+                "caratteri e il file XML non può riportarlo.\n\r\n\rCorreggerlo oppure cancellarlo.",
+                nullptr},
+    DroppedCase{"AnIbanWithWrongCheckDigits",
+                {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+                 {"txtImportoPagamento", "122,00"}, {"txtIBAN", "IT61X0542811101000000123456"}},
+                "txtIBAN",
+                "Attenzione: il campo \"IBAN\" (\"IT61X0542811101000000123456\") non contiene un IBAN valido di 27 "
+                "caratteri e il file XML non può riportarlo.\n\r\n\rCorreggerlo oppure cancellarlo.",
+                nullptr}),
+    [](const ::testing::TestParamInfo<DroppedCase>& info) { return std::string(info.param.what); });
+
 TEST(XmlValueCheck, TheSampleAndTheEdgesThatFitPass)
 {
     FormTexts t = tavorin::testing::SampleInvoiceTexts();
@@ -110,6 +189,13 @@ TEST(XmlValueCheck, TheSampleAndTheEdgesThatFitPass)
     t.set(QStringLiteral("txtEmailDitta"), QStringLiteral("ab@c.it")); // seven, the fewest
     t.set(QStringLiteral("txtImponibile01"), QStringLiteral("12345678901,9999"));
     EXPECT_FALSE(CheckInvoiceXmlValues(t, InvoiceSection::Xml).has_value());
+    // Payment data whole, with a valid IBAN.
+    t.set(QStringLiteral("txtCondizioniPagamento"), QStringLiteral("TP02 - Pagamento completo"));
+    t.set(QStringLiteral("txtModalitaPagamento"), QStringLiteral("MP05 - Bonifico"));
+    t.set(QStringLiteral("txtImportoPagamento"), QStringLiteral("122,00"));
+    t.set(QStringLiteral("txtIBAN"), QStringLiteral("IT60X0542811101000000123456"));
+    EXPECT_FALSE(CheckInvoiceXmlValues(t, InvoiceSection::Xml).has_value());
+    EXPECT_TRUE(InvoiceXmlDocument(t).contains("<IBAN>IT60X0542811101000000123456</IBAN>"));
     EXPECT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString());
 }
 

@@ -116,7 +116,8 @@ TEST_P(SellerAfterAStoredDocument, ClosingKeepsTheSettingsSellerAndTakesOnlyWhat
     }
     ASSERT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Vecchia 9"));
     ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
-    click("cmdNuovo"); // a new document keeps the seller on screen
+    click("cmdNuovo"); // a new document takes the settings' seller again
+    ASSERT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Nuova 1"));
     if (GetParam().typedPhone)
         setText("txtTelVen", GetParam().typedPhone);
     click("cmdEsci");
@@ -138,6 +139,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SellerCloseCase{"FoundUntouched", true, nullptr, "0511111"},
                       SellerCloseCase{"FoundATypedPhoneReachesTheSettings", true, "0512222", "0512222"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The shop moved while the window was open (the settings rewritten by another workstation): a new
+// document after browsing an older one starts with the seller the settings hold now, and stores it.
+TEST_F(DdtWindow, ANewDocumentAfterABrowseTakesTheSellerTheSettingsHoldNow)
+{
+    writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Roma 1\r\n");
+    FormTexts old;
+    old.set("txtNumero", "1");
+    old.set("txtCognome", "Rossi");
+    old.set("txtVenditore", "Ditta Bianchi");
+    old.set("txtIndirizzoVen", "Via Vecchia 9");
+    old.set("txtTelVen", "0519999");
+    writeFile("Archivio_DDT.pro", DdtRecordFromForm(old).bytes());
+    open();
+    writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi Srl\r\nIndirizzo=Via Nuova 1\r\n");
+    click("cmdPrimo");
+    ASSERT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Vecchia 9"));
+    click("cmdNuovo");
+    EXPECT_EQ(text("txtVenditore"), QStringLiteral("Ditta Bianchi Srl"));
+    EXPECT_EQ(text("txtIndirizzoVen"), QStringLiteral("Via Nuova 1"));
+    EXPECT_EQ(text("txtTelVen"), QString());
+    for (const auto& [name, value] : {std::pair{"txtCognome", "Verdi"}, std::pair{"txtNome", "Anna"},
+                                      std::pair{"txtCausale", "Vendita"}, std::pair{"txtQuant01", "1"},
+                                      std::pair{"txtDescBene01", "Sedia"}, std::pair{"txtPrezzoUni01", "10"}})
+        setText(name, value);
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kAppended});
+    const QByteArray file = archive();
+    ASSERT_EQ(file.size(), 2 * kRecord);
+    EXPECT_EQ(Stored(file, 1, 42), QByteArray("Ditta Bianchi Srl"));
+    EXPECT_EQ(Stored(file, 1, 163), QByteArray("Via Nuova 1"));
+}
 
 struct Typed {
     const char* field;

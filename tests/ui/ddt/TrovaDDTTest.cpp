@@ -140,4 +140,74 @@ TEST_F(DdtSearch, ADocumentChosenWithTagFattureXMLGivesTheInvoiceItsLinesAndTota
     WindowRegistry::remove(QStringLiteral("frmFattureXML"));
 }
 
+// "Importa DDT" over goods lines the clerk typed (1 and 3) asks first, naming them; "No" opens no
+// search and keeps every line, "Sì" goes on to the search and the document's lines replace them.
+struct ImportOverCase {
+    const char* name;
+    bool yes;
+};
+
+class ImportOverTypedLines : public DdtSearch, public ::testing::WithParamInterface<ImportOverCase> {};
+
+TEST_P(ImportOverTypedLines, AsksFirstAndNoKeepsTheLines)
+{
+    store({Document("7", "Rossi", "22,00")});
+    TfrmFattureXML invoice;
+    WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
+    invoice.show();
+    const auto text = [&](const char* name) { return TextOf(invoice.findChild<QWidget*>(name)).value_or("<none>"); };
+    const auto set = [&](const char* name, const char* value) { SetTextOf(invoice.findChild<QWidget*>(name), value); };
+    set("txtQuant01", "4,00");
+    set("txtDescBene01", "Tavolo");
+    set("txtDescBene03", "Trasporto");
+    platform.dialogs.answer(GetParam().yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+    const QStringList opened = tavorin::testing::ModalsDuring(
+        [&] { QTest::mouseClick(invoice.findChild<QWidget*>("cmdImportaPrev"), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            auto* search = qobject_cast<TfrmTrovaDDT*>(modal);
+            ASSERT_NE(search, nullptr);
+            search->search();
+            search->list()->selectLine(0);
+            emit search->list()->doubleClicked();
+        });
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QString::fromUtf8("Le linee dei beni 1 e 3 sono già compilate: importando un DDT, tutte le linee dei "
+                                "beni e i totali della fattura saranno sostituiti da quelli del DDT scelto e le linee "
+                                "che il DDT non usa saranno svuotate.\n\r\n\rSi vuole procedere con l'importazione "
+                                "da un DDT?"));
+    if (GetParam().yes) {
+        EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaDDT")});
+        EXPECT_EQ(text("txtQuant01"), QStringLiteral("2,00"));
+        EXPECT_EQ(text("txtDescBene01"), QStringLiteral("Sedia 7"));
+        EXPECT_EQ(text("txtDescBene03"), QString());
+    } else {
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(text("txtQuant01"), QStringLiteral("4,00"));
+        EXPECT_EQ(text("txtDescBene01"), QStringLiteral("Tavolo"));
+        EXPECT_EQ(text("txtDescBene03"), QStringLiteral("Trasporto"));
+    }
+    WindowRegistry::remove(QStringLiteral("frmFattureXML"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ImportOverTypedLines,
+                         ::testing::Values(ImportOverCase{"Yes", true}, ImportOverCase{"No", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over empty goods lines there is nothing to lose: the search opens without a question.
+TEST_F(DdtSearch, ImportOverEmptyLinesOpensTheSearchWithoutAQuestion)
+{
+    TfrmFattureXML invoice;
+    WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
+    invoice.show();
+    SetTextOf(invoice.findChild<QWidget*>("txtDenominazioneCliente"), QStringLiteral("Cliente Srl"));
+    const QStringList opened = tavorin::testing::ModalsDuring(
+        [&] { QTest::mouseClick(invoice.findChild<QWidget*>("cmdImportaPrev"), Qt::LeftButton); },
+        [](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaDDT")});
+    EXPECT_TRUE(platform.dialogs.shown().empty());
+    WindowRegistry::remove(QStringLiteral("frmFattureXML"));
+}
+
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -700,7 +702,9 @@ TEST_P(IssuerAfterABrowse, ClosingKeepsTheSettingsIssuerAndTakesOnlyWhatTheClerk
     press("cmdUltimo");
     ASSERT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Vecchia 9"));
     ASSERT_TRUE(checked("optCognomeDitta"));
-    press("cmdNuovo"); // a new invoice keeps the issuer on screen
+    press("cmdNuovo"); // a new invoice takes the settings' issuer again
+    ASSERT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Nuova 1"));
+    ASSERT_TRUE(checked("optDenominazioneDitta"));
     if (GetParam().typedPhone)
         setText("txtTelefonoDitta", GetParam().typedPhone);
     click("cmdEsci");
@@ -721,6 +725,53 @@ INSTANTIATE_TEST_SUITE_P(Closes, IssuerAfterABrowse,
                          ::testing::Values(IssuerCloseCase{"Untouched", nullptr, "0511111"},
                                            IssuerCloseCase{"ATypedPhoneReachesTheSettings", "0512222", "0512222"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the clerk typed into the issuer before "Nuovo" is the clerk's and stays, due at the close;
+// every other value comes from the settings as another workstation left them meanwhile.
+TEST_F(ArchiveWindow, ANewInvoiceTakesTheSettingsAsTheyAreNowButKeepsWhatTheClerkTyped)
+{
+    writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Nuova 1\r\n"
+                  "Telefono Preferenziale=0511111\r\nInserimento Xml=Affermativo\r\n");
+    open();
+    setText("txtTelefonoDitta", "0512222");
+    writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Nuovissima 2\r\n"
+                  "Telefono Preferenziale=0511111\r\nInserimento Xml=Negativo\r\n");
+    press("cmdNuovo");
+    EXPECT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Nuovissima 2"));
+    EXPECT_TRUE(checked("optCognomeDitta"));
+    EXPECT_EQ(text("txtTelefonoDitta"), QStringLiteral("0512222"));
+    // The address changes once more elsewhere: what "Nuovo" read is no change of the clerk's.
+    writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Terza 3\r\n"
+                  "Telefono Preferenziale=0511111\r\nInserimento Xml=Negativo\r\n");
+    click("cmdEsci");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Indirizzo Sede"), QStringLiteral("Via Terza 3"));
+    EXPECT_EQ(setting("Ditta Emittente", "Inserimento Xml"), QStringLiteral("Negativo"));
+    EXPECT_EQ(setting("Ditta Emittente", "Telefono Preferenziale"), QStringLiteral("0512222"));
+}
+
+// The settings file became unreadable after the window opened: "Nuovo" tells it once and guesses
+// nothing: no issuer, regime or number of its own, and the close writes nothing over the file.
+TEST_F(ArchiveWindow, ANewInvoiceOverAnUnreadableSettingsFileTellsItOnceAndGuessesNothing)
+{
+    writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nRegime Fiscale=RF02 - Regime Contribuenti minimi\r\n"
+                  "[Numerazione Fatture]\r\nInizio=7\r\n");
+    writeArchive(NumberedRecord("00001"));
+    open();
+    press("cmdUltimo");
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    ASSERT_TRUE(QDir().mkdir(settingsPath()));
+    press("cmdNuovo");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes().at(0).second.contains(settingsPath()));
+    EXPECT_EQ(text("txtDenominazioneDitta"), QString());
+    EXPECT_EQ(text("txtRegimeFiscaleDitta"), QString()) << "a regime guessed for the one the file holds";
+    EXPECT_EQ(text("txtNumero"), QString());
+    EXPECT_EQ(text("lblPosizione"), QString());
+    click("cmdEsci");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+}
 
 // Another workstation changed a field of the invoice the clerk changed too, since it was shown:
 // the question names the field as the window shows it, by its caption, or a summary cell by its

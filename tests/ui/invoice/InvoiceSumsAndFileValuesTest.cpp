@@ -298,6 +298,53 @@ TEST_P(RefusedValue, StopsTheDataCheckOnItsFieldAndNoFileIsWritten)
 INSTANTIATE_TEST_SUITE_P(InvoiceWindow, RefusedValue, ::testing::ValuesIn(kRefusedValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- Payment data the file would leave out -------------------------------------------------------
+
+// The clerk's payment data that the file cannot carry is told by the data check, on its field, in
+// place of the success that would let the file go without it.
+struct DroppedPaymentCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* focus;
+    const char* named; // the warning names the clerk's choice
+};
+
+class DroppedPayment : public InvoiceSums, public ::testing::WithParamInterface<DroppedPaymentCase> {};
+
+TEST_P(DroppedPayment, TheDataCheckNamesItOnItsFieldInsteadOfSuccess)
+{
+    const DroppedPaymentCase& c = GetParam();
+    openInvoice();
+    pickRate(0);
+    clickTab("06");
+    for (const auto& [name, value] : c.typed)
+        setText(S(name), S(value));
+    clickTab("04");
+    press("btnRiepilogo");
+    dataCheck({Answer::Ok});
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    EXPECT_TRUE(platform.dialogs.shown()[0].text.contains(S(c.named))) << platform.dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(control("panSezione06")->isVisible());
+    EXPECT_EQ(applicationFocus(), S(c.focus));
+    EXPECT_FALSE(control("btnCreaXML")->isEnabled());
+}
+
+const DroppedPaymentCase kDroppedPayments[] = {
+    {"TermsAndMethodWithoutAmount",
+     {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"}},
+     "txtImportoPagamento",
+     "condizioni \"TP02 - Pagamento completo\", modalità \"MP05 - Bonifico\""},
+    {"AnIbanOf26",
+     {{"txtCondizioniPagamento", "TP02 - Pagamento completo"}, {"txtModalitaPagamento", "MP05 - Bonifico"},
+      {"txtImportoPagamento", "40,00"}, {"txtIBAN", "IT60X054281110100000012345"}},
+     "txtIBAN",
+     "\"IT60X054281110100000012345\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(InvoiceWindow, DroppedPayment, ::testing::ValuesIn(kDroppedPayments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- The file's name ----------------------------------------------------------------------------
 
 // The exchange system refuses a file whose name it has already received: the number 00042 typed
@@ -387,3 +434,74 @@ TEST_F(InvoiceSums, TheLargestLineIsRefusedWhereItIsComputedAndTheRecordHoldsWha
 }
 
 } // namespace
+
+// --- The issuer of a new invoice ----------------------------------------------------------------
+
+namespace {
+
+QByteArray IssuerSettingsAt(const char* address)
+{
+    return QByteArray("[Ditta Emittente]\r\nDenominazione Ditta=Ferramenta Rossi & Figli S.r.l.\r\n"
+                      "Partita Iva=01234567890\r\nCodice Fiscale=01234567890\r\n"
+                      "Regime Fiscale=RF01 - Regime Ordinario\r\nIndirizzo Sede=")
+        + address
+        + "\r\nComune Sede=Agrigento\r\nCap Sede=92100\r\nProvincia Sede=AG - Agrigento\r\n"
+          "Inserimento Xml=Affermativo\r\n";
+}
+
+} // namespace
+
+// The shop moved while the window was open (the settings rewritten by another workstation); the
+// clerk browses to an invoice made before and presses "Nuovo": the new invoice, saved, checked and
+// written, declares the issuer the settings hold now, not the one of the invoice browsed to.
+TEST_F(InvoiceSums, ANewInvoiceAfterABrowseDeclaresTheIssuerTheSettingsHoldNow)
+{
+    writeSettings(IssuerSettingsAt("Via Atenea 12"));
+    QByteArray stored;
+    for (const char* number : {"00001", "00002"}) {
+        FormTexts before = tavorin::testing::SampleInvoiceTexts();
+        before.set(QStringLiteral("txtNumero"), QString::fromLatin1(number));
+        before.set(QStringLiteral("txtIndirizzoDitta"), QStringLiteral("Via Vecchia 9"));
+        before.set(QStringLiteral("txtTelefonoDitta"), QStringLiteral("0922999999"));
+        stored += InvoiceRecordFromForm(before).bytes();
+    }
+    writeArchive(stored);
+    open();
+    writeSettings(IssuerSettingsAt("Via Nuova 1"));
+    press("cmdUltimo");
+    ASSERT_EQ(text("txtNumero"), QStringLiteral("00002"));
+    ASSERT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Vecchia 9"));
+
+    press("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00003"));
+    EXPECT_EQ(text("txtIndirizzoDitta"), QStringLiteral("Via Nuova 1"));
+    EXPECT_EQ(text("txtTelefonoDitta"), QString()) << "the old invoice's phone, which the settings do not hold";
+    EXPECT_EQ(text("txtCognomeDitta"), QString());
+    for (const auto& [name, value] : tavorin::testing::SampleCustomer())
+        setText(S(name), S(value));
+    for (const auto& [name, value] : tavorin::testing::SampleGoodsLine())
+        setText(S(name), S(value));
+    pickRate(0);
+    press("cmdSalva", {Answer::Ok});
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kAppended});
+    clickTab("04");
+    press("btnRiepilogo");
+    dataCheck();
+    ASSERT_EQ(platform.dialogs.texts(), QStringList({kAppended, kSuccess}));
+    const QString path = out("IT01234567890_00003.xml");
+    platform.dialogs.answerFile(path);
+    press("btnCreaXML");
+    EXPECT_EQ(XmlLint(path), QString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("<Indirizzo>Via Nuova 1</Indirizzo>")) << xml.constData();
+    EXPECT_FALSE(xml.contains("Via Vecchia 9"));
+    EXPECT_FALSE(xml.contains("0922999999"));
+    EXPECT_EQ(StoredText(archive().mid(2 * kRecord), 407), QByteArray("Via Nuova 1"));
+
+    // Nothing of the clerk's changed the issuer: the close leaves the settings as they are.
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_EQ(setting("Ditta Emittente", "Indirizzo Sede"), QStringLiteral("Via Nuova 1"));
+    EXPECT_EQ(setting("Ditta Emittente", "Telefono Preferenziale"), QStringLiteral("<none>"));
+}

@@ -117,17 +117,49 @@ TEST_F(VatRateWindow, KeysOtherThanDigitsAndTheCommaAreRefusedAndFiveCharactersF
     EXPECT_EQ(edit->text(), QStringLiteral("12345"));
 }
 
-TEST_F(VatRateWindow, TwoEqualRatesStoreTheDefaultsWithoutAMessage)
+// 22 typed into rate 2 beside a rate 1 of 22: told, naming the two rates; the window stays open on
+// the rates as typed and the file keeps what it held, so that the next invoice at 4 % is still
+// offered. The clerk then mends the rate, or leaves with "Annulla".
+struct EqualRatesCase {
+    const char* name;
+    bool mend; // else cancel
+};
+
+class VatRateWindowEqual : public VatRateWindow, public ::testing::WithParamInterface<EqualRatesCase> {};
+
+TEST_P(VatRateWindowEqual, AreToldAndNothingIsWrittenUntilTheClerkChooses)
 {
+    const QByteArray file = "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n";
+    writeSettings(file);
     open();
-    retype(0, QStringLiteral("22"));
     retype(1, QStringLiteral("22"));
-    retype(2, QStringLiteral("4"));
-    click("btnApplica");
-    EXPECT_EQ(shown(), QStringList({"22,00", "10,00", "5,00"}));
-    EXPECT_FALSE(QFile::exists(settingsPath())); // the defaults it opened on: nothing changed
-    EXPECT_TRUE(platform.dialogs.shown().empty());
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    QTest::mouseClick(control<QPushButton>("btnApplica"), Qt::LeftButton);
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QString::fromUtf8("Attenzione: le aliquote IVA n. 1 e 2 hanno lo stesso valore: 22,00 %.\n\r\n\r"
+                                "Indicare aliquote diverse tra loro oppure premere Annulla per uscire senza salvare: "
+                                "le impostazioni restano quelle di prima."));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown(), QStringList({"22,00", "22,00", "4,00"}));
+    EXPECT_EQ(focused(), QStringLiteral("txtIva02"));
+    EXPECT_EQ(readDataFile(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")), file);
+
+    if (GetParam().mend) {
+        retype(1, QStringLiteral("10"));
+        QTest::mouseClick(control<QPushButton>("btnApplica"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(control<QPushButton>("btnAnnulla"), Qt::LeftButton);
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(stored(), QStringList({"22,00", "10,00", "4,00"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Choices, VatRateWindowEqual,
+                         ::testing::Values(EqualRatesCase{"Mended", true}, EqualRatesCase{"Cancelled", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VatRateWindow, AClearedRateIsStoredAsZeroWhichReadersTakeAsTheDefault)
 {

@@ -1,6 +1,8 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/DataFolder.h"
+#include "core/invoice/InvoiceRecord.h"
+#include "support/core/SampleInvoice.h"
 #include "ui/common/DialogPictures.h"
 #include "ui/invoice/InvoiceSummaryReport.h"
 #include "ui/invoice/StampaFat.h"
@@ -224,6 +226,30 @@ TEST_F(SummaryPrint, PrintsTheScreenNotTheStoredInvoice)
     EXPECT_EQ(print.document().object(QStringLiteral("txtQuant04")).text(), QString());
     EXPECT_EQ(print.document().object(QStringLiteral("txtPrezzoTot01")).text(), QStringLiteral("109,80 "));
     EXPECT_TRUE(FoldBlanks(PdfText(pdfPath())).contains(QStringLiteral("Causale fattura: Causale cambiata dopo il salvataggio")));
+}
+
+// A stored invoice whose tax regime and country were picked from lists whose rows are longer than
+// the record's fields: browsed back, the window shows them whole and the summary prints them whole.
+TEST_F(SummaryPrint, AStoredInvoicesPickedRowsLongerThanTheirFieldsShowAndPrintWhole)
+{
+    const QString regime = QStringLiteral("RF02 - Regime Contribuenti minimi (art. 1, c. 96-117, L. 244/07)");
+    const QString country = QStringLiteral("SH - Sant'Elena, Isola di Ascensione e Tristan da Cunha");
+    FormTexts stored = tavorin::testing::SampleInvoiceTexts();
+    stored.set(QStringLiteral("txtRegimeFiscaleDitta"), regime);
+    stored.set(QStringLiteral("txtNazioneCliente"), country);
+    writeArchive(InvoiceRecordFromForm(stored).bytes());
+    click(QStringLiteral("cmdPrimo"));
+    ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_EQ(text("txtRegimeFiscaleDitta"), regime);
+    EXPECT_EQ(text("txtNazioneCliente"), country);
+
+    TfrmStampaFat print(window.get());
+    print.show();
+    platform.dialogs.printTo(pdfPath());
+    print.findChild<QPushButton*>(QStringLiteral("btnStampa"))->click();
+    const QString printed = FoldBlanks(PdfText(pdfPath()));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Regime Fiscale: ") + regime)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Nazione sede: ") + country)) << printed.toStdString();
 }
 
 // The widest texts the record's amount fields hold print with every digit inside their cells: where a

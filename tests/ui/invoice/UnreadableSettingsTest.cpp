@@ -180,6 +180,7 @@ struct ApplyCase {
     bool numbering; // else the VAT rates
     std::vector<std::pair<int, const char*>> keys; // field (0..2, the rate; 0, the start), keys
     std::vector<std::pair<const char*, const char*>> changes;
+    bool equalRates = false; // two rates typed alike: told, the window left open, nothing written
 };
 void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
 
@@ -216,9 +217,17 @@ TEST_P(ReadableAgainAtApply, OnlyWhatTheClerkTypedIsWritten)
         tavorin::testing::type(fields.at(size_t(field)), QString::fromLatin1(keys));
         QTest::keyClick(fields.at(size_t(field)), Qt::Key_Tab);
     }
+    if (c.equalRates)
+        platform.dialogs.answer(Answer::Ok);
     QTest::mouseClick(settingsWindow->findChild<QPushButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
-    EXPECT_FALSE(settingsWindow->isVisible());
-    EXPECT_EQ(platform.dialogs.shown().size(), 1u) << "nothing more to tell";
+    if (c.equalRates) {
+        EXPECT_TRUE(settingsWindow->isVisible());
+        ASSERT_EQ(platform.dialogs.shown().size(), 2u) << "the equal rates are told";
+        EXPECT_TRUE(platform.dialogs.shown().back().text.contains(QStringLiteral("7,00 %")));
+    } else {
+        EXPECT_FALSE(settingsWindow->isVisible());
+        EXPECT_EQ(platform.dialogs.shown().size(), 1u) << "nothing more to tell";
+    }
     QByteArray expected = kSettings;
     for (const auto& [from, to] : c.changes)
         expected.replace(from, to);
@@ -236,9 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Fields the clerk only passed through take no "0,00" of their exit rule.
         ApplyCase{"RatesPassedThrough", false, {{0, ""}, {1, ""}, {2, ""}}, {}},
         ApplyCase{"OneRateTypedTheOthersPassed", false, {{1, ""}, {0, "7"}, {2, ""}}, {{"Aliquota 1=22,00", "Aliquota 1=7,00"}}},
-        // Two rates typed alike: those two take their defaults, the one never shown stays.
-        ApplyCase{"TwoRatesAlike", false, {{0, "7"}, {1, "7"}}, {}},
-        ApplyCase{"TwoRatesAlikeOverOthers", false, {{1, "7"}, {2, "7"}}, {{"Aliquota 3=4,00", "Aliquota 3=5,00"}}},
+        // Two rates typed alike: told, and nothing written; the one never shown is not compared.
+        ApplyCase{"TwoRatesAlike", false, {{0, "7"}, {1, "7"}}, {}, true},
+        ApplyCase{"TwoRatesAlikeOverOthers", false, {{1, "7"}, {2, "7"}}, {}, true},
         // The start: left blank, the exit rule's "1" stands for nothing the clerk typed.
         ApplyCase{"StartUntouched", true, {}, {}},
         ApplyCase{"StartPassedThrough", true, {{0, ""}}, {}},
