@@ -147,7 +147,9 @@ def faults_in(name, text):
     for match in QT_WRITER.finditer(code):
         found.append((match.start(1), f"a direct use of {match.group(1)}"))
     for match in STREAM.finditer(code):
-        found.append((match.start(1), f"a direct use of std::{match.group(1)}"))
+        line = code[code.rfind("\n", 0, match.start()) + 1:match.start()]
+        if not re.match(r"\s*#\s*include\b", line):  # the header's name, not a use
+            found.append((match.start(1), f"a direct use of std::{match.group(1)}"))
     for match in WRITER_METHOD.finditer(code):
         arguments = call_arguments(code, match.end() - 1)
         # painter.save() takes nothing; a writer given a device writes into it.

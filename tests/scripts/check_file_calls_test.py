@@ -12,15 +12,20 @@ from script_tree import ROOT, run_on_tree
 SEAM = '#include "core/common/FileCalls.h"\n\nint Fsync(int fd) { return ::fsync(fd); }\n'
 
 
-# Four writers that take a path, each as a window's file would hold it.
+# Four writers that take a path, each as a window's file would hold it, with what the check says of
+# it.
 PLANTED_WRITERS = [
-    '#include <QImage>\nbool keep(const QImage& picture, const QString& path) { return picture.save(path); }\n',
-    '#include <fstream>\n#include <string>\n'
-    'void keep(const std::string& path, const std::string& text) { std::ofstream out(path); out << text; }\n',
-    '#include <QPainter>\n#include <QPdfWriter>\n'
-    'void keep(const QString& path) { QPdfWriter writer(path); QPainter painter(&writer); }\n',
-    '#include <QFile>\nbool keep(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)\n'
-    '{\n    QFile file(path);\n    return file.open(mode) && file.write(bytes) == bytes.size();\n}\n',
+    ('#include <QImage>\nbool keep(const QImage& picture, const QString& path) { return picture.save(path); }\n',
+     "ui/common/Planted.cpp:2: a direct save() to a path"),
+    ('#include <fstream>\n#include <string>\n'
+     'void keep(const std::string& path, const std::string& text) { std::ofstream out(path); out << text; }\n',
+     "ui/common/Planted.cpp:3: a direct use of std::ofstream"),
+    ('#include <QPainter>\n#include <QPdfWriter>\n'
+     'void keep(const QString& path) { QPdfWriter writer(path); QPainter painter(&writer); }\n',
+     "ui/common/Planted.cpp:3: a direct QPdfWriter on a path"),
+    ('#include <QFile>\nbool keep(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)\n'
+     '{\n    QFile file(path);\n    return file.open(mode) && file.write(bytes) == bytes.size();\n}\n',
+     "ui/common/Planted.cpp:5: a direct open() for writing"),
 ]
 
 
@@ -163,11 +168,11 @@ class DirectFileCalls(unittest.TestCase):
         self.assertIn("core/common/AtomicFile.cpp:6: a direct call of fsync() outside the file seam\n", out)
 
     def test_refuses_each_writer_given_a_path_planted_alone_in_a_window(self):
-        for text in PLANTED_WRITERS:
+        for text, what in PLANTED_WRITERS:
             with self.subTest(text=text):
                 code, out = check({"core/common/FileCalls.cpp": SEAM, "ui/common/Planted.cpp": text})
                 self.assertEqual(code, 1, out)
-                self.assertIn("ui/common/Planted.cpp:", out)
+                self.assertEqual(out.splitlines()[0], what + " outside the file seam")
 
     def test_the_seam_itself_may_call_the_c_library(self):
         code, out = check({"core/common/FileCalls.cpp": SEAM})

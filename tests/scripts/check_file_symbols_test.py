@@ -132,9 +132,9 @@ class FileSymbols(unittest.TestCase):
         sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         from check_file_calls_test import PLANTED_WRITERS
         with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as compiler:
-            objects = list(compiler.map(lambda i: compiled(folder, f"planted{i}", PLANTED_WRITERS[i]),
+            objects = list(compiler.map(lambda i: compiled(folder, f"planted{i}", PLANTED_WRITERS[i][0]),
                                         range(len(PLANTED_WRITERS))))
-            for text, obj in zip(PLANTED_WRITERS, objects):
+            for (text, _), obj in zip(PLANTED_WRITERS, objects):
                 with self.subTest(text=text):
                     if "file.open(mode)" in text:
                         # One symbol for reading and writing: the mode is the text check's to read.
