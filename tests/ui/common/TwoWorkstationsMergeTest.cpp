@@ -192,14 +192,23 @@ CustomerRecord Customer()
     return r;
 }
 
+// Both workstations show the stored customer; B sets a field (`set`, "NAME TEXT") and saves it.
+::testing::AssertionResult BothOnTheCustomerAndBSaves(Workstation& a, Workstation& b, const char* set)
+{
+    a.onFirstRecord(QStringLiteral("card Clienti"));
+    b.onFirstRecord(QStringLiteral("card Clienti"));
+    b(QStringLiteral("set ") + QLatin1String(set));
+    const QString told = b(QStringLiteral("press cmdSalva"));
+    if (told != Overwritten)
+        return ::testing::AssertionFailure() << "B's save told " << told.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfAnotherFieldKeepsBoth)
 {
     lay("Clienti.pro", Customer().bytes());
     Workstation a(folder.path()), b(folder.path());
-    a.onFirstRecord(QStringLiteral("card Clienti"));
-    b.onFirstRecord(QStringLiteral("card Clienti"));
-    b("set txtTelCasa 051 123456");
-    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    ASSERT_TRUE(BothOnTheCustomerAndBSaves(a, b, "txtTelCasa 051 123456"));
     a("set txtNote da richiamare");
     EXPECT_EQ(a("press cmdSalva"), Overwritten);
     const CustomerRecord after(stored("Clienti.pro", 0, CustomerRecordSize));
@@ -215,10 +224,7 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfTheSameFieldAsksWhichToKe
     for (const auto& [answer, kept] : {std::pair{"y", "mia nota"}, std::pair{"n", "sua nota"}}) {
         lay("Clienti.pro", Customer().bytes());
         Workstation a(folder.path()), b(folder.path());
-        a.onFirstRecord(QStringLiteral("card Clienti"));
-        b.onFirstRecord(QStringLiteral("card Clienti"));
-        b("set txtNote sua nota");
-        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        ASSERT_TRUE(BothOnTheCustomerAndBSaves(a, b, "txtNote sua nota"));
         a("set txtNote mia nota");
         EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(answer)),
                   Box(FieldChangedElsewhereQuestion(QStringLiteral("Note"), QStringLiteral("sua nota"),
