@@ -8,12 +8,14 @@ may spell the call, a template may make it. The compiler leaves no such doubt: e
 library function outside the object that defines it stays in the object as a reference to the
 function's symbol, under its plain name or the name glibc gives it (open64, __open_2, __read_chk,
 ...), and every call of a C++ function as its mangled name. So each object file of the program,
-but the seam's, refuses a reference to:
+but the seam's, refuses a reference to a call of file_calls.py, the one list both checks read:
   - the C library's calls that open, read, write, flush, lock, move or remove a file or folder;
   - std::filesystem's calls that change files or folders;
-  - Qt's calls that move, remove or copy a file or folder, and QSaveFile, QLockFile and
-    QTemporaryFile.
-Qt's QFile::open is a member call for reading as for writing, and stays with the source check.
+  - the standard library's file streams;
+  - Qt's calls that move, remove or copy a file or folder, QSaveFile, QLockFile and
+    QTemporaryFile, and the writers given a path (QImage::save(const QString&, ...), a QPdfWriter
+    or a QImageWriter made on a path): given a device they are other symbols, and pass.
+Qt's QFile::open is one symbol for reading as for writing, and stays with the source check.
 
 Usage: check-file-symbols.py SEAM_OBJECT_SUFFIX OBJECT...   (nm and c++filt from binutils read them)
 """
@@ -21,27 +23,20 @@ import re
 import subprocess
 import sys
 
-C_CALLS = ("open", "openat", "creat", "close", "close_range", "dup", "dup2", "dup3", "fcntl", "flock", "lockf",
-           "stat", "fstat", "lstat", "fstatat", "statx", "fchmod", "chmod", "fchown", "chown", "read", "write",
-           "pread", "pwrite", "readv", "writev", "preadv", "pwritev", "fsync", "fdatasync", "sync", "syncfs",
-           "sync_file_range", "ftruncate", "truncate", "posix_fallocate", "fallocate", "rename", "renameat",
-           "renameat2", "unlink", "unlinkat", "remove", "link", "linkat", "symlink", "symlinkat", "mkdir",
-           "mkdirat", "rmdir", "mkstemp", "mkostemp", "mkstemps", "mkdtemp", "tmpfile", "fopen", "freopen",
-           "fdopen", "fwrite", "fputs", "fputc", "putc", "fprintf", "vfprintf", "fflush", "fclose",
-           "copy_file_range", "sendfile")
+from file_calls import C_CALLS, FILE_STREAMS, FILESYSTEM, PATH_WRITERS, QT_FILE_CLASSES, QT_STATIC, QT_WRITERS
+
 # glibc's names of the same calls: the large-file ones (open64), the internal ones (__open64,
 # __xstat) and the checked ones _FORTIFY_SOURCE makes (__open_2, __read_chk, __fprintf_chk).
 C_SYMBOL = re.compile(r"^_*(" + "|".join(C_CALLS) + r")(64)?(_2|_chk|_nocancel)?(@.*)?$")
 C_OLD_STAT = re.compile(r"^__(f|l)?xstat(at)?(64)?(@.*)?$")
 
-FILESYSTEM = ("rename", "remove", "remove_all", "copy", "copy_file", "copy_symlink", "create_directory",
-              "create_directories", "create_hard_link", "create_symlink", "create_directory_symlink",
-              "resize_file", "permissions", "last_write_time")
 CXX_SYMBOL = re.compile(
     r"^std::(?:__cxx11::)?filesystem::(?:__cxx11::)?(?:" + "|".join(FILESYSTEM) + r")\("
-    r"|^Q(?:File|Dir|FileDevice)::(?:rename|remove|copy|link|resize|setPermissions|moveToTrash|mkdir|mkpath"
-    r"|rmdir|rmpath|removeRecursively)\("
-    r"|^Q(?:SaveFile|LockFile|TemporaryFile)::")
+    r"|^(?:" + "|".join(QT_FILE_CLASSES) + r")::(?:" + "|".join(QT_STATIC) + r")\("
+    r"|^(?:" + "|".join(QT_WRITERS) + r")::"
+    r"|^(?:" + "|".join(f"{c}::{m}" for c, m in PATH_WRITERS) + r")\(QString const&"
+    # a stream's constructor, its vtable or VTT ("vtable for std::basic_ofstream<...>"), its buffer's open
+    r"|\bstd::(?:__cxx11::)?(?:" + "|".join(FILE_STREAMS) + r")<")
 
 
 def undefined_symbols(objects):

@@ -12,6 +12,23 @@ from script_tree import ROOT, run_on_tree
 SEAM = '#include "core/common/FileCalls.h"\n\nint Fsync(int fd) { return ::fsync(fd); }\n'
 
 
+# Four writers that take a path, each as a window's file would hold it, with what the check says of
+# it.
+PLANTED_WRITERS = [
+    ('#include <QImage>\nbool keep(const QImage& picture, const QString& path) { return picture.save(path); }\n',
+     "ui/common/Planted.cpp:2: a direct save() to a path"),
+    ('#include <fstream>\n#include <string>\n'
+     'void keep(const std::string& path, const std::string& text) { std::ofstream out(path); out << text; }\n',
+     "ui/common/Planted.cpp:3: a direct use of std::ofstream"),
+    ('#include <QPainter>\n#include <QPdfWriter>\n'
+     'void keep(const QString& path) { QPdfWriter writer(path); QPainter painter(&writer); }\n',
+     "ui/common/Planted.cpp:3: a direct QPdfWriter on a path"),
+    ('#include <QFile>\nbool keep(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)\n'
+     '{\n    QFile file(path);\n    return file.open(mode) && file.write(bytes) == bytes.size();\n}\n',
+     "ui/common/Planted.cpp:5: a direct open() for writing"),
+]
+
+
 def check(files):
     return run_on_tree("check-file-calls.py", files)
 
@@ -68,6 +85,20 @@ class DirectFileCalls(unittest.TestCase):
             ("    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;", "a direct open() for writing"),
             ("    file->open(QFile::ReadWrite);", "a direct open() for writing"),
             ("    log.open(QIODevice::Append);", "a direct open() for writing"),
+            # a mode the text cannot read, of a QFile or kept in a variable
+            ("    QFile file(path); if (!file.open(mode)) return;", "a direct open() for writing"),
+            ("    if (!QFile(path).open(mode)) return;", "a direct open() for writing"),
+            ("void put(QIODevice* out, QIODevice::OpenMode mode) { out->open(mode); }", "a direct open() for writing"),
+            # the standard library's file streams
+            ("    std::ofstream out(path);", "a direct use of std::ofstream"),
+            ("    std::fstream out(path, std::ios::out);", "a direct use of std::fstream"),
+            # Qt's writers given a path
+            ("    if (!picture.save(path)) return;", "a direct save() to a path"),
+            ("    pixmap.save(QStringLiteral(\"logo.png\"), \"PNG\");", "a direct save() to a path"),
+            ("    QImageWriter out(path, \"BMP\");", "a direct QImageWriter on a path"),
+            ("    QImageWriter out; out.setFileName(path);", "a direct setFileName() to a path"),
+            ("    QPdfWriter writer(path);", "a direct QPdfWriter on a path"),
+            ("    auto writer = std::make_unique<QPdfWriter>(path);", "a direct QPdfWriter on a path"),
         ]
         for line, call in cases:
             with self.subTest(line=line):
@@ -109,6 +140,12 @@ class DirectFileCalls(unittest.TestCase):
             "void bind(const Opener& open) { open(window, tag); }",
             "    close(); // a window closing itself",
             "    QBuffer pages;\n    pages.open(QIODevice::WriteOnly);",
+            "    WholeFileDevice device(path);\n    device.open(QIODevice::WriteOnly);",
+            "    QFile file(path); if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;",
+            "    painter.save(); painter.restore();",
+            "    QBuffer bytes; picture.save(&bytes, \"BMP\");",
+            "    QPdfWriter writer(&pages);",
+            "void draw(QIODevice* device) { QImageWriter writer(device, \"PNG\"); }",
             "    const QString name = text.remove(0, 1);",
             "    // ::fsync(fd) would go round the seam, and so would std::filesystem::rename(a, b)",
             "    /* QFile::remove(path); */",
@@ -129,6 +166,13 @@ class DirectFileCalls(unittest.TestCase):
         code, out = check({"core/common/FileCalls.cpp": SEAM, "core/common/AtomicFile.cpp": text})
         self.assertEqual(code, 1, out)
         self.assertIn("core/common/AtomicFile.cpp:6: a direct call of fsync() outside the file seam\n", out)
+
+    def test_refuses_each_writer_given_a_path_planted_alone_in_a_window(self):
+        for text, what in PLANTED_WRITERS:
+            with self.subTest(text=text):
+                code, out = check({"core/common/FileCalls.cpp": SEAM, "ui/common/Planted.cpp": text})
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out.splitlines()[0], what + " outside the file seam")
 
     def test_the_seam_itself_may_call_the_c_library(self):
         code, out = check({"core/common/FileCalls.cpp": SEAM})

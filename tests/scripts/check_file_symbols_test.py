@@ -2,9 +2,9 @@
 """scripts/check-file-symbols.py on small object files of its own, compiled for the test: a file
 call planted outside the seam is refused in the forms the source check cannot see (a bare call
 beside a method of the same name, a macro, a fortified read) and in its plain ones; the seam's own
-calls, a class's own close(tag) and a QFile opened for reading pass.
+calls, a class's own close(tag), a QFile opened for reading and Qt's writers given a device pass.
 
-Usage: check_file_symbols_test.py CXX QT_INCLUDE_DIRS (the directories joined by ":")"""
+Usage: check_file_symbols_test.py CXX QT_INCLUDE_DIRS (QtCore's and QtGui's, joined by ":")"""
 import os
 import subprocess
 import sys
@@ -25,6 +25,13 @@ HEADERS = """#include <cstdio>
 QT = """#include <QDir>
 #include <QFile>
 #include <QSaveFile>
+"""
+
+GUI = """#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
 """
 
 
@@ -78,6 +85,17 @@ class FileSymbols(unittest.TestCase):
             ("qt_remove", QT + "bool gone(const QString& p) { return QFile::remove(p); }", (), "QFile::remove"),
             ("qt_mkpath", QT + "bool made(const QString& p) { return QDir().mkpath(p); }", (), "QDir::mkpath"),
             ("qt_save_file", QT + "bool saved(const QString& p) { QSaveFile f(p); return f.commit(); }", (), "QSaveFile"),
+            ("qt_image_save", GUI + "bool kept(const QImage& i, const QString& p) { return i.save(p); }", (), "QImage::save"),
+            ("qt_pixmap_save", GUI + "bool kept(const QPixmap& i, const QString& p) { return i.save(p, \"PNG\"); }", (),
+             "QPixmap::save"),
+            ("qt_image_writer", GUI + "bool kept(const QImage& i, const QString& p) { QImageWriter w(p); return w.write(i); }",
+             (), "QImageWriter::QImageWriter"),
+            ("qt_pdf_writer", GUI + "void kept(const QString& p) { QPdfWriter w(p); QPainter painter(&w); }", (),
+             "QPdfWriter::QPdfWriter"),
+            ("std_ofstream", "#include <fstream>\nvoid kept(const char* p) { std::ofstream o(p); o << 1; }", (),
+             "std::basic_ofstream"),
+            ("std_fstream_inlined", "#include <fstream>\nvoid kept(const char* p) { std::fstream o(p, std::ios::out); o << 1; }",
+             ("-O2",), "std::basic_f"),
         ]
         with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as compiler:
             objects = list(compiler.map(lambda case: compiled(folder, case[0], case[1], case[2]), cases))
@@ -102,10 +120,28 @@ class FileSymbols(unittest.TestCase):
                 compiled(folder, "Writer", OWN_CLOSE + "void finish(Tags& t) { t.close(\"a\"); }"),
                 compiled(folder, "Reader", QT + "QByteArray all(const QString& p)"
                                            " { QFile f(p); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }"),
+                compiled(folder, "IntoDevices", GUI + "bool kept(const QImage& i, QIODevice* d)"
+                                                " { QPdfWriter w(d); QPainter painter(&w); QImageWriter out(d, \"PNG\");"
+                                                " return i.save(d, \"BMP\") && out.write(i); }"),
             ]
             code, out = check(objects)
             self.assertEqual(code, 0, out)
-            self.assertIn("3 object file(s)", out)
+            self.assertIn("4 object file(s)", out)
+
+    def test_each_writer_given_a_path_planted_alone_fails_a_check(self):
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        from check_file_calls_test import PLANTED_WRITERS
+        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as compiler:
+            objects = list(compiler.map(lambda i: compiled(folder, f"planted{i}", PLANTED_WRITERS[i][0]),
+                                        range(len(PLANTED_WRITERS))))
+            for (text, _), obj in zip(PLANTED_WRITERS, objects):
+                with self.subTest(text=text):
+                    if "file.open(mode)" in text:
+                        # One symbol for reading and writing: the mode is the text check's to read.
+                        self.assertEqual(source_check(text)[0], 1)
+                    else:
+                        code, out = check([obj])
+                        self.assertEqual(code, 1, out)
 
 
 if __name__ == "__main__":

@@ -40,6 +40,8 @@ bool faulted(const CallSite& site, size_t* allowed = nullptr)
 
 void SetFaultPlan(FaultPlan p) { plan() = std::move(p); }
 
+FaultPlan CurrentFaultPlan() { return plan(); }
+
 int Open(const char* path, int flags, mode_t mode)
 {
     const bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;

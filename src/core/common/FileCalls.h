@@ -85,5 +85,8 @@ using FaultPlan = std::function<Verdict(const CallSite& site)>;
 
 // Installs the plan that every call asks first; an empty plan removes it. For the tests only.
 void SetFaultPlan(FaultPlan plan);
+// The plan installed now (empty for none), so that a test's plan can be put over it and give it
+// back. For the tests only.
+FaultPlan CurrentFaultPlan();
 
 } // namespace tavorin::filecalls

@@ -1,6 +1,7 @@
 #include "ui/common/Artwork.h"
 #include "core/app/Contacts.h"
 #include "ui/common/Theme.h"
+#include "ui/common/WholeText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -459,18 +460,8 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label, con
     p.drawLine(QPointF(bar.left() + 8, bar.top() + 1.5), QPointF(bar.right() - 8, bar.top() + 1.5));
     QFont f = font(picture::IllustrationSans, 14);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
-    QFontMetricsF metrics(f);
-    const auto widest = [&metrics, &label, &rowLabels] {
-        qreal width = metrics.horizontalAdvance(label);
-        for (const QString& other : rowLabels)
-            width = std::max(width, metrics.horizontalAdvance(other));
-        return width;
-    };
-    while (widest() > bar.width() - 44 && f.pixelSize() > 8) {
-        f.setPixelSize(f.pixelSize() - 1);
-        metrics = QFontMetricsF(f);
-    }
-    p.setFont(f);
+    // The bar's label in the size its rows' labels take too, so that the menu reads as one.
+    p.setFont(FontThatFits(f, QStringList(rowLabels) << label, bar.width() - 44));
     p.setPen(alpha(picture::Ink, 90));
     p.drawText(bar.adjusted(1, 1, -19, 1), Qt::AlignCenter, label);
     p.setPen(picture::Paper);
@@ -555,9 +546,7 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text)
     p.fillRect(r, g);
     QFont f = font(picture::IllustrationSans, std::max<qreal>(8, r.height() * 0.42));
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    while (QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.9 && f.pixelSize() > 7)
-        f.setPixelSize(f.pixelSize() - 1);
-    p.setFont(f);
+    p.setFont(FontThatFits(f, text, r.width() * 0.9));
     p.setPen(picture::Paper);
     p.drawText(r, Qt::AlignCenter, text);
     p.restore();
@@ -583,13 +572,7 @@ void PaintWebBar(QPainter& p, const QRectF& r, const QString& address)
             shown = shown.mid(static_cast<int>(qstrlen(prefix)));
     while (shown.endsWith(QLatin1Char('/')))
         shown.chop(1);
-    QFont f = font(picture::IllustrationSans, 15);
-    QFontMetricsF metrics(f);
-    while (metrics.horizontalAdvance(shown) > bar.width() - 60 && f.pixelSize() > 8) {
-        f.setPixelSize(f.pixelSize() - 1);
-        metrics = QFontMetricsF(f);
-    }
-    p.setFont(f);
+    p.setFont(FontThatFits(font(picture::IllustrationSans, 15), shown, bar.width() - 60));
     p.setPen(picture::Navy);
     p.drawText(QRectF(46, bar.top(), bar.width() - 54, bar.height()), Qt::AlignCenter, shown);
 }
@@ -809,13 +792,7 @@ void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString
     const QRectF iconBox(r.left() + h * 0.08, r.top() + h * 0.08, h * 0.84, h * 0.84);
     icon(p, iconBox);
     const qreal x = iconBox.right() + h * 0.25;
-    QFont f = font(picture::IllustrationDisplay, h * 0.36);
-    QFontMetricsF metrics(f);
-    while (metrics.horizontalAdvance(title) > r.right() - x - 4 && f.pixelSize() > 8) {
-        f.setPixelSize(f.pixelSize() - 1);
-        metrics = QFontMetricsF(f);
-    }
-    p.setFont(f);
+    p.setFont(FontThatFits(font(picture::IllustrationDisplay, h * 0.36), title, r.right() - x - 4));
     p.setPen(accent);
     p.drawText(QRectF(x, r.top(), r.right() - x, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter, title);
     QLinearGradient g(x, 0, r.right(), 0);

@@ -14,6 +14,7 @@
 #include "ui/common/StatusHint.h"
 #include "ui/common/StatusStrip.h"
 #include "ui/common/Theme.h"
+#include "ui/common/WholeText.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -53,11 +54,8 @@ artwork::Paint commandPaint(Picture picture, const QString& caption)
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         const qreal side = r.height() - 10;
         icon(p, QRectF(r.left() + 5, r.top() + 5, side, side));
-        QFont font = theme::CommandFont();
         const QRectF room = r.adjusted(5 + side + 4, 0, -kCommandLabelMargin, 0);
-        while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(caption) > room.width())
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
+        p.setFont(FontThatFits(theme::CommandFont(), caption, room.width()));
         p.setPen(theme::Caption);
         p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, caption);
         p.restore();

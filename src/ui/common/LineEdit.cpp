@@ -121,6 +121,8 @@ void LineEdit::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange && m_fitsFont && !m_fitting) {
         m_ownFont = font();
         fitFontToText();
+    } else if (event->type() == QEvent::ReadOnlyChange && m_fitsFont) {
+        fitFontToText(); // the caret comes or goes
     }
 }
 
@@ -135,9 +137,12 @@ void LineEdit::fitFontToText()
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    // Qt keeps two pixels free on each side of the text inside the contents.
+    // Qt keeps two pixels free on each side of the text inside the contents; where the clerk can
+    // type, the caret after the last character needs its room too, or the text scrolls by a pixel.
+    const int caret = isReadOnly() ? 0 : style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
     const qreal room =
-        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4;
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4
+        - caret;
     const QFont fitted = FontThatFits(m_ownFont, text(), room);
     if (fitted != font()) {
         m_fitting = true;

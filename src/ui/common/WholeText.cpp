@@ -20,13 +20,24 @@ qreal TextRoom(const QLabel* label)
 
 } // namespace
 
-QFont FontThatFits(const QFont& own, const QString& text, qreal room)
+QFont FontThatFits(const QFont& own, const QString& text, qreal room) { return FontThatFits(own, QStringList{text}, room); }
+
+QFont FontThatFits(const QFont& own, const QStringList& texts, qreal room)
 {
     QFont fitted = own;
-    const bool pixels = fitted.pixelSize() > 0;
-    qreal size = pixels ? fitted.pixelSize() : fitted.pointSizeF();
-    while (QFontMetricsF(fitted).horizontalAdvance(text) > room && size > 6) {
-        size -= pixels ? 1 : 0.5;
+    const auto widest = [&texts](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        qreal width = 0;
+        for (const QString& text : texts)
+            width = qMax(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    // A font sized in pixels steps down a pixel at a time, one in points half a point, to the
+    // smallest size there is: a text too long for its room at that size still shows whole there.
+    const bool pixels = own.pixelSize() > 0;
+    const qreal step = pixels ? 1 : 0.5;
+    for (qreal size = pixels ? own.pixelSize() : own.pointSizeF(); widest(fitted) > room && size > step;) {
+        size -= step;
         pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
     }
     return fitted;
@@ -41,16 +52,19 @@ void FitLabelText(QLabel* label)
 
 void FitLabelsAlike(const QList<QLabel*>& labels)
 {
-    if (labels.isEmpty())
-        return;
-    QFont smallest = labels.front()->font();
+    // The smallest of the sizes each line needs; the labels of a block share one kind of size.
+    qreal smallest = -1;
     for (QLabel* label : labels) {
         const QFont fitted = FontThatFits(label->font(), label->text(), TextRoom(label));
-        if (QFontMetricsF(fitted).height() < QFontMetricsF(smallest).height())
-            smallest = fitted;
+        const qreal size = fitted.pixelSize() > 0 ? fitted.pixelSize() : fitted.pointSizeF();
+        if (smallest < 0 || size < smallest)
+            smallest = size;
     }
-    for (QLabel* label : labels)
-        label->setFont(smallest);
+    for (QLabel* label : labels) {
+        QFont font = label->font();
+        font.pixelSize() > 0 ? font.setPixelSize(int(smallest)) : font.setPointSizeF(smallest);
+        label->setFont(font);
+    }
 }
 
 } // namespace tavorin

@@ -18,6 +18,23 @@
 
 namespace tavorin::testing {
 
+void NestedPlan::install(filecalls::FaultPlan plan)
+{
+    m_under = filecalls::CurrentFaultPlan();
+    m_installed = true;
+    filecalls::SetFaultPlan([plan = std::move(plan), under = m_under](const filecalls::CallSite& site) {
+        const filecalls::Verdict verdict = plan(site);
+        const bool whole = verdict.error == 0 && verdict.shortTo == size_t(-1);
+        return whole && under ? under(site) : verdict;
+    });
+}
+
+NestedPlan::~NestedPlan()
+{
+    if (m_installed)
+        filecalls::SetFaultPlan(m_under);
+}
+
 using filecalls::Call;
 using filecalls::Verdict;
 
@@ -269,7 +286,7 @@ InjectedFault::InjectedFault(Fault fault, int failAt, bool noNewFiles)
     , m_fault(fault)
     , m_failAt(failAt)
 {
-    filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
+    m_plan.install([this](const filecalls::CallSite& site) {
         m_disk.see(site);
         const Verdict verdict = decide(site);
         if (verdict.error != 0) {
@@ -290,7 +307,6 @@ InjectedFault::InjectedFault(Fault fault, int failAt, bool noNewFiles)
     });
 }
 
-InjectedFault::~InjectedFault() { filecalls::SetFaultPlan({}); }
 
 FolderState InjectedFault::afterCut(const QString& folder) const { return m_disk.afterCut(folder, ReadFolder(folder)); }
 
@@ -333,18 +349,17 @@ Verdict InjectedFault::decide(const filecalls::CallSite& site)
 
 DeniedFolder::DeniedFolder(bool opens)
 {
-    filecalls::SetFaultPlan([opens](const filecalls::CallSite& site) {
+    m_plan.install([opens](const filecalls::CallSite& site) {
         const Call call = site.call;
         const bool changes = call == Call::OpenToWrite || call == Call::Create || call == Call::Rename || call == Call::Remove;
         return changes || (opens && call == Call::OpenToRead) ? Verdict{EACCES} : Verdict{};
     });
 }
 
-DeniedFolder::~DeniedFolder() { filecalls::SetFaultPlan({}); }
 
 UnreadableFile::UnreadableFile(const QString& name)
 {
-    filecalls::SetFaultPlan([name = QFile::encodeName(name)](const filecalls::CallSite& site) {
+    m_plan.install([name = QFile::encodeName(name)](const filecalls::CallSite& site) {
         const Call call = site.call;
         const bool opens = call == Call::OpenToRead || call == Call::OpenToWrite || call == Call::Create;
         return opens && site.path && QFileInfo(QFile::decodeName(site.path)).fileName() == QFile::decodeName(name)
@@ -353,33 +368,30 @@ UnreadableFile::UnreadableFile(const QString& name)
     });
 }
 
-UnreadableFile::~UnreadableFile() { filecalls::SetFaultPlan({}); }
 
 UnreadableRecord::UnreadableRecord(qint64 index, int recordSize)
 {
     const off_t from = off_t(index) * recordSize;
     const off_t to = from + recordSize;
-    filecalls::SetFaultPlan([from, to](const filecalls::CallSite& site) {
+    m_plan.install([from, to](const filecalls::CallSite& site) {
         const bool touches = site.call == Call::Read && site.offset < to && site.offset + off_t(site.bytes) > from;
         return touches ? Verdict{EIO} : Verdict{};
     });
 }
 
-UnreadableRecord::~UnreadableRecord() { filecalls::SetFaultPlan({}); }
 
 NoNewFilesFolder::NoNewFilesFolder()
 {
-    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+    m_plan.install([](const filecalls::CallSite& site) {
         const Call call = site.call;
         return call == Call::Create || call == Call::Rename || call == Call::Remove ? Verdict{EACCES} : Verdict{};
     });
 }
 
-NoNewFilesFolder::~NoNewFilesFolder() { filecalls::SetFaultPlan({}); }
 
 NfsLockRules::NfsLockRules()
 {
-    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+    m_plan.install([](const filecalls::CallSite& site) {
         if (site.call != Call::Lock || (site.operation & LOCK_UN) != 0)
             return Verdict{};
         struct stat st {};
@@ -393,12 +405,11 @@ NfsLockRules::NfsLockRules()
     });
 }
 
-NfsLockRules::~NfsLockRules() { filecalls::SetFaultPlan({}); }
 
 PowerCut::PowerCut(const QString& watch)
     : m_watch(watch)
 {
-    filecalls::SetFaultPlan([this](const filecalls::CallSite& site) {
+    m_plan.install([this](const filecalls::CallSite& site) {
         if (!m_watch.isEmpty())
             m_cuts.push_back(afterCut(m_watch));
         m_disk.see(site);
@@ -409,7 +420,6 @@ PowerCut::PowerCut(const QString& watch)
     });
 }
 
-PowerCut::~PowerCut() { filecalls::SetFaultPlan({}); }
 
 FolderState PowerCut::afterCut(const QString& folder) const { return m_disk.afterCut(folder, ReadFolder(folder)); }
 

@@ -24,6 +24,23 @@
 
 namespace tavorin::testing {
 
+// A fault plan put over the one in force while it lives: every call asks it first, and a call it
+// lets through whole goes on to the plan it was put over, so that the doubles below nest (a pause
+// inside an unreadable file, a power cut over a folder that makes no new file). The plan it found
+// is in force again once it goes.
+class NestedPlan {
+public:
+    NestedPlan() = default;
+    explicit NestedPlan(filecalls::FaultPlan plan) { install(std::move(plan)); }
+    ~NestedPlan();
+    Q_DISABLE_COPY(NestedPlan)
+    void install(filecalls::FaultPlan plan);
+
+private:
+    filecalls::FaultPlan m_under;
+    bool m_installed = false;
+};
+
 enum class Fault {
     NoSpace,  // the failing write stores half its bytes first; the next write fails too
     IoError,  // only the failing call fails
@@ -78,7 +95,6 @@ public:
     // With `noNewFiles`, the folder also makes no new file, renames and removes nothing
     // (NoNewFilesFolder).
     InjectedFault(Fault fault, int failAt, bool noNewFiles = false);
-    ~InjectedFault();
     Q_DISABLE_COPY(InjectedFault)
 
     bool fired() const { return m_firedAs.has_value(); }
@@ -107,6 +123,7 @@ private:
     int m_writes = 0;
     bool m_nextWriteFails = false;
     std::optional<filecalls::Call> m_firedAs;
+    NestedPlan m_plan; // last: it goes first, before what its plan works on
 };
 
 // While it lives, every call that would change a file (opening for writing, renaming, removing)
@@ -115,8 +132,10 @@ private:
 class DeniedFolder {
 public:
     explicit DeniedFolder(bool opens = false);
-    ~DeniedFolder();
     Q_DISABLE_COPY(DeniedFolder)
+
+private:
+    NestedPlan m_plan;
 };
 
 // While it lives, every open of a file named `name` (in any folder) fails with EACCES, to read as
@@ -124,8 +143,10 @@ public:
 class UnreadableFile {
 public:
     explicit UnreadableFile(const QString& name);
-    ~UnreadableFile();
     Q_DISABLE_COPY(UnreadableFile)
+
+private:
+    NestedPlan m_plan;
 };
 
 // While it lives, every read that touches record `index` (of `recordSize` bytes) of any file fails
@@ -133,8 +154,10 @@ public:
 class UnreadableRecord {
 public:
     UnreadableRecord(qint64 index, int recordSize);
-    ~UnreadableRecord();
     Q_DISABLE_COPY(UnreadableRecord)
+
+private:
+    NestedPlan m_plan;
 };
 
 // While it lives, the folder lets its files be written but makes no new file, renames and removes
@@ -142,8 +165,10 @@ public:
 class NoNewFilesFolder {
 public:
     NoNewFilesFolder();
-    ~NoNewFilesFolder();
     Q_DISABLE_COPY(NoNewFilesFolder)
+
+private:
+    NestedPlan m_plan;
 };
 
 // While it lives, locks follow the rules of an NFS share (flock(2), "NFS details"): a lock is a
@@ -153,8 +178,10 @@ public:
 class NfsLockRules {
 public:
     NfsLockRules();
-    ~NfsLockRules();
     Q_DISABLE_COPY(NfsLockRules)
+
+private:
+    NestedPlan m_plan;
 };
 
 FolderState ReadFolder(const QString& folder);
@@ -171,7 +198,6 @@ public:
     // With `watch`, the folder as a power cut would leave it is also taken before every call
     // (cuts()), so that a test can see every moment of the run.
     explicit PowerCut(const QString& watch = QString());
-    ~PowerCut();
     Q_DISABLE_COPY(PowerCut)
     // `folder` as a power cut at this moment would leave it.
     FolderState afterCut(const QString& folder) const;
@@ -183,6 +209,7 @@ private:
     QStringList m_calls;
     QString m_watch;
     std::vector<FolderState> m_cuts;
+    NestedPlan m_plan; // last: it goes first, before what its plan works on
 };
 
 // What the clerk was told by a try.

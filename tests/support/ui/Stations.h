@@ -1,11 +1,15 @@
 #pragma once
 #include "core/common/FileCalls.h"
+#include "support/core/FaultInjection.h"
+#include "support/ui/AreaWindowTest.h"
 
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,16 +26,42 @@ namespace tavorin::testing {
 std::string ReadTestLine();
 void TellTest(const QString& line);
 
+// The station's side: when this process runs as a station, its data folder becomes the shared one
+// the test named, and true; false when the test program runs on its own (the station's test is
+// then skipped).
+bool JoinSharedFolder();
+
+// The station's side of a station that drives one window: skipped unless run as a station, on the
+// shared folder.
+class WindowStation : public AreaWindowTest, protected DrivesWindow {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QWidget* drivenWindow() const override { return m_window.get(); }
+    // Shows `window`, waits until it is active and tells the test "open".
+    [[nodiscard]] ::testing::AssertionResult open(std::unique_ptr<QWidget> window);
+    // The test's lines "type <control> <text>" typed into the window, until a line of another
+    // command, which is returned.
+    QString typedUntilCommand();
+    // Presses `button`, the first file call `call` of the press paused as PauseAtFirstCall does.
+    void clickPausedAt(const QString& button, filecalls::Call call, const QString& told);
+    // Tells the test the boxes its clerk was shown, then `done`.
+    void end(const QString& done);
+    std::unique_ptr<QWidget> m_window;
+};
+
 class RecordingDialogs;
 
 // The station's side of a pause: while it lives, the first file call that `matches` picks tells the
 // test `told` and waits for the test's next line before it goes on, so that the test can let the
-// other workstation act at that very moment.
+// other workstation act at that very moment. Every call then goes on to the plan it found (it nests).
 class PauseAtFirstCall {
 public:
     PauseAtFirstCall(std::function<bool(const filecalls::CallSite&)> matches, const QString& told);
-    ~PauseAtFirstCall(); // the calls go on unpaused
     Q_DISABLE_COPY(PauseAtFirstCall)
+
+private:
+    NestedPlan m_plan;
 };
 
 // The station's side of DrivenStation::type: the test's lines "type <control> <text>" handed to
@@ -50,39 +80,49 @@ public:
 
     bool started();
     // The station's next line that starts with `word` (gtest writes lines of its own too), within
-    // `ms`; the lines "box ..." met on the way go to `boxes` without their word.
+    // `ms`; the lines "box ..." met on the way go to `boxes` without their word, every other line
+    // to passedOver().
     std::optional<QString> expect(const char* word, int ms, QStringList* boxes = nullptr);
     // QProcess hands what is written to the pipe only inside its own waits: the line goes out now,
     // or a station whose output nobody waits on would never read it.
     bool send(const QByteArray& line);
     QProcess& process() { return m_process; }
+    // The lines expect() met and did not hand over (a failure the station's gtest wrote among them),
+    // and what the station wrote on its error output: what a failure of the test tells.
+    QString passedOver();
 
 private:
     QProcess m_process;
+    QStringList m_passedOver;
 };
 
+// The test's side: a station that runs `filter` on the shared folder `folder`.
+StationProcess SharedFolderStation(const QString& filter, const QString& folder,
+                                   std::vector<std::pair<QString, QString>> environment = {});
+
 // The test's side of a station that types into its window's fields ("type <control> <text>"),
-// tells its boxes and ends its run with the line `done`.
+// tells its boxes and ends its run with the line `done`: the station of a WindowStation.
 class DrivenStation {
 public:
-    DrivenStation(const QString& filter, const std::vector<std::pair<QString, QString>>& environment, const char* done)
-        : m_station(filter, environment)
-        , m_done(done)
-    {
-    }
+    DrivenStation(const QString& filter, const QString& folder, const char* done,
+                  std::vector<std::pair<QString, QString>> environment = {});
     bool started() { return m_station.started(); }
     // The station's next line that starts with `word`; the boxes told on the way go to boxes().
     std::optional<QString> expect(const char* word, int ms) { return m_station.expect(word, ms, &m_boxes); }
-    void send(const QByteArray& line);
-    void type(const char* control, const QString& text);
+    [[nodiscard]] ::testing::AssertionResult send(const QByteArray& line);
+    [[nodiscard]] ::testing::AssertionResult type(const char* control, const QString& text);
     // Waits for `done` and for the station's clean end.
-    void finish();
+    [[nodiscard]] ::testing::AssertionResult finish();
     QStringList boxes() const { return m_boxes; }
+    QString passedOver() { return m_station.passedOver(); }
 
 private:
     StationProcess m_station;
     const char* m_done;
     QStringList m_boxes;
 };
+
+// The test's side: both stations started and their windows open.
+[[nodiscard]] ::testing::AssertionResult BothOpen(DrivenStation& a, DrivenStation& b);
 
 } // namespace tavorin::testing

@@ -276,18 +276,19 @@ inline void ExpectMonthNamesClearOfTheArrow(QCalendarWidget* calendar)
 }
 
 // Whether the edit draws its whole text: its advance in the edit's font within the room Qt leaves
-// for text (the contents less the text margins and two pixels on each side), and with Caret::After
-// the caret standing after it within that room too.
-enum class Caret { None, After };
-inline bool DrawnWhole(const QLineEdit* edit, Caret caret = Caret::None)
+// for text (the contents less the text margins and two pixels on each side), and the caret standing
+// after it within that room too: in an edit the clerk types into (Caret::WhereTyped), or always
+// (Caret::After).
+enum class Caret { WhereTyped, After };
+inline bool DrawnWhole(const QLineEdit* edit, Caret shown = Caret::WhereTyped)
 {
+    const bool withCaret = shown == Caret::After || !edit->isReadOnly();
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const qreal room = contents.marginsRemoved(edit->textMargins()).width() - 4;
-    const int caretWidth =
-        caret == Caret::After ? edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, edit) : 0;
+    const int caretWidth = withCaret ? edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, edit) : 0;
     return QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) + caretWidth <= room;
 }
 

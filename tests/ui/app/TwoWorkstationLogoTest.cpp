@@ -16,10 +16,6 @@ using namespace tavorin;
 
 namespace {
 
-const char* const StationFolder = "TAVORIN_STATION_FOLDER";
-
-using tavorin::testing::TellTest;
-
 QByteArray LogoBytes(const QString& folder)
 {
     QFile file(QDir(folder).filePath(QString::fromLatin1(files::Logo)));
@@ -28,23 +24,13 @@ QByteArray LogoBytes(const QString& folder)
 
 // ---- one workstation, run as a child process of this test program --------------------------
 
-class LogoStation : public tavorin::testing::AreaWindowTest, protected tavorin::testing::DrivesWindow {
-protected:
-    QWidget* drivenWindow() const override { return m_window.get(); }
-    std::unique_ptr<TfrmLogo> m_window;
-};
+using LogoStation = tavorin::testing::WindowStation;
 
 // Opens the logo window on the shared folder and tells "open"; then "pick <button>" presses a
 // picture button, and "apply" presses "Applica" and tells the boxes shown and "applied".
 TEST_F(LogoStation, AppliesTheLogo)
 {
-    if (qEnvironmentVariableIsEmpty(StationFolder))
-        GTEST_SKIP() << "run by TwoWorkstationLogo only";
-    DataFolder::set(qEnvironmentVariable(StationFolder));
-    m_window = std::make_unique<TfrmLogo>();
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    TellTest(QStringLiteral("open"));
+    ASSERT_TRUE(open(std::make_unique<TfrmLogo>()));
     QString command = QString::fromStdString(tavorin::testing::ReadTestLine());
     if (command.startsWith(QLatin1String("pick "))) {
         click(command.mid(5));
@@ -52,20 +38,13 @@ TEST_F(LogoStation, AppliesTheLogo)
     }
     ASSERT_EQ(command, QStringLiteral("apply"));
     click(QStringLiteral("btnApplica"));
-    tavorin::testing::TellBoxesShown(platform.dialogs);
-    TellTest(QStringLiteral("applied"));
-    m_window.reset();
+    end(QStringLiteral("applied"));
 }
 
 // ---- the two workstations -------------------------------------------------------------------
 
-class Workstation : public tavorin::testing::DrivenStation {
-public:
-    explicit Workstation(const QString& folder)
-        : DrivenStation(QStringLiteral("LogoStation.AppliesTheLogo"), {{QLatin1String(StationFolder), folder}},
-                        "applied")
-    {
-    }
+struct Workstation : tavorin::testing::DrivenStation {
+    explicit Workstation(const QString& folder) : DrivenStation(QStringLiteral("LogoStation.AppliesTheLogo"), folder, "applied") {}
 };
 
 // Both open the window with no logo stored, which shows the default euro; B sets the blank logo.
@@ -77,19 +56,16 @@ TEST(TwoWorkstationLogo, AnUntouchedWindowLeavesTheLogoAnotherWorkstationSet)
         ASSERT_TRUE(folder.isValid());
         Workstation a(folder.path());
         Workstation b(folder.path());
-        ASSERT_TRUE(a.started());
-        ASSERT_TRUE(b.started());
-        ASSERT_TRUE(a.expect("open", 30000));
-        ASSERT_TRUE(b.expect("open", 30000));
-        b.send("pick btnCancLogo");
-        b.send("apply");
-        b.finish();
+        ASSERT_TRUE(BothOpen(a, b));
+        ASSERT_TRUE(b.send("pick btnCancLogo"));
+        ASSERT_TRUE(b.send("apply"));
+        ASSERT_TRUE(b.finish());
         const QByteArray setByB = LogoBytes(folder.path());
         ASSERT_NE(setByB, QByteArray("<none>"));
         if (*pickedByA)
-            a.send(QByteArray("pick ") + pickedByA);
-        a.send("apply");
-        a.finish();
+            ASSERT_TRUE(a.send(QByteArray("pick ") + pickedByA));
+        ASSERT_TRUE(a.send("apply"));
+        ASSERT_TRUE(a.finish());
         EXPECT_EQ(a.boxes(), QStringList()) << pickedByA;
         if (*pickedByA) {
             EXPECT_NE(LogoBytes(folder.path()), setByB) << "the clerk's own choice is written";

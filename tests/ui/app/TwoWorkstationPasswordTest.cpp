@@ -20,10 +20,7 @@ using namespace tavorin;
 
 namespace {
 
-const char* const StationFolder = "TAVORIN_STATION_FOLDER";
 const QString kOld = QStringLiteral("PRUGNOLAVOROSA");
-
-using tavorin::testing::TellTest;
 
 QString PasswordPath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(files::Password)); }
 
@@ -35,36 +32,17 @@ QString StoredPassword(const QString& folder)
 
 // ---- one workstation, run as a child process of this test program --------------------------
 
-class PasswordStation : public tavorin::testing::AreaWindowTest, protected tavorin::testing::DrivesWindow {
-protected:
-    QWidget* drivenWindow() const override { return m_window.get(); }
-    std::unique_ptr<TfrmCambiaPassword> m_window;
-};
+using PasswordStation = tavorin::testing::WindowStation;
 
 // Opens the password change on the shared folder and tells "open"; then "type <control> <text>"
 // types into a field; "change" presses "OK", and when the press comes to lock the password file
 // for its write tells "locking" and waits for "lock"; then tells the boxes shown and "changed".
 TEST_F(PasswordStation, ChangesThePassword)
 {
-    if (qEnvironmentVariableIsEmpty(StationFolder))
-        GTEST_SKIP() << "run by TwoWorkstationPassword only";
-    DataFolder::set(qEnvironmentVariable(StationFolder));
-    m_window = std::make_unique<TfrmCambiaPassword>();
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    TellTest(QStringLiteral("open"));
-    const QString command =
-        tavorin::testing::TypedUntilCommand([this](const QString& control, const QString& text) { setText(control, text); });
-    ASSERT_EQ(command, QStringLiteral("change"));
-    {
-        const tavorin::testing::PauseAtFirstCall pause(
-            [](const filecalls::CallSite& site) { return site.call == filecalls::Call::Lock; },
-            QStringLiteral("locking"));
-        click(QStringLiteral("cmdOK"));
-    }
-    tavorin::testing::TellBoxesShown(platform.dialogs);
-    TellTest(QStringLiteral("changed"));
-    m_window.reset();
+    ASSERT_TRUE(open(std::make_unique<TfrmCambiaPassword>()));
+    ASSERT_EQ(typedUntilCommand(), QStringLiteral("change"));
+    clickPausedAt(QStringLiteral("cmdOK"), filecalls::Call::Lock, QStringLiteral("locking"));
+    end(QStringLiteral("changed"));
 }
 
 // ---- the two workstations -------------------------------------------------------------------
@@ -72,15 +50,15 @@ TEST_F(PasswordStation, ChangesThePassword)
 class Workstation : public tavorin::testing::DrivenStation {
 public:
     explicit Workstation(const QString& folder)
-        : DrivenStation(QStringLiteral("PasswordStation.ChangesThePassword"), {{QLatin1String(StationFolder), folder}},
-                        "changed")
+        : DrivenStation(QStringLiteral("PasswordStation.ChangesThePassword"), folder, "changed")
     {
     }
-    void fill(const QString& old, const QString& next)
+    [[nodiscard]] ::testing::AssertionResult fill(const QString& old, const QString& next)
     {
-        type("txtPasswordOld", old);
-        type("txtPasswordNew", next);
-        type("txtConferma", next);
+        for (const auto& [control, text] : {std::pair{"txtPasswordOld", old}, {"txtPasswordNew", next}, {"txtConferma", next}})
+            if (const ::testing::AssertionResult typed = type(control, text); !typed)
+                return typed;
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -93,26 +71,23 @@ TEST(TwoWorkstationPassword, TheSecondChangeFromTheSameOldPasswordIsToldItIsNoLo
 
     Workstation a(folder.path());
     Workstation b(folder.path());
-    ASSERT_TRUE(a.started());
-    ASSERT_TRUE(b.started());
-    ASSERT_TRUE(a.expect("open", 30000));
-    ASSERT_TRUE(b.expect("open", 30000));
-    a.fill(kOld, QStringLiteral("alfa"));
-    b.fill(kOld, QStringLiteral("beta"));
+    ASSERT_TRUE(BothOpen(a, b));
+    ASSERT_TRUE(a.fill(kOld, QStringLiteral("alfa")));
+    ASSERT_TRUE(b.fill(kOld, QStringLiteral("beta")));
 
     // B has checked the old password and comes to lock the file for its write; A changes the
     // password meanwhile, from start to end.
-    b.send("change");
+    ASSERT_TRUE(b.send("change"));
     ASSERT_TRUE(b.expect("locking", 30000));
-    a.send("change");
+    ASSERT_TRUE(a.send("change"));
     ASSERT_TRUE(a.expect("locking", 30000));
-    a.send("lock");
-    a.finish();
+    ASSERT_TRUE(a.send("lock"));
+    ASSERT_TRUE(a.finish());
     EXPECT_EQ(a.boxes(), QStringList{QStringLiteral("Modifica della password completata con successo.")});
     EXPECT_EQ(StoredPassword(folder.path()), QStringLiteral("ALFA"));
 
-    b.send("lock");
-    b.finish();
+    ASSERT_TRUE(b.send("lock"));
+    ASSERT_TRUE(b.finish());
     EXPECT_EQ(b.boxes(), QStringList{QStringLiteral("Attenzione: vecchia password errata.")});
     EXPECT_EQ(StoredPassword(folder.path()), QStringLiteral("ALFA"));
 }

@@ -33,7 +33,6 @@ using namespace tavorin;
 
 namespace {
 
-const char* const StationFolder = "TAVORIN_STATION_FOLDER";
 const char* const StationWindow = "TAVORIN_STATION_WINDOW";
 // Set: the station's window opens while the settings file cannot be read.
 const char* const StationUnreadable = "TAVORIN_STATION_UNREADABLE";
@@ -63,54 +62,35 @@ const SettingsWindow kWindows[] = {
     {"rates", "Aliquote IVA", "txtIva01", "Aliquota 1", "txtIva03", "Aliquota 3", "4,00"},
 };
 
-using tavorin::testing::TellTest;
-
 // ---- one workstation, run as a child process of this test program --------------------------
 
-class Station : public tavorin::testing::AreaWindowTest, protected tavorin::testing::DrivesWindow {
-protected:
-    QWidget* drivenWindow() const override { return m_window.get(); }
-    std::unique_ptr<QWidget> m_window;
-};
+using Station = tavorin::testing::WindowStation;
 
 // Opens its window on the shared folder and tells "open"; then, line by line: "type <control>
 // <text>" types into a control; "close" closes the window ("Esci" or "Applica"), and just before
 // the new settings file is written tells "writing" and waits for "write"; then tells "closed".
 TEST_F(Station, ClosesItsSettingsWindow)
 {
-    if (qEnvironmentVariableIsEmpty(StationFolder))
-        GTEST_SKIP() << "run by TwoWorkstations only";
-    DataFolder::set(qEnvironmentVariable(StationFolder));
     const QString name = qEnvironmentVariable(StationWindow);
     const char* closeButton = "cmdEsci";
+    std::unique_ptr<QWidget> window;
     if (name == QLatin1String("invoice")) {
-        m_window = std::make_unique<TfrmFattureXML>();
+        window = std::make_unique<TfrmFattureXML>();
     } else if (name == QLatin1String("ddt")) {
-        m_window = std::make_unique<TfrmDDT>();
+        window = std::make_unique<TfrmDDT>();
     } else {
-        m_window = std::make_unique<TfrmAliquoteIva>();
+        window = std::make_unique<TfrmAliquoteIva>();
         closeButton = "btnApplica";
     }
     {
         std::optional<tavorin::testing::UnreadableFile> unreadable;
         if (!qEnvironmentVariableIsEmpty(StationUnreadable))
             unreadable.emplace(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(open(std::move(window)));
     }
-    TellTest(QStringLiteral("open"));
-    const QString command =
-        tavorin::testing::TypedUntilCommand([this](const QString& control, const QString& text) { setText(control, text); });
-    ASSERT_EQ(command, QStringLiteral("close"));
-    {
-        const tavorin::testing::PauseAtFirstCall pause(
-            [](const filecalls::CallSite& site) { return site.call == filecalls::Call::Write; },
-            QStringLiteral("writing"));
-        click(QString::fromLatin1(closeButton));
-    }
-    tavorin::testing::TellBoxesShown(platform.dialogs);
-    TellTest(QStringLiteral("closed"));
-    m_window.reset();
+    ASSERT_EQ(typedUntilCommand(), QStringLiteral("close"));
+    clickPausedAt(QString::fromLatin1(closeButton), filecalls::Call::Write, QStringLiteral("writing"));
+    end(QStringLiteral("closed"));
 }
 
 // ---- the two workstations -------------------------------------------------------------------
@@ -118,12 +98,25 @@ TEST_F(Station, ClosesItsSettingsWindow)
 class Workstation : public tavorin::testing::DrivenStation {
 public:
     Workstation(const QString& folder, const char* window, bool unreadableAtOpening = false)
-        : DrivenStation(QStringLiteral("Station.ClosesItsSettingsWindow"),
-                        {{QLatin1String(StationFolder), folder},
-                         {QLatin1String(StationWindow), QLatin1String(window)},
-                         {QLatin1String(StationUnreadable), unreadableAtOpening ? QStringLiteral("1") : QString()}},
-                        "closed")
+        : DrivenStation(QStringLiteral("Station.ClosesItsSettingsWindow"), folder, "closed",
+                        {{QLatin1String(StationWindow), QLatin1String(window)},
+                         {QLatin1String(StationUnreadable), unreadableAtOpening ? QStringLiteral("1") : QString()}})
     {
+    }
+    // Types `text` into `control`, then closes the window as close() does.
+    [[nodiscard]] ::testing::AssertionResult typeAndClose(const char* control, const char* text)
+    {
+        const ::testing::AssertionResult typed = type(control, QString::fromLatin1(text));
+        return typed ? close() : typed;
+    }
+    // Closes the window and lets its write go on, to the station's end.
+    [[nodiscard]] ::testing::AssertionResult close()
+    {
+        if (const ::testing::AssertionResult closing = send("close"); !closing)
+            return closing;
+        if (const ::testing::AssertionResult writing = send("write"); !writing)
+            return writing;
+        return finish();
     }
 };
 
@@ -146,14 +139,6 @@ protected:
     {
         return IniFile(settingsPath()).read(QString::fromLatin1(GetParam().section), QString::fromLatin1(key));
     }
-    // Both stations open their windows before either closes.
-    void openBoth(Workstation& a, Workstation& b)
-    {
-        ASSERT_TRUE(a.started());
-        ASSERT_TRUE(b.started());
-        ASSERT_TRUE(a.expect("open", 30000));
-        ASSERT_TRUE(b.expect("open", 30000));
-    }
     QString folder() const { return m_folder.path(); }
 
 private:
@@ -167,17 +152,12 @@ TEST_P(TwoWorkstations, AChangeStaysWhenAnotherWorkstationClosesUntouched)
     const SettingsWindow& w = GetParam();
     Workstation a(folder(), w.name);
     Workstation b(folder(), w.name);
-    openBoth(a, b);
-    a.type(w.controlA, "7,00");
-    a.send("close");
-    a.send("write");
-    a.finish();
+    ASSERT_TRUE(BothOpen(a, b));
+    ASSERT_TRUE(a.typeAndClose(w.controlA, "7,00"));
     const QByteArray afterA = settings();
     EXPECT_EQ(setting(w.keyA), QStringLiteral("7,00"));
     EXPECT_EQ(setting(w.keyB), QString::fromLatin1(w.storedB));
-    b.send("close");
-    b.send("write");
-    b.finish();
+    ASSERT_TRUE(b.close());
     EXPECT_EQ(settings(), afterA);
     EXPECT_EQ(a.boxes(), QStringList());
     EXPECT_EQ(b.boxes(), QStringList());
@@ -189,11 +169,11 @@ TEST_P(TwoWorkstations, TwoClosesAtOnceKeepBothChanges)
 {
     const SettingsWindow& w = GetParam();
     Workstation stations[2]{{folder(), w.name}, {folder(), w.name}};
-    openBoth(stations[0], stations[1]);
-    stations[0].type(w.controlA, "7,00");
-    stations[1].type(w.controlB, "8,00");
-    stations[0].send("close");
-    stations[1].send("close");
+    ASSERT_TRUE(BothOpen(stations[0], stations[1]));
+    ASSERT_TRUE(stations[0].type(w.controlA, "7,00"));
+    ASSERT_TRUE(stations[1].type(w.controlB, "8,00"));
+    ASSERT_TRUE(stations[0].send("close"));
+    ASSERT_TRUE(stations[1].send("close"));
     int first = -1;
     QElapsedTimer timer;
     timer.start();
@@ -203,10 +183,10 @@ TEST_P(TwoWorkstations, TwoClosesAtOnceKeepBothChanges)
                 first = i;
     ASSERT_GE(first, 0);
     EXPECT_FALSE(stations[1 - first].expect("writing", 1500)) << "both workstations were writing the settings at once";
-    stations[first].send("write");
-    stations[1 - first].send("write");
-    stations[0].finish();
-    stations[1].finish();
+    ASSERT_TRUE(stations[first].send("write"));
+    ASSERT_TRUE(stations[1 - first].send("write"));
+    ASSERT_TRUE(stations[0].finish());
+    ASSERT_TRUE(stations[1].finish());
     EXPECT_EQ(setting(w.keyA), QStringLiteral("7,00"));
     EXPECT_EQ(setting(w.keyB), QStringLiteral("8,00"));
     EXPECT_EQ(stations[0].boxes(), QStringList());
@@ -221,15 +201,9 @@ TEST_P(TwoWorkstations, AnOpeningThatCouldNotReadTheFileWritesOnlyWhatItsClerkTy
     const SettingsWindow& w = GetParam();
     Workstation a(folder(), w.name, true);
     Workstation b(folder(), w.name);
-    openBoth(a, b);
-    b.type(w.controlB, "8,00");
-    b.send("close");
-    b.send("write");
-    b.finish();
-    a.type(w.controlA, "7,00");
-    a.send("close");
-    a.send("write");
-    a.finish();
+    ASSERT_TRUE(BothOpen(a, b));
+    ASSERT_TRUE(b.typeAndClose(w.controlB, "8,00"));
+    ASSERT_TRUE(a.typeAndClose(w.controlA, "7,00"));
     QByteArray expected = kSettings;
     expected.replace(QByteArray(w.keyB) + '=' + w.storedB, QByteArray(w.keyB) + "=8,00");
     const int at = expected.indexOf(QByteArray("\n") + w.keyA + '=');

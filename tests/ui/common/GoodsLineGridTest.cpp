@@ -222,8 +222,8 @@ void PrintTo(const LongestValue& c, std::ostream* os) { *os << c.name; }
 
 class LongestValues : public ::testing::TestWithParam<LongestValue> {};
 
-// The longest value each amount of a goods line takes is drawn whole, in the invoice and in the
-// DDT: part of a number would read as another number.
+// The longest value each amount of a goods line takes is drawn whole with the caret after it, in
+// the invoice and in the DDT: part of a number would read as another number.
 TEST_P(LongestValues, AreDrawnWholeInTheInvoiceAndTheDdt)
 {
     for (const GoodsLineGrid::Options& options : {GoodsLineGrid::InvoiceOptions(), GoodsLineGrid::DdtOptions()}) {
@@ -245,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(GoodsLine, LongestValues, ::testing::Values(
     LongestValue{"unit price", GoodsLineGrid::UnitPrice, "999999999999,99"},
     LongestValue{"unit price of four decimals", GoodsLineGrid::UnitPrice, "9999999999,9999"},
     LongestValue{"discount", GoodsLineGrid::Discount, "99999,99"},
+    LongestValue{"whole discount", GoodsLineGrid::Discount, "100,00"},
     LongestValue{"taxable amount", GoodsLineGrid::Taxable, "99999999999999,99"},
     LongestValue{"line total", GoodsLineGrid::LineTotal, "-99999999999999,99"}),
     tavorin::testing::CaseName());

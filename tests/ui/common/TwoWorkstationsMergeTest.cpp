@@ -34,8 +34,6 @@ using Answer = tavorin::Dialogs::Answer;
 
 namespace {
 
-const char* const StationFolder = "TAVORIN_MERGE_STATION_FOLDER";
-
 // ---- one workstation, run as a child process of this test program ----------------------------
 //
 // It reads one command a line and answers "ok" followed by the boxes the command showed:
@@ -67,9 +65,8 @@ QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Ch
 
 TEST_F(Station, Runs)
 {
-    if (qEnvironmentVariableIsEmpty(StationFolder))
+    if (!JoinSharedFolder())
         GTEST_SKIP() << "run by TwoWorkstations only";
-    DataFolder::set(qEnvironmentVariable(StationFolder));
     for (std::string line = tavorin::testing::ReadTestLine(); !line.empty(); line = tavorin::testing::ReadTestLine()) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
         const QString command = words.value(0);
@@ -116,7 +113,7 @@ TEST_F(Station, Runs)
 class Workstation {
 public:
     explicit Workstation(const QString& folder)
-        : m_station(QStringLiteral("Station.Runs"), {{QLatin1String(StationFolder), folder}})
+        : m_station(SharedFolderStation(QStringLiteral("Station.Runs"), folder))
     {
         m_station.started();
     }
@@ -138,7 +135,7 @@ public:
         if (m_station.send(command.toUtf8()))
             if (const std::optional<QString> reply = m_station.expect("ok", 60000))
                 return reply->mid(3);
-        return QStringLiteral("<no reply> ") + QString::fromUtf8(m_station.process().readAllStandardError());
+        return QStringLiteral("<no reply> ") + m_station.passedOver();
     }
 
 private:
@@ -195,14 +192,23 @@ CustomerRecord Customer()
     return r;
 }
 
+// Both workstations show the stored customer; B sets a field (`set`, "NAME TEXT") and saves it.
+::testing::AssertionResult BothOnTheCustomerAndBSaves(Workstation& a, Workstation& b, const char* set)
+{
+    a.onFirstRecord(QStringLiteral("card Clienti"));
+    b.onFirstRecord(QStringLiteral("card Clienti"));
+    b(QStringLiteral("set ") + QLatin1String(set));
+    const QString told = b(QStringLiteral("press cmdSalva"));
+    if (told != Overwritten)
+        return ::testing::AssertionFailure() << "B's save told " << told.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfAnotherFieldKeepsBoth)
 {
     lay("Clienti.pro", Customer().bytes());
     Workstation a(folder.path()), b(folder.path());
-    a.onFirstRecord(QStringLiteral("card Clienti"));
-    b.onFirstRecord(QStringLiteral("card Clienti"));
-    b("set txtTelCasa 051 123456");
-    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    ASSERT_TRUE(BothOnTheCustomerAndBSaves(a, b, "txtTelCasa 051 123456"));
     a("set txtNote da richiamare");
     EXPECT_EQ(a("press cmdSalva"), Overwritten);
     const CustomerRecord after(stored("Clienti.pro", 0, CustomerRecordSize));
@@ -218,10 +224,7 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfTheSameFieldAsksWhichToKe
     for (const auto& [answer, kept] : {std::pair{"y", "mia nota"}, std::pair{"n", "sua nota"}}) {
         lay("Clienti.pro", Customer().bytes());
         Workstation a(folder.path()), b(folder.path());
-        a.onFirstRecord(QStringLiteral("card Clienti"));
-        b.onFirstRecord(QStringLiteral("card Clienti"));
-        b("set txtNote sua nota");
-        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        ASSERT_TRUE(BothOnTheCustomerAndBSaves(a, b, "txtNote sua nota"));
         a("set txtNote mia nota");
         EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(answer)),
                   Box(FieldChangedElsewhereQuestion(QStringLiteral("Note"), QStringLiteral("sua nota"),

@@ -586,9 +586,9 @@ TEST(StockDialog, ControlsStandBelowTheTitleBandInTheDialogsFont)
 }
 
 // The longest value each amount, stock and code of the card takes is drawn whole, as loaded from
-// the archive: part of a number would read as another number. Every amount the card stores (twelve
-// whole digits and two decimals) and stocks of up to eight digits have the room in the fields' own
-// font, the caret after them included; a longer stock or code is drawn smaller.
+// the archive, the caret after it: part of a number would read as another number. Every amount the
+// card stores (twelve whole digits and two decimals) and stocks of up to eight digits have the room
+// in the fields' own font; a longer stock or code is drawn smaller.
 TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
 {
     const struct {
@@ -607,7 +607,7 @@ TEST_F(ArticleCard, TheLongestValueOfEachAmountStockAndCodeIsDrawnWhole)
     for (const auto& c : longest) {
         auto* edit = control<QLineEdit>(QLatin1String(c.field));
         FormControls(card.get()).write({{QLatin1String(c.field), QLatin1String(c.text)}});
-        EXPECT_TRUE(DrawnWhole(edit, c.ownFont ? Caret::After : Caret::None)) << c.field << " " << c.text;
+        EXPECT_TRUE(DrawnWhole(edit)) << c.field << " " << c.text;
         if (c.ownFont) {
             EXPECT_EQ(edit->font().pixelSize(), ownPixels) << c.field << " " << c.text << " drawn smaller";
         }
