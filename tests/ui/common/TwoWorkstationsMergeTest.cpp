@@ -186,6 +186,40 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersImportKeepsTheImportedStock)
     EXPECT_EQ(a("show txtGiacenza"), QStringLiteral("995")); // the window shows what was stored
 }
 
+// The stock moves by quantities: A's card changed the stock it showed (1000) or the cost, while B
+// and C imported 5 and 7 into their documents; A's save applies its own movement to the stock as
+// stored, never asks about it, and works the value out from what it stores.
+TEST_F(TwoWorkstations, ACardsStockMovementGoesOntoTheStockAsStored)
+{
+    struct Change {
+        const char* laid; // the stock A shows
+        const char* field;
+        const char* typed;
+        const char* stock;
+        const char* value;
+    };
+    // A save that did not touch the stock keeps the one stored, decimals and all.
+    for (const Change& change : {Change{"1000", "txtGiacenza", "1010", "998", "99,80"},
+                                 Change{"1000", "txtCosto", "3,00", "988", "2964,00"},
+                                 Change{"1000,5", "txtNote", "urgente", "988,5", "98,85"}}) {
+        StoredArticle article = Screws;
+        article.stock = QLatin1String(change.laid);
+        lay("Magazzino.pro", ArticleFileBytes({article}));
+        Workstation a(folder.path()), b(folder.path()), c(folder.path());
+        a.onFirstRecord(QStringLiteral("card Magazzino"));
+        a(QStringLiteral("set %1 %2").arg(QLatin1String(change.field), QLatin1String(change.typed)));
+        b("ddt");
+        b("import VT-010 5");
+        c("ddt");
+        c("import VT-010 7");
+        EXPECT_EQ(a("press cmdSalva"), Overwritten) << change.field;
+        const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
+        EXPECT_EQ(after["Giacenza"].trimmed(), QLatin1String(change.stock)) << change.field;
+        EXPECT_EQ(after["Valore"].trimmed(), QLatin1String(change.value)) << change.field;
+        EXPECT_EQ(a("show txtGiacenza"), QLatin1String(change.stock)) << change.field;
+    }
+}
+
 CustomerRecord Customer()
 {
     CustomerRecord r{QByteArray()};
@@ -233,9 +267,10 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfTheSameFieldAsksWhichToKe
     }
 }
 
-// Another workstation made the stored document another one (another number): nothing is written
-// over it, and the clerk is told.
-TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
+// Another workstation corrected the stored document's number: the record at a position is always
+// the same document, so the number merges as any other field, and a note changed here is saved
+// beside it without a question about the number.
+TEST_F(TwoWorkstations, ADocumentRenumberedElsewhereIsTheSameDocument)
 {
     Workstation a(folder.path()), b(folder.path());
     a("ddt");
@@ -246,10 +281,13 @@ TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
     b.onFirstRecord(QStringLiteral("ddt"));
     b("set txtNumero 7");
     ASSERT_EQ(b("press cmdSalva"), Overwritten);
-    const QByteArray before = stored("Archivio_DDT.pro", 0, DdtRecordSize);
     a("set txtCausale Reso");
-    EXPECT_EQ(a("press cmdSalva"), Box(RecordReplacedMessage(QStringLiteral("1"))));
-    EXPECT_EQ(stored("Archivio_DDT.pro", 0, DdtRecordSize), before);
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const QByteArray after = stored("Archivio_DDT.pro", 0, DdtRecordSize);
+    const RecordLayout& layout = DdtRecord::Layout();
+    EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Numero"))).trimmed(), QStringLiteral("7"));
+    EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Causale"))).trimmed(), QStringLiteral("Reso"));
+    EXPECT_EQ(a("show txtNumero"), QStringLiteral("7"));
 }
 
 // A document the window came to by a browse is merged like a card: another workstation's change of
@@ -289,54 +327,65 @@ QByteArray TwoLineInvoice()
 }
 
 // Each station changes another goods line of one invoice and saves, the totals worked out anew:
-// the second is asked once about the lines and totals as a whole, and whichever it keeps, the
-// stored totals are those of the stored lines, never a line of each with one side's totals; its
+// both lines are stored, with no question, and the stored totals are those of both lines; the
 // window shows them, and lets go of the VAT summary it had worked out from its own lines.
-TEST_F(TwoWorkstations, AnInvoiceWhoseLinesBothChangedStoresOneSidesLinesWithTheirTotals)
+TEST_F(TwoWorkstations, AnInvoiceWhoseOtherLinesEachChangedStoresBothWithTheirTotals)
 {
     const QString total = QStringLiteral("lblTotFattura");
+    lay("Archivio_Fatture.sdi", TwoLineInvoice());
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("invoice"));
+    b.onFirstRecord(QStringLiteral("invoice"));
+    a("set txtQuant01 3");
+    ASSERT_EQ(a("press cmdSalva"), Overwritten);
+    ASSERT_EQ(a(QStringLiteral("show ") + total), QStringLiteral("427,00"));
+    b("set txtQuant02 4");
+    // The summary worked out from the lines on this screen (its data check finds the invoice
+    // incomplete for a file, which does not matter here).
+    b("press btnSezioneBlu_04");
+    b("press btnRiepilogo");
+    ASSERT_EQ(b("show txtTotDocumento"), QStringLiteral("488,00"));
+    EXPECT_EQ(b("press cmdSalva"), Overwritten);
+    const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
+    const auto field = [&after](const char* name) { return after.text(QLatin1String(name)).trimmed(); };
+    EXPECT_EQ(field("Quant01"), QStringLiteral("3"));
+    EXPECT_EQ(field("Quant02"), QStringLiteral("4"));
+    EXPECT_EQ(field("lblAllImponibile"), QStringLiteral("500,00"));
+    EXPECT_EQ(field("lblAllImposta"), QStringLiteral("110,00"));
+    EXPECT_EQ(field("lblTotFattura"), QStringLiteral("610,00"));
+    EXPECT_EQ(b("show txtQuant01"), QStringLiteral("3"));
+    EXPECT_EQ(b(QStringLiteral("show ") + total), QStringLiteral("610,00"));
+    // and no summary of lines it may no longer hold: worked out again when asked, as after a browse.
+    EXPECT_EQ(b("show txtTotDocumento"), QStringLiteral("---"));
+}
+
+// Both stations change the same goods line: the second is asked once about that line, named by its
+// number and shown by each side's quantity, description and amount; whichever it keeps, the stored
+// totals are those of the stored lines.
+TEST_F(TwoWorkstations, AnInvoiceLineBothChangedIsAskedOnceByItsNumber)
+{
     struct Kept {
         const char* answer;
-        const char* first;
         const char* second;
-        const char* taxable;
-        const char* tax;
         const char* total;
     };
-    // "No": the archive's, the other station's line 1 of 3; "Sì": the screen's, this one's line 2 of 4.
-    for (const Kept& kept : {Kept{"n", "3", "1", "350,00", "77,00", "427,00"},
-                             Kept{"y", "2", "4", "400,00", "88,00", "488,00"}}) {
+    for (const Kept& kept : {Kept{"n", "3", "427,00"}, Kept{"y", "4", "488,00"}}) {
         lay("Archivio_Fatture.sdi", TwoLineInvoice());
         Workstation a(folder.path()), b(folder.path());
         a.onFirstRecord(QStringLiteral("invoice"));
         b.onFirstRecord(QStringLiteral("invoice"));
-        a("set txtQuant01 3");
+        a("set txtQuant02 3");
         ASSERT_EQ(a("press cmdSalva"), Overwritten);
-        ASSERT_EQ(a(QStringLiteral("show ") + total), QStringLiteral("427,00"));
         b("set txtQuant02 4");
-        // The summary worked out from the lines on this screen (its data check finds the invoice
-        // incomplete for a file, which does not matter here).
-        b("press btnSezioneBlu_04");
-        b("press btnRiepilogo");
-        ASSERT_EQ(b("show txtTotDocumento"), QStringLiteral("488,00"));
         EXPECT_EQ(b(QStringLiteral("press cmdSalva ") + QLatin1String(kept.answer)),
-                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Righe e totali del documento"),
-                                                    QStringLiteral("427,00"), QStringLiteral("488,00")))
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Riga 2"), QStringLiteral("3, Assistenza, 183,00"),
+                                                    QStringLiteral("4, Assistenza, 244,00")))
                       + Overwritten)
             << kept.answer;
         const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
-        const auto field = [&after](const char* name) { return after.text(QLatin1String(name)).trimmed(); };
-        EXPECT_EQ(field("Quant01"), QLatin1String(kept.first)) << kept.answer;
-        EXPECT_EQ(field("Quant02"), QLatin1String(kept.second)) << kept.answer;
-        EXPECT_EQ(field("lblAllImponibile"), QLatin1String(kept.taxable)) << kept.answer;
-        EXPECT_EQ(field("lblAllImposta"), QLatin1String(kept.tax)) << kept.answer;
-        EXPECT_EQ(field("lblTotFattura"), QLatin1String(kept.total)) << kept.answer;
-        // The window shows what was stored.
-        EXPECT_EQ(b("show txtQuant01"), QLatin1String(kept.first)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("Quant02")).trimmed(), QLatin1String(kept.second)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblTotFattura")).trimmed(), QLatin1String(kept.total)) << kept.answer;
         EXPECT_EQ(b("show txtQuant02"), QLatin1String(kept.second)) << kept.answer;
-        EXPECT_EQ(b(QStringLiteral("show ") + total), QLatin1String(kept.total)) << kept.answer;
-        // and no summary of lines it may no longer hold: worked out again when asked, as after a browse.
-        EXPECT_EQ(b("show txtTotDocumento"), QStringLiteral("---")) << kept.answer;
     }
 }
 
