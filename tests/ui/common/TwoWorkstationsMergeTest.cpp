@@ -389,4 +389,23 @@ TEST_F(TwoWorkstations, AnInvoiceLineBothChangedIsAskedOnceByItsNumber)
     }
 }
 
+// After a merged save the window starts from the stored invoice: the issuer's phone another
+// workstation put into it is the invoice's, as if loaded, and "Esci" leaves it out of the settings.
+TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
+{
+    lay("Archivio_Fatture.sdi", TwoLineInvoice());
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("invoice"));
+    b.onFirstRecord(QStringLiteral("invoice"));
+    b("set txtTelefonoDitta 051999");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtAnnotazioni consegnare al mattino");
+    ASSERT_EQ(a("press cmdSalva"), Overwritten);
+    ASSERT_EQ(a("show txtTelefonoDitta"), QStringLiteral("051999"));
+    a("press cmdEsci");
+    QFile settings(file("Zerorudezavi_Vadavirezov_A2D.ini"));
+    const QByteArray written = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    EXPECT_FALSE(written.contains("051999")) << written.constData();
+}
+
 } // namespace
