@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -44,6 +45,9 @@ const char* const StationFolder = "TAVORIN_MERGE_STATION_FOLDER";
 //   set NAME TEXT            a field's text           fill        a new document's mandatory fields
 //   import CODE QUANTITY     the article imported into line 1 of the document, its stock lowered
 //   show NAME                the field's text         quit
+//   ask NAME                 a button whose questions the test answers while they stay open:
+//                            each one is told as "asked <text>", the test's next line ("y" or "n")
+//                            answers it
 class Station : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
     void TearDown() override
@@ -64,6 +68,35 @@ protected:
 };
 
 QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r')); }
+
+// A clerk who keeps each question open until the test answers it, so that another workstation can
+// save meanwhile; every box is still recorded where the station's reply reads it.
+class ClerkAskedByTest : public Dialogs {
+public:
+    explicit ClerkAskedByTest(RecordingDialogs& recorded)
+        : m_recorded(recorded)
+    {
+    }
+    Answer box(Kind kind, const QString& text, Buttons buttons) override
+    {
+        if (buttons == Buttons::YesNo) {
+            TellTest(QStringLiteral("asked ") + OneLine(text));
+            m_recorded.answer(tavorin::testing::ReadTestLine() == "y" ? Answer::Yes : Answer::No);
+        } else {
+            m_recorded.answer(Answer::Ok);
+        }
+        return m_recorded.box(kind, text, buttons);
+    }
+    void message(const QString& text) override { m_recorded.message(text); }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFile(const FileOptions&) override { return QString(); }
+    QString saveFile(const FileOptions&) override { return QString(); }
+    bool print(QPrinter&) override { return false; }
+    void preview(QPrinter&, const PaintPages&) override {}
+
+private:
+    RecordingDialogs& m_recorded;
+};
 
 TEST_F(Station, Runs)
 {
@@ -97,6 +130,11 @@ TEST_F(Station, Runs)
             platform.dialogs.answer(Answer::Ok);
             import.findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
             platform.dialogs.dropAnswers();
+        } else if (command == QLatin1String("ask")) {
+            ClerkAskedByTest clerk(platform.dialogs);
+            Dialogs* recording = platform::setDialogs(&clerk);
+            click(words.value(1));
+            platform::setDialogs(recording);
         } else if (command == QLatin1String("press")) {
             for (const QString& answer : words.mid(2))
                 platform.dialogs.answer(answer == QLatin1String("y") ? Answer::Yes : answer == QLatin1String("n") ? Answer::No : Answer::Ok);
@@ -139,6 +177,23 @@ public:
             if (const std::optional<QString> reply = m_station.expect("ok", 60000))
                 return reply->mid(3);
         return QStringLiteral("<no reply> ") + QString::fromUtf8(m_station.process().readAllStandardError());
+    }
+    // Presses `button` ("ask" command); the first question it keeps open, as the station shows it.
+    QString ask(const QString& button)
+    {
+        if (m_station.send(QStringLiteral("ask %1").arg(button).toUtf8()))
+            if (const std::optional<QString> asked = m_station.expect("asked", 60000))
+                return asked->mid(6);
+        return QStringLiteral("<not asked>");
+    }
+    // Answers the open question: the next question, as "asked <text>", or the end of the press as
+    // "ok <boxes>".
+    QString answer(const char* yesOrNo)
+    {
+        if (m_station.send(yesOrNo))
+            if (const std::optional<QString> reply = m_station.expect("", 60000))
+                return *reply;
+        return QStringLiteral("<no reply>");
     }
 
 private:
@@ -406,6 +461,85 @@ TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
     QFile settings(file("Zerorudezavi_Vadavirezov_A2D.ini"));
     const QByteArray written = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
     EXPECT_FALSE(written.contains("051999")) << written.constData();
+}
+
+CustomerRecord CustomerWithMobile()
+{
+    CustomerRecord r = Customer();
+    r.setText(QStringLiteral("TelCel"), QStringLiteral("0000000"));
+    return r;
+}
+
+// A question stays open while a third workstation saves the field again: the clerk's answer was
+// about the value then stored, so the save asks again with the new value; "No" keeps what the file
+// holds, never the clerk's value, and never loses the third workstation's without a question.
+TEST_F(TwoWorkstations, AnAnswerHoldsOnlyForTheValueItWasAskedAbout)
+{
+    const QString mobile = QStringLiteral("Tel. cellulare");
+    for (const auto& [answer, kept] : {std::pair{"n", "1111111"}, std::pair{"y", "3333333"}}) {
+        lay("Clienti.pro", CustomerWithMobile().bytes());
+        Workstation a(folder.path()), b(folder.path()), c(folder.path());
+        a.onFirstRecord(QStringLiteral("card Clienti"));
+        b.onFirstRecord(QStringLiteral("card Clienti"));
+        b("set txtTelCel 2222222");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        c.onFirstRecord(QStringLiteral("card Clienti"));
+        a("set txtTelCel 3333333");
+        EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
+                  OneLine(FieldChangedElsewhereQuestion(mobile, QStringLiteral("2222222"), QStringLiteral("3333333"))));
+        c("set txtTelCel 1111111");
+        ASSERT_EQ(c("press cmdSalva"), Overwritten);
+        EXPECT_EQ(a.answer(answer), QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(
+                                                                  mobile, QStringLiteral("1111111"), QStringLiteral("3333333"))))
+            << answer;
+        EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok "))) << answer;
+        EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
+                  QLatin1String(kept)) << answer;
+    }
+}
+
+// A surname corrected elsewhere is the same customer's: the note changed here is saved beside it.
+TEST_F(TwoWorkstations, ACardRenamedElsewhereIsTheSameCard)
+{
+    lay("Clienti.pro", Customer().bytes());
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("card Clienti"));
+    b.onFirstRecord(QStringLiteral("card Clienti"));
+    b("set txtCognome Rossini");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtNote da richiamare");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const CustomerRecord after(stored("Clienti.pro", 0, CustomerRecordSize));
+    EXPECT_EQ(after.text(QStringLiteral("Cognome")), QStringLiteral("Rossini"));
+    EXPECT_EQ(after.text(QStringLiteral("Note")), QStringLiteral("da richiamare"));
+    EXPECT_EQ(a("show txtCognome"), QStringLiteral("Rossini"));
+}
+
+// The invoice's customer is one: A chose another customer while B corrected the first one's town;
+// A is asked once about the customer, each side whole, and the invoice names one of the two.
+TEST_F(TwoWorkstations, AnInvoicesCustomerIsAskedAsOne)
+{
+    InvoiceRecord invoice(TwoLineInvoice());
+    invoice.setText(QStringLiteral("DenominazioneCliente"), QStringLiteral("Alfa Srl"));
+    invoice.setText(QStringLiteral("ComuneCliente"), QStringLiteral("Bologna"));
+    for (const auto& [answer, name, town] :
+         {std::tuple{"y", "Beta Spa", "Bologna"}, std::tuple{"n", "Alfa Srl", "Modena"}}) {
+        lay("Archivio_Fatture.sdi", invoice.bytes());
+        Workstation a(folder.path()), b(folder.path());
+        a.onFirstRecord(QStringLiteral("invoice"));
+        b.onFirstRecord(QStringLiteral("invoice"));
+        b("set txtComuneCliente Modena");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        a("set txtDenominazioneCliente Beta Spa");
+        EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(answer)),
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Cliente"), QStringLiteral("Alfa Srl, Modena"),
+                                                    QStringLiteral("Beta Spa, Bologna")))
+                      + Overwritten)
+            << answer;
+        const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
+        EXPECT_EQ(after.text(QStringLiteral("DenominazioneCliente")).trimmed(), QLatin1String(name)) << answer;
+        EXPECT_EQ(after.text(QStringLiteral("ComuneCliente")).trimmed(), QLatin1String(town)) << answer;
+    }
 }
 
 } // namespace
