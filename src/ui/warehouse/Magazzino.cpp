@@ -141,8 +141,12 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent)
     const auto hidden = [this](const QString& name, const QString& text = QString()) {
         m_labels.insert(name, HiddenLabel(container(), name, text));
     };
-    for (const char* name : HiddenLabels)
+    for (const char* name : HiddenLabels) {
         hidden(QLatin1String(name));
+        // No caption stands beside a hidden label: a save's question names the extra data as the
+        // dialog that fills them captions them.
+        m_labels.value(QLatin1String(name))->setAccessibleName(ExtraDatumCaption(QLatin1String(name)));
+    }
     for (int i = 1; i <= kAttachmentCount; ++i)
         hidden(AttachmentPathLabel(i));
     for (int i = 1; i <= kAttachmentCount; ++i)
