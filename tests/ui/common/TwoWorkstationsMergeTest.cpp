@@ -6,6 +6,7 @@
 #include "support/ui/FaultInjection.h"
 #include "support/ui/Stations.h"
 #include "ui/customers/Clienti.h"
+#include "ui/deadlines/Scadenzario.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/invoice/FattureXML.h"
@@ -14,6 +15,7 @@
 
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
+#include "core/deadlines/DeadlineRecord.h"
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/warehouse/ArticleRecord.h"
@@ -40,7 +42,7 @@ const char* const StationFolder = "TAVORIN_MERGE_STATION_FOLDER";
 // ---- one workstation, run as a child process of this test program ----------------------------
 //
 // It reads one command a line and answers "ok" followed by the boxes the command showed:
-//   card Magazzino|Clienti   the card comes up        ddt|invoice the transport document or invoice comes up
+//   card Magazzino|Clienti|Scadenzario   the card comes up (the diary on its start page)        ddt|invoice the transport document or invoice comes up
 //   press NAME [y|n ...]     a button, with the answers to its questions
 //   set NAME TEXT            a field's text           fill        a new document's mandatory fields
 //   import CODE QUANTITY     the article imported into line 1 of the document, its stock lowered
@@ -112,6 +114,8 @@ TEST_F(Station, Runs)
             break;
         if (command == QLatin1String("card") && words.value(1) == QLatin1String("Magazzino"))
             bringUp<TfrmMagazzino>("frmMagazzino");
+        else if (command == QLatin1String("card") && words.value(1) == QLatin1String("Scadenzario"))
+            bringUp<TfrmScadenzario>("frmScadenzario");
         else if (command == QLatin1String("card"))
             bringUp<TfrmClienti>("frmClienti");
         else if (command == QLatin1String("ddt"))
@@ -273,6 +277,24 @@ TEST_F(TwoWorkstations, ACardsStockMovementGoesOntoTheStockAsStored)
         EXPECT_EQ(after["Valore"].trimmed(), QLatin1String(change.value)) << change.field;
         EXPECT_EQ(a("show txtGiacenza"), QLatin1String(change.stock)) << change.field;
     }
+}
+
+// A's price and B's rate are each one side's input: the price with VAT is worked out from both.
+TEST_F(TwoWorkstations, APriceWithVatIsWorkedOutFromThePriceAndTheRateAsStored)
+{
+    lay("Magazzino.pro", ArticleFileBytes({Screws}));
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("card Magazzino"));
+    b.onFirstRecord(QStringLiteral("card Magazzino"));
+    b("set txtPercIva 10");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtPrezzo 20,00");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
+    EXPECT_EQ(after["Prezzo"].trimmed(), QStringLiteral("20,00"));
+    EXPECT_EQ(after["PercIva"].trimmed(), QStringLiteral("10"));
+    EXPECT_EQ(after["Prezzo_con_Iva"].trimmed(), QStringLiteral("22,00"));
+    EXPECT_EQ(a("show txtPrezzo_con_Iva"), QStringLiteral("22,00"));
 }
 
 CustomerRecord Customer()
@@ -539,6 +561,52 @@ TEST_F(TwoWorkstations, AnInvoicesCustomerIsAskedAsOne)
         const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
         EXPECT_EQ(after.text(QStringLiteral("DenominazioneCliente")).trimmed(), QLatin1String(name)) << answer;
         EXPECT_EQ(after.text(QStringLiteral("ComuneCliente")).trimmed(), QLatin1String(town)) << answer;
+    }
+}
+
+// A diary card of 10 March, 09:30: B moved it to April, A to the 15th and to 09:45. The date is one
+// thing, asked as one with each side whole; whichever A keeps, the date field is that date's, never
+// a day of one side with the month of the other, and the time field is A's time.
+TEST_F(TwoWorkstations, ADiaryCardsDateIsAskedAsOneAndItsFieldsFollowIt)
+{
+    Record card(DeadlineLayout());
+    for (const auto& [field, value] :
+         {std::pair{"Giorno", "10"}, std::pair{"Mese", "marzo"}, std::pair{"lblAnno", "2026"},
+          std::pair{"lblData", "10/03/2026"}, std::pair{"OreApp", "09"}, std::pair{"MinutiApp", "30"},
+          std::pair{"lblOra", "09:30"}, std::pair{"Avviso", "3"}, std::pair{"Pagatore", "Rossi Mario"}, std::pair{"Dettagli", "Bollo auto"},
+          std::pair{"Costo", "0,00"}})
+        card.setText(QLatin1String(field), QLatin1String(value));
+    struct Kept {
+        const char* answer;
+        const char* day;
+        const char* month;
+        const char* date;
+    };
+    for (const Kept& kept : {Kept{"y", "15", "marzo", "15/03/2026"}, Kept{"n", "10", "aprile", "10/04/2026"}}) {
+        lay("2026.sca", card.bytes());
+        Workstation a(folder.path()), b(folder.path());
+        for (Workstation* station : {&a, &b}) {
+            (*station)(QStringLiteral("card Scadenzario"));
+            (*station)(QStringLiteral("set txtAnno 2026"));
+            (*station)(QStringLiteral("press btnApri"));
+            (*station)(QStringLiteral("press cmdPrimo"));
+        }
+        ASSERT_EQ(a("show txtGiorno"), QStringLiteral("10"));
+        b("set txtMese aprile");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        a("set txtGiorno 15");
+        a("set txtMinutiApp 45");
+        EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(kept.answer)),
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Data scadenza"), QStringLiteral("10, aprile"),
+                                                    QStringLiteral("15, marzo")))
+                      + Overwritten)
+            << kept.answer;
+        const Record after(DeadlineLayout(), stored("2026.sca", 0, DeadlineLayout().size()));
+        EXPECT_EQ(after.text(QStringLiteral("Giorno")).trimmed(), QLatin1String(kept.day)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("Mese")).trimmed(), QLatin1String(kept.month)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblData")).trimmed(), QLatin1String(kept.date)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblOra")).trimmed(), QStringLiteral("09:45")) << kept.answer;
+        EXPECT_EQ(a("show lblData"), QLatin1String(kept.date)) << kept.answer;
     }
 }
 
