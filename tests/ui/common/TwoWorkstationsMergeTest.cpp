@@ -367,6 +367,28 @@ TEST_F(TwoWorkstations, ADocumentRenumberedElsewhereIsTheSameDocument)
     EXPECT_EQ(a("show txtNumero"), QStringLiteral("7"));
 }
 
+// An archive holding two transport documents of one number, stored before the number was checked:
+// a note changed on one of them is saved without a question about its number.
+TEST_F(TwoWorkstations, AnOldDuplicateNumberLetsANoteBeSaved)
+{
+    {
+        Workstation a(folder.path());
+        a("ddt");
+        a("press cmdNuovo");
+        a("fill");
+        ASSERT_EQ(a("press cmdSalva"), Box(RecordAppendedMessage()));
+    }
+    const QByteArray first = stored("Archivio_DDT.pro", 0, DdtRecordSize);
+    lay("Archivio_DDT.pro", first + first);
+    Workstation a(folder.path());
+    a.onFirstRecord(QStringLiteral("ddt"));
+    a("set txtCausale Reso");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    EXPECT_EQ(FieldText(stored("Archivio_DDT.pro", 0, DdtRecordSize).constData(),
+                        DdtRecord::Layout().field(QStringLiteral("Causale"))).trimmed(),
+              QStringLiteral("Reso"));
+}
+
 // A document the window came to by a browse is merged like a card: another workstation's change of
 // another field stays beside the clerk's.
 TEST_F(TwoWorkstations, ABrowsedDocumentSavedAfterAnothersChangeKeepsBoth)
