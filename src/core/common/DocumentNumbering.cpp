@@ -127,7 +127,16 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
             result.clash = NumberClash{storedNumber.text, Trim(storedDate), QString()};
         return true;
     };
-    static_cast<SaveResult&>(result) = SaveRecord(path, request, sameNumberSameYear);
+    // A stored document whose number and year the clerk left as shown keeps its own number: the
+    // number was checked when it was given (or stored before that check, beside another's), and a
+    // note changed is no reason to ask for another.
+    const bool keepsItsNumber = !Trim(request.position).isEmpty() && request.shown.size() == request.record.size() &&
+                                ComparedNumber(FieldText(request.record.constData(), *fields.number)) ==
+                                    ComparedNumber(FieldText(request.shown.constData(), *fields.number)) &&
+                                yearOf(FieldText(request.record.constData(), *fields.date)) ==
+                                    yearOf(FieldText(request.shown.constData(), *fields.date));
+    static_cast<SaveResult&>(result) =
+        keepsItsNumber ? SaveRecord(path, request) : SaveRecord(path, request, sameNumberSameYear);
     if (!result.refused) {
         result.clash.reset();
         return result;
@@ -145,7 +154,8 @@ NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequ
 {
     const RecordLayout& layout = *documents.layout;
     SaveRequest save = request;
-    save.merge = {&layout, {QStringLiteral("Numero")}, {GoodsLineMergeGroup()}};
+    save.merge = {&layout, documents.groups, {}, {}, {}};
+    AddGoodsLineMerge(save.merge);
     return SaveNumberedRecord(documents.path, save,
                               {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
                                documents.numberText});

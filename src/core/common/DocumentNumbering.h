@@ -89,13 +89,14 @@ NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, c
 NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields);
 
 // An archive of numbered documents (the invoices, the transport documents): where it is, its
-// layout, how it writes its numbers and how a record comes on screen. The document's number names
-// it: a save over a record that holds another number now is refused (`replaced`).
+// layout, how it writes its numbers, how a record comes on screen and the groups of its fields
+// that merge as one (its customer, ...; the goods lines are every document's).
 struct StoredDocuments {
     QString path;
     const RecordLayout* layout;
     QString (*numberText)(qint64 number);
     std::vector<FormWrite> (*writes)(const QByteArray& record);
+    std::vector<MergeGroup> groups = {};
 };
 // The document on screen saved over its record or after the last one, its number checked.
 NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request);

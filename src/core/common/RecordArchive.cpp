@@ -1,5 +1,7 @@
 #include "core/common/RecordArchive.h"
 
+#include "core/common/FixedText.h"
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
@@ -114,6 +116,25 @@ SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QSt
     return SaveRecord(path, {record, position, {}, {}, {}, false}, conflicts);
 }
 
+namespace {
+
+// A quantity moved by the clerk's save: the stored value plus what the clerk moved it by from the
+// value shown; nothing when one of the three is no number, or the result would not fit the field.
+std::optional<QString> movedQuantity(const QString& onScreen, const QString& wasShown, const QString& stored,
+                                     int width)
+{
+    double screen = 0, shown = 0, now = 0;
+    if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown) ||
+        !TryTextToNumber(Trim(stored), &now))
+        return std::nullopt;
+    const QString moved = NumberToText(RoundToDecimals(now + (screen - shown), 4));
+    if (!FitsAmountField(moved, width))
+        return std::nullopt;
+    return moved;
+}
+
+} // namespace
+
 QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
                        std::vector<FieldConflict>* conflicts)
@@ -129,13 +150,21 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
     const auto text = [](const QByteArray& record, const FieldSpec& field) {
         return FieldText(record.constData(), field);
     };
-    // The clerk's answer about `name` while the archive holds `held` there, if asked.
-    const auto chosen = [&](const QString& name, const QString& held) -> std::optional<bool> {
-        const auto choice = std::find_if(choices.begin(), choices.end(),
-                                         [&](const FieldChoice& c) { return c.field == name && c.theirs == held; });
-        if (choice == choices.end())
+    // Whether the clerk's side is written for `name`, where the clerk changed it: the clerk's
+    // latest answer about it, if it was about what the archive holds there now (`held`); asked
+    // (nothing) where the archive changed it otherwise, or changed it again since the answer, to
+    // whatever value, the one first shown included.
+    const auto decide = [&](const QString& name, const QString& held, bool storedChanged,
+                            bool alike) -> std::optional<bool> {
+        const auto choice = std::find_if(choices.rbegin(), choices.rend(),
+                                         [&](const FieldChoice& c) { return c.field == name; });
+        if (choice != choices.rend() && choice->theirs == held)
+            return choice->keepMine;
+        if (alike)
+            return true;
+        if (choice != choices.rend() || storedChanged)
             return std::nullopt;
-        return choice->keepMine;
+        return true;
     };
 
     QHash<QString, const MergeGroup*> grouped;
@@ -145,6 +174,8 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
     std::vector<const MergeGroup*> done;
 
     for (const FieldSpec& field : layout.fields()) {
+        if (std::find(merge.derived.begin(), merge.derived.end(), field.name) != merge.derived.end())
+            continue; // worked out again from the merged record
         if (const MergeGroup* group = grouped.value(field.name)) {
             // The whole group where its first field stands, so the clerk is asked in the layout's order.
             if (std::find(done.begin(), done.end(), group) != done.end())
@@ -161,20 +192,24 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
                 alike = alike && onScreen == stored;
                 held.append(stored);
             }
-            bool keepMine = mineChanged;
-            if (mineChanged && storedChanged && !alike) {
-                const QString whole = held.join(QChar(0));
-                const std::optional<bool> choice = chosen(group->name, whole);
-                if (!choice) {
-                    if (conflicts) {
-                        const FieldSpec& told = layout.field(group->told);
-                        conflicts->push_back({group->name, text(mine, told), text(current, told), whole});
-                    }
-                    continue;
+            if (!mineChanged)
+                continue;
+            const QString whole = held.join(QChar(0));
+            const std::optional<bool> keepMine = decide(group->name, whole, storedChanged, alike);
+            if (!keepMine) {
+                if (conflicts) {
+                    const auto told = [&](const QByteArray& record) {
+                        QStringList values;
+                        for (const QString& name : group->told.empty() ? group->fields : group->told)
+                            if (const QString value = Trim(text(record, layout.field(name))); !value.isEmpty())
+                                values.append(value);
+                        return values.join(QStringLiteral(", "));
+                    };
+                    conflicts->push_back({group->name, told(mine), told(current), whole});
                 }
-                keepMine = *choice;
+                continue;
             }
-            if (keepMine)
+            if (*keepMine)
                 for (const QString& name : group->fields)
                     take(layout.field(name));
             continue;
@@ -182,17 +217,21 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
         const QString onScreen = text(mine, field);
         const QString wasShown = text(shown, field);
         const QString stored = text(current, field);
-        bool keepMine = onScreen != wasShown;
-        if (keepMine && stored != wasShown && stored != onScreen) {
-            const std::optional<bool> choice = chosen(field.name, stored);
-            if (!choice) {
-                if (conflicts)
-                    conflicts->push_back({field.name, onScreen, stored, stored});
+        if (onScreen == wasShown)
+            continue;
+        if (std::find(merge.movements.begin(), merge.movements.end(), field.name) != merge.movements.end()) {
+            if (const std::optional<QString> moved = movedQuantity(onScreen, wasShown, stored, field.width)) {
+                WriteFixedText(merged.data() + field.offset, field.width, *moved);
                 continue;
             }
-            keepMine = *choice;
         }
-        if (keepMine)
+        const std::optional<bool> keepMine = decide(field.name, stored, stored != wasShown, stored == onScreen);
+        if (!keepMine) {
+            if (conflicts)
+                conflicts->push_back({field.name, onScreen, stored, stored});
+            continue;
+        }
+        if (*keepMine)
             take(field);
     }
     return merged;
@@ -263,6 +302,10 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         // Records are never deleted, so a position shown always names a stored record; anything
         // else would write a record into a hole past the end of the file.
         if (number < 1 || number > count) {
+            if (number >= 1 && request.shown.size() == record.size()) {
+                result.replaced = true; // the record shown is no longer there
+                return result;
+            }
             result.error = QStringLiteral("La posizione %1 non corrisponde a nessuna scheda in archivio (%2 schede)").arg(number).arg(count);
             return result;
         }
@@ -274,18 +317,17 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                 return result;
             }
             if (current != request.shown) {
-                // Another workstation wrote this record since the window showed it.
-                for (const QString& name : request.merge.identity) {
-                    const FieldSpec& field = request.merge.layout->field(name);
-                    if (Trim(FieldText(current.constData(), field)) != Trim(FieldText(request.shown.constData(), field))) {
-                        result.replaced = true;
-                        return result;
-                    }
-                }
+                // Another workstation wrote this record since the window showed it: the same card
+                // or document still, whatever it changed, since records never move.
                 candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
                                         &result.conflicts);
                 if (!result.conflicts.empty())
                     return result;
+                if (request.merge.rework) {
+                    result.error = request.merge.rework(candidate);
+                    if (!result.error.isEmpty())
+                        return result;
+                }
                 result.merged = true;
             }
         }

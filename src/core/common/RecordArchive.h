@@ -49,7 +49,7 @@ private:
 // A group of fields that merge as one (MergeGroup) is one such field, named by the group's name.
 struct FieldConflict {
     QString field;  // its name in the record's layout, or the group's name
-    QString mine;   // what the screen holds (of a group: its `told` field)
+    QString mine;   // what the screen holds (of a group: its `told` fields, the blank ones left out)
     QString theirs; // what the archive holds now (likewise)
     // What the archive holds now, whole (of a group: every field of it), which the clerk's choice
     // names back (`FieldChoice::theirs`).
@@ -57,7 +57,7 @@ struct FieldConflict {
     bool operator==(const FieldConflict&) const = default;
 };
 // The clerk's choice for such a field, valid only while the archive still holds `theirs` there
-// (the conflict's `held`).
+// (the conflict's `held`): once it holds anything else, the clerk is asked again.
 struct FieldChoice {
     QString field;
     QString theirs;
@@ -78,8 +78,8 @@ struct SaveResult {
     // ok: another workstation had changed the record since it was shown, and `stored` holds its
     // changes beside the clerk's: the window shows `stored`.
     bool merged = false;
-    // The record at the position is no longer the one shown (another card or document now stands
-    // there): nothing was written.
+    // The file no longer holds the position shown (records are never deleted, so only a file cut
+    // or replaced by hand does this): nothing was written.
     bool replaced = false;
     // Fields both changed: nothing was written; save again with the clerk's choices.
     std::vector<FieldConflict> conflicts;
@@ -94,23 +94,33 @@ struct SaveResult {
 // gather what it needs to tell the clerk.
 using StoredRecordConflict = std::function<bool(const char* candidate, const char* stored, qint64 index)>;
 
-// Fields that are one thing to the clerk and merge as one, such as a document's goods lines and
-// the totals worked out from them: a record mixed from two saves would hold totals that neither
-// side's lines make. When only one side changed any of them, that side's are all taken; when both
-// changed them otherwise, the clerk chooses one side's for the whole group, asked once.
+// Fields that are one thing to the clerk and merge as one, such as a document's customer (every
+// field its picker writes) or a card's date (day, month, year): a record mixed from two saves
+// would hold a customer or a date that neither side entered. When only one side changed any of
+// them, that side's are all taken; when both changed them otherwise, the clerk chooses one side's
+// for the whole group, asked once, each side shown by the group's `told` fields.
 struct MergeGroup {
-    QString name;                // how the clerk is asked about the group
-    std::vector<QString> fields; // in the record's layout
-    QString told;                // the field whose value the question shows for each side
+    QString name;                // the group as the clerk knows it (or a control whose caption names it)
+    std::vector<QString> fields; // in the record's layout: the ones the clerk enters
+    std::vector<QString> told;   // what the question shows of each side; empty: `fields`
 };
 
-// How a save over a stored record meets another workstation's change to it: the record's layout,
-// the fields that tell one card or document from another, and the groups of fields that merge as
-// one (every other field merges on its own).
+// How a save over a stored record meets another workstation's change to it. The record at a
+// position is always the same card or document (records are never deleted or moved): its name,
+// code or number merge as any other field. Only what a clerk enters is merged: the fields worked
+// out from others (`derived`) are neither merged nor asked about, but worked out again from the
+// merged record (`rework`), as the window's own save works them out. A quantity that every save
+// moves (`movements`: an article's stock, which imports lower elsewhere) takes the clerk's
+// movement (the screen's value less the one shown) over the value stored now, and is never asked
+// about.
 struct RecordMerge {
     const RecordLayout* layout = nullptr;
-    std::vector<QString> identity;
     std::vector<MergeGroup> groups;
+    std::vector<QString> derived;
+    std::vector<QString> movements;
+    // Works the derived fields out again in a merged record; the reason, in Italian, when they
+    // cannot be (nothing is then written), empty when they are.
+    std::function<QString(QByteArray& record)> rework;
 };
 
 // One save of the card on screen.
@@ -140,8 +150,9 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request,
                       const StoredRecordConflict& conflicts = StoredRecordConflict());
 
 // The record a save over `current` (the stored record now) writes, from what the screen makes
-// (`mine`) and what it showed (`shown`), field by field over the merge's layout and group by group
-// over its groups; the fields and groups both changed and no choice settles go to `conflicts`.
+// (`mine`) and what it showed (`shown`), field by field over the merge's layout, group by group
+// over its groups and movement by movement; the fields and groups both changed and no choice
+// settles go to `conflicts`. The derived fields are left as `current` holds them, for `rework`.
 QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
                        std::vector<FieldConflict>* conflicts);

@@ -109,11 +109,11 @@ inline QString FieldChangedElsewhereQuestion(const QString& field, const QString
         .arg(field, stored, shown);
 }
 
-// A save over a position where another card or document now stands: nothing was written.
+// A save over a position the archive no longer holds (a file cut or replaced by hand: records
+// are never deleted): nothing was written.
 inline QString RecordReplacedMessage(const QString& position)
 {
-    return QStringLiteral("Attenzione: nella posizione %1 dell'archivio non c'è più la scheda mostrata, perché "
-                          "un'altra postazione vi ha registrato un'altra scheda.\n\r\n\r"
+    return QStringLiteral("Attenzione: l'archivio non contiene più la scheda mostrata nella posizione %1.\n\r\n\r"
                           "La scheda corrente non è stata salvata.")
         .arg(position);
 }

@@ -94,8 +94,23 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)
 
 StoredDocuments DdtDocuments(const QString& path)
 {
+    // The consignee is every field the customer picker writes, the seller and the destination
+    // their blocks: a record mixed from two saves would name one that neither side entered.
+    static const std::vector<MergeGroup> groups{
+        {QStringLiteral("Venditore"),
+         {QStringLiteral("Venditore"), QStringLiteral("IndirizzoVen"), QStringLiteral("TelVen")},
+         {}},
+        {QStringLiteral("Destinatario"),
+         {QStringLiteral("Cognome"), QStringLiteral("Nome"), QStringLiteral("Ditta"), QStringLiteral("Recapito"),
+          QStringLiteral("IndirizzoRes"), QStringLiteral("ProvRes"), QStringLiteral("ComuneRes"),
+          QStringLiteral("CapRes"), QStringLiteral("CodFisc")},
+         {QStringLiteral("Cognome"), QStringLiteral("Nome"), QStringLiteral("Ditta"), QStringLiteral("ComuneRes")}},
+        {QStringLiteral("Luogo di destinazione"),
+         {QStringLiteral("Luogo"), QStringLiteral("Interno"), QStringLiteral("Piano"), QStringLiteral("Scala")},
+         {}},
+    };
     return {path, &DdtRecord::Layout(), plainNumber,
-            [](const QByteArray& record) { return DdtFormWrites(DdtRecord(record)); }};
+            [](const QByteArray& record) { return DdtFormWrites(DdtRecord(record)); }, groups};
 }
 
 NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path)

@@ -136,6 +136,26 @@ QString DeadlineListLine(const Record& record)
     return line;
 }
 
+RecordMerge DeadlineRecordMerge()
+{
+    RecordMerge merge{&DeadlineLayout(),
+                      {{QStringLiteral("Data scadenza"), {QStringLiteral("Giorno"), QStringLiteral("Mese")}, {}},
+                       {QStringLiteral("Ora appuntamento"), {QStringLiteral("OreApp"), QStringLiteral("MinutiApp")}, {}}},
+                      {QStringLiteral("lblData"), QStringLiteral("lblOra")},
+                      {},
+                      {}};
+    merge.rework = [](QByteArray& bytes) {
+        Record record(DeadlineLayout(), bytes);
+        const auto t = [&record](const char* field) { return Trim(record.text(QLatin1String(field))); };
+        record.setText(QStringLiteral("lblOra"), t("OreApp") + QLatin1Char(':') + t("MinutiApp"));
+        record.setText(QStringLiteral("lblData"), t("Giorno") + QLatin1Char('/') + MonthNumber(t("Mese")) +
+                                                      QLatin1Char('/') + t("lblAnno"));
+        bytes = record.bytes();
+        return QString();
+    };
+    return merge;
+}
+
 QString MonthNumber(const QString& month)
 {
     const int number = MonthOfName(month);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Dates.h"
 
@@ -16,6 +17,10 @@ namespace tavorin {
 // 1,368 bytes, one card of the diary window each, in the order of their first save.
 inline constexpr int DeadlineRecordSize = 1368;
 const RecordLayout& DeadlineLayout();
+// How a save over a card another workstation changed merges it: the date's day and month merge as
+// one, so do the hour and minute, and the date and time fields are worked out again from them as
+// the card's own save writes them.
+RecordMerge DeadlineRecordMerge();
 
 // The year file: the data folder followed by the year and ".sca".
 QString DeadlineYearPath(const QString& year);

@@ -9,8 +9,28 @@ QString InvoiceArchivePath() { return DataFolder::file(QLatin1String(files::Invo
 
 StoredDocuments InvoiceDocuments(const QString& path)
 {
+    // The customer is every field its picker writes, the issuer its whole block: a record mixed
+    // from two saves would name a customer or an issuer that neither side entered.
+    static const std::vector<MergeGroup> groups{
+        {QStringLiteral("Cliente"),
+         {QStringLiteral("DenominazioneCliente"), QStringLiteral("CognomeCliente"), QStringLiteral("NomeCliente"),
+          QStringLiteral("IdCodiceCliente"), QStringLiteral("CodFiscCliente"), QStringLiteral("CodiceDest"),
+          QStringLiteral("PecDest"), QStringLiteral("IndirizzoCliente"), QStringLiteral("ComuneCliente"),
+          QStringLiteral("CapCliente"), QStringLiteral("ProvCliente")},
+         {QStringLiteral("DenominazioneCliente"), QStringLiteral("CognomeCliente"), QStringLiteral("NomeCliente"),
+          QStringLiteral("ComuneCliente")}},
+        {QStringLiteral("Emittente"),
+         {QStringLiteral("DenominazioneDitta"), QStringLiteral("CognomeDitta"), QStringLiteral("NomeDitta"),
+          QStringLiteral("IdCodiceDitta"), QStringLiteral("CodFiscDitta"), QStringLiteral("RegimeFiscaleDitta"),
+          QStringLiteral("IndirizzoDitta"), QStringLiteral("ComuneDitta"), QStringLiteral("CapDitta"),
+          QStringLiteral("ProvDitta"), QStringLiteral("TelefonoDitta"), QStringLiteral("EmailDitta"),
+          QStringLiteral("UfficioDitta"), QStringLiteral("NumeroREADitta"), QStringLiteral("CapitaleSociale"),
+          QStringLiteral("SocioUnico"), QStringLiteral("StatoLiquidazioneDitta")},
+         {QStringLiteral("DenominazioneDitta"), QStringLiteral("CognomeDitta"), QStringLiteral("NomeDitta"),
+          QStringLiteral("ComuneDitta")}},
+    };
     return {path, &InvoiceRecord::Layout(), InvoiceNumberText,
-            [](const QByteArray& record) { return InvoiceFormWrites(record.constData()); }};
+            [](const QByteArray& record) { return InvoiceFormWrites(record.constData()); }, groups};
 }
 
 NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)

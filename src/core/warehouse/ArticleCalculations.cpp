@@ -120,4 +120,30 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
     return orDefault(total, QStringLiteral("0"));
 }
 
+RecordMerge ArticleRecordMerge()
+{
+    RecordMerge merge{&ArticleRecord::Layout(),
+                      {},
+                      {QStringLiteral("Valore"), QStringLiteral("Prezzo_con_Iva")},
+                      {QStringLiteral("Giacenza")},
+                      {}};
+    merge.rework = [](QByteArray& bytes) {
+        ArticleRecord record(bytes);
+        const auto t = [&record](const char* field) { return record.text(QLatin1String(field)); };
+        try {
+            const PriceTexts prices = CalculatePriceWithVat({t("Prezzo"), t("PercIva"), t("Prezzo_con_Iva")});
+            const StockValueTexts value = CalculateStockValue({t("Costo"), t("Giacenza"), t("Valore")});
+            record.setText(QStringLiteral("Prezzo_con_Iva"), prices.priceWithVat);
+            record.setText(QStringLiteral("Valore"), value.value);
+        } catch (const ConversionError& e) {
+            return e.message();
+        } catch (const AmountTooLargeError& e) {
+            return e.message();
+        }
+        bytes = record.bytes();
+        return QString();
+    };
+    return merge;
+}
+
 } // namespace tavorin

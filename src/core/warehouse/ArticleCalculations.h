@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/common/RecordArchive.h"
+
 namespace tavorin {
 
 // The calculations of the article card. Each takes the texts of the fields involved and returns
@@ -54,5 +56,11 @@ QString StockChangeCaption(StockChange change);
 // "Calcola totale": the new stock in the general number format; blank texts count as "0".
 // Throws ConversionError for a text that is not a number. Without a mode it returns `total`.
 QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change);
+
+// How a save over an article another workstation changed merges it: the stock is a quantity
+// every save moves (an import lowers it elsewhere), so the clerk's movement goes onto the stock as
+// stored; the value and the price with VAT are worked out again from the merged record, as the
+// card's save works them out.
+RecordMerge ArticleRecordMerge();
 
 } // namespace tavorin

@@ -9,11 +9,12 @@
 #include <span>
 
 #include "core/common/RecordArchive.h"
+#include "core/common/Text.h"
 #include "ui/common/AreaWindow.h"
 #include "ui/common/Artwork.h"
 #include "ui/common/Pictures.h"
 
-class QLabel;
+#include <QLabel>
 
 namespace tavorin {
 
@@ -137,6 +138,11 @@ protected:
     StatusHint* hints() const { return m_hints; }
     // The card is no stored record's any more: lblPosizione emptied, the record shown forgotten.
     void forgetStoredRecord();
+    // The stored record as the card shows it (loaded, or stored by its last save); none on a new card.
+    const QByteArray* shownRecord() const
+    {
+        return m_shown && m_shown->position == Trim(m_position->text()) ? &m_shown->record : nullptr;
+    }
     // The card's control `name` runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
 
@@ -161,8 +167,8 @@ protected:
     // has told why). A throw is an archive failure.
     virtual std::optional<QByteArray> storeCard() = 0;
     virtual void loadCard(const QByteArray& record) = 0;
-    // The record's layout and the fields that tell one card from another, for a save over a record
-    // another workstation changed since it was shown.
+    // How a save over a record another workstation changed since it was shown merges it: the
+    // record's layout, its groups, the fields worked out from others and the quantities moved.
     virtual RecordMerge recordMerge() const = 0;
     virtual void newCard() = 0;
     // "Duplica": what a copy leaves behind before the file is touched, and the card ready for the

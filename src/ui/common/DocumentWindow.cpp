@@ -247,7 +247,17 @@ void DocumentWindow::cmdSalvaClick()
                 if (saved.merged) { // another workstation's changes are on screen too
                     // What was worked out from the document on screen may not be the stored one's.
                     leavingDocument();
+                    const FormTexts before = settingsTexts();
                     FormControls(this).write(documents.writes(saved.stored));
+                    // A settings value the merge brought is the stored document's, as if loaded:
+                    // no close writes another workstation's value into the settings; one the clerk
+                    // typed stays the clerk's.
+                    const FormTexts after = settingsTexts();
+                    if (!m_storedSettings)
+                        m_storedSettings.emplace();
+                    for (auto value = after.values().cbegin(); value != after.values().cend(); ++value)
+                        if (Trim(before.get(value.key())) != Trim(value.value()))
+                            m_storedSettings->set(value.key(), value.value());
                     storedDocumentShown();
                 }
                 keepShown(saved.stored);

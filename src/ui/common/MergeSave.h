@@ -25,7 +25,7 @@ QString FieldCaption(const QWidget* window, const QString& field);
 // one), the clerk is asked, naming it as `window` shows it (FieldCaption) with both values, which
 // to keep, and the save runs again with the answers; no box is ever open
 // while the file is locked, so the save checks again what the archive holds then (a field changed
-// once more is asked again). A record that is no longer the one shown is told and nothing is
+// once more is asked again). A position the archive no longer holds is told and nothing is
 // written; a stored record the number check cannot read is asked about (`document` names the
 // kind, "la fattura"), and "No" writes nothing. What comes back is `refused` when nothing was
 // saved and the clerk has been told.

@@ -17,11 +17,7 @@ int TfrmClienti::recordSize() const { return CustomerRecordSize; }
 
 void TfrmClienti::loadCard(const QByteArray& record) { LoadCustomerCard(CustomerRecord(record)); }
 
-// A customer is named by surname and name: a card that holds others now is another customer.
-RecordMerge TfrmClienti::recordMerge() const
-{
-    return {&CustomerRecord::Layout(), {QStringLiteral("Cognome"), QStringLiteral("Nome")}, {}};
-}
+RecordMerge TfrmClienti::recordMerge() const { return {&CustomerRecord::Layout(), {}, {}, {}, {}}; }
 
 void TfrmClienti::newCard()
 {

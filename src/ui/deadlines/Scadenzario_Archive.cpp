@@ -113,8 +113,7 @@ void TfrmScadenzario::loadCard(const QByteArray& record)
 
 void TfrmScadenzario::LoadDeadline(const Record& record, qint64 position) { showStoredCard(record.bytes(), position); }
 
-// A deadline is named by who pays it: a card that holds another payer now is another deadline.
-RecordMerge TfrmScadenzario::recordMerge() const { return {&DeadlineLayout(), {QStringLiteral("Pagatore")}, {}}; }
+RecordMerge TfrmScadenzario::recordMerge() const { return DeadlineRecordMerge(); }
 
 void TfrmScadenzario::btnCodFiscClick() { ShowTaxCodeCheck(this, m_edits.value(QStringLiteral("txtCodFisc"))->text()); }
 

@@ -33,6 +33,14 @@ const ExtraDatum Data[4] = {
 
 } // namespace
 
+QString ExtraDatumCaption(const QString& label)
+{
+    for (const ExtraDatum& datum : Data)
+        if (label == QLatin1String(datum.label))
+            return QString::fromUtf16(datum.caption);
+    return QString();
+}
+
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent)
     : ModalWindow(parent)
 {

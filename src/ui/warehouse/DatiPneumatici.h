@@ -11,6 +11,10 @@ class LineEdit;
 
 // The extra-data dialog of the article card: height, width, length and expiry, free texts kept in
 // the card's hidden labels memConsumo, memAderenza, memRumore and memOnde until the card is saved.
+// The caption this dialog gives the text the card keeps in its hidden label `label` ("Altezza:"
+// for memConsumo), by which a save's question names it; empty for another label.
+QString ExtraDatumCaption(const QString& label);
+
 class TfrmDatiPneumatici : public ModalWindow {
     Q_OBJECT
 public:

@@ -141,8 +141,12 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent)
     const auto hidden = [this](const QString& name, const QString& text = QString()) {
         m_labels.insert(name, HiddenLabel(container(), name, text));
     };
-    for (const char* name : HiddenLabels)
+    for (const char* name : HiddenLabels) {
         hidden(QLatin1String(name));
+        // No caption stands beside a hidden label: a save's question names the extra data as the
+        // dialog that fills them captions them.
+        m_labels.value(QLatin1String(name))->setAccessibleName(ExtraDatumCaption(QLatin1String(name)));
+    }
     for (int i = 1; i <= kAttachmentCount; ++i)
         hidden(AttachmentPathLabel(i));
     for (int i = 1; i <= kAttachmentCount; ++i)
@@ -386,8 +390,7 @@ void TfrmMagazzino::tellArchiveFailure(const QString& reason) const
 
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }
 
-// An article is named by its code.
-RecordMerge TfrmMagazzino::recordMerge() const { return {&ArticleRecord::Layout(), {QStringLiteral("Codice")}, {}}; }
+RecordMerge TfrmMagazzino::recordMerge() const { return ArticleRecordMerge(); }
 
 void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 
@@ -422,8 +425,14 @@ std::optional<QByteArray> TfrmMagazzino::storeCard()
             field->setText(blank);
     }
     // A stock that cannot be read as a number throws: the save tells it as an archive failure.
+    // One left as the stored record holds it stays so: an import may have left decimals there,
+    // which a save that did not touch the stock does not round away.
+    const std::optional<ArticleRecord> shown =
+        shownRecord() ? std::optional<ArticleRecord>(ArticleRecord(*shownRecord())) : std::nullopt;
     for (const char* name : WholeNumberEdits) {
         LineEdit* field = edit(QLatin1String(name));
+        if (shown && Trim(field->text()) == (*shown)[name + 3])
+            continue;
         field->setText(NumberToText(RoundToDecimals(TextToNumber(field->text()), 0)));
     }
     // A calculation that fails has reset its fields: nothing is stored in their place.

@@ -57,7 +57,7 @@ protected:
     }
     SaveResult save(const QByteArray& mine, const QByteArray& shown, std::vector<FieldChoice> choices = {})
     {
-        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {QStringLiteral("Codice")}, {}},
+        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {}, {}, {}, {}},
                                    std::move(choices), false});
     }
     QTemporaryDir dir;
@@ -105,16 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"BothChangedOneFieldOtherwise", Card("VITE", "1000", ""), Card("VITE", "990", "x"),
                   Card("VITE", "995", "y"), QByteArray(),
                   {{"Giacenza", "990", "995", "995"}, {"Note", "x", "y", "y"}}, false},
-        MergeCase{"AnotherCardStandsThere", Card("VITE", "1000", ""), Card("VITE", "1000", "x"),
-                  Card("DADO", "1000", ""), QByteArray(), {}, false}),
+        // The record at a position is always the same card: a code corrected elsewhere merges as
+        // any other field.
+        MergeCase{"ACodeCorrectedElsewhereStays", Card("VITE", "1000", ""), Card("VITE", "1000", "x"),
+                  Card("VIT", "1000", ""), Card("VIT", "1000", "x"), {}, true},
+        MergeCase{"BothCorrectedTheCodeOtherwise", Card("VITE", "1000", ""), Card("VITI", "1000", ""),
+                  Card("VIT", "1000", ""), QByteArray(), {{"Codice", "VITI", "VIT", "VIT"}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MergeSave, AnotherCardStandingThereIsTold)
+// Only a file that no longer holds the position shown (cut by hand) has no record to merge with.
+TEST_F(MergeSave, APositionTheFileNoLongerHoldsIsTold)
 {
-    lay({Card("A1", "3", ""), Card("DADO", "5", "")});
+    lay({Card("A1", "3", "")});
     const SaveResult saved = save(Card("VITE", "1000", "x"), Card("VITE", "1000", ""));
     EXPECT_TRUE(saved.replaced);
     EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(file(), Card("A1", "3", ""));
 }
 
 // The clerk's answers settle the fields both changed, as long as the archive still holds the
@@ -155,9 +161,11 @@ const QString LinesAndTotal = QStringLiteral("Righe e totale");
 RecordMerge LinesMerge()
 {
     return {&Lines(),
-            {QStringLiteral("Codice")},
             {{LinesAndTotal, {QStringLiteral("Quant01"), QStringLiteral("Quant02"), QStringLiteral("Totale")},
-              QStringLiteral("Totale")}}};
+              {QStringLiteral("Totale")}}},
+            {},
+            {},
+            {}};
 }
 
 QByteArray Lined(const char* first, const char* second, const char* total, const char* note = "")
@@ -279,6 +287,24 @@ TEST_F(NumberedOverwrite, AStoredDocumentTakingAnothersNumberIsRefused)
     // Its own number, or another year's, is no clash.
     EXPECT_TRUE(saveAt(Document("00002", "07/03/2024"), "2").ok);
     EXPECT_TRUE(saveAt(Document("00001", "07/03/2023"), "2").ok);
+}
+
+// An archive may hold two documents of one number, stored before the number was checked: a
+// document saved again with the number and year it was shown with is not asked about its number;
+// a number or year the clerk changed is checked.
+TEST_F(NumberedOverwrite, OnlyANumberTheClerkChangedIsChecked)
+{
+    const QByteArray old = Document("00010", "06/03/2024");
+    const auto overwrite = [&](const QByteArray& record) {
+        lay({Document("00010", "05/03/2024"), old, Document("00011", "05/03/2024"), Document("00010", "05/03/2025")});
+        return SaveNumberedRecord(path(), SaveRequest{record, QStringLiteral("2"), old, {&Numbered(), {}, {}, {}, {}}, {}, false},
+                                  {&Numbered().field(QStringLiteral("Numero")), &Numbered().field(QStringLiteral("Data")),
+                                   [](qint64 n) { return QString::number(n).rightJustified(5, QLatin1Char('0')); }});
+    };
+    EXPECT_TRUE(overwrite(Document("00010", "07/03/2024")).ok);
+    EXPECT_TRUE(overwrite(Document("10", "07/03/2024")).ok); // the same number, written otherwise
+    EXPECT_TRUE(overwrite(Document("00011", "07/03/2024")).refused);
+    EXPECT_TRUE(overwrite(Document("00010", "07/03/2025")).refused);
 }
 
 // A stored record the check cannot read stops the save until the clerk lets it pass, new or

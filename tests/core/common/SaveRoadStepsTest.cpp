@@ -182,7 +182,7 @@ TEST_F(SaveRoadSteps, TheSaveOverAStoredRecordHoldsTheLock)
         ArticleRecord mine(shown);
         mine.setText(QStringLiteral("Note"), QStringLiteral("urgente"));
         const SaveResult saved = SaveRecord(path, {mine.bytes(), QStringLiteral("1"), shown,
-                                                   {&ArticleRecord::Layout(), {QStringLiteral("Codice")}, {}}, {}, false});
+                                                   {&ArticleRecord::Layout(), {}, {}, {}, {}}, {}, false});
         ::_exit(saved.ok ? 0 : 1);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the save is waiting for the lock

@@ -6,6 +6,7 @@
 #include "support/ui/FaultInjection.h"
 #include "support/ui/Stations.h"
 #include "ui/customers/Clienti.h"
+#include "ui/deadlines/Scadenzario.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/invoice/FattureXML.h"
@@ -14,6 +15,7 @@
 
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
+#include "core/deadlines/DeadlineRecord.h"
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/warehouse/ArticleRecord.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -37,11 +40,14 @@ namespace {
 // ---- one workstation, run as a child process of this test program ----------------------------
 //
 // It reads one command a line and answers "ok" followed by the boxes the command showed:
-//   card Magazzino|Clienti   the card comes up        ddt|invoice the transport document or invoice comes up
+//   card Magazzino|Clienti|Scadenzario   the card comes up (the diary on its start page)        ddt|invoice the transport document or invoice comes up
 //   press NAME [y|n ...]     a button, with the answers to its questions
 //   set NAME TEXT            a field's text           fill        a new document's mandatory fields
 //   import CODE QUANTITY     the article imported into line 1 of the document, its stock lowered
 //   show NAME                the field's text         quit
+//   ask NAME                 a button whose questions the test answers while they stay open:
+//                            each one is told as "asked <text>", the test's next line ("y" or "n")
+//                            answers it
 class Station : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
     void TearDown() override
@@ -63,6 +69,35 @@ protected:
 
 QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char('|')).remove(QLatin1Char('\r')); }
 
+// A clerk who keeps each question open until the test answers it, so that another workstation can
+// save meanwhile; every box is still recorded where the station's reply reads it.
+class ClerkAskedByTest : public Dialogs {
+public:
+    explicit ClerkAskedByTest(RecordingDialogs& recorded)
+        : m_recorded(recorded)
+    {
+    }
+    Answer box(Kind kind, const QString& text, Buttons buttons) override
+    {
+        if (buttons == Buttons::YesNo) {
+            TellTest(QStringLiteral("asked ") + OneLine(text));
+            m_recorded.answer(tavorin::testing::ReadTestLine() == "y" ? Answer::Yes : Answer::No);
+        } else {
+            m_recorded.answer(Answer::Ok);
+        }
+        return m_recorded.box(kind, text, buttons);
+    }
+    void message(const QString& text) override { m_recorded.message(text); }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFile(const FileOptions&) override { return QString(); }
+    QString saveFile(const FileOptions&) override { return QString(); }
+    bool print(QPrinter&) override { return false; }
+    void preview(QPrinter&, const PaintPages&) override {}
+
+private:
+    RecordingDialogs& m_recorded;
+};
+
 TEST_F(Station, Runs)
 {
     if (!JoinSharedFolder())
@@ -76,6 +111,8 @@ TEST_F(Station, Runs)
             break;
         if (command == QLatin1String("card") && words.value(1) == QLatin1String("Magazzino"))
             bringUp<TfrmMagazzino>("frmMagazzino");
+        else if (command == QLatin1String("card") && words.value(1) == QLatin1String("Scadenzario"))
+            bringUp<TfrmScadenzario>("frmScadenzario");
         else if (command == QLatin1String("card"))
             bringUp<TfrmClienti>("frmClienti");
         else if (command == QLatin1String("ddt"))
@@ -94,6 +131,11 @@ TEST_F(Station, Runs)
             platform.dialogs.answer(Answer::Ok);
             import.findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
             platform.dialogs.dropAnswers();
+        } else if (command == QLatin1String("ask")) {
+            ClerkAskedByTest clerk(platform.dialogs);
+            Dialogs* recording = platform::setDialogs(&clerk);
+            click(words.value(1));
+            platform::setDialogs(recording);
         } else if (command == QLatin1String("press")) {
             for (const QString& answer : words.mid(2))
                 platform.dialogs.answer(answer == QLatin1String("y") ? Answer::Yes : answer == QLatin1String("n") ? Answer::No : Answer::Ok);
@@ -136,6 +178,23 @@ public:
             if (const std::optional<QString> reply = m_station.expect("ok", 60000))
                 return reply->mid(3);
         return QStringLiteral("<no reply> ") + m_station.passedOver();
+    }
+    // Presses `button` ("ask" command); the first question it keeps open, as the station shows it.
+    QString ask(const QString& button)
+    {
+        if (m_station.send(QStringLiteral("ask %1").arg(button).toUtf8()))
+            if (const std::optional<QString> asked = m_station.expect("asked", 60000))
+                return asked->mid(6);
+        return QStringLiteral("<not asked>");
+    }
+    // Answers the open question: the next question, as "asked <text>", or the end of the press as
+    // "ok <boxes>".
+    QString answer(const char* yesOrNo)
+    {
+        if (m_station.send(yesOrNo))
+            if (const std::optional<QString> reply = m_station.expect("", 60000))
+                return *reply;
+        return QStringLiteral("<no reply>");
     }
 
 private:
@@ -181,6 +240,58 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersImportKeepsTheImportedStock)
     EXPECT_EQ(after["Giacenza"].trimmed(), QStringLiteral("995"));
     EXPECT_EQ(after["Note"], QStringLiteral("urgente"));
     EXPECT_EQ(a("show txtGiacenza"), QStringLiteral("995")); // the window shows what was stored
+}
+
+// The stock moves by quantities: A's card changed the stock it showed (1000) or the cost, while B
+// and C imported 5 and 7 into their documents; A's save applies its own movement to the stock as
+// stored, never asks about it, and works the value out from what it stores.
+TEST_F(TwoWorkstations, ACardsStockMovementGoesOntoTheStockAsStored)
+{
+    struct Change {
+        const char* laid; // the stock A shows
+        const char* field;
+        const char* typed;
+        const char* stock;
+        const char* value;
+    };
+    // A save that did not touch the stock keeps the one stored, decimals and all.
+    for (const Change& change : {Change{"1000", "txtGiacenza", "1010", "998", "99,80"},
+                                 Change{"1000", "txtCosto", "3,00", "988", "2964,00"},
+                                 Change{"1000,5", "txtNote", "urgente", "988,5", "98,85"}}) {
+        StoredArticle article = Screws;
+        article.stock = QLatin1String(change.laid);
+        lay("Magazzino.pro", ArticleFileBytes({article}));
+        Workstation a(folder.path()), b(folder.path()), c(folder.path());
+        a.onFirstRecord(QStringLiteral("card Magazzino"));
+        a(QStringLiteral("set %1 %2").arg(QLatin1String(change.field), QLatin1String(change.typed)));
+        b("ddt");
+        b("import VT-010 5");
+        c("ddt");
+        c("import VT-010 7");
+        EXPECT_EQ(a("press cmdSalva"), Overwritten) << change.field;
+        const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
+        EXPECT_EQ(after["Giacenza"].trimmed(), QLatin1String(change.stock)) << change.field;
+        EXPECT_EQ(after["Valore"].trimmed(), QLatin1String(change.value)) << change.field;
+        EXPECT_EQ(a("show txtGiacenza"), QLatin1String(change.stock)) << change.field;
+    }
+}
+
+// A's price and B's rate are each one side's input: the price with VAT is worked out from both.
+TEST_F(TwoWorkstations, APriceWithVatIsWorkedOutFromThePriceAndTheRateAsStored)
+{
+    lay("Magazzino.pro", ArticleFileBytes({Screws}));
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("card Magazzino"));
+    b.onFirstRecord(QStringLiteral("card Magazzino"));
+    b("set txtPercIva 10");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtPrezzo 20,00");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
+    EXPECT_EQ(after["Prezzo"].trimmed(), QStringLiteral("20,00"));
+    EXPECT_EQ(after["PercIva"].trimmed(), QStringLiteral("10"));
+    EXPECT_EQ(after["Prezzo_con_Iva"].trimmed(), QStringLiteral("22,00"));
+    EXPECT_EQ(a("show txtPrezzo_con_Iva"), QStringLiteral("22,00"));
 }
 
 CustomerRecord Customer()
@@ -236,9 +347,10 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersChangeOfTheSameFieldAsksWhichToKe
     }
 }
 
-// Another workstation made the stored document another one (another number): nothing is written
-// over it, and the clerk is told.
-TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
+// Another workstation corrected the stored document's number: the record at a position is always
+// the same document, so the number merges as any other field, and a note changed here is saved
+// beside it without a question about the number.
+TEST_F(TwoWorkstations, ADocumentRenumberedElsewhereIsTheSameDocument)
 {
     Workstation a(folder.path()), b(folder.path());
     a("ddt");
@@ -249,10 +361,35 @@ TEST_F(TwoWorkstations, ADocumentSavedOverAnotherDocumentIsRefused)
     b.onFirstRecord(QStringLiteral("ddt"));
     b("set txtNumero 7");
     ASSERT_EQ(b("press cmdSalva"), Overwritten);
-    const QByteArray before = stored("Archivio_DDT.pro", 0, DdtRecordSize);
     a("set txtCausale Reso");
-    EXPECT_EQ(a("press cmdSalva"), Box(RecordReplacedMessage(QStringLiteral("1"))));
-    EXPECT_EQ(stored("Archivio_DDT.pro", 0, DdtRecordSize), before);
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const QByteArray after = stored("Archivio_DDT.pro", 0, DdtRecordSize);
+    const RecordLayout& layout = DdtRecord::Layout();
+    EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Numero"))).trimmed(), QStringLiteral("7"));
+    EXPECT_EQ(FieldText(after.constData(), layout.field(QStringLiteral("Causale"))).trimmed(), QStringLiteral("Reso"));
+    EXPECT_EQ(a("show txtNumero"), QStringLiteral("7"));
+}
+
+// An archive holding two transport documents of one number, stored before the number was checked:
+// a note changed on one of them is saved without a question about its number.
+TEST_F(TwoWorkstations, AnOldDuplicateNumberLetsANoteBeSaved)
+{
+    {
+        Workstation a(folder.path());
+        a("ddt");
+        a("press cmdNuovo");
+        a("fill");
+        ASSERT_EQ(a("press cmdSalva"), Box(RecordAppendedMessage()));
+    }
+    const QByteArray first = stored("Archivio_DDT.pro", 0, DdtRecordSize);
+    lay("Archivio_DDT.pro", first + first);
+    Workstation a(folder.path());
+    a.onFirstRecord(QStringLiteral("ddt"));
+    a("set txtCausale Reso");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    EXPECT_EQ(FieldText(stored("Archivio_DDT.pro", 0, DdtRecordSize).constData(),
+                        DdtRecord::Layout().field(QStringLiteral("Causale"))).trimmed(),
+              QStringLiteral("Reso"));
 }
 
 // A document the window came to by a browse is merged like a card: another workstation's change of
@@ -292,54 +429,209 @@ QByteArray TwoLineInvoice()
 }
 
 // Each station changes another goods line of one invoice and saves, the totals worked out anew:
-// the second is asked once about the lines and totals as a whole, and whichever it keeps, the
-// stored totals are those of the stored lines, never a line of each with one side's totals; its
+// both lines are stored, with no question, and the stored totals are those of both lines; the
 // window shows them, and lets go of the VAT summary it had worked out from its own lines.
-TEST_F(TwoWorkstations, AnInvoiceWhoseLinesBothChangedStoresOneSidesLinesWithTheirTotals)
+TEST_F(TwoWorkstations, AnInvoiceWhoseOtherLinesEachChangedStoresBothWithTheirTotals)
 {
     const QString total = QStringLiteral("lblTotFattura");
+    lay("Archivio_Fatture.sdi", TwoLineInvoice());
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("invoice"));
+    b.onFirstRecord(QStringLiteral("invoice"));
+    a("set txtQuant01 3");
+    ASSERT_EQ(a("press cmdSalva"), Overwritten);
+    ASSERT_EQ(a(QStringLiteral("show ") + total), QStringLiteral("427,00"));
+    b("set txtQuant02 4");
+    // The summary worked out from the lines on this screen (its data check finds the invoice
+    // incomplete for a file, which does not matter here).
+    b("press btnSezioneBlu_04");
+    b("press btnRiepilogo");
+    ASSERT_EQ(b("show txtTotDocumento"), QStringLiteral("488,00"));
+    EXPECT_EQ(b("press cmdSalva"), Overwritten);
+    const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
+    const auto field = [&after](const char* name) { return after.text(QLatin1String(name)).trimmed(); };
+    EXPECT_EQ(field("Quant01"), QStringLiteral("3"));
+    EXPECT_EQ(field("Quant02"), QStringLiteral("4"));
+    EXPECT_EQ(field("lblAllImponibile"), QStringLiteral("500,00"));
+    EXPECT_EQ(field("lblAllImposta"), QStringLiteral("110,00"));
+    EXPECT_EQ(field("lblTotFattura"), QStringLiteral("610,00"));
+    EXPECT_EQ(b("show txtQuant01"), QStringLiteral("3"));
+    EXPECT_EQ(b(QStringLiteral("show ") + total), QStringLiteral("610,00"));
+    // and no summary of lines it may no longer hold: worked out again when asked, as after a browse.
+    EXPECT_EQ(b("show txtTotDocumento"), QStringLiteral("---"));
+}
+
+// Both stations change the same goods line: the second is asked once about that line, named by its
+// number and shown by each side's quantity, description and amount; whichever it keeps, the stored
+// totals are those of the stored lines.
+TEST_F(TwoWorkstations, AnInvoiceLineBothChangedIsAskedOnceByItsNumber)
+{
     struct Kept {
         const char* answer;
-        const char* first;
         const char* second;
-        const char* taxable;
-        const char* tax;
         const char* total;
     };
-    // "No": the archive's, the other station's line 1 of 3; "Sì": the screen's, this one's line 2 of 4.
-    for (const Kept& kept : {Kept{"n", "3", "1", "350,00", "77,00", "427,00"},
-                             Kept{"y", "2", "4", "400,00", "88,00", "488,00"}}) {
+    for (const Kept& kept : {Kept{"n", "3", "427,00"}, Kept{"y", "4", "488,00"}}) {
         lay("Archivio_Fatture.sdi", TwoLineInvoice());
         Workstation a(folder.path()), b(folder.path());
         a.onFirstRecord(QStringLiteral("invoice"));
         b.onFirstRecord(QStringLiteral("invoice"));
-        a("set txtQuant01 3");
+        a("set txtQuant02 3");
         ASSERT_EQ(a("press cmdSalva"), Overwritten);
-        ASSERT_EQ(a(QStringLiteral("show ") + total), QStringLiteral("427,00"));
         b("set txtQuant02 4");
-        // The summary worked out from the lines on this screen (its data check finds the invoice
-        // incomplete for a file, which does not matter here).
-        b("press btnSezioneBlu_04");
-        b("press btnRiepilogo");
-        ASSERT_EQ(b("show txtTotDocumento"), QStringLiteral("488,00"));
         EXPECT_EQ(b(QStringLiteral("press cmdSalva ") + QLatin1String(kept.answer)),
-                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Righe e totali del documento"),
-                                                    QStringLiteral("427,00"), QStringLiteral("488,00")))
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Riga 2"), QStringLiteral("3, Assistenza, 183,00"),
+                                                    QStringLiteral("4, Assistenza, 244,00")))
                       + Overwritten)
             << kept.answer;
         const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
-        const auto field = [&after](const char* name) { return after.text(QLatin1String(name)).trimmed(); };
-        EXPECT_EQ(field("Quant01"), QLatin1String(kept.first)) << kept.answer;
-        EXPECT_EQ(field("Quant02"), QLatin1String(kept.second)) << kept.answer;
-        EXPECT_EQ(field("lblAllImponibile"), QLatin1String(kept.taxable)) << kept.answer;
-        EXPECT_EQ(field("lblAllImposta"), QLatin1String(kept.tax)) << kept.answer;
-        EXPECT_EQ(field("lblTotFattura"), QLatin1String(kept.total)) << kept.answer;
-        // The window shows what was stored.
-        EXPECT_EQ(b("show txtQuant01"), QLatin1String(kept.first)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("Quant02")).trimmed(), QLatin1String(kept.second)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblTotFattura")).trimmed(), QLatin1String(kept.total)) << kept.answer;
         EXPECT_EQ(b("show txtQuant02"), QLatin1String(kept.second)) << kept.answer;
-        EXPECT_EQ(b(QStringLiteral("show ") + total), QLatin1String(kept.total)) << kept.answer;
-        // and no summary of lines it may no longer hold: worked out again when asked, as after a browse.
-        EXPECT_EQ(b("show txtTotDocumento"), QStringLiteral("---")) << kept.answer;
+    }
+}
+
+// After a merged save the window starts from the stored invoice: the issuer's phone another
+// workstation put into it is the invoice's, as if loaded, and "Esci" leaves it out of the settings.
+TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
+{
+    lay("Archivio_Fatture.sdi", TwoLineInvoice());
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("invoice"));
+    b.onFirstRecord(QStringLiteral("invoice"));
+    b("set txtTelefonoDitta 051999");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtAnnotazioni consegnare al mattino");
+    ASSERT_EQ(a("press cmdSalva"), Overwritten);
+    ASSERT_EQ(a("show txtTelefonoDitta"), QStringLiteral("051999"));
+    a("press cmdEsci");
+    QFile settings(file("Zerorudezavi_Vadavirezov_A2D.ini"));
+    const QByteArray written = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    EXPECT_FALSE(written.contains("051999")) << written.constData();
+}
+
+CustomerRecord CustomerWithMobile()
+{
+    CustomerRecord r = Customer();
+    r.setText(QStringLiteral("TelCel"), QStringLiteral("0000000"));
+    return r;
+}
+
+// A question stays open while a third workstation saves the field again: the clerk's answer was
+// about the value then stored, so the save asks again with the new value; "No" keeps what the file
+// holds, never the clerk's value, and never loses the third workstation's without a question.
+TEST_F(TwoWorkstations, AnAnswerHoldsOnlyForTheValueItWasAskedAbout)
+{
+    const QString mobile = QStringLiteral("Tel. cellulare");
+    for (const auto& [answer, kept] : {std::pair{"n", "1111111"}, std::pair{"y", "3333333"}}) {
+        lay("Clienti.pro", CustomerWithMobile().bytes());
+        Workstation a(folder.path()), b(folder.path()), c(folder.path());
+        a.onFirstRecord(QStringLiteral("card Clienti"));
+        b.onFirstRecord(QStringLiteral("card Clienti"));
+        b("set txtTelCel 2222222");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        c.onFirstRecord(QStringLiteral("card Clienti"));
+        a("set txtTelCel 3333333");
+        EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
+                  OneLine(FieldChangedElsewhereQuestion(mobile, QStringLiteral("2222222"), QStringLiteral("3333333"))));
+        c("set txtTelCel 1111111");
+        ASSERT_EQ(c("press cmdSalva"), Overwritten);
+        EXPECT_EQ(a.answer(answer), QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(
+                                                                  mobile, QStringLiteral("1111111"), QStringLiteral("3333333"))))
+            << answer;
+        EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok "))) << answer;
+        EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
+                  QLatin1String(kept)) << answer;
+    }
+}
+
+// A surname corrected elsewhere is the same customer's: the note changed here is saved beside it.
+TEST_F(TwoWorkstations, ACardRenamedElsewhereIsTheSameCard)
+{
+    lay("Clienti.pro", Customer().bytes());
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("card Clienti"));
+    b.onFirstRecord(QStringLiteral("card Clienti"));
+    b("set txtCognome Rossini");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    a("set txtNote da richiamare");
+    EXPECT_EQ(a("press cmdSalva"), Overwritten);
+    const CustomerRecord after(stored("Clienti.pro", 0, CustomerRecordSize));
+    EXPECT_EQ(after.text(QStringLiteral("Cognome")), QStringLiteral("Rossini"));
+    EXPECT_EQ(after.text(QStringLiteral("Note")), QStringLiteral("da richiamare"));
+    EXPECT_EQ(a("show txtCognome"), QStringLiteral("Rossini"));
+}
+
+// The invoice's customer is one: A chose another customer while B corrected the first one's town;
+// A is asked once about the customer, each side whole, and the invoice names one of the two.
+TEST_F(TwoWorkstations, AnInvoicesCustomerIsAskedAsOne)
+{
+    InvoiceRecord invoice(TwoLineInvoice());
+    invoice.setText(QStringLiteral("DenominazioneCliente"), QStringLiteral("Alfa Srl"));
+    invoice.setText(QStringLiteral("ComuneCliente"), QStringLiteral("Bologna"));
+    for (const auto& [answer, name, town] :
+         {std::tuple{"y", "Beta Spa", "Bologna"}, std::tuple{"n", "Alfa Srl", "Modena"}}) {
+        lay("Archivio_Fatture.sdi", invoice.bytes());
+        Workstation a(folder.path()), b(folder.path());
+        a.onFirstRecord(QStringLiteral("invoice"));
+        b.onFirstRecord(QStringLiteral("invoice"));
+        b("set txtComuneCliente Modena");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        a("set txtDenominazioneCliente Beta Spa");
+        EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(answer)),
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Cliente"), QStringLiteral("Alfa Srl, Modena"),
+                                                    QStringLiteral("Beta Spa, Bologna")))
+                      + Overwritten)
+            << answer;
+        const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
+        EXPECT_EQ(after.text(QStringLiteral("DenominazioneCliente")).trimmed(), QLatin1String(name)) << answer;
+        EXPECT_EQ(after.text(QStringLiteral("ComuneCliente")).trimmed(), QLatin1String(town)) << answer;
+    }
+}
+
+// A diary card of 10 March, 09:30: B moved it to April, A to the 15th and to 09:45. The date is one
+// thing, asked as one with each side whole; whichever A keeps, the date field is that date's, never
+// a day of one side with the month of the other, and the time field is A's time.
+TEST_F(TwoWorkstations, ADiaryCardsDateIsAskedAsOneAndItsFieldsFollowIt)
+{
+    Record card(DeadlineLayout());
+    for (const auto& [field, value] :
+         {std::pair{"Giorno", "10"}, std::pair{"Mese", "marzo"}, std::pair{"lblAnno", "2026"},
+          std::pair{"lblData", "10/03/2026"}, std::pair{"OreApp", "09"}, std::pair{"MinutiApp", "30"},
+          std::pair{"lblOra", "09:30"}, std::pair{"Avviso", "3"}, std::pair{"Pagatore", "Rossi Mario"}, std::pair{"Dettagli", "Bollo auto"},
+          std::pair{"Costo", "0,00"}})
+        card.setText(QLatin1String(field), QLatin1String(value));
+    struct Kept {
+        const char* answer;
+        const char* day;
+        const char* month;
+        const char* date;
+    };
+    for (const Kept& kept : {Kept{"y", "15", "marzo", "15/03/2026"}, Kept{"n", "10", "aprile", "10/04/2026"}}) {
+        lay("2026.sca", card.bytes());
+        Workstation a(folder.path()), b(folder.path());
+        for (Workstation* station : {&a, &b}) {
+            (*station)(QStringLiteral("card Scadenzario"));
+            (*station)(QStringLiteral("set txtAnno 2026"));
+            (*station)(QStringLiteral("press btnApri"));
+            (*station)(QStringLiteral("press cmdPrimo"));
+        }
+        ASSERT_EQ(a("show txtGiorno"), QStringLiteral("10"));
+        b("set txtMese aprile");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        a("set txtGiorno 15");
+        a("set txtMinutiApp 45");
+        EXPECT_EQ(a(QStringLiteral("press cmdSalva ") + QLatin1String(kept.answer)),
+                  Box(FieldChangedElsewhereQuestion(QStringLiteral("Data scadenza"), QStringLiteral("10, aprile"),
+                                                    QStringLiteral("15, marzo")))
+                      + Overwritten)
+            << kept.answer;
+        const Record after(DeadlineLayout(), stored("2026.sca", 0, DeadlineLayout().size()));
+        EXPECT_EQ(after.text(QStringLiteral("Giorno")).trimmed(), QLatin1String(kept.day)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("Mese")).trimmed(), QLatin1String(kept.month)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblData")).trimmed(), QLatin1String(kept.date)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblOra")).trimmed(), QStringLiteral("09:45")) << kept.answer;
+        EXPECT_EQ(a("show lblData"), QLatin1String(kept.date)) << kept.answer;
     }
 }
 
