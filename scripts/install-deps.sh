@@ -20,6 +20,7 @@ TESTS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils poppler-utils libreoffice-calc-nogui
   clang libclang-rt-14-dev
+  fuse3 libfuse3-dev
 )
 
 case "${1:-}" in

@@ -25,7 +25,7 @@ install() { # install <arguments...>: the packages installed
   grep '^apt-get install' "$scratch/asked" | tr ' ' '\n' | grep -v '^-\|^apt-get$\|^install$' | sort
 }
 
-test_tools="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils libxml2-utils libreoffice-calc-nogui clang libclang-rt-14-dev ccache binutils"
+test_tools="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils libxml2-utils libreoffice-calc-nogui clang libclang-rt-14-dev ccache binutils fuse3 libfuse3-dev"
 needed="g++ cmake make pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxml2-dev fonts-liberation fonts-dejavu-core gstreamer1.0-plugins-good"
 
 echo "== As ./run.sh calls it"
