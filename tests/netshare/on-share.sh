@@ -44,8 +44,9 @@ if ! command -v unshare >/dev/null 2>&1 || ! command -v setpriv >/dev/null 2>&1;
   exit 77
 fi
 # As root a mount namespace is enough; anyone else needs a user namespace in which to be root.
-# The maker ends with this script, and its end tells the namespace's first process (SIGTERM).
-namespace=(setpriv --pdeathsig KILL unshare --mount --propagation private --pid --kill-child=SIGTERM)
+# The maker ends with this script, and its end tells the namespace's first process (SIGTERM). The
+# namespace has its own /proc, so that a process there reads its own numbers (LeakSanitizer does).
+namespace=(setpriv --pdeathsig KILL unshare --mount --propagation private --pid --mount-proc --kill-child=SIGTERM)
 if [ "$(id -u)" -ne 0 ]; then
   namespace+=(--map-root-user)
 fi
