@@ -37,7 +37,9 @@
 // request holds one of the 64 worker threads (so at most 63 may wait at once) and gives up when
 // its caller is interrupted (killed), so a killed waiter never leaves the daemon stuck. Files are
 // opened with direct_io and attributes are never cached, so every read and write comes here and
-// sizes are always current.
+// sizes are always current; the price is that a file cannot be mapped shared (mmap MAP_SHARED
+// fails with ENODEV), which the shares themselves allow. Permissions are the backing folder's, and
+// a new name belongs to the account that made it.
 #define FUSE_USE_VERSION 314
 #include <fuse.h>
 #include <fuse_lowlevel.h>
@@ -217,8 +219,16 @@ int Remember(int fd, fuse_file_info* fi) {
 
 int OpenOp(const char* path, fuse_file_info* fi) { return Remember(openat(root, Relative(path), fi->flags), fi); }
 
+// A new name belongs to the account that made it, as on a local disk: the daemon, run as root,
+// hands it over (a test may make files as another account).
+int MadeByCaller(int rc, const char* path) {
+    if (rc < 0 || geteuid() != 0) return rc;
+    const fuse_context* caller = fuse_get_context();
+    return Result(fchownat(root, Relative(path), caller->uid, caller->gid, AT_SYMLINK_NOFOLLOW));
+}
+
 int CreateOp(const char* path, mode_t mode, fuse_file_info* fi) {
-    return Remember(openat(root, Relative(path), fi->flags | O_CREAT, mode), fi);
+    return MadeByCaller(Remember(openat(root, Relative(path), fi->flags | O_CREAT, mode), fi), path);
 }
 
 int ReadOp(const char*, char* buffer, size_t size, off_t offset, fuse_file_info* fi) {
@@ -318,11 +328,15 @@ int ReadlinkOp(const char* path, char* buffer, size_t size) {
     return 0;
 }
 
-int MknodOp(const char* path, mode_t mode, dev_t device) { return Result(mknodat(root, Relative(path), mode, device)); }
-int MkdirOp(const char* path, mode_t mode) { return Result(mkdirat(root, Relative(path), mode)); }
+int MknodOp(const char* path, mode_t mode, dev_t device) {
+    return MadeByCaller(Result(mknodat(root, Relative(path), mode, device)), path);
+}
+int MkdirOp(const char* path, mode_t mode) { return MadeByCaller(Result(mkdirat(root, Relative(path), mode)), path); }
 int UnlinkOp(const char* path) { return Result(unlinkat(root, Relative(path), 0)); }
 int RmdirOp(const char* path) { return Result(unlinkat(root, Relative(path), AT_REMOVEDIR)); }
-int SymlinkOp(const char* target, const char* path) { return Result(symlinkat(target, root, Relative(path))); }
+int SymlinkOp(const char* target, const char* path) {
+    return MadeByCaller(Result(symlinkat(target, root, Relative(path))), path);
+}
 int LinkOp(const char* from, const char* to) { return Result(linkat(root, Relative(from), root, Relative(to), 0)); }
 
 int RenameOp(const char* from, const char* to, unsigned int flags) {
@@ -426,6 +440,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s <backing folder> <mount point> [-o nfs|smb|nofolderflush|plain]\n", argv[0]);
         return 1;
     }
+    umask(0); // the kernel has applied the caller's already
     root = open(backing.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) {
         std::fprintf(stderr, "%s: %s\n", backing.c_str(), std::strerror(errno));

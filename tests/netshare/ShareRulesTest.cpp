@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -198,7 +199,8 @@ protected:
         ASSERT_EQ(close(fd), 0);
     }
     void TearDown() override {
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+        std::error_code ignored; // a folder left over is no fault of the rules
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
 
     int openFile(int flags = O_RDWR) const { return open(file_.c_str(), flags); }
@@ -643,6 +645,33 @@ TEST_F(ShareRules, ARecordFileIsWrittenInPlaceAndSeenAtOnceByAnotherProcess) {
     ASSERT_EQ(fstatfs(fd, &fs), 0);
     EXPECT_GT(fs.f_bsize, 0);
     close(fd);
+}
+
+// A file made by another account is that account's, with the mode it asked for, and it goes on
+// working on it as on a local folder.
+TEST_F(ShareRules, AFileMadeByAnotherAccountIsThatAccounts) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another account";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+    const std::string made = folder_ + "/Scadenzario.dat";
+    Process other([&](Process& self) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return self.tell(errno);
+        umask(0);
+        int fd = open(made.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+        if (fd < 0 || write(fd, "x", 1) != 1 || close(fd) != 0) return self.tell(errno);
+        fd = open(made.c_str(), O_RDWR);
+        if (fd < 0 || futimens(fd, nullptr) != 0) return self.tell(errno);
+        self.tell(mkdir((folder_ + "/Archivio").c_str(), 0777) != 0 ? errno : 0);
+    });
+    ASSERT_EQ(other.heard(kAnswer), std::optional<int>(0));
+    struct stat st{};
+    ASSERT_EQ(stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    ASSERT_EQ(stat((folder_ + "/Archivio").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0777u);
 }
 
 // Another workstation's change reaches the server, not this machine's kernel: the share shows it at

@@ -57,7 +57,9 @@ fi
 
 scratch="$(mktemp -d)"
 mkdir "$scratch/backing" "$scratch/share"
-chmod 1777 "$scratch/backing" # as a temporary folder is
+# The share open to every account, as a temporary folder is (a test may run a step as another).
+chmod 711 "$scratch"
+chmod 1777 "$scratch/backing"
 # The mount is the namespace's alone: here both folders are plain folders, safe to remove at any time.
 trap 'rm -rf "$scratch"' EXIT
 
