@@ -89,19 +89,24 @@ struct SellerCloseCase {
     const char* phone;      // the settings' phone after the close
 };
 
-class SellerAfterAStoredDocument : public DdtWindow, public ::testing::WithParamInterface<SellerCloseCase> {};
-
-TEST_P(SellerAfterAStoredDocument, ClosingKeepsTheSettingsSellerAndTakesOnlyWhatTheClerkTyped)
+// A document made before the shop moved: the seller's old address and phone.
+QByteArray DocumentBeforeTheShopMoved()
 {
-    writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Nuova 1\r\nTelefono=0511111\r\n");
-    // A document made before the shop moved.
     FormTexts old;
     old.set("txtNumero", "1");
     old.set("txtCognome", "Rossi");
     old.set("txtVenditore", "Ditta Bianchi");
     old.set("txtIndirizzoVen", "Via Vecchia 9");
     old.set("txtTelVen", "0519999");
-    writeFile("Archivio_DDT.pro", DdtRecordFromForm(old).bytes());
+    return DdtRecordFromForm(old).bytes();
+}
+
+class SellerAfterAStoredDocument : public DdtWindow, public ::testing::WithParamInterface<SellerCloseCase> {};
+
+TEST_P(SellerAfterAStoredDocument, ClosingKeepsTheSettingsSellerAndTakesOnlyWhatTheClerkTyped)
+{
+    writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Nuova 1\r\nTelefono=0511111\r\n");
+    writeFile("Archivio_DDT.pro", DocumentBeforeTheShopMoved());
     open();
     if (GetParam().bySearch) {
         TfrmTrovaDDT search(window.get());
@@ -145,13 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DdtWindow, ANewDocumentAfterABrowseTakesTheSellerTheSettingsHoldNow)
 {
     writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Roma 1\r\n");
-    FormTexts old;
-    old.set("txtNumero", "1");
-    old.set("txtCognome", "Rossi");
-    old.set("txtVenditore", "Ditta Bianchi");
-    old.set("txtIndirizzoVen", "Via Vecchia 9");
-    old.set("txtTelVen", "0519999");
-    writeFile("Archivio_DDT.pro", DdtRecordFromForm(old).bytes());
+    writeFile("Archivio_DDT.pro", DocumentBeforeTheShopMoved());
     open();
     writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi Srl\r\nIndirizzo=Via Nuova 1\r\n");
     click("cmdPrimo");
