@@ -376,6 +376,11 @@ void* InitOp(fuse_conn_info*, fuse_config* cfg) {
     cfg->negative_timeout = 0;
     // A file removed or renamed over while open stays readable through its open, as on a disk.
     cfg->hard_remove = 1;
+    // Calls on an open file are served by its descriptor, without a path: the library holds a
+    // path's node for the whole call it computed the path for, so a lock request waiting for
+    // another workstation would hold the node, and that workstation's rename of a new file over
+    // it (the settings' write) would wait for the waiter: neither would ever go on.
+    cfg->nullpath_ok = 1;
     return nullptr;
 }
 
