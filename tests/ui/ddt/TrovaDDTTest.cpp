@@ -45,6 +45,19 @@ FormTexts Document(const QString& number, const QString& surname, const QString&
     return d;
 }
 
+// The invoice window on screen under its global name, as the DDT search hands it a document.
+struct InvoiceShown {
+    InvoiceShown()
+    {
+        WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
+        invoice.show();
+    }
+    ~InvoiceShown() { WindowRegistry::remove(QStringLiteral("frmFattureXML")); }
+    QString text(const char* name) const { return TextOf(invoice.findChild<QWidget*>(name)).value_or("<none>"); }
+    void set(const char* name, const char* value) { SetTextOf(invoice.findChild<QWidget*>(name), value); }
+    TfrmFattureXML invoice;
+};
+
 class DdtSearch : public tavorin::testing::InvoiceWindowsTest {
 protected:
     void store(const std::vector<FormTexts>& documents) const
@@ -115,11 +128,10 @@ TEST_F(DdtSearch, ADocumentChosenWithTagDdtIsLoadedWholeWithItsPosition)
 TEST_F(DdtSearch, ADocumentChosenWithTagFattureXMLGivesTheInvoiceItsLinesAndTotalsOnly)
 {
     store({Document("7", "Rossi", "22,00")});
-    TfrmFattureXML invoice;
-    WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
-    invoice.show();
-    const auto text = [&](const char* name) { return TextOf(invoice.findChild<QWidget*>(name)).value_or("<none>"); };
-    const auto set = [&](const char* name, const char* value) { SetTextOf(invoice.findChild<QWidget*>(name), value); };
+    InvoiceShown shown;
+    TfrmFattureXML& invoice = shown.invoice;
+    const auto text = [&](const char* name) { return shown.text(name); };
+    const auto set = [&](const char* name, const char* value) { shown.set(name, value); };
     set("txtNumero", "00042");
     set("txtDenominazioneCliente", "Cliente Srl");
     set("txtQuant12", "3,00");
@@ -152,11 +164,10 @@ class ImportOverTypedLines : public DdtSearch, public ::testing::WithParamInterf
 TEST_P(ImportOverTypedLines, AsksFirstAndNoKeepsTheLines)
 {
     store({Document("7", "Rossi", "22,00")});
-    TfrmFattureXML invoice;
-    WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
-    invoice.show();
-    const auto text = [&](const char* name) { return TextOf(invoice.findChild<QWidget*>(name)).value_or("<none>"); };
-    const auto set = [&](const char* name, const char* value) { SetTextOf(invoice.findChild<QWidget*>(name), value); };
+    InvoiceShown shown;
+    TfrmFattureXML& invoice = shown.invoice;
+    const auto text = [&](const char* name) { return shown.text(name); };
+    const auto set = [&](const char* name, const char* value) { shown.set(name, value); };
     set("txtQuant01", "4,00");
     set("txtDescBene01", "Tavolo");
     set("txtDescBene03", "Trasporto");
