@@ -7,7 +7,7 @@ ui/platform/ReportTheme.h (printed pages); ui/platform/Platform.h maps the desig
 installed ones. Any other file of src/ui refuses, outside comments:
   - a string that names a font family (Verdana, Tahoma, Arial, Courier New, the DejaVu and
     Liberation families, ...) and a style sheet that sets a font (font-family, font-size, font:);
-  - a font size written as a number: TextFont(12), PointTextFont(8, true), LayoutFont(family, 12),
+  - a font size written as a number: TextFont(12), PointTextFont(8, true), QFont(family, 12),
     setPixelSize(12), setPointSize(9), setPointSizeF(9.5), or a sum of numbers in their place. A
     size worked out from the place a text fills (a variable, a call, an expression naming one)
     is fine: TextFont(pixels, true), setPixelSize(f.pixelSize() - 1).
@@ -32,8 +32,9 @@ STRING_PATTERNS = [
 
 
 # The calls that take a font size, and which of their arguments is the size.
-SIZED_CALLS = re.compile(r'\b(TextFont|PointTextFont|LayoutFont|setPixelSize|setPointSizeF?)\s*\(')
-SIZE_ARGUMENT = {"LayoutFont": 1}
+# A QFont made with a family and a size names the size second, whether made in place or named.
+SIZED_CALLS = re.compile(r'\b(TextFont|PointTextFont|QFont(?:\s+[A-Za-z_]\w*)?|setPixelSize|setPointSizeF?)\s*[({]')
+SIZE_ARGUMENT = {"QFont": 1}
 NUMBER = re.compile(r"(?:\d[\d']*\.?\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlLuU]*")
 
 
@@ -71,7 +72,7 @@ def literal_sizes(rel, text):
         code += piece if kind == "code" else '""'
     faults = []
     for match in SIZED_CALLS.finditer(code):
-        call = match.group(1)
+        call = match.group(1).split()[0]
         given = arguments(code, match.end() - 1)
         index = SIZE_ARGUMENT.get(call, 0)
         if len(given) <= index or not is_number(given[index]):

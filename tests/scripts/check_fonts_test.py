@@ -19,7 +19,7 @@ def window(line):
 class FontsOutsideTheTheme(unittest.TestCase):
     def test_refuses_a_font_named_outside_the_theme(self):
         cases = [
-            ('edit->setFont(LayoutFont("Verdana", 12, true));', "a font family named outside the theme"),
+            ('edit->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));', "a font family named outside the theme"),
             ('QFont entry(QStringLiteral("Courier New"), 20);', "a font family named outside the theme"),
             ('style.family = QStringLiteral("Arial");', "a font family named outside the theme"),
             ('QFont f(QString::fromLatin1("DejaVu Sans"));', "a font family named outside the theme"),
@@ -38,8 +38,9 @@ class FontsOutsideTheTheme(unittest.TestCase):
             ("title->setFont(theme::TextFont(26, true));", "TextFont(26)"),
             ("label->setFont(theme::TextFont(13));", "TextFont(13)"),
             ("const QFont f = theme::PointTextFont(8);", "PointTextFont(8)"),
-            ("edit->setFont(LayoutFont(theme::FieldFamily, 12, true));", "LayoutFont(12)"),
-            ('edit->setFont(LayoutFont(QStringLiteral("a, b"), 12));', "LayoutFont(12)"),
+            ("edit->setFont(QFont(theme::FieldFamily, 12, QFont::Bold));", "QFont(12)"),
+            ('QFont entry(QStringLiteral("a, b"), 12);', "QFont(12)"),
+            ("const QFont shown{family, 9};", "QFont(9)"),
             ("font.setPixelSize(14);", "setPixelSize(14)"),
             ("font.setPointSize(9);", "setPointSize(9)"),
             ("font.setPointSizeF(9.5);", "setPointSizeF(9.5)"),
@@ -55,7 +56,7 @@ class FontsOutsideTheTheme(unittest.TestCase):
 
     def test_tells_the_line_of_a_call_spread_over_lines(self):
         text = ('#include "ui/invoice/Window.h"\n/* a comment\nof two lines */\n'
-                'label->setFont(LayoutFont(QStringLiteral(R"(x\ny)"),\n                          16, true));\n')
+                'label->setFont(QFont(QStringLiteral(R"(x\ny)"),\n                     16, QFont::Bold));\n')
         code, out = run_on_tree("check-fonts.py", {"ui/invoice/Window.cpp": text})
         self.assertEqual(code, 1, out)
         self.assertIn("ui/invoice/Window.cpp:4: a font size written as a number", out)
@@ -68,7 +69,9 @@ class FontsOutsideTheTheme(unittest.TestCase):
             "f.setPixelSize(f.pixelSize() - 1);",
             "fitted.setPointSizeF(fitted.pointSizeF() * 0.99);",
             "font.setPointSizeF(style.pointSize);",
-            "edit->setFont(LayoutFont(family, kFieldPixels));",
+            "edit->setFont(QFont(family, kFieldPoints));",
+            "QFont FontThatFits(const QFont& own, const QString& text, qreal room);",
+            "const QFont copy(shown);",
             "// theme::TextFont(12) was the old way",
             'label->setText(QStringLiteral("TextFont(12)"));',
         ]
