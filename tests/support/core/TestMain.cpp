@@ -1,3 +1,5 @@
+#include "support/core/ThreadsAtExit.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,12 @@
 // run (and link) with the core alone.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    tavorin::testing::WaitForOtherThreadsToEnd();
+    return result;
 }
