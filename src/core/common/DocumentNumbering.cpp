@@ -2,7 +2,6 @@
 
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
-#include "core/common/GoodsLineBlock.h"
 #include "core/common/IniFile.h"
 #include "core/common/NumberingStart.h"
 #include "core/common/Numbers.h"
@@ -93,25 +92,23 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
 NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
                                 const NumberedRecord& fields)
 {
-    return SaveNumberedRecord(path, SaveRequest{record, position, {}, {}, {}, false}, fields);
+    return SaveNumberedRecord(path, SaveRequest{.record = record, .position = position}, fields);
 }
 
 NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields)
 {
     NumberedSave result;
-    // The number and year of the record about to be written: an overwrite merged with another
-    // workstation's change may carry that workstation's number.
-    const char* checked = nullptr;
+    // The number and year of the record about to be written, read from it at the first stored
+    // record it meets: an overwrite merged with another workstation's change may carry that
+    // workstation's number. SaveRecord hands one candidate to the whole walk.
     std::optional<ComparedNumber> number;
     std::optional<int> year;
     qint64 highest = 0;
     const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64) {
-        if (candidate != checked) {
-            checked = candidate;
+        if (!number) {
             number.emplace(FieldText(candidate, *fields.number));
             year = yearOf(FieldText(candidate, *fields.date));
             highest = number->value.value_or(0);
-            result.clash.reset();
         }
         if (!year)
             return false;
@@ -146,31 +143,6 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
         const QString text = fields.numberText(next);
         if (text.size() <= fields.number->width)
             result.clash->freeNumber = text;
-    }
-    return result;
-}
-
-NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request)
-{
-    const RecordLayout& layout = *documents.layout;
-    SaveRequest save = request;
-    save.merge = {&layout, documents.groups, {}, {}, {}};
-    AddGoodsLineMerge(save.merge);
-    return SaveNumberedRecord(documents.path, save,
-                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
-                               documents.numberText});
-}
-
-DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position)
-{
-    const BrowseRead read = BrowseRecords(button, position, documents.path, documents.layout->size());
-    DocumentBrowse result;
-    result.outcome = read.outcome;
-    result.position = read.position;
-    result.error = read.error;
-    if (read.outcome == BrowseRead::Outcome::Loaded) {
-        result.writes = documents.writes(read.record);
-        result.record = read.record;
     }
     return result;
 }

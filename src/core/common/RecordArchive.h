@@ -71,6 +71,9 @@ struct SaveResult {
     QString error;         // why it failed, in Italian (the window shows it under its archive error)
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
     bool refused = false;  // a stored record stood against the new one: nothing was written
+    // Nothing was saved and the clerk has been told why, by the window's save road
+    // (SaveOverStored, SaveNumberedDocument): the window tells nothing more.
+    bool told = false;
     // An append refused because the file is cut: nothing was written over its cut tail, and the
     // window tells the clerk this instead of its archive error.
     std::optional<ArchiveCut> cut;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/common/DocumentNumbering.h"
+#include "core/common/StoredDocuments.h"
 #include "core/common/NumberingStart.h"
 #include "core/common/RecordArchive.h"
 #include "core/ddt/DdtRecord.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/common/DocumentNumbering.h"
+#include "core/common/StoredDocuments.h"
 #include "core/common/RecordArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 

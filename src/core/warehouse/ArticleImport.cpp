@@ -127,6 +127,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         return update;
     update.outcome = StockUpdate::Outcome::Done;
     update.article = chosenOf(record, chosen.position);
+    update.written = record.bytes();
+    update.quantity = wanted;
     if (wanted > 0) {
         // The two decimals a line shows, unless they would not fit the line's quantity field.
         update.taken = NormalizeTwoDecimals(NumberToText(wanted));
@@ -134,6 +136,54 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
             update.taken = NumberToText(wanted);
     }
     return update;
+}
+
+TakenStock TakenFor(int line, const StockUpdate& update)
+{
+    return {line, update.article.position, update.article.code, update.taken, update.quantity, update.written};
+}
+
+SaveResult PutBackStock(const TakenStock& taken, const QString& path)
+{
+    ArticleRecord mine(taken.written);
+    double stock = 0;
+    SaveResult failed;
+    if (!TryTextToNumber(mine["Giacenza"], &stock)) {
+        failed.error = ConversionError(mine["Giacenza"]).message();
+        return failed;
+    }
+    mine.setText(QStringLiteral("Giacenza"), NumberToText(RoundToDecimals(stock + taken.taken, 4)));
+    // The record as the merge would work it out: written as it is where nobody moved the stock since.
+    SaveRequest request;
+    request.merge = ArticleRecordMerge();
+    request.record = mine.bytes();
+    failed.error = request.merge.rework(request.record);
+    if (!failed.error.isEmpty())
+        return failed;
+    request.position = QString::number(taken.position);
+    request.shown = taken.written;
+    SaveResult saved = SaveRecord(path, request);
+    if (!saved.ok && saved.error.isEmpty() && !saved.conflicts.empty())
+        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message(); // the stock stored is no number
+    return saved;
+}
+
+QString PutBackStockQuestion(const std::vector<TakenStock>& taken)
+{
+    QStringList lines;
+    for (const TakenStock& t : taken)
+        lines.append(QStringLiteral("%1: %2").arg(t.code, t.quantity));
+    return QStringLiteral("Attenzione: il documento corrente non è stato salvato, ma l'importazione degli articoli "
+                          "ha già scaricato dal magazzino:\n\r\n\r%1\n\r\n\r"
+                          "Rimettere in magazzino le quantità scaricate?")
+        .arg(lines.join(QStringLiteral("\n\r")));
+}
+
+QString EarlierImportPutBackMessage(const TakenStock& taken)
+{
+    return QStringLiteral("Attenzione: la quantità importata in precedenza su questa riga (%1: %2) è stata rimessa "
+                          "in magazzino e non è stato possibile scaricarla di nuovo.")
+        .arg(taken.code, taken.quantity);
 }
 
 QString QuantityAboveStockMessage()

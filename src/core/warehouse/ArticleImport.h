@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/common/RecordArchive.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
 
@@ -59,9 +60,36 @@ struct StockUpdate {
     // "4,00", "1,2345" stays, "999999" keeps no decimals, which would not fit the line), so that
     // the line bills what left the warehouse; empty when nothing was taken (blank or zero).
     QString taken;
+    double quantity = 0; // Done: the quantity taken, as a number
+    QByteArray written;  // Done: the record as the import wrote it
 };
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path = ArticleArchivePath());
+
+// The stock an import took for goods line `line` of a document that has not been saved with it
+// since: the article's record as the import wrote it, where it stands and the quantity taken.
+struct TakenStock {
+    int line = 0;
+    qint64 position = 0; // 1-based
+    QString code;
+    QString quantity;    // as the line shows it
+    double taken = 0;
+    QByteArray written;
+};
+TakenStock TakenFor(int line, const StockUpdate& update);
+
+// Puts back the stock `taken` took, as a movement: the record the import wrote, its stock raised
+// by the quantity, saved over the stored one under the lock with the article's merge, so the
+// quantity goes onto the stock as the file holds it now and another workstation's movements since
+// stay (ArticleRecordMerge), the value worked out again from the stock it stores.
+SaveResult PutBackStock(const TakenStock& taken, const QString& path = ArticleArchivePath());
+
+// The question of a document left unsaved after its imports took stock, naming each article and
+// its quantity.
+QString PutBackStockQuestion(const std::vector<TakenStock>& taken);
+// The warning of a second import over a line whose earlier quantity went back to the stock and
+// could not be taken again once the second import did not go through.
+QString EarlierImportPutBackMessage(const TakenStock& taken);
 
 // The message of a quantity above the stock.
 QString QuantityAboveStockMessage();

@@ -9,7 +9,9 @@
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
+#include "core/common/Numbers.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/DocumentWindow.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"
@@ -244,7 +246,20 @@ void ArticleImportWindow::importLoweringStock()
         close(); // no record gives the line any more
         return;
     }
+    // An earlier import into this line took stock the line no longer bills once filled again: it
+    // goes back first, so the stock checked is what the shelf holds without it.
+    auto* document = qobject_cast<DocumentWindow*>(WindowRegistry::find(m_target.document));
+    const int line = LineOfTag(memory()->text());
+    std::optional<TakenStock> earlier;
+    if (document && line && !document->putBackStockOf(line, &earlier)) {
+        close();
+        return;
+    }
     const StockUpdate update = LowerArticleStock(*m_chosen, m_quantity->text(), m_target.rounding);
+    if (earlier && update.outcome != StockUpdate::Outcome::Done)
+        takeAgain(*document, *earlier); // the line still bills the earlier import
+    if (document && line && update.outcome == StockUpdate::Outcome::Done && update.quantity > 0)
+        document->stockTaken(TakenFor(line, update));
     switch (update.outcome) {
     case StockUpdate::Outcome::AboveStock:
         platform::dialogs().warning(QuantityAboveStockMessage());
@@ -268,6 +283,18 @@ void ArticleImportWindow::importLoweringStock()
         break;
     }
     close();
+}
+
+void ArticleImportWindow::takeAgain(DocumentWindow& document, const TakenStock& earlier)
+{
+    ChosenArticle article;
+    article.code = earlier.code;
+    article.position = earlier.position;
+    const StockUpdate again = LowerArticleStock(article, NumberToText(earlier.taken), m_target.rounding);
+    if (again.outcome == StockUpdate::Outcome::Done)
+        document.stockTaken(TakenFor(earlier.line, again));
+    else
+        platform::dialogs().warning(EarlierImportPutBackMessage(earlier));
 }
 
 void ArticleImportWindow::importKeepingStock()

@@ -4,6 +4,8 @@
 
 namespace tavorin {
 
+class DocumentWindow;
+
 // The base of the article imports into a goods line (the invoice's and the transport
 // document's): the article search, the chosen article, the quantity to unload and the two import
 // buttons. The caller tag "linea01".."linea50" in lblMemory names the line; the article's
@@ -46,6 +48,10 @@ private:
     // `taken` (the quantity an import took off the stock) that quantity first, as a key in the
     // quantity would leave the line: its taxable amount and total to be worked out again.
     void fill(const ChosenArticle& article, const QString& taken = {});
+
+    // The earlier import of a line, put back before another import that then did not go
+    // through, taken off the stock again; told when it cannot be.
+    void takeAgain(DocumentWindow& document, const TakenStock& earlier);
 
     Target m_target;
 

@@ -150,6 +150,7 @@ CardWindow::CardWindow(const QString& objectName, const QString& caption, const 
     buildStatusLine(frame); // every hint writes into it
     buildCommands(frame, commands);
     buildBrowseBar(frame);
+    m_shown.emplace(m_position);
     m_hints->clearOver(this);
     m_hints->clearOver(container());
     if (workArea)
@@ -296,52 +297,32 @@ void CardWindow::tellArchiveFailure(const QString& reason) const { ShowArchiveEr
 
 QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
 
-void CardWindow::keepShown(const QByteArray& record)
-{
-    m_shown = Shown{archivePath(), Trim(m_position->text()), record};
-}
-
-void CardWindow::forgetStoredRecord()
-{
-    m_position->setText(QString());
-    m_shown.reset();
-}
+void CardWindow::forgetStoredRecord() { m_shown->forget(); }
 
 void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
 {
-    loadCard(record);
-    m_position->setText(QString::number(position));
-    keepShown(record);
+    m_shown->show(archivePath(), record, QString::number(position), [this](const QByteArray& r) { loadCard(r); });
 }
 
 void CardWindow::save()
 {
     SaveResult saved;
+    QString path;
     try {
         const std::optional<QByteArray> record = storeCard();
         if (!record)
             return;
-        SaveRequest request{*record, m_position->text(), {}, recordMerge(), {}, false};
-        // Only the bytes shown of this very record: a card moved to another file (the diary's
-        // year) or another position is written as it is.
-        if (m_shown && m_shown->path == archivePath() && m_shown->position == Trim(request.position))
-            request.shown = m_shown->record;
-        const QString path = archivePath();
-        saved = SaveOverStored(request, [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
-        if (saved.refused)
+        // Where the card now goes: the diary's year may have moved it to another file.
+        path = archivePath();
+        saved = SaveOverStored(m_shown->request(path, *record, recordMerge()),
+                               [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
+        if (saved.told)
             return;
     } catch (...) {
         saved.ok = false;
     }
-    if (!ShowSavePress(
-            saved,
-            [this, &saved](const QString& position) {
-                m_position->setText(position);
-                if (saved.merged) // another workstation's changes are on screen too
-                    loadCard(saved.stored);
-                keepShown(saved.stored);
-            },
-            appendedMessage()))
+    // Another workstation's changes merged in are on screen too.
+    if (!m_shown->saved(path, saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))
         tellArchiveFailure(SaveFailureReason(saved));
 }
 
@@ -363,22 +344,11 @@ void CardWindow::duplicate()
 
 void CardWindow::browse(BrowseButton button)
 {
-    ArchiveCutWatch cuts;
-    try {
-        // The record is read whole before anything is written: a press that fails leaves the card
-        // and its position as they were.
-        const BrowseRead read = BrowseRecords(button, m_position->text(), archivePath(), recordSize());
-        if (ShowBrowsePress(
-                read, [this](const BrowseRead& r) { loadCard(r.record); },
-                [this](const QString& text) { m_position->setText(text); })) {
-            if (read.outcome == BrowseRead::Outcome::Loaded)
-                keepShown(read.record);
-            TellArchiveCuts(cuts);
-            return;
-        }
-    } catch (...) {
-    }
-    tellArchiveFailure(QString());
+    const QString path = archivePath();
+    if (!m_shown->browse(
+            path, [&] { return BrowseRecords(button, m_position->text(), path, recordSize()); },
+            [this](const BrowseRead& read) { loadCard(read.record); }))
+        tellArchiveFailure(QString());
 }
 
 void CardWindow::FormClose()

@@ -13,6 +13,7 @@
 #include "ui/common/AreaWindow.h"
 #include "ui/common/Artwork.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/ShownRecord.h"
 
 #include <QLabel>
 
@@ -139,10 +140,7 @@ protected:
     // The card is no stored record's any more: lblPosizione emptied, the record shown forgotten.
     void forgetStoredRecord();
     // The stored record as the card shows it (loaded, or stored by its last save); none on a new card.
-    const QByteArray* shownRecord() const
-    {
-        return m_shown && m_shown->position == Trim(m_position->text()) ? &m_shown->record : nullptr;
-    }
+    const QByteArray* shownRecord() const { return m_shown->record(archivePath()); }
     // The card's control `name` runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
 
@@ -198,14 +196,7 @@ private:
     FieldLook m_fieldLook;
     int m_sectionsBottom = 10;
     int m_sections = 0;
-    // The stored record as the card showed it: its file, its position and its bytes.
-    struct Shown {
-        QString path;
-        QString position;
-        QByteArray record;
-    };
-    std::optional<Shown> m_shown;
-    void keepShown(const QByteArray& record);
+    std::optional<ShownRecord> m_shown; // the stored record as the card shows it
 };
 
 } // namespace tavorin

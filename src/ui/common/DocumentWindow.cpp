@@ -5,6 +5,7 @@
 #include "core/common/GoodsLineRules.h"
 #include "core/common/IniFile.h"
 #include "core/common/SettingsValues.h"
+#include "core/common/StoredDocuments.h"
 #include "ui/common/BrowsePress.h"
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/FocusRules.h"
@@ -64,6 +65,7 @@ DocumentWindow::DocumentWindow(const DocumentFrame& frame, QWidget* parent)
     m_status = status.text;
     m_hints = status.hints;
     m_position = BuildToolbar(container(), *m_hints, frame.toolbar);
+    m_shown.emplace(m_position);
     m_start = HiddenLabel(container(), QStringLiteral("lblInizio"), QStringLiteral("1"));
     m_hints->clearOver(this);
     m_hints->clearOver(container());
@@ -140,6 +142,10 @@ void DocumentWindow::FormClose()
         keepOpen();
         return;
     }
+    if (!settleTakenStock()) {
+        keepOpen();
+        return;
+    }
     ShowNavigationWindow(QStringLiteral("frmAvvio"));
     hide();
 }
@@ -158,6 +164,8 @@ void DocumentWindow::cmdNuovoClick()
             ShowArchiveError(); // the window keeps everything it shows
             return;
         }
+        if (!settleTakenStock())
+            return;
         const QString unreadable = resetWithCurrentSettings();
         if (!unreadable.isEmpty())
             ReportFailure(unreadable);
@@ -233,36 +241,33 @@ void DocumentWindow::cmdSalvaClick()
         const StoredDocuments documents = m_archive.documents();
         const NumberedSave saved = SaveNumberedDocument(
             [&] {
-                SaveRequest request{m_archive.record(controls.read(m_archive.controls())), m_position->text(),
-                                    {}, {}, {}, false};
-                if (m_shown && m_shown->first == Trim(request.position))
-                    request.shown = m_shown->second;
                 return SaveOverStored(
-                    request, [&](const SaveRequest& r) { return SaveStoredDocument(documents, r); }, this,
-                    m_document);
+                    m_shown->request(documents.path, m_archive.record(controls.read(m_archive.controls()))),
+                    [&](const SaveRequest& r) { return SaveStoredDocument(documents, r); }, this, m_document);
             },
             [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
-        if (saved.refused || ShowSavePress(saved, [&](const QString& position) {
-                m_position->setText(position);
-                if (saved.merged) { // another workstation's changes are on screen too
-                    // What was worked out from the document on screen may not be the stored one's.
-                    leavingDocument();
-                    const FormTexts before = settingsTexts();
-                    FormControls(this).write(documents.writes(saved.stored));
-                    // A settings value the merge brought is the stored document's, as if loaded:
-                    // no close writes another workstation's value into the settings; one the clerk
-                    // typed stays the clerk's.
-                    const FormTexts after = settingsTexts();
-                    if (!m_storedSettings)
-                        m_storedSettings.emplace();
-                    for (auto value = after.values().cbegin(); value != after.values().cend(); ++value)
-                        if (Trim(before.get(value.key())) != Trim(value.value()))
-                            m_storedSettings->set(value.key(), value.value());
-                    storedDocumentShown();
-                }
-                keepShown(saved.stored);
-            }))
+        // Another workstation's changes merged in are on screen too.
+        const auto showMerged = [&](const QByteArray& stored) {
+            // What was worked out from the document on screen may not be the stored one's.
+            leavingDocument();
+            const FormTexts before = settingsTexts();
+            FormControls(this).write(documents.writes(stored));
+            // A settings value the merge brought is the stored document's, as if loaded: no close
+            // writes another workstation's value into the settings; one the clerk typed stays the
+            // clerk's.
+            const FormTexts after = settingsTexts();
+            if (!m_storedSettings)
+                m_storedSettings.emplace();
+            for (auto value = after.values().cbegin(); value != after.values().cend(); ++value)
+                if (Trim(before.get(value.key())) != Trim(value.value()))
+                    m_storedSettings->set(value.key(), value.value());
+            storedDocumentShown();
+        };
+        if (saved.told || m_shown->saved(documents.path, saved, showMerged)) {
+            if (saved.ok)
+                m_taken.clear(); // the document bills what its imports took
             return;
+        }
         reason = SaveFailureReason(saved);
     } catch (...) {
         // a record that cannot be built is told as the archive failure it leads to
@@ -273,38 +278,66 @@ void DocumentWindow::cmdSalvaClick()
 void DocumentWindow::browse(BrowseButton button)
 {
     leavingDocument();
-    ArchiveCutWatch cuts;
-    try {
-        // The record is read and decoded whole before anything is written: a press that fails
-        // leaves the document and its position as they were.
-        const DocumentBrowse result = BrowseStoredDocuments(m_archive.documents(), button, m_position->text());
-        if (ShowBrowsePress(
-                result, [this](const DocumentBrowse& read) { loadStored(read.writes); },
-                [this](const QString& position) { m_position->setText(position); })) {
-            if (result.outcome == DocumentBrowse::Outcome::Loaded)
-                keepShown(result.record);
-            TellArchiveCuts(cuts);
-            return;
-        }
-    } catch (...) {
-    }
-    ShowArchiveError();
+    const StoredDocuments documents = m_archive.documents();
+    const auto read = [&] {
+        DocumentBrowse read = BrowseStoredDocuments(documents, button, m_position->text());
+        // Another document comes on screen: what the imports took for this one is settled first,
+        // and one that could not be put back keeps this document on screen.
+        if (read.outcome == DocumentBrowse::Outcome::Loaded && !settleTakenStock())
+            read.outcome = DocumentBrowse::Outcome::Stay;
+        return read;
+    };
+    if (!m_shown->browse(documents.path, read, [this](const DocumentBrowse& r) { loadStored(r.writes); }))
+        ShowArchiveError();
 }
 
 void DocumentWindow::showStoredDocument(const QByteArray& record, const QString& position)
 {
-    loadStored(m_archive.documents().writes(record));
-    m_position->setText(position);
-    keepShown(record);
+    if (!settleTakenStock())
+        return;
+    const StoredDocuments documents = m_archive.documents();
+    m_shown->show(documents.path, record, position,
+                  [&](const QByteArray& r) { loadStored(documents.writes(r)); });
 }
 
-void DocumentWindow::forgetStoredRecord()
+void DocumentWindow::stockTaken(const TakenStock& taken) { m_taken.push_back(taken); }
+
+bool DocumentWindow::putBackStockOf(int line, std::optional<TakenStock>* earlier)
 {
-    m_position->setText(QString());
-    m_shown.reset();
+    earlier->reset();
+    const auto of = std::find_if(m_taken.begin(), m_taken.end(), [line](const TakenStock& t) { return t.line == line; });
+    if (of == m_taken.end())
+        return true;
+    const SaveResult back = PutBackStock(*of);
+    if (!back.ok) {
+        ShowArchiveError(SaveFailureReason(back));
+        return false;
+    }
+    *earlier = *of;
+    m_taken.erase(of);
+    return true;
 }
 
-void DocumentWindow::keepShown(const QByteArray& record) { m_shown.emplace(Trim(m_position->text()), record); }
+bool DocumentWindow::settleTakenStock()
+{
+    if (m_taken.empty())
+        return true;
+    if (!platform::dialogs().ask(PutBackStockQuestion(m_taken))) {
+        m_taken.clear(); // the clerk keeps the stock as the imports left it
+        return true;
+    }
+    while (!m_taken.empty()) {
+        const SaveResult back = PutBackStock(m_taken.front());
+        if (!back.ok) {
+            ShowArchiveError(SaveFailureReason(back));
+            return false;
+        }
+        m_taken.erase(m_taken.begin());
+    }
+    return true;
+}
+
+void DocumentWindow::forgetStoredRecord() { m_shown->forget(); }
 
 void DocumentWindow::loadStored(const std::vector<FormWrite>& writes)
 {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
+#include "core/warehouse/ArticleImport.h"
 #include "ui/common/AreaWindow.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/ShownRecord.h"
 #include "ui/common/Toolbar.h"
 
 class QAbstractButton;
@@ -91,6 +93,15 @@ public:
     QLabel* position() const { return m_position; } // lblPosizione: empty on a document not yet saved
     QLabel* statusLine() const { return m_status; }  // panInfo
 
+    // An article import lowered the stock for a goods line of the document on screen: until the
+    // document is saved, leaving it ("Esci", "Nuovo", a browse, another document loaded) asks
+    // whether that stock goes back to the warehouse.
+    void stockTaken(const TakenStock& taken);
+    // Before another import fills goods line `line`: the stock an earlier import took for that
+    // line goes back (a movement), and `earlier` receives it; false when it could not (told), and
+    // the line's import stays as it was.
+    bool putBackStockOf(int line, std::optional<TakenStock>* earlier);
+
 protected:
     DocumentWindow(const DocumentFrame& frame, QWidget* parent = nullptr);
 
@@ -147,7 +158,10 @@ private:
     void cmdSalvaClick();
     void browse(BrowseButton button);
     void loadStored(const std::vector<FormWrite>& writes);
-    void keepShown(const QByteArray& record);
+    // Leaving the document on screen unsaved: when its imports took stock, the clerk is asked
+    // whether it goes back, and on "Sì" it does; false when it could not (told), and the window
+    // stays on the document with what it took still to settle.
+    bool settleTakenStock();
 
     DocumentArchive m_archive;
     QString m_firstField;
@@ -157,9 +171,9 @@ private:
     QLabel* m_position = nullptr;
     QLabel* m_start = nullptr;
     std::optional<FormTexts> m_storedSettings;
-    // The stored record as the window showed it: its position and its bytes.
-    std::optional<std::pair<QString, QByteArray>> m_shown;
+    std::optional<ShownRecord> m_shown; // the stored record as the window shows it
     FormTexts m_openedSettings; // the settings values as the window showed them when it opened
+    std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
 };
 
 } // namespace tavorin

@@ -27,8 +27,8 @@ QString FieldCaption(const QWidget* window, const QString& field);
 // while the file is locked, so the save checks again what the archive holds then (a field changed
 // once more is asked again). A position the archive no longer holds is told and nothing is
 // written; a stored record the number check cannot read is asked about (`document` names the
-// kind, "la fattura"), and "No" writes nothing. What comes back is `refused` when nothing was
-// saved and the clerk has been told.
+// kind, "la fattura"), and "No" writes nothing. What comes back is `told` when nothing was
+// saved and the clerk has been told why.
 template <typename Save>
 auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
                     const QString& document = QStringLiteral("la scheda"))
@@ -37,7 +37,7 @@ auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
     for (;;) {
         if (saved.replaced) {
             platform::dialogs().warning(RecordReplacedMessage(Trim(request.position)));
-            saved.refused = true;
+            saved.told = true;
             return saved;
         }
         if (!saved.conflicts.empty()) {
@@ -48,7 +48,7 @@ auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
                                                                            Trim(conflict.theirs), Trim(conflict.mine)))});
         } else if (!saved.unreadable.empty() && !request.passUnreadable) {
             if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document))) {
-                saved.refused = true;
+                saved.told = true;
                 return saved;
             }
             request.passUnreadable = true;

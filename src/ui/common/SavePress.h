@@ -81,7 +81,7 @@ bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QSt
 // document whose number a stored one of the same year holds is told, with the next free number
 // offered; "Sì" has `takeNumber` write it into the window and saves again (asking again should
 // another workstation have taken it meanwhile), "No" leaves the window as it is. With no free
-// number that fits, the clerk is told to give another. What comes back is refused when nothing was
+// number that fits, the clerk is told to give another. What comes back is `told` when nothing was
 // saved and the clerk has been told already; otherwise it goes to ShowSavePress.
 template <typename Save, typename TakeNumber>
 NumberedSave SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QString& document)
@@ -90,10 +90,13 @@ NumberedSave SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QS
     while (saved.clash) {
         if (saved.clash->freeNumber.isEmpty()) {
             platform::dialogs().warning(NumberClashWarning(*saved.clash, document));
+            saved.told = true;
             break;
         }
-        if (!platform::dialogs().ask(NumberClashQuestion(*saved.clash, document)))
+        if (!platform::dialogs().ask(NumberClashQuestion(*saved.clash, document))) {
+            saved.told = true;
             break;
+        }
         takeNumber(saved.clash->freeNumber);
         saved = save();
     }

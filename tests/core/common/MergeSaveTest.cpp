@@ -266,7 +266,7 @@ protected:
     NumberedSave saveAt(const QByteArray& record, const char* position, bool passUnreadable = false)
     {
         return SaveNumberedRecord(path(),
-                                  SaveRequest{record, QLatin1String(position), {}, {}, {}, passUnreadable},
+                                  SaveRequest{.record = record, .position = QLatin1String(position), .passUnreadable = passUnreadable},
                                   {&Numbered().field(QStringLiteral("Numero")), &Numbered().field(QStringLiteral("Data")),
                                    [](qint64 n) { return QString::number(n).rightJustified(5, QLatin1Char('0')); }});
     }
@@ -297,7 +297,7 @@ TEST_F(NumberedOverwrite, OnlyANumberTheClerkChangedIsChecked)
     const QByteArray old = Document("00010", "06/03/2024");
     const auto overwrite = [&](const QByteArray& record) {
         lay({Document("00010", "05/03/2024"), old, Document("00011", "05/03/2024"), Document("00010", "05/03/2025")});
-        return SaveNumberedRecord(path(), SaveRequest{record, QStringLiteral("2"), old, {&Numbered(), {}, {}, {}, {}}, {}, false},
+        return SaveNumberedRecord(path(), SaveRequest{.record = record, .position = QStringLiteral("2"), .shown = old, .merge = RecordMerge{.layout = &Numbered()}},
                                   {&Numbered().field(QStringLiteral("Numero")), &Numbered().field(QStringLiteral("Data")),
                                    [](qint64 n) { return QString::number(n).rightJustified(5, QLatin1Char('0')); }});
     };

@@ -130,7 +130,7 @@ TEST_P(WriteFaults, ARecordMergedWithAnotherWorkstationsChangeIsWrittenWholeOrNo
     RunWithEveryFault(GetParam(), scenario([&] { Lay(file("a.pro"), document("1", "") + document("2", "sua") + document("3", "")); },
                                            [&] {
                                                const NumberedSave saved = SaveNumberedRecord(
-                                                   file("a.pro"), SaveRequest{mine, QStringLiteral("2"), shown, {&layout, {}, {}, {}, {}}, {{QStringLiteral("Note"), QStringLiteral("sua"), true}}, false},
+                                                   file("a.pro"), SaveRequest{.record = mine, .position = QStringLiteral("2"), .shown = shown, .merge = RecordMerge{.layout = &layout}, .choices = {{QStringLiteral("Note"), QStringLiteral("sua"), true}}},
                                                    {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
                                                     [](qint64 n) { return QString::number(n); }});
                                                return saved.ok && saved.merged;

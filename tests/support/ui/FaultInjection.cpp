@@ -314,6 +314,12 @@ WriteScenario StockImportScenario(RecordingDialogs& dialogs, const StockImport& 
             [&dialogs, import, window, description] {
                 EmptyFolder(DataFolder::path());
                 WriteArticleFile(DataFolder::file(QStringLiteral("Magazzino.pro")), ArticleFileBytes(import.articles));
+                // Each try imports into a new document: the stock the last try took is owed to a
+                // folder laid afresh, so it is not put back ("No").
+                if (auto* renew = import.owner()->findChild<QAbstractButton*>(QStringLiteral("cmdNuovo"))) {
+                    dialogs.answer(Dialogs::Answer::No);
+                    renew->click();
+                }
                 Type(import.owner(), description, QString());
                 dialogs.dropAnswers();
                 *window = import.open(import.owner());

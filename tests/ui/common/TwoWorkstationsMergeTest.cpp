@@ -10,7 +10,10 @@
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
+#include "ui/common/LineEdit.h"
+#include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/Magazzino.h"
 
 #include "core/common/RecordFileMessages.h"
@@ -18,6 +21,7 @@
 #include "core/deadlines/DeadlineRecord.h"
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"
+#include "core/warehouse/ArticleImport.h"
 #include "core/warehouse/ArticleRecord.h"
 
 #include <QCoreApplication>
@@ -44,6 +48,7 @@ namespace {
 //   press NAME [y|n ...]     a button, with the answers to its questions
 //   set NAME TEXT            a field's text           fill        a new document's mandatory fields
 //   import CODE QUANTITY     the article imported into line 1 of the document, its stock lowered
+//   load QUANTITY            the article card's "+": the quantity added to the stock it shows
 //   show NAME                the field's text         quit
 //   ask NAME                 a button whose questions the test answers while they stay open:
 //                            each one is told as "asked <text>", the test's next line ("y" or "n")
@@ -126,11 +131,23 @@ TEST_F(Station, Runs)
         else if (command == QLatin1String("fill"))
             FillMandatoryDdt(current);
         else if (command == QLatin1String("import")) {
-            TfrmImportaMagazzinoDDT import(current);
-            ChooseArticleToImport(&import, QStringLiteral("linea01"), words.value(1), words.value(2));
+            std::unique_ptr<ArticleImportWindow> import;
+            if (qobject_cast<TfrmFattureXML*>(current))
+                import = std::make_unique<TfrmImportaMagazzino>(current);
+            else
+                import = std::make_unique<TfrmImportaMagazzinoDDT>(current);
+            ChooseArticleToImport(import.get(), QStringLiteral("linea01"), words.value(1), words.value(2));
             platform.dialogs.answer(Answer::Ok);
-            import.findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+            import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
             platform.dialogs.dropAnswers();
+        } else if (command == QLatin1String("load")) {
+            WhileModal([&] { click(QStringLiteral("btnAggiungi")); }, [&](QWidget* modal) {
+                auto* dialog = qobject_cast<TfrmGiacenza*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->txtAggiunta->setText(words.value(1));
+                dialog->btnTotale->click();
+                dialog->btnAggiorna->click();
+            });
         } else if (command == QLatin1String("ask")) {
             ClerkAskedByTest clerk(platform.dialogs);
             Dialogs* recording = platform::setDialogs(&clerk);
@@ -242,37 +259,61 @@ TEST_F(TwoWorkstations, ACardSavedAfterAnothersImportKeepsTheImportedStock)
     EXPECT_EQ(a("show txtGiacenza"), QStringLiteral("995")); // the window shows what was stored
 }
 
-// The stock moves by quantities: A's card changed the stock it showed (1000) or the cost, while B
-// and C imported 5 and 7 into their documents; A's save applies its own movement to the stock as
-// stored, never asks about it, and works the value out from what it stores.
+// The stock moves by quantities: A's card loaded 10 with "+" onto the stock it showed (1000), or
+// changed the cost, while B imported 5 into an invoice and C 7 into a transport document; A's save
+// applies its own movement to the stock as stored, never asks about it, and works the value out
+// from what it stores.
 TEST_F(TwoWorkstations, ACardsStockMovementGoesOntoTheStockAsStored)
 {
     struct Change {
         const char* laid; // the stock A shows
-        const char* field;
-        const char* typed;
+        const char* command;
         const char* stock;
         const char* value;
+        const char* cost = "0,10";
     };
     // A save that did not touch the stock keeps the one stored, decimals and all.
-    for (const Change& change : {Change{"1000", "txtGiacenza", "1010", "998", "99,80"},
-                                 Change{"1000", "txtCosto", "3,00", "988", "2964,00"},
-                                 Change{"1000,5", "txtNote", "urgente", "988,5", "98,85"}}) {
+    for (const Change& change : {Change{"1000", "load 10", "998", "1996,00", "2,00"},
+                                 Change{"1000", "set txtCosto 3,00", "988", "2964,00"},
+                                 Change{"1000,5", "set txtNote urgente", "988,5", "98,85"}}) {
         StoredArticle article = Screws;
         article.stock = QLatin1String(change.laid);
+        article.cost = QLatin1String(change.cost);
         lay("Magazzino.pro", ArticleFileBytes({article}));
         Workstation a(folder.path()), b(folder.path()), c(folder.path());
         a.onFirstRecord(QStringLiteral("card Magazzino"));
-        a(QStringLiteral("set %1 %2").arg(QLatin1String(change.field), QLatin1String(change.typed)));
-        b("ddt");
+        a(QLatin1String(change.command));
+        b("invoice");
         b("import VT-010 5");
         c("ddt");
         c("import VT-010 7");
-        EXPECT_EQ(a("press cmdSalva"), Overwritten) << change.field;
+        EXPECT_EQ(a("press cmdSalva"), Overwritten) << change.command;
         const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
-        EXPECT_EQ(after["Giacenza"].trimmed(), QLatin1String(change.stock)) << change.field;
-        EXPECT_EQ(after["Valore"].trimmed(), QLatin1String(change.value)) << change.field;
-        EXPECT_EQ(a("show txtGiacenza"), QLatin1String(change.stock)) << change.field;
+        EXPECT_EQ(after["Giacenza"].trimmed(), QLatin1String(change.stock)) << change.command;
+        EXPECT_EQ(after["Valore"].trimmed(), QLatin1String(change.value)) << change.command;
+        EXPECT_EQ(a("show txtGiacenza"), QLatin1String(change.stock)) << change.command;
+    }
+}
+
+// The stock an import took for a document left unsaved goes back onto the stock as the file holds
+// it then: B's load of 10, made on the card between A's import and A's "Esci", stays.
+TEST_F(TwoWorkstations, StockPutBackKeepsAnothersMovementSinceTheImport)
+{
+    for (const char* document : {"invoice", "ddt"}) {
+        lay("Magazzino.pro", ArticleFileBytes({Screws}));
+        Workstation a(folder.path()), b(folder.path());
+        a(QLatin1String(document));
+        a("import VT-010 5");
+        ASSERT_EQ(ArticleRecord(stored("Magazzino.pro", 0, ArticleRecordSize))["Giacenza"], QStringLiteral("995"));
+        b.onFirstRecord(QStringLiteral("card Magazzino"));
+        b("load 10");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten) << document;
+        ASSERT_EQ(ArticleRecord(stored("Magazzino.pro", 0, ArticleRecordSize))["Giacenza"], QStringLiteral("1005"));
+        EXPECT_EQ(a("press cmdEsci y"), Box(PutBackStockQuestion({TakenStock{1, 1, Screws.code, QStringLiteral("5,00")}})))
+            << document;
+        const ArticleRecord after(stored("Magazzino.pro", 0, ArticleRecordSize));
+        EXPECT_EQ(after["Giacenza"], QStringLiteral("1010")) << document;
+        EXPECT_EQ(after["Valore"], QStringLiteral("101,00")) << document;
     }
 }
 

@@ -1,0 +1,32 @@
+#include "core/common/StoredDocuments.h"
+
+#include "core/common/GoodsLineBlock.h"
+
+namespace tavorin {
+
+NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request)
+{
+    const RecordLayout& layout = *documents.layout;
+    SaveRequest save = request;
+    save.merge = RecordMerge{.layout = &layout, .groups = documents.groups};
+    AddGoodsLineMerge(save.merge);
+    return SaveNumberedRecord(documents.path, save,
+                              {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
+                               documents.numberText});
+}
+
+DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position)
+{
+    const BrowseRead read = BrowseRecords(button, position, documents.path, documents.layout->size());
+    DocumentBrowse result;
+    result.outcome = read.outcome;
+    result.position = read.position;
+    result.error = read.error;
+    if (read.outcome == BrowseRead::Outcome::Loaded) {
+        result.writes = documents.writes(read.record);
+        result.record = read.record;
+    }
+    return result;
+}
+
+} // namespace tavorin

@@ -1,0 +1,245 @@
+// The stock an article import took for an invoice or transport document that is then left unsaved:
+// leaving it ("Esci", "Nuovo", a browse) asks whether the stock goes back, and "Sì" puts it back as
+// a movement; a second import over a line an import filled puts that line's earlier quantity back
+// first; a saved document keeps what its imports took.
+#include "ArticleImportOwners.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/ddt/DdtRecord.h"
+#include "core/invoice/InvoiceRecord.h"
+#include "core/warehouse/ArticleImport.h"
+#include "support/core/ArticleFixtures.h"
+#include "support/ui/FaultInjection.h"
+#include "ui/common/DocumentWindow.h"
+#include "ui/common/FormControls.h"
+#include "ui/ddt/DDT.h"
+#include "ui/ddt/ImportaMagazzinoDDT.h"
+#include "ui/invoice/FattureXML.h"
+#include "ui/invoice/ImportaMagazzino.h"
+#include "ui/invoice/InvoiceWindowsFixture.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <ostream>
+
+using namespace tavorin;
+using namespace tavorin::testing;
+using Answer = Dialogs::Answer;
+
+namespace {
+
+const StoredArticle Tyre{QStringLiteral("PN-001"), QStringLiteral("Pneumatico 205/55 R16"), QStringLiteral("80,00"),
+                         QStringLiteral("22,00"), QStringLiteral("8"), QStringLiteral("2,00"), QStringLiteral("16,00")};
+
+// A document window the imports fill, as the start-up files it.
+struct Owner {
+    const char* name;
+    const char* window;
+    std::function<std::unique_ptr<QWidget>()> make;
+    std::function<std::unique_ptr<ArticleImportWindow>(QWidget*)> open;
+    const char* archive;         // its record file
+    QByteArray (*stored)();      // a stored document to browse to
+    // What a save needs beside the imported line (line 2).
+    std::function<void(QWidget*)> fill;
+};
+
+const Owner kOwners[] = {
+    {"Invoice", "frmFattureXML", Make<TfrmFattureXML>, ImportOver<TfrmImportaMagazzino>, "Archivio_Fatture.sdi",
+     [] { return InvoiceRecord().bytes(); },
+     [](QWidget* window) {
+         for (const auto& [name, value] : {std::pair{"txtDenominazioneDitta", "Rossi Srl"},
+                                           std::pair{"txtDenominazioneCliente", "Bianchi Spa"},
+                                           std::pair{"txtQuant01", "2"}, std::pair{"txtDescBene01", "Consulenza"},
+                                           std::pair{"txtPrezzoUni01", "100"}, std::pair{"txtPercIva01", "22,00"}})
+             EXPECT_TRUE(SetTextOf(window->findChild<QWidget*>(QLatin1String(name)), QLatin1String(value))) << name;
+     }},
+    {"Ddt", "frmDDT", Make<TfrmDDT>, ImportOver<TfrmImportaMagazzinoDDT>, "Archivio_DDT.pro",
+     [] { return DdtRecord().bytes(); },
+     [](QWidget* window) { FillMandatoryDdt(window); }},
+};
+
+enum class Leave { Exit, New, Browse };
+
+class StockPutBack : public InvoiceWindowsTest, public DrivesWindow {
+protected:
+    void open(const Owner& owner)
+    {
+        m_owner = &owner;
+        window = owner.make();
+        registerAndShow(QLatin1String(owner.window), window.get());
+        WriteArticleFile(articles(), ArticleFileBytes({Tyre}));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        InvoiceWindowsTest::TearDown();
+    }
+    QWidget* drivenWindow() const override { return window.get(); }
+    QString articles() const { return DataFolder::file(QStringLiteral("Magazzino.pro")); }
+    ArticleRecord tyre() const { return ArticleRecord(ReadFileBytes(articles()).left(ArticleRecordSize)); }
+
+    // "Importa articolo e aggiorna giacenza" of the tyre into line 2.
+    void importTyres(const char* quantity)
+    {
+        std::unique_ptr<ArticleImportWindow> import = m_owner->open(window.get());
+        ChooseArticleToImport(import.get(), QStringLiteral("linea02"), Tyre.code, QLatin1String(quantity));
+        platform.dialogs.answer(Answer::Ok);
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        platform.dialogs.dropAnswers();
+        EXPECT_FALSE(import->isVisible());
+    }
+    // The questions shown since `from`.
+    QStringList questions(size_t from) const
+    {
+        QStringList asked;
+        const auto& shown = platform.dialogs.shown();
+        for (size_t i = from; i < shown.size(); ++i)
+            if (shown[i].buttons == Dialogs::Buttons::YesNo)
+                asked.append(shown[i].text);
+        return asked;
+    }
+    void leave(Leave how, Answer answer)
+    {
+        platform.dialogs.answer(answer);
+        platform.dialogs.answer(Answer::Ok); // an empty archive's or a cut's box, should one come
+        switch (how) {
+        case Leave::Exit:
+            click(QStringLiteral("cmdEsci"));
+            break;
+        case Leave::New:
+            click(QStringLiteral("cmdNuovo"));
+            break;
+        case Leave::Browse:
+            click(QStringLiteral("cmdPrimo"));
+            break;
+        }
+        platform.dialogs.dropAnswers();
+    }
+
+    std::unique_ptr<QWidget> window;
+
+private:
+    const Owner* m_owner = nullptr;
+};
+
+struct LeaveCase {
+    const char* name;
+    Leave how;
+    Answer answer;
+    const char* stock; // after the leave
+    const char* value;
+};
+const LeaveCase kLeaves[] = {
+    {"ExitYes", Leave::Exit, Answer::Yes, "8", "16,00"},   {"ExitNo", Leave::Exit, Answer::No, "5", "10,00"},
+    {"NewYes", Leave::New, Answer::Yes, "8", "16,00"},     {"NewNo", Leave::New, Answer::No, "5", "10,00"},
+    {"BrowseYes", Leave::Browse, Answer::Yes, "8", "16,00"}, {"BrowseNo", Leave::Browse, Answer::No, "5", "10,00"},
+};
+
+struct Param {
+    const Owner* owner;
+    const LeaveCase* leave;
+};
+void PrintTo(const Param& p, std::ostream* os) { *os << p.owner->name << "/" << p.leave->name; }
+
+class LeftUnsaved : public StockPutBack, public ::testing::WithParamInterface<Param> {};
+
+// The measured case: 2 tyres (8 -> 6), then 3 over the same line, then the document left unsaved.
+TEST_P(LeftUnsaved, AsksAndPutsTheStockBackOnYes)
+{
+    const Owner& owner = *GetParam().owner;
+    const LeaveCase& c = *GetParam().leave;
+    open(owner);
+    if (c.how == Leave::Browse) // a stored document to browse to
+        writeDataFile(QLatin1String(owner.archive), owner.stored());
+    importTyres("2");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    importTyres("3");
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("5")) << "the line's earlier 2 went back before the 3 were taken";
+    EXPECT_EQ(tyre()["Valore"], QStringLiteral("10,00"));
+    EXPECT_EQ(text(QStringLiteral("txtQuant02")), QStringLiteral("3,00"));
+    EXPECT_EQ(questions(0), QStringList()) << "the second import asks nothing";
+
+    const size_t from = platform.dialogs.shown().size();
+    leave(c.how, c.answer);
+    EXPECT_EQ(questions(from), QStringList{PutBackStockQuestion({TakenStock{2, 1, Tyre.code, QStringLiteral("3,00")}})});
+    EXPECT_EQ(tyre()["Giacenza"], QLatin1String(c.stock));
+    EXPECT_EQ(tyre()["Valore"], QLatin1String(c.value));
+    switch (c.how) {
+    case Leave::Exit:
+        EXPECT_FALSE(window->isVisible());
+        break;
+    case Leave::New:
+        EXPECT_EQ(text(QStringLiteral("txtQuant02")), QString()) << "the new document";
+        break;
+    case Leave::Browse:
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+        break;
+    }
+    // Settled once: the next leave asks nothing.
+    if (c.how != Leave::Exit) {
+        const size_t again = platform.dialogs.shown().size();
+        leave(Leave::New, Answer::Yes);
+        EXPECT_EQ(questions(again), QStringList());
+        EXPECT_EQ(tyre()["Giacenza"], QLatin1String(c.stock));
+    }
+}
+
+std::vector<Param> Params()
+{
+    std::vector<Param> params;
+    for (const Owner& owner : kOwners)
+        for (const LeaveCase& c : kLeaves)
+            params.push_back({&owner, &c});
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LeftUnsaved, ::testing::ValuesIn(Params()), [](const auto& info) {
+    return std::string(info.param.owner->name) + "_" + info.param.leave->name;
+});
+
+class Saved : public StockPutBack, public ::testing::WithParamInterface<const Owner*> {};
+
+// A document saved after its import bills what left the shelf: leaving it asks nothing and the
+// stock stays as the import left it.
+TEST_P(Saved, KeepsWhatItsImportsTook)
+{
+    open(*GetParam());
+    leave(Leave::New, Answer::Ok); // a number and a date
+    GetParam()->fill(window.get());
+    importTyres("2");
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    platform.dialogs.dropAnswers();
+    ASSERT_EQ(platform.dialogs.texts().back(), RecordAppendedMessage()) << platform.dialogs.texts().join(" | ").toStdString();
+    const size_t from = platform.dialogs.shown().size();
+    leave(Leave::Exit, Answer::Yes);
+    EXPECT_EQ(questions(from), QStringList());
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+}
+
+// A second import that does not go through (more than the shelf holds with the earlier quantity
+// back) leaves the line billing the earlier import: its quantity is taken again, and is still
+// asked about when the document is left.
+TEST_P(Saved, ASecondImportRefusedLeavesTheEarlierOneTaken)
+{
+    open(*GetParam());
+    importTyres("2");
+    std::unique_ptr<ArticleImportWindow> import = GetParam()->open(window.get());
+    ChooseArticleToImport(import.get(), QStringLiteral("linea02"), Tyre.code, QStringLiteral("9"));
+    platform.dialogs.answer(Answer::Ok);
+    import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+    platform.dialogs.dropAnswers();
+    EXPECT_EQ(platform.dialogs.texts().back(), QuantityAboveStockMessage());
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    EXPECT_EQ(text(QStringLiteral("txtQuant02")), QStringLiteral("2,00"));
+    import->close();
+    const size_t from = platform.dialogs.shown().size();
+    leave(Leave::Exit, Answer::Yes);
+    EXPECT_EQ(questions(from), QStringList{PutBackStockQuestion({TakenStock{2, 1, Tyre.code, QStringLiteral("2,00")}})});
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("8"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, Saved, ::testing::Values(&kOwners[0], &kOwners[1]),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+} // namespace
