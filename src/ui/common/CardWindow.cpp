@@ -316,8 +316,9 @@ void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
 
 void CardWindow::save()
 {
+    // What throws here is no archive failure: the error boundary tells it with its own reason.
     SaveResult saved;
-    try {
+    {
         const std::optional<QByteArray> record = storeCard();
         if (!record)
             return;
@@ -330,8 +331,6 @@ void CardWindow::save()
         saved = SaveOverStored(request, [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
         if (saved.refused)
             return;
-    } catch (...) {
-        saved.ok = false;
     }
     if (!ShowSavePress(
             saved,
@@ -364,19 +363,16 @@ void CardWindow::duplicate()
 void CardWindow::browse(BrowseButton button)
 {
     ArchiveCutWatch cuts;
-    try {
-        // The record is read whole before anything is written: a press that fails leaves the card
-        // and its position as they were.
-        const BrowseRead read = BrowseRecords(button, m_position->text(), archivePath(), recordSize());
-        if (ShowBrowsePress(
-                read, [this](const BrowseRead& r) { loadCard(r.record); },
-                [this](const QString& text) { m_position->setText(text); })) {
-            if (read.outcome == BrowseRead::Outcome::Loaded)
-                keepShown(read.record);
-            TellArchiveCuts(cuts);
-            return;
-        }
-    } catch (...) {
+    // The record is read whole before anything is written: a press that fails leaves the card and
+    // its position as they were. What throws goes to the error boundary with its own reason.
+    const BrowseRead read = BrowseRecords(button, m_position->text(), archivePath(), recordSize());
+    if (ShowBrowsePress(
+            read, [this](const BrowseRead& r) { loadCard(r.record); },
+            [this](const QString& text) { m_position->setText(text); })) {
+        if (read.outcome == BrowseRead::Outcome::Loaded)
+            keepShown(read.record);
+        TellArchiveCuts(cuts);
+        return;
     }
     tellArchiveFailure(QString());
 }

@@ -148,7 +148,8 @@ void DocumentWindow::FormClose()
 
 void DocumentWindow::cmdNuovoClick()
 {
-    try {
+    // What throws here goes to the error boundary with its own reason.
+    {
         // A cut archive gives its whole records to the count; the clerk is told of the cut once the
         // window shows what "Nuovo" made of them.
         ArchiveCutWatch cuts;
@@ -179,8 +180,6 @@ void DocumentWindow::cmdNuovoClick()
         header(QStringLiteral("txtData"))->setText(proposal.date);
         TellArchiveCuts(cuts);
         TakeFocus(header(m_firstField));
-    } catch (...) {
-        ShowArchiveError();
     }
 }
 
@@ -214,7 +213,8 @@ QString DocumentWindow::resetWithCurrentSettings()
 void DocumentWindow::cmdSalvaClick()
 {
     QString reason; // why the save failed, once the file layer knows
-    try {
+    // What throws here is no archive failure: the error boundary tells it with its own reason.
+    {
         // The field being edited applies its exit rule before anything is read; the container
         // takes the focus in place of the hidden btnFocus, which no hidden widget could.
         TakeFocus(container());
@@ -264,8 +264,6 @@ void DocumentWindow::cmdSalvaClick()
             }))
             return;
         reason = SaveFailureReason(saved);
-    } catch (...) {
-        // a record that cannot be built is told as the archive failure it leads to
     }
     ShowArchiveError(reason);
 }
@@ -274,19 +272,17 @@ void DocumentWindow::browse(BrowseButton button)
 {
     leavingDocument();
     ArchiveCutWatch cuts;
-    try {
-        // The record is read and decoded whole before anything is written: a press that fails
-        // leaves the document and its position as they were.
-        const DocumentBrowse result = BrowseStoredDocuments(m_archive.documents(), button, m_position->text());
-        if (ShowBrowsePress(
-                result, [this](const DocumentBrowse& read) { loadStored(read.writes); },
-                [this](const QString& position) { m_position->setText(position); })) {
-            if (result.outcome == DocumentBrowse::Outcome::Loaded)
-                keepShown(result.record);
-            TellArchiveCuts(cuts);
-            return;
-        }
-    } catch (...) {
+    // The record is read and decoded whole before anything is written: a press that fails leaves
+    // the document and its position as they were. What throws goes to the error boundary with its
+    // own reason.
+    const DocumentBrowse result = BrowseStoredDocuments(m_archive.documents(), button, m_position->text());
+    if (ShowBrowsePress(
+            result, [this](const DocumentBrowse& read) { loadStored(read.writes); },
+            [this](const QString& position) { m_position->setText(position); })) {
+        if (result.outcome == DocumentBrowse::Outcome::Loaded)
+            keepShown(result.record);
+        TellArchiveCuts(cuts);
+        return;
     }
     ShowArchiveError();
 }
