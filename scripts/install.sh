@@ -36,7 +36,7 @@ shop_files() {
     cd "$1"
     shopt -s nullglob
     for f in Clienti.pro Magazzino.pro Archivio_Fatture.sdi Archivio_DDT.pro *.sca *.ini \
-             unins000.dll Logo.bmp *.xls *.pdf *.[xX][mM][lL]; do
+             unins000.dll Logo.bmp *.xls *.pdf *.[xX][mM][lL] *.scheda-tronca *.scheda-tronca-*; do
       [ -f "$f" ] && [ ! -L "$f" ] || continue
       [ "$f" != Guida.pdf ] || continue
       if [ "$f" = unins000.dll ] && cmp -s "$f" "$first_use_password"; then continue; fi

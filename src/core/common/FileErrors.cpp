@@ -106,6 +106,8 @@ QString NotAFileReason(bool folder)
                   : QStringLiteral("al suo posto c'è un file speciale (una coda, un dispositivo), non un file di dati");
 }
 
+bool PermissionRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 QString BusyArchiveReason()
 {
     return QStringLiteral("archivio occupato da un'altra postazione: riprovare tra poco");

@@ -12,5 +12,8 @@ QString NotAFileReason(bool folder);
 // Why a record archive could not be read while another workstation kept it locked longer than a
 // reader waits for it: its records are whole, the clerk tries again.
 QString BusyArchiveReason();
+// Whether a failure is the system refusing this account the file or the folder (no permission, a
+// folder that is read-only): only then is the clerk sent to look at the privileges of writing.
+bool PermissionRefused(int error);
 
 } // namespace tavorin

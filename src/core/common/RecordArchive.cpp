@@ -87,8 +87,19 @@ void ArchiveCutWatch::reportCut(RecordFile& file)
 {
     if (!innermostWatch)
         return; // no one to tell: the shared lock of a second look is not taken for nothing
-    if (const std::optional<ArchiveCut> cut = file.cut())
+    // Met by a window's read, the cut is put right at once: told once, and the archive goes on.
+    if (const std::optional<ArchiveCut> cut = file.setAsideCut())
         report(*cut);
+}
+
+void ArchiveCutWatch::reportFailure(const RecordFile& file)
+{
+    if (!innermostWatch)
+        return;
+    std::vector<ArchiveReadFailure>& failures = innermostWatch->m_failures;
+    const QString path = file.path();
+    if (std::none_of(failures.begin(), failures.end(), [&](const ArchiveReadFailure& f) { return f.path == path; }))
+        failures.push_back({path, file.errorString(), file.errorNumber(), file.busy()});
 }
 
 void ArchiveCutWatch::reportUnreadable(const QString& path, qint64 index)
@@ -282,6 +293,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             return result;
         }
         result.appended = true;
+        result.tailSetAside = file.tailSetAside();
     } else {
         qint64 number = 0;
         if (!TryTextToInteger(shown, &number)) {
@@ -477,6 +489,7 @@ bool ForEachRecordData(const QString& path, int recordSize,
     const auto fail = [&] {
         if (error)
             *error = file.errorString();
+        ArchiveCutWatch::reportFailure(file);
         return false;
     };
     if (!file.open())

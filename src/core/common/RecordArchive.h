@@ -14,12 +14,14 @@ namespace tavorin {
 // after the last one, step through the records with the four browse buttons, and read every record
 // for a list. Each call opens the file (creating it only when missing), works and closes it.
 
-// The cut files (ArchiveCut) and the records that could not be read (UnreadableRecords) that the
-// reads of this thread meet while a watch lives: a window holds one around a list, a search, a
-// chart, a browse or a count and then tells what it gathered. Watches nest, and a read reports to
-// the innermost; with none, a read meets a cut in silence and lists the whole records only. Every
-// walk and browse below reports a cut, and every walk the records it passed over, so no list or
-// window reads a cut file, or passes over a record, without its watch hearing of it.
+// The cut files (ArchiveCut), the records that could not be read (UnreadableRecords) and the files
+// that could not be read at all (ArchiveReadFailure) that the reads of this thread meet while a
+// watch lives: a window holds one around a list, a search, a chart, a browse or a count and then
+// tells what it gathered. Watches nest, and a read reports to the innermost; with none, a read
+// meets a cut in silence and lists the whole records only. Every walk and browse below reports a
+// cut, and every walk the records it passed over and a file it could not open, count or read to
+// its end, so no list or window reads a cut file, passes over a record or shows a file it could
+// not read as empty without its watch hearing of it.
 class ArchiveCutWatch {
 public:
     ArchiveCutWatch();
@@ -30,8 +32,13 @@ public:
     const std::vector<ArchiveCut>& cuts() const { return m_cuts; }
     // Each file with records passed over once, in the order met; a record met twice is told once.
     const std::vector<UnreadableRecords>& unreadable() const { return m_unreadable; }
+    // Each file that could not be read once, in the order met, with the first reason.
+    const std::vector<ArchiveReadFailure>& failures() const { return m_failures; }
     static void report(const ArchiveCut& cut);
-    // The cut of an open file, when it is cut and a watch lives to hear of it.
+    // A walk of `file` that failed (its errorString, errorNumber and busy say why).
+    static void reportFailure(const RecordFile& file);
+    // The cut of an open file, when it is cut and a watch lives to hear of it: its tail set aside
+    // (RecordFile::setAsideCut), or why it could not be.
     static void reportCut(RecordFile& file);
     static void reportUnreadable(const QString& path, qint64 index);
 
@@ -39,6 +46,7 @@ private:
     ArchiveCutWatch* m_outer;
     std::vector<ArchiveCut> m_cuts;
     std::vector<UnreadableRecords> m_unreadable;
+    std::vector<ArchiveReadFailure> m_failures;
 };
 
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
@@ -74,9 +82,11 @@ struct SaveResult {
     // Nothing was saved and the clerk has been told why, by the window's save road
     // (SaveOverStored, SaveNumberedDocument): the window tells nothing more.
     bool told = false;
-    // An append refused because the file is cut: nothing was written over its cut tail, and the
-    // window tells the clerk this instead of its archive error.
+    // An append refused because the file is cut and its tail could not be set aside: nothing was
+    // written over it, and the window tells the clerk this instead of its archive error.
     std::optional<ArchiveCut> cut;
+    // An append that found the file cut and set its tail aside first (the window tells where).
+    std::optional<ArchiveCut> tailSetAside;
     QByteArray stored;     // ok: the record as it now stands in the archive
     // ok: another workstation had changed the record since it was shown, and `stored` holds its
     // changes beside the clerk's: the window shows `stored`.

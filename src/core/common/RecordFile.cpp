@@ -1,5 +1,6 @@
 #include "core/common/RecordFile.h"
 
+#include "core/common/AtomicFile.h"
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
 
@@ -46,6 +47,7 @@ RecordFile::~RecordFile() { close(); }
 bool RecordFile::fail(const QString& what, int error)
 {
     m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, FileErrorReason(error));
+    m_errorNumber = error;
     return false;
 }
 
@@ -56,6 +58,8 @@ bool RecordFile::open()
     m_folderSynced = false;
     m_damaged = false;
     m_error.clear();
+    m_errorNumber = 0;
+    m_tailSetAside.reset();
     const QByteArray native = QFile::encodeName(m_path);
     m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0 && errno == ENOENT) {
@@ -164,9 +168,68 @@ qint64 RecordFile::appendAt()
         return -1;
     if (size % m_recordSize == 0)
         return size / m_recordSize;
-    m_cutRefused = ArchiveCut{m_path, size / m_recordSize, size % m_recordSize};
-    m_error = QStringLiteral("Il file \"%1\" finisce con una scheda tronca").arg(m_path);
+    // Written at the count, the record would go over the cut tail: the tail goes aside first.
+    ArchiveCut cut = setAsideLocked(size);
+    if (!cut.setAside.isEmpty()) {
+        m_tailSetAside = cut;
+        return cut.wholeRecords;
+    }
+    m_error = QStringLiteral("Il file \"%1\" finisce con una scheda tronca: %2").arg(m_path, cut.failure);
+    m_cutRefused = std::move(cut);
     return -1;
+}
+
+std::optional<ArchiveCut> RecordFile::setAsideCut()
+{
+    if (m_fd < 0 || !cut())
+        return std::nullopt;
+    const bool wasLocked = m_locked;
+    if (!wasLocked && !lock()) {
+        const qint64 size = this->size();
+        return ArchiveCut{m_path, size / m_recordSize, size % m_recordSize, QString(), m_error};
+    }
+    std::optional<ArchiveCut> found;
+    const qint64 size = this->size(); // under the lock: an append on its way has ended
+    if (size > 0 && size % m_recordSize != 0)
+        found = setAsideLocked(size);
+    if (!wasLocked)
+        unlock();
+    return found;
+}
+
+ArchiveCut RecordFile::setAsideLocked(qint64 size)
+{
+    ArchiveCut cut{m_path, size / m_recordSize, size % m_recordSize, QString(), QString()};
+    const off_t whole = off_t(cut.wholeRecords) * m_recordSize;
+    QByteArray tail(int(cut.cutBytes), '\0');
+    if (!readAt(whole, tail.data(), tail.size())) {
+        cut.failure = m_error;
+        return cut;
+    }
+    // The bytes are on the disk, in their own file and in its folder, before the archive lets
+    // them go: a failure anywhere until then leaves the archive as it was.
+    const QString aside = SetAsideTailPath(m_path);
+    QString error;
+    if (!WriteFileAtomically(aside, tail, &error)) {
+        cut.failure = error;
+        return cut;
+    }
+    if (!filecalls::TruncateTo(m_fd, whole) || filecalls::Fsync(m_fd) != 0) {
+        fail(QStringLiteral("scrivere"), errno);
+        cut.failure = m_error;
+        return cut;
+    }
+    cut.setAside = aside;
+    return cut;
+}
+
+QString SetAsideTailPath(const QString& archive)
+{
+    const QString first = archive + QStringLiteral(".scheda-tronca");
+    QString path = first;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = first + QStringLiteral("-%1").arg(n);
+    return path;
 }
 
 qint64 RecordFile::size()
@@ -319,6 +382,7 @@ bool RecordFile::appendChecked(const QByteArray& record, const AppendCheck& chec
     if (!wasLocked && !lock())
         return false;
     m_error.clear();
+    m_errorNumber = 0;
     // A cut file is refused before the check, which would only ask about a number in vain.
     const qint64 at = appendAt();
     // append() finds the lock taken and keeps it; a refusal or a failure lets it go here.

@@ -10,13 +10,21 @@ namespace tavorin {
 
 // A record file whose size is not a whole number of records: its last record was cut (a copy or a
 // disk that stopped in the middle of it). Its whole records read as ever; the bytes after them are
-// no record the program can read.
+// no record the program can read. They are set aside whole in a file of their own beside the
+// archive (RecordFile::setAsideCut), which then goes on with its whole records.
 struct ArchiveCut {
     QString path;
     qint64 wholeRecords = 0;
     qint64 cutBytes = 0; // past the last whole record
+    QString setAside;    // the file that now holds those bytes; empty while the archive still does
+    QString failure;     // why they could not be set aside (the archive keeps them, takes no append)
     bool operator==(const ArchiveCut&) const = default;
 };
+
+// The file beside `archive` that a cut tail's bytes are set aside in: the first of
+// "<archive>.scheda-tronca", "<archive>.scheda-tronca-2", ... not there yet, so no tail set aside
+// before is written over.
+QString SetAsideTailPath(const QString& archive);
 
 // The records of one file that a walk could not read (a bad sector) and passed over: what was
 // listed or summed from that file lacks them.
@@ -24,6 +32,16 @@ struct UnreadableRecords {
     QString path;
     std::vector<qint64> indexes; // 0-based, ascending, each once
     bool operator==(const UnreadableRecords&) const = default;
+};
+
+// A record file that a read for a window could not open, count or read to its end: what it showed
+// is not the archive. `reason` is the file layer's, in Italian, naming the file.
+struct ArchiveReadFailure {
+    QString path;
+    QString reason;
+    int error = 0;     // the system's error number; 0 when none told it
+    bool busy = false; // another workstation kept it locked longer than a reader waits
+    bool operator==(const ArchiveReadFailure&) const = default;
 };
 
 // A file of equal-size records beside the executable. Every failure is returned to the caller.
@@ -56,6 +74,14 @@ public:
     // write takes, the tail counts as its record on its way. Under this file's own lock, the size
     // is as it stands.
     std::optional<ArchiveCut> cut();
+    // A cut file put right: under the exclusive lock (taken here unless held, and let go again),
+    // the bytes after the whole records are written whole into a file of their own beside the
+    // archive (SetAsideTailPath), flushed with its folder, and only once they are on the disk is
+    // the archive cut back to its whole records and flushed: it goes on with them at once. The cut
+    // as found, naming the file that holds its bytes now (`setAside`), or why they could not be set
+    // aside (`failure`: the archive is then left as it was); none for a whole file (a tail that was
+    // another workstation's append on its way, whole once the lock is had, included).
+    std::optional<ArchiveCut> setAsideCut();
     bool read(qint64 index, QByteArray* record);
     // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
     // when any of them lies beyond the end of the file or cannot be read.
@@ -83,12 +109,18 @@ public:
     QString path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
     QString errorString() const { return m_error; }
+    // The system's error number behind errorString(); 0 when the failure was none of the system's
+    // (a file shorter than its count, a cut tail) or there was none.
+    int errorNumber() const { return m_errorNumber; }
     bool damaged() const { return m_damaged; }
     // The last read failed only because another workstation kept the file locked for longer than
     // a reader waits (filecalls::LockPatienceMs): the records are whole, the archive is busy.
     bool busy() const { return m_busy; }
-    // After an append refused because the file is cut: what the clerk must be told.
+    // After an append refused because the file is cut and its tail could not be set aside: what
+    // the clerk must be told.
     const std::optional<ArchiveCut>& cutRefused() const { return m_cutRefused; }
+    // After an append that found the file cut and set its tail aside first: what the clerk is told.
+    const std::optional<ArchiveCut>& tailSetAside() const { return m_tailSetAside; }
 
 private:
     // What the last write changed, so that a failure told after it can undo it.
@@ -99,9 +131,12 @@ private:
         qint64 newEnd = 0;  // where the write ended
     };
     bool fail(const QString& what, int error);
-    // Under the lock: where an append goes, the record count of a whole file; -1 for a cut one
+    // Under the lock: where an append goes, the record count of a whole file, or of a cut one
+    // once its tail is set aside (m_tailSetAside); -1 for a cut one whose tail could not be
     // (m_cutRefused) or one whose size cannot be read.
     qint64 appendAt();
+    // Under the lock: the tail after the whole records of a file `size` bytes long, set aside.
+    ArchiveCut setAsideLocked(qint64 size);
     bool flush();
     int syncFolder(); // 0, or the error number
     bool putBack(int fd, const Undo& undo);
@@ -119,7 +154,9 @@ private:
     bool m_busy = false;
     std::optional<Undo> m_undo;  // the last write since the open
     std::optional<ArchiveCut> m_cutRefused;
+    std::optional<ArchiveCut> m_tailSetAside;
     QString m_error;
+    int m_errorNumber = 0;
     QByteArray m_buffer; // the next read lands here
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/common/FileErrors.h"
 #include "core/common/RecordFile.h"
 
 namespace tavorin {
@@ -18,9 +19,26 @@ inline QString ArchiveAccessMessage()
                           "programma.");
 }
 
-// A record file whose last record was cut, told where it is read (a list, a search, a browse): the
-// whole records are shown, the cut one cannot be.
-inline QString CutArchiveMessage(const ArchiveCut& cut)
+// Archives a window could not read (open, count or read to their end), told in place of what it
+// would have shown: the archive message, each file's reason under it. The privileges of writing are
+// named only where the system refused them (or where no reason is known, as the archive message
+// always did); a busy archive or a failed disk sends no one to look at them.
+inline QString UnreadableArchiveMessage(const std::vector<ArchiveReadFailure>& failures)
+{
+    const bool known = std::any_of(failures.begin(), failures.end(),
+                                   [](const ArchiveReadFailure& f) { return !f.reason.isEmpty(); });
+    const bool refused = std::any_of(failures.begin(), failures.end(),
+                                     [](const ArchiveReadFailure& f) { return PermissionRefused(f.error); });
+    QString text = !known || refused ? ArchiveAccessMessage()
+                                     : QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.");
+    for (const ArchiveReadFailure& f : failures)
+        if (!f.reason.isEmpty())
+            text += QStringLiteral("\n\r\n\r") + f.reason + QLatin1Char('.');
+    return text;
+}
+
+// What was found: the file, its whole records and the bytes after them.
+inline QString CutArchiveFoundText(const ArchiveCut& cut)
 {
     const QString whole = cut.wholeRecords == 0   ? QStringLiteral("nessuna scheda intera")
                           : cut.wholeRecords == 1 ? QStringLiteral("una sola scheda intera")
@@ -30,6 +48,23 @@ inline QString CutArchiveMessage(const ArchiveCut& cut)
         .arg(cut.path, whole, cut.wholeRecords > 1 ? QStringLiteral("e") : QStringLiteral("a"),
              QString::number(cut.cutBytes));
 }
+
+// A record file whose last record was cut, told where it is read (a list, a search, a browse) or
+// appended to: the whole records are shown, the cut one cannot be. Its bytes were set aside in a
+// file of their own, named, and the archive goes on; or the reason they could not be is given.
+inline QString CutArchiveMessage(const ArchiveCut& cut)
+{
+    QString text = CutArchiveFoundText(cut);
+    if (!cut.setAside.isEmpty())
+        return text + QStringLiteral("\n\r\n\rI byte della scheda tronca sono stati messi da parte nel file \"%1\", "
+                                     "a disposizione di un tecnico; l'archivio prosegue con le sue schede intere.")
+                          .arg(cut.setAside);
+    if (!cut.failure.isEmpty())
+        text += QStringLiteral("\n\r\n\rNon è stato possibile mettere da parte la scheda tronca in un file a sé: %1.")
+                    .arg(cut.failure);
+    return text;
+}
+
 
 // Records a list, search, grid, summary or chart could not read (a bad sector) and passed over, told
 // once for the whole of what it read: each file with the positions the windows show (from 1), so
@@ -66,12 +101,13 @@ inline QString UnreadableRecordsMessage(const std::vector<UnreadableRecords>& fi
     return text;
 }
 
-// A save that would have been appended over that cut tail: nothing is written.
+// A save that would have been appended over a cut tail that could not be set aside: nothing is
+// written.
 inline QString CutArchiveSaveMessage(const ArchiveCut& cut)
 {
     return CutArchiveMessage(cut)
         + QStringLiteral("\n\r\n\rLa scheda corrente non è stata salvata, perché sarebbe stata scritta sopra la "
-                         "scheda tronca. Far ripristinare l'archivio da una copia di sicurezza.");
+                         "scheda tronca. Salvarla di nuovo una volta risolto il problema.");
 }
 
 // Browsing a file that holds no record.

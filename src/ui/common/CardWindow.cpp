@@ -306,21 +306,16 @@ void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
 
 void CardWindow::save()
 {
-    SaveResult saved;
-    QString path;
-    try {
-        const std::optional<QByteArray> record = storeCard();
-        if (!record)
-            return;
-        // Where the card now goes: the diary's year may have moved it to another file.
-        path = archivePath();
-        saved = SaveOverStored(m_shown->request(path, *record, recordMerge()),
-                               [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
-        if (saved.told)
-            return;
-    } catch (...) {
-        saved.ok = false;
-    }
+    // What throws here is no archive failure: the error boundary tells it with its own reason.
+    const std::optional<QByteArray> record = storeCard();
+    if (!record)
+        return;
+    // Where the card now goes: the diary's year may have moved it to another file.
+    const QString path = archivePath();
+    const SaveResult saved = SaveOverStored(m_shown->request(path, *record, recordMerge()),
+                                            [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
+    if (saved.told)
+        return;
     // Another workstation's changes merged in are on screen too.
     if (!m_shown->saved(path, saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))
         tellArchiveFailure(SaveFailureReason(saved));

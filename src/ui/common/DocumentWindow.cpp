@@ -154,7 +154,8 @@ void DocumentWindow::FormClose()
 
 void DocumentWindow::cmdNuovoClick()
 {
-    try {
+    // What throws here goes to the error boundary with its own reason.
+    {
         // A cut archive gives its whole records to the count; the clerk is told of the cut once the
         // window shows what "Nuovo" made of them.
         ArchiveCutWatch cuts;
@@ -187,8 +188,6 @@ void DocumentWindow::cmdNuovoClick()
         header(QStringLiteral("txtData"))->setText(proposal.date);
         TellArchiveCuts(cuts);
         TakeFocus(header(m_firstField));
-    } catch (...) {
-        ShowArchiveError();
     }
 }
 
@@ -222,7 +221,8 @@ QString DocumentWindow::resetWithCurrentSettings()
 void DocumentWindow::cmdSalvaClick()
 {
     QString reason; // why the save failed, once the file layer knows
-    try {
+    // What throws here is no archive failure: the error boundary tells it with its own reason.
+    {
         // The field being edited applies its exit rule before anything is read; the container
         // takes the focus in place of the hidden btnFocus, which no hidden widget could.
         TakeFocus(container());
@@ -269,8 +269,6 @@ void DocumentWindow::cmdSalvaClick()
             return;
         }
         reason = SaveFailureReason(saved);
-    } catch (...) {
-        // a record that cannot be built is told as the archive failure it leads to
     }
     ShowArchiveError(reason);
 }

@@ -15,7 +15,7 @@
 #include "ui/common/DrawnPicture.h"
 #include "ui/common/Guida.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/SavePress.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
@@ -32,6 +32,13 @@ const QString ExportDoneQuestionText = QStringLiteral(
 const QString ExportFailedText = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
     "aperto.");
+
+QString ExportOfUnreadArchiveText(const QString& fileName)
+{
+    return QStringLiteral("Attenzione: l'archivio non è stato letto per intero, quindi i dati non sono stati "
+                          "esportati.\n\r\n\rIl file \"%1\" non è stato modificato.")
+        .arg(fileName);
+}
 
 bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
@@ -276,6 +283,11 @@ void GridExportWindow::exportGrid()
     for (QWidget* editor : m_grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (editor->isVisible())
             QMetaObject::invokeMethod(m_grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    // Rows that stand for an archive not read would replace a good file with an empty or short one.
+    if (!m_exportable) {
+        platform::dialogs().message(ExportOfUnreadArchiveText(m_options.fileName));
+        return;
+    }
     RunSpreadsheetExport(layout(), exportRows());
 }
 
@@ -285,13 +297,14 @@ void GridExportWindow::showEvent(QShowEvent* event)
     if (m_filled || event->spontaneous())
         return;
     m_filled = true;
-    ArchiveCutWatch passedOver;
-    try {
-        fillGrid();
-    } catch (...) {
-        // The rows filled so far stay; the window opens as usual.
-    }
-    TellPassedOver(passedOver);
+    fillFromArchive([this] { return fillGrid(); });
+}
+
+void GridExportWindow::fillFromArchive(const std::function<bool()>& fill)
+{
+    m_exportable = false;
+    // What the fill throws is told with its own reason; the rows filled so far stay, not exported.
+    guarded([&] { m_exportable = ReadArchiveForWindow(fill); });
 }
 
 } // namespace tavorin

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "core/common/SpreadsheetExport.h"
@@ -25,6 +26,8 @@ bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QSt
 extern const QString ExportQuestionText;
 extern const QString ExportDoneQuestionText;
 extern const QString ExportFailedText;
+// "Esporta" on a grid whose archive could not be read whole: nothing is written over `fileName`.
+QString ExportOfUnreadArchiveText(const QString& fileName);
 
 // One column of an export grid after the row number: its header and width in the window, whether
 // the user may type into its cells, and its header cell in the file (the title defaults to the
@@ -56,7 +59,8 @@ struct GridExportColumn {
 // subclass's columns after it, ten empty rows until filled; every heading whole, and every amount,
 // quantity and date written into a cell whole, its column widened as it needs); the status line
 // panInfo. Shown, it fills the grid once (fillGrid); cmdEsporta writes the grid as it stands at that
-// moment, every row, columns 1 to C, through the export flow.
+// moment, every row, columns 1 to C, through the export flow. A grid whose last fill could not read
+// its archive (or failed otherwise) is not exported: the file it would write over stays as it is.
 class GridExportWindow : public ModalWindow {
     Q_OBJECT
 public:
@@ -100,9 +104,13 @@ public:
     void exportGrid();
 
 protected:
-    // Fills the grid when the window is shown. What it throws ends the filling silently: the rows
-    // filled so far stay.
-    virtual void fillGrid() {}
+    // Fills the grid when the window is shown; false when its own read said the archive could not
+    // be read whole. Through fillFromArchive: what it throws is told by the error boundary, and the
+    // rows filled so far stay.
+    virtual bool fillGrid() { return true; }
+    // One fill of the grid from the archive (`fill` as fillGrid), told as every window's read is
+    // (ReadArchiveForWindow); the grid may be exported only after a fill that read its archive.
+    void fillFromArchive(const std::function<bool()>& fill);
 
     void showEvent(QShowEvent* event) override;
 
@@ -118,6 +126,7 @@ private:
     QLabel* m_status = nullptr;
     StatusHint* m_hints = nullptr;
     bool m_filled = false;
+    bool m_exportable = false; // the last fill read its archive whole
 };
 
 } // namespace tavorin

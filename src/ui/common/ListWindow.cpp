@@ -4,7 +4,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/SavePress.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
@@ -287,8 +287,7 @@ void ListWindow::forgetFindText() { FindMemory::forget(m_options.kind); }
 void ListWindow::addArchiveLines(const QStringList& lines, bool complete)
 {
     m_list->addLines(lines);
-    if (!complete)
-        TellUnreadableArchive();
+    m_readWhole = m_readWhole && complete;
 }
 
 void ListWindow::onShown()
@@ -297,11 +296,11 @@ void ListWindow::onShown()
         forgetFindText();
     m_findEdit->clear();
     m_list->clear();
-    {
-        ArchiveCutWatch passedOver;
+    m_readWhole = true;
+    ReadArchiveForWindow([this] {
         fillList();
-        TellPassedOver(passedOver);
-    }
+        return m_readWhole;
+    });
     m_findEdit->setFocus(Qt::OtherFocusReason);
 }
 

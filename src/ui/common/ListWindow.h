@@ -93,7 +93,8 @@ protected:
     virtual void fillList() {}
     // The lines a list read from its archive: added to the list; when the archive could not be
     // read whole (`complete` false), the lines read so far stay and the clerk is told the archive
-    // error, so that an empty or short list never reads as "nothing found".
+    // error once the fill is done (ReadArchiveForWindow), so that an empty or short list never
+    // reads as "nothing found".
     void addArchiveLines(const QStringList& lines, bool complete);
     // A double-click on the list: the selected line, or nothing when no line is selected.
     virtual void pickLine(const std::optional<QString>& line) { Q_UNUSED(line); }
@@ -108,6 +109,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool m_readWhole = true; // the fill under way has read its archive whole so far
     Options m_options;
     ListBox* m_list = nullptr;
     LineEdit* m_findEdit = nullptr;

@@ -36,10 +36,6 @@ inline void ShowArchiveError(const QString& reason = QString())
     platform::dialogs().error(WithFailureReason(ArchiveAccessMessage(), reason));
 }
 
-// A list, search or alert that could not read its archive says so (the plain archive message)
-// instead of showing an empty "nothing found" or "nothing due" that the clerk would trust.
-inline void TellUnreadableArchive() { platform::dialogs().message(ArchiveAccessMessage()); }
-
 // A list, search, browse or grid that read a cut archive (its watch heard of it) says so, naming
 // the file and its whole records, so that a record it could not show is not taken for missing.
 inline void TellArchiveCuts(const ArchiveCutWatch& watch)
@@ -48,20 +44,10 @@ inline void TellArchiveCuts(const ArchiveCutWatch& watch)
         platform::dialogs().warning(CutArchiveMessage(cut));
 }
 
-// What a list, search, grid, summary or chart passed over while its watch lived: each cut file as
-// above, then, in one box for the whole fill, the records it could not read. What it read stays
-// shown; the clerk is told that it is not the whole archive.
-inline void TellPassedOver(const ArchiveCutWatch& watch)
-{
-    TellArchiveCuts(watch);
-    if (!watch.unreadable().empty())
-        platform::dialogs().warning(UnreadableRecordsMessage(watch.unreadable()));
-}
-
 // What a register window does with the outcome of a save of its record: `setPosition` writes
 // lblPosizione where the record now stands, then the box of an append (`appended`, the window's
-// own text) or of an overwrite. An append refused because the archive is cut tells that, and
-// nothing more is to be told. False when the save failed otherwise: the window then tells its own
+// own text) or of an overwrite. An append that set a cut tail aside first tells where it went; one
+// refused because the tail could not be set aside tells that, and nothing more is to be told. False when the save failed otherwise: the window then tells its own
 // archive failure and nothing was touched.
 template <typename SetPosition>
 bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QString& appended = RecordAppendedMessage())
@@ -72,6 +58,9 @@ bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QSt
     }
     if (!saved.ok)
         return false;
+    // The cut tail the append found was set aside first: told once, then the save as ever.
+    if (saved.tailSetAside)
+        platform::dialogs().warning(CutArchiveMessage(*saved.tailSetAside));
     setPosition(saved.position);
     platform::dialogs().information(saved.appended ? appended : RecordOverwrittenMessage());
     return true;

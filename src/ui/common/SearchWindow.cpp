@@ -4,7 +4,7 @@
 #include "core/common/Text.h"
 #include "ui/common/AppWindows.h"
 #include "ui/common/DrawnPicture.h"
-#include "ui/common/SavePress.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
@@ -181,7 +181,7 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
 
     listPage()->hide();
     m_searchButton->installEventFilter(this);
-    connect(m_searchButton, &QPushButton::clicked, this, &SearchWindow::search);
+    connect(m_searchButton, &QPushButton::clicked, this, [this] { guarded([this] { this->search(); }); });
     CloseWindowClick(cancel, this);
 }
 
@@ -223,19 +223,16 @@ void SearchWindow::search()
             ++filled;
     m_filterCount->setText(QString::number(filled));
     list()->clear();
-    std::optional<QStringList> lines;
-    ArchiveCutWatch passedOver;
-    try {
-        lines = findLines(filters);
-    } catch (...) {
-    }
-    TellPassedOver(passedOver);
-    if (!lines) {
-        // The filter page stays, with its waiting text, and "Cerca" may be pressed again.
-        TellUnreadableArchive();
+    const bool read = ReadArchiveForWindow([&] {
+        const std::optional<QStringList> lines = findLines(filters);
+        if (lines)
+            list()->addLines(*lines);
+        return lines.has_value();
+    });
+    // An archive that could not be read leaves the filter page, with its waiting text, and "Cerca"
+    // may be pressed again.
+    if (!read)
         return;
-    }
-    list()->addLines(*lines);
     setCountLine(m_countLine ? m_countLine(list()->count()) : QString());
     m_filterPage->hide();
     listPage()->show();

@@ -70,15 +70,13 @@ public:
     bool browse(const QString& path, Read&& read, Load&& load)
     {
         ArchiveCutWatch cuts;
-        try {
-            const auto result = read();
-            if (ShowBrowsePress(result, load, [this](const QString& position) { m_position->setText(position); })) {
-                if (result.outcome == BrowseRead::Outcome::Loaded)
-                    keep(path, result.record);
-                tellCuts(cuts);
-                return true;
-            }
-        } catch (...) {
+        // What throws is no archive failure: it goes to the error boundary with its own reason.
+        const auto result = read();
+        if (ShowBrowsePress(result, load, [this](const QString& position) { m_position->setText(position); })) {
+            if (result.outcome == BrowseRead::Outcome::Loaded)
+                keep(path, result.record);
+            tellCuts(cuts);
+            return true;
         }
         return false;
     }

@@ -62,14 +62,16 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent)
 }
 
 // An empty file leaves the ten empty rows of the layout; an unreadable one ends the filling silently.
-void TfrmExpClienti::fillGrid()
+bool TfrmExpClienti::fillGrid()
 {
+    // An archive that cannot be read is heard of by the read's watch (fillFromArchive).
     const std::vector<QStringList> rows = CustomerExportRows();
     if (rows.empty())
-        return;
+        return true;
     setRowCount(int(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i)
         setRecordRow(int(i), int(i) + 1, rows[i]);
+    return true;
 }
 
 } // namespace tavorin

@@ -11,7 +11,7 @@ public:
     explicit TfrmExpClienti(QWidget* parent = nullptr);
 
 protected:
-    void fillGrid() override;
+    bool fillGrid() override;
 };
 
 } // namespace tavorin

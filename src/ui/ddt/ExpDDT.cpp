@@ -63,14 +63,16 @@ TfrmExpDDT::TfrmExpDDT(QWidget* parent)
     setObjectName(QStringLiteral("frmExpDDT"));
 }
 
-void TfrmExpDDT::fillGrid()
+bool TfrmExpDDT::fillGrid()
 {
     const std::vector<QStringList> rows = DdtExportRows();
+    // An archive that cannot be read is heard of by the read's watch (fillFromArchive).
     if (rows.empty())
-        return; // the grid keeps its empty design rows
+        return true; // the grid keeps its empty design rows
     setRowCount(int(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r)
         setRecordRow(int(r), int(r) + 1, rows[r]);
+    return true;
 }
 
 } // namespace tavorin

@@ -4,7 +4,6 @@
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
 #include "core/deadlines/DeadlineRecord.h"
-#include "ui/common/SavePress.h"
 #include "ui/deadlines/Scadenzario.h"
 
 namespace tavorin {
@@ -114,22 +113,20 @@ DeadlineExportWindow::DeadlineExportWindow(std::optional<DeadlineDateList> list,
 {
 }
 
-void DeadlineExportWindow::fillGrid()
+bool DeadlineExportWindow::fillGrid()
 {
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     if (!m_list) {
         // The archive in the order of the file; a file without records keeps the design rows.
         if (!diary)
-            return;
+            return true;
         const DeadlineFile file = ReadDeadlineFile(diary->yearFile());
         if (!file.records.empty()) {
             setRowCount(int(file.records.size()));
             for (size_t i = 0; i < file.records.size(); ++i)
                 setRecordRow(int(i), int(i) + 1, DeadlineGridCells(file.records[i]));
         }
-        if (!file.ok)
-            TellUnreadableArchive(); // what was read stays; empty rows are not "nothing due"
-        return;
+        return file.ok; // what was read stays; empty rows are not "nothing due"
     }
     // The imminent deadlines are those of today; the day and the month come from the calendar.
     const QDate date = *m_list == DeadlineDateList::Imminent || !diary ? Clock::today() : diary->calendarDate();
@@ -139,8 +136,7 @@ void DeadlineExportWindow::fillGrid()
         for (size_t i = 0; i < rows.rows.size(); ++i)
             setRecordRow(int(i), rows.rows[i].number, rows.rows[i].cells);
     }
-    if (!rows.complete)
-        TellUnreadableArchive(); // what was read stays; empty rows are not "nothing due"
+    return rows.complete; // what was read stays; empty rows are not "nothing due"
 }
 
 } // namespace tavorin

@@ -16,7 +16,7 @@ public:
     DeadlineExportWindow(std::optional<DeadlineDateList> list, QWidget* parent);
 
 protected:
-    void fillGrid() override;
+    bool fillGrid() override;
 
 private:
     std::optional<DeadlineDateList> m_list;

@@ -18,7 +18,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/common/MonthCalendar.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/SavePress.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -236,16 +236,20 @@ void TfrmScadenzario::FormShow()
 void TfrmScadenzario::imminentAlert()
 {
     std::vector<UnreadableDeadline> unreadable;
-    ArchiveCutWatch cuts;
-    const ImminentAlert alert = CheckImminentDeadlines(Clock::today(), &unreadable);
-    TellArchiveCuts(cuts);
-    if (alert == ImminentAlert::Failed) {
+    ImminentAlert alert = ImminentAlert::Failed;
+    // The cards it could not read are named below in the alert's own words.
+    const bool read = ReadArchiveForWindow(
+        [&] {
+            alert = CheckImminentDeadlines(Clock::today(), &unreadable);
+            return alert != ImminentAlert::Failed;
+        },
+        PassedOverRecords::ToldByWindow);
+    if (!read) {
         // A year file that cannot be read is no "nothing due": neither picture stands, the list
         // stays at hand (it tells the error again while the file cannot be read), and the clerk is told.
         m_absent->hide();
         m_present->hide();
         m_ok->setEnabled(true);
-        TellUnreadableArchive();
         return;
     }
     const bool some = alert == ImminentAlert::Some;

@@ -10,7 +10,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/SavePress.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/Theme.h"
 #include "ui/deadlines/DeadlineFlagListWindow.h"
@@ -169,15 +169,14 @@ void TfrmTrovaScadenzario::btnCercaClick()
 
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     list()->clear();
-    // The search runs from its own button, not the list's fill: it holds the watch itself.
-    ArchiveCutWatch passedOver;
-    const DeadlineSearch search = SearchDeadlines(diary ? diary->yearFile() : QString(), filters);
-    list()->addLines(search.lines);
-    TellPassedOver(passedOver);
-    if (!diary || !search.complete) {
-        platform::dialogs().message(ArchiveAccessMessage());
+    // The search runs from its own button, not the list's fill: it reads the archive itself.
+    const bool read = ReadArchiveForWindow([&] {
+        const DeadlineSearch search = SearchDeadlines(diary ? diary->yearFile() : QString(), filters);
+        list()->addLines(search.lines);
+        return diary && search.complete;
+    });
+    if (!read)
         return;
-    }
     setCountLine(ListCountLine(list()->lineCount()));
     m_filterPage->hide();
     listPage()->show();

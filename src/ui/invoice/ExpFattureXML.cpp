@@ -7,7 +7,6 @@
 #include "ui/common/AppWindows.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
-#include "ui/common/SavePress.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Theme.h"
@@ -127,12 +126,13 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
     connect(m_show, &QPushButton::clicked, this, [this] { guarded([this] { btnAvantiClick(); }); });
 }
 
-void TfrmExpFattureXML::fillGrid()
+bool TfrmExpFattureXML::fillGrid()
 {
     const QString today = FormatDateText(Clock::today());
     m_start->setText(today);
     m_end->setText(today);
     m_start->setFocus(Qt::OtherFocusReason);
+    return true; // no rows until "Avanti"
 }
 
 void TfrmExpFattureXML::btnAvantiClick()
@@ -148,22 +148,21 @@ void TfrmExpFattureXML::btnAvantiClick()
             m_end->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The rows come from this button, not the grid's fill at the opening: it holds the watch itself.
-    ArchiveCutWatch passedOver;
-    bool unopened = false;
-    const std::optional<std::vector<QStringList>> rows = ListInvoicesForExport(
-        *ParseDateText(m_start->text()), *ParseDateText(m_end->text()), InvoiceArchivePath(), &unopened);
-    if (rows) {
-        setRowCount(0);
-        setRowCount(int(rows->size()));
-        for (size_t r = 0; r < rows->size(); ++r)
-            setRecordRow(int(r), int(r) + 1, (*rows)[r]);
-    } // else no invoice in the archive: the grid stays as it is
-    // An archive that could not be read leaves the grid as it was too: the clerk is told, so that
-    // the rows of the last interval are not exported as this one's.
-    if (unopened)
-        TellUnreadableArchive();
-    TellPassedOver(passedOver);
+    // The rows come from this button, not the grid's fill at the opening. An archive that could not
+    // be read leaves the grid as it was: the clerk is told, and the rows of the last interval are
+    // not exported as this one's.
+    fillFromArchive([this] {
+        bool unopened = false;
+        const std::optional<std::vector<QStringList>> rows = ListInvoicesForExport(
+            *ParseDateText(m_start->text()), *ParseDateText(m_end->text()), InvoiceArchivePath(), &unopened);
+        if (rows) {
+            setRowCount(0);
+            setRowCount(int(rows->size()));
+            for (size_t r = 0; r < rows->size(); ++r)
+                setRecordRow(int(r), int(r) + 1, (*rows)[r]);
+        } // else no invoice in the archive: the grid stays as it is
+        return !unopened;
+    });
 }
 
 void ShowInvoiceExport(QWidget* owner)

@@ -13,7 +13,7 @@
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/SavePress.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/Shapes.h"
 #include "ui/common/StatusHint.h"
 #include "ui/common/Navigation.h"
@@ -277,20 +277,19 @@ void TfrmStatistiche::btnApriClick()
     // An archive that cannot be read leaves the year panel on screen, and says so: a press of
     // "Apri" that shows nothing must not pass for a year without invoices. One read whole draws its
     // totals; a cut tail or a record it could not read is told once they are drawn.
-    ArchiveCutWatch passedOver;
-    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(year, Trim(m_file->text()));
-    if (!revenue) {
-        TellUnreadableArchive();
-        return;
-    }
-    m_chart->clear();
-    for (int m = 0; m < 12; ++m) {
-        m_months[m]->setText((*revenue)[size_t(m)]);
-        m_chart->addPoint(TextToNumber((*revenue)[size_t(m)]), MonthNames()[m], kMonths[m].colour);
-    }
-    m_yearPanel->hide();
-    m_chartPanel->show();
-    TellPassedOver(passedOver);
+    ReadArchiveForWindow([&] {
+        const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(year, Trim(m_file->text()));
+        if (!revenue)
+            return false;
+        m_chart->clear();
+        for (int m = 0; m < 12; ++m) {
+            m_months[m]->setText((*revenue)[size_t(m)]);
+            m_chart->addPoint(TextToNumber((*revenue)[size_t(m)]), MonthNames()[m], kMonths[m].colour);
+        }
+        m_yearPanel->hide();
+        m_chartPanel->show();
+        return true;
+    });
 }
 
 void TfrmStatistiche::btnStampaClick()

@@ -75,15 +75,17 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent)
     setObjectName(QStringLiteral("frmExpMagazzino"));
 }
 
-void TfrmExpMagazzino::fillGrid()
+bool TfrmExpMagazzino::fillGrid()
 {
     const std::vector<QStringList> rows = ArticleExportRows();
-    // An empty archive leaves the ten empty design rows.
+    // An empty archive leaves the ten empty design rows; one that cannot be read is heard of by
+    // the read's watch (fillFromArchive).
     if (rows.empty())
-        return;
+        return true;
     setRowCount(int(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r)
         setRecordRow(int(r), int(r) + 1, rows[r]);
+    return true;
 }
 
 } // namespace tavorin

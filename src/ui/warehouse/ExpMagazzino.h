@@ -12,7 +12,7 @@ public:
     explicit TfrmExpMagazzino(QWidget* parent = nullptr);
 
 protected:
-    void fillGrid() override;
+    bool fillGrid() override;
 };
 
 } // namespace tavorin

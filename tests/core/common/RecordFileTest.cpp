@@ -80,57 +80,78 @@ TEST(RecordFile, MissingFileIsCreatedEmptyByAReader)
     EXPECT_EQ(QFile(path).size(), 0);
 }
 
-// A file cut inside its last record: the whole records count and read; an append, which would be
-// written over the cut tail, is refused with the file untouched and says where the file is cut;
-// a whole record is still written over in its place.
-TEST(RecordFile, ACutTailIsNotCountedAndNoAppendIsWrittenOverIt)
+// A file cut inside its last record: the whole records count and read; an append sets the cut
+// tail aside whole in a file of its own beside the archive, names it, and goes after the whole
+// records at once. A tail found again later goes into a file of its own too: none set aside before
+// is written over. A whole record is written over in its place with the tail left where it is.
+TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
 {
     QTemporaryDir dir;
     const RecordLayout layout = smallLayout();
     const QString path = dir.filePath(QStringLiteral("a.sdi"));
-    Record first(layout);
-    first.setText(QStringLiteral("Nome"), QStringLiteral("Primo"));
-    {
-        QFile raw(path);
+    const auto bytesOf = [](const QString& name) {
+        QFile raw(name);
+        return raw.open(QIODevice::ReadOnly) ? raw.readAll() : QByteArray("<missing>");
+    };
+    const auto lay = [](const QString& name, const QByteArray& bytes) {
+        QFile raw(name);
         ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-        raw.write(first.bytes());
-        raw.write("stray");
-    }
-    const QByteArray before = first.bytes() + "stray";
+        raw.write(bytes);
+    };
+    Record first(layout), second(layout), third(layout);
+    first.setText(QStringLiteral("Nome"), QStringLiteral("Primo"));
+    second.setText(QStringLiteral("Nome"), QStringLiteral("Secondo"));
+    third.setText(QStringLiteral("Nome"), QStringLiteral("Terzo"));
+
+    lay(path, first.bytes() + "stray");
+    const SaveResult overwritten = SaveRecordAt(path, second.bytes(), QStringLiteral("1"));
+    EXPECT_TRUE(overwritten.ok);
+    EXPECT_FALSE(overwritten.tailSetAside);
+    EXPECT_EQ(bytesOf(path), second.bytes() + "stray");
+
+    lay(path, first.bytes() + "stray");
     RecordFile file(path, layout.size());
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.count(), 1);
     EXPECT_EQ(file.cut(), (ArchiveCut{path, 1, 5}));
-    Record second(layout);
-    second.setText(QStringLiteral("Nome"), QStringLiteral("Secondo"));
     qint64 at = -1;
-    EXPECT_FALSE(file.append(second.bytes(), &at));
-    EXPECT_EQ(file.cutRefused(), (ArchiveCut{path, 1, 5}));
-    EXPECT_FALSE(file.appendChecked(second.bytes(), [](RecordFile&, qint64) { return true; }, &at));
-    EXPECT_EQ(file.cutRefused(), (ArchiveCut{path, 1, 5}));
-    EXPECT_EQ(at, -1);
+    ASSERT_TRUE(file.append(second.bytes(), &at)) << file.errorString().toStdString();
+    EXPECT_EQ(at, 1);
+    const QString aside = path + QStringLiteral(".scheda-tronca");
+    EXPECT_EQ(file.tailSetAside(), (ArchiveCut{path, 1, 5, aside, QString()}));
+    EXPECT_FALSE(file.cutRefused());
     ASSERT_TRUE(file.close());
-    {
-        QFile raw(path);
-        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-        EXPECT_EQ(raw.readAll(), before);
-    }
+    EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes());
+    EXPECT_EQ(bytesOf(aside), QByteArray("stray"));
 
+    // Cut again: the numbered save of a document sets it aside beside the first.
+    lay(path, first.bytes() + second.bytes() + "cut again");
+    qint64 checked = -1;
+    RecordFile again(path, layout.size());
+    ASSERT_TRUE(again.open());
+    ASSERT_TRUE(again.appendChecked(third.bytes(), [&](RecordFile&, qint64 count) { checked = count; return true; }, &at));
+    EXPECT_EQ(checked, 2) << "the check looks at the whole records only";
+    EXPECT_EQ(at, 2);
+    EXPECT_EQ(again.tailSetAside(), (ArchiveCut{path, 2, 9, aside + QStringLiteral("-2"), QString()}));
+    ASSERT_TRUE(again.close());
+    EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes() + third.bytes());
+    EXPECT_EQ(bytesOf(aside), QByteArray("stray"));
+    EXPECT_EQ(bytesOf(aside + QStringLiteral("-2")), QByteArray("cut again"));
+
+    // The save road carries it to the window.
+    lay(path, first.bytes() + "x");
     const SaveResult appended = SaveRecordAt(path, second.bytes(), QString());
-    EXPECT_FALSE(appended.ok);
-    EXPECT_EQ(appended.cut, (ArchiveCut{path, 1, 5}));
-    const SaveResult overwritten = SaveRecordAt(path, second.bytes(), QStringLiteral("1"));
-    EXPECT_TRUE(overwritten.ok);
-    EXPECT_FALSE(overwritten.cut);
-    QFile raw(path);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    EXPECT_EQ(raw.readAll(), second.bytes() + "stray");
+    EXPECT_TRUE(appended.ok);
+    EXPECT_EQ(appended.position, QStringLiteral("2"));
+    EXPECT_EQ(appended.tailSetAside, (ArchiveCut{path, 1, 1, aside + QStringLiteral("-3"), QString()}));
+    EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes());
 
     // A whole file takes its append as ever.
     const QString whole = dir.filePath(QStringLiteral("b.sdi"));
     const SaveResult appendedWhole = SaveRecordAt(whole, second.bytes(), QString());
     EXPECT_TRUE(appendedWhole.ok);
-    EXPECT_FALSE(appendedWhole.cut);
+    EXPECT_FALSE(appendedWhole.tailSetAside);
+    EXPECT_FALSE(QFileInfo::exists(whole + QStringLiteral(".scheda-tronca")));
 }
 
 TEST(RecordFile, ShortLastRecordIsNeverRead)

@@ -9,6 +9,7 @@
 #include "support/core/InvoiceFixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,14 +117,21 @@ TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
     EXPECT_EQ(*found, QStringList{DdtListLine(ddt)});
 }
 
-// A cut archive: a list shows its whole records and its watch hears of the cut, with the file and
-// how many whole records it holds; a read with no watch says nothing (its caller tells nothing).
-TEST(RecordWalk, ACutArchiveIsReportedToTheWatchWithItsWholeRecords)
+// A cut archive: a list shows its whole records and its watch hears of the cut, with the file, how
+// many whole records it holds and the file its tail was set aside in; the archive then holds its
+// whole records, and a read after it meets no cut. A read with no watch says nothing and leaves
+// the tail where it is (its caller tells nothing).
+TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    const QString aside = path + QStringLiteral(".scheda-tronca");
     const int size = InvoiceRecordSize;
-    writeRecords(path, size, 3, numbered(size, 3).left(size / 3));
+    const QByteArray records = numbered(size, 0) + numbered(size, 1) + numbered(size, 2);
+    const QByteArray tail = numbered(size, 3).left(size / 3);
+    writeRecords(path, size, 3, tail);
+    ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
+    EXPECT_EQ(QFileInfo(path).size(), 3 * size + size / 3) << "no watch, no one told: the tail stays";
     ArchiveCutWatch outer;
     {
         ArchiveCutWatch watch;
@@ -131,16 +139,21 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchWithItsWholeRecords)
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {})); // the same file again
         EXPECT_EQ(visited, 3);
-        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3}}));
-        const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size);
-        EXPECT_EQ(last.outcome, BrowseRead::Outcome::Loaded);
-        EXPECT_EQ(last.position, QStringLiteral("3"));
-        EXPECT_EQ(watch.cuts().size(), 1u);
+        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3, aside, QString()}}));
     }
     EXPECT_TRUE(outer.cuts().empty()) << "a read reports to the innermost watch only";
+    QFile archive(path), setAside(aside);
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(setAside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archive.readAll(), records);
+    EXPECT_EQ(setAside.readAll(), tail);
+
+    writeRecords(path, size, 3, tail);
     ArchiveCutWatch browse;
-    BrowseRecords(BrowseButton::First, QString(), path, size);
-    EXPECT_EQ(browse.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3}}));
+    const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size);
+    EXPECT_EQ(last.outcome, BrowseRead::Outcome::Loaded);
+    EXPECT_EQ(last.position, QStringLiteral("3"));
+    EXPECT_EQ(browse.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3, aside + QStringLiteral("-2"), QString()}}));
 }
 
 // Another workstation's append holds the exclusive lock through its write: the half record a list
@@ -169,7 +182,7 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     appending.unlock();
     ArchiveCutWatch watch;
     ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
-    EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10}}));
+    EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), QString()}}));
 }
 
 // A record a walk cannot read (a bad sector) is passed over and reported to the innermost watch,

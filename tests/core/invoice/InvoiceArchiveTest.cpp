@@ -202,23 +202,26 @@ TEST_F(ArchiveFolder, AnArchiveThatCannotBeOpenedIsNeverReplaced)
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
-TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndNoAppendIsWrittenOverThem)
+TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppend)
 {
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'z'));
     {
         ArchiveCutWatch watch; // the window's "Nuovo" tells what the count heard
         EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
-        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path(), 2, 100}}));
+        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path(), 2, 100, path() + ".scheda-tronca", QString()}}));
     }
+    EXPECT_EQ(size(), 2 * InvoiceRecordSize);
     const BrowseResult last = BrowseInvoices(BrowseButton::Last, QString(), path());
     EXPECT_EQ(last.position, QStringLiteral("2"));
     EXPECT_EQ(WrittenText(last.writes, "txtNumero"), "00002");
 
-    // The new invoice would go over the cut tail: refused, and told as the cut.
+    // Cut again, met by the save: the tail goes aside first and the invoice after the whole two.
+    writeRaw(path(), storedRecords(2) + QByteArray(100, 'y'));
     const SaveResult r = SaveInvoice(invoice(QStringLiteral("00003")), QString(), path());
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.cut, (ArchiveCut{path(), 2, 100}));
-    EXPECT_EQ(size(), 2 * InvoiceRecordSize + 100);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.position, QStringLiteral("3"));
+    EXPECT_EQ(r.tailSetAside, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca-2", QString()}));
+    EXPECT_EQ(size(), 3 * InvoiceRecordSize);
 }
 
 TEST_F(ArchiveFolder, TwoWorkstationsAppendingAtOnceNeverTakeTheSameRecord)

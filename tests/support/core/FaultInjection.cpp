@@ -1,5 +1,8 @@
 #include "support/core/FaultInjection.h"
 
+#include "core/common/FileErrors.h"
+#include "core/common/RecordFileMessages.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -368,6 +371,32 @@ UnreadableFile::UnreadableFile(const QString& name)
     });
 }
 
+
+BusyFile::BusyFile(const QString& name)
+{
+    m_plan.install([name](const filecalls::CallSite& site) {
+        const bool locks = site.call == Call::Lock && (site.operation & LOCK_UN) == 0;
+        if ((site.call != Call::Read && !locks) || site.fd < 0)
+            return Verdict{};
+        // A read or a lock names only its descriptor: the file it is open on is the system's link.
+        const QString held = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(site.fd)).symLinkTarget();
+        if (QFileInfo(held).fileName() != name)
+            return Verdict{};
+        return Verdict{locks ? EWOULDBLOCK : EACCES};
+    });
+}
+
+QString RefusedArchiveMessage(const QString& path)
+{
+    return UnreadableArchiveMessage(
+        {{path, QStringLiteral("Impossibile aprire il file \"%1\": permesso negato").arg(path), EACCES, false}});
+}
+
+QString BusyArchiveMessage(const QString& path)
+{
+    return UnreadableArchiveMessage(
+        {{path, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason()), 0, true}});
+}
 
 UnreadableRecord::UnreadableRecord(qint64 index, int recordSize)
 {

@@ -149,6 +149,25 @@ private:
     NestedPlan m_plan;
 };
 
+// While it lives, another workstation holds the file named `name` (in any folder) locked, as a
+// save holds it, and never lets go: on an SMB share every read of it through this workstation's
+// descriptors is refused (EACCES) and a lock of this one's on it waits (EWOULDBLOCK), so a reader
+// waits its patience out and finds the archive busy; the file's bytes stay whole. Other files go
+// through.
+class BusyFile {
+public:
+    explicit BusyFile(const QString& name);
+    Q_DISABLE_COPY(BusyFile)
+
+private:
+    NestedPlan m_plan;
+};
+
+// What a window tells of the archive at `path` that UnreadableFile refuses it, or that BusyFile
+// keeps busy: the archive message with the file layer's reason.
+QString RefusedArchiveMessage(const QString& path);
+QString BusyArchiveMessage(const QString& path);
+
 // While it lives, every read that touches record `index` (of `recordSize` bytes) of any file fails
 // with EIO, as a bad sector would.
 class UnreadableRecord {

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "core/common/DataFolder.h"
+#include "core/common/FileErrors.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/ddt/DdtArchive.h"
@@ -16,10 +17,13 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/GridExportWindow.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <optional>
 #include <tuple>
 
@@ -90,7 +94,7 @@ TEST_P(PassedOver, TheWindowTellsOnceWhatItCouldNotRead)
     SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
     SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
 
-    const QString told = gap == Gap::CutTail ? CutArchiveMessage({path, 3, 100})
+    const QString told = gap == Gap::CutTail ? CutArchiveMessage({path, 3, 100, path + QStringLiteral(".scheda-tronca"), QString()})
                                              : UnreadableRecordsMessage({{path, {1}}});
     doubles.dialogs.answer(Dialogs::Answer::Ok);
     const size_t before = doubles.dialogs.shown().size();
@@ -113,10 +117,7 @@ TEST_P(PassedOver, TheWindowTellsOnceWhatItCouldNotRead)
     EXPECT_EQ(texts, QStringList{told});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, PassedOver,
-    ::testing::Combine(
-        ::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
+const auto kListCases = ::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
                           ListCase{"frmRicontatta", Archive::Customers, nullptr},
                           ListCase{"frmExpClienti", Archive::Customers, nullptr},
                           ListCase{"frmTrovaMagazzino", Archive::Articles, "btnCerca"},
@@ -139,12 +140,99 @@ INSTANTIATE_TEST_SUITE_P(
                           ListCase{"frmExpScadenzario", Archive::Diary, nullptr},
                           ListCase{"frmExpImminenti", Archive::Diary, nullptr},
                           ListCase{"frmExpGiornaliere", Archive::Diary, nullptr},
-                          ListCase{"frmExpMensili", Archive::Diary, nullptr}),
-        ::testing::Values(Gap::UnreadableRecord, Gap::CutTail)),
+                          ListCase{"frmExpMensili", Archive::Diary, nullptr});
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PassedOver,
+    ::testing::Combine(kListCases, ::testing::Values(Gap::UnreadableRecord, Gap::CutTail)),
     [](const ::testing::TestParamInfo<std::tuple<ListCase, Gap>>& info) {
         return std::string(std::get<0>(info.param).window)
             + (std::get<1>(info.param) == Gap::CutTail ? "_CutTail" : "_UnreadableRecord");
     });
+
+// An archive the window cannot read at all: this account may not open it (another account's file),
+// or another workstation keeps it locked longer than a reader waits (on a share whose locks are
+// mandatory). The window tells it once, with the reason, in place of an empty list, search, grid or
+// total; an export then writes nothing over the file it would replace.
+enum class Unread { Refused, Busy };
+
+void PrintTo(Unread unread, std::ostream* os) { *os << (unread == Unread::Busy ? "busy" : "refused"); }
+
+class UnreadArchive : public StartedProgram, public ::testing::WithParamInterface<std::tuple<ListCase, Unread>> {
+protected:
+    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
+};
+
+TEST_P(UnreadArchive, TheWindowTellsTheArchiveWithItsReasonAndExportsNothing)
+{
+    const auto& [c, unread] = GetParam();
+    const QString path = pathOf(c.archive);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * sizeOf(c.archive), '\0'));
+    }
+    SetTextOf(control("frmScadenzario", "lblFile"), DeadlineYearPath(kToday));
+    window("frmScadenzario")->findChild<QCalendarWidget*>()->setSelectedDate(kToday);
+    SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
+    SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
+    QWidget* w = window(c.window);
+    ASSERT_NE(w, nullptr);
+    auto* grid = qobject_cast<GridExportWindow*>(w);
+    const QString exported = grid ? DataFolder::file(grid->options().fileName) : QString();
+    const QByteArray good("the export of yesterday, whole");
+    if (grid) {
+        QFile file(exported);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(good);
+    }
+
+    const QString name = QFileInfo(path).fileName();
+    const size_t before = doubles.dialogs.shown().size();
+    {
+        std::optional<UnreadableFile> refused;
+        std::optional<BusyFile> busy;
+        if (unread == Unread::Busy)
+            busy.emplace(name);
+        else
+            refused.emplace(name);
+        w->show();
+        if (c.press)
+            control<QAbstractButton>(c.window, c.press)->click();
+        if (grid)
+            control<QAbstractButton>(c.window, "cmdEsporta")->click();
+        w->hide();
+    }
+    QStringList texts;
+    for (size_t i = before; i < doubles.dialogs.shown().size(); ++i)
+        texts.append(doubles.dialogs.shown()[i].text);
+    QStringList expected{unread == Unread::Busy ? BusyArchiveMessage(path) : RefusedArchiveMessage(path)};
+    if (grid)
+        expected.append(ExportOfUnreadArchiveText(grid->options().fileName));
+    EXPECT_EQ(texts, expected);
+    if (grid) {
+        QFile file(exported);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), good);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnreadArchive, ::testing::Combine(kListCases, ::testing::Values(Unread::Refused)),
+                         [](const ::testing::TestParamInfo<std::tuple<ListCase, Unread>>& info) {
+                             return std::string(std::get<0>(info.param).window);
+                         });
+
+// A busy archive waits a reader's patience out: a few windows of each kind stand for the rest.
+INSTANTIATE_TEST_SUITE_P(Busy, UnreadArchive,
+                         ::testing::Combine(::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
+                                                              ListCase{"frmRicontatta", Archive::Customers, nullptr},
+                                                              ListCase{"frmExpClienti", Archive::Customers, nullptr},
+                                                              ListCase{"frmExpMagazzino", Archive::Articles, nullptr},
+                                                              ListCase{"frmExpDDT", Archive::Ddts, nullptr}),
+                                            ::testing::Values(Unread::Busy)),
+                         [](const ::testing::TestParamInfo<std::tuple<ListCase, Unread>>& info) {
+                             return std::string(std::get<0>(info.param).window);
+                         });
 
 // "Nuovo" counts the stored documents to propose the next number: over an archive cut inside its
 // third document it still proposes the number after the two whole ones, and tells the cut, which
@@ -185,7 +273,7 @@ TEST_P(NewDocument, OverACutArchiveTheNumberComesFromTheWholeDocumentsAndTheCutI
         QStringList texts;
         for (size_t i = before; i < doubles.dialogs.shown().size(); ++i)
             texts.append(doubles.dialogs.shown()[i].text);
-        EXPECT_EQ(texts, tail ? QStringList{CutArchiveMessage({path, 2, tail})} : QStringList()) << tail;
+        EXPECT_EQ(texts, tail ? QStringList{CutArchiveMessage({path, 2, tail, path + QStringLiteral(".scheda-tronca"), QString()})} : QStringList()) << tail;
     }
     w->hide();
 }

@@ -65,16 +65,17 @@ public:
     int fills = 0;
 
 protected:
-    void fillGrid() override
+    bool fillGrid() override
     {
         ++fills;
         if (m_records.empty())
-            return;
+            return true;
         setRowCount(int(m_records.size()));
         for (size_t r = 0; r < m_records.size(); ++r)
             setRecordRow(int(r), int(r) + 1, m_records[r]);
         if (m_failAfter)
-            throw std::runtime_error("record illeggibile");
+            throw std::runtime_error("indice fuori dai limiti");
+        return true;
     }
 
 private:
@@ -293,14 +294,25 @@ TEST_F(GridExportTest, ASecondExportReplacesTheFirstAndOffersToOpenAgain)
     EXPECT_EQ(doubles.shell.opened.size(), 2);
 }
 
-TEST_F(GridExportTest, AFillingThatFailsKeepsTheRowsFilledAndSaysNothing)
+// A filling that fails for a reason nobody foresaw tells that reason (never a guess about the
+// privileges of writing); the rows filled so far stay on screen but are no export: "Esporta" leaves
+// the file as it was.
+TEST_F(GridExportTest, AFillingThatFailsTellsItsReasonAndTheGridIsNotExported)
 {
+    {
+        QFile file(exportPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the export of yesterday");
+    }
     TestExport window(Records, true);
     window.show();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.grid()->rowCount(), 2);
     EXPECT_EQ(window.cell(1, 1), QStringLiteral("Bianchi "));
-    EXPECT_TRUE(doubles.dialogs.shown().empty());
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList{QStringLiteral("indice fuori dai limiti.")});
+    button(&window, "cmdEsporta")->click();
+    EXPECT_EQ(doubles.dialogs.texts().mid(1), QStringList{ExportOfUnreadArchiveText(QStringLiteral("Prova.xls"))});
+    EXPECT_EQ(ReadFile(exportPath()), QByteArray("the export of yesterday"));
 }
 
 TEST_F(GridExportTest, HelpOpensItsTopicAndExitClosesTheWindow)

@@ -204,7 +204,7 @@ TEST_F(CustomerWindowTest, AnEmptyArchiveIsCreatedAndSaidSoAndNextEmptiesThePosi
 
 TEST_F(CustomerWindowTest, ADamagedArchiveIsBrowsedWithinItsWidthsAndAHalfRecordIsNotShown)
 {
-    answerOk(3);
+    answerOk(2);
     QByteArray damaged = CustomerBytes({{0, "Rossi"}});
     damaged[153] = char(0xC8); // a length far above the sex field's width of 1
     damaged[154] = 'M';
@@ -216,56 +216,68 @@ TEST_F(CustomerWindowTest, ADamagedArchiveIsBrowsedWithinItsWidthsAndAHalfRecord
     click(QStringLiteral("cmdAvanti"));
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
 
-    // Each browse tells the cut tail (ACutArchiveIsToldAtTheBrowseAndTheSaveAndNothingIsWrittenOverIt).
-    EXPECT_EQ(platform.dialogs.texts().size(), 2);
+    // The first browse tells the cut tail and sets it aside (ACutTailIsToldOnceSetAsideAndTheArchiveGoesOn).
+    EXPECT_EQ(platform.dialogs.texts().size(), 1);
 
     // A position that names no stored record is an archive error, and the card stays as it was.
     setText(QStringLiteral("lblPosizione"), QStringLiteral("9"));
     click(QStringLiteral("cmdIndietro"));
-    EXPECT_EQ(platform.dialogs.texts().mid(2), QStringList{kAccess});
+    EXPECT_EQ(platform.dialogs.texts().mid(1), QStringList{kAccess});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("9"));
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
 }
 
-// An archive cut inside its second record (a copy that stopped): the browse shows the whole
-// record and tells the cut, naming the file and its whole records; a new card's save tells it and
-// writes nothing, since the card would be written over the cut tail; a stored card is saved in its
-// place as ever.
-TEST_F(CustomerWindowTest, ACutArchiveIsToldAtTheBrowseAndTheSaveAndNothingIsWrittenOverIt)
+// An archive cut inside its second record (a copy that stopped). Whichever meets the cut first, a
+// browse or a new card's save, tells it once, naming the file, its whole records and the file beside
+// it that now holds the cut bytes; the archive goes on with its whole records at once: the new card
+// is appended after them, and nothing is told of the cut again.
+TEST_F(CustomerWindowTest, ACutTailIsToldOnceSetAsideAndTheArchiveGoesOn)
 {
-    const QByteArray cut = CustomerBytes({{0, "Rossi"}, {51, "Anna"}}) + CustomerBytes({{0, "Verdi"}}).left(1200);
-    writeArchive(cut);
+    const QByteArray whole = CustomerBytes({{0, "Rossi"}, {51, "Anna"}});
+    const QByteArray tail = CustomerBytes({{0, "Verdi"}}).left(1200);
+    const QString aside = archivePath() + QStringLiteral(".scheda-tronca");
     const QString told = QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene una sola scheda intera, "
-                                           "seguita da 1200 byte di una scheda tronca che non si può leggere.")
+                                           "seguita da 1200 byte di una scheda tronca che non si può leggere.\n\r\n\r"
+                                           "I byte della scheda tronca sono stati messi da parte nel file \"%2\", a "
+                                           "disposizione di un tecnico; l'archivio prosegue con le sue schede intere.")
                              .arg(archivePath());
-    answerOk(1);
+    const auto setAside = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const auto saveNew = [&](const char* surname) {
+        click(QStringLiteral("cmdNuovo"));
+        typeInto(QStringLiteral("txtCognome"), QString::fromLatin1(surname));
+        typeInto(QStringLiteral("txtNome"), QStringLiteral("Luca"));
+        click(QStringLiteral("cmdSalva"));
+    };
+
+    // The browse meets it first.
+    writeArchive(whole + tail);
+    answerOk(2);
     click(QStringLiteral("cmdUltimo"));
-    EXPECT_EQ(platform.dialogs.texts(), QStringList{told});
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{told.arg(aside)});
     EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+    EXPECT_EQ(archive(), whole);
+    EXPECT_EQ(setAside(aside), tail);
+    saveNew("Bianchi");
+    click(QStringLiteral("cmdUltimo"));
+    EXPECT_EQ(platform.dialogs.texts().mid(1), QStringList{kAppended});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(archive().left(whole.size()), whole);
+    EXPECT_EQ(field(archive(), whole.size(), 50), QByteArray("Bianchi"));
 
-    click(QStringLiteral("cmdNuovo"));
-    typeInto(QStringLiteral("txtCognome"), QStringLiteral("Bianchi"));
-    typeInto(QStringLiteral("txtNome"), QStringLiteral("Luca"));
-    answerOk(1);
-    click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(platform.dialogs.texts().mid(1),
-              QStringList{told + QString::fromUtf8("\n\r\n\rLa scheda corrente non è stata salvata, perché sarebbe "
-                                                   "stata scritta sopra la scheda tronca. Far ripristinare l'archivio "
-                                                   "da una copia di sicurezza.")});
-    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
-    EXPECT_EQ(archive(), cut);
-    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
-
+    // The save meets it first: the same box once, before the save's own.
+    writeArchive(whole + tail);
     answerOk(2);
-    click(QStringLiteral("cmdPrimo"));
-    setText(QStringLiteral("txtNome"), QStringLiteral("Anna Maria"));
-    click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(platform.dialogs.texts().mid(2), (QStringList{told, kOverwritten}));
-    EXPECT_EQ(archive().size(), cut.size());
-    EXPECT_EQ(field(archive(), 51, 50), QByteArray("Anna Maria"));
-    EXPECT_EQ(archive().mid(3151), cut.mid(3151));
+    saveNew("Neri");
+    EXPECT_EQ(platform.dialogs.texts().mid(2), (QStringList{told.arg(aside + QStringLiteral("-2")), kAppended}));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(archive().size(), 2 * whole.size());
+    EXPECT_EQ(setAside(aside + QStringLiteral("-2")), tail);
+    EXPECT_EQ(setAside(aside), tail) << "a tail set aside before stays";
 }
 
 TEST_F(CustomerWindowTest, DuplicaTurnsAStoredCardIntoANewOneWithoutAttachments)

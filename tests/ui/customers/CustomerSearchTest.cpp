@@ -125,14 +125,17 @@ TEST_F(CustomerArchive, TheSearchAndTheBrowseShowEveryCustomerWhileAnotherWorkst
     EXPECT_EQ(platform.dialogs.texts(), QStringList());
 }
 
-// An archive cut inside its fifth record: the search and the list to contact again show the four
-// whole customers and tell the cut, naming the file and its whole records, so that the customer
-// they cannot show is not taken for missing.
+// An archive cut inside its fifth record: the search shows the four whole customers and tells the
+// cut, naming the file, its whole records and the file its tail was set aside in, so that the
+// customer it cannot show is not taken for missing; the list to contact again then reads a whole
+// archive, told nothing more.
 TEST_F(CustomerArchive, ACutArchiveIsToldAtTheSearchAndTheListWithItsWholeCustomers)
 {
     writeArchive(archive() + CustomerBytes({{0, "Neri"}, {1642, "S\xEC"}}).left(2000));
     const QString told = QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene 4 schede intere, "
-                                           "seguite da 2000 byte di una scheda tronca che non si può leggere.")
+                                           "seguite da 2000 byte di una scheda tronca che non si può leggere.\n\r\n\r"
+                                           "I byte della scheda tronca sono stati messi da parte nel file \"%1.scheda-tronca\", "
+                                           "a disposizione di un tecnico; l'archivio prosegue con le sue schede intere.")
                              .arg(archivePath());
     platform.dialogs.answer(Answer::Ok);
     searchFromCard({}, [](TfrmTrovaClienti* search) {
@@ -140,13 +143,12 @@ TEST_F(CustomerArchive, ACutArchiveIsToldAtTheSearchAndTheListWithItsWholeCustom
         search->close();
     });
     EXPECT_EQ(platform.dialogs.texts(), QStringList{told});
-    platform.dialogs.answer(Answer::Ok);
+    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
     ModalsDuring([&] { click(QStringLiteral("cmdRicontatta")); }, [&](QWidget* modal) {
         EXPECT_EQ(static_cast<TfrmRicontatta*>(modal)->list()->lineCount(), 1);
         modal->close();
     });
-    EXPECT_EQ(platform.dialogs.texts(), (QStringList{told, told}));
-    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{told});
 }
 
 // A filter of the search gets the focus back after a message box with the caret after its text, and

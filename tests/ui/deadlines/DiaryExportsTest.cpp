@@ -280,7 +280,7 @@ TEST_P(DiaryListsOverAnUnreadableYear, TellTheArchiveErrorAndNothingForAMissingY
         UnreadableFile unreadable(QStringLiteral("2024.sca"));
         const std::unique_ptr<QWidget> list = GetParam().open(diary.get());
         list->show();
-        EXPECT_EQ(platform.dialogs.texts(), QStringList{ArchiveAccessMessage()});
+        EXPECT_EQ(platform.dialogs.texts(), QStringList{RefusedArchiveMessage(yearPath("2024"))});
     }
     QFile::remove(yearPath("2024"));
     const std::unique_ptr<QWidget> list = GetParam().open(diary.get());

@@ -156,7 +156,12 @@ TEST_P(UnreadableYear, TheAlertTellsTheArchiveErrorInsteadOfNothingImminent)
         seam = std::make_unique<UnreadableFile>(QLatin1String(c.year) + QStringLiteral(".sca"));
     }
     show();
-    EXPECT_EQ(platform.dialogs.texts(), QStringList{ArchiveAccessMessage()});
+    const QString path = yearPath(c.year);
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{c.how == YearUnreadable::AFolderInItsPlace
+                              ? UnreadableArchiveMessage({{path, QStringLiteral("Impossibile aprire il file \"%1\": %2")
+                                                                     .arg(path, NotAFileReason(true)), EISDIR, false}})
+                              : RefusedArchiveMessage(path)});
     EXPECT_FALSE(control("imgAssenti")->isVisible()) << "\"no imminent deadlines\" over a file that was not read";
     EXPECT_FALSE(control("imgPresenti")->isVisible());
     EXPECT_TRUE(platform.sound.events.isEmpty());

@@ -182,7 +182,7 @@ TEST_F(InvoiceExport, AnArchiveThatCannotBeReadIsToldAndTheGridKeepsItsRows)
         list(QStringLiteral("31/12/2018"), QStringLiteral("31/12/2018"));
     }
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(platform.dialogs.shown().back().text, ArchiveAccessMessage());
+    EXPECT_EQ(platform.dialogs.shown().back().text, tavorin::testing::RefusedArchiveMessage(InvoiceArchivePath()));
     EXPECT_EQ(column(QStringLiteral("colNumero")), (QStringList{QStringLiteral("00001"), QStringLiteral("00003")}));
 }
 

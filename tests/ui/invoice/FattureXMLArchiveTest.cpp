@@ -366,15 +366,18 @@ TEST_F(ArchiveWindow, ASaveThatCannotWriteKeepsTheWindowAndItsPosition)
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("244,00")); // the totals had run
 }
 
-TEST_F(ArchiveWindow, ATotalThatCannotBeComputedEndsTheSaveWithTheArchiveBox)
+// A failure that is no archive's is told by the error boundary with its own reason, never as the
+// archive box's guess at the privileges of writing.
+TEST_F(ArchiveWindow, ATotalThatCannotBeComputedEndsTheSaveWithItsOwnReason)
 {
     open();
     press("cmdNuovo");
     fillMandatory();
     setText("txtQuant02", "1,2,3");
     setText("txtPrezzoUni02", "5");
-    press("cmdSalva", Answer::Ok);
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kAccess}}));
+    const qsizetype before = platform.dialogs.texts().size();
+    press("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().mid(before), QStringList{QString::fromUtf8("'1,2,3' non è un numero valido.")});
     EXPECT_EQ(text("txtPrezzoTot01"), QStringLiteral("244,00")); // computed before the faulty line
     EXPECT_EQ(archive().size(), 0);
     EXPECT_EQ(text("lblPosizione"), QString());
@@ -607,7 +610,9 @@ TEST_P(NewInvoice, NumbersFromTheStartAndTheStoredInvoices)
     EXPECT_EQ(text("txtData"), c.number ? QStringLiteral("05/03/2024") : QString());
     if (c.number && cut) {
         EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage({archivePath(), c.storedBytes / kRecord,
-                                                                      c.storedBytes % kRecord})}}));
+                                                                      c.storedBytes % kRecord,
+                                                                      archivePath() + QStringLiteral(".scheda-tronca"),
+                                                                      QString()})}}));
     } else if (c.number) {
         EXPECT_EQ(boxes(), Boxes{});
     } else { // the start that is no whole number is told, naming the file and the key

@@ -64,48 +64,48 @@ protected:
 };
 
 // An archive cut inside its fourth invoice (whose XML file may well have been sent): "Nuovo"
-// proposes the number after the three whole invoices and tells the cut, the search and the browse
-// list those and tell it, and the save tells it and stores nothing over the cut tail.
-TEST_F(NumberClash, ACutArchiveIsToldAtTheSearchTheBrowseAndTheSaveAndNothingIsAppendedOverIt)
+// proposes the number after the three whole invoices and tells the cut once, its bytes set aside in
+// a file of their own; the archive goes on at once: the new invoice is saved after the three, and
+// the search and the browse list all four with nothing more told.
+TEST_F(NumberClash, ACutArchiveIsToldOnceItsTailSetAsideAndTheArchiveGoesOn)
 {
     open();
     store("00001", "05/03/2024");
     store("00002", "06/03/2024");
     store("00003", "07/03/2024");
-    const QByteArray cut = archive() + archive().mid(2 * kRecord, kRecord / 2);
-    writeArchive(cut);
+    const QByteArray whole = archive();
+    const QByteArray tail = archive().mid(2 * kRecord, kRecord / 2);
+    writeArchive(whole + tail);
     forgetBoxes();
-    const ArchiveCut where{archivePath(), 3, kRecord / 2};
-    EXPECT_EQ(CutArchiveMessage(where),
-              QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene 3 schede intere, seguite da "
-                                "10838 byte di una scheda tronca che non si può leggere.")
-                  .arg(archivePath()));
+    const ArchiveCut where{archivePath(), 3, kRecord / 2, archivePath() + QStringLiteral(".scheda-tronca"), QString()};
 
     press("cmdNuovo", {Answer::Ok});
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00004"));
     EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage(where)}}));
+    EXPECT_EQ(archive(), whole);
+    QFile aside(where.setAside);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), tail);
     forgetBoxes();
     fillMandatory();
     press("cmdSalva", {Answer::Ok});
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveSaveMessage(where)}}));
-    EXPECT_EQ(archive(), cut);
-    EXPECT_EQ(text("lblPosizione"), QString());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().front().first, Kind::Information);
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
+    EXPECT_EQ(archive().left(whole.size()), whole);
+    EXPECT_EQ(archive().size(), 4 * kRecord);
 
     forgetBoxes();
-    platform.dialogs.answer(Answer::Ok);
     tavorin::testing::ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
         auto* search = static_cast<TfrmTrovaFattureXML*>(modal);
         search->searchButton()->click();
-        EXPECT_EQ(search->list()->count(), 3);
+        EXPECT_EQ(search->list()->count(), 4);
         search->close();
     });
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage(where)}}));
-
-    forgetBoxes();
-    press("cmdUltimo", {Answer::Ok});
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage(where)}}));
-    EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
-    EXPECT_EQ(text("txtNumero"), QStringLiteral("00003"));
+    press("cmdUltimo", {});
+    EXPECT_EQ(boxes(), Boxes{});
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00004"));
 }
 
 TEST_F(NumberClash, NoLeavesTheWindowAndTheArchiveAsTheyWereAndYesStoresTheOfferedNumber)

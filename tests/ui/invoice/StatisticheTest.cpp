@@ -1,6 +1,7 @@
 #include "InvoiceWindowsFixture.h"
 
 #include "core/common/RecordFileMessages.h"
+#include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
@@ -151,9 +152,7 @@ TEST_F(RevenueChartWindow, DrawsWhatItReadAndTellsWhatItPassedOver)
              .arg(path)},
         {"cut", whole + whole.left(1000), std::nullopt,
          {"1", "1235", "0", "0", "0", "-3", "0", "0", "0", "0", "0", "7"},
-         QString::fromUtf8("Attenzione: l'archivio \"%1\" è incompleto: contiene 7 schede intere, seguite da 1000 "
-                           "byte di una scheda tronca che non si può leggere.")
-             .arg(path)},
+         CutArchiveMessage({path, 7, 1000, path + QStringLiteral(".scheda-tronca"), QString()})},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -186,7 +185,7 @@ TEST_F(RevenueChartWindow, AnArchiveThatCannotBeReadIsToldAndNoChartIsDrawn)
         open(QStringLiteral("2024"));
     }
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(platform.dialogs.shown().back().text, ArchiveAccessMessage());
+    EXPECT_EQ(platform.dialogs.shown().back().text, tavorin::testing::RefusedArchiveMessage(InvoiceArchivePath()));
     EXPECT_FALSE(control("panContainer")->isVisible());
     EXPECT_TRUE(values().isEmpty());
 }

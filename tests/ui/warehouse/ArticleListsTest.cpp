@@ -346,6 +346,6 @@ TEST_F(ArticleLists, ListsOverAnArchiveThatCannotBeReadTellTheArchiveError)
         UnreadableFile unreadable(QStringLiteral("Magazzino.pro"));
         const std::unique_ptr<QWidget> list = open();
         list->show();
-        EXPECT_EQ(platform.dialogs.texts().mid(before), QStringList{ArchiveAccessMessage()});
+        EXPECT_EQ(platform.dialogs.texts().mid(before), QStringList{RefusedArchiveMessage(ArticleArchivePath())});
     }
 }

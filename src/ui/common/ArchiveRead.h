@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+namespace tavorin {
+
+// Whether the records a read passed over are told by this piece or by the window itself, which
+// names them in words of its own (the diary's imminent-deadline alert names the cards).
+enum class PassedOverRecords { Told, ToldByWindow };
+
+// One read of the archives a window shows: `readAndShow` reads them and shows what it read, and
+// says whether its own call read them whole (false: the list, search or grid was told it could
+// not). Once it is shown, the clerk is told, each once and always in this order: the archives that
+// could not be read, each with its reason (what is shown is not the archive: no empty list, grid
+// or chart is taken for "nothing there"); the cut archives, naming their whole records; then, in
+// one box, the records passed over. True when every archive was read (records passed over or a cut
+// tail told are no failure of the read). What `readAndShow` throws goes on to the error boundary
+// with its own reason, and nothing more is told.
+bool ReadArchiveForWindow(const std::function<bool()>& readAndShow,
+                          PassedOverRecords records = PassedOverRecords::Told);
+
+} // namespace tavorin
