@@ -108,6 +108,11 @@ protected:
     StatusHint* hints() const { return m_hints; }
     // The document is no stored record's any more: lblPosizione emptied, the record shown forgotten.
     void forgetStoredRecord();
+    // Leaving the document on screen unsaved, or replacing all its goods lines: when its imports
+    // took stock, the clerk is asked whether it goes back, and on "Sì" it does, on "No" it is no
+    // longer owed; false when it could not be put back (told), and the window keeps the document
+    // and its lines with what they took still to settle.
+    bool settleTakenStock();
     QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
     // The control `name` of the container runs `work` when clicked, inside the error boundary.
     void onClick(const char* name, std::function<void()> work);
@@ -158,10 +163,6 @@ private:
     void cmdSalvaClick();
     void browse(BrowseButton button);
     void loadStored(const std::vector<FormWrite>& writes);
-    // Leaving the document on screen unsaved: when its imports took stock, the clerk is asked
-    // whether it goes back, and on "Sì" it does; false when it could not (told), and the window
-    // stays on the document with what it took still to settle.
-    bool settleTakenStock();
 
     DocumentArchive m_archive;
     QString m_firstField;

@@ -59,7 +59,8 @@ public:
     void LoadStoredInvoice(const InvoiceRecord& record, qint64 position);
     // Takes over a stored transport document's goods lines and totals (DdtGoodsWrites, in the
     // order of the stored block); everything else of the invoice stays, but its data check must be
-    // run again.
+    // run again. What article imports took for the lines replaced is settled first (asked, put back
+    // on "Sì"); a put-back that fails is told and the lines stay.
     void ImportDdtGoods(const DdtRecord& record) override;
 
     QTimer* timer() const { return m_timer; }

@@ -49,6 +49,11 @@ void TfrmFattureXML::LoadStoredInvoice(const InvoiceRecord& record, qint64 posit
 
 void TfrmFattureXML::ImportDdtGoods(const DdtRecord& record)
 {
+    // The document's lines take the place of all 50: what imports took for the lines replaced would
+    // be billed by no line, so it is settled as when the invoice is left. Asked only now that a
+    // document was chosen: a search closed without one leaves the lines billing what they took.
+    if (!settleTakenStock())
+        return;
     FormControls(this).write(DdtGoodsWrites(record));
     m_createXmlButton->setEnabled(false); // other lines need their own data check
 }

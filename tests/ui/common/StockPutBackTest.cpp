@@ -1,8 +1,10 @@
 // The stock an article import took for an invoice or transport document that is then left unsaved:
 // leaving it ("Esci", "Nuovo", a browse) asks whether the stock goes back, and "Sì" puts it back as
 // a movement; a second import over a line an import filled puts that line's earlier quantity back
-// first; a saved document keeps what its imports took.
+// first; the invoice's "Importa DDT", replacing every goods line, settles what the lines took as a
+// leave does; a saved document keeps what its imports took.
 #include "ArticleImportOwners.h"
+#include "core/common/FormTexts.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"
@@ -11,8 +13,10 @@
 #include "support/ui/FaultInjection.h"
 #include "ui/common/DocumentWindow.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/ListBox.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
+#include "ui/ddt/TrovaDDT.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
@@ -78,11 +82,11 @@ protected:
     QString articles() const { return DataFolder::file(QStringLiteral("Magazzino.pro")); }
     ArticleRecord tyre() const { return ArticleRecord(ReadFileBytes(articles()).left(ArticleRecordSize)); }
 
-    // "Importa articolo e aggiorna giacenza" of the tyre into line 2.
-    void importTyres(const char* quantity)
+    // "Importa articolo e aggiorna giacenza" of the tyre into a line, line 2 unless told.
+    void importTyres(const char* quantity, const char* line = "linea02")
     {
         std::unique_ptr<ArticleImportWindow> import = m_owner->open(window.get());
-        ChooseArticleToImport(import.get(), QStringLiteral("linea02"), Tyre.code, QLatin1String(quantity));
+        ChooseArticleToImport(import.get(), QLatin1String(line), Tyre.code, QLatin1String(quantity));
         platform.dialogs.answer(Answer::Ok);
         import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
         platform.dialogs.dropAnswers();
@@ -241,5 +245,83 @@ TEST_P(Saved, ASecondImportRefusedLeavesTheEarlierOneTaken)
 
 INSTANTIATE_TEST_SUITE_P(Owners, Saved, ::testing::Values(&kOwners[0], &kOwners[1]),
                          [](const auto& info) { return std::string(info.param->name); });
+
+// "Importa DDT" over line 1, which an import of 2 tyres filled (8 -> 6): the stored transport
+// document's lines take the place of all 50.
+struct DdtOverCase {
+    const char* name;
+    bool savedFirst;        // the invoice saved after the import, before "Importa DDT"
+    Answer replace;         // to the question about the filled lines
+    std::optional<Answer> putBack; // to the put-back question; none: it may not be asked
+    const char* stock;      // after "Importa DDT"
+    bool replaced;          // the document's lines on screen
+    bool stillOwed;         // a leave afterwards still asks about the tyres
+};
+void PrintTo(const DdtOverCase& c, std::ostream* os) { *os << c.name; }
+
+const DdtOverCase kDdtOver[] = {
+    {"ReplacedPutBack", false, Answer::Yes, Answer::Yes, "8", true, false},
+    {"ReplacedKept", false, Answer::Yes, Answer::No, "6", true, false},
+    {"NotReplaced", false, Answer::No, std::nullopt, "6", false, true},
+    {"SavedThenReplaced", true, Answer::Yes, std::nullopt, "6", true, false},
+};
+
+class DdtOverImportedLine : public StockPutBack, public ::testing::WithParamInterface<DdtOverCase> {};
+
+TEST_P(DdtOverImportedLine, SettlesWhatTheReplacedLinesTook)
+{
+    const DdtOverCase& c = GetParam();
+    open(kOwners[0]);
+    FormTexts ddt;
+    ddt.set("txtNumero", "7");
+    ddt.set("txtData", "05/03/2019");
+    ddt.set("txtCognome", "Rossi");
+    ddt.set("txtQuant01", "1,00");
+    ddt.set("txtDescBene01", "Sedia");
+    writeDataFile(QStringLiteral("Archivio_DDT.pro"), DdtRecordFromForm(ddt).bytes());
+    if (c.savedFirst) {
+        leave(Leave::New, Answer::Ok); // a number and a date
+        kOwners[0].fill(window.get());
+    }
+    importTyres("2", "linea01");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    if (c.savedFirst) {
+        platform.dialogs.answer(Answer::Ok);
+        click(QStringLiteral("cmdSalva"));
+        platform.dialogs.dropAnswers();
+        ASSERT_EQ(platform.dialogs.texts().back(), RecordAppendedMessage())
+            << platform.dialogs.texts().join(" | ").toStdString();
+    }
+    const QString imported = text(QStringLiteral("txtDescBene01"));
+
+    const size_t from = platform.dialogs.shown().size();
+    platform.dialogs.answer(c.replace);
+    platform.dialogs.answer(c.putBack.value_or(Answer::Yes)); // "Sì" to a question that should not come
+    const QStringList opened = ModalsDuring([&] { click(QStringLiteral("cmdImportaPrev")); }, [](QWidget* modal) {
+        auto* search = qobject_cast<TfrmTrovaDDT*>(modal);
+        ASSERT_NE(search, nullptr);
+        search->search();
+        search->list()->selectLine(0);
+        emit search->list()->doubleClicked();
+    });
+    platform.dialogs.dropAnswers();
+
+    QStringList asked{ImportOverFilledLinesQuestion({1})};
+    if (c.putBack)
+        asked.append(PutBackStockQuestion({TakenStock{1, 1, Tyre.code, QStringLiteral("2,00")}}));
+    EXPECT_EQ(questions(from), asked);
+    EXPECT_EQ(opened.size(), c.replace == Answer::Yes ? 1 : 0);
+    EXPECT_EQ(tyre()["Giacenza"], QLatin1String(c.stock));
+    EXPECT_EQ(text(QStringLiteral("txtDescBene01")), c.replaced ? QStringLiteral("Sedia") : imported);
+
+    // Settled once: leaving the invoice now asks about the tyres only while line 1 still bills them.
+    const size_t again = platform.dialogs.shown().size();
+    leave(Leave::New, Answer::No);
+    EXPECT_EQ(questions(again).size(), c.stillOwed ? 1 : 0) << questions(again).join(" | ").toStdString();
+    EXPECT_EQ(tyre()["Giacenza"], QLatin1String(c.stock));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DdtOverImportedLine, ::testing::ValuesIn(kDdtOver),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
