@@ -160,6 +160,7 @@ private:
     // The stored record as the window showed it: its position and its bytes.
     std::optional<std::pair<QString, QByteArray>> m_shown;
     FormTexts m_openedSettings; // the settings values as the window showed them when it opened
+    QStringList m_unreadSettings; // those of them the opening could not read (UnreadSettings)
 };
 
 } // namespace tavorin
