@@ -374,6 +374,30 @@ TEST_P(SettingsAtOpening, AFileUnreadableAtTheOpeningTakesOnlyWhatTheClerkTyped)
     EXPECT_EQ(settings(), expected);
 }
 
+// The opening could not read the file, so nothing stood against the clerk's values; "Nuovo" reads
+// it again and shows its values, which from then on are weighed at the close as any other: one
+// another workstation changes meanwhile and the clerk too is asked, and "No" keeps the file's.
+TEST_P(SettingsAtOpening, AfterNuovoReadTheFileAValueChangedThereTooIsAskedAtTheClose)
+{
+    lay(kSettings);
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        open();
+    }
+    click(QStringLiteral("cmdNuovo"));
+    ASSERT_EQ(text(QString::fromLatin1(GetParam().controlB)), QStringLiteral("0543 1"));
+    QByteArray other = kSettings;
+    other.replace(QByteArray(GetParam().keyB) + "=0543 1", QByteArray(GetParam().keyB) + "=0543 2");
+    lay(other);
+    setText(QString::fromLatin1(GetParam().controlB), QStringLiteral("0543 3"));
+    platform.dialogs.answer(Dialogs::Answer::No);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(told().last(), FieldChangedElsewhereQuestion(QString::fromUtf8(GetParam().captionB),
+                                                           QStringLiteral("0543 2"), QStringLiteral("0543 3")));
+    EXPECT_EQ(settings(), other);
+}
+
 // 4 KB of random bytes: not the program's file. Told when the window opens, naming the file;
 // nothing is taken from it, no default written over it.
 TEST_P(SettingsAtOpening, AForeignFileIsToldAndNotRewritten)
