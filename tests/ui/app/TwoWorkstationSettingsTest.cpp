@@ -93,13 +93,27 @@ TEST_F(Station, ClosesItsSettingsWindow)
             unreadable.emplace(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
         ASSERT_TRUE(open(std::move(window)));
     }
-    const QStringList command = typedUntilCommand().split(QLatin1Char(' '));
-    ASSERT_EQ(command.front(), QStringLiteral("close"));
-    for (const QString& answer : command.mid(1))
-        platform.dialogs.answer(answer == QLatin1String("y")   ? Dialogs::Answer::Yes
-                                : answer == QLatin1String("n") ? Dialogs::Answer::No
-                                                               : Dialogs::Answer::Ok);
-    clickPausedAt(QString::fromLatin1(closeButton), filecalls::Call::Write, QStringLiteral("writing"));
+    // A close that leaves the window open tells "stays" with what its fields show, and the clerk
+    // goes on typing and closing; a "write" line no pause took is passed over.
+    do {
+        QString line = typedUntilCommand();
+        while (line == QLatin1String("write"))
+            line = typedUntilCommand();
+        const QStringList command = line.split(QLatin1Char(' '));
+        ASSERT_EQ(command.front(), QStringLiteral("close"));
+        for (const QString& answer : command.mid(1))
+            platform.dialogs.answer(answer == QLatin1String("y")   ? Dialogs::Answer::Yes
+                                    : answer == QLatin1String("n") ? Dialogs::Answer::No
+                                                                   : Dialogs::Answer::Ok);
+        clickPausedAt(QString::fromLatin1(closeButton), filecalls::Call::Write, QStringLiteral("writing"));
+        if (m_window->isVisible()) {
+            QStringList shown;
+            for (const char* rate : {"txtIva01", "txtIva02", "txtIva03"})
+                if (m_window->findChild<QWidget*>(QString::fromLatin1(rate)))
+                    shown << text(QString::fromLatin1(rate));
+            tavorin::testing::TellTest(QStringLiteral("stays ") + shown.join(QLatin1Char('|')));
+        }
+    } while (m_window->isVisible());
     end(QStringLiteral("closed"));
 }
 
@@ -119,6 +133,14 @@ public:
     {
         const ::testing::AssertionResult typed = type(control, QString::fromLatin1(text));
         return typed ? close(answers) : typed;
+    }
+    // Presses the close of a window that then stays open: what its rate fields show ("a|b|c").
+    std::optional<QString> closeStaying(const QByteArray& answers)
+    {
+        if (!send("close " + answers))
+            return std::nullopt;
+        const std::optional<QString> stays = expect("stays", 30000);
+        return stays ? std::optional<QString>(stays->mid(6)) : std::nullopt;
     }
     // Closes the window and lets its write go on, to the station's end; `answers` ("y", "n", "ok"
     // ...) answer its questions and messages.
@@ -270,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, TwoWorkstations, ::testing::ValuesIn(kWindows)
 // the file would hold 7,00 twice, which the window's own rule never stores: B's clerk is told which
 // rates are equal and that rate 1 was changed elsewhere, nothing is written (the file keeps A's
 // rates, no default put anywhere), and B's window stays open showing the file's rate 1 beside its
-// own rate 3, for the clerk to mend one or leave.
+// own rate 3, for the clerk to mend one or leave; mended, B's rates go in without a question.
 TEST(TwoWorkstationRates, TwoRatesMadeEqualOnTwoWorkstationsAreToldToTheSecondAndNotStored)
 {
     QTemporaryDir shared;
@@ -291,8 +313,12 @@ TEST(TwoWorkstationRates, TwoRatesMadeEqualOnTwoWorkstationsAreToldToTheSecondAn
     ASSERT_TRUE(a.typeAndClose("txtIva01", "7,00"));
     const QByteArray afterA = file();
     ASSERT_TRUE(afterA.contains("Aliquota 1=7,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"));
-    ASSERT_TRUE(b.typeAndClose("txtIva03", "7,00", "ok"));
+    ASSERT_TRUE(b.type("txtIva03", QStringLiteral("7,00")));
+    EXPECT_EQ(b.closeStaying("ok"), QStringLiteral("7,00|10,00|7,00"));
     EXPECT_EQ(file(), afterA);
+    // B's clerk mends rate 1, now shown as the file holds it: a change of B's own, asked of nobody.
+    ASSERT_TRUE(b.typeAndClose("txtIva01", "8,00"));
+    EXPECT_TRUE(file().contains("Aliquota 1=8,00\r\nAliquota 2=10,00\r\nAliquota 3=7,00\r\n"));
     const QString told = EqualVatRatesMessage({QStringLiteral("7,00"), QStringLiteral("10,00"), QStringLiteral("7,00")},
                                               {0, 2}, {0});
     EXPECT_EQ(b.boxes(), QStringList{QString(told).replace(QLatin1Char('\n'), QLatin1Char('|'))})
