@@ -2,6 +2,7 @@
 
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
+#include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
 namespace tavorin {
@@ -128,46 +129,45 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
         PasswordChangeOutcome::ChangeError,
         message("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
                 "Si consiglia di reinstallare il software.")};
+    const PasswordChangeResult wrongOld{PasswordChangeOutcome::WrongOldPassword,
+                                        message("Attenzione: vecchia password errata.")};
 
-    QString stored;
-    try {
-        stored = ReadStoredPassword();
-    } catch (const std::runtime_error&) { // AccessValueError, PasswordFileError
-        return failed;
-    }
-    if (stored.isEmpty() || stored != NormalizedPassword(oldEntry))
-        return {PasswordChangeOutcome::WrongOldPassword, message("Attenzione: vecchia password errata.")};
-
-    if (Trim(newEntry) != Trim(confirmation))
-        return {PasswordChangeOutcome::NotConfirmed,
-                message("Attenzione: la nuova password non è stata confermata correttamente. "
-                        "E' necessario reinserire entrambi i valori.")};
-
-    const QString password = NormalizedPassword(newEntry);
-    if (!storableAsTyped(password))
-        return {PasswordChangeOutcome::NotLatin,
-                message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
-                        "dell'alfabeto latino, fino a 255 caratteri.")};
-
-    // The old password is checked again on the file as it is under the write's lock: of two
+    // The old password is checked once, on the file as it is under the write's lock: of two
     // workstations changing the password at once, the second must not be told that its password is
-    // the one in force while it writes over the first one's.
-    bool unreadable = false;
-    const auto oldStillStored = [&](const QString& now) {
+    // the one in force while it writes over the first one's. The checks of the new one follow, in
+    // the order the clerk is told them, and only then is it written.
+    const QString password = NormalizedPassword(newEntry);
+    std::optional<PasswordChangeResult> refusal;
+    const auto changeAllowed = [&](const std::vector<MergedSetting>& merged) {
+        refusal.reset();
         try {
-            const QString current = Trim(DecipherAccessValue(now));
-            return !current.isEmpty() && current == NormalizedPassword(oldEntry);
+            const QString stored = Trim(DecipherAccessValue(merged.front().held));
+            if (stored.isEmpty() || stored != NormalizedPassword(oldEntry))
+                refusal = wrongOld;
         } catch (const AccessValueError&) {
-            unreadable = true;
-            return false;
+            refusal = failed;
         }
+        if (refusal)
+            return false;
+        if (Trim(newEntry) != Trim(confirmation))
+            refusal = {PasswordChangeOutcome::NotConfirmed,
+                       message("Attenzione: la nuova password non è stata confermata correttamente. "
+                               "E' necessario reinserire entrambi i valori.")};
+        else if (!storableAsTyped(password))
+            refusal = {PasswordChangeOutcome::NotLatin,
+                       message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
+                               "dell'alfabeto latino, fino a 255 caratteri.")};
+        return !refusal;
     };
     IniFile file = passwordFile();
-    bool changedMeanwhile = false;
-    if (!file.write(QString::fromLatin1(Section), QString::fromLatin1(Key), Trim(EncipherAccessValue(password)),
-                    oldStillStored, &changedMeanwhile)) {
-        if (changedMeanwhile && !unreadable)
-            return {PasswordChangeOutcome::WrongOldPassword, message("Attenzione: vecchia password errata.")};
+    // The old password is weighed by the check alone, so the value has nothing else to stand against.
+    const SettingValue value{QString::fromLatin1(Key), QStringLiteral("txtPasswordNew"), {},
+                             Trim(EncipherAccessValue(password)), true, true, {}};
+    const SettingsWrite written =
+        WriteClerksSettings(file, QString::fromLatin1(Section), {value}, SettingsMerge{{}, changeAllowed});
+    if (written.refused)
+        return *refusal;
+    if (!written.ok) {
         // The new file took the old one's place and only its folder's flush failed: the new
         // password is the one the login now asks for, so the clerk must not read that nothing
         // changed.

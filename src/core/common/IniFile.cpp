@@ -187,34 +187,25 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 
 bool IniFile::write(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
 {
-    return writeEntries(section, entries, {}, {}, nullptr);
+    return write(section, [&entries](const Now&) -> std::optional<Values> { return entries; });
 }
 
-bool IniFile::write(const QString& section, const QString& key, const QString& value,
-                    const std::function<bool(const QString& now)>& stillSo, bool* refused)
-{
-    const std::vector<std::pair<QString, QString>> entries{std::make_pair(key, value)};
-    return writeEntries(section, entries, key, stillSo, refused);
-}
-
-bool IniFile::writeEntries(const QString& section, const std::vector<std::pair<QString, QString>>& entries,
-                           const QString& checkedKey, const std::function<bool(const QString& now)>& stillSo,
-                           bool* refused)
+bool IniFile::write(const QString& section, const std::function<std::optional<Values>(const Now& now)>& change)
 {
     m_error.clear();
     m_unconfirmed = false;
-    bool stood = false;
+    bool declined = false;
     QStringList lines;
     // The file as it is now under its lock, not as this IniFile first read it.
-    const FileChange change = [&](const QByteArray& now) -> std::optional<QByteArray> {
-        lines = linesOf(now);
-        // The value the write rests on, as it stands now: another workstation may have changed it
-        // since it was first read.
-        if (stillSo && !stillSo(entryIn(lines, section, checkedKey, QString()))) {
-            stood = true;
+    const FileChange update = [&](const QByteArray& bytesNow) -> std::optional<QByteArray> {
+        lines = linesOf(bytesNow);
+        const std::optional<Values> entries =
+            change([&lines, &section](const QString& key) { return entryIn(lines, section, key, QString()); });
+        if (!entries) {
+            declined = true;
             return std::nullopt;
         }
-        for (const auto& [key, value] : entries)
+        for (const auto& [key, value] : *entries)
             setEntry(lines, section, key, value);
         QByteArray bytes;
         for (const QString& line : lines) {
@@ -223,16 +214,14 @@ bool IniFile::writeEntries(const QString& section, const std::vector<std::pair<Q
         }
         return bytes;
     };
-    const bool written = UpdateFileAtomically(m_path, change, &m_error, &m_unconfirmed);
-    if (refused)
-        *refused = stood;
+    const bool written = UpdateFileAtomically(m_path, update, &m_error, &m_unconfirmed);
     // What the file held under the lock, with this write in it when it went in: a write whose
     // folder could not be flushed is in force all the same.
-    if (stood || written || m_unconfirmed) {
+    if (declined || written || m_unconfirmed) {
         m_lines = lines;
         m_readError.clear();
     }
-    return written;
+    return written || (declined && m_error.isEmpty());
 }
 
 } // namespace tavorin

@@ -35,13 +35,15 @@ public:
     bool write(const QString& section, const QString& key, const QString& value);
     // Several values of one section in one write: the file holds all of them or none.
     bool write(const QString& section, const std::vector<std::pair<QString, QString>>& entries);
-    // The one-value write, made only while `stillSo` holds for the value of `key` as the file
-    // holds it under the lock (as read() would return it, empty when missing): a change that rests
-    // on a value read before (the old password) is never made over one that another workstation
-    // wrote meanwhile. False with `*refused` set, nothing written and errorString() empty, when
-    // `stillSo` does not hold; later reads then answer from the file as it was found.
-    bool write(const QString& section, const QString& key, const QString& value,
-               const std::function<bool(const QString& now)>& stillSo, bool* refused);
+    // A write that rests on what the file holds at the write: under the lock, `change` is handed
+    // the file's values as they are then (`now(key)` of `section`, as read() would give it, empty
+    // when missing) and gives the values of `section` to write; nothing writes nothing (true, the
+    // file as it was, errorString() empty), and later reads then answer from the file as found.
+    // A change of values read before (the clerk's settings, the old password) is so never made
+    // over what another workstation wrote meanwhile without the caller seeing it.
+    using Values = std::vector<std::pair<QString, QString>>;
+    using Now = std::function<QString(const QString& key)>;
+    bool write(const QString& section, const std::function<std::optional<Values>(const Now& now)>& change);
 
     // Whether the file as read holds none of `sections` although it holds something: a file of
     // another program, or bytes that are no settings at all. A missing or empty file holds nothing
@@ -55,9 +57,6 @@ public:
     bool unconfirmed() const { return m_unconfirmed; }
 
 private:
-    bool writeEntries(const QString& section, const std::vector<std::pair<QString, QString>>& entries,
-                      const QString& checkedKey, const std::function<bool(const QString& now)>& stillSo,
-                      bool* refused);
     bool loadLines(QStringList* lines) const;
     // The lines as first read (empty when the file could not be read), read on the first call.
     const QStringList& lines() const;

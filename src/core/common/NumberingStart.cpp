@@ -1,5 +1,6 @@
 #include "core/common/NumberingStart.h"
 
+#include "core/common/FormTexts.h"
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
 #include "core/common/SettingsValues.h"
@@ -60,11 +61,20 @@ std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& settin
     return SettingProblem{key, start, NotWholeNumberReason()};
 }
 
-bool StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& start)
+SettingsWrite StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& opened,
+                                  const QString& start, const std::vector<FieldChoice>& choices)
 {
     if (!isTagOf(setting, tag))
-        return true;
-    return ini.write(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key), Trim(start));
+        return SettingsWrite{true, {}, false, {}};
+    SettingKey key{QString::fromLatin1(setting.key), QStringLiteral("txtInizio"), 0, {}, {}, {}, {}};
+    // A blank start shows "1".
+    key.shownAs = [](const QString& stored) { return Trim(stored).isEmpty() ? QStringLiteral("1") : Trim(stored); };
+    const SettingsTable table{QString::fromLatin1(setting.section), {key}};
+    FormTexts before, shown;
+    before.set(key.control, opened);
+    shown.set(key.control, start);
+    const QStringList unread = Trim(opened).isEmpty() ? QStringList{key.control} : QStringList();
+    return WriteChangedSettings(ini, table, before, shown, nullptr, unread, SettingsMerge{choices, {}});
 }
 
 } // namespace tavorin

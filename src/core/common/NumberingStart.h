@@ -1,6 +1,9 @@
 #pragma once
+#include "core/common/SettingsValues.h"
+
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tavorin {
 
@@ -37,8 +40,11 @@ std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& settin
 // The same for a start text read from the setting's key.
 bool NumberingStartUsable(const QString& start);
 QString NotWholeNumberReason();
-// Stores the trimmed start for the setting's tag; writes nothing for any other tag. False only
-// when a write failed.
-bool StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& start);
+// Stores the clerk's start (`start`, trimmed) for the setting's tag, where the clerk changed it
+// from `opened` (what the window showed when it opened; blank when it could not show the file's):
+// WriteChangedSettings, so that a start another workstation changed too is asked about
+// (`choices`). Writes nothing for any other tag.
+SettingsWrite StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& opened,
+                                  const QString& start, const std::vector<FieldChoice>& choices = {});
 
 } // namespace tavorin

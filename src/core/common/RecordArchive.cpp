@@ -146,6 +146,20 @@ std::optional<QString> movedQuantity(const QString& onScreen, const QString& was
 
 } // namespace
 
+std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const QString& name, const QString& held,
+                                 bool storedChanged, bool alike)
+{
+    const auto choice =
+        std::find_if(choices.rbegin(), choices.rend(), [&](const FieldChoice& c) { return c.field == name; });
+    if (choice != choices.rend() && choice->theirs == held)
+        return choice->keepMine;
+    if (alike)
+        return true;
+    if (choice != choices.rend() || storedChanged)
+        return std::nullopt;
+    return true;
+}
+
 QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
                        std::vector<FieldConflict>* conflicts)
@@ -161,23 +175,6 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
     const auto text = [](const QByteArray& record, const FieldSpec& field) {
         return FieldText(record.constData(), field);
     };
-    // Whether the clerk's side is written for `name`, where the clerk changed it: the clerk's
-    // latest answer about it, if it was about what the archive holds there now (`held`); asked
-    // (nothing) where the archive changed it otherwise, or changed it again since the answer, to
-    // whatever value, the one first shown included.
-    const auto decide = [&](const QString& name, const QString& held, bool storedChanged,
-                            bool alike) -> std::optional<bool> {
-        const auto choice = std::find_if(choices.rbegin(), choices.rend(),
-                                         [&](const FieldChoice& c) { return c.field == name; });
-        if (choice != choices.rend() && choice->theirs == held)
-            return choice->keepMine;
-        if (alike)
-            return true;
-        if (choice != choices.rend() || storedChanged)
-            return std::nullopt;
-        return true;
-    };
-
     QHash<QString, const MergeGroup*> grouped;
     for (const MergeGroup& group : merge.groups)
         for (const QString& name : group.fields)
@@ -206,7 +203,7 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
             if (!mineChanged)
                 continue;
             const QString whole = held.join(QChar(0));
-            const std::optional<bool> keepMine = decide(group->name, whole, storedChanged, alike);
+            const std::optional<bool> keepMine = ClerksChoice(choices, group->name, whole, storedChanged, alike);
             if (!keepMine) {
                 if (conflicts) {
                     const auto told = [&](const QByteArray& record) {
@@ -236,7 +233,7 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
                 continue;
             }
         }
-        const std::optional<bool> keepMine = decide(field.name, stored, stored != wasShown, stored == onScreen);
+        const std::optional<bool> keepMine = ClerksChoice(choices, field.name, stored, stored != wasShown, stored == onScreen);
         if (!keepMine) {
             if (conflicts)
                 conflicts->push_back({field.name, onScreen, stored, stored});

@@ -72,6 +72,15 @@ struct FieldChoice {
     bool keepMine = true;
 };
 
+// Whether the clerk's value of `name`, which the clerk changed, is written over what the archive
+// holds there now (`held`): the clerk's latest answer about it, while it was about that very value;
+// the clerk's value where the archive holds it too (`alike`) or kept the value shown
+// (`storedChanged` false); otherwise nothing, and the clerk is asked: the archive changed it
+// otherwise, or changed it again since the answer, to whatever value, the one first shown
+// included. One rule for a record's fields and a settings file's values alike.
+std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const QString& name, const QString& held,
+                                 bool storedChanged, bool alike);
+
 struct SaveResult {
     bool ok = false;
     bool appended = false; // which confirmation the window shows

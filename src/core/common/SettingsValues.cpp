@@ -4,6 +4,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavorin {
@@ -78,21 +79,89 @@ FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& cu
     return result;
 }
 
-bool WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened, const FormTexts& shown,
-                          const FormTexts* stored)
+SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const std::vector<SettingValue>& values,
+                                  const SettingsMerge& merge)
 {
-    std::vector<std::pair<QString, QString>> entries;
-    for (const SettingKey& k : table.keys) {
-        if (!ClerksSettingsValue(k, opened, shown, stored))
-            continue;
-        if (k.choice())
-            entries.emplace_back(k.key, shown.checked(k.control) ? k.ticked : k.unticked);
-        else
-            entries.emplace_back(k.key, Trim(shown.get(k.control)));
+    SettingsWrite result;
+    if (std::none_of(values.begin(), values.end(), [](const SettingValue& v) { return v.changed; })) {
+        result.ok = true;
+        return result;
     }
-    if (entries.empty())
-        return true;
-    return ini.write(table.section, entries);
+    const auto same = [](const SettingValue& v, const QString& a, const QString& b) {
+        return v.same ? v.same(a, b) : Trim(a) == Trim(b);
+    };
+    result.ok = ini.write(section, [&](const IniFile::Now& now) -> std::optional<IniFile::Values> {
+        result.conflicts.clear();
+        result.merged.clear();
+        result.refused = false;
+        IniFile::Values entries;
+        for (const SettingValue& v : values) {
+            const QString held = now(v.key);
+            MergedSetting merged{held, false, held};
+            if (v.changed) {
+                const bool storedChanged = !v.unread && !same(v, held, v.opened);
+                const std::optional<bool> keepMine =
+                    ClerksChoice(merge.choices, v.field, held, storedChanged, same(v, held, v.mine));
+                if (!keepMine) {
+                    result.conflicts.push_back({v.field, v.mine, held, held});
+                } else if (*keepMine) {
+                    entries.emplace_back(v.key, v.mine);
+                    merged = {v.mine, true, held};
+                }
+            }
+            result.merged.push_back(merged);
+        }
+        if (!result.conflicts.empty())
+            return std::nullopt;
+        if (merge.check && !merge.check(result.merged)) {
+            result.refused = true;
+            return std::nullopt;
+        }
+        if (entries.empty())
+            return std::nullopt;
+        return entries;
+    }) && result.conflicts.empty() && !result.refused;
+    return result;
+}
+
+QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table)
+{
+    QStringList unread;
+    std::vector<SettingProblem> problems;
+    const bool whole = ini.readable() && !ForeignSettingsFile(ini);
+    if (whole) {
+        FormTexts ignored;
+        ReadSettingsValues(ini, table, ignored, &problems);
+    }
+    for (const SettingKey& k : table.keys)
+        if (!whole || std::any_of(problems.begin(), problems.end(), [&](const SettingProblem& p) { return p.key == k.key; }))
+            unread << k.control;
+    return unread;
+}
+
+SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened,
+                                   const FormTexts& shown, const FormTexts* stored, const QStringList& unread,
+                                   const SettingsMerge& merge)
+{
+    std::vector<SettingValue> values;
+    for (const SettingKey& k : table.keys) {
+        SettingValue v{k.key, k.control, {}, {}, ClerksSettingsValue(k, opened, shown, stored), unread.contains(k.control), {}};
+        if (k.choice()) {
+            // A radio pair reads `ticked` as ticked and anything else as not.
+            v.opened = opened.checked(k.control) ? k.ticked : k.unticked;
+            v.mine = shown.checked(k.control) ? k.ticked : k.unticked;
+            v.same = [ticked = k.ticked](const QString& a, const QString& b) {
+                return (Trim(a) == ticked) == (Trim(b) == ticked);
+            };
+        } else {
+            v.opened = Trim(opened.get(k.control));
+            v.mine = Trim(shown.get(k.control));
+            if (k.shownAs)
+                v.same = [shownAs = k.shownAs](const QString& a, const QString& b) { return shownAs(a) == shownAs(b); };
+        }
+        values.push_back(std::move(v));
+    }
+    return WriteClerksSettings(ini, table.section, values, merge);
 }
 
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems)

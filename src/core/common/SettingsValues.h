@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+#include "core/common/RecordArchive.h"
 
 namespace tavorin {
 
@@ -22,6 +25,9 @@ struct SettingKey {
     QString ticked;
     QString unticked;
     QString other;
+    // What the window shows for a value the file holds, where that is not the value itself (a
+    // blank VAT rate shows its default, a blank numbering start "1"); none: the value, trimmed.
+    std::function<QString(const QString& stored)> shownAs;
 
     bool choice() const { return !ticked.isEmpty(); }
 };
@@ -75,14 +81,72 @@ bool ClerksSettingsValue(const SettingKey& key, const FormTexts& opened, const F
 FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& current, const FormTexts& opened,
                                  const FormTexts& shown, const FormTexts* stored);
 
-// Writes, trimmed, only the values of `shown` that differ from `opened` (what the window showed
-// when it opened), into the file as it is now (IniFile::write), so that a value another
-// workstation wrote meanwhile and the clerk did not change stays. With `stored`, the values a
-// loaded stored document put on screen, a value that still holds what that document put there is
-// left out too (StillAsLoaded). Nothing changed writes nothing. False when the file could not be
-// written.
-bool WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened, const FormTexts& shown,
-                          const FormTexts* stored = nullptr);
+// "The values the clerk changed, written into the file as it is now", the one write of every
+// settings window (the issuer, the seller, the VAT rates, the numbering start, the password).
+
+// One value of a section as a window holds it: its `key` in the file, the `field` that shows it
+// (what a conflict names), the value the window's change rests on (`opened`: what the file held
+// when the window read it) and the clerk's value (`mine`), written only where `changed`. A value
+// the window could not read (`unread`: the file unreadable at the opening, or the value not of its
+// kind) has nothing to stand against the clerk's. `same` compares two values as the window reads
+// them (by default as trimmed texts).
+struct SettingValue {
+    QString key;
+    QString field;
+    QString opened;
+    QString mine;
+    bool changed = false;
+    bool unread = false;
+    std::function<bool(const QString& a, const QString& b)> same;
+};
+
+// A value as the write would leave the file: the clerk's (`clerks`) or the file's as it was; and
+// what the file held under the lock (`held`).
+struct MergedSetting {
+    QString value;
+    bool clerks = false;
+    QString held;
+    bool operator==(const MergedSetting&) const = default;
+};
+
+// What a write goes by besides the values: the clerk's answers about values another workstation
+// changed too (each holds only while the file keeps the value asked about), and the window's own
+// rule over the values as the write would leave them (in the order given), which refuses the write
+// when false (the VAT rates: never two equal).
+struct SettingsMerge {
+    std::vector<FieldChoice> choices;
+    std::function<bool(const std::vector<MergedSetting>& merged)> check;
+};
+
+struct SettingsWrite {
+    bool ok = false;                      // written, or nothing to write; else ini.errorString() says why
+    std::vector<FieldConflict> conflicts; // changed by the clerk and in the file otherwise: nothing written
+    bool refused = false;                 // the check refused the merged values: nothing written
+    std::vector<MergedSetting> merged;    // the values under the lock, as the write left or would leave them
+    explicit operator bool() const { return ok; }
+};
+
+// Under the file's lock (IniFile::write), each value the clerk changed is weighed against the file
+// as it is now: one the file still holds as the window read it, or holds as the clerk's already,
+// is the clerk's; one another workstation changed otherwise is the clerk's choice (ClerksChoice,
+// the record save's rule), else it comes back in `conflicts` and nothing is written. A value the
+// clerk left as it was is never written, so another workstation's stays. Then the merged values go
+// to the check; only then are the clerk's written, all or none. Nothing changed writes nothing.
+SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const std::vector<SettingValue>& values,
+                                  const SettingsMerge& merge = {});
+
+// The controls of `table` whose value the window could not take from `ini` (all of them when the
+// file could not be read or is not the program's, else those not of their kind): a clerk's value
+// there has nothing in the file to be weighed against.
+QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table);
+
+// WriteClerksSettings for a table's values: what the window showed when it opened (`opened`), what
+// it shows (`shown`) and, with `stored`, what a loaded stored document put on screen; a value is
+// the clerk's by ClerksSettingsValue, written trimmed (a radio pair as its `ticked` or `unticked`).
+// `unread` names the controls UnreadSettings gave at the opening.
+SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened,
+                                   const FormTexts& shown, const FormTexts* stored = nullptr,
+                                   const QStringList& unread = {}, const SettingsMerge& merge = {});
 
 // The text that tells the clerk, once, every value of the file at `path` that is not used.
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems);

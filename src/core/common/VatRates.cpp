@@ -1,7 +1,9 @@
 #include "core/common/VatRates.h"
 
+#include "core/common/FormTexts.h"
 #include "core/common/IniFile.h"
 #include "core/common/Numbers.h"
+#include "core/common/RecordLayout.h"
 #include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
@@ -106,29 +108,72 @@ std::optional<VatRates> VatRatesToStore(const VatRates& typed, const VatRates& o
     return t;
 }
 
-QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equal)
+QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equal, const std::vector<int>& elsewhere)
 {
-    QStringList numbers;
-    for (int i : equal)
-        numbers << QString::number(i + 1);
-    const QString named = JoinedWithAnd(numbers);
+    const auto named = [](const std::vector<int>& rates) {
+        QStringList numbers;
+        for (int i : rates)
+            numbers << QString::number(i + 1);
+        return JoinedWithAnd(numbers);
+    };
     const QString value = equal.empty() ? QString() : Trim(typed[size_t(equal.front())]);
     const QString same = value.isEmpty() ? QStringLiteral("sono vuote")
                                          : QStringLiteral("hanno lo stesso valore: %1 %").arg(value);
-    return QStringLiteral("Attenzione: le aliquote IVA n. %1 %2.\n\r\n\rIndicare aliquote diverse tra loro "
-                          "oppure premere Annulla per uscire senza salvare: le impostazioni restano quelle di prima.")
-        .arg(named, same);
+    QString text = QStringLiteral("Attenzione: le aliquote IVA n. %1 %2.").arg(named(equal), same);
+    if (!elsewhere.empty())
+        text += QStringLiteral("\n\r\n\r%1 %2 stat%3 modificat%3 da un'altra postazione mentre questa finestra era "
+                               "aperta: la finestra ne mostra ora il valore in archivio.")
+                    .arg(elsewhere.size() == 1 ? QStringLiteral("L'aliquota n.") : QStringLiteral("Le aliquote n."),
+                         named(elsewhere) + (elsewhere.size() == 1 ? QStringLiteral(" è") : QStringLiteral(" sono")),
+                         elsewhere.size() == 1 ? QStringLiteral("a") : QStringLiteral("e"));
+    return text + QStringLiteral("\n\r\n\rIndicare aliquote diverse tra loro oppure premere Annulla per uscire senza "
+                                 "salvare: le impostazioni restano quelle di prima.");
 }
 
-bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates)
+const SettingsTable& VatRateSettings()
 {
-    std::vector<std::pair<QString, QString>> entries;
-    for (int i = 0; i < VatRateCount; ++i)
-        if (Trim(rates[i]) != Trim(opened[i]))
-            entries.emplace_back(VatRateKey(i), Trim(rates[i]));
-    if (entries.empty())
-        return true;
-    return ini.write(QString::fromUtf16(VatRatesSection), entries);
+    static const SettingsTable table = [] {
+        SettingsTable t{QString::fromUtf16(VatRatesSection), {}};
+        for (int i = 0; i < VatRateCount; ++i) {
+            SettingKey key{VatRateKey(i), QStringLiteral("txtIva") + LineSuffix(i + 1), 0, {}, {}, {}, {}};
+            // A blank or "0,00" shows the rate's default.
+            key.shownAs = [i](const QString& stored) { return Trim(VatRateOrDefault(stored, i)); };
+            t.keys.push_back(std::move(key));
+        }
+        return t;
+    }();
+    return table;
+}
+
+VatRates MergedVatRates(const std::vector<MergedSetting>& merged)
+{
+    VatRates rates;
+    for (int i = 0; i < VatRateCount && i < int(merged.size()); ++i) {
+        const MergedSetting& m = merged[size_t(i)];
+        rates[size_t(i)] = m.clerks ? Trim(m.value) : VatRateUsable(m.value) ? VatRateOrDefault(m.value, i) : QString();
+    }
+    return rates;
+}
+
+SettingsWrite WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates,
+                                   const std::vector<FieldChoice>& choices)
+{
+    const SettingsTable& table = VatRateSettings();
+    FormTexts before, shown;
+    QStringList unread;
+    for (int i = 0; i < VatRateCount; ++i) {
+        const QString& control = table.keys[size_t(i)].control;
+        before.set(control, opened[size_t(i)]);
+        shown.set(control, rates[size_t(i)]);
+        if (Trim(opened[size_t(i)]).isEmpty())
+            unread << control;
+    }
+    SettingsMerge merge{choices, [](const std::vector<MergedSetting>& merged) {
+                            const VatRates view = MergedVatRates(merged);
+                            // A blank one is a rate no one can tell (StillUnread): not compared.
+                            return EqualVatRates(view, view).empty();
+                        }};
+    return WriteChangedSettings(ini, table, before, shown, nullptr, unread, merge);
 }
 
 QString VatRateFieldExit(const QString& text) { return AmountFieldExit(text, 2, QStringLiteral("0,00")); }

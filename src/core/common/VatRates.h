@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/SettingsValues.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,11 +46,26 @@ std::vector<int> EqualVatRates(const VatRates& typed, const VatRates& opened);
 // the clerk is told (EqualVatRatesMessage) and chooses how to mend: no rate is put in their place.
 std::optional<VatRates> VatRatesToStore(const VatRates& typed, const VatRates& opened);
 
-// The warning of equal rates `equal` (EqualVatRates, not empty), naming them and their value.
-QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equal);
+// The warning of equal rates `equal` (EqualVatRates, not empty), naming them and their value;
+// `elsewhere` names the rates another workstation changed while the window was open, which the
+// window now shows as the file holds them.
+QString EqualVatRatesMessage(const VatRates& typed, const std::vector<int>& equal,
+                             const std::vector<int>& elsewhere = {});
+// The rates as a table of settings keys, each shown in its field txtIva01..txtIva03.
+const SettingsTable& VatRateSettings();
+// The rates as a settings write would leave them (WriteClerksSettings' `merged`, in the order of
+// VatRateSettings), as the window would show them: the clerk's as typed, trimmed; the file's as
+// the window reads them (a blank or "0,00" its default, one not of its kind blank).
+VatRates MergedVatRates(const std::vector<MergedSetting>& merged);
 // Writes only the rates of `rates` that differ from `opened` (what the window showed when it
-// opened), into the file as it is now; nothing changed writes nothing.
-bool WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates);
+// opened), into the file as it is now (WriteChangedSettings): a rate another workstation changed
+// too is a conflict the clerk is asked about (answered in `choices`); and the rates the write would
+// leave are checked under the lock by the window's own rule, so that the file never holds two
+// equal rates, whoever typed them (`refused`; MergedVatRates of `merged` names them). A rate the
+// window could not show (`opened` blank) has nothing in the file to be weighed against. Nothing
+// changed writes nothing.
+SettingsWrite WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates,
+                                   const std::vector<FieldChoice>& choices = {});
 
 // The rule of a rate field when it is left: two decimals; blank or unreadable gives "0,00".
 QString VatRateFieldExit(const QString& text);

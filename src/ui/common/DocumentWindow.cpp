@@ -131,14 +131,19 @@ void DocumentWindow::FormShow()
     const IniFile settings(DataFolder::settingsFile());
     showDocumentWindow(settings);
     m_openedSettings = settingsTexts();
+    m_unreadSettings = UnreadSettings(settings, settingsTable());
 }
 
 void DocumentWindow::FormClose()
 {
     IniFile ini(DataFolder::settingsFile());
-    if (!WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
-                              m_storedSettings ? &*m_storedSettings : nullptr)
-        && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
+    // A value another workstation changed too since the window read it is the clerk's choice.
+    const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
+        return WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
+                                    m_storedSettings ? &*m_storedSettings : nullptr, m_unreadSettings,
+                                    SettingsMerge{choices, {}});
+    });
+    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
         keepOpen();
         return;
     }
@@ -206,14 +211,19 @@ QString DocumentWindow::resetWithCurrentSettings()
     // defaults the reset put beside them); a change of the clerk's made before stays due against
     // what the window showed at its opening.
     FormTexts opened = settingsTexts();
+    QStringList unread = UnreadSettings(settings, settingsTable());
     for (const SettingKey& key : settingsTable().keys) {
         if (!ClerksSettingsValue(key, m_openedSettings, shown, stored))
             continue;
         opened.set(key.control, m_openedSettings.get(key.control));
         if (key.choice())
             opened.set(key.other, m_openedSettings.get(key.other));
+        unread.removeAll(key.control);
+        if (m_unreadSettings.contains(key.control))
+            unread << key.control;
     }
     m_openedSettings = opened;
+    m_unreadSettings = unread;
     m_storedSettings.reset();
     return unreadable;
 }

@@ -175,6 +175,7 @@ private:
     std::optional<ShownRecord> m_shown; // the stored record as the window shows it
     FormTexts m_openedSettings; // the settings values as the window showed them when it opened
     std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
+    QStringList m_unreadSettings; // those of them the opening could not read (UnreadSettings)
 };
 
 } // namespace tavorin

@@ -34,4 +34,13 @@ QString FieldCaption(const QWidget* window, const QString& field)
     return field;
 }
 
+void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& conflicts,
+                       std::vector<FieldChoice>& choices)
+{
+    for (const FieldConflict& conflict : conflicts)
+        choices.push_back({conflict.field, conflict.held,
+                           platform::dialogs().ask(FieldChangedElsewhereQuestion(
+                               FieldCaption(window, conflict.field), Trim(conflict.theirs), Trim(conflict.mine)))});
+}
+
 } // namespace tavorin

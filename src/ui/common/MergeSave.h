@@ -19,6 +19,13 @@ namespace tavorin {
 // such as a group's.
 QString FieldCaption(const QWidget* window, const QString& field);
 
+// The question of a save over a value another workstation changed too, asked of the clerk for
+// each of `conflicts` (a record's field or group, a settings value), naming it as `window` shows
+// it (FieldCaption) with both values; each answer goes into `choices`, valid only while the file
+// keeps the value asked about. Asked with no lock held.
+void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& conflicts,
+                       std::vector<FieldChoice>& choices);
+
 // A save of a card or document over its stored record as the clerk meets it, for every record
 // window: `save(request)` (a SaveResult or NumberedSave) re-reads the record under the lock.
 // Where the clerk and another workstation changed one field (or one group of fields that merge as
@@ -41,11 +48,7 @@ auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
             return saved;
         }
         if (!saved.conflicts.empty()) {
-            for (const FieldConflict& conflict : saved.conflicts)
-                request.choices.push_back(
-                    {conflict.field, conflict.held,
-                     platform::dialogs().ask(FieldChangedElsewhereQuestion(FieldCaption(window, conflict.field),
-                                                                           Trim(conflict.theirs), Trim(conflict.mine)))});
+            AskFieldConflicts(window, saved.conflicts, request.choices);
         } else if (!saved.unreadable.empty() && !request.passUnreadable) {
             if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document))) {
                 saved.told = true;

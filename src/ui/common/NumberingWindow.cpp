@@ -41,6 +41,8 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
     m_start->setGeometry(130, 32, 120, 28);
     m_start->setMaximumLength(5);
     m_start->setText(QStringLiteral("1"));
+    // The caption a question about the start names it by: the group's, around the field.
+    m_start->setAccessibleName(group->title());
     FocusFrameToggle(m_start);
 
     const char16_t* rows[] = {
@@ -108,12 +110,14 @@ void NumberingWindow::btnApplicaClick()
         return;
     }
     IniFile ini(settingsPath());
-    // Unless the clerk chooses to close without it, a failed write leaves the window open with the
-    // start typed, so that the clerk can try again.
     // Only a start the clerk changed is written, into the file as it is now: an untouched window
-    // leaves another workstation's start in place.
-    if (Trim(m_start->text()) != Trim(m_opened) && !StoreNumberingStart(m_setting, ini, m_memory->text(), m_start->text())
-        && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
+    // leaves another workstation's start in place, and one another workstation changed too is the
+    // clerk's choice. Unless the clerk chooses to close without it, a failed write leaves the window
+    // open with the start typed, so that the clerk can try again.
+    const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
+        return StoreNumberingStart(m_setting, ini, m_memory->text(), m_opened, m_start->text(), choices);
+    });
+    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
         return;
     close();
 }

@@ -5,6 +5,7 @@
 #include "core/common/SettingsValues.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/LineEdit.h"
+#include "ui/common/MergeSave.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -59,6 +60,18 @@ bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure)
         return CloseWithoutSavingSettings(failure);
     ReportFailure(failure);
     return true;
+}
+
+SettingsWrite WriteSettingsAsking(const QWidget* window,
+                                  const std::function<SettingsWrite(const std::vector<FieldChoice>& choices)>& write)
+{
+    std::vector<FieldChoice> choices;
+    SettingsWrite written = write(choices);
+    while (!written.conflicts.empty()) {
+        AskFieldConflicts(window, written.conflicts, choices);
+        written = write(choices);
+    }
+    return written;
 }
 
 } // namespace tavorin

@@ -77,6 +77,8 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
         edit->setGeometry(222, y, 150, 44);
         edit->setMaximumLength(5);
         edit->setText(DefaultVatRate(i));
+        // The caption a question about the rate names it by.
+        edit->setAccessibleName(QStringLiteral("Aliquota IVA n. %1").arg(i + 1));
         auto* percent = new QLabel(QStringLiteral("%"), card);
         percent->setFont(theme::RateEntryFont());
         percent->setGeometry(382, y, 40, 44);
@@ -135,6 +137,18 @@ void TfrmAliquoteIva::paintEvent(QPaintEvent*)
     PaintVerticalGradient(painter, rect(), Qt::black, Qt::white);
 }
 
+void TfrmAliquoteIva::tellEqualRates(const VatRates& rates, const std::vector<int>& elsewhere)
+{
+    const std::vector<int> equal = EqualVatRates(rates, m_opened);
+    platform::dialogs().warning(EqualVatRatesMessage(rates, equal, elsewhere));
+    // The focus goes where the clerk typed the repeated rate, when one of them changed.
+    int focus = equal.back();
+    for (int i : equal)
+        if (Trim(m_rates[size_t(i)]->text()) != Trim(m_opened[size_t(i)]))
+            focus = i;
+    TakeFocus(m_rates[size_t(focus)]);
+}
+
 void TfrmAliquoteIva::btnApplicaClick()
 {
     // Two equal rates are told and nothing is written: the clerk mends one of them or cancels, and
@@ -143,22 +157,34 @@ void TfrmAliquoteIva::btnApplicaClick()
     const VatRates typed{m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()};
     const std::optional<VatRates> toStore = VatRatesToStore(typed, m_opened);
     if (!toStore) {
-        const std::vector<int> equal = EqualVatRates(typed, m_opened);
-        platform::dialogs().warning(EqualVatRatesMessage(typed, equal));
-        // The focus goes where the clerk typed the repeated rate, when one of them changed.
-        int focus = equal.back();
-        for (int i : equal)
-            if (Trim(typed[size_t(i)]) != Trim(m_opened[size_t(i)]))
-                focus = i;
-        TakeFocus(m_rates[size_t(focus)]);
+        tellEqualRates(typed, {});
         return;
     }
-    const VatRates& stored = *toStore;
     IniFile ini(DataFolder::settingsFile());
     // Only the rates the clerk changed, into the file as it is now: a rate another workstation
-    // wrote meanwhile stays. Unless the clerk chooses to close without them, a failed write leaves
-    // the window open with the rates typed, so that the clerk can try again.
-    if (!WriteChangedVatRates(ini, m_opened, stored) && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
+    // wrote meanwhile stays, and one it changed too is the clerk's choice.
+    const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
+        return WriteChangedVatRates(ini, m_opened, *toStore, choices);
+    });
+    if (written.refused) {
+        // Beside another workstation's rates, two would be equal: nothing is written, and the window
+        // shows the file's rates beside the clerk's, for the clerk to mend one or leave.
+        const VatRates merged = MergedVatRates(written.merged);
+        std::vector<int> elsewhere;
+        for (int i = 0; i < VatRateCount; ++i) {
+            if (written.merged[size_t(i)].clerks)
+                continue;
+            if (Trim(merged[size_t(i)]) != Trim(m_rates[size_t(i)]->text()))
+                elsewhere.push_back(i);
+            m_rates[size_t(i)]->setText(merged[size_t(i)]);
+            m_opened[size_t(i)] = merged[size_t(i)];
+        }
+        tellEqualRates(merged, elsewhere);
+        return;
+    }
+    // Unless the clerk chooses to close without them, a failed write leaves the window open with
+    // the rates typed, so that the clerk can try again.
+    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
         return;
     close();
 }

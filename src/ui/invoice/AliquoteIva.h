@@ -1,5 +1,7 @@
 #pragma once
+#include <QString>
 #include <array>
+#include <vector>
 
 #include "ui/common/Windows.h"
 
@@ -24,6 +26,9 @@ protected:
 
 private:
     void btnApplicaClick();
+    // Tells the rates of `rates` that are equal (EqualVatRates), naming those another workstation
+    // changed (`elsewhere`), and focuses the one the clerk typed.
+    void tellEqualRates(const std::array<QString, 3>& rates, const std::vector<int>& elsewhere);
 
     std::array<LineEdit*, 3> m_rates{};
     std::array<QString, 3> m_opened; // the rates as the window showed them when it opened

@@ -140,7 +140,7 @@ TEST(IniFile, ReadsItsFileOnceAndWritesOverTheFileAsItIsNow)
 
 // A write that rests on a value read before (the old password) is weighed on the value the file
 // holds under the lock, as another workstation may have left it: made while that value still is
-// what the write rests on, else refused with the file as it was and no error to tell.
+// what the write rests on, else nothing written, the file as it was and no error to tell.
 TEST(IniFile, AConditionalWriteWeighsTheValueAsTheFileHoldsItNow)
 {
     struct Case {
@@ -159,16 +159,14 @@ TEST(IniFile, AConditionalWriteWeighsTheValueAsTheFileHoldsItNow)
                                 + "Altro=y\r\n";
         writeAll(path, left);
         QStringList seen;
-        bool refused = true;
-        const bool written = ini.write(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("C3"),
-                                       [&seen](const QString& now) {
-                                           seen << now;
-                                           return now == QLatin1String("A1");
-                                       },
-                                       &refused);
+        const bool written = ini.write(QStringLiteral("Accesso"), [&seen](const IniFile::Now& now) {
+            seen << now(QStringLiteral("Valore"));
+            if (seen.last() != QLatin1String("A1"))
+                return std::optional<IniFile::Values>();
+            return std::optional<IniFile::Values>(IniFile::Values{{QStringLiteral("Valore"), QStringLiteral("C3")}});
+        });
         EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.now)}) << c.name;
-        EXPECT_EQ(written, c.holds) << c.name;
-        EXPECT_EQ(refused, !c.holds) << c.name;
+        EXPECT_TRUE(written) << c.name << ": nothing written is no failure";
         EXPECT_EQ(ini.errorString(), QString()) << c.name;
         EXPECT_EQ(readAll(path), c.holds ? QByteArray("[Accesso]\r\nValore=C3\r\nAltro=y\r\n") : left) << c.name;
         // Later reads answer from the file as the write found it.

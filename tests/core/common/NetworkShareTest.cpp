@@ -98,9 +98,11 @@ const std::vector<WriteRoad>& WriteRoads()
         {"a value written only while another still holds (the password change)",
          [](const QString& folder) { LayFile(folder + "/unins000.dll", "[Setup]\r\nKey=old\r\n"); },
          [](const QString& folder) {
-             bool refused = false;
-             return IniFile(folder + "/unins000.dll")
-                 .write("Setup", "Key", "new", [](const QString& now) { return now == "old"; }, &refused);
+             return IniFile(folder + "/unins000.dll").write("Setup", [](const IniFile::Now& now) {
+                 if (now("Key") != "old")
+                     return std::optional<IniFile::Values>();
+                 return std::optional<IniFile::Values>(IniFile::Values{{QStringLiteral("Key"), QStringLiteral("new")}});
+             });
          },
          [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/unins000.dll"), QByteArray("[Setup]\r\nKey=new\r\n")); }, true},
         {"a whole file changed from what it holds (the logo)",

@@ -9,6 +9,7 @@
 #include "core/common/VatRates.h"
 #include "support/core/SettingsFileFixture.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
@@ -41,6 +42,7 @@ struct ChangedCase {
     FormTexts shown;
     const FormTexts* stored; // what a loaded stored document put on screen
     const char* file;        // the file after the write
+    const char* asked = nullptr; // the value the other workstation changed too: asked, nothing written
 };
 
 const FormTexts kStored = Form("Vecchio", "Via Antica", false);
@@ -60,7 +62,11 @@ TEST_P(ChangedSettings, OnlyWhatTheClerkChangedIsWrittenOverTheFileAsItIsNow)
     ASSERT_EQ(opened, Form("Rossi", "Via Roma", true));
     write("[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n");
     IniFile closing(path());
-    ASSERT_TRUE(WriteChangedSettings(closing, Table(), opened, GetParam().shown, GetParam().stored));
+    const SettingsWrite written = WriteChangedSettings(closing, Table(), opened, GetParam().shown, GetParam().stored);
+    EXPECT_EQ(written.ok, !GetParam().asked);
+    ASSERT_EQ(written.conflicts.size(), GetParam().asked ? 1u : 0u);
+    if (GetParam().asked)
+        EXPECT_EQ(written.conflicts.front().field, QString::fromLatin1(GetParam().asked));
     EXPECT_EQ(contents(), QByteArray(GetParam().file));
 }
 
@@ -75,14 +81,116 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Dati]\r\nNome=Bianchi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n"},
         ChangedCase{"ChoiceChanged", Form("Rossi", "Via Roma", false), nullptr,
                     "[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=No\r\nAltro=1\r\n"},
-        ChangedCase{"StreetChangedBack", Form("Rossi", "Via Verdi", true), nullptr,
-                    "[Dati]\r\nNome=Rossi\r\nVia=Via Verdi\r\nScelta=Si\r\nAltro=1\r\n"},
+        // The street the other workstation changed too is the clerk's choice: asked, nothing written.
+        ChangedCase{"StreetChangedOnBoth", Form("Rossi", "Via Verdi", true), nullptr,
+                    "[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n", "txtVia"},
         // A stored document's values left as it put them are not the clerk's.
         ChangedCase{"AsAStoredDocumentPutThem", kStored, &kStored,
                     "[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n"},
         ChangedCase{"OneChangedAfterAStoredDocument", Form("Vecchio", "Via Nuova", false), &kStored,
-                    "[Dati]\r\nNome=Rossi\r\nVia=Via Nuova\r\nScelta=Si\r\nAltro=1\r\n"}),
+                    "[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n", "txtVia"},
+        ChangedCase{"NameChangedAfterAStoredDocument", Form("Bianchi", "Via Antica", false), &kStored,
+                    "[Dati]\r\nNome=Bianchi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The one write of every settings window, where another workstation wrote the file since the
+// window opened on "Rossi", "Via Roma", "Si": each value the clerk changed is weighed against the
+// file as it is at the write, under its lock.
+namespace {
+struct MergeCase {
+    const char* name;
+    const char* now;     // the section another workstation left
+    FormTexts shown;     // the clerk's values
+    std::vector<FieldChoice> choices;
+    QStringList unread;  // what the opening could not read
+    bool checkPasses;    // the window's own rule over the merged values
+    const char* file;    // the section after the write ("": as `now`)
+    std::vector<FieldConflict> conflicts;
+};
+const char* const kOpenedSection = "[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\nScelta=Si\r\n";
+} // namespace
+
+class MergedSettings : public SettingsFile, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergedSettings, TheClerksChangesMeetTheFileAsItIsAtTheWrite)
+{
+    const MergeCase& c = GetParam();
+    write(kOpenedSection);
+    FormTexts opened;
+    ReadSettingsValues(IniFile(path()), Table(), opened, nullptr);
+    write(c.now);
+    std::vector<std::vector<MergedSetting>> checked;
+    const SettingsMerge merge{c.choices, [&](const std::vector<MergedSetting>& merged) {
+                                  checked.push_back(merged);
+                                  return c.checkPasses;
+                              }};
+    IniFile ini(path());
+    const SettingsWrite written = WriteChangedSettings(ini, Table(), opened, c.shown, nullptr, c.unread, merge);
+    EXPECT_EQ(written.conflicts, c.conflicts);
+    EXPECT_EQ(written.ok, c.conflicts.empty() && c.checkPasses);
+    EXPECT_EQ(written.refused, !c.checkPasses);
+    EXPECT_EQ(ini.errorString(), QString());
+    EXPECT_EQ(contents(), QByteArray(*c.file ? c.file : c.now));
+    // The rule sees the values as they would stand, only once the clerk has nothing left to answer.
+    EXPECT_EQ(checked.size(), c.conflicts.empty() && c.shown != opened ? 1u : 0u);
+    if (!checked.empty())
+        EXPECT_EQ(checked.front(), written.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, MergedSettings,
+    ::testing::Values(
+        MergeCase{"UntouchedWritesNothing", "[Dati]\r\nNome=Verdi\r\nVia=Via Po\r\nScelta=No\r\n",
+                  Form("Rossi", "Via Roma", true), {}, {}, true, "", {}},
+        MergeCase{"AValueOnlyTheOtherChangedStays", "[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\n",
+                  Form("Bianchi", "Via Roma", true), {}, {}, true,
+                  "[Dati]\r\nNome=Bianchi\r\nVia=Via Po\r\nScelta=Si\r\n", {}},
+        MergeCase{"BothChangedOneValueIsAskedAndNothingWritten",
+                  "[Dati]\r\nNome=Verdi\r\nVia=Via Roma\r\nScelta=Si\r\n", Form("Bianchi", "Via Po", true), {}, {},
+                  true, "", {{QStringLiteral("txtNome"), QStringLiteral("Bianchi"), QStringLiteral("Verdi"),
+                              QStringLiteral("Verdi")}}},
+        MergeCase{"BothChangedToOneValueIsNoQuestion", "[Dati]\r\nNome=Bianchi\r\nVia=Via Roma\r\nScelta=Si\r\n",
+                  Form("Bianchi", "Via Po", true), {}, {}, true,
+                  "[Dati]\r\nNome=Bianchi\r\nVia=Via Po\r\nScelta=Si\r\n", {}},
+        MergeCase{"YesAboutTheValueAskedWritesTheClerks", "[Dati]\r\nNome=Verdi\r\nVia=Via Roma\r\nScelta=Si\r\n",
+                  Form("Bianchi", "Via Po", true), {{QStringLiteral("txtNome"), QStringLiteral("Verdi"), true}}, {},
+                  true, "[Dati]\r\nNome=Bianchi\r\nVia=Via Po\r\nScelta=Si\r\n", {}},
+        MergeCase{"NoAboutTheValueAskedKeepsTheFilesAndWritesTheRest",
+                  "[Dati]\r\nNome=Verdi\r\nVia=Via Roma\r\nScelta=Si\r\n", Form("Bianchi", "Via Po", true),
+                  {{QStringLiteral("txtNome"), QStringLiteral("Verdi"), false}}, {}, true,
+                  "[Dati]\r\nNome=Verdi\r\nVia=Via Po\r\nScelta=Si\r\n", {}},
+        MergeCase{"AnAnswerAboutAValueChangedSinceIsAskedAgain",
+                  "[Dati]\r\nNome=Neri\r\nVia=Via Roma\r\nScelta=Si\r\n", Form("Bianchi", "Via Roma", true),
+                  {{QStringLiteral("txtNome"), QStringLiteral("Verdi"), true}}, {}, true, "",
+                  {{QStringLiteral("txtNome"), QStringLiteral("Bianchi"), QStringLiteral("Neri"), QStringLiteral("Neri")}}},
+        MergeCase{"AnAnswerAboutAValueChangedBackToTheOneShownIsAskedAgain", kOpenedSection,
+                  Form("Bianchi", "Via Roma", true), {{QStringLiteral("txtNome"), QStringLiteral("Verdi"), false}}, {},
+                  true, "",
+                  {{QStringLiteral("txtNome"), QStringLiteral("Bianchi"), QStringLiteral("Rossi"), QStringLiteral("Rossi")}}},
+        MergeCase{"AValueTheOpeningCouldNotReadTakesTheClerks",
+                  "[Dati]\r\nNome=Verdi\r\nVia=Via Roma\r\nScelta=Si\r\n", Form("Bianchi", "Via Roma", true), {},
+                  {QStringLiteral("txtNome")}, true, "[Dati]\r\nNome=Bianchi\r\nVia=Via Roma\r\nScelta=Si\r\n", {}},
+        MergeCase{"AChoiceReadAsTheFileReadsIt", "[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\n",
+                  Form("Rossi", "Via Roma", false), {}, {}, true,
+                  "[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\nScelta=No\r\n", {}},
+        MergeCase{"TheWindowsRuleRefusesTheMergedValues",
+                  "[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\n", Form("Bianchi", "Via Roma", true), {}, {},
+                  false, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, TheMergedValuesSayWhoseEachIs)
+{
+    write(kOpenedSection);
+    FormTexts opened;
+    ReadSettingsValues(IniFile(path()), Table(), opened, nullptr);
+    write("[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\n");
+    IniFile ini(path());
+    const SettingsWrite written = WriteChangedSettings(ini, Table(), opened, Form("Bianchi", "Via Roma", true));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written.merged, (std::vector<MergedSetting>{{QStringLiteral("Bianchi"), true, QStringLiteral("Rossi")},
+                                                          {QStringLiteral("Via Po"), false, QStringLiteral("Via Po")},
+                                                          {QStringLiteral("Si"), false, QStringLiteral("Si")}}));
+}
 
 // A new document starts from the settings as the file holds them now ("Bianchi", "Via Po", "Si"),
 // whatever document was on screen before; only a value the clerk changed since the window opened
@@ -125,11 +233,27 @@ TEST_F(SettingsFile, AfterAnOpeningWithNothingReadOnlyTheTypedValuesAreWritten)
     write("[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\nScelta=Si\r\n");
     FormTexts nothing = Form("", "", false);
     FormTexts typed = Form("", "Via Nuova", false);
+    const QStringList unread{QStringLiteral("txtNome"), QStringLiteral("txtVia"), QStringLiteral("optSi")};
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, Table(), nothing, nothing));
+    ASSERT_TRUE(WriteChangedSettings(ini, Table(), nothing, nothing, nullptr, unread));
     EXPECT_EQ(contents(), QByteArray("[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\nScelta=Si\r\n"));
-    ASSERT_TRUE(WriteChangedSettings(ini, Table(), nothing, typed));
+    ASSERT_TRUE(WriteChangedSettings(ini, Table(), nothing, typed, nullptr, unread));
     EXPECT_EQ(contents(), QByteArray("[Dati]\r\nNome=Rossi\r\nVia=Via Nuova\r\nScelta=Si\r\n"));
+}
+
+// What the opening could not read: every value of a file it could not read or that is not the
+// program's, else a value not of its kind; a missing file is read (its values are blank).
+TEST_F(SettingsFile, TheValuesTheOpeningCouldNotReadAreThoseItShowedNothingFor)
+{
+    const QStringList all{QStringLiteral("txtNome"), QStringLiteral("txtVia"), QStringLiteral("optSi")};
+    EXPECT_EQ(UnreadSettings(IniFile(path()), Table()), QStringList());
+    write("[Aliquote IVA]\r\n[Dati]\r\nNome=12345678901\r\nVia=Via Roma\r\n"); // the program's file
+    EXPECT_EQ(UnreadSettings(IniFile(path()), Table()), QStringList{QStringLiteral("txtNome")});
+    write("[Altro]\r\nx=1\r\n");
+    EXPECT_EQ(UnreadSettings(IniFile(path()), Table()), all);
+    QFile::remove(path());
+    ASSERT_TRUE(QDir().mkpath(path())); // a folder where the file should be: no file of data
+    EXPECT_EQ(UnreadSettings(IniFile(path()), Table()), all);
 }
 
 TEST_F(SettingsFile, ATextLongerThanItsFieldIsToldAndNotShown)
@@ -196,10 +320,30 @@ INSTANTIATE_TEST_SUITE_P(Rates, StoredRate,
 
 TEST_F(SettingsFile, OnlyTheRatesChangedAreWritten)
 {
-    write("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=4,00\r\nAliquota 3=5,00\r\n");
+    write("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=6,00\r\nAliquota 3=5,00\r\n");
     IniFile ini(path());
     ASSERT_TRUE(WriteChangedVatRates(ini, {"22,00", "10,00", "5,00"}, {"22,00", "10,00", "4,00"}));
-    EXPECT_EQ(contents(), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=4,00\r\nAliquota 3=4,00\r\n"));
+    EXPECT_EQ(contents(), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=6,00\r\nAliquota 3=4,00\r\n"));
+}
+
+// Rates merged with another workstation's are checked by the window's own rule under the lock: two
+// workstations setting rates 1 and 3 to 7,00 never leave 7,00 twice; the file keeps what it held.
+// A blank rate in the file is its default, as the window shows it: no question about it.
+TEST_F(SettingsFile, MergedRatesAreNeverStoredEqual)
+{
+    const QByteArray other = "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=7,00\r\n";
+    write(other);
+    IniFile ini(path());
+    const SettingsWrite written = WriteChangedVatRates(ini, {"22,00", "10,00", "4,00"}, {"7,00", "10,00", "4,00"});
+    EXPECT_TRUE(written.refused);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contents(), other);
+    EXPECT_EQ(MergedVatRates(written.merged), (VatRates{"7,00", "10,00", "7,00"}));
+
+    write("[Aliquote IVA]\r\nAliquota 1=\r\nAliquota 2=0,00\r\n");
+    IniFile blanks(path());
+    ASSERT_TRUE(WriteChangedVatRates(blanks, {"22,00", "10,00", "5,00"}, {"21,00", "10,00", "5,00"}));
+    EXPECT_EQ(contents(), QByteArray("[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=0,00\r\n"));
 }
 
 TEST(NumberingStartValue, OnlyABlankOrAWholeNumberIsUsable)

@@ -82,11 +82,15 @@ TEST_P(WriteFaults, AConditionalSettingsWriteStoresTheValueOrLeavesTheFile)
     const QByteArray old = "[Accesso]\r\nValore=A1\r\n";
     RunWithEveryFault(GetParam(), scenario([&] { Lay(file("s.ini"), old); }, [&] {
                           IniFile ini(file("s.ini"));
-                          bool refused = false;
-                          const bool written =
-                              ini.write(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("B2"),
-                                        [](const QString& now) { return now == QLatin1String("A1"); }, &refused);
-                          return written && !refused;
+                          bool declined = false;
+                          const bool written = ini.write(QStringLiteral("Accesso"), [&](const IniFile::Now& now) {
+                              declined = now(QStringLiteral("Valore")) != QLatin1String("A1");
+                              if (declined)
+                                  return std::optional<IniFile::Values>();
+                              return std::optional<IniFile::Values>(
+                                  IniFile::Values{{QStringLiteral("Valore"), QStringLiteral("B2")}});
+                          });
+                          return written && !declined;
                       }));
 }
 

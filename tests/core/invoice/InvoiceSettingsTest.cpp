@@ -141,9 +141,9 @@ TEST_F(SettingsFile, NumberingStartIsReadAndStoredOnlyForTheInvoiceTag)
     EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "ddt"), QStringLiteral("1"));
 
     const QByteArray before = contents();
-    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "ddt", "7"));
+    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "ddt", "120", "7"));
     EXPECT_EQ(contents(), before);
-    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "fatture", " 7 "));
+    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "fatture", "120", " 7 "));
     EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=7\r\n"));
 }
 

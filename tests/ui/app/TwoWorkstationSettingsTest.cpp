@@ -8,6 +8,9 @@
 #include "core/common/IniFile.h"
 #include "core/common/ErrorReport.h"
 #include "core/common/FileErrors.h"
+#include "core/common/RecordFileMessages.h"
+#include "core/common/VatRates.h"
+#include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/ui/FaultInjection.h"
 #include "support/ui/Stations.h"
@@ -53,13 +56,14 @@ struct SettingsWindow {
     const char* controlB;
     const char* keyB;
     const char* storedB; // B's value in the file as laid out
+    const char* captionB; // how the window captions B's value
 };
 
 const SettingsWindow kWindows[] = {
     {"invoice", "Ditta Emittente", "txtIndirizzoDitta", "Indirizzo Sede", "txtTelefonoDitta", "Telefono Preferenziale",
-     "0543 1"},
-    {"ddt", "Dati Venditore", "txtIndirizzoVen", "Indirizzo", "txtTelVen", "Telefono", "0543 1"},
-    {"rates", "Aliquote IVA", "txtIva01", "Aliquota 1", "txtIva03", "Aliquota 3", "4,00"},
+     "0543 1", "Telefono"},
+    {"ddt", "Dati Venditore", "txtIndirizzoVen", "Indirizzo", "txtTelVen", "Telefono", "0543 1", "Tel."},
+    {"rates", "Aliquote IVA", "txtIva01", "Aliquota 1", "txtIva03", "Aliquota 3", "4,00", "Aliquota IVA n. 3"},
 };
 
 // ---- one workstation, run as a child process of this test program --------------------------
@@ -67,8 +71,9 @@ const SettingsWindow kWindows[] = {
 using Station = tavorin::testing::WindowStation;
 
 // Opens its window on the shared folder and tells "open"; then, line by line: "type <control>
-// <text>" types into a control; "close" closes the window ("Esci" or "Applica"), and just before
-// the new settings file is written tells "writing" and waits for "write"; then tells "closed".
+// <text>" types into a control; "close [y|n|ok ...]" closes the window ("Esci" or "Applica"), the
+// words answering its questions and messages in turn, and just before the new settings file is
+// written tells "writing" and waits for "write"; then tells "closed".
 TEST_F(Station, ClosesItsSettingsWindow)
 {
     const QString name = qEnvironmentVariable(StationWindow);
@@ -88,8 +93,27 @@ TEST_F(Station, ClosesItsSettingsWindow)
             unreadable.emplace(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
         ASSERT_TRUE(open(std::move(window)));
     }
-    ASSERT_EQ(typedUntilCommand(), QStringLiteral("close"));
-    clickPausedAt(QString::fromLatin1(closeButton), filecalls::Call::Write, QStringLiteral("writing"));
+    // A close that leaves the window open tells "stays" with what its fields show, and the clerk
+    // goes on typing and closing; a "write" line no pause took is passed over.
+    do {
+        QString line = typedUntilCommand();
+        while (line == QLatin1String("write"))
+            line = typedUntilCommand();
+        const QStringList command = line.split(QLatin1Char(' '));
+        ASSERT_EQ(command.front(), QStringLiteral("close"));
+        for (const QString& answer : command.mid(1))
+            platform.dialogs.answer(answer == QLatin1String("y")   ? Dialogs::Answer::Yes
+                                    : answer == QLatin1String("n") ? Dialogs::Answer::No
+                                                                   : Dialogs::Answer::Ok);
+        clickPausedAt(QString::fromLatin1(closeButton), filecalls::Call::Write, QStringLiteral("writing"));
+        if (m_window->isVisible()) {
+            QStringList shown;
+            for (const char* rate : {"txtIva01", "txtIva02", "txtIva03"})
+                if (m_window->findChild<QWidget*>(QString::fromLatin1(rate)))
+                    shown << text(QString::fromLatin1(rate));
+            tavorin::testing::TellTest(QStringLiteral("stays ") + shown.join(QLatin1Char('|')));
+        }
+    } while (m_window->isVisible());
     end(QStringLiteral("closed"));
 }
 
@@ -104,15 +128,25 @@ public:
     {
     }
     // Types `text` into `control`, then closes the window as close() does.
-    [[nodiscard]] ::testing::AssertionResult typeAndClose(const char* control, const char* text)
+    [[nodiscard]] ::testing::AssertionResult typeAndClose(const char* control, const char* text,
+                                                          const QByteArray& answers = {})
     {
         const ::testing::AssertionResult typed = type(control, QString::fromLatin1(text));
-        return typed ? close() : typed;
+        return typed ? close(answers) : typed;
     }
-    // Closes the window and lets its write go on, to the station's end.
-    [[nodiscard]] ::testing::AssertionResult close()
+    // Presses the close of a window that then stays open: what its rate fields show ("a|b|c").
+    std::optional<QString> closeStaying(const QByteArray& answers)
     {
-        if (const ::testing::AssertionResult closing = send("close"); !closing)
+        if (!send("close " + answers))
+            return std::nullopt;
+        const std::optional<QString> stays = expect("stays", 30000);
+        return stays ? std::optional<QString>(stays->mid(6)) : std::nullopt;
+    }
+    // Closes the window and lets its write go on, to the station's end; `answers` ("y", "n", "ok"
+    // ...) answer its questions and messages.
+    [[nodiscard]] ::testing::AssertionResult close(const QByteArray& answers = {})
+    {
+        if (const ::testing::AssertionResult closing = send(answers.isEmpty() ? "close" : "close " + answers); !closing)
             return closing;
         if (const ::testing::AssertionResult writing = send("write"); !writing)
             return writing;
@@ -216,8 +250,81 @@ TEST_P(TwoWorkstations, AnOpeningThatCouldNotReadTheFileWritesOnlyWhatItsClerkTy
     EXPECT_TRUE(a.boxes().at(0).contains(settingsPath())) << "the opening tells the file it could not read";
 }
 
+// A and B both change B's value, A to 8,00 and B to 9,00; A closes first. B's close asks its clerk,
+// as a record save asks, naming the value by its caption on screen with the file's value and its
+// own: "Sì" writes B's value, "No" keeps A's and never writes B's. Each answer in its own folder.
+TEST_P(TwoWorkstations, TheSameValueChangedOnBothIsAskedOfTheSecondNamingItsCaptionAndBothValues)
+{
+    const SettingsWindow& w = GetParam();
+    for (const auto& [answer, kept] : {std::pair{"y", "9,00"}, std::pair{"n", "8,00"}}) {
+        QTemporaryDir shared;
+        ASSERT_TRUE(shared.isValid());
+        const QString path = shared.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(kSettings);
+        }
+        Workstation a(shared.path(), w.name);
+        Workstation b(shared.path(), w.name);
+        ASSERT_TRUE(BothOpen(a, b));
+        ASSERT_TRUE(a.typeAndClose(w.controlB, "8,00"));
+        ASSERT_TRUE(b.typeAndClose(w.controlB, "9,00", answer));
+        const QString asked = FieldChangedElsewhereQuestion(QString::fromUtf8(w.captionB), QStringLiteral("8,00"),
+                                                            QStringLiteral("9,00"));
+        EXPECT_EQ(b.boxes(), QStringList{QString(asked).replace(QLatin1Char('\n'), QLatin1Char('|'))})
+            << answer << ": " << b.boxes().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(a.boxes(), QStringList()) << answer;
+        const IniFile file(path);
+        EXPECT_EQ(file.read(QString::fromLatin1(w.section), QString::fromLatin1(w.keyB)), QString::fromLatin1(kept))
+            << answer;
+        // The value only A changed was never B's to write.
+        EXPECT_EQ(file.read(QString::fromLatin1(w.section), QString::fromLatin1(w.keyA)),
+                  IniFile(settingsPath()).read(QString::fromLatin1(w.section), QString::fromLatin1(w.keyA)))
+            << answer;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TwoWorkstations, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sets rate 1 to 7,00 and applies; B, opened before, sets rate 3 to 7,00 and applies. Merged,
+// the file would hold 7,00 twice, which the window's own rule never stores: B's clerk is told which
+// rates are equal and that rate 1 was changed elsewhere, nothing is written (the file keeps A's
+// rates, no default put anywhere), and B's window stays open showing the file's rate 1 beside its
+// own rate 3, for the clerk to mend one or leave; mended, B's rates go in without a question.
+TEST(TwoWorkstationRates, TwoRatesMadeEqualOnTwoWorkstationsAreToldToTheSecondAndNotStored)
+{
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString path = shared.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kSettings);
+    }
+    const auto file = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    Workstation a(shared.path(), "rates");
+    Workstation b(shared.path(), "rates");
+    ASSERT_TRUE(BothOpen(a, b));
+    ASSERT_TRUE(a.typeAndClose("txtIva01", "7,00"));
+    const QByteArray afterA = file();
+    ASSERT_TRUE(afterA.contains("Aliquota 1=7,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"));
+    ASSERT_TRUE(b.type("txtIva03", QStringLiteral("7,00")));
+    EXPECT_EQ(b.closeStaying("ok"), QStringLiteral("7,00|10,00|7,00"));
+    EXPECT_EQ(file(), afterA);
+    // B's clerk mends rate 1, now shown as the file holds it: a change of B's own, asked of nobody.
+    ASSERT_TRUE(b.typeAndClose("txtIva01", "8,00"));
+    EXPECT_TRUE(file().contains("Aliquota 1=8,00\r\nAliquota 2=10,00\r\nAliquota 3=7,00\r\n"));
+    const QString told = EqualVatRatesMessage({QStringLiteral("7,00"), QStringLiteral("10,00"), QStringLiteral("7,00")},
+                                              {0, 2}, {0});
+    EXPECT_EQ(b.boxes(), QStringList{QString(told).replace(QLatin1Char('\n'), QLatin1Char('|'))})
+        << b.boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(a.boxes(), QStringList());
+}
 
 // ---- what a window reads when it opens -----------------------------------------------------
 
@@ -291,6 +398,30 @@ TEST_P(SettingsAtOpening, AFileUnreadableAtTheOpeningTakesOnlyWhatTheClerkTyped)
     QByteArray expected = kSettings;
     expected.replace(QByteArray(GetParam().keyB) + "=0543 1", QByteArray(GetParam().keyB) + "=0543 2");
     EXPECT_EQ(settings(), expected);
+}
+
+// The opening could not read the file, so nothing stood against the clerk's values; "Nuovo" reads
+// it again and shows its values, which from then on are weighed at the close as any other: one
+// another workstation changes meanwhile and the clerk too is asked, and "No" keeps the file's.
+TEST_P(SettingsAtOpening, AfterNuovoReadTheFileAValueChangedThereTooIsAskedAtTheClose)
+{
+    lay(kSettings);
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        open();
+    }
+    click(QStringLiteral("cmdNuovo"));
+    ASSERT_EQ(text(QString::fromLatin1(GetParam().controlB)), QStringLiteral("0543 1"));
+    QByteArray other = kSettings;
+    other.replace(QByteArray(GetParam().keyB) + "=0543 1", QByteArray(GetParam().keyB) + "=0543 2");
+    lay(other);
+    setText(QString::fromLatin1(GetParam().controlB), QStringLiteral("0543 3"));
+    platform.dialogs.answer(Dialogs::Answer::No);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(told().last(), FieldChangedElsewhereQuestion(QString::fromUtf8(GetParam().captionB),
+                                                           QStringLiteral("0543 2"), QStringLiteral("0543 3")));
+    EXPECT_EQ(settings(), other);
 }
 
 // 4 KB of random bytes: not the program's file. Told when the window opens, naming the file;
