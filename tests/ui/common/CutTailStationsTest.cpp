@@ -160,7 +160,8 @@ TEST(TwoWorkstationsOnACutArchive, ARecordOnItsWayIsNeverSetAside)
         Workstation saver(folder.path()), setter(folder.path());
         saver.send("save half");
         ASSERT_EQ(saver.told("paused"), QStringLiteral("paused")) << saver.passedOver().toStdString();
-        ASSERT_EQ(Bytes(QDir(folder.path()).filePath(Archive)).size(), Whole.size() + Size / 2);
+        // Its size only: on an SMB share the held lock refuses a read of the bytes.
+        ASSERT_EQ(QFileInfo(QDir(folder.path()).filePath(Archive)).size(), Whole.size() + Size / 2);
         setter.send(c.command);
         // A read gives up waiting for the lock and takes the tail for a record on its way; an
         // append waits for the lock.
