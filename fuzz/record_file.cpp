@@ -1,8 +1,12 @@
 // A record file of any size and record size: a file cut short, with stray bytes after the last
-// whole record (told, and never appended to), or far larger than any real archive (made sparse, so it costs no disk).
+// whole record (set aside whole in a file of their own, by a read or by the append that finds
+// them), or far larger than any real archive (made sparse, so it costs no disk).
 #include "support/Fuzz.h"
 
 #include "core/common/RecordFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -12,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Input in(data, size);
     const int recordSize = 1 + int(in.number(4095));
-    const qint64 sparseTail = (in.byte() & 1) ? qint64(in.number(UINT32_MAX)) << in.number(12) : 0;
+    const int flags = in.byte();
+    const qint64 sparseTail = (flags & 1) ? qint64(in.number(UINT32_MAX)) << in.number(12) : 0;
+    const bool setAsideByAppend = (flags & 2) != 0; // else by the read that puts the archive right
     const qint64 probe = qint64(in.number(UINT32_MAX)) << 32 | in.number(UINT32_MAX);
     const QByteArray appended = in.bytes(size_t(recordSize)).leftJustified(recordSize, 'A');
     const QByteArray content = in.rest();
@@ -53,19 +59,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!file.write(index < 0 ? index : -1, appended), QStringLiteral("write %1").arg(index));
     }
 
-    // A cut file (stray bytes after the last whole record) says where it is cut and takes no
-    // append: the record would go over its cut tail. The file stays byte for byte.
+    // A cut file (stray bytes after the last whole record) says where it is cut. Its tail goes
+    // whole into a file of its own and the archive keeps its whole records: the two together are
+    // the file as it was, byte for byte. An append that finds the tail sets it aside first and
+    // lands after the whole records.
     const std::optional<ArchiveCut> cut = file.cut();
     FUZZ_CHECK(cut.has_value() == (fileSize % recordSize != 0), QStringLiteral("cut of %1 bytes").arg(fileSize));
     qint64 at = -1;
     if (cut) {
         FUZZ_CHECK(cut->wholeRecords == count && cut->cutBytes == fileSize % recordSize, QStringLiteral("cut"));
-        FUZZ_CHECK(!file.append(appended, &at) && at == -1, QStringLiteral("append to a cut file"));
-        FUZZ_CHECK(file.cutRefused() == cut, QStringLiteral("refused cut"));
-        FUZZ_CHECK(file.count() == count, QString::number(file.count()));
-        file.close();
+        const QString aside = file.path() + QStringLiteral(".scheda-tronca");
+        const ArchiveCut setAside{cut->path, cut->wholeRecords, cut->cutBytes, aside, QString()};
+        bool appendedWhole = false;
+        if (setAsideByAppend) {
+            appendedWhole = file.append(appended, &at);
+            // Past a terabyte the file system may refuse to grow the file: the tail is set aside
+            // all the same, and the archive keeps its whole records.
+            FUZZ_CHECK(appendedWhole || fileSize + recordSize > (qint64(1) << 40), file.errorString());
+            FUZZ_CHECK(!appendedWhole || at == count, QStringLiteral("appended at %1, count %2").arg(at).arg(count));
+            FUZZ_CHECK(file.tailSetAside() == setAside, file.tailSetAside() ? file.tailSetAside()->failure : QString());
+            FUZZ_CHECK(file.count() == count + (appendedWhole ? 1 : 0), QString::number(file.count()));
+        } else {
+            const std::optional<ArchiveCut> done = file.setAsideCut();
+            FUZZ_CHECK(done == setAside, done ? done->failure : QStringLiteral("no cut"));
+            FUZZ_CHECK(!file.cut(), QStringLiteral("still cut"));
+            FUZZ_CHECK(file.count() == count, QString::number(file.count()));
+        }
+        FUZZ_CHECK(file.close(), file.errorString());
+        const qint64 wholeBytes = count * recordSize;
+        QFile asideFile(aside);
+        const QByteArray tail = asideFile.open(QIODevice::ReadOnly) ? asideFile.readAll() : QByteArray();
+        FUZZ_CHECK(tail.size() == cut->cutBytes, QStringLiteral("%1 bytes set aside of %2").arg(tail.size()).arg(cut->cutBytes));
+        const QByteArray expectedRecords = appendedWhole ? appended : QByteArray();
+        const qint64 archiveSize = QFileInfo(file.path()).size();
+        FUZZ_CHECK(archiveSize == wholeBytes + expectedRecords.size(), QStringLiteral("archive of %1 bytes").arg(archiveSize));
         if (sparseTail == 0) {
-            FUZZ_CHECK(folder.readFile(name) == content, QStringLiteral("cut file kept"));
+            const QByteArray after = folder.readFile(name);
+            FUZZ_CHECK(after.left(wholeBytes) + tail == content, QStringLiteral("archive and set-aside file are not the file"));
+            FUZZ_CHECK(after.mid(wholeBytes) == expectedRecords, QStringLiteral("bytes after the whole records"));
+        } else {
+            // The tail lies in the hole, or straddles the written bytes and the hole.
+            const QByteArray expectedTail = (content.size() > wholeBytes ? content.mid(wholeBytes) : QByteArray())
+                                                .leftJustified(int(cut->cutBytes), '\0');
+            FUZZ_CHECK(tail == expectedTail, QStringLiteral("set-aside bytes"));
         }
         return 0;
     }

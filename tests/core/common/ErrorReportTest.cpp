@@ -1,5 +1,9 @@
 #include "core/common/ErrorReport.h"
+#include "core/common/FileErrors.h"
 #include "core/common/Numbers.h"
+
+#include <cerrno>
+#include <system_error>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -34,6 +38,28 @@ TEST(ExceptionMessage, TakesTheSystemsConversionText)
         throw std::runtime_error("Disco pieno: è finito lo spazio");
     } catch (...) {
         EXPECT_EQ(ExceptionMessage(), QString::fromUtf8("Disco pieno: è finito lo spazio"));
+    }
+}
+
+// A system error is told in the shop's words, and the privileges of writing are named only where
+// the system refused them: a full disk is no matter of privileges.
+TEST(ExceptionMessage, TellsASystemErrorInItsOwnWordsAndPrivilegesOnlyWhenRefused)
+{
+    const QString privileges =
+        QStringLiteral(": accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma");
+    const std::pair<int, QString> cases[] = {
+        {EACCES, QStringLiteral("permesso negato") + privileges},
+        {EPERM, FileErrorReason(EPERM) + privileges},
+        {EROFS, FileErrorReason(EROFS) + privileges},
+        {ENOSPC, QStringLiteral("disco pieno")},
+        {EIO, FileErrorReason(EIO)},
+    };
+    for (const auto& [error, text] : cases) {
+        try {
+            throw std::system_error(error, std::generic_category(), "open");
+        } catch (...) {
+            EXPECT_EQ(ExceptionMessage(), text) << error;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/core/InvoiceFixtures.h"
 
 #include <QFile>
+#include <cerrno>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,6 +34,25 @@ void writeRecords(const QString& path, int recordSize, int count, const QByteArr
     for (int n = 0; n < count; ++n)
         file.write(numbered(recordSize, n));
     file.write(tail);
+}
+
+
+// A walk that cannot open its file tells its watch which file and why, so that no window shows an
+// archive it could not read as an empty one.
+TEST(RecordWalk, AFileTheWalkCannotOpenIsReportedToTheWatch)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    QFile(path).open(QIODevice::WriteOnly);
+    ArchiveCutWatch watch;
+    QString error;
+    {
+        const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
+        EXPECT_FALSE(ForEachRecordData(path, InvoiceRecordSize, [](const char*, qint64) {}, &error));
+    }
+    ASSERT_EQ(watch.failures().size(), 1u);
+    EXPECT_EQ(watch.failures()[0], (ArchiveReadFailure{path, error, EACCES, false}));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
 }
 
 } // namespace
