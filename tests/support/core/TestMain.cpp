@@ -1,5 +1,3 @@
-#include "support/core/ThreadsAtExit.h"
-
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -7,12 +5,7 @@
 // run (and link) with the core alone.
 int main(int argc, char** argv)
 {
-    int result = 0;
-    {
-        QCoreApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    tavorin::testing::WaitForOtherThreadsToEnd();
-    return result;
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

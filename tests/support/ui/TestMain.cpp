@@ -1,4 +1,3 @@
-#include "support/core/ThreadsAtExit.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -18,13 +17,8 @@ int main(int argc, char** argv)
         QFile::setPermissions(QString::fromLocal8Bit(folder), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", folder);
     }
-    int result = 0;
-    {
-        tavorin::TavorinApplication app(argc, argv);
-        tavorin::platform::initialize();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    tavorin::testing::WaitForOtherThreadsToEnd();
-    return result;
+    tavorin::TavorinApplication app(argc, argv);
+    tavorin::platform::initialize();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
