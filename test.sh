@@ -39,9 +39,21 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Leaks of Qt and of the system's libraries only; never our own code (see the file).
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
-# LeakSanitizer's tracer can crash at a busy machine's process exit after a test passed ("Tracer
-# caught signal 11"): a failed test runs once more, and a real finding fails both times.
-(cd build-sanitize && ctest --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:2)
+# clang 14's LeakSanitizer misreads the thread-local block of a library the program loads later on
+# (libjpeg, which Qt's JPEG plugin brings when a printed page holds a picture): at exit its tracer
+# reads a range that is not there and crashes after the test passed ("DTLS 9 at 0x7fa8-0x8000090aa",
+# "Tracer caught signal 11"). Loaded at the start, the library's block is part of the static one,
+# which the sanitizer reads right.
+sanitizer_preload="$(PATH="$PATH:/usr/sbin:/sbin" ldconfig -p | awk '$1 == "libjpeg.so.62" && /x86-64/ { print $NF; exit }')"
+# LeakSanitizer's own tracer can crash at the exit of a test that passed, on a loaded machine
+# ("Tracer caught signal 11": the checker fell over, it found nothing). Where every failure is such a
+# crash (scripts/tracer-crashes.py), those tests run again one at a time on the quiet machine; any
+# other failure, a leak or any finding, fails the run at once.
+if ! (cd build-sanitize && LD_PRELOAD="$sanitizer_preload" ctest --output-on-failure -j "$jobs" --timeout 900); then
+  ./scripts/tracer-crashes.py build-sanitize
+  (cd build-sanitize && LD_PRELOAD="$sanitizer_preload" ctest --output-on-failure --rerun-failed --timeout 900 \
+     --repeat until-pass:3)
+fi
 stage_done "sanitizer build and tests"
 
 stage "Fuzzing, ${fuzz_seconds} s each target"
