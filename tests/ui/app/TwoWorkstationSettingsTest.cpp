@@ -46,6 +46,28 @@ const QByteArray kSettings = "[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl
                              "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n"
                              "[Dati Venditore]\r\nVenditore=Rossi Srl\r\nIndirizzo=Via Roma 1\r\nTelefono=0543 1\r\n";
 
+// A shared folder of its own whose settings file is laid out as kSettings.
+class SharedSettings {
+public:
+    SharedSettings()
+    {
+        QFile f(path());
+        m_laidOut = m_folder.isValid() && f.open(QIODevice::WriteOnly) && f.write(kSettings) == kSettings.size();
+    }
+    bool laidOut() const { return m_laidOut; }
+    QString folder() const { return m_folder.path(); }
+    QString path() const { return m_folder.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
+    QByteArray bytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_laidOut = false;
+};
+
 // A window that keeps settings, as a workstation opens and closes it, and two of its values with
 // their keys: the first changed by workstation A, the second by B.
 struct SettingsWindow {
@@ -156,27 +178,17 @@ public:
 
 class TwoWorkstations : public ::testing::TestWithParam<SettingsWindow> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kSettings);
-    }
-    QString settingsPath() const { return m_folder.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
-    QByteArray settings() const
-    {
-        QFile f(settingsPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void SetUp() override { ASSERT_TRUE(m_shared.laidOut()); }
+    QString settingsPath() const { return m_shared.path(); }
+    QByteArray settings() const { return m_shared.bytes(); }
     QString setting(const char* key) const
     {
         return IniFile(settingsPath()).read(QString::fromLatin1(GetParam().section), QString::fromLatin1(key));
     }
-    QString folder() const { return m_folder.path(); }
+    QString folder() const { return m_shared.folder(); }
 
 private:
-    QTemporaryDir m_folder;
+    SharedSettings m_shared;
 };
 
 // A changes a value and closes; B, opened before A's change, closes untouched: A's value stays and
@@ -257,16 +269,11 @@ TEST_P(TwoWorkstations, TheSameValueChangedOnBothIsAskedOfTheSecondNamingItsCapt
 {
     const SettingsWindow& w = GetParam();
     for (const auto& [answer, kept] : {std::pair{"y", "9,00"}, std::pair{"n", "8,00"}}) {
-        QTemporaryDir shared;
-        ASSERT_TRUE(shared.isValid());
-        const QString path = shared.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(kSettings);
-        }
-        Workstation a(shared.path(), w.name);
-        Workstation b(shared.path(), w.name);
+        const SharedSettings shared;
+        ASSERT_TRUE(shared.laidOut());
+        const QString path = shared.path();
+        Workstation a(shared.folder(), w.name);
+        Workstation b(shared.folder(), w.name);
         ASSERT_TRUE(BothOpen(a, b));
         ASSERT_TRUE(a.typeAndClose(w.controlB, "8,00"));
         ASSERT_TRUE(b.typeAndClose(w.controlB, "9,00", answer));
@@ -295,20 +302,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, TwoWorkstations, ::testing::ValuesIn(kWindows)
 // own rate 3, for the clerk to mend one or leave; mended, B's rates go in without a question.
 TEST(TwoWorkstationRates, TwoRatesMadeEqualOnTwoWorkstationsAreToldToTheSecondAndNotStored)
 {
-    QTemporaryDir shared;
-    ASSERT_TRUE(shared.isValid());
-    const QString path = shared.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kSettings);
-    }
-    const auto file = [&path] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    Workstation a(shared.path(), "rates");
-    Workstation b(shared.path(), "rates");
+    const SharedSettings shared;
+    ASSERT_TRUE(shared.laidOut());
+    const auto file = [&shared] { return shared.bytes(); };
+    Workstation a(shared.folder(), "rates");
+    Workstation b(shared.folder(), "rates");
     ASSERT_TRUE(BothOpen(a, b));
     ASSERT_TRUE(a.typeAndClose("txtIva01", "7,00"));
     const QByteArray afterA = file();
