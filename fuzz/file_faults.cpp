@@ -118,13 +118,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     filecalls::SetFaultPlan({});
 
     const QByteArray now = folder.readFile(name);
+    // An append that meets a cut tail sets its bytes aside in a file of their own before it cuts the
+    // archive back to its whole records: that file is the one new entry the folder may gain, and it
+    // holds the tail whole. Whether the archive was cut after it or not, no byte is lost.
+    QStringList entriesAfter = Entries(DataFolder::path());
+    const QString asideName = QString::fromLatin1(name) + QStringLiteral(".scheda-tronca");
+    QByteArray before = old;
+    if (entriesAfter.removeOne(asideName)) {
+        const qint64 whole = operation < 2 ? old.size() / recordSize * recordSize : old.size();
+        FUZZ_CHECK(whole < old.size(), QStringLiteral("a tail set aside from an archive with no cut tail"));
+        FUZZ_CHECK(folder.readFile(asideName.toLatin1().constData()) == old.mid(whole),
+                   QStringLiteral("the set-aside file holds other bytes than the cut tail"));
+        if (now.size() < old.size())
+            before = old.left(whole);
+    }
     if (ok) {
         FUZZ_CHECK(now == expected, QStringLiteral("a success left %1 bytes, not the %2 expected").arg(now.size()).arg(expected.size()));
     } else if (unconfirmed) {
         FUZZ_CHECK(now == expected, QStringLiteral("an unconfirmed write left %1 bytes, not the %2 written").arg(now.size()).arg(expected.size()));
     } else if (!damaged) {
-        FUZZ_CHECK(now == old, QStringLiteral("a failure changed the file (%1 bytes, %2 before): %3").arg(now.size()).arg(old.size()).arg(error));
+        FUZZ_CHECK(now == before, QStringLiteral("a failure changed the file (%1 bytes, %2 before): %3").arg(now.size()).arg(before.size()).arg(error));
     }
-    FUZZ_CHECK(removalFailed || Entries(DataFolder::path()) == entriesBefore, QStringLiteral("a file was left behind"));
+    FUZZ_CHECK(removalFailed || entriesAfter == entriesBefore, QStringLiteral("a file was left behind"));
     return 0;
 }
