@@ -60,6 +60,7 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     if (!archive.open() || (result.count = archive.count()) < 0) {
         result.outcome = NewDocumentNumber::Outcome::ArchiveFailed;
         result.error = archive.errorString();
+        result.errorNumber = archive.errorNumber();
         return result;
     }
     // A cut archive counts its whole records, which the proposal is made from; the window's watch

@@ -29,6 +29,7 @@ struct NewDocumentNumber {
     QString number; // txtNumero
     QString date;   // txtData, dd/mm/yyyy
     QString error;
+    int errorNumber = 0; // ArchiveFailed: the system's error number behind `error`
 };
 
 // Where a numbering start is kept and how a document number is written.

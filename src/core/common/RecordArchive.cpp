@@ -20,6 +20,21 @@ namespace {
 
 QString positionText(qint64 index) { return QString::number(index + 1); }
 
+// A save or browse the file failed: its reason, the system's error number behind it (which alone
+// says whether the clerk is sent to the privileges of writing) and, of a save, whether the file
+// could be put back as it was.
+void failWith(SaveResult& result, const RecordFile& file)
+{
+    result.error = file.errorString();
+    result.errorNumber = file.errorNumber();
+    result.damaged = file.damaged();
+}
+void failWith(BrowseRead& result, const RecordFile& file)
+{
+    result.error = file.errorString();
+    result.errorNumber = file.errorNumber();
+}
+
 BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QString> position = std::nullopt)
 {
     BrowseStep s;
@@ -251,7 +266,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
     const QByteArray& record = request.record;
     RecordFile file(path, int(record.size()));
     if (!file.open()) {
-        result.error = file.errorString();
+        failWith(result, file);
         return result;
     }
     // The check runs over the other stored records under the lock the record is then written
@@ -284,8 +299,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         if (!(conflicts ? file.appendChecked(record, check, &index) : file.append(record, &index))) {
             result.cut = file.cutRefused();
             if (!result.refused && result.unreadable.empty()) {
-                result.error = file.errorString();
-                result.damaged = file.damaged();
+                failWith(result, file);
             }
             return result;
         }
@@ -300,12 +314,12 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         // The same lock as an append's and an article import's: the record read here is the one
         // overwritten, with no other workstation's write in between.
         if (!file.lock()) {
-            result.error = file.errorString();
+            failWith(result, file);
             return result;
         }
         const qint64 count = file.count();
         if (count < 0) {
-            result.error = file.errorString();
+            failWith(result, file);
             return result;
         }
         // Records are never deleted, so a position shown always names a stored record; anything
@@ -322,7 +336,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         if (request.merge.layout && request.shown.size() == record.size()) {
             QByteArray current;
             if (!file.read(index, &current)) {
-                result.error = file.errorString();
+                failWith(result, file);
                 return result;
             }
             if (current != request.shown) {
@@ -343,16 +357,14 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         if (!noneStandsAgainst(file, count, index))
             return result;
         if (!file.write(index, candidate)) {
-            result.error = file.errorString();
-            result.damaged = file.damaged();
+            failWith(result, file);
             return result;
         }
     }
     // Only now is the record surely on the disk: a network folder tells a delayed write error at
     // the close, and the file is then put back as it was.
     if (!file.close()) {
-        result.error = file.errorString();
-        result.damaged = file.damaged();
+        failWith(result, file);
         return result;
     }
     result.ok = true;
@@ -406,12 +418,12 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
     BrowseRead result;
     RecordFile file(path, recordSize);
     if (!file.open()) {
-        result.error = file.errorString();
+        failWith(result, file);
         return result;
     }
     const qint64 count = file.count();
     if (count < 0) {
-        result.error = file.errorString();
+        failWith(result, file);
         return result;
     }
     ArchiveCutWatch::reportCut(file);
@@ -431,7 +443,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         break;
     }
     if (!file.read(step.index, &result.record)) {
-        result.error = file.errorString();
+        failWith(result, file);
         result.record.clear();
         return result;
     }
@@ -441,11 +453,16 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
     return result;
 }
 
-bool TouchRecordFile(const QString& path, int recordSize)
+bool TouchRecordFile(const QString& path, int recordSize, QString* error, int* errorNumber)
 {
     RecordFile file(path, recordSize);
-    if (!file.open())
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        if (errorNumber)
+            *errorNumber = file.errorNumber();
         return false;
+    }
     file.close();
     return true;
 }

@@ -86,6 +86,7 @@ struct SaveResult {
     bool appended = false; // which confirmation the window shows
     QString position;      // lblPosizione after a successful save: the record's 1-based number
     QString error;         // why it failed, in Italian (the window shows it under its archive error)
+    int errorNumber = 0;   // the system's error number behind `error`; 0 when the reason is the program's own
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
     bool refused = false;  // a stored record stood against the new one: nothing was written
     // Nothing was saved and the clerk has been told why, by the window's save road
@@ -205,11 +206,13 @@ struct BrowseRead {
     QByteArray record;               // Loaded: the record's bytes
     std::optional<QString> position; // the new text of lblPosizione, when it changes
     QString error;
+    int errorNumber = 0; // the system's error number behind `error`, as SaveResult's
 };
 BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize);
 
-// Opens the file (creating it when missing) and closes it again: false when it cannot be opened.
-bool TouchRecordFile(const QString& path, int recordSize);
+// Opens the file (creating it when missing) and closes it again: false when it cannot be opened,
+// with `error` and `errorNumber` (as SaveResult's) set where given.
+bool TouchRecordFile(const QString& path, int recordSize, QString* error = nullptr, int* errorNumber = nullptr);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
 // A record that cannot be read is passed over (and reported to the watch). False (with `error`

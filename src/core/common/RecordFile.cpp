@@ -124,6 +124,7 @@ qint64 RecordFile::count()
 {
     if (m_fd < 0) {
         m_error = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path);
+        m_errorNumber = 0;
         return -1;
     }
     const qint64 size = this->size();
@@ -175,6 +176,7 @@ qint64 RecordFile::appendAt()
         return cut.wholeRecords;
     }
     m_error = QStringLiteral("Il file \"%1\" finisce con una scheda tronca: %2").arg(m_path, cut.failure);
+    m_errorNumber = 0;
     m_cutRefused = std::move(cut);
     return -1;
 }
@@ -261,6 +263,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
     if (m_fd < 0 || count < 1 || !reachable(first, m_recordSize)
         || count > std::numeric_limits<qint64>::max() / 2 || !reachable(first + count - 1, m_recordSize)) {
         m_error = QStringLiteral("Impossibile leggere la scheda %1 del file \"%2\"").arg(shownNumber(first)).arg(m_path);
+        m_errorNumber = 0;
         return false;
     }
     return readAt(off_t(first) * m_recordSize, out, count * m_recordSize);
@@ -270,6 +273,7 @@ bool RecordFile::write(qint64 index, const QByteArray& record)
 {
     if (m_fd < 0 || !reachable(index, m_recordSize) || record.size() != m_recordSize) {
         m_error = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(shownNumber(index)).arg(m_path);
+        m_errorNumber = 0;
         return false;
     }
     // What the write covers of the file as it is, so that a failed write can put it back: the
@@ -339,6 +343,7 @@ bool RecordFile::readAt(off_t at, char* out, qint64 size)
         if (errno == EAGAIN) {
             m_busy = true;
             m_error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(m_path, BusyArchiveReason());
+            m_errorNumber = 0;
             return false;
         }
         return fail(QStringLiteral("leggere"), errno);
@@ -346,6 +351,7 @@ bool RecordFile::readAt(off_t at, char* out, qint64 size)
     if (qint64(done) < size) {
         m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2")
                       .arg(m_path, QString::number(qint64(at) + qint64(done)));
+        m_errorNumber = 0;
         return false;
     }
     return true;
@@ -397,6 +403,7 @@ bool RecordFile::lock()
 {
     if (m_fd < 0) {
         m_error = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path);
+        m_errorNumber = 0;
         return false;
     }
     if (m_locked)

@@ -19,18 +19,25 @@ inline QString ArchiveAccessMessage()
                           "programma.");
 }
 
+// The head of every box of an archive the program could not open, read or write. The privileges of
+// writing are named only where the system refused them (or where no reason is known, as the archive
+// message always did); a busy archive, a failed disk or a reason of the program's own sends no one
+// to look at them.
+inline QString ArchiveAccessHead(bool privileges)
+{
+    return privileges ? ArchiveAccessMessage()
+                      : QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.");
+}
+
 // Archives a window could not read (open, count or read to their end), told in place of what it
-// would have shown: the archive message, each file's reason under it. The privileges of writing are
-// named only where the system refused them (or where no reason is known, as the archive message
-// always did); a busy archive or a failed disk sends no one to look at them.
+// would have shown: the archive message, each file's reason under it.
 inline QString UnreadableArchiveMessage(const std::vector<ArchiveReadFailure>& failures)
 {
     const bool known = std::any_of(failures.begin(), failures.end(),
                                    [](const ArchiveReadFailure& f) { return !f.reason.isEmpty(); });
     const bool refused = std::any_of(failures.begin(), failures.end(),
                                      [](const ArchiveReadFailure& f) { return PermissionRefused(f.error); });
-    QString text = !known || refused ? ArchiveAccessMessage()
-                                     : QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.");
+    QString text = ArchiveAccessHead(!known || refused);
     for (const ArchiveReadFailure& f : failures)
         if (!f.reason.isEmpty())
             text += QStringLiteral("\n\r\n\r") + f.reason + QLatin1Char('.');

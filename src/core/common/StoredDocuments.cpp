@@ -22,6 +22,7 @@ DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseBut
     result.outcome = read.outcome;
     result.position = read.position;
     result.error = read.error;
+    result.errorNumber = read.errorNumber;
     if (read.outcome == BrowseRead::Outcome::Loaded) {
         result.writes = documents.writes(read.record);
         result.record = read.record;

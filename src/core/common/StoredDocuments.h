@@ -24,6 +24,7 @@ struct DocumentBrowse {
     QByteArray record;               // Loaded: its stored bytes, which a save over it merges with
     std::optional<QString> position; // the new text of lblPosizione, when it changes
     QString error;
+    int errorNumber = 0; // as BrowseRead's
 };
 
 // An archive of numbered documents (the invoices, the transport documents): where it is, its

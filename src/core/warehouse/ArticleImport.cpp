@@ -83,19 +83,24 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     // What the field shows once left: no more decimals than the line's quantity keeps.
     wanted = RoundToDecimals(wanted, 4);
     RecordFile file(path, ArticleRecordSize);
-    if (!file.open() || !file.lock())
+    const auto failed = [&] {
+        update.error = file.errorString();
+        update.errorNumber = file.errorNumber();
         return update;
+    };
+    if (!file.open() || !file.lock())
+        return failed();
     const qint64 index = chosen.position - 1;
     const qint64 count = file.count();
     if (count < 0)
-        return update;
+        return failed();
     if (index < 0 || index >= count) { // the file was cut meanwhile
         update.outcome = StockUpdate::Outcome::Gone;
         return update;
     }
     QByteArray bytes;
     if (!file.read(index, &bytes))
-        return update;
+        return failed();
     ArticleRecord record(bytes);
     if (record["Codice"] != chosen.code) {
         update.outcome = StockUpdate::Outcome::Gone;
@@ -124,7 +129,7 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     record.setText(QStringLiteral("Giacenza"), newStock);
     record.setText(QStringLiteral("Valore"), value);
     if (!file.write(index, record.bytes()) || !file.close())
-        return update;
+        return failed();
     update.outcome = StockUpdate::Outcome::Done;
     update.article = chosenOf(record, chosen.position);
     update.written = record.bytes();

@@ -62,6 +62,8 @@ struct StockUpdate {
     QString taken;
     double quantity = 0; // Done: the quantity taken, as a number
     QByteArray written;  // Done: the record as the import wrote it
+    QString error;       // Failed: why, and the system's error number behind it (as SaveResult's)
+    int errorNumber = 0;
 };
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path = ArticleArchivePath());

@@ -11,6 +11,7 @@
 #include "core/warehouse/ArticleRecord.h"
 #include "core/common/Numbers.h"
 #include "ui/common/AppWindows.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/DocumentWindow.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
@@ -196,10 +197,18 @@ bool ArticleImportWindow::chooseLine(const QString& line)
     return true;
 }
 
-void ArticleImportWindow::failArchive()
+void ArticleImportWindow::failArchive(const ArchiveFailure& failure)
 {
-    platform::dialogs().message(ArchiveAccessMessage());
+    platform::dialogs().message(ArchiveFailureMessage(failure));
     close();
+}
+
+bool ArticleImportWindow::chooseLineTelling(const QString& line)
+{
+    if (ReadArchiveForWindow([&] { return chooseLine(line); }))
+        return true;
+    close(); // the archive's box has told why
+    return false;
 }
 
 void ArticleImportWindow::runForLine(int line)
@@ -238,10 +247,8 @@ void ArticleImportWindow::importLoweringStock()
     if (Trim(m_quantity->text()).isEmpty())
         m_quantity->setText(QStringLiteral("0"));
     // The selection may have moved by the keyboard or a find since the last click.
-    if ((!m_chosen || m_chosenLine != list()->selectedText()) && !chooseLine(list()->selectedText())) {
-        failArchive();
+    if ((!m_chosen || m_chosenLine != list()->selectedText()) && !chooseLineTelling(list()->selectedText()))
         return;
-    }
     if (!m_chosen) {
         close(); // no record gives the line any more
         return;
@@ -276,7 +283,7 @@ void ArticleImportWindow::importLoweringStock()
     case StockUpdate::Outcome::Failed:
         // The archive is as it was and the line stays empty: the clerk must know the stock was
         // not lowered.
-        failArchive();
+        failArchive(FailureOf(update));
         return;
     case StockUpdate::Outcome::Gone:
     case StockUpdate::Outcome::NotANumber:
@@ -303,9 +310,9 @@ void ArticleImportWindow::importKeepingStock()
         platform::dialogs().warning(NoArticleChosenMessage());
         return;
     }
-    const ArticleLookup lookup = FindArticleByLine(list()->selectedText());
-    if (!lookup.ok) {
-        failArchive();
+    ArticleLookup lookup;
+    if (!ReadArchiveForWindow([&] { return (lookup = FindArticleByLine(list()->selectedText())).ok; })) {
+        close(); // the archive's box has told why
         return;
     }
     if (lookup.article)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/warehouse/ArticleImport.h"
+#include "ui/common/SavePress.h"
 #include "ui/common/SearchWindow.h"
 
 namespace tavorin {
@@ -41,9 +42,12 @@ protected:
 private:
     // Loads the article of a list line into the labels; false when the archive cannot be read.
     bool chooseLine(const QString& line);
-    // An archive that cannot be read or written during an import: the plain message, then the
-    // window closes with the line unfilled.
-    void failArchive();
+    // chooseLine as an import makes it: an archive that cannot be read is told with its reason,
+    // and the window closes with the line unfilled (false).
+    bool chooseLineTelling(const QString& line);
+    // An archive that cannot be written during an import: its box, then the window closes with the
+    // line unfilled.
+    void failArchive(const ArchiveFailure& failure);
     // Description, price and rate, in this order, into the goods line of the caller tag; with
     // `taken` (the quantity an import took off the stock) that quantity first, as a key in the
     // quantity would leave the line: its taxable amount and total to be worked out again.

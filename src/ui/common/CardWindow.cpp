@@ -293,7 +293,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 
 // --- Archive --------------------------------------------------------------------------------------
 
-void CardWindow::tellArchiveFailure(const QString& reason) const { ShowArchiveError(reason); }
+void CardWindow::tellArchiveFailure(const ArchiveFailure& failure) const { ShowArchiveError(failure); }
 
 QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
 
@@ -318,7 +318,7 @@ void CardWindow::save()
         return;
     // Another workstation's changes merged in are on screen too.
     if (!m_shown->saved(path, saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))
-        tellArchiveFailure(SaveFailureReason(saved));
+        tellArchiveFailure(SaveFailure(saved));
 }
 
 void CardWindow::duplicate()
@@ -329,8 +329,10 @@ void CardWindow::duplicate()
     }
     detachCopy();
     forgetStoredRecord();
-    if (!TouchRecordFile(archivePath(), recordSize())) {
-        tellArchiveFailure(QString());
+    ArchiveFailure failure;
+    if (!TouchRecordFile(archivePath(), recordSize(), &failure.reason, &failure.errorNumber)) {
+        failure.reason = FailureSentence(failure.reason);
+        tellArchiveFailure(failure);
         return;
     }
     copyReady();
@@ -340,10 +342,10 @@ void CardWindow::duplicate()
 void CardWindow::browse(BrowseButton button)
 {
     const QString path = archivePath();
-    if (!m_shown->browse(
+    if (const std::optional<ArchiveFailure> failed = m_shown->browse(
             path, [&] { return BrowseRecords(button, m_position->text(), path, recordSize()); },
             [this](const BrowseRead& read) { loadCard(read.record); }))
-        tellArchiveFailure(QString());
+        tellArchiveFailure(*failed);
 }
 
 void CardWindow::FormClose()

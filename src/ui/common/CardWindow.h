@@ -173,9 +173,8 @@ protected:
     // changes once it has been.
     virtual void detachCopy() {}
     virtual void copyReady() = 0;
-    // The card's archive failure box; `reason` (SaveFailureReason, empty but for a save) goes on
-    // a line of its own under the box's text.
-    virtual void tellArchiveFailure(const QString& reason) const;
+    // The card's archive failure box, the failure's reason on a line of its own under its text.
+    virtual void tellArchiveFailure(const ArchiveFailure& failure) const;
     virtual QString appendedMessage() const;
 
     // Shows the main menu and hides the card.

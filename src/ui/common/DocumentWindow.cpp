@@ -167,7 +167,7 @@ void DocumentWindow::cmdNuovoClick()
         const NewDocumentNumber proposal = m_archive.proposeNumber();
         m_start->setText(proposal.start);
         if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
-            ShowArchiveError(); // the window keeps everything it shows
+            ShowArchiveError(FailureOf(proposal)); // the window keeps everything it shows
             return;
         }
         if (!settleTakenStock())
@@ -230,7 +230,7 @@ QString DocumentWindow::resetWithCurrentSettings()
 
 void DocumentWindow::cmdSalvaClick()
 {
-    QString reason; // why the save failed, once the file layer knows
+    ArchiveFailure failure; // why the save failed, once the file layer knows
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     {
         // The field being edited applies its exit rule before anything is read; the container
@@ -278,9 +278,9 @@ void DocumentWindow::cmdSalvaClick()
                 m_taken.clear(); // the document bills what its imports took
             return;
         }
-        reason = SaveFailureReason(saved);
+        failure = SaveFailure(saved);
     }
-    ShowArchiveError(reason);
+    ShowArchiveError(failure);
 }
 
 void DocumentWindow::browse(BrowseButton button)
@@ -295,8 +295,9 @@ void DocumentWindow::browse(BrowseButton button)
             read.outcome = DocumentBrowse::Outcome::Stay;
         return read;
     };
-    if (!m_shown->browse(documents.path, read, [this](const DocumentBrowse& r) { loadStored(r.writes); }))
-        ShowArchiveError();
+    if (const std::optional<ArchiveFailure> failed =
+            m_shown->browse(documents.path, read, [this](const DocumentBrowse& r) { loadStored(r.writes); }))
+        ShowArchiveError(*failed);
 }
 
 void DocumentWindow::showStoredDocument(const QByteArray& record, const QString& position)
@@ -318,7 +319,7 @@ bool DocumentWindow::putBackStockOf(int line, std::optional<TakenStock>* earlier
         return true;
     const SaveResult back = PutBackStock(*of);
     if (!back.ok) {
-        ShowArchiveError(SaveFailureReason(back));
+        ShowArchiveError(SaveFailure(back));
         return false;
     }
     *earlier = *of;
@@ -337,7 +338,7 @@ bool DocumentWindow::settleTakenStock()
     while (!m_taken.empty()) {
         const SaveResult back = PutBackStock(m_taken.front());
         if (!back.ok) {
-            ShowArchiveError(SaveFailureReason(back));
+            ShowArchiveError(SaveFailure(back));
             return false;
         }
         m_taken.erase(m_taken.begin());

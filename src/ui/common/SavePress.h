@@ -8,19 +8,41 @@
 
 namespace tavorin {
 
+// Why an archive could not be opened, read or written, as its box tells it: the reason under the
+// box (empty when none is known) and the system's error number behind it (0 when the reason is the
+// program's own), which alone decides whether the clerk is sent to the privileges of writing.
+struct ArchiveFailure {
+    QString reason;
+    int errorNumber = 0;
+};
+
+// The reason of a failed file call as a sentence of the box.
+inline QString FailureSentence(const QString& error)
+{
+    if (error.isEmpty() || error.endsWith(QLatin1Char('.')))
+        return error;
+    return error + QLatin1Char('.');
+}
+
 // Why a save failed, as the clerk reads it under the archive box: the file layer's reason, and
 // whether the archive may be left damaged (a failed write that could not be undone). Empty when
 // the save did not get as far as a reason.
-inline QString SaveFailureReason(const SaveResult& failed)
+inline ArchiveFailure SaveFailure(const SaveResult& failed)
 {
     if (failed.error.isEmpty())
-        return QString();
-    QString reason = failed.error;
-    if (!reason.endsWith(QLatin1Char('.')))
-        reason += QLatin1Char('.');
+        return {};
+    QString reason = FailureSentence(failed.error);
     if (failed.damaged)
         reason += QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.");
-    return reason;
+    return {reason, failed.errorNumber};
+}
+
+// Why a browse, a count or an import could not read or write its archive (anything with an
+// `error` and its `errorNumber`).
+template <typename Failed>
+ArchiveFailure FailureOf(const Failed& failed)
+{
+    return {FailureSentence(failed.error), failed.errorNumber};
 }
 
 // A box's text with `reason` on a line of its own under it; the text alone for no reason.
@@ -29,11 +51,17 @@ inline QString WithFailureReason(const QString& box, const QString& reason)
     return reason.isEmpty() ? box : box + QStringLiteral("\n\r\n\r") + reason;
 }
 
-// The archive error box of the register windows, for a file they could not read or write, with
-// the reason of a failed save under it.
-inline void ShowArchiveError(const QString& reason = QString())
+// The archive box of a failure, its reason under it.
+inline QString ArchiveFailureMessage(const ArchiveFailure& failure)
 {
-    platform::dialogs().error(WithFailureReason(ArchiveAccessMessage(), reason));
+    return WithFailureReason(ArchiveAccessHead(failure.reason.isEmpty() || PermissionRefused(failure.errorNumber)),
+                             failure.reason);
+}
+
+// The archive error box of the register windows, for a file they could not read or write.
+inline void ShowArchiveError(const ArchiveFailure& failure = {})
+{
+    platform::dialogs().error(ArchiveFailureMessage(failure));
 }
 
 // A list, search, browse or grid that read a cut archive (its watch heard of it) says so, naming

@@ -9,6 +9,7 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/common/BrowsePress.h"
+#include "ui/common/SavePress.h"
 
 namespace tavorin {
 
@@ -64,10 +65,10 @@ public:
 
     // A browse press of `path`: `read()` reads the record whole (a BrowseRead or DocumentBrowse),
     // `load(read)` shows it, lblPosizione follows and the record is kept; an empty archive is told,
-    // and so is a cut one once the record is shown. False when the press failed: nothing was
-    // touched, and the window tells its archive failure.
+    // and so is a cut one once the record is shown. When the press failed, nothing was touched and
+    // what comes back is why: the window tells it as its archive failure.
     template <typename Read, typename Load>
-    bool browse(const QString& path, Read&& read, Load&& load)
+    std::optional<ArchiveFailure> browse(const QString& path, Read&& read, Load&& load)
     {
         ArchiveCutWatch cuts;
         // What throws is no archive failure: it goes to the error boundary with its own reason.
@@ -76,9 +77,9 @@ public:
             if (result.outcome == BrowseRead::Outcome::Loaded)
                 keep(path, result.record);
             tellCuts(cuts);
-            return true;
+            return std::nullopt;
         }
-        return false;
+        return FailureOf(result);
     }
 
     // The outcome of a save into `path` as the clerk meets it (ShowSavePress): lblPosizione where

@@ -7,6 +7,7 @@
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"
 #include "core/invoice/InvoiceXmlFileName.h"
+#include "ui/common/ArchiveRead.h"
 #include "ui/common/FocusRules.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LineEdit.h"
@@ -31,13 +32,10 @@ void TfrmFattureXML::btnCreaXMLClick()
 
     // A name another stored invoice's file already has would be refused by the exchange system:
     // the file then takes a progressive of its own, told before the name is asked for.
-    const InvoiceXmlFileNameProposal proposal =
-        ProposeInvoiceXmlFileName(texts, position()->text());
-    if (!proposal.ok) {
-        // No name is proposed that might be another invoice's: the clerk learns why nothing happens.
-        platform::dialogs().message(ArchiveAccessMessage());
+    // No name is proposed that might be another invoice's: the clerk learns why nothing happens.
+    InvoiceXmlFileNameProposal proposal;
+    if (!ReadArchiveForWindow([&] { return (proposal = ProposeInvoiceXmlFileName(texts, position()->text())).ok; }))
         return;
-    }
     if (proposal.differs) {
         platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));
         header(QStringLiteral("txtProgressivo"))->setText(proposal.progressive);

@@ -383,9 +383,9 @@ QString TfrmMagazzino::archivePath() const { return ArticleArchivePath(); }
 
 int TfrmMagazzino::recordSize() const { return ArticleRecordSize; }
 
-void TfrmMagazzino::tellArchiveFailure(const QString& reason) const
+void TfrmMagazzino::tellArchiveFailure(const ArchiveFailure& failure) const
 {
-    platform::dialogs().warning(WithFailureReason(ArchiveAccessMessage(), reason));
+    platform::dialogs().warning(ArchiveFailureMessage(failure));
 }
 
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }

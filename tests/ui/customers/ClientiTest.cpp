@@ -39,9 +39,9 @@ const QString kDuplicateNew = QStringLiteral(
 const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kNoAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.");
+const QString kAccess = kNoAccess + QStringLiteral(
+    "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 QByteArray field(const QByteArray& record, int offset, int width)
 {
@@ -219,10 +219,13 @@ TEST_F(CustomerWindowTest, ADamagedArchiveIsBrowsedWithinItsWidthsAndAHalfRecord
     // The first browse tells the cut tail and sets it aside (ACutTailIsToldOnceSetAsideAndTheArchiveGoesOn).
     EXPECT_EQ(platform.dialogs.texts().size(), 1);
 
-    // A position that names no stored record is an archive error, and the card stays as it was.
+    // A position that names no stored record is an archive error, told as it is (no privileges are
+    // at fault), and the card stays as it was.
     setText(QStringLiteral("lblPosizione"), QStringLiteral("9"));
     click(QStringLiteral("cmdIndietro"));
-    EXPECT_EQ(platform.dialogs.texts().mid(1), QStringList{kAccess});
+    EXPECT_EQ(platform.dialogs.texts().mid(1),
+              QStringList{kNoAccess
+                          + QStringLiteral("\n\r\n\rLa posizione \"9\" non corrisponde a nessuna scheda in archivio.")});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("9"));
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
 }
@@ -521,22 +524,30 @@ TEST_F(CustomerWindowTest, ACommandOfAButtonTheCardLacksFailsWhereTheCardIsMade)
     EXPECT_THROW(CardNamingAMissingButton(), std::logic_error);
 }
 
-// A save that fails keeps the archive box as it is and adds, on a line of its own, why the file
-// layer failed; and says so when the archive could not be put back as it was.
+// A save that fails keeps the archive box and adds, on a line of its own, why the file layer
+// failed; and says so when the archive could not be put back as it was. Only a system that refused
+// the account the file sends the clerk to the privileges of writing.
 TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOwn)
 {
     using filecalls::Call;
     using filecalls::Verdict;
-    const QString reason = QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(archivePath());
+    const QString write = QStringLiteral("Impossibile scrivere il file \"%1\": ").arg(archivePath());
+    const QString damaged = QStringLiteral(" (e non è stato possibile riportarlo com'era).")
+                            + QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.");
     const struct {
         const char* name;
+        int error;
         bool cutBackFails;
         QString told;
     } cases[] = {
-        {"the record taken back", false, kAccess + QStringLiteral("\n\r\n\r") + reason + QStringLiteral(".")},
-        {"the file left neither old nor new", true,
-         kAccess + QStringLiteral("\n\r\n\r") + reason + QStringLiteral(" (e non è stato possibile riportarlo com'era).")
-             + QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.")},
+        {"the record taken back", ENOSPC, false, kNoAccess + QStringLiteral("\n\r\n\r") + write + QStringLiteral("disco pieno.")},
+        {"the file left neither old nor new", ENOSPC, true,
+         kNoAccess + QStringLiteral("\n\r\n\r") + write + QStringLiteral("disco pieno") + damaged},
+        {"a disk that failed", EIO, false,
+         kNoAccess + QStringLiteral("\n\r\n\r") + write + QStringLiteral("errore di lettura o scrittura del disco.")},
+        {"a folder made read-only", EROFS, false,
+         kAccess + QStringLiteral("\n\r\n\r") + write + QStringLiteral("cartella in sola lettura.")},
+        {"the account refused", EACCES, false, kAccess + QStringLiteral("\n\r\n\r") + write + QStringLiteral("permesso negato.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -547,7 +558,7 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
         answerOk(1);
         filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
             if (site.call == Call::Write)
-                return Verdict{ENOSPC};
+                return Verdict{c.error};
             if (site.call == Call::Truncate && c.cutBackFails)
                 return Verdict{EIO};
             return Verdict{};

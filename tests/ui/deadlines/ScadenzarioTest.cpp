@@ -330,8 +330,9 @@ TEST_F(Diary, AFileThatCannotBeWrittenGivesTheArchiveError)
     clickOk("cmdSalva");
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].kind, Kind::Error);
-    // The box, and why on a line of its own.
-    EXPECT_EQ(shown()[0].text, ArchiveAccessMessage()
+    // The box, and why on a line of its own: a folder in the file's place is no question of
+    // privileges.
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")
                                    + QStringLiteral("\n\r\n\rImpossibile aprire il file \"%1\": al suo posto c'è una cartella.")
                                          .arg(yearPath("2023")));
     EXPECT_EQ(text("lblPosizione"), QString());
@@ -417,7 +418,9 @@ TEST_F(Diary, ABrowseThatCannotReadLeavesTheCardAsItWas)
     QFile::remove(yearPath("2024"));
     ASSERT_TRUE(QDir().mkdir(yearPath("2024")));
     clickOk("cmdAvanti");
-    EXPECT_EQ(lastText(), ArchiveAccessMessage());
+    EXPECT_EQ(lastText(), QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                         "Impossibile aprire il file \"%1\": al suo posto c'è una cartella.")
+                              .arg(yearPath("2024")));
     EXPECT_EQ(text("txtPagatore"), QStringLiteral("Neri"));
     EXPECT_EQ(text("lblPosizione"), QString());
 }

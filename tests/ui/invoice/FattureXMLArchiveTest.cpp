@@ -31,9 +31,7 @@ namespace {
 
 constexpr int kRecord = 21676;
 
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kNoAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.");
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kOverwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -358,9 +356,9 @@ TEST_F(ArchiveWindow, ASaveThatCannotWriteKeepsTheWindowAndItsPosition)
     const QString gone = DataFolder::file(QStringLiteral("gone"));
     DataFolder::set(gone); // ...whose folder went away
     press("cmdSalva", Answer::Ok);
-    // The box of the Parts, and why on a line of its own.
+    // The box, and why on a line of its own: a folder gone is no question of privileges.
     const QString why = QStringLiteral("Impossibile aprire il file \"%1/Archivio_Fatture.sdi\": il file o la cartella non esiste.").arg(gone);
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kAccess + QStringLiteral("\n\r\n\r") + why}}));
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kNoAccess + QStringLiteral("\n\r\n\r") + why}}));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00001"));
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("244,00")); // the totals had run
@@ -453,7 +451,7 @@ HandInvoice MakeHandInvoice()
 }
 
 // A record that holds only its document type and number.
-QByteArray NumberedRecord(const QString& number)
+QByteArray NumberedInvoiceRecord(const QString& number)
 {
     QByteArray record(kRecord, '\0');
     Put(record, 0, "TD01 - Fattura");
@@ -464,7 +462,7 @@ QByteArray NumberedRecord(const QString& number)
 TEST_F(ArchiveWindow, BrowsingShowsEveryStoredValueExactly)
 {
     const HandInvoice invoice = MakeHandInvoice();
-    writeArchive(NumberedRecord("00001") + invoice.record);
+    writeArchive(NumberedInvoiceRecord("00001") + invoice.record);
     open();
     press("cmdNuovo");
     // The screen shows other rates and natures, so that their change rules run while loading.
@@ -511,7 +509,7 @@ struct BrowseCase {
     int stored;
     const char* loads;      // nullptr: nothing loaded
     const char* positionAfter;
-    const char* box;        // nullptr: no box
+    const char* box;        // nullptr: no box; "empty": the empty archive's; else the archive box's reason
 };
 
 class BrowsePress : public ArchiveWindow, public ::testing::WithParamInterface<BrowseCase> {};
@@ -521,7 +519,7 @@ TEST_P(BrowsePress, MovesByThePositionShown)
     const BrowseCase& c = GetParam();
     QByteArray file;
     for (int i = 1; i <= c.stored; ++i)
-        file += NumberedRecord(QStringLiteral("0000%1").arg(i));
+        file += NumberedInvoiceRecord(QStringLiteral("0000%1").arg(i));
     if (c.stored > 0)
         writeArchive(file);
     open();
@@ -540,7 +538,9 @@ TEST_P(BrowsePress, MovesByThePositionShown)
     EXPECT_EQ(text("lblPosizione"), QString::fromLatin1(c.positionAfter));
     if (boxShown)
         EXPECT_EQ(boxes(), (Boxes{{std::strcmp(c.box, "empty") == 0 ? Kind::Information : Kind::Error,
-                                   std::strcmp(c.box, "empty") == 0 ? kEmpty : kAccess}}));
+                                   std::strcmp(c.box, "empty") == 0
+                                       ? kEmpty
+                                       : kNoAccess + QStringLiteral("\n\r\n\r") + QString::fromUtf8(c.box)}}));
     else
         EXPECT_TRUE(boxes().empty());
     // Every press empties the summary; only an invoice brought on screen needs a new data check.
@@ -570,8 +570,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrowseCase{"PreviousAtOneOnAnEmptyArchive", "cmdIndietro", "1", 0, nullptr, "1", nullptr},
                       BrowseCase{"NextOnAnEmptyArchive", "cmdAvanti", "2", 0, nullptr, "", "empty"},
                       // A position that names no stored invoice loads nothing and keeps its text.
-                      BrowseCase{"UnreadablePosition", "cmdAvanti", "abc", 3, nullptr, "abc", "access"},
-                      BrowseCase{"PositionBeyondTheArchive", "cmdIndietro", "9", 3, nullptr, "9", "access"}),
+                      BrowseCase{"UnreadablePosition", "cmdAvanti", "abc", 3, nullptr, "abc",
+                                 "La posizione \"abc\" non corrisponde a nessuna scheda in archivio."},
+                      BrowseCase{"PositionBeyondTheArchive", "cmdIndietro", "9", 3, nullptr, "9",
+                                 "La posizione \"9\" non corrisponde a nessuna scheda in archivio."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- New invoice ----------------------------------------------------------------------------------
@@ -651,9 +653,11 @@ TEST_F(ArchiveWindow, ANewInvoiceWithoutAnArchiveKeepsTheWindowAsItWas)
     setText("txtNumero", "00003");
     setText("txtDenominazioneCliente", "Bianchi Spa");
     setText("lblPosizione", "3");
-    DataFolder::set(DataFolder::file(QStringLiteral("gone")));
+    const QString gone = DataFolder::file(QStringLiteral("gone"));
+    DataFolder::set(gone);
     press("cmdNuovo", Answer::Ok);
-    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kAccess}}));
+    const QString why = QStringLiteral("Impossibile aprire il file \"%1/Archivio_Fatture.sdi\": il file o la cartella non esiste.").arg(gone);
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, kNoAccess + QStringLiteral("\n\r\n\r") + why}}));
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00003"));
     EXPECT_EQ(text("txtDenominazioneCliente"), QStringLiteral("Bianchi Spa"));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
@@ -661,7 +665,7 @@ TEST_F(ArchiveWindow, ANewInvoiceWithoutAnArchiveKeepsTheWindowAsItWas)
 
 TEST_F(ArchiveWindow, ANewInvoiceAfterAStoredOneIsAppended)
 {
-    writeArchive(NumberedRecord("00001") + NumberedRecord("00002") + NumberedRecord("00003"));
+    writeArchive(NumberedInvoiceRecord("00001") + NumberedInvoiceRecord("00002") + NumberedInvoiceRecord("00003"));
     open();
     press("cmdUltimo");
     press("cmdNuovo");
@@ -696,7 +700,7 @@ TEST_P(IssuerAfterABrowse, ClosingKeepsTheSettingsIssuerAndTakesOnlyWhatTheClerk
     writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nIndirizzo Sede=Via Nuova 1\r\n"
                   "Telefono Preferenziale=0511111\r\nInserimento Xml=Affermativo\r\n");
     // An invoice made before the shop moved, its issuer named by surname and name.
-    QByteArray old = NumberedRecord("00001");
+    QByteArray old = NumberedInvoiceRecord("00001");
     Put(old, 124, QStringLiteral("Rossi Srl"));
     Put(old, 407, QStringLiteral("Via Vecchia 9"));
     Put(old, 596, QStringLiteral("0519999"));
@@ -761,7 +765,7 @@ TEST_F(ArchiveWindow, ANewInvoiceOverAnUnreadableSettingsFileTellsItOnceAndGuess
 {
     writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\nRegime Fiscale=RF02 - Regime Contribuenti minimi\r\n"
                   "[Numerazione Fatture]\r\nInizio=7\r\n");
-    writeArchive(NumberedRecord("00001"));
+    writeArchive(NumberedInvoiceRecord("00001"));
     open();
     press("cmdUltimo");
     ASSERT_TRUE(QFile::remove(settingsPath()));

@@ -172,7 +172,10 @@ TEST_F(ArticleImport, AnArchiveThatCannotBeReadOrWrittenIsToldAndFillsNothing)
         EXPECT_TRUE(closed);
         ASSERT_EQ(platform.dialogs.shown().size(), shown + 1);
         EXPECT_EQ(platform.dialogs.shown().back().what, tavorin::testing::RecordingDialogs::What::Message);
-        EXPECT_EQ(platform.dialogs.shown().back().text, ArchiveAccessMessage());
+        EXPECT_EQ(platform.dialogs.shown().back().text,
+                  QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                 "Impossibile aprire il file \"%1\": al suo posto c'è una cartella.")
+                      .arg(articles()));
         EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
         EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QStringLiteral("33,00"));
     }

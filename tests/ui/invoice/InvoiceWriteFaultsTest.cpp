@@ -151,7 +151,7 @@ TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
                                         // Success is silent: no box, and the file is there.
                                         // The archive the name is checked against may fail first.
                                         return ToldSilently(platform.dialogs, from,
-                                                            kXmlFailed + QStringList{ArchiveAccessMessage()},
+                                                            kXmlFailed + messages::ArchiveError,
                                                             QFile::exists(path));
                                     }});
 }

@@ -24,9 +24,6 @@ using Kind = tavorin::Dialogs::Kind;
 
 namespace {
 
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kOverwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -339,7 +336,9 @@ TEST_F(ArticleCard, ABrowseThatFailsLeavesTheCardAsItWas)
     platform.dialogs.answer(Dialogs::Answer::Ok);
     click("cmdIndietro");
     EXPECT_EQ(platform.dialogs.shown().at(0).kind, Kind::Warning);
-    EXPECT_EQ(platform.dialogs.texts(), QStringList({kAccess}));
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList({QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                          "La posizione \"7\" non corrisponde a nessuna scheda in archivio.")}));
     EXPECT_EQ(text("txtCodice"), "mio");
     EXPECT_EQ(text("lblPosizione"), "7");
 }
