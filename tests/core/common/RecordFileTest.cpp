@@ -1,3 +1,4 @@
+#include "core/common/FileCalls.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <functional>
 #include <limits>
 
 using namespace tavorin;
@@ -196,6 +199,39 @@ TEST(RecordFile, ARecordNumberBeyondAnyFileOffsetIsRefused)
         EXPECT_FALSE(file.write(index, QByteArray("abcde"))) << index;
     }
     EXPECT_EQ(file.count(), 1);
+}
+
+// The error number names the system's refusal only for the failure it came with: a later failure
+// of the program's own (a record beyond the file or any offset, one of another size) carries none, so
+// that a window never sends the clerk to the privileges of writing for it.
+TEST(RecordFile, AFailureOfTheProgramsOwnCarriesNoEarlierErrorNumber)
+{
+    QTemporaryDir dir;
+    RecordFile file(dir.filePath(QStringLiteral("Archivio.sdi")), 5);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.append(QByteArray("12345")));
+    const struct {
+        const char* name;
+        std::function<bool()> fails;
+    } owns[] = {
+        {"a read past the file's end", [&] { QByteArray bytes; return file.read(7, &bytes); }},
+        {"a read beyond any offset", [&] { QByteArray bytes; return file.read(std::numeric_limits<qint64>::max(), &bytes); }},
+        {"a write beyond any offset", [&] { return file.write(std::numeric_limits<qint64>::max(), QByteArray("abcde")); }},
+        {"a record of another size", [&] { return file.write(0, QByteArray("abc")); }},
+    };
+    for (const auto& own : owns) {
+        SCOPED_TRACE(own.name);
+        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+            return site.call == filecalls::Call::Read ? filecalls::Verdict{EACCES} : filecalls::Verdict{};
+        });
+        QByteArray bytes;
+        EXPECT_FALSE(file.read(0, &bytes));
+        filecalls::SetFaultPlan({});
+        ASSERT_EQ(file.errorNumber(), EACCES);
+        EXPECT_FALSE(own.fails());
+        EXPECT_FALSE(file.errorString().isEmpty());
+        EXPECT_EQ(file.errorNumber(), 0);
+    }
 }
 
 TEST(RecordFile, AnExistingPathThatCannotBeOpenedIsReportedAndNeverReplaced)

@@ -4,6 +4,7 @@
 // first; the invoice's "Importa DDT", replacing every goods line, settles what the lines took as a
 // leave does; a saved document keeps what its imports took.
 #include "ArticleImportOwners.h"
+#include "core/common/FileCalls.h"
 #include "core/common/FormTexts.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtRecord.h"
@@ -118,6 +119,29 @@ protected:
             break;
         }
         platform.dialogs.dropAnswers();
+    }
+
+    // A stored transport document of one chair, for "Importa DDT".
+    void storeDdtOfAChair()
+    {
+        FormTexts ddt;
+        ddt.set("txtNumero", "7");
+        ddt.set("txtData", "05/03/2019");
+        ddt.set("txtCognome", "Rossi");
+        ddt.set("txtQuant01", "1,00");
+        ddt.set("txtDescBene01", "Sedia");
+        writeDataFile(QStringLiteral("Archivio_DDT.pro"), DdtRecordFromForm(ddt).bytes());
+    }
+    // "Importa DDT", the stored document picked in its search: the modals that opened.
+    QStringList importDdt()
+    {
+        return ModalsDuring([&] { click(QStringLiteral("cmdImportaPrev")); }, [](QWidget* modal) {
+            auto* search = qobject_cast<TfrmTrovaDDT*>(modal);
+            ASSERT_NE(search, nullptr);
+            search->search();
+            search->list()->selectLine(0);
+            emit search->list()->doubleClicked();
+        });
     }
 
     std::unique_ptr<QWidget> window;
@@ -272,13 +296,7 @@ TEST_P(DdtOverImportedLine, SettlesWhatTheReplacedLinesTook)
 {
     const DdtOverCase& c = GetParam();
     open(kOwners[0]);
-    FormTexts ddt;
-    ddt.set("txtNumero", "7");
-    ddt.set("txtData", "05/03/2019");
-    ddt.set("txtCognome", "Rossi");
-    ddt.set("txtQuant01", "1,00");
-    ddt.set("txtDescBene01", "Sedia");
-    writeDataFile(QStringLiteral("Archivio_DDT.pro"), DdtRecordFromForm(ddt).bytes());
+    storeDdtOfAChair();
     if (c.savedFirst) {
         leave(Leave::New, Answer::Ok); // a number and a date
         kOwners[0].fill(window.get());
@@ -297,13 +315,7 @@ TEST_P(DdtOverImportedLine, SettlesWhatTheReplacedLinesTook)
     const size_t from = platform.dialogs.shown().size();
     platform.dialogs.answer(c.replace);
     platform.dialogs.answer(c.putBack.value_or(Answer::Yes)); // "Sì" to a question that should not come
-    const QStringList opened = ModalsDuring([&] { click(QStringLiteral("cmdImportaPrev")); }, [](QWidget* modal) {
-        auto* search = qobject_cast<TfrmTrovaDDT*>(modal);
-        ASSERT_NE(search, nullptr);
-        search->search();
-        search->list()->selectLine(0);
-        emit search->list()->doubleClicked();
-    });
+    const QStringList opened = importDdt();
     platform.dialogs.dropAnswers();
 
     QStringList asked{ImportOverFilledLinesQuestion({1})};
@@ -323,5 +335,43 @@ TEST_P(DdtOverImportedLine, SettlesWhatTheReplacedLinesTook)
 
 INSTANTIATE_TEST_SUITE_P(Answers, DdtOverImportedLine, ::testing::ValuesIn(kDdtOver),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The stock cannot be put back when "Importa DDT" settles it (the warehouse's folder turned
+// read-only): the clerk is told why, the invoice keeps the lines that bill the tyres, and the stock
+// is still owed, so that leaving the invoice asks again.
+TEST_F(StockPutBack, AnImportedDdtWhosePutBackFailsKeepsTheLinesAndTellsWhy)
+{
+    open(kOwners[0]);
+    storeDdtOfAChair();
+    importTyres("2", "linea01");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    const QByteArray warehouse = ReadFileBytes(articles());
+    const QString imported = text(QStringLiteral("txtDescBene01"));
+    const QByteArray path = QFile::encodeName(articles());
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (site.call == filecalls::Call::OpenToWrite && site.path && path == site.path)
+            return filecalls::Verdict{EROFS};
+        return filecalls::Verdict{};
+    });
+    const size_t from = platform.dialogs.shown().size();
+    for (const Answer answer : {Answer::Yes, Answer::Yes, Answer::Ok}) // replace, put back, the box
+        platform.dialogs.answer(answer);
+    importDdt();
+    platform.dialogs.dropAnswers();
+    filecalls::SetFaultPlan({});
+
+    const auto& shown = platform.dialogs.shown();
+    ASSERT_EQ(shown.size(), from + 3) << platform.dialogs.texts().join(" | ").toStdString();
+    EXPECT_EQ(shown.back().text,
+              ArchiveAccessMessage()
+                  + QStringLiteral("\n\r\n\rImpossibile aprire il file \"%1\": cartella in sola lettura.").arg(articles()));
+    EXPECT_EQ(ReadFileBytes(articles()), warehouse);
+    EXPECT_EQ(text(QStringLiteral("txtDescBene01")), imported);
+
+    const size_t again = platform.dialogs.shown().size();
+    leave(Leave::New, Answer::Yes);
+    EXPECT_EQ(questions(again), QStringList{PutBackStockQuestion({TakenStock{1, 1, Tyre.code, QStringLiteral("2,00")}})});
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("8"));
+}
 
 } // namespace

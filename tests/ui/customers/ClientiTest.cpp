@@ -283,6 +283,25 @@ TEST_F(CustomerWindowTest, ACutTailIsToldOnceSetAsideAndTheArchiveGoesOn)
     EXPECT_EQ(setAside(aside), tail) << "a tail set aside before stays";
 }
 
+// "Duplica" on a card whose archive the system no longer lets this account open: the box, the
+// privileges of writing (the system refused them) and why.
+TEST_F(CustomerWindowTest, DuplicaOverAnArchiveThatCannotBeOpenedTellsWhy)
+{
+    writeArchive(CustomerBytes({{0, "Bianchi"}}));
+    click(QStringLiteral("cmdPrimo"));
+    answerOk(1);
+    const QByteArray path = QFile::encodeName(archivePath());
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (site.call == filecalls::Call::OpenToWrite && site.path && path == site.path)
+            return filecalls::Verdict{EACCES};
+        return filecalls::Verdict{};
+    });
+    click(QStringLiteral("cmdDuplica"));
+    filecalls::SetFaultPlan({});
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{kAccess + QStringLiteral("\n\r\n\rImpossibile aprire il file \"%1\": permesso negato.").arg(archivePath())});
+}
+
 TEST_F(CustomerWindowTest, DuplicaTurnsAStoredCardIntoANewOneWithoutAttachments)
 {
     answerOk(3);

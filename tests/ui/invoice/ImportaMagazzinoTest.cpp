@@ -1,11 +1,13 @@
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/FileCalls.h"
 #include "core/common/RecordFileMessages.h"
 #include "support/core/ArticleFixtures.h"
 #include "ui/common/ListBox.h"
 #include "ui/invoice/ImportaMagazzino.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QPushButton>
 
 using namespace tavorin;
@@ -153,6 +155,35 @@ TEST_F(ArticleImport, ImportingWithoutTheStockUpdateLeavesTheFile)
     });
     EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Filtro olio"));
     EXPECT_EQ(ReadFileBytes(articles()), original);
+}
+
+// The article was read, but its stock cannot be written (the disk fails at the write, which the
+// file puts back): the clerk is told why, with no word of privileges, and the line stays empty.
+TEST_F(ArticleImport, AStockThatCannotBeWrittenIsToldWithItsReason)
+{
+    bool failed = false;
+    bool closed = false;
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("2"));
+        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+            if (site.call == filecalls::Call::Write && !failed) {
+                failed = true; // the put-back's own write goes through
+                return filecalls::Verdict{EIO};
+            }
+            return filecalls::Verdict{};
+        });
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        filecalls::SetFaultPlan({});
+        closed = !import->isVisible();
+    });
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(platform.dialogs.shown().back().text,
+              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                             "Impossibile scrivere il file \"%1\": errore di lettura o scrittura del disco.")
+                  .arg(articles()));
+    EXPECT_EQ(ReadFileBytes(articles()), original);
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
 }
 
 TEST_F(ArticleImport, AnArchiveThatCannotBeReadOrWrittenIsToldAndFillsNothing)
