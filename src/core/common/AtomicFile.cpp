@@ -100,6 +100,7 @@ WholeFileWriter::~WholeFileWriter()
 bool WholeFileWriter::fail(const QString& what, int error)
 {
     if (m_error.isEmpty()) {
+        m_errorNumber = error;
         m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reasonOf(error));
         if (m_damaged)
             m_error += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
@@ -182,6 +183,7 @@ bool WholeFileWriter::commit()
     // the system could not confirm, never as a success.
     if (const int error = filecalls::SyncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData()); error != 0) {
         m_unconfirmed = true;
+        m_errorNumber = error;
         m_error = UnconfirmedWriteMessage(m_path, error);
         return false;
     }
@@ -277,14 +279,26 @@ void WholeFileWriter::cancel()
     m_done = true;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* unconfirmed)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* unconfirmed,
+                         int* errorNumber)
 {
     WholeFileWriter writer(path);
     const bool ok = writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit();
     if (!ok && error)
         *error = writer.errorString();
+    if (!ok && errorNumber)
+        *errorNumber = writer.errorNumber();
     if (unconfirmed)
         *unconfirmed = writer.unconfirmed();
+    return ok;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure)
+{
+    WriteFailure failed;
+    const bool ok = WriteFileAtomically(path, bytes, &failed.reason, &failed.unconfirmed, &failed.errorNumber);
+    if (!ok && failure)
+        *failure = failed;
     return ok;
 }
 

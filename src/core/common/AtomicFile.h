@@ -45,6 +45,8 @@ public:
     bool failed() const { return !m_error.isEmpty(); }
     // The failure as the clerk reads it: the file and the reason.
     QString errorString() const { return m_error; }
+    // The system's error number behind errorString(); 0 for a reason of the program's own.
+    int errorNumber() const { return m_errorNumber; }
     QString path() const { return m_path; }
 
 private:
@@ -64,6 +66,7 @@ private:
     QByteArray m_pending; // in place: the new bytes, written at commit
     QByteArray m_old;     // in place: the old bytes, for putting them back
     QString m_error;
+    int m_errorNumber = 0;
 };
 
 // What the clerk reads when a whole file was written and put in place but the system could not
@@ -79,8 +82,22 @@ int RemoveStaleTemporaryFiles(qint64 age = 3600);
 
 // Writes `bytes` as the whole file at `path` through a WholeFileWriter; `error` receives the reason
 // of a failure, and `unconfirmed` whether it was only the folder's flush after the rename that
-// failed (the new file is in place, errorString() is UnconfirmedWriteMessage).
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr, bool* unconfirmed = nullptr);
+// failed (the new file is in place, errorString() is UnconfirmedWriteMessage); `errorNumber` the
+// system's error number behind the reason.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr, bool* unconfirmed = nullptr,
+                         int* errorNumber = nullptr);
+
+// Why a whole-file write of a window failed, as it tells it: the file and the reason, the system's
+// error number behind it (0 for a reason of the program's own), and whether the new file is in
+// place but its folder could not be flushed (`reason` is then UnconfirmedWriteMessage, told in
+// place of the window's own box).
+struct WriteFailure {
+    QString reason;
+    int errorNumber = 0;
+    bool unconfirmed = false;
+};
+// WriteFileAtomically, its failure into `failure` where given.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure);
 
 // Reads the whole file at `path`; a file that is not there reads as empty. False, with the file and
 // the reason in `error`, when it is there but cannot be read: a writer that changes part of a file

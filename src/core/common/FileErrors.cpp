@@ -108,6 +108,24 @@ QString NotAFileReason(bool folder)
 
 bool PermissionRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+QString FailureSentence(const QString& reason)
+{
+    if (reason.isEmpty() || reason.endsWith(QLatin1Char('.')))
+        return reason;
+    return reason + QLatin1Char('.');
+}
+
+QString FileFailureBox(const QString& head, const QString& privileges, const QString& reason, int errorNumber)
+{
+    const QString lines = QStringLiteral("\n\r\n\r");
+    QString text = head;
+    if (reason.isEmpty() || PermissionRefused(errorNumber))
+        text += lines + privileges;
+    if (!reason.isEmpty())
+        text += lines + FailureSentence(reason);
+    return text;
+}
+
 QString BusyArchiveReason()
 {
     return QStringLiteral("archivio occupato da un'altra postazione: riprovare tra poco");

@@ -16,4 +16,11 @@ QString BusyArchiveReason();
 // folder that is read-only): only then is the clerk sent to look at the privileges of writing.
 bool PermissionRefused(int error);
 
+// The reason of a failed file call as a sentence of a box: a full stop at its end.
+QString FailureSentence(const QString& reason);
+// The box of a failed file call: `head`, then `privileges` (the sentence that sends the clerk to the
+// privileges of writing) only where the system refused them (`errorNumber`) or where nothing is
+// known of why, then the reason as a sentence on a line of its own.
+QString FileFailureBox(const QString& head, const QString& privileges, const QString& reason, int errorNumber);
+
 } // namespace tavorin

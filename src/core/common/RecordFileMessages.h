@@ -12,12 +12,13 @@ namespace tavorin {
 // What the register windows tell the user about their record file.
 
 // A record file that cannot be opened, read or written.
-inline QString ArchiveAccessMessage()
+inline QString ArchiveAccessHeadText() { return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."); }
+inline QString ArchivePrivilegesText()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+    return QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                           "programma.");
 }
+inline QString ArchiveAccessMessage() { return FileFailureBox(ArchiveAccessHeadText(), ArchivePrivilegesText(), {}, 0); }
 
 // The head of every box of an archive the program could not open, read or write. The privileges of
 // writing are named only where the system refused them (or where no reason is known, as the archive
@@ -25,8 +26,7 @@ inline QString ArchiveAccessMessage()
 // to look at them.
 inline QString ArchiveAccessHead(bool privileges)
 {
-    return privileges ? ArchiveAccessMessage()
-                      : QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.");
+    return privileges ? ArchiveAccessMessage() : ArchiveAccessHeadText();
 }
 
 // Archives a window could not read (open, count or read to their end), told in place of what it

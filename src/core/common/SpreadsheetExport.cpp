@@ -171,15 +171,9 @@ QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<Q
 }
 
 bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows,
-                      QString* unconfirmed)
+                      WriteFailure* failure)
 {
-    QString error;
-    bool written = false;
-    if (WriteFileAtomically(path, SpreadsheetBytes(layout, rows), &error, &written))
-        return true;
-    if (written && unconfirmed)
-        *unconfirmed = error;
-    return false;
+    return WriteFileAtomically(path, SpreadsheetBytes(layout, rows), failure);
 }
 
 } // namespace tavorin

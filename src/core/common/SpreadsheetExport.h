@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/common/AtomicFile.h"
+
 namespace tavorin {
 
 // The spreadsheet file every export writes: an HTML table with the Office
@@ -47,10 +49,9 @@ QString SpreadsheetText(const SpreadsheetLayout& layout, const std::vector<QStri
 QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows);
 
 // Writes the file at `path`, replacing any file of that name. The new file takes the old one's
-// place only once it is whole: a failure leaves the old file as it was. False when it fails; when
-// the file was written but the system could not confirm it on the disk, `unconfirmed` receives
-// what to tell (UnconfirmedWriteMessage).
+// place only once it is whole: a failure leaves the old file as it was. False when it fails, with
+// why in `failure` where given.
 bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows,
-                      QString* unconfirmed = nullptr);
+                      WriteFailure* failure = nullptr);
 
 } // namespace tavorin

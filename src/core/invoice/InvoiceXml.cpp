@@ -4,6 +4,7 @@
 #include "core/app/PaymentChecks.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/CharacterForms.h"
+#include "core/common/FileErrors.h"
 #include "core/common/GoodsLineRules.h"
 
 #include "core/common/Numbers.h"
@@ -724,27 +725,27 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
     return DroppedPaymentChoice(texts);
 }
 
-bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, QString* unconfirmed)
+bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, WriteFailure* failure)
 {
     const QByteArray document = InvoiceXmlDocument(texts);
     // The last guard: a document the schema refuses is never written, whatever let it through.
-    if (!FatturaPaSchemaErrors(document).isEmpty())
+    if (const QString refused = FatturaPaSchemaErrors(document); !refused.isEmpty()) {
+        if (failure)
+            *failure = {QStringLiteral("Il file XML non rispetta lo schema FatturaPA: %1").arg(refused.trimmed())};
         return false;
+    }
     // The document reaches `path` only when it is complete: an interrupted write leaves no
     // half-written invoice behind for the user to upload.
-    QString error;
-    bool written = false;
-    if (WriteFileAtomically(path, document, &error, &written))
-        return true;
-    if (written && unconfirmed)
-        *unconfirmed = error;
-    return false;
+    return WriteFileAtomically(path, document, failure);
 }
 
-QString InvoiceXmlWriteErrorMessage()
+QString InvoiceXmlWriteErrorMessage(const WriteFailure& failure)
 {
-    return QStringLiteral("Attenzione: il sistema non permette di creare il file XML.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella scelta.");
+    if (failure.unconfirmed)
+        return failure.reason;
+    return FileFailureBox(QStringLiteral("Attenzione: il sistema non permette di creare il file XML."),
+                          QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella scelta."),
+                          failure.reason, failure.errorNumber);
 }
 
 QString XmlTextValue(const QString& value)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/common/AtomicFile.h"
 #include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
 
@@ -34,13 +35,13 @@ QByteArray InvoiceXmlDocument(FormTexts& texts);
 // Writes the document to `path`, replacing any file there (the save dialog has asked). False when
 // the document does not validate against the FatturaPA schema (FatturaPaSchema.h), then nothing is
 // written, or when the file cannot be created or written; nothing incomplete is left at `path` then, and a file that
-// was there stays whole. Success is silent. When the file was written but the system could not
-// confirm it on the disk, `unconfirmed` receives what to tell instead of the error box's usual text
-// (UnconfirmedWriteMessage).
-bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, QString* unconfirmed = nullptr);
+// was there stays whole. Success is silent. Why it failed goes into `failure` where given.
+bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, WriteFailure* failure = nullptr);
 
-// The error box of a failed WriteInvoiceXmlFile.
-QString InvoiceXmlWriteErrorMessage();
+// The error box of a failed WriteInvoiceXmlFile: the privileges of writing in the chosen folder
+// named only where the system refused them, or where nothing is known of why; the reason under it.
+// A write the system could not confirm is told in its own words instead.
+QString InvoiceXmlWriteErrorMessage(const WriteFailure& failure = {});
 
 // The value rules. Every value is trimmed first (characters up to the blank at both ends).
 QString XmlTextValue(const QString& value);              // the trimmed text

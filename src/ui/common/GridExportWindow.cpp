@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "core/common/FileErrors.h"
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
@@ -40,24 +41,28 @@ QString ExportOfUnreadArchiveText(const QString& fileName)
         .arg(fileName);
 }
 
+QString ExportFailedMessage(const WriteFailure& failure)
+{
+    if (failure.unconfirmed)
+        return failure.reason;
+    return failure.reason.isEmpty() ? ExportFailedText
+                                    : ExportFailedText + QStringLiteral("\n\r\n\r") + FailureSentence(failure.reason);
+}
+
 bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
-    try {
-        if (!platform::dialogs().ask(ExportQuestionText))
-            return false;
-        const QString path = DataFolder::file(layout.fileName);
-        QString unconfirmed;
-        if (!WriteSpreadsheet(path, layout, rows, &unconfirmed)) {
-            platform::dialogs().message(unconfirmed.isEmpty() ? ExportFailedText : unconfirmed);
-            return false;
-        }
-        if (platform::dialogs().ask(ExportDoneQuestionText))
-            platform::shell().open(u'"' + path + u'"');
-        return true;
-    } catch (...) {
-        platform::dialogs().message(ExportFailedText);
+    // What throws here goes on to the error boundary, which tells it with its own reason.
+    if (!platform::dialogs().ask(ExportQuestionText))
+        return false;
+    const QString path = DataFolder::file(layout.fileName);
+    WriteFailure failure;
+    if (!WriteSpreadsheet(path, layout, rows, &failure)) {
+        platform::dialogs().message(ExportFailedMessage(failure));
         return false;
     }
+    if (platform::dialogs().ask(ExportDoneQuestionText))
+        platform::shell().open(u'"' + path + u'"');
+    return true;
 }
 
 namespace {

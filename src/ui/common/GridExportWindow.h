@@ -19,13 +19,16 @@ class StatusHint;
 
 // The export flow of every spreadsheet export: asks first (No writes nothing), writes the file
 // beside the executable, then offers to open it and on Yes hands its quoted full path to the
-// shell. A file that cannot be written gives the plain message ExportFailedText and nothing more.
-// Returns true when the file was written.
+// shell. A file that cannot be written gives the message ExportFailedText with why under it
+// (ExportFailedMessage). Returns true when the file was written.
 bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows);
 
 extern const QString ExportQuestionText;
 extern const QString ExportDoneQuestionText;
 extern const QString ExportFailedText;
+// The box of an export whose file could not be written: its text and why; a write the system could
+// not confirm is told in its own words instead.
+QString ExportFailedMessage(const WriteFailure& failure);
 // "Esporta" on a grid whose archive could not be read whole: nothing is written over `fileName`.
 QString ExportOfUnreadArchiveText(const QString& fileName);
 

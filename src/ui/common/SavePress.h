@@ -16,14 +16,6 @@ struct ArchiveFailure {
     int errorNumber = 0;
 };
 
-// The reason of a failed file call as a sentence of the box.
-inline QString FailureSentence(const QString& error)
-{
-    if (error.isEmpty() || error.endsWith(QLatin1Char('.')))
-        return error;
-    return error + QLatin1Char('.');
-}
-
 // Why a save failed, as the clerk reads it under the archive box: the file layer's reason, and
 // whether the archive may be left damaged (a failed write that could not be undone). Empty when
 // the save did not get as far as a reason.
@@ -45,17 +37,10 @@ ArchiveFailure FailureOf(const Failed& failed)
     return {FailureSentence(failed.error), failed.errorNumber};
 }
 
-// A box's text with `reason` on a line of its own under it; the text alone for no reason.
-inline QString WithFailureReason(const QString& box, const QString& reason)
-{
-    return reason.isEmpty() ? box : box + QStringLiteral("\n\r\n\r") + reason;
-}
-
 // The archive box of a failure, its reason under it.
 inline QString ArchiveFailureMessage(const ArchiveFailure& failure)
 {
-    return WithFailureReason(ArchiveAccessHead(failure.reason.isEmpty() || PermissionRefused(failure.errorNumber)),
-                             failure.reason);
+    return FileFailureBox(ArchiveAccessHeadText(), ArchivePrivilegesText(), failure.reason, failure.errorNumber);
 }
 
 // The archive error box of the register windows, for a file they could not read or write.

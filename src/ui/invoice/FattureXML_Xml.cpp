@@ -51,11 +51,11 @@ void TfrmFattureXML::btnCreaXMLClick()
     if (path.isEmpty())
         return;
 
-    QString unconfirmed;
-    const bool written = WriteInvoiceXmlFile(path, texts, &unconfirmed);
+    WriteFailure failure;
+    const bool written = WriteInvoiceXmlFile(path, texts, &failure);
     lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
     if (!written)
-        platform::dialogs().error(unconfirmed.isEmpty() ? InvoiceXmlWriteErrorMessage() : unconfirmed);
+        platform::dialogs().error(InvoiceXmlWriteErrorMessage(failure));
 }
 
 } // namespace tavorin

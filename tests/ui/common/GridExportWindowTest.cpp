@@ -254,7 +254,10 @@ TEST_P(ExportFlow, AsksWritesOffersToOpenOrReportsTheFailure)
             ++questions;
         } else {
             EXPECT_EQ(shown.what, RecordingDialogs::What::Message);
-            EXPECT_EQ(shown.text, Failed);
+            // The box, and why under it.
+            EXPECT_EQ(shown.text,
+                      Failed + QStringLiteral("\n\r\n\rImpossibile sostituire il file \"%1\": al suo posto c'è una cartella.")
+                                   .arg(exportPath()));
             ++messages;
         }
     }

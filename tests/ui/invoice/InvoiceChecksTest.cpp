@@ -3,6 +3,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/app/Contacts.h"
+#include "core/common/FileCalls.h"
 #include "core/invoice/InvoiceXml.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/XmlLint.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -456,20 +458,41 @@ TEST_F(CreateXml, CancellingTheDialogWritesNothing)
     EXPECT_EQ(text("lblNumVoce"), QStringLiteral("1"));
 }
 
+// A file that cannot be written: the box, with the privileges of writing only where the system
+// refused them, and why under it; no file is left behind.
 TEST_F(CreateXml, AFileThatCannotBeWrittenGivesTheErrorAndLeavesNoFile)
 {
-    const QString path = out(QStringLiteral("cartella-inesistente/fattura.xml"));
-    platform.dialogs.answerFile(path);
-    platform.dialogs.answer(Dialogs::Answer::Ok);
-    press("btnCreaXML");
+    const QString head = S("Attenzione: il sistema non permette di creare il file XML.");
+    const QString privileges = S("\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella scelta.");
+    const struct {
+        const char* name;
+        const char* file;
+        int refused; // the system's refusal of the new file, if any
+        QString told;
+    } cases[] = {
+        {"a folder that is not there", "cartella-inesistente/fattura.xml", 0,
+         head + S("\n\r\n\rImpossibile creare il file \"%1\": il file o la cartella non esiste.")},
+        {"a folder this account may not write", "fattura.xml", EACCES,
+         head + privileges + S("\n\r\n\rImpossibile creare il file \"%1\": permesso negato.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = out(QLatin1String(c.file));
+        const size_t before = shownAfterCheck().size();
+        platform.dialogs.answerFile(path);
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+            return c.refused && site.call == filecalls::Call::Create ? filecalls::Verdict{c.refused} : filecalls::Verdict{};
+        });
+        press("btnCreaXML");
+        filecalls::SetFaultPlan({});
 
-    const auto shown = shownAfterCheck();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].kind, Dialogs::Kind::Error);
-    EXPECT_EQ(shown[1].text, InvoiceXmlWriteErrorMessage());
-    EXPECT_EQ(shown[1].text, S("Attenzione: il sistema non permette di creare il file XML.\n\r\n\rAccertarsi di "
-                               "possedere i privilegi di scrittura nella cartella scelta."));
-    EXPECT_FALSE(QFile::exists(path));
+        const auto shown = shownAfterCheck();
+        ASSERT_EQ(shown.size(), before + 2); // the save dialog, then the box
+        EXPECT_EQ(shown.back().kind, Dialogs::Kind::Error);
+        EXPECT_EQ(shown.back().text, c.told.arg(path));
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 // The checks of the button itself, made again on what the window shows now.
