@@ -138,12 +138,11 @@ QString DeadlineListLine(const Record& record)
 
 RecordMerge DeadlineRecordMerge()
 {
-    RecordMerge merge{&DeadlineLayout(),
-                      {{QStringLiteral("Data scadenza"), {QStringLiteral("Giorno"), QStringLiteral("Mese")}, {}},
-                       {QStringLiteral("Ora appuntamento"), {QStringLiteral("OreApp"), QStringLiteral("MinutiApp")}, {}}},
-                      {QStringLiteral("lblData"), QStringLiteral("lblOra")},
-                      {},
-                      {}};
+    RecordMerge merge{
+        .layout = &DeadlineLayout(),
+        .groups = {{QStringLiteral("Data scadenza"), {QStringLiteral("Giorno"), QStringLiteral("Mese")}, {}},
+                   {QStringLiteral("Ora appuntamento"), {QStringLiteral("OreApp"), QStringLiteral("MinutiApp")}, {}}},
+        .derived = {QStringLiteral("lblData"), QStringLiteral("lblOra")}};
     merge.rework = [](QByteArray& bytes) {
         Record record(DeadlineLayout(), bytes);
         const auto t = [&record](const char* field) { return Trim(record.text(QLatin1String(field))); };

@@ -122,11 +122,9 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
 
 RecordMerge ArticleRecordMerge()
 {
-    RecordMerge merge{&ArticleRecord::Layout(),
-                      {},
-                      {QStringLiteral("Valore"), QStringLiteral("Prezzo_con_Iva")},
-                      {QStringLiteral("Giacenza")},
-                      {}};
+    RecordMerge merge{.layout = &ArticleRecord::Layout(),
+                      .derived = {QStringLiteral("Valore"), QStringLiteral("Prezzo_con_Iva")},
+                      .movements = {QStringLiteral("Giacenza")}};
     merge.rework = [](QByteArray& bytes) {
         ArticleRecord record(bytes);
         const auto t = [&record](const char* field) { return record.text(QLatin1String(field)); };

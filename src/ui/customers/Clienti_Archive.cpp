@@ -17,7 +17,7 @@ int TfrmClienti::recordSize() const { return CustomerRecordSize; }
 
 void TfrmClienti::loadCard(const QByteArray& record) { LoadCustomerCard(CustomerRecord(record)); }
 
-RecordMerge TfrmClienti::recordMerge() const { return {&CustomerRecord::Layout(), {}, {}, {}, {}}; }
+RecordMerge TfrmClienti::recordMerge() const { return {.layout = &CustomerRecord::Layout()}; }
 
 void TfrmClienti::newCard()
 {
