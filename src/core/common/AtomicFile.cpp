@@ -4,6 +4,7 @@
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDateTime>
 #include <QDir>
@@ -113,6 +114,12 @@ bool WholeFileWriter::open()
 {
     if (m_fd >= 0 || m_done)
         return false;
+    // A write killed in the middle on any workstation left its new file behind: the shop's folder
+    // sheds those of an hour ago before it takes another (a program that runs for weeks never
+    // starts again to do it).
+    if (QCoreApplication::instance()
+        && QFileInfo(m_path).absolutePath() == QFileInfo(DataFolder::path()).absoluteFilePath())
+        RemoveStaleTemporaryFiles();
     // The new file keeps the old one's permissions, as another workstation may rely on them.
     mode_t mode = 0666;
     struct stat old {};
@@ -363,10 +370,9 @@ public:
                 m_error = errno;
                 return;
             }
-            int locked;
-            while ((locked = filecalls::Flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-            }
-            if (locked != 0) {
+            // A few seconds at most: a workstation that stalls inside its write never freezes this
+            // one (EAGAIN tells the clerk the file is busy elsewhere).
+            if (filecalls::FlockWaiting(fd, LOCK_EX) != 0) {
                 m_error = errno;
                 m_verb = QStringLiteral("scrivere");
                 filecalls::Close(fd);
@@ -432,28 +438,37 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
         return false;
     };
     const auto fail = [&](int code) { return failFor(reasonOf(code)); };
-    // Without O_NONBLOCK the open of a pipe would wait for a writer, for ever; a file of data reads
-    // the same either way.
-    const int fd = filecalls::Open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? true : fail(errno);
-    struct stat st {};
-    if (filecalls::Fstat(fd, &st) != 0) {
-        const int code = errno;
+    const QByteArray native = QFile::encodeName(path);
+    for (int attempt = 0;; ++attempt) {
+        // Without O_NONBLOCK the open of a pipe would wait for a writer, for ever; a file of data
+        // reads the same either way.
+        const int fd = filecalls::Open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT ? true : fail(errno);
+        struct stat st {};
+        if (filecalls::Fstat(fd, &st) != 0) {
+            const int code = errno;
+            filecalls::Close(fd);
+            return fail(code);
+        }
+        if (!S_ISREG(st.st_mode)) {
+            filecalls::Close(fd);
+            return failFor(NotAFileReason(S_ISDIR(st.st_mode)));
+        }
+        if (!readOpenFile(fd, st, true, bytes)) {
+            const int code = errno;
+            filecalls::Close(fd);
+            return fail(code);
+        }
         filecalls::Close(fd);
-        return fail(code);
+        // A read that waited for another workstation's write may have read the file that write
+        // replaced: what the path names now is read instead, the values of that write with it.
+        struct stat now {};
+        const bool replaced = filecalls::Stat(native.constData(), &now) == 0
+            && (now.st_dev != st.st_dev || now.st_ino != st.st_ino);
+        if (!replaced || attempt == 20)
+            return true;
     }
-    if (!S_ISREG(st.st_mode)) {
-        filecalls::Close(fd);
-        return failFor(NotAFileReason(S_ISDIR(st.st_mode)));
-    }
-    if (!readOpenFile(fd, st, true, bytes)) {
-        const int code = errno;
-        filecalls::Close(fd);
-        return fail(code);
-    }
-    filecalls::Close(fd);
-    return true;
 }
 
 bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error, bool* unconfirmed,

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -192,7 +193,78 @@ bool refusedByAnothersLock(int error) { return error == EACCES || error == EAGAI
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+WaitingPass& waitingPass()
+{
+    static WaitingPass installed;
+    return installed;
+}
+
+// One wait for another workstation's lock, bounded by LockPatienceMs: its pauses go through the
+// installed pass, which hears of the wait's beginning and of its end.
+class LockWait {
+public:
+    LockWait()
+        : m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs))
+    {
+    }
+    ~LockWait()
+    {
+        if (m_begun && waitingPass())
+            waitingPass()(Waiting::End);
+    }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+    bool over() const { return std::chrono::steady_clock::now() >= m_deadline; }
+    void pause()
+    {
+        const WaitingPass& pass = waitingPass();
+        if (!pass) {
+            tavorin::filecalls::pause(20);
+            return;
+        }
+        if (!m_begun) {
+            m_begun = true;
+            pass(Waiting::Begin);
+        }
+        // The pass's own work (a repaint) counts into the pause.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        pass(Waiting::Pause);
+        std::this_thread::sleep_until(until);
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_begun = false;
+};
+
 } // namespace
+
+WaitingPass SetWaitingPass(WaitingPass pass)
+{
+    WaitingPass before = std::move(waitingPass());
+    waitingPass() = std::move(pass);
+    return before;
+}
+
+int FlockWaiting(int fd, int operation)
+{
+    std::optional<LockWait> wait;
+    for (;;) {
+        if (Flock(fd, operation | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return -1;
+        if (!wait)
+            wait.emplace();
+        if (wait->over()) {
+            errno = EAGAIN;
+            return -1;
+        }
+        wait->pause();
+    }
+}
 
 bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
 {
@@ -200,7 +272,7 @@ bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
         return true;
     if (!refusedByAnothersLock(errno))
         return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs);
+    LockWait wait;
     for (;;) {
         // The lock is asked without waiting, so that the wait stays bounded however long the
         // other workstation keeps it.
@@ -221,11 +293,11 @@ bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
             if (!refusedByAnothersLock(errno))
                 return false;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (wait.over()) {
             errno = EAGAIN;
             return false;
         }
-        pause(20);
+        wait.pause();
     }
 }
 

@@ -51,6 +51,21 @@ bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done);
 // with EAGAIN: the file is busy at another workstation, which is no fault of the file's.
 bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done);
 constexpr int LockPatienceMs = 5000;
+// The lock `operation` (LOCK_EX or LOCK_SH) on `fd`, as a writer or a reader takes it before it
+// changes or reads a shared file: asked without blocking and, while another workstation holds it,
+// asked again for at most LockPatienceMs, so that a workstation that stalls or drops off the
+// network inside its save never freezes the others. 0, or -1 with errno set: EAGAIN when the lock
+// was held elsewhere all that time, another number when no lock is to be had.
+int FlockWaiting(int fd, int operation);
+
+// What the thread that waits for another workstation does at each pause of the wait: the windows
+// keep painting and show that the program is busy. `Begin` comes once, at the first pause of a
+// wait, `Pause` at every pause (about every 20 ms), `End` once the wait is over, either way. No
+// pass (the default, and in a program without windows) only sleeps.
+enum class Waiting { Begin, Pause, End };
+using WaitingPass = std::function<void(Waiting)>;
+// Installs the pass (an empty one removes it) and gives back the one installed before.
+WaitingPass SetWaitingPass(WaitingPass pass);
 bool TruncateTo(int fd, off_t size);
 // Flushes the entries of `folder` (its files made, renamed or removed) to the disk: 0, or the
 // error number of its open or its fsync. A folder whose filesystem offers no flush of a folder

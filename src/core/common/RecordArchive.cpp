@@ -339,9 +339,12 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                 failWith(result, file);
                 return result;
             }
-            if (current != request.shown) {
-                // Another workstation wrote this record since the window showed it: the same card
-                // or document still, whatever it changed, since records never move.
+            // Another workstation wrote this record since the window showed it (the same card or
+            // document still, whatever it changed, since records never move); or the clerk
+            // answered a question about it, and an answer holds only while the archive keeps the
+            // value it was about: a value that went from the one shown to another and back was
+            // changed twice, and the record, equal to the one shown, is merged all the same.
+            if (current != request.shown || !request.choices.empty()) {
                 candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
                                         &result.conflicts);
                 if (!result.conflicts.empty())

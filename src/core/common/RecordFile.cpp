@@ -57,6 +57,7 @@ bool RecordFile::open()
     m_created = false;
     m_folderSynced = false;
     m_damaged = false;
+    m_busy = false;
     m_error.clear();
     m_errorNumber = 0;
     m_tailSetAside.reset();
@@ -408,9 +409,16 @@ bool RecordFile::lock()
     }
     if (m_locked)
         return true;
-    while (filecalls::Flock(m_fd, LOCK_EX) != 0) {
-        if (errno != EINTR)
+    m_busy = false;
+    // Waited for as a reader waits, never for ever: another workstation that stalls inside its save
+    // leaves this one's window painting, and the clerk told that the archive is busy.
+    if (filecalls::FlockWaiting(m_fd, LOCK_EX) != 0) {
+        if (errno != EAGAIN)
             return fail(QStringLiteral("bloccare"), errno);
+        m_busy = true;
+        m_error = QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(m_path, BusyArchiveReason());
+        m_errorNumber = 0;
+        return false;
     }
     m_locked = true;
     return true;

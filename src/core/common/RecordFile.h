@@ -103,6 +103,8 @@ public:
     bool appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index = nullptr);
 
     // The exclusive lock for a read-modify-write of one record; released by unlock() or close().
+    // Another workstation's lock is waited for a few seconds at most (filecalls::FlockWaiting):
+    // then false, with busy() true.
     bool lock();
     void unlock();
 
@@ -113,8 +115,9 @@ public:
     // (a file shorter than its count, a cut tail) or there was none.
     int errorNumber() const { return m_errorNumber; }
     bool damaged() const { return m_damaged; }
-    // The last read failed only because another workstation kept the file locked for longer than
-    // a reader waits (filecalls::LockPatienceMs): the records are whole, the archive is busy.
+    // The last read or lock failed only because another workstation kept the file locked for
+    // longer than a reader or a writer waits (filecalls::LockPatienceMs): the records are whole,
+    // the archive is busy, and nothing was written.
     bool busy() const { return m_busy; }
     // After an append refused because the file is cut and its tail could not be set aside: what
     // the clerk must be told.

@@ -143,14 +143,18 @@ inline QString DuplicateReadyMessage()
 }
 
 // A save over a record that another workstation changed meanwhile: `field` both changed, the
-// archive holding `stored` and the screen `shown`. "Sì" keeps the screen's value.
-inline QString FieldChangedElsewhereQuestion(const QString& field, const QString& stored, const QString& shown)
+// archive holding `stored` and the screen `shown`. "Sì" keeps the screen's value. `open` names what
+// was open meanwhile: the card or document of a record, the window of a settings file.
+inline QString FieldChangedElsewhereQuestion(const QString& field, const QString& stored, const QString& shown,
+                                             const QString& open = QStringLiteral("la scheda corrente"))
 {
-    return QStringLiteral("Attenzione: mentre la scheda corrente era aperta, un'altra postazione ha modificato il "
+    return QStringLiteral("Attenzione: mentre %4 era aperta, un'altra postazione ha modificato il "
                           "campo \"%1\".\n\r\n\rValore in archivio: %2\n\rValore sullo schermo: %3\n\r\n\r"
                           "Salvare il valore sullo schermo? (No: mantenere il valore in archivio)")
-        .arg(field, stored, shown);
+        .arg(field, stored, shown, open);
 }
+// What a settings window names as open in that question: it is no card.
+inline QString SettingsWindowOpen() { return QStringLiteral("la finestra"); }
 
 // A save over a position the archive no longer holds (a file cut or replaced by hand: records
 // are never deleted): nothing was written.

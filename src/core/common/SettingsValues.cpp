@@ -99,7 +99,7 @@ SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const st
             const QString held = now(v.key);
             MergedSetting merged{held, false, held};
             if (v.changed) {
-                const bool storedChanged = !v.unread && !same(v, held, v.opened);
+                const bool storedChanged = !v.unread && !same(v, held, v.read.value_or(v.opened));
                 const std::optional<bool> keepMine =
                     ClerksChoice(merge.choices, v.field, held, storedChanged, same(v, held, v.mine));
                 if (!keepMine) {
@@ -141,11 +141,11 @@ QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table)
 
 SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened,
                                    const FormTexts& shown, const FormTexts* stored, const QStringList& unread,
-                                   const SettingsMerge& merge)
+                                   const SettingsMerge& merge, const FormTexts* read)
 {
     std::vector<SettingValue> values;
     for (const SettingKey& k : table.keys) {
-        SettingValue v{k.key, k.control, {}, {}, ClerksSettingsValue(k, opened, shown, stored), unread.contains(k.control), {}};
+        SettingValue v{k.key, k.control, {}, {}, ClerksSettingsValue(k, opened, shown, stored), unread.contains(k.control), {}, {}};
         if (k.choice()) {
             // A radio pair reads `ticked` as ticked and anything else as not.
             v.opened = opened.checked(k.control) ? k.ticked : k.unticked;
@@ -156,6 +156,8 @@ SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, con
         } else {
             v.opened = Trim(opened.get(k.control));
             v.mine = Trim(shown.get(k.control));
+            if (read)
+                v.read = Trim(read->get(k.control));
             if (k.shownAs)
                 v.same = [shownAs = k.shownAs](const QString& a, const QString& b) { return shownAs(a) == shownAs(b); };
         }

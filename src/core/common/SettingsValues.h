@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/common/RecordArchive.h"
@@ -89,7 +90,9 @@ FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& cu
 // when the window read it) and the clerk's value (`mine`), written only where `changed`. A value
 // the window could not read (`unread`: the file unreadable at the opening, or the value not of its
 // kind) has nothing to stand against the clerk's. `same` compares two values as the window reads
-// them (by default as trimmed texts).
+// them (by default as trimmed texts). Another workstation changed the value only where the file
+// holds another than it held at the opening: `read`, where the window showed a value of its own in
+// place of the file's (a first start's default, shown where the file held none); else `opened`.
 struct SettingValue {
     QString key;
     QString field;
@@ -98,6 +101,7 @@ struct SettingValue {
     bool changed = false;
     bool unread = false;
     std::function<bool(const QString& a, const QString& b)> same;
+    std::optional<QString> read;
 };
 
 // A value as the write would leave the file: the clerk's (`clerks`) or the file's as it was; and
@@ -143,10 +147,14 @@ QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table);
 // WriteClerksSettings for a table's values: what the window showed when it opened (`opened`), what
 // it shows (`shown`) and, with `stored`, what a loaded stored document put on screen; a value is
 // the clerk's by ClerksSettingsValue, written trimmed (a radio pair as its `ticked` or `unticked`).
-// `unread` names the controls UnreadSettings gave at the opening.
+// `unread` names the controls UnreadSettings gave at the opening; `read`, where given, holds the
+// values the file held at the opening (ReadSettingsValues), for a window that shows defaults of its
+// own where the file holds none: a value the file held no more of at the close than at the opening
+// was changed by no one, whatever the window showed in its place.
 SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened,
                                    const FormTexts& shown, const FormTexts* stored = nullptr,
-                                   const QStringList& unread = {}, const SettingsMerge& merge = {});
+                                   const QStringList& unread = {}, const SettingsMerge& merge = {},
+                                   const FormTexts* read = nullptr);
 
 // The text that tells the clerk, once, every value of the file at `path` that is not used.
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems);

@@ -132,6 +132,8 @@ void DocumentWindow::FormShow()
     showDocumentWindow(settings);
     m_openedSettings = settingsTexts();
     m_unreadSettings = UnreadSettings(settings, settingsTable());
+    m_readSettings = FormTexts();
+    ReadSettingsValues(settings, settingsTable(), m_readSettings, nullptr);
 }
 
 void DocumentWindow::FormClose()
@@ -141,7 +143,7 @@ void DocumentWindow::FormClose()
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
         return WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
                                     m_storedSettings ? &*m_storedSettings : nullptr, m_unreadSettings,
-                                    SettingsMerge{choices, {}});
+                                    SettingsMerge{choices, {}}, &m_readSettings);
     });
     if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
         keepOpen();
@@ -211,11 +213,13 @@ QString DocumentWindow::resetWithCurrentSettings()
     // defaults the reset put beside them); a change of the clerk's made before stays due against
     // what the window showed at its opening.
     FormTexts opened = settingsTexts();
+    FormTexts read = current;
     QStringList unread = UnreadSettings(settings, settingsTable());
     for (const SettingKey& key : settingsTable().keys) {
         if (!ClerksSettingsValue(key, m_openedSettings, shown, stored))
             continue;
         opened.set(key.control, m_openedSettings.get(key.control));
+        read.set(key.control, m_readSettings.get(key.control));
         if (key.choice())
             opened.set(key.other, m_openedSettings.get(key.other));
         unread.removeAll(key.control);
@@ -223,6 +227,7 @@ QString DocumentWindow::resetWithCurrentSettings()
             unread << key.control;
     }
     m_openedSettings = opened;
+    m_readSettings = read;
     m_unreadSettings = unread;
     m_storedSettings.reset();
     return unreadable;

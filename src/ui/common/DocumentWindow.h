@@ -176,6 +176,8 @@ private:
     FormTexts m_openedSettings; // the settings values as the window showed them when it opened
     std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
     QStringList m_unreadSettings; // those of them the opening could not read (UnreadSettings)
+    // The same values as the file held them then: blank where the window showed a default of its own.
+    FormTexts m_readSettings;
 };
 
 } // namespace tavorin

@@ -35,12 +35,13 @@ QString FieldCaption(const QWidget* window, const QString& field)
 }
 
 void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& conflicts,
-                       std::vector<FieldChoice>& choices)
+                       std::vector<FieldChoice>& choices, const QString& open)
 {
     for (const FieldConflict& conflict : conflicts)
         choices.push_back({conflict.field, conflict.held,
-                           platform::dialogs().ask(FieldChangedElsewhereQuestion(
-                               FieldCaption(window, conflict.field), Trim(conflict.theirs), Trim(conflict.mine)))});
+                           platform::dialogs().ask(FieldChangedElsewhereQuestion(FieldCaption(window, conflict.field),
+                                                                                 Trim(conflict.theirs),
+                                                                                 Trim(conflict.mine), open))});
 }
 
 } // namespace tavorin

@@ -22,9 +22,10 @@ QString FieldCaption(const QWidget* window, const QString& field);
 // The question of a save over a value another workstation changed too, asked of the clerk for
 // each of `conflicts` (a record's field or group, a settings value), naming it as `window` shows
 // it (FieldCaption) with both values; each answer goes into `choices`, valid only while the file
-// keeps the value asked about. Asked with no lock held.
+// keeps the value asked about. Asked with no lock held. `open` names what was open meanwhile, as
+// the question says it (FieldChangedElsewhereQuestion).
 void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& conflicts,
-                       std::vector<FieldChoice>& choices);
+                       std::vector<FieldChoice>& choices, const QString& open = QStringLiteral("la scheda corrente"));
 
 // A save of a card or document over its stored record as the clerk meets it, for every record
 // window: `save(request)` (a SaveResult or NumberedSave) re-reads the record under the lock.

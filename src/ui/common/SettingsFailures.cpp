@@ -68,7 +68,7 @@ SettingsWrite WriteSettingsAsking(const QWidget* window,
     std::vector<FieldChoice> choices;
     SettingsWrite written = write(choices);
     while (!written.conflicts.empty()) {
-        AskFieldConflicts(window, written.conflicts, choices);
+        AskFieldConflicts(window, written.conflicts, choices, SettingsWindowOpen());
         written = write(choices);
     }
     return written;

@@ -2,11 +2,14 @@
 
 #include "ui/platform/QtPlatform.h"
 
+#include "core/common/FileCalls.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QThread>
 #include <QTranslator>
 
 namespace tavorin::platform {
@@ -99,6 +102,30 @@ void initialize()
         QCoreApplication::installTranslator(&translator);
 
     qApp->installEventFilter(new EnterPressesFocusedButton(qApp));
+
+    filecalls::SetWaitingPass(WaitWithWindowsPainting);
+}
+
+void WaitWithWindowsPainting(filecalls::Waiting step)
+{
+    // Only the windows' own thread paints; another thread that waits only sleeps.
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return;
+    switch (step) {
+    case filecalls::Waiting::Begin:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    case filecalls::Waiting::Pause:
+        // Paints and keeps the windows answering the desktop, but takes no key, click or timer:
+        // nothing the clerk does, and no window a timer opens, comes in between a save and its
+        // file.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                        QEventLoop::X11ExcludeTimers);
+        return;
+    case filecalls::Waiting::End:
+        QApplication::restoreOverrideCursor();
+        return;
+    }
 }
 
 } // namespace tavorin::platform

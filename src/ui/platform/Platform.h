@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/FileCalls.h"
 #include "ui/platform/AlertSound.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Shell.h"
@@ -19,8 +20,14 @@ AlertSound* setSound(AlertSound* sound);
 
 // Once per process, after the QApplication exists (the program and the test main both call it):
 // maps the layout fonts (Verdana, Tahoma, Arial, Courier New) to the installed families, loads
-// the Italian texts of Qt's own dialogs, and lets Enter press the push button that has the focus.
+// the Italian texts of Qt's own dialogs, lets Enter press the push button that has the focus, and
+// keeps the windows painting, with a busy cursor, while a file waits for another workstation's
+// lock (WaitWithWindowsPainting).
 void initialize();
+
+// The pass of a wait for another workstation's lock (filecalls::SetWaitingPass) in the windows'
+// thread: a busy cursor for the whole wait, and the windows painted at every pause.
+void WaitWithWindowsPainting(filecalls::Waiting step);
 
 // The installed families that stand in for the fonts the layouts name.
 struct FontSubstitution {

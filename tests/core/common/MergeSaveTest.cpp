@@ -140,6 +140,26 @@ TEST_F(MergeSave, TheClerksChoiceHoldsOnlyForTheValueAsked)
     EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Giacenza", "990", "980", "980"}}));
 }
 
+// A value that went back to the one shown while the clerk was asked: the record equals, byte for
+// byte, the one the window showed, but the answers were about the values another workstation had
+// stored then. Neither answer writes over the value put back without asking again.
+TEST_F(MergeSave, AnAnswerAboutAValueThatWentBackIsAskedAgain)
+{
+    const QByteArray shown = Card("VITE", "1000", "prima");
+    const QByteArray mine = Card("VITE", "1000", "mia");
+    for (const bool keepMine : {false, true}) {
+        lay({Card("A1", "3", ""), shown});
+        const SaveResult saved = save(mine, shown, {{"Note", "sua", keepMine}});
+        EXPECT_FALSE(saved.ok) << keepMine;
+        EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Note", "mia", "prima", "prima"}})) << keepMine;
+        EXPECT_EQ(file(), Card("A1", "3", "") + shown) << keepMine;
+    }
+    // Answered about the value put back, the answer holds.
+    const SaveResult kept = save(mine, shown, {{"Note", "sua", true}, {"Note", "prima", false}});
+    ASSERT_TRUE(kept.ok);
+    EXPECT_EQ(file(), Card("A1", "3", "") + shown);
+}
+
 // A document whose lines and total merge as one: a line of each side and one side's total would
 // make a total that neither side's lines make.
 const RecordLayout& Lines()

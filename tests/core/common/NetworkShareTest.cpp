@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -370,6 +372,147 @@ TEST_F(NetworkShare, TwoSettingsWritesAtOnceKeepBoth)
         EXPECT_TRUE(IniFile(file(Settings)).write("Aliquote IVA", "Aliquota 2", "10,00"));
     });
     EXPECT_EQ(IniFile(file(Settings)).read("Aliquote IVA", "Aliquota 2"), QStringLiteral("10,00"));
+}
+
+// --- Writers wait a few seconds, as readers do ---------------------------------------------------
+
+// What the waiting pass heard, in order: the windows paint at each pause of a wait.
+class HeardWaits {
+public:
+    HeardWaits()
+        : m_before(filecalls::SetWaitingPass([this](filecalls::Waiting step) { m_steps.push_back(step); }))
+    {
+    }
+    ~HeardWaits() { filecalls::SetWaitingPass(m_before); }
+    HeardWaits(const HeardWaits&) = delete;
+    HeardWaits& operator=(const HeardWaits&) = delete;
+    // One wait that began, paused at least `pauses` times and ended.
+    bool oneWait(size_t pauses) const
+    {
+        if (m_steps.size() < pauses + 2 || m_steps.front() != filecalls::Waiting::Begin
+            || m_steps.back() != filecalls::Waiting::End)
+            return false;
+        return std::all_of(m_steps.begin() + 1, m_steps.end() - 1,
+                           [](filecalls::Waiting s) { return s == filecalls::Waiting::Pause; });
+    }
+    bool none() const { return m_steps.empty(); }
+
+private:
+    std::vector<filecalls::Waiting> m_steps;
+    filecalls::WaitingPass m_before;
+};
+
+// A save over a record meets another workstation's save for a moment: it waits, its window painted
+// at every pause, and writes once the other lets go.
+TEST_F(NetworkShare, ASaveOverARecordWaitsForAMomentWithTheWindowsPainted)
+{
+    LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
+    HeardWaits heard;
+    ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
+        const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"due"}), QStringLiteral("2"));
+        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+    });
+    EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "due"}));
+    EXPECT_TRUE(heard.oneWait(5));
+}
+
+// Another workstation keeps the lock far longer than a save takes (it stalled, or left the network
+// inside its save): each writer waits a few seconds, not for ever, then tells that the file is
+// busy, and writes nothing.
+struct BusyWriter {
+    const char* name;
+    const char* file;
+    std::function<QString(const QString& path)> write; // the failure told; empty when written
+    QString told;                                      // its reason, after the file's name
+};
+
+TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing)
+{
+    const QString busy = BusyArchiveReason();
+    const QString settingsBusy = FileErrorReason(EAGAIN);
+    const BusyWriter writers[] = {
+        {"overwrite", "Clienti.pro",
+         [](const QString& path) {
+             const SaveResult saved = SaveRecordAt(path, ShortRecords({"due"}), QStringLiteral("2"));
+             EXPECT_EQ(saved.errorNumber, 0); // no privileges to send the clerk to
+             return saved.ok ? QString() : saved.error;
+         },
+         QStringLiteral("Impossibile scrivere il file \"%1\": ") + busy},
+        {"append", "Clienti.pro",
+         [](const QString& path) {
+             const SaveResult saved = SaveRecordAt(path, ShortRecords({"tre"}), QString());
+             return saved.ok ? QString() : saved.error;
+         },
+         QStringLiteral("Impossibile scrivere il file \"%1\": ") + busy},
+        {"settings", "Zerorudezavi_Vadavirezov_A2D.ini",
+         [](const QString& path) {
+             IniFile ini(path);
+             return ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), QStringLiteral("10,00"))
+                 ? QString()
+                 : ini.errorString();
+         },
+         QStringLiteral("Impossibile scrivere il file \"%1\": ") + settingsBusy},
+    };
+    for (const BusyWriter& w : writers) {
+        const QString path = file(QLatin1String(w.file));
+        const QByteArray before = QByteArray(w.file).endsWith(".ini") ? QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\n")
+                                                                      : ShortRecords({"one", "two"});
+        LayFile(path, before);
+        HeardWaits heard;
+        const auto start = std::chrono::steady_clock::now();
+        HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
+        const QString told = w.write(path);
+        filecalls::SetFaultPlan({});
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(told, w.told.arg(path)) << w.name;
+        EXPECT_EQ(BytesOrNone(path), before) << w.name;
+        EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs)) << w.name;
+        EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs)) << w.name;
+        EXPECT_TRUE(heard.oneWait(100)) << w.name;
+    }
+}
+
+// The same with a real process that keeps the lock: the save does not block in the system's lock.
+TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
+{
+    LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
+    const LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 3000);
+    ASSERT_TRUE(other.held());
+    const auto start = std::chrono::steady_clock::now();
+    const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"due"}), QStringLiteral("2"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
+    EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
+    EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
+}
+
+// A reader that waited for another workstation's settings write read the file that write then
+// replaced: it reads the new one the path names, with the values just written.
+TEST_F(NetworkShare, SettingsReadAfterAWaitAreTheOnesJustWritten)
+{
+    LayFile(file(Settings), "[Ditta Emittente]\r\nIndirizzo=Via Vecchia\r\n");
+    const QByteArray path = QFile::encodeName(file(Settings));
+    bool replaced = false;
+    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        // The other workstation's write ends while this one waits for it: its new file takes the
+        // name, and the old one this reader opened is read after the wait.
+        if (site.call == Call::Read && !replaced) {
+            replaced = true;
+            const QByteArray fresh = path + ".new";
+            QFile f(QFile::decodeName(fresh));
+            if (f.open(QIODevice::WriteOnly)) {
+                f.write("[Ditta Emittente]\r\nIndirizzo=Via Nuova\r\n");
+                f.close();
+            }
+            ::rename(fresh.constData(), path.constData());
+        }
+        return Verdict{};
+    });
+    const IniFile settings(file(Settings));
+    EXPECT_EQ(settings.read("Ditta Emittente", "Indirizzo"), QStringLiteral("Via Nuova"));
+    filecalls::SetFaultPlan({});
+    EXPECT_TRUE(replaced);
 }
 
 } // namespace

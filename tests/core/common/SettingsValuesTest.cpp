@@ -178,6 +178,37 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A first start: the file holds no street, the window shows a default of its own in its place and
+// the clerk picks another. A file that holds no street at the close either was changed by no one:
+// the clerk's is written without a question. One that holds a street now was, and is asked about.
+TEST_F(SettingsFile, AValueTheFileHeldAtNeitherEndIsNoOnesChange)
+{
+    struct Case {
+        const char* now;
+        const char* file; // after the write ("": as `now`)
+        bool asked;
+    };
+    for (const Case& c : {Case{"", "[Dati]\r\nVia=Via Nuova\r\n", false},
+                          Case{"[Dati]\r\nNome=Rossi\r\n", "[Dati]\r\nNome=Rossi\r\nVia=Via Nuova\r\n", false},
+                          Case{"[Dati]\r\nVia=Via Po\r\n", "", true}}) {
+        write("");
+        const IniFile opening(path());
+        FormTexts read;
+        ReadSettingsValues(opening, Table(), read, nullptr);
+        FormTexts opened = read;
+        opened.set(QStringLiteral("txtVia"), QStringLiteral("Via Predefinita")); // the window's own default
+        FormTexts shown = opened;
+        shown.set(QStringLiteral("txtVia"), QStringLiteral("Via Nuova"));
+        write(c.now);
+        IniFile closing(path());
+        const SettingsWrite written =
+            WriteChangedSettings(closing, Table(), opened, shown, nullptr, UnreadSettings(opening, Table()), {}, &read);
+        EXPECT_EQ(written.ok, !c.asked) << c.now;
+        EXPECT_EQ(written.conflicts.size(), c.asked ? 1u : 0u) << c.now;
+        EXPECT_EQ(contents(), QByteArray(*c.file ? c.file : c.now)) << c.now;
+    }
+}
+
 TEST_F(SettingsFile, TheMergedValuesSayWhoseEachIs)
 {
     write(kOpenedSection);

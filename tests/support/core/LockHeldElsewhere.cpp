@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +41,16 @@ LockHeldElsewhere::~LockHeldElsewhere()
         int status = 0;
         ::waitpid(m_other, &status, 0);
     }
+}
+
+void LockHeldElsewhere::letGo()
+{
+    if (m_other <= 0)
+        return;
+    ::kill(m_other, SIGKILL);
+    int status = 0;
+    ::waitpid(m_other, &status, 0);
+    m_other = -1;
 }
 
 } // namespace tavorin::testing

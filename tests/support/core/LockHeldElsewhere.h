@@ -14,6 +14,8 @@ public:
     explicit LockHeldElsewhere(const QString& path, int milliseconds = 800);
     // Waits for the other workstation to let go and end.
     ~LockHeldElsewhere();
+    // The other workstation ends at once (as one that drops off the network): its lock goes.
+    void letGo();
     LockHeldElsewhere(const LockHeldElsewhere&) = delete;
     LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
     bool held() const { return m_held; }

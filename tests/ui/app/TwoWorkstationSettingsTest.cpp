@@ -278,7 +278,7 @@ TEST_P(TwoWorkstations, TheSameValueChangedOnBothIsAskedOfTheSecondNamingItsCapt
         ASSERT_TRUE(a.typeAndClose(w.controlB, "8,00"));
         ASSERT_TRUE(b.typeAndClose(w.controlB, "9,00", answer));
         const QString asked = FieldChangedElsewhereQuestion(QString::fromUtf8(w.captionB), QStringLiteral("8,00"),
-                                                            QStringLiteral("9,00"));
+                                                            QStringLiteral("9,00"), SettingsWindowOpen());
         EXPECT_EQ(b.boxes(), QStringList{QString(asked).replace(QLatin1Char('\n'), QLatin1Char('|'))})
             << answer << ": " << b.boxes().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(a.boxes(), QStringList()) << answer;
@@ -418,7 +418,8 @@ TEST_P(SettingsAtOpening, AfterNuovoReadTheFileAValueChangedThereTooIsAskedAtThe
     click(QStringLiteral("cmdEsci"));
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(told().last(), FieldChangedElsewhereQuestion(QString::fromUtf8(GetParam().captionB),
-                                                           QStringLiteral("0543 2"), QStringLiteral("0543 3")));
+                                                           QStringLiteral("0543 2"), QStringLiteral("0543 3"),
+                                                           SettingsWindowOpen()));
     EXPECT_EQ(settings(), other);
 }
 

@@ -2,6 +2,7 @@
 // that puts the archive right, or through the append that finds it) while the other saves a record
 // to the same archive. The tail lands whole in its own file, every record lands whole after the
 // whole ones, and a record on its way from the other workstation is never taken for a cut tail.
+#include "core/common/FileCalls.h"
 #include "core/common/DataFolder.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
@@ -164,8 +165,8 @@ TEST(TwoWorkstationsOnACutArchive, ARecordOnItsWayIsNeverSetAside)
         ASSERT_EQ(QFileInfo(QDir(folder.path()).filePath(Archive)).size(), Whole.size() + Size / 2);
         setter.send(c.command);
         // A read gives up waiting for the lock and takes the tail for a record on its way; an
-        // append waits for the lock.
-        const QString early = setter.told(c.word, 5000);
+        // append waits for the lock, a few seconds at most (the saver lets go well before).
+        const QString early = setter.told(c.word, c.command[0] == 'r' ? 5000 : filecalls::LockPatienceMs / 2);
         if (c.command[0] == 'r')
             EXPECT_EQ(early, c.told) << setter.passedOver().toStdString();
         else

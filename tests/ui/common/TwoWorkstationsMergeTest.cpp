@@ -532,6 +532,41 @@ TEST_F(TwoWorkstations, AnInvoiceLineBothChangedIsAskedOnceByItsNumber)
     }
 }
 
+// A goods line that went back: B stores line 2 with 3, A (asked about B's 3) is still asking when C
+// puts the 1 first shown back. A's answer was about 3: it is asked again about C's line, and "No"
+// keeps C's line with its totals.
+TEST_F(TwoWorkstations, AnInvoiceLineThatWentBackIsAskedAgain)
+{
+    struct Kept {
+        const char* answer;
+        const char* second;
+        const char* total;
+    };
+    const QString line = QStringLiteral("Riga 2");
+    const QString mine = QStringLiteral("4, Assistenza, 244,00");
+    for (const Kept& kept : {Kept{"n", "1", "305,00"}, Kept{"y", "4", "488,00"}}) {
+        lay("Archivio_Fatture.sdi", TwoLineInvoice());
+        Workstation a(folder.path()), b(folder.path()), c(folder.path());
+        a.onFirstRecord(QStringLiteral("invoice"));
+        b.onFirstRecord(QStringLiteral("invoice"));
+        b("set txtQuant02 3");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        c.onFirstRecord(QStringLiteral("invoice"));
+        a("set txtQuant02 4");
+        EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
+                  OneLine(FieldChangedElsewhereQuestion(line, QStringLiteral("3, Assistenza, 183,00"), mine)));
+        c("set txtQuant02 1");
+        ASSERT_EQ(c("press cmdSalva"), Overwritten);
+        EXPECT_EQ(a.answer(kept.answer),
+                  QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(line, QStringLiteral("1, Assistenza, 61,00"), mine)))
+            << kept.answer;
+        EXPECT_TRUE(a.answer(kept.answer).startsWith(QStringLiteral("ok "))) << kept.answer;
+        const InvoiceRecord after(stored("Archivio_Fatture.sdi", 0, InvoiceRecordSize));
+        EXPECT_EQ(after.text(QStringLiteral("Quant02")).trimmed(), QLatin1String(kept.second)) << kept.answer;
+        EXPECT_EQ(after.text(QStringLiteral("lblTotFattura")).trimmed(), QLatin1String(kept.total)) << kept.answer;
+    }
+}
+
 // After a merged save the window starts from the stored invoice: the issuer's phone another
 // workstation put into it is the invoice's, as if loaded, and "Esci" leaves it out of the settings.
 TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
@@ -583,6 +618,37 @@ TEST_F(TwoWorkstations, AnAnswerHoldsOnlyForTheValueItWasAskedAbout)
         EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok "))) << answer;
         EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
                   QLatin1String(kept)) << answer;
+    }
+}
+
+// The same, where the third workstation puts back the value first shown: the record then equals,
+// byte for byte, the one the clerk's window showed, yet the answer was about another value. "No"
+// keeps the third's value, "Sì" asks about it first.
+TEST_F(TwoWorkstations, AnAnswerAboutAValueThatWentBackIsAskedAgain)
+{
+    const QString mobile = QStringLiteral("Tel. cellulare");
+    for (const auto& [answer, kept] : {std::pair{"n", "1111111"}, std::pair{"y", "3333333"}}) {
+        CustomerRecord first = Customer();
+        first.setText(QStringLiteral("TelCel"), QStringLiteral("1111111"));
+        lay("Clienti.pro", first.bytes());
+        Workstation a(folder.path()), b(folder.path()), c(folder.path());
+        a.onFirstRecord(QStringLiteral("card Clienti"));
+        b.onFirstRecord(QStringLiteral("card Clienti"));
+        b("set txtTelCel 2222222");
+        ASSERT_EQ(b("press cmdSalva"), Overwritten);
+        c.onFirstRecord(QStringLiteral("card Clienti"));
+        a("set txtTelCel 3333333");
+        EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
+                  OneLine(FieldChangedElsewhereQuestion(mobile, QStringLiteral("2222222"), QStringLiteral("3333333"))));
+        c("set txtTelCel 1111111");
+        ASSERT_EQ(c("press cmdSalva"), Overwritten);
+        EXPECT_EQ(a.answer(answer), QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(
+                                                                  mobile, QStringLiteral("1111111"), QStringLiteral("3333333"))))
+            << answer;
+        EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok "))) << answer;
+        EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
+                  QLatin1String(kept)) << answer;
+        EXPECT_EQ(a("show txtTelCel"), QLatin1String(kept)) << answer;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "CustomerWindowTest.h"
 
 #include "core/common/FileCalls.h"
+#include "core/common/FileErrors.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "ui/common/ComboEdit.h"
@@ -13,11 +15,15 @@
 #include "ui/dialogs/PartitaIVA.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <stdexcept>
 
 using namespace tavorin;
@@ -589,6 +595,58 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
         EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
         EXPECT_EQ(archive(), CustomerBytes({{0, "Bianchi"}}));
     }
+}
+
+// Another workstation (a process of its own) holds the archive's lock for half a minute, as one
+// whose server stalls inside its save, or that left the network there. "Salva" waits a few seconds
+// with the card painting and a busy cursor, then tells that the archive is busy, writes nothing
+// and keeps the card as typed; once the lock is gone, "Salva" again stores it.
+TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSavesLater)
+{
+    writeArchive(CustomerBytes({{0, "Bianchi"}}));
+    click(QStringLiteral("cmdPrimo"));
+    typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
+    const QByteArray before = archive();
+    tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
+    ASSERT_TRUE(other.held());
+
+    // An event that reaches the card meanwhile, as the desktop's request to paint it does.
+    QElapsedTimer clock;
+    std::atomic<qint64> answeredAt{-1};
+    Qt::CursorShape cursorThen = Qt::ArrowCursor;
+    std::thread desktop([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        QMetaObject::invokeMethod(
+            window.get(),
+            [&] {
+                answeredAt = clock.elapsed();
+                cursorThen = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+                window->update();
+            },
+            Qt::QueuedConnection);
+    });
+    answerOk(1);
+    const qsizetype boxes = platform.dialogs.texts().size();
+    clock.start();
+    click(QStringLiteral("cmdSalva"));
+    const qint64 told = clock.elapsed();
+    desktop.join();
+
+    ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
+    EXPECT_EQ(platform.dialogs.texts().last(),
+              kNoAccess + QStringLiteral("\n\r\n\rImpossibile scrivere il file \"%1\": %2.").arg(archivePath(), BusyArchiveReason()));
+    EXPECT_LT(told, 10000);
+    EXPECT_GE(answeredAt.load(), 0) << "the card answered no event while it waited";
+    EXPECT_LT(answeredAt.load(), told);
+    EXPECT_EQ(cursorThen, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(text(QStringLiteral("txtNome")), QStringLiteral("Nicola"));
+    other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
+    EXPECT_EQ(archive(), before);
+    answerOk(1);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
+    EXPECT_EQ(field(archive(), 51, 50), QByteArray("Nicola"));
 }
 
 // Another workstation changed the field the clerk changed too, since the card was shown: the

@@ -1,6 +1,9 @@
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/FileErrors.h"
 #include "core/invoice/HeaderFields.h"
+#include "support/core/LockHeldElsewhere.h"
+#include "ui/common/SettingsFailures.h"
 #include "ui/common/ComboEdit.h"
 #include "ui/common/GoodsLineGrid.h"
 #include "ui/common/LineEdit.h"
@@ -11,8 +14,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QMap>
 #include <QPainter>
@@ -21,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cerrno>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowTest;
@@ -100,6 +106,53 @@ TEST_F(InvoiceWindow, AffermativoInLowerCaseChoosesSurnameAndName)
     open();
     EXPECT_TRUE(checked("optCognomeDitta"));
     EXPECT_FALSE(checked("optDenominazioneDitta"));
+}
+
+// A new shop's folder holds no settings file: the window shows its own first regime, the clerk
+// picks the shop's. Nobody else changed a regime the file never held, so the first "Esci" stores
+// the clerk's without a question, and the next opening shows it.
+TEST_F(InvoiceWindow, AFreshShopsFirstCloseStoresItsTaxRegimeWithoutAQuestion)
+{
+    ASSERT_FALSE(QFileInfo::exists(settingsPath()));
+    open();
+    ASSERT_EQ(window->header("txtRegimeFiscaleDitta")->text(), QStringLiteral("RF01 - Regime Ordinario"));
+    window->header("txtRegimeFiscaleDitta")->setText(QStringLiteral("RF19 - Regime forfettario"));
+    const size_t boxes = platform.dialogs.shown().size();
+    control<QAbstractButton>("cmdEsci")->click();
+    EXPECT_EQ(platform.dialogs.shown().size(), boxes) << "a question about a value no workstation changed";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Regime Fiscale"), QStringLiteral("RF19 - Regime forfettario"));
+    open();
+    EXPECT_EQ(window->header("txtRegimeFiscaleDitta")->text(), QStringLiteral("RF19 - Regime forfettario"));
+}
+
+// Another workstation keeps the settings file locked half a minute: "Esci" waits a few seconds,
+// tells the file is busy and asks whether to close without the settings; "No" keeps the window as
+// typed, and once the lock is gone "Esci" writes the clerk's value.
+TEST_F(InvoiceWindow, AClosingThatMeetsAnotherWorkstationsLockTellsItIsBusyAndClosesLater)
+{
+    writeSettings("[Ditta Emittente]\r\nTelefono Preferenziale=051 1\r\n");
+    open();
+    window->header("txtTelefonoDitta")->setText(QStringLiteral("051 2"));
+    tavorin::testing::LockHeldElsewhere other(settingsPath(), 30000);
+    ASSERT_TRUE(other.held());
+    platform.dialogs.answer(Dialogs::Answer::No);
+    const size_t boxes = platform.dialogs.shown().size();
+    QElapsedTimer clock;
+    clock.start();
+    control<QAbstractButton>("cmdEsci")->click();
+    EXPECT_LT(clock.elapsed(), 10000);
+    ASSERT_EQ(platform.dialogs.shown().size(), boxes + 1);
+    EXPECT_EQ(platform.dialogs.shown().back().text,
+              QStringLiteral("Impossibile scrivere il file \"%1\": %2.\n\n").arg(settingsPath(), FileErrorReason(EAGAIN))
+                  + CloseWithoutSavingQuestion());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->header("txtTelefonoDitta")->text(), QStringLiteral("051 2"));
+    other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
+    EXPECT_EQ(setting("Ditta Emittente", "Telefono Preferenziale"), QStringLiteral("051 1"));
+    control<QAbstractButton>("cmdEsci")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Telefono Preferenziale"), QStringLiteral("051 2"));
 }
 
 TEST_F(InvoiceWindow, ClosingWritesTheIssuerDataAsShownAndReturnsToTheMainMenu)
