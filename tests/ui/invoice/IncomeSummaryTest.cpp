@@ -218,6 +218,20 @@ TEST_F(IncomeSummaryWindows, TheListShowsTheIntervalSortedWithItsTotal)
     EXPECT_TRUE(platform.dialogs.shown().empty());
 }
 
+TEST_F(IncomeSummaryWindows, ACreditNoteIsListedAndSubtractedFromTheTotal)
+{
+    StoredInvoice credit{"00002", "20/03/2024", "61,00"};
+    credit.documentType = QStringLiteral("TD04 - Nota di credito");
+    tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")),
+                                          {{"00001", "10/03/2024", "100,00"}, credit});
+    choose(QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"), QStringLiteral("Marzo"));
+    const Shown shown = view();
+    ASSERT_EQ(shown.lines.size(), 2);
+    EXPECT_TRUE(shown.lines[1].startsWith(QStringLiteral("Doc. n. 00002")));
+    EXPECT_TRUE(shown.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_EQ(shown.total, QStringLiteral("39,00"));
+}
+
 TEST_F(IncomeSummaryWindows, FiltersNarrowTheListAndTheTaxCodeIsTypedInCapitals)
 {
     control<QLineEdit>("txtCodFiscCliente")->setFocus();
