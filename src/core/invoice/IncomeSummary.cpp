@@ -26,7 +26,7 @@ std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filt
     const bool read = ForEachInvoice(path, InvoiceListFields::Line(), [&](const InvoiceTexts& invoice, qint64) {
         if (!rule.matches({invoice.text(f.taxCode), invoice.text(f.description)}))
             return;
-        const QString total = invoice.text(f.total);
+        const QString total = SignedInvoiceTotal(invoice);
         if (total.isEmpty())
             return;
         const std::optional<QDate> date = ParseDateText(invoice.text(f.date));
@@ -60,7 +60,7 @@ std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QStr
             texts[size_t(month - 1)] = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
         return texts;
     }();
-    const bool read = ForEachInvoice(path, {f.date, f.total}, [&](const InvoiceTexts& invoice, qint64) {
+    const bool read = ForEachInvoice(path, {f.date, f.total, f.documentType}, [&](const InvoiceTexts& invoice, qint64) {
         const QString date = invoice.text(f.date) + QStringLiteral("          ");
         if (Trim(MidStr(date, 7, 4)) != wanted)
             return;
@@ -69,7 +69,7 @@ std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QStr
             if (monthPart != monthTexts[month])
                 continue;
             double amount = 0;
-            if (TryTextToNumber(invoice.text(f.total), &amount))
+            if (TryTextToNumber(SignedInvoiceTotal(invoice), &amount))
                 sums[month] += amount;
         }
     });

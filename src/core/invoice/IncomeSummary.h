@@ -26,7 +26,7 @@ struct IncomeSummaryFilters {
 
 struct IncomeSummary {
     QStringList lines;            // in file order
-    QString total = QStringLiteral("0,00"); // the sum of the listed totals, 4 decimals at most
+    QString total = QStringLiteral("0,00"); // the sum of the listed signed totals, 4 decimals at most
 };
 
 // The invoices of the archive at `path` issued within the interval and matching the filters
@@ -38,9 +38,9 @@ std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filt
 // "Dal   01/01/2024   al   31/12/2024"
 QString IntervalText(const QString& start, const QString& end);
 
-// The revenue of each month of a year: the sum of the document totals of the invoices issued in
-// that month (the date read as dd/mm/yyyy with two-digit day and month), rounded to whole euros
-// and written without decimals. A total that cannot be read counts as 0. Empty when the archive
+// The revenue of each month of a year: the sum of the signed document totals (SignedInvoiceTotal:
+// a credit note subtracts) of the invoices issued in that month (the date read as dd/mm/yyyy with
+// two-digit day and month), rounded to whole euros and written without decimals. A total that cannot be read counts as 0. Empty when the archive
 // cannot be opened.
 using MonthlyRevenue = std::array<QString, 12>;
 std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QString& path = InvoiceArchivePath());

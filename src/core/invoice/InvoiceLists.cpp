@@ -1,8 +1,10 @@
 #include "core/invoice/InvoiceLists.h"
 
 #include "core/common/ListRules.h"
+#include "core/common/Numbers.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
+#include "core/invoice/InvoiceXml.h"
 
 #include <algorithm>
 
@@ -18,6 +20,7 @@ const InvoiceListFields& InvoiceListFields::Get()
         InvoiceRecord::FieldIndex(QStringLiteral("DescBene01")),
         InvoiceRecord::FieldIndex(QStringLiteral("lblTotFattura")),
         InvoiceRecord::FieldIndex(QStringLiteral("chkSaldata")),
+        InvoiceRecord::FieldIndex(QStringLiteral("TipoDocumento")),
     };
     return f;
 }
@@ -26,15 +29,31 @@ const std::vector<int>& InvoiceListFields::Line()
 {
     static const std::vector<int> fields = [] {
         const InvoiceListFields& f = Get();
-        return std::vector<int>{f.number, f.date, f.customer, f.taxCode, f.description, f.total};
+        return std::vector<int>{f.number, f.date, f.customer, f.taxCode, f.description, f.total, f.documentType};
     }();
     return fields;
+}
+
+QString SignedInvoiceTotal(const InvoiceTexts& invoice)
+{
+    const InvoiceListFields& f = InvoiceListFields::Get();
+    const QString total = invoice.text(f.total);
+    // The type is read as the invoice's XML sends it: the code that opens the stored row.
+    if (XmlCodeValue(invoice.text(f.documentType), 4) != QLatin1String("TD04"))
+        return total;
+    double amount = 0;
+    if (!TryTextToNumber(total, &amount) || amount == 0)
+        return total;
+    const QString stated = Trim(total);
+    if (stated.startsWith(QLatin1Char('-')))
+        return stated.mid(1);
+    return QLatin1Char('-') + (stated.startsWith(QLatin1Char('+')) ? stated.mid(1) : stated);
 }
 
 QString InvoiceListLine(const InvoiceTexts& invoice)
 {
     const InvoiceListFields& f = InvoiceListFields::Get();
-    const QStringView total = invoice[f.total];
+    const QString total = SignedInvoiceTotal(invoice);
     QString line;
     line.reserve(8 + 10 + 8 + 10 + 2 + 35 + 7 + 16 + 2 + 38 + 7 + total.size());
     line += QLatin1String("Doc. n. ");

@@ -15,15 +15,22 @@ namespace tavorin {
 
 // The fields the invoice lists read, by their index in the invoice layout.
 struct InvoiceListFields {
-    int number, date, customer, taxCode, description, total, paid;
+    int number, date, customer, taxCode, description, total, paid, documentType;
     static const InvoiceListFields& Get();
     // The fields a list line shows.
     static const std::vector<int>& Line();
 };
 
+// The document total as it counts in the shop's takings: a credit note (TD04) gives back what it
+// states, so its total counts with the opposite sign; every other document's total counts as
+// stored. The text keeps the stored digits (only the sign turns); a total that is empty, zero or
+// not a number is given as stored. Every list line, sum and chart of invoices takes this one.
+// Reads the fields `total` and `documentType`.
+QString SignedInvoiceTotal(const InvoiceTexts& invoice);
+
 // One invoice as a list line: "Doc. n. " number (10) "  Data: " date (10), two blanks, customer's
 // company name (35), "  C.F. " tax code (16), two blanks, the description of goods line 1 (38),
-// "  Tot. " and the document total, neither filled nor cut.
+// "  Tot. " and the signed document total (SignedInvoiceTotal), neither filled nor cut.
 QString InvoiceListLine(const InvoiceTexts& invoice);
 
 // Every record of the archive in file order, decoded, with its 1-based position; a record that

@@ -170,16 +170,13 @@ void TfrmLogo::btnSfogliaClick()
     options.title = QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
     options.filters = {QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")};
     options.defaultSuffix = QStringLiteral("jpg");
-    try {
-        const QString path = platform::dialogs().openFile(options);
-        if (path.isEmpty())
-            return;
-        const QImage picture = readPicture(path);
-        choose(picture.isNull() ? DefaultLogoPicture() : picture);
-    } catch (...) {
-        // Whatever went wrong, the window goes on with the default picture and says nothing.
-        choose(DefaultLogoPicture());
-    }
+    const QString path = platform::dialogs().openFile(options);
+    if (path.isEmpty())
+        return;
+    // A file that cannot be read, or holds no picture, gives the default picture without a word;
+    // what else goes wrong reaches the error boundary and leaves the picture shown as it was.
+    const QImage picture = readPicture(path);
+    choose(picture.isNull() ? DefaultLogoPicture() : picture);
 }
 
 void TfrmLogo::imgEuroClick()

@@ -148,13 +148,11 @@ void TfrmAllegaCartella::btnSfogliaClick(int index)
     Dialogs::FileOptions options;
     options.title = QStringLiteral("Selezionare il file da allegare:");
     options.filters = {QStringLiteral("Tutti i file (*)")};
-    try {
-        const QString path = platform::dialogs().openFile(options);
-        if (!path.isEmpty())
-            txtFile[index]->setText(path);
-    } catch (...) {
-        txtFile[index]->clear();
-    }
+    // Only a path is chosen here, nothing is read: a dialog that fails reaches the error boundary
+    // and leaves the path as it was, so no attachment is lost to it.
+    const QString path = platform::dialogs().openFile(options);
+    if (!path.isEmpty())
+        txtFile[index]->setText(path);
 }
 
 void TfrmAllegaCartella::btnApriClick(int index)

@@ -301,13 +301,15 @@ bool TfrmMenuRiepCosti::checkFields()
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
+    // An archive that cannot be read is told by the list, which reads it, with its reason; what
+    // else goes wrong reaches the error boundary with its own. Either way the waiting text goes.
     try {
         if (!checkFields())
             return;
         ShowModal<TfrmRiepCosti>(this);
     } catch (...) {
         m_waiting->hide();
-        platform::dialogs().message(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+        throw;
     }
 }
 

@@ -66,6 +66,21 @@ TEST_F(IncomeArchive, ListsTheInvoicesOfTheIntervalAndTotalsWhatIsListed)
     EXPECT_EQ(summary(QStringLiteral("01/02/2023"), QStringLiteral("28/02/2023")).total, QStringLiteral("0,00"));
 }
 
+TEST_F(IncomeArchive, ACreditNoteIsListedAndSummedWithAMinus)
+{
+    StoredInvoice credit{"00002", "20/03/2024", "61,00"};
+    credit.documentType = QStringLiteral("TD04 - Nota di credito");
+    WriteInvoiceArchive(path(), {{"00001", "10/03/2024", "100,00"}, credit});
+    const IncomeSummary march = summary(QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    ASSERT_EQ(march.lines.size(), 2);
+    EXPECT_TRUE(march.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_EQ(march.total, QStringLiteral("39,00"));
+
+    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), path());
+    ASSERT_TRUE(revenue);
+    EXPECT_EQ(revenue->at(2), QStringLiteral("39"));
+}
+
 TEST_F(IncomeArchive, FiltersNeedEveryFilledFilterFoundWithoutRegardToCase)
 {
     WriteInvoiceArchive(path(), twoYears());

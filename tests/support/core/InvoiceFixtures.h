@@ -17,11 +17,12 @@ struct StoredInvoice {
     QString taxCode = QStringLiteral("RSSMRA80A01H501U");
     QString description = QStringLiteral("Consulenza tecnica");
     bool paid = true;
+    QString documentType = QStringLiteral("TD01 - Fattura");
 
     InvoiceRecord record() const
     {
         InvoiceRecord r;
-        r.setText(QStringLiteral("TipoDocumento"), QStringLiteral("TD01 - Fattura"));
+        r.setText(QStringLiteral("TipoDocumento"), documentType);
         r.setText(QStringLiteral("Numero"), number);
         r.setText(QStringLiteral("Data"), date);
         r.setText(QStringLiteral("DenominazioneCliente"), customer);

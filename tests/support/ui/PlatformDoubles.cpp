@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace tavorin::testing {
 
@@ -29,6 +30,11 @@ std::optional<T> RecordingDialogs::next(const char* what)
     if (m_script.empty()) {
         ADD_FAILURE() << "unscripted " << what;
         return std::nullopt;
+    }
+    if (const Failure* failure = std::get_if<Failure>(&m_script.front())) {
+        const std::string reason = failure->what;
+        m_script.pop_front();
+        throw std::runtime_error(reason);
     }
     if (!std::holds_alternative<T>(m_script.front())) {
         ADD_FAILURE() << "the script has another answer where a " << what << " came";

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // The next print dialog is confirmed and prints into a PDF file at `path`, or is cancelled.
     void printTo(const QString& path) { m_script.emplace_back(PrintAnswer{path}); }
     void cancelPrint() { m_script.emplace_back(PrintAnswer{QString()}); }
+    // The next modal dialog (box, input, file or print dialog) fails instead of answering: it
+    // throws std::runtime_error with `what`, as a dialog of the platform that breaks down would.
+    void failWith(const std::string& what) { m_script.emplace_back(Failure{what}); }
     // Previews are drawn into this PDF file (none: not drawn).
     void setPreviewFile(const QString& path) { m_previewFile = path; }
 
@@ -64,7 +68,10 @@ private:
     struct PrintAnswer {
         QString pdfPath;
     };
-    using Scripted = std::variant<Answer, InputAnswer, FileAnswer, PrintAnswer>;
+    struct Failure {
+        std::string what;
+    };
+    using Scripted = std::variant<Answer, InputAnswer, FileAnswer, PrintAnswer, Failure>;
 
     template <typename T>
     std::optional<T> next(const char* what);

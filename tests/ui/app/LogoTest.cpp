@@ -212,6 +212,31 @@ TEST_F(LogoWindow, CancellingTheFileDialogChangesNothing)
     EXPECT_EQ(Rgb(window->logo()), picture);
 }
 
+// A chosen file that cannot be opened gives the default picture, as a damaged one does; a file dialog
+// that breaks down is no file of the clerk's: its reason reaches the error report and the picture
+// shown stays.
+TEST_F(LogoWindow, AChosenFileThatCannotBeReadShowsTheDefaultAndAFailedDialogIsReported)
+{
+    const QImage picture = TestPicture(30, 20);
+    ASSERT_TRUE(picture.save(logoPath, "BMP"));
+    const QString chosen = data.filePath(QStringLiteral("riservato.bmp"));
+    ASSERT_TRUE(TestPicture(12, 12).save(chosen, "BMP"));
+    open();
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("riservato.bmp"));
+        browse(chosen);
+    }
+    EXPECT_EQ(Rgb(window->logo()), Rgb(DefaultLogoPicture()));
+    EXPECT_TRUE(doubles.dialogs.texts().isEmpty());
+
+    browse(chosen);
+    ASSERT_EQ(Rgb(window->logo()), Rgb(TestPicture(12, 12)));
+    doubles.dialogs.failWith("La finestra di selezione non si è aperta");
+    click(window->btnSfoglia);
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList{QString::fromUtf8("La finestra di selezione non si è aperta.")});
+    EXPECT_EQ(Rgb(window->logo()), Rgb(TestPicture(12, 12)));
+}
+
 TEST_F(LogoWindow, TheEraserStoresASmallWhiteBitmap)
 {
     open();

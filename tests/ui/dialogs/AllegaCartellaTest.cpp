@@ -167,6 +167,18 @@ TEST_F(AttachmentDialog, SfogliaFillsOnlyItsOwnPath)
     EXPECT_EQ(dialog->txtFile[1]->text(), QStringLiteral("/home/ditta/preventivo.odt"));
 }
 
+// A file dialog that breaks down is told by the error report; the path it would have replaced stays,
+// so the attachment is not lost to it.
+TEST_F(AttachmentDialog, AFailedFileDialogIsReportedAndKeepsThePath)
+{
+    open(QStringLiteral("clienti"), {{{}, {QStringLiteral("/home/ditta/contratto.pdf"), QStringLiteral("contratto")}, {}}});
+    doubles.dialogs.failWith("La finestra di selezione non si è aperta");
+    click(dialog->btnSfoglia[1]);
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList{QString::fromUtf8("La finestra di selezione non si è aperta.")});
+    EXPECT_EQ(dialog->txtFile[1]->text(), QStringLiteral("/home/ditta/contratto.pdf"));
+    EXPECT_TRUE(dialog->btnApri[1]->isEnabled());
+}
+
 TEST_F(AttachmentDialog, ThePictureEmptiesThePathAndKeepsTheDescription)
 {
     open(QStringLiteral("fattureXML"), {{{QStringLiteral("/a"), QStringLiteral("uno")},

@@ -1,5 +1,7 @@
 #include "InvoiceWindowsFixture.h"
 
+#include "core/invoice/InvoiceArchive.h"
+#include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
 #include "ui/common/ComboEdit.h"
@@ -216,6 +218,49 @@ TEST_F(IncomeSummaryWindows, TheListShowsTheIntervalSortedWithItsTotal)
     EXPECT_EQ(control<QLabel>("lblDataFine")->text(), QStringLiteral("31/12/2024"));
     EXPECT_FALSE(control("lblAttendere")->isVisible()); // the list hides it when it closes
     EXPECT_TRUE(platform.dialogs.shown().empty());
+}
+
+TEST_F(IncomeSummaryWindows, ACreditNoteIsListedAndSubtractedFromTheTotal)
+{
+    StoredInvoice credit{"00002", "20/03/2024", "61,00"};
+    credit.documentType = QStringLiteral("TD04 - Nota di credito");
+    tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")),
+                                          {{"00001", "10/03/2024", "100,00"}, credit});
+    choose(QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"), QStringLiteral("Marzo"));
+    const Shown shown = view();
+    ASSERT_EQ(shown.lines.size(), 2);
+    EXPECT_TRUE(shown.lines[1].startsWith(QStringLiteral("Doc. n. 00002")));
+    EXPECT_TRUE(shown.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_EQ(shown.total, QStringLiteral("39,00"));
+}
+
+// An archive the list cannot read is told once, by the list, with the reason; no empty list passes
+// for an interval without invoices.
+TEST_F(IncomeSummaryWindows, AnArchiveThatCannotBeReadIsToldOnceWithItsReason)
+{
+    choose(QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"), QStringLiteral("Dicembre"));
+    Shown shown;
+    {
+        const tavorin::testing::UnreadableFile unreadable(QStringLiteral("Archivio_Fatture.sdi"));
+        shown = view();
+    }
+    EXPECT_TRUE(shown.lines.isEmpty());
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{tavorin::testing::RefusedArchiveMessage(InvoiceArchivePath())});
+    EXPECT_FALSE(control("lblAttendere")->isVisible());
+}
+
+// What fails other than the archive is no archive that cannot be read: it reaches the error report
+// with its own reason.
+TEST_F(IncomeSummaryWindows, AnotherFailureReachesTheErrorReportWithItsReason)
+{
+    control<QLineEdit>("txtAnno")->setText(QStringLiteral("24"));
+    platform.dialogs.failWith("La finestra di avviso non si è aperta");
+    const Shown shown = view();
+    EXPECT_TRUE(shown.lines.isEmpty());
+    EXPECT_EQ(platform.dialogs.texts(),
+              (QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
+                           QString::fromUtf8("La finestra di avviso non si è aperta.")}));
+    EXPECT_FALSE(control("lblAttendere")->isVisible());
 }
 
 TEST_F(IncomeSummaryWindows, FiltersNarrowTheListAndTheTaxCodeIsTypedInCapitals)

@@ -174,6 +174,31 @@ TEST_F(InvoiceLoading, TheUnpaidListShowsUnpaidInvoicesInFileOrderAndLoadsOne)
     EXPECT_FALSE(checked(QStringLiteral("chkSaldata")));
 }
 
+// An unpaid credit note is money the shop owes: it is listed as a credit, and its line still loads it.
+TEST_F(InvoiceLoading, TheUnpaidListShowsACreditNoteAsACreditAndLoadsIt)
+{
+    {
+        StoredInvoice credit{"00011", "11/03/2024", "61,00", "Neri", "NRENRE", "Reso", false};
+        credit.documentType = QStringLiteral("TD04 - Nota di credito");
+        QFile file(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(credit.record().bytes());
+    }
+    QStringList lines;
+    ModalsDuring([&] { click(QStringLiteral("cmdDaSaldare")); }, [&](QWidget* modal) {
+        auto* unpaid = qobject_cast<TfrmSospese*>(modal);
+        ASSERT_NE(unpaid, nullptr);
+        lines = unpaid->list()->lines();
+        doubleClick(unpaid, 1);
+    });
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  Tot. 50,00")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("txtNumero")), QStringLiteral("00011"));
+    EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("61,00")); // the card shows it as stored
+}
+
 TEST_F(InvoiceLoading, AnEmptySearchSaysSoOnFindAndPrintsTheTitleOnly)
 {
     QFile::resize(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), 0);

@@ -129,6 +129,17 @@ TEST_F(RevenueChartWindow, TwelveMonthlyPointsWithTheirLabelsAndColours)
     EXPECT_EQ(points[11].colour, QColor(0x00, 0x80, 0x00));
 }
 
+TEST_F(RevenueChartWindow, ACreditNoteIsSubtractedFromItsMonth)
+{
+    tavorin::testing::StoredInvoice credit{"2", "20/03/2024", "61,00"};
+    credit.documentType = QStringLiteral("TD04 - Nota di credito");
+    tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")),
+                                          {{"1", "10/03/2024", "100,00"}, credit});
+    open(QStringLiteral("2024"));
+    EXPECT_EQ(values(), (QStringList{"0", "0", "39", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(control<QLabel>("memMarzo")->text(), QStringLiteral("39"));
+}
+
 // An archive with an invoice the chart could not read (February's, a bad sector), or cut inside an
 // eighth invoice: the chart draws the totals of what it read and tells the clerk once, naming the
 // file and what it passed over, so that a month short of an invoice is not taken for its revenue.
