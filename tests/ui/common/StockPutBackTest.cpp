@@ -1,5 +1,5 @@
 // The stock an article import took for an invoice or transport document that is then left unsaved:
-// leaving it ("Esci", "Nuovo", a browse) asks whether the stock goes back, and "Sì" puts it back as
+// leaving it ("Esci", "Nuovo", a browse, another document loaded from the search) asks whether the stock goes back, and "Sì" puts it back as
 // a movement; a second import over a line an import filled puts that line's earlier quantity back
 // first; the invoice's "Importa DDT", replacing every goods line, settles what the lines took as a
 // leave does; a saved document keeps what its imports took.
@@ -15,6 +15,7 @@
 #include "ui/common/DocumentWindow.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/SearchWindow.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/TrovaDDT.h"
@@ -63,7 +64,7 @@ const Owner kOwners[] = {
      [](QWidget* window) { FillMandatoryDdt(window); }},
 };
 
-enum class Leave { Exit, New, Browse };
+enum class Leave { Exit, New, Browse, Load };
 
 class StockPutBack : public InvoiceWindowsTest, public DrivesWindow {
 protected:
@@ -117,6 +118,15 @@ protected:
         case Leave::Browse:
             click(QStringLiteral("cmdPrimo"));
             break;
+        case Leave::Load: // the window's own search, its first document double-clicked
+            ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [](QWidget* modal) {
+                auto* search = qobject_cast<SearchWindow*>(modal);
+                ASSERT_NE(search, nullptr);
+                search->search();
+                search->list()->selectLine(0);
+                emit search->list()->doubleClicked();
+            });
+            break;
         }
         platform.dialogs.dropAnswers();
     }
@@ -161,6 +171,7 @@ const LeaveCase kLeaves[] = {
     {"ExitYes", Leave::Exit, Answer::Yes, "8", "16,00"},   {"ExitNo", Leave::Exit, Answer::No, "5", "10,00"},
     {"NewYes", Leave::New, Answer::Yes, "8", "16,00"},     {"NewNo", Leave::New, Answer::No, "5", "10,00"},
     {"BrowseYes", Leave::Browse, Answer::Yes, "8", "16,00"}, {"BrowseNo", Leave::Browse, Answer::No, "5", "10,00"},
+    {"LoadYes", Leave::Load, Answer::Yes, "8", "16,00"},     {"LoadNo", Leave::Load, Answer::No, "5", "10,00"},
 };
 
 struct Param {
@@ -177,7 +188,7 @@ TEST_P(LeftUnsaved, AsksAndPutsTheStockBackOnYes)
     const Owner& owner = *GetParam().owner;
     const LeaveCase& c = *GetParam().leave;
     open(owner);
-    if (c.how == Leave::Browse) // a stored document to browse to
+    if (c.how == Leave::Browse || c.how == Leave::Load) // a stored document to browse to or load
         writeDataFile(QLatin1String(owner.archive), owner.stored());
     importTyres("2");
     ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
@@ -200,6 +211,7 @@ TEST_P(LeftUnsaved, AsksAndPutsTheStockBackOnYes)
         EXPECT_EQ(text(QStringLiteral("txtQuant02")), QString()) << "the new document";
         break;
     case Leave::Browse:
+    case Leave::Load:
         EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
         break;
     }
