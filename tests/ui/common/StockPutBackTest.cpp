@@ -1,8 +1,9 @@
 // The stock an article import took for an invoice or transport document that is then left unsaved:
-// leaving it ("Esci", "Nuovo", a browse, another document loaded from the search) asks whether the stock goes back, and "Sì" puts it back as
-// a movement; a second import over a line an import filled puts that line's earlier quantity back
-// first; the invoice's "Importa DDT", replacing every goods line, settles what the lines took as a
-// leave does; a saved document keeps what its imports took.
+// leaving it ("Esci", "Nuovo", a browse, another document loaded from the search) asks whether the
+// stock goes back, and "Sì" puts it back as a movement; a second import over a line an import
+// filled puts that line's earlier quantity back first; the invoice's "Importa DDT", replacing every
+// goods line, settles what the lines took as a leave does; a saved document keeps what its imports
+// took, and the article card keeps the stock they left, decimals and all.
 #include "ArticleImportOwners.h"
 #include "core/common/FileCalls.h"
 #include "core/common/FormTexts.h"
@@ -14,6 +15,7 @@
 #include "support/ui/FaultInjection.h"
 #include "ui/common/DocumentWindow.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/LineEdit.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/SearchWindow.h"
 #include "ui/ddt/DDT.h"
@@ -22,6 +24,7 @@
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
+#include "ui/warehouse/Magazzino.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -384,6 +387,44 @@ TEST_F(StockPutBack, AnImportedDdtWhosePutBackFailsKeepsTheLinesAndTellsWhy)
     leave(Leave::New, Answer::Yes);
     EXPECT_EQ(questions(again), QStringList{PutBackStockQuestion({TakenStock{1, 1, Tyre.code, QStringLiteral("2,00")}})});
     EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("8"));
+}
+
+// An invoice's import of 1,5 from a stock of 7 leaves 5,5: the article card shows it, takes it
+// when the clerk goes through the field or types it again, and its save keeps it.
+TEST_F(StockPutBack, AStockAnImportLeftIsKeptByTheArticleCardsSave)
+{
+    open(kOwners[0]);
+    StoredArticle seven = Tyre;
+    seven.stock = QStringLiteral("7");
+    WriteArticleFile(articles(), ArticleFileBytes({seven}));
+    importTyres("1,5");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
+
+    TfrmMagazzino card;
+    registerAndShow(QStringLiteral("frmMagazzino"), &card);
+    ASSERT_TRUE(WaitUntilActive(&card));
+    const auto press = [&](const char* name) {
+        platform.dialogs.answer(Answer::Ok);
+        card.findChild<QAbstractButton*>(QLatin1String(name))->click();
+        platform.dialogs.dropAnswers();
+    };
+    LineEdit* stock = card.edit(QStringLiteral("txtGiacenza"));
+    press("cmdPrimo");
+    EXPECT_EQ(stock->text(), QStringLiteral("5,5"));
+    QTest::mouseClick(stock, Qt::LeftButton);
+    ASSERT_TRUE(stock->hasFocus());
+    QTest::keyClick(stock, Qt::Key_Tab);
+    EXPECT_EQ(stock->text(), QStringLiteral("5,5")) << "the stock's exit rule kept it";
+    TypeInto(card.edit(QStringLiteral("txtNote")), QStringLiteral("ultimi pezzi"));
+    press("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().back(), RecordOverwrittenMessage());
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
+    EXPECT_EQ(tyre()["Valore"], QStringLiteral("11,00"));
+
+    stock->selectAll();
+    TypeInto(stock, QStringLiteral("5,5"));
+    press("cmdSalva");
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
 }
 
 } // namespace
