@@ -146,7 +146,8 @@ bool TfrmGiacenza::btnTotaleClick()
         platform::dialogs().warning(refused.message());
         TakeFocus(txtAggiunta);
         return false;
-    } catch (const std::exception&) {
+    } catch (const ConversionError&) {
+        // A stock or quantity that cannot be read: the dialog starts again from nothing.
         for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
             edit->setText(Zero);
     }
@@ -155,14 +156,10 @@ bool TfrmGiacenza::btnTotaleClick()
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    try {
-        if (!btnTotaleClick())
-            return; // refused: the card keeps its stock, the dialog stays for another quantity
-        if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
-            card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
-    } catch (...) {
-        // Nothing is written; the dialog still closes.
-    }
+    if (!btnTotaleClick())
+        return; // refused: the card keeps its stock, the dialog stays for another quantity
+    if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
+        card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
     close();
 }
 

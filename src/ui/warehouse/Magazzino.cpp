@@ -338,7 +338,8 @@ bool runPriceCalculation(TfrmMagazzino& card, PriceTexts (*calculate)(PriceTexts
         platform::dialogs().warning(refused.message());
         TakeFocus(card.edit(refused.focus()));
         return false;
-    } catch (const std::exception&) {
+    } catch (const ConversionError&) {
+        // A price or rate that cannot be read: told in the card's words, the prices reset.
         platform::dialogs().warning(failure);
         showPrices(card, ResetPrices());
         TakeFocus(card.edit(QStringLiteral("txtPrezzo_con_Iva")));
@@ -372,7 +373,8 @@ bool TfrmMagazzino::btnValoreClick()
         platform::dialogs().warning(refused.message());
         TakeFocus(value);
         return false;
-    } catch (const std::exception&) {
+    } catch (const ConversionError&) {
+        // A cost or stock that cannot be read: the three fields reset.
         fields = ResetStockValue();
         ok = false;
     }
