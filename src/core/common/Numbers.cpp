@@ -299,4 +299,21 @@ QString WholeNumberFieldExit(const QString& text, const QString& blankResult)
     return rounded.contains(QLatin1Char('E')) ? plainDigits(kept, 0) : rounded;
 }
 
+QString QuantityText(double value)
+{
+    const double kept = RoundToDecimals(value, 4);
+    const QString text = NumberToText(kept);
+    return text.contains(QLatin1Char('E')) ? plainDigits(kept, 0) : text;
+}
+
+QString QuantityFieldExit(const QString& text, const QString& blankResult)
+{
+    if (Trim(text).isEmpty())
+        return blankResult;
+    double value = 0;
+    if (!TryTextToNumber(text, &value))
+        return QStringLiteral("0");
+    return QuantityText(value);
+}
+
 } // namespace tavorin

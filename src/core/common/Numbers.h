@@ -58,4 +58,12 @@ QString AmountFieldExit(const QString& text, int decimals, const QString& blankR
 // without an exponent, however large.
 QString WholeNumberFieldExit(const QString& text, const QString& blankResult);
 
+// A stock, and a quantity that moves it, as every road that writes one writes it: rounded to four
+// decimals (a quantity unloaded takes four), in the general number format without trailing zeros
+// ("37,5", "5,7655", "12"), written out in digits where that format would need an exponent.
+QString QuantityText(double value);
+// The rule a stock field, or a field of a quantity that moves the stock, applies when it is left:
+// blank gives `blankResult`, a text that cannot be read "0", any other number its QuantityText.
+QString QuantityFieldExit(const QString& text, const QString& blankResult);
+
 } // namespace tavorin

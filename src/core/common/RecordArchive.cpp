@@ -153,7 +153,7 @@ std::optional<QString> movedQuantity(const QString& onScreen, const QString& was
     if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown) ||
         !TryTextToNumber(Trim(stored), &now))
         return std::nullopt;
-    const QString moved = NumberToText(RoundToDecimals(now + (screen - shown), 4));
+    const QString moved = QuantityText(now + (screen - shown));
     if (!FitsAmountField(moved, width))
         return std::nullopt;
     return moved;

@@ -108,7 +108,7 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
 {
     const double before = TextToNumber(orDefault(stock, QStringLiteral("0")));
     const double amount = TextToNumber(orDefault(quantity, QStringLiteral("0")));
-    const auto stockText = [](double stock) { return fitting(NumberToText(stock), "Giacenza", "la giacenza", "txtGiacenza"); };
+    const auto stockText = [](double stock) { return fitting(QuantityText(stock), "Giacenza", "la giacenza", "txtGiacenza"); };
     switch (change) {
     case StockChange::Add:
         return stockText(before + amount);

@@ -53,7 +53,7 @@ enum class StockChange { Add, Subtract, None };
 // sottrarre:" subtracts, anything else computes nothing.
 StockChange StockChangeOf(const QString& caption);
 QString StockChangeCaption(StockChange change);
-// "Calcola totale": the new stock in the general number format; blank texts count as "0".
+// "Calcola totale": the new stock as every stock is written (QuantityText); blank texts count as "0".
 // Throws ConversionError for a text that is not a number. Without a mode it returns `total`.
 QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change);
 

@@ -58,15 +58,7 @@ ArticleLookup FindArticleByLine(const QString& line, const QString& path)
     return lookup;
 }
 
-QString ImportQuantityExit(const QString& text)
-{
-    if (Trim(text).isEmpty())
-        return QString();
-    double value = 0;
-    if (!TryTextToNumber(text, &value))
-        return QStringLiteral("0");
-    return NumberToText(RoundToDecimals(value, 4));
-}
+QString ImportQuantityExit(const QString& text) { return QuantityFieldExit(text, QString()); }
 
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path)
@@ -117,7 +109,7 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     }
     // A stock or value the record could not hold as worked out stops the import before anything
     // is written (AmountTooLargeError, told as the error it is).
-    const QString newStock = RequireFitsField(NumberToText(stock - wanted),
+    const QString newStock = RequireFitsField(QuantityText(stock - wanted),
                                               ArticleRecord::Layout().field(QStringLiteral("Giacenza")).width,
                                               QStringLiteral("la giacenza"));
     QString value = QStringLiteral("0,00");
@@ -157,7 +149,7 @@ SaveResult PutBackStock(const TakenStock& taken, const QString& path)
         failed.error = ConversionError(mine["Giacenza"]).message();
         return failed;
     }
-    mine.setText(QStringLiteral("Giacenza"), NumberToText(RoundToDecimals(stock + taken.taken, 4)));
+    mine.setText(QStringLiteral("Giacenza"), QuantityText(stock + taken.taken));
     // The record as the merge would work it out: written as it is where nobody moved the stock since.
     SaveRequest request;
     request.merge = ArticleRecordMerge();

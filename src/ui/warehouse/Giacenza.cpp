@@ -24,18 +24,19 @@ namespace {
 
 const QString Zero = QStringLiteral("0");
 
-// Digits only, and a field that already holds more than 15 characters starts again with the key.
+// A stock and a quantity take what the quantities that move the stock take: digits and the
+// decimal comma. A field that already holds more than 15 characters starts again with the key
+// (the editing keys aside), whether the filter lets that key through or not.
 void StockKeys(LineEdit* field)
 {
     AddKeyRule(field, [field](KeyPress& key) {
         if (key.ch.isNull() && (key.key == keys::Backspace || key.key == keys::Delete || key.key == keys::Left ||
                                 key.key == keys::Right))
             return;
-        if (!key.ch.isNull() && !(key.ch >= QLatin1Char('0') && key.ch <= QLatin1Char('9')))
-            key.drop();
         if (field->text().size() > 15)
             field->clear();
     });
+    UseAmountKeyFilter(field);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     EnterMovesFocus(txtAggiunta, btnTotale);
     for (LineEdit* edit : {txtGiacenza, txtAggiunta}) {
         StockKeys(edit);
-        OnFieldExit(edit, [edit] { guarded([edit] { edit->setText(WholeNumberFieldExit(edit->text(), Zero)); }); });
+        OnFieldExit(edit, [edit] { guarded([edit] { edit->setText(QuantityFieldExit(edit->text(), Zero)); }); });
     }
 
     connect(btnTotale, &QPushButton::clicked, this, [this] { guarded([this] { btnTotaleClick(); }); });
@@ -145,7 +146,8 @@ bool TfrmGiacenza::btnTotaleClick()
         platform::dialogs().warning(refused.message());
         TakeFocus(txtAggiunta);
         return false;
-    } catch (const std::exception&) {
+    } catch (const ConversionError&) {
+        // A stock or quantity that cannot be read: the dialog starts again from nothing.
         for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
             edit->setText(Zero);
     }
@@ -154,14 +156,10 @@ bool TfrmGiacenza::btnTotaleClick()
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    try {
-        if (!btnTotaleClick())
-            return; // refused: the card keeps its stock, the dialog stays for another quantity
-        if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
-            card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
-    } catch (...) {
-        // Nothing is written; the dialog still closes.
-    }
+    if (!btnTotaleClick())
+        return; // refused: the card keeps its stock, the dialog stays for another quantity
+    if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
+        card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
     close();
 }
 

@@ -120,7 +120,10 @@ const char* const TextEdits[] = {"txtCodice",    "txtTipologia", "txtMarca",    
                                  "txtDescrizione", "txtFornitore", "txtRecapiti",  "txtData",        "txtDocumento",
                                  "txtOrdine",    "txtCollocazione", "txtNote"};
 const char* const AmountEdits[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
-const char* const WholeNumberEdits[] = {"txtGiacenza", "txtSottoscorta"};
+// The stock and the minimum stock: centred, "0" when blank. The stock is a quantity and takes a
+// decimal comma as the quantities that move it do (an import leaves decimals there); the minimum
+// stock is a whole number of pieces.
+const char* const StockEdits[] = {"txtGiacenza", "txtSottoscorta"};
 const char* const HiddenLabels[] = {"memConsumo", "memAderenza", "memRumore", "memOnde",
                                     "lblCartella", "lblCartellaDesc"};
 
@@ -194,7 +197,7 @@ void TfrmMagazzino::buildFields()
         }
     }
 
-    for (const char* name : WholeNumberEdits) {
+    for (const char* name : StockEdits) {
         edit(QLatin1String(name))->setAlignment(Qt::AlignCenter);
         edit(QLatin1String(name))->setText(Zero);
     }
@@ -244,11 +247,13 @@ void TfrmMagazzino::bindRules()
     EnterMovesFocusChain(chain);
 
     UseTextKeyFilter(edit(QStringLiteral("txtDescrizione")));
-    for (const char* name : WholeNumberEdits) {
-        LineEdit* field = edit(QLatin1String(name));
-        UseDigitKeyFilter(field);
-        OnFieldExit(field, [field] { guarded([field] { field->setText(WholeNumberFieldExit(field->text(), Zero)); }); });
-    }
+    LineEdit* stock = edit(QStringLiteral("txtGiacenza"));
+    UseAmountKeyFilter(stock);
+    OnFieldExit(stock, [stock] { guarded([stock] { stock->setText(QuantityFieldExit(stock->text(), Zero)); }); });
+    LineEdit* minimum = edit(QStringLiteral("txtSottoscorta"));
+    UseDigitKeyFilter(minimum);
+    OnFieldExit(minimum,
+                [minimum] { guarded([minimum] { minimum->setText(WholeNumberFieldExit(minimum->text(), Zero)); }); });
     for (const char* name : AmountEdits) {
         LineEdit* field = edit(QLatin1String(name));
         UseAmountKeyFilter(field);
@@ -283,7 +288,7 @@ void TfrmMagazzino::ShowEmptyCard()
     m_rate->setText(QString());
     for (const char* name : AmountEdits)
         edit(QLatin1String(name))->setText(ZeroAmount);
-    for (const char* name : WholeNumberEdits)
+    for (const char* name : StockEdits)
         edit(QLatin1String(name))->setText(Zero);
     for (const char* name : HiddenLabels)
         label(QLatin1String(name))->setText(QString());
@@ -333,7 +338,8 @@ bool runPriceCalculation(TfrmMagazzino& card, PriceTexts (*calculate)(PriceTexts
         platform::dialogs().warning(refused.message());
         TakeFocus(card.edit(refused.focus()));
         return false;
-    } catch (const std::exception&) {
+    } catch (const ConversionError&) {
+        // A price or rate that cannot be read: told in the card's words, the prices reset.
         platform::dialogs().warning(failure);
         showPrices(card, ResetPrices());
         TakeFocus(card.edit(QStringLiteral("txtPrezzo_con_Iva")));
@@ -367,7 +373,8 @@ bool TfrmMagazzino::btnValoreClick()
         platform::dialogs().warning(refused.message());
         TakeFocus(value);
         return false;
-    } catch (const std::exception&) {
+    } catch (const ConversionError&) {
+        // A cost or stock that cannot be read: the three fields reset.
         fields = ResetStockValue();
         ok = false;
     }
@@ -425,15 +432,17 @@ std::optional<QByteArray> TfrmMagazzino::storeCard()
             field->setText(blank);
     }
     // A stock that cannot be read as a number throws: the save tells it as an archive failure.
-    // One left as the stored record holds it stays so: an import may have left decimals there,
-    // which a save that did not touch the stock does not round away.
+    // One left as the stored record holds it stays so, byte for byte: a save that did not touch
+    // the stock writes back what another road wrote there.
     const std::optional<ArticleRecord> shown =
         shownRecord() ? std::optional<ArticleRecord>(ArticleRecord(*shownRecord())) : std::nullopt;
-    for (const char* name : WholeNumberEdits) {
+    for (const char* name : StockEdits) {
         LineEdit* field = edit(QLatin1String(name));
         if (shown && Trim(field->text()) == (*shown)[name + 3])
             continue;
-        field->setText(NumberToText(RoundToDecimals(TextToNumber(field->text()), 0)));
+        const double value = TextToNumber(field->text());
+        field->setText(field == edit(QStringLiteral("txtGiacenza")) ? QuantityText(value)
+                                                                    : NumberToText(RoundToDecimals(value, 0)));
     }
     // A calculation that fails has reset its fields: nothing is stored in their place.
     if (!btnCalcolaClick() || !btnValoreClick())

@@ -124,6 +124,10 @@ TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
     EXPECT_EQ(StockTotal(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("10"), StockChange::Add), "15");
     EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("3"), StockChange::Subtract), "-2");
     EXPECT_EQ(StockTotal(QString(), QStringLiteral("4"), QString(), StockChange::Add), "4");
+    // Decimals are kept as every stock is written: no trailing zeros, no binary noise, four at most.
+    EXPECT_EQ(StockTotal(QStringLiteral("35"), QStringLiteral("2,5"), QString(), StockChange::Add), "37,5");
+    EXPECT_EQ(StockTotal(QStringLiteral("0,1"), QStringLiteral("0,2"), QString(), StockChange::Add), "0,3");
+    EXPECT_EQ(StockTotal(QStringLiteral("5,5"), QStringLiteral("1,12346"), QString(), StockChange::Subtract), "4,3765");
     EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("9"), StockChange::None), "9");
     EXPECT_THROW(StockTotal(QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("3"), StockChange::Add),
                  ConversionError);
@@ -158,6 +162,20 @@ TEST(ArticleCalculations, RefuseAValueTheRecordCouldNotKeepAsShown)
     EXPECT_EQ(refusedAs([&] { CalculateStockValue({s("99999999,00"), s("99999999"), s("0,00")}); }),
               "txtValore Attenzione: il valore indicato per il valore della merce in giacenza" + tooLarge);
     EXPECT_EQ(CalculatePriceWithVat({s("100"), s("22,00"), s("0,00")}).priceWithVat, "122,00");
+}
+
+// The stock field keeps what the quantities that move the stock keep: four decimals, written
+// as every stock is written.
+TEST(StockField, KeepsFourDecimalsInTheShortestForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "0"},           {"  ", "0"},     {"2,5", "2,5"},   {"2,50", "2,5"}, {"37,75", "37,75"},
+        {"1,23456", "1,2346"}, {"-3", "-3"}, {"007", "7"},     {"1,2,3", "0"},  {",", "0"},
+        {"0,00004", "0"},     {"1234567890123456", "1234567890123456"}, // never in exponent form
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(QuantityFieldExit(QString::fromUtf8(typed), QStringLiteral("0")), QString::fromUtf8(shown))
+            << typed;
 }
 
 TEST(WholeNumberField, RoundsToAWholeNumberAndGivesTheBlankResultOtherwise)

@@ -1,11 +1,20 @@
+#include "core/common/FileErrors.h"
 #include "core/common/FixedText.h"
 #include "core/warehouse/ArticleImport.h"
 #include "support/core/ArticleFixtures.h"
+#include "support/core/FaultInjection.h"
 #include "support/core/QtPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace tavorin;
 using tavorin::testing::ArticleFileBytes;
@@ -202,4 +211,47 @@ TEST(ImportQuantity, ExitRule)
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(ImportQuantityExit(QString::fromLatin1(typed)), QString::fromLatin1(shown)) << typed;
+}
+
+// The stock an import took goes back under the archive's lock, as every write of a record does:
+// a lock the system refuses (NFS without its lock service) stops the put-back before anything is
+// written, and says why.
+TEST_F(ArticleFile, APutBackWhoseLockIsRefusedWritesNothing)
+{
+    const StockUpdate update = LowerArticleStock(chosen(1), QStringLiteral("1,5"), kThroughText, path());
+    ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
+    const QByteArray lowered = ReadFileBytes(path());
+    ASSERT_EQ(ReadFixedText(field(lowered, 1, "Giacenza").constData(), 15), QStringLiteral("2,5"));
+    {
+        tavorin::testing::NestedPlan refused([](const filecalls::CallSite& site) {
+            if (site.call == filecalls::Call::Lock && (site.operation & LOCK_UN) == 0)
+                return filecalls::Verdict{ENOLCK};
+            return filecalls::Verdict{};
+        });
+        const SaveResult back = PutBackStock(TakenFor(1, update), path());
+        EXPECT_FALSE(back.ok);
+        EXPECT_EQ(back.error, QStringLiteral("Impossibile bloccare il file \"%1\": %2").arg(path(), FileErrorReason(ENOLCK)));
+        EXPECT_EQ(ReadFileBytes(path()), lowered);
+    }
+    ASSERT_TRUE(PutBackStock(TakenFor(1, update), path()).ok);
+    EXPECT_EQ(ReadFixedText(field(ReadFileBytes(path()), 1, "Giacenza").constData(), 15), QStringLiteral("4"));
+}
+
+// Another workstation's save holds the archive's lock on an open of its own: the put-back waits
+// for it and then moves the stock, never writing while the other holds the file.
+TEST_F(ArticleFile, APutBackWaitsForALockHeldOnAnotherOpen)
+{
+    const StockUpdate update = LowerArticleStock(chosen(1), QStringLiteral("1,5"), kThroughText, path());
+    ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
+    const QByteArray lowered = ReadFileBytes(path());
+    const int other = ::open(QFile::encodeName(path()).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::future<SaveResult> back = std::async(std::launch::async, [&] { return PutBackStock(TakenFor(1, update), path()); });
+    EXPECT_EQ(back.wait_for(std::chrono::milliseconds(400)), std::future_status::timeout) << "written through the lock";
+    EXPECT_EQ(ReadFileBytes(path()), lowered);
+    ::flock(other, LOCK_UN);
+    ::close(other);
+    EXPECT_TRUE(back.get().ok);
+    EXPECT_EQ(ReadFixedText(field(ReadFileBytes(path()), 1, "Giacenza").constData(), 15), QStringLiteral("4"));
 }

@@ -1,8 +1,9 @@
 // The stock an article import took for an invoice or transport document that is then left unsaved:
-// leaving it ("Esci", "Nuovo", a browse) asks whether the stock goes back, and "Sì" puts it back as
-// a movement; a second import over a line an import filled puts that line's earlier quantity back
-// first; the invoice's "Importa DDT", replacing every goods line, settles what the lines took as a
-// leave does; a saved document keeps what its imports took.
+// leaving it ("Esci", "Nuovo", a browse, another document loaded from the search) asks whether the
+// stock goes back, and "Sì" puts it back as a movement; a second import over a line an import
+// filled puts that line's earlier quantity back first; the invoice's "Importa DDT", replacing every
+// goods line, settles what the lines took as a leave does; a saved document keeps what its imports
+// took, and the article card keeps the stock they left, decimals and all.
 #include "ArticleImportOwners.h"
 #include "core/common/FileCalls.h"
 #include "core/common/FormTexts.h"
@@ -14,13 +15,16 @@
 #include "support/ui/FaultInjection.h"
 #include "ui/common/DocumentWindow.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/LineEdit.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/SearchWindow.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
+#include "ui/warehouse/Magazzino.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -63,7 +67,7 @@ const Owner kOwners[] = {
      [](QWidget* window) { FillMandatoryDdt(window); }},
 };
 
-enum class Leave { Exit, New, Browse };
+enum class Leave { Exit, New, Browse, Load };
 
 class StockPutBack : public InvoiceWindowsTest, public DrivesWindow {
 protected:
@@ -117,6 +121,15 @@ protected:
         case Leave::Browse:
             click(QStringLiteral("cmdPrimo"));
             break;
+        case Leave::Load: // the window's own search, its first document double-clicked
+            ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [](QWidget* modal) {
+                auto* search = qobject_cast<SearchWindow*>(modal);
+                ASSERT_NE(search, nullptr);
+                search->search();
+                search->list()->selectLine(0);
+                emit search->list()->doubleClicked();
+            });
+            break;
         }
         platform.dialogs.dropAnswers();
     }
@@ -161,6 +174,7 @@ const LeaveCase kLeaves[] = {
     {"ExitYes", Leave::Exit, Answer::Yes, "8", "16,00"},   {"ExitNo", Leave::Exit, Answer::No, "5", "10,00"},
     {"NewYes", Leave::New, Answer::Yes, "8", "16,00"},     {"NewNo", Leave::New, Answer::No, "5", "10,00"},
     {"BrowseYes", Leave::Browse, Answer::Yes, "8", "16,00"}, {"BrowseNo", Leave::Browse, Answer::No, "5", "10,00"},
+    {"LoadYes", Leave::Load, Answer::Yes, "8", "16,00"},     {"LoadNo", Leave::Load, Answer::No, "5", "10,00"},
 };
 
 struct Param {
@@ -177,7 +191,7 @@ TEST_P(LeftUnsaved, AsksAndPutsTheStockBackOnYes)
     const Owner& owner = *GetParam().owner;
     const LeaveCase& c = *GetParam().leave;
     open(owner);
-    if (c.how == Leave::Browse) // a stored document to browse to
+    if (c.how == Leave::Browse || c.how == Leave::Load) // a stored document to browse to or load
         writeDataFile(QLatin1String(owner.archive), owner.stored());
     importTyres("2");
     ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
@@ -200,6 +214,7 @@ TEST_P(LeftUnsaved, AsksAndPutsTheStockBackOnYes)
         EXPECT_EQ(text(QStringLiteral("txtQuant02")), QString()) << "the new document";
         break;
     case Leave::Browse:
+    case Leave::Load:
         EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
         break;
     }
@@ -372,6 +387,44 @@ TEST_F(StockPutBack, AnImportedDdtWhosePutBackFailsKeepsTheLinesAndTellsWhy)
     leave(Leave::New, Answer::Yes);
     EXPECT_EQ(questions(again), QStringList{PutBackStockQuestion({TakenStock{1, 1, Tyre.code, QStringLiteral("2,00")}})});
     EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("8"));
+}
+
+// An invoice's import of 1,5 from a stock of 7 leaves 5,5: the article card shows it, takes it
+// when the clerk goes through the field or types it again, and its save keeps it.
+TEST_F(StockPutBack, AStockAnImportLeftIsKeptByTheArticleCardsSave)
+{
+    open(kOwners[0]);
+    StoredArticle seven = Tyre;
+    seven.stock = QStringLiteral("7");
+    WriteArticleFile(articles(), ArticleFileBytes({seven}));
+    importTyres("1,5");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
+
+    TfrmMagazzino card;
+    registerAndShow(QStringLiteral("frmMagazzino"), &card);
+    ASSERT_TRUE(WaitUntilActive(&card));
+    const auto press = [&](const char* name) {
+        platform.dialogs.answer(Answer::Ok);
+        card.findChild<QAbstractButton*>(QLatin1String(name))->click();
+        platform.dialogs.dropAnswers();
+    };
+    LineEdit* stock = card.edit(QStringLiteral("txtGiacenza"));
+    press("cmdPrimo");
+    EXPECT_EQ(stock->text(), QStringLiteral("5,5"));
+    QTest::mouseClick(stock, Qt::LeftButton);
+    ASSERT_TRUE(stock->hasFocus());
+    QTest::keyClick(stock, Qt::Key_Tab);
+    EXPECT_EQ(stock->text(), QStringLiteral("5,5")) << "the stock's exit rule kept it";
+    TypeInto(card.edit(QStringLiteral("txtNote")), QStringLiteral("ultimi pezzi"));
+    press("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts().back(), RecordOverwrittenMessage());
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
+    EXPECT_EQ(tyre()["Valore"], QStringLiteral("11,00"));
+
+    stock->selectAll();
+    TypeInto(stock, QStringLiteral("5,5"));
+    press("cmdSalva");
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
 }
 
 } // namespace

@@ -42,19 +42,7 @@ QByteArray Stored(const char* text, int width)
     return bytes;
 }
 
-class ArticleCard : public WarehouseTest {
-protected:
-    // Types into a field after clicking into it, as a user would; the field is left by Tab.
-    void typeInto(const QString& name, const QString& typed)
-    {
-        auto* field = control<QLineEdit>(name);
-        QTest::mouseClick(field, Qt::LeftButton);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        type(field, typed);
-    }
-    void leave(const QString& name) { QTest::keyClick(control(name), Qt::Key_Tab); }
-};
+class ArticleCard : public WarehouseTest {};
 
 } // namespace
 

@@ -8,6 +8,8 @@
 #include "ui/warehouse/Magazzino.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 
@@ -50,6 +52,17 @@ protected:
     ArticleRecord stored(int index) const { return ArticleRecord(archive().mid(index * kArticleRecord, kArticleRecord)); }
 
     QWidget* drivenWindow() const override { return card.get(); }
+
+    // Types into a field of the card after clicking into it, as a user would; the field is left by Tab.
+    void typeInto(const QString& name, const QString& typed)
+    {
+        auto* field = control<QLineEdit>(name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        type(field, typed);
+    }
+    void leave(const QString& name) { QTest::keyClick(control(name), Qt::Key_Tab); }
 
     std::unique_ptr<TfrmMagazzino> card;
 };
