@@ -90,6 +90,17 @@ void LetterKeyFilter(KeyPress& key)
     characterFilter(key, [](QChar c) { return isAsciiLetter(c); });
 }
 
+QString IbanPasteText(const QString& pasted)
+{
+    QString kept;
+    kept.reserve(pasted.size());
+    for (QChar c : pasted) {
+        if (!c.isSpace()) // blanks, tabs, line breaks, the no-break blank of a mailed text
+            kept.append(c);
+    }
+    return kept;
+}
+
 ChoiceKeyAction ChoiceFieldKeyAction(ChoiceFieldKind kind, quint16 keyCode)
 {
     if (keyCode == keys::Backspace || keyCode == keys::Delete)

@@ -47,6 +47,10 @@ void DateKeyFilter(KeyPress& key);
 void CodeKeyFilter(KeyPress& key);
 void LetterKeyFilter(KeyPress& key);
 
+// What an IBAN field takes of a paste: banks print and mail an IBAN in groups of four with blanks
+// between them, often with a line break after it, and none of those belongs to the IBAN.
+QString IbanPasteText(const QString& pasted);
+
 // Enter: key code 13.
 inline bool IsEnter(const KeyPress& key) { return key.key == keys::Enter && key.ch.isNull(); }
 

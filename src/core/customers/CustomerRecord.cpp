@@ -34,7 +34,7 @@ constexpr CustomerField kFields[] = {
     {u"txtCarta", 30, u"Carta di credito n.", K::Digits, T::None, E::None},
     {u"txtScadeCarta", 30, u"Scadenza:", K::Any, T::None, E::None},
     {u"txtPartitaIva", 11, u"Partita IVA:", K::Digits, T::None, E::None},
-    {u"txtIban", 27, u"IBAN:", K::Text, T::UpperCase, E::None},
+    {u"txtIban", 27, u"IBAN:", K::Iban, T::UpperCase, E::None},
     {u"txtTipoPat", 30, u"Tipo documento:", K::Any, T::None, E::None},
     {u"txtNumPat", 50, u"Numero:", K::Any, T::None, E::None},
     {u"txtEnteRil", 50, u"Ente di rilascio:", K::Any, T::None, E::None},

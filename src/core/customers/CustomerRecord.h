@@ -21,6 +21,7 @@ enum class CustomerKeys {
     Text,    // the general text filter
     Company, // the text filter letting "&" pass
     Digits,  // digits, Backspace, Delete, Left and Right only
+    Iban,    // the general text filter; a paste loses its blanks and line breaks
 };
 // What a field does to its text while the user types, and when the focus leaves it.
 enum class CustomerTyping { None, UpperCase, Trim, UpperCaseOnRelease };

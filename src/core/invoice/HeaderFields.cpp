@@ -77,7 +77,7 @@ const Row kRows[] = {
     {u"txtCondizioniPagamento", u"Condizioni:", S::OtherData, None, K::Picker, u"", T::None, E::Colouring, 50},
     {u"txtModalitaPagamento", u"Modalità:", S::OtherData, None, K::Picker, u"", T::None, E::Colouring, 120},
     {u"txtImportoPagamento", u"Importo:", S::OtherData, 15, K::Amount, u"", T::None, E::ColouringAmount, 15},
-    {u"txtIBAN", u"IBAN:", S::OtherData, 27, K::Code, u"", T::UpperCase, E::Colouring, 27},
+    {u"txtIBAN", u"IBAN:", S::OtherData, 27, K::Iban, u"", T::UpperCase, E::Colouring, 27},
     {u"txtNumeroDDT", u"Numero DDT:", S::OtherData, 20, K::Code, u"", T::UpperCase, E::Colouring, 20},
     {u"txtDataDDT", u"Data DDT:", S::OtherData, None, K::Date, u"", T::None, E::Colouring, 10},
     {u"txtAnnotazioni", u"Annotazioni personali (non appariranno in file XML):", S::OtherData, 250, K::Text,

@@ -16,6 +16,7 @@ enum class HeaderKeyRule {
     Digit,  // digits only
     Amount, // digits and the comma
     Code,   // letters and digits
+    Iban,   // letters and digits; a paste loses its blanks and line breaks
     Letter, // letters only
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include "core/app/PaymentChecks.h"
+#include "core/app/TaxCodeChecks.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/CharacterForms.h"
 #include "core/common/FileErrors.h"
@@ -609,6 +610,17 @@ const GoodsColumnName kGoodsColumnNames[] = {
     {"txtEsenz", u"la natura IVA"},
 };
 
+// How a warning names a header field: by its caption, and whose it is.
+QString FieldSubject(const HeaderField& field)
+{
+    QString subject = QStringLiteral("il campo \"%1\"").arg(CaptionInSentence(field.caption));
+    if (field.section == InvoiceSection::Issuer)
+        subject += QStringLiteral(" della Ditta emittente");
+    else if (field.section == InvoiceSection::Customer)
+        subject += QStringLiteral(" del cliente");
+    return subject;
+}
+
 // The warning, the section and the focus of a value the schema would refuse.
 CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
 {
@@ -620,14 +632,9 @@ CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
         "\n\r\n\rIl dato proviene dalla scheda archiviata o dalle impostazioni e nella finestra non si scrive a mano: ");
 
     if (const HeaderField* field = FindHeaderField(control)) {
-        subject = QStringLiteral("il campo \"%1\"").arg(CaptionInSentence(field->caption));
-        if (field->section) {
+        subject = FieldSubject(*field);
+        if (field->section)
             failure.section = *field->section;
-            if (*field->section == InvoiceSection::Issuer)
-                subject += QStringLiteral(" della Ditta emittente");
-            else if (*field->section == InvoiceSection::Customer)
-                subject += QStringLiteral(" del cliente");
-        }
         if (field->keyRule == HeaderKeyRule::Date)
             afterwards = storedOnly + QStringLiteral("sceglierla di nuovo con il calendario.");
         else if (field->readOnly())
@@ -706,6 +713,72 @@ std::optional<CheckFailure> DroppedPaymentChoice(const FormTexts& texts)
     return std::nullopt;
 }
 
+const QString kIssuerVatNumber = QStringLiteral("txtIdCodiceDitta");
+const QString kCustomerId = QStringLiteral("txtIdCodiceCliente");
+const QString kCustomerIdCountry = QStringLiteral("txtPaeseCliente");
+
+QString Caption(const QString& control) { return CaptionInSentence(FindHeaderField(control)->caption); }
+
+// An Italian VAT number as the exchange system checks it: 11 digits, the last of them the check
+// digit of the first ten. The schema takes any 1 to 28 characters, so only this tells the clerk
+// before the file is refused.
+std::optional<CheckFailure> WrongItalianVatNumber(const XmlValue& v, const QString& advice)
+{
+    if (CheckPartitaIva(v.value))
+        return std::nullopt;
+    const HeaderField& field = *FindHeaderField(v.control);
+    const bool elevenDigits = v.value.size() == 11 && IsAllDigits(v.value);
+    const QString fault = elevenDigits
+        ? QStringLiteral("non contiene una partita IVA italiana valida: l'ultima cifra non è quella di controllo "
+                         "delle prime dieci.")
+        : QStringLiteral("deve contenere una partita IVA italiana di 11 cifre.");
+    return CheckFailure{QStringLiteral("Attenzione: %1 (\"%2\") %3\n\r\n\rIl Sistema di Interscambio rifiuterebbe il "
+                                       "file XML: %4")
+                            .arg(FieldSubject(field), v.value, fault, advice),
+                        *field.section, 0, v.control};
+}
+
+// What marks the customer's seat as abroad: the province "EE" of a customer card (Estero) or the
+// nation picked in the invoice; empty for a seat in Italy.
+QString SeatAbroad(const FormTexts& texts)
+{
+    const QString province = XmlTextValue(texts.get(QStringLiteral("txtProvCliente")));
+    if (province.compare(QLatin1String("EE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("provincia \"%1\"").arg(province);
+    const QString nation = texts.get(QStringLiteral("txtNazioneCliente"));
+    const QString code = XmlCodeValue(nation, 2);
+    // A nation not in the list is told at its own field, further on in the document.
+    if (code != QLatin1String("IT") && InList(CodeList::Countries, code))
+        return QStringLiteral("nazione \"%1\"").arg(Trim(nation));
+    return QString();
+}
+
+// A VAT identifier of the document as the exchange system checks it. The issuer's is always
+// Italian. The customer's goes under the country of "Paese": under IT it must be an Italian VAT
+// number, and a customer whose seat is abroad has none there (a customer card keeps only the digits
+// of a foreign VAT number, and picking the card leaves "Paese" as it was).
+std::optional<CheckFailure> WrongVatIdentifier(const XmlValue& v, const FormTexts& texts)
+{
+    if (v.control == kIssuerVatNumber)
+        return WrongItalianVatNumber(v, QStringLiteral("correggere la partita IVA."));
+    if (v.control != kCustomerId || XmlCodeValue(texts.get(kCustomerIdCountry), 2) != QLatin1String("IT"))
+        return std::nullopt;
+    if (const QString abroad = SeatAbroad(texts); !abroad.isEmpty()) {
+        const HeaderField& country = *FindHeaderField(kCustomerIdCountry);
+        return CheckFailure{
+            QStringLiteral("Attenzione: il cliente ha sede all'estero (%1), ma %2 indica l'Italia: l'identificativo "
+                           "fiscale \"%3\" sarebbe riportato nel file XML come partita IVA italiana e il Sistema di "
+                           "Interscambio rifiuterebbe il file.\n\r\n\rScegliere nel campo \"%4\" il Paese che ha "
+                           "attribuito l'identificativo fiscale del cliente e indicare nel campo \"%5\" l'identificativo "
+                           "completo.")
+                .arg(abroad, FieldSubject(country), v.value, Caption(kCustomerIdCountry), Caption(kCustomerId)),
+            InvoiceSection::Customer, 0, kCustomerIdCountry};
+    }
+    return WrongItalianVatNumber(v, QStringLiteral("correggere la partita IVA oppure, per un identificativo fiscale "
+                                                   "estero, scegliere nel campo \"%1\" il Paese che lo ha attribuito.")
+                                        .arg(Caption(kCustomerIdCountry)));
+}
+
 } // namespace
 
 QByteArray InvoiceXmlDocument(FormTexts& texts)
@@ -721,6 +794,8 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
     for (const XmlValue& v : values) {
         if (!Valid(v))
             return ValueFailure(v, home);
+        if (auto wrong = WrongVatIdentifier(v, texts))
+            return wrong;
     }
     return DroppedPaymentChoice(texts);
 }

@@ -23,7 +23,10 @@ std::optional<CheckFailure> CheckInvoiceXmlExport(const FormTexts& texts);
 // document holds them: the first one gives the warning that names its field and what it must hold,
 // the section (and goods page) to show and the field to focus; a value that comes only from a
 // stored record or the settings says so. `home` is the section of the button that asks, kept for
-// the fields outside every section. Then what the clerk filled that the file would leave out: payment
+// the fields outside every section. The VAT identifiers are checked in their place as the exchange
+// system checks them: an Italian one (the issuer's, the customer's under "IT") must be 11 digits
+// with its check digit, and a customer whose seat is abroad (province "EE" or another nation) has no
+// identifier under "IT". Then what the clerk filled that the file would leave out: payment
 // data without its terms, method or amount, an IBAN that is not a valid one of 27 characters.
 std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, InvoiceSection home);
 

@@ -1,5 +1,7 @@
 #include "ui/common/KeyRules.h"
 
+#include "ui/common/LineEdit.h"
+
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -70,11 +72,30 @@ public:
 
     void add(KeyRule rule, bool first) { (first ? m_first : m_rest).push_back(std::move(rule)); }
 
+    // The paste keys reach the edit, whose paste rule sends the pasted text through these rules.
+    void letPasteKeysThrough() { m_pasteKeysPass = true; }
+
+    // The characters of `text` that the rules let through when typed one by one.
+    QString typed(const QString& text) const
+    {
+        QString kept;
+        for (QChar c : text) {
+            KeyPress key;
+            key.ch = c;
+            if (!dropped(key))
+                kept.append(c);
+        }
+        return kept;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            const std::optional<KeyPress> key = KeyPressOf(*static_cast<QKeyEvent*>(event));
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (m_pasteKeysPass && keyEvent->matches(QKeySequence::Paste))
+                return false;
+            const std::optional<KeyPress> key = KeyPressOf(*keyEvent);
             return key && dropped(*key);
         }
         if (event->type() == QEvent::InputMethod && !m_resending)
@@ -100,13 +121,7 @@ private:
         const QString commit = event->commitString();
         if (commit.isEmpty())
             return false;
-        QString kept;
-        for (QChar c : commit) {
-            KeyPress key;
-            key.ch = c;
-            if (!dropped(key))
-                kept.append(c);
-        }
+        const QString kept = typed(commit);
         if (kept == commit)
             return false;
         if (!kept.isEmpty()) {
@@ -122,6 +137,7 @@ private:
     std::vector<KeyRule> m_first;
     std::vector<KeyRule> m_rest;
     bool m_resending = false;
+    bool m_pasteKeysPass = false;
 };
 
 void addRule(QWidget* widget, KeyRule rule, bool first)
@@ -160,6 +176,13 @@ void UseAmountKeyFilter(QWidget* widget) { AddKeyRule(widget, AmountKeyFilter); 
 void UseDateKeyFilter(QWidget* widget) { AddKeyRule(widget, DateKeyFilter); }
 void UseCodeKeyFilter(QWidget* widget) { AddKeyRule(widget, CodeKeyFilter); }
 void UseLetterKeyFilter(QWidget* widget) { AddKeyRule(widget, LetterKeyFilter); }
+
+void UseIbanPaste(LineEdit* edit)
+{
+    KeyRuleSet* rules = KeyRuleSet::of(edit);
+    rules->letPasteKeysThrough();
+    edit->setPasteRule([rules](const QString& pasted) { return rules->typed(IbanPasteText(pasted)); });
+}
 
 void EnterMovesFocus(QWidget* from, QWidget* to)
 {

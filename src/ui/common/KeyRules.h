@@ -11,6 +11,8 @@ class QWidget;
 
 namespace tavorin {
 
+class LineEdit;
+
 // The key press of a Qt key event as the input rules see it: a typed character (no Ctrl or Alt)
 // arrives as the character without a key code; any other key as its Windows virtual-key code
 // without a character (Enter 13, Backspace 8, Delete 46, Left 37, Right 39, Ctrl+V 86, Shift alone
@@ -32,6 +34,11 @@ void UseAmountKeyFilter(QWidget* widget);
 void UseDateKeyFilter(QWidget* widget);
 void UseCodeKeyFilter(QWidget* widget);
 void UseLetterKeyFilter(QWidget* widget);
+
+// An IBAN field: a paste or a drop loses its blanks and line breaks (IbanPasteText), and what
+// remains passes the field's key rules character by character, as typed characters do; the
+// maximum length counts what is left. The field's own key filter is added beside this.
+void UseIbanPaste(LineEdit* edit);
 
 // Enter in `from` moves the focus to `to` and presses nothing; other keys go on to the field's
 // key filter.

@@ -165,6 +165,11 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         QString inserted;
         bool inserts = false;
         if (event->matches(QKeySequence::Paste)) {
+            if (m_pasteRule) {
+                event->accept();
+                pasteByRule(clipboardText(QClipboard::Clipboard));
+                return;
+            }
             inserted = clipboardText(QClipboard::Clipboard);
             inserts = true;
         } else if (typesText(*event)) {
@@ -177,6 +182,15 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void LineEdit::pasteByRule(const QString& text)
+{
+    const QString inserted = pastedText(text);
+    if (isReadOnly() || inserted.isEmpty() || !insertionFits(inserted))
+        return;
+    const UserInput input(m_userInput);
+    insert(inserted); // tells textEdited, as a paste does: the typing rules run after it
 }
 
 void LineEdit::inputMethodEvent(QInputMethodEvent* event)
@@ -208,8 +222,13 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (QAction* paste = pasteActionOf(*menu)) {
-        if (!insertionFits(clipboardText(QClipboard::Clipboard)))
+        const QString clip = clipboardText(QClipboard::Clipboard);
+        if (!insertionFits(pastedText(clip)) || (m_pasteRule && pastedText(clip).isEmpty()))
             paste->setEnabled(false);
+        if (m_pasteRule) {
+            disconnect(paste, &QAction::triggered, this, nullptr);
+            connect(paste, &QAction::triggered, this, [this] { pasteByRule(clipboardText(QClipboard::Clipboard)); });
+        }
     }
     menu->popup(event->globalPos());
 }
@@ -218,17 +237,24 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     const UserInput input(m_userInput);
     // The middle button pastes the selection on X11.
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
-        && !insertionFits(clipboardText(QClipboard::Selection))) {
-        event->accept();
-        return;
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (m_pasteRule) {
+            event->accept();
+            deselect();
+            pasteByRule(clipboardText(QClipboard::Selection));
+            return;
+        }
+        if (!insertionFits(clipboardText(QClipboard::Selection))) {
+            event->accept();
+            return;
+        }
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
 void LineEdit::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasText() && !insertionFits(event->mimeData()->text())) {
+    if (event->mimeData()->hasText() && !insertionFits(pastedText(event->mimeData()->text()))) {
         event->ignore();
         return;
     }
@@ -238,11 +264,28 @@ void LineEdit::dragMoveEvent(QDragMoveEvent* event)
 void LineEdit::dropEvent(QDropEvent* event)
 {
     const UserInput input(m_userInput);
-    if (event->mimeData()->hasText() && !insertionFits(event->mimeData()->text())) {
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const QString dropped = pastedText(event->mimeData()->text());
+    if (!insertionFits(dropped)) {
         event->ignore();
         return;
     }
-    QLineEdit::dropEvent(event);
+    if (!m_pasteRule) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Qt drops where the pointer is and moves a text dragged within the edit: the same drop, of
+    // the text the rule keeps.
+    QMimeData kept;
+    kept.setText(dropped);
+    QDropEvent ruled(event->position(), event->possibleActions(), &kept, event->buttons(), event->modifiers());
+    ruled.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&ruled);
+    event->setDropAction(ruled.dropAction());
+    event->setAccepted(ruled.isAccepted());
 }
 
 void UpperCaseTyping(QLineEdit* edit) { applyTypingRule(edit, upperTrimmed); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QLineEdit>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -26,6 +27,11 @@ public:
     int maximumLength() const { return m_maximumLength; }
     // Whether inserting `text` in place of the selection keeps within the maximum length.
     bool insertionFits(const QString& text) const;
+    // What a paste (keys, context menu, middle button) or a drop inserts of the text it brings; the
+    // maximum length counts what is inserted. Without a rule the text is inserted as it is.
+    using PasteRule = std::function<QString(const QString&)>;
+    void setPasteRule(PasteRule rule) { m_pasteRule = std::move(rule); }
+    QString pastedText(const QString& text) const { return m_pasteRule ? m_pasteRule(text) : text; }
     // The paste entry of an edit's standard context menu; none when the menu has no such entry.
     static QAction* pasteActionOf(const QMenu& menu);
     // Whether the caret goes after the text when the edit gets the focus for `reason`.
@@ -51,8 +57,11 @@ private:
     void showFromStartWhenWrittenByCode();
 
     void fitFontToText();
+    // A paste under the paste rule: inserted in place of the selection, or refused whole.
+    void pasteByRule(const QString& text);
 
     int m_maximumLength = 0;
+    PasteRule m_pasteRule;
     QFont m_ownFont;
     bool m_fitsFont = false;
     bool m_fitting = false;

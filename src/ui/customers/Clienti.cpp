@@ -229,6 +229,10 @@ void TfrmClienti::bindInputRules()
         case CustomerKeys::Digits:
             UseDigitKeyFilter(widget);
             break;
+        case CustomerKeys::Iban:
+            UseTextKeyFilter(widget);
+            UseIbanPaste(static_cast<LineEdit*>(text));
+            break;
         }
         switch (f.typing) {
         case CustomerTyping::None:

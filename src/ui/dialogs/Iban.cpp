@@ -2,6 +2,7 @@
 
 #include "core/app/PaymentChecks.h"
 #include "core/common/Text.h"
+#include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/Windows.h"
 
@@ -17,6 +18,7 @@ TfrmIban::TfrmIban(QWidget* parent)
 {
     // Any character may be typed; what is typed is shown trimmed and in capitals.
     UpperCaseTyping(txtIban);
+    UseIbanPaste(txtIban);
 }
 
 void ShowIbanCheck(QWidget* owner, const QString& fieldText)

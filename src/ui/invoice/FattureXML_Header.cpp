@@ -75,6 +75,10 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
     case HeaderKeyRule::Code:
         UseCodeKeyFilter(edit);
         break;
+    case HeaderKeyRule::Iban:
+        UseCodeKeyFilter(edit);
+        UseIbanPaste(edit);
+        break;
     case HeaderKeyRule::Letter:
         UseLetterKeyFilter(edit);
         break;

@@ -659,6 +659,112 @@ INSTANTIATE_TEST_SUITE_P(Invoices, CheckedInvoice, ::testing::ValuesIn(kCheckedC
                          [](const ::testing::TestParamInfo<CheckedCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
+// The VAT identifiers, as the exchange system checks them and the schema cannot
+
+QString IssuerVatNumberWarning(const char* number, const char* fault)
+{
+    return S("Attenzione: il campo \"Partita IVA\" della Ditta emittente (\"%1\") %2\n\r\n\rIl Sistema di "
+             "Interscambio rifiuterebbe il file XML: correggere la partita IVA.")
+        .arg(S(number), S(fault));
+}
+
+QString CustomerVatNumberWarning(const char* number, const char* fault)
+{
+    return S("Attenzione: il campo \"Partita IVA italiana / ID fiscale estero\" del cliente (\"%1\") %2\n\r\n\rIl "
+             "Sistema di Interscambio rifiuterebbe il file XML: correggere la partita IVA oppure, per un "
+             "identificativo fiscale estero, scegliere nel campo \"Paese\" il Paese che lo ha attribuito.")
+        .arg(S(number), S(fault));
+}
+
+QString AbroadUnderItalyWarning(const char* abroad, const char* id)
+{
+    return S("Attenzione: il cliente ha sede all'estero (%1), ma il campo \"Paese\" del cliente indica l'Italia: "
+             "l'identificativo fiscale \"%2\" sarebbe riportato nel file XML come partita IVA italiana e il Sistema "
+             "di Interscambio rifiuterebbe il file.\n\r\n\rScegliere nel campo \"Paese\" il Paese che ha attribuito "
+             "l'identificativo fiscale del cliente e indicare nel campo \"Partita IVA italiana / ID fiscale estero\" "
+             "l'identificativo completo.")
+        .arg(S(abroad), S(id));
+}
+
+const char* const kElevenDigits = "deve contenere una partita IVA italiana di 11 cifre.";
+const char* const kCheckDigit =
+    "non contiene una partita IVA italiana valida: l'ultima cifra non è quella di controllo delle prime dieci.";
+
+struct VatIdCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> changes;
+    const char* focus; // nullptr: the data check completes
+    InvoiceSection section;
+    QString message;
+    const char* written = nullptr; // a piece of the file a completed check leads to
+};
+
+class VatIdentifier : public ::testing::TestWithParam<VatIdCase> {};
+
+TEST_P(VatIdentifier, IsCheckedByTheDataCheckAndAgainByCreaFileXml)
+{
+    const VatIdCase& c = GetParam();
+    FormTexts texts = BaseInvoice();
+    for (const auto& [name, value] : c.changes)
+        texts.set(S(name), S(value));
+    const std::array<QString, 3> rates{QStringLiteral("22,00"), QStringLiteral("10,00"), QStringLiteral("4,00")};
+    const InvoiceCheckResult check = RunInvoiceCheck(InvoiceCheckMode::DataCheck, texts, rates,
+                                                     [](FormTexts& t) { ComputeLineTotals(t); });
+    for (auto it = check.written.values().cbegin(); it != check.written.values().cend(); ++it)
+        texts.set(it.key(), it.value());
+    if (!c.focus) {
+        ASSERT_EQ(check.end, InvoiceCheckResult::End::Completed) << check.message.toStdString();
+        EXPECT_FALSE(CheckInvoiceXmlExport(texts).has_value());
+        if (c.written)
+            EXPECT_TRUE(InvoiceXmlDocument(texts).contains(c.written)) << c.written;
+        return;
+    }
+    const CheckFailure refused{c.message, c.section, 0, S(c.focus)};
+    EXPECT_EQ(check.end, InvoiceCheckResult::End::MissingField);
+    EXPECT_EQ(check.failure, refused) << check.failure.message.toStdString();
+    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(check.createXmlEnabled, std::optional<bool>(false));
+    EXPECT_EQ(CheckInvoiceXmlExport(texts), std::optional<CheckFailure>(refused));
+}
+
+using Sec = InvoiceSection;
+
+INSTANTIATE_TEST_SUITE_P(Numbers, VatIdentifier, ::testing::Values(
+    VatIdCase{"IssuerOfTenDigits", {{"txtIdCodiceDitta", "0123456789"}}, "txtIdCodiceDitta", Sec::Issuer,
+              IssuerVatNumberWarning("0123456789", kElevenDigits)},
+    VatIdCase{"IssuerOfTwelveDigits", {{"txtIdCodiceDitta", "012345678970"}}, "txtIdCodiceDitta", Sec::Issuer,
+              IssuerVatNumberWarning("012345678970", kElevenDigits)},
+    VatIdCase{"IssuerWithAWrongCheckDigit", {{"txtIdCodiceDitta", "01234567890"}}, "txtIdCodiceDitta", Sec::Issuer,
+              IssuerVatNumberWarning("01234567890", kCheckDigit)},
+    VatIdCase{"IssuerWithALetter", {{"txtIdCodiceDitta", "0123456789A"}}, "txtIdCodiceDitta", Sec::Issuer,
+              IssuerVatNumberWarning("0123456789A", kElevenDigits)},
+    VatIdCase{"IssuerRightBetweenBlanks", {{"txtIdCodiceDitta", " 01234567897 "}}, nullptr, Sec::Issuer, {},
+              "<IdPaese>IT</IdPaese><IdCodice>01234567897</IdCodice></IdFiscaleIVA><CodiceFiscale>"},
+    VatIdCase{"CustomerOfNineDigitsUnderIT", {{"txtIdCodiceCliente", "123456789"}}, "txtIdCodiceCliente",
+              Sec::Customer, CustomerVatNumberWarning("123456789", kElevenDigits)},
+    VatIdCase{"CustomerOfTenDigits", {{"txtIdCodiceCliente", "0987654321"}}, "txtIdCodiceCliente", Sec::Customer,
+              CustomerVatNumberWarning("0987654321", kElevenDigits)},
+    VatIdCase{"CustomerOfTwelveDigits", {{"txtIdCodiceCliente", "098765432170"}}, "txtIdCodiceCliente",
+              Sec::Customer, CustomerVatNumberWarning("098765432170", kElevenDigits)},
+    VatIdCase{"CustomerWithAWrongCheckDigit", {{"txtIdCodiceCliente", "09876543210"}}, "txtIdCodiceCliente",
+              Sec::Customer, CustomerVatNumberWarning("09876543210", kCheckDigit)},
+    VatIdCase{"CustomerWithTheCountryInFront", {{"txtIdCodiceCliente", "IT09876543217"}}, "txtIdCodiceCliente",
+              Sec::Customer, CustomerVatNumberWarning("IT09876543217", kElevenDigits)},
+    VatIdCase{"CustomerRight", {}, nullptr, Sec::Customer, {},
+              "<IdPaese>IT</IdPaese><IdCodice>09876543217</IdCodice>"},
+    // A card of a customer abroad keeps only the digits of its VAT number; picked into the invoice,
+    // they would go out under IT.
+    VatIdCase{"ForeignCardsDigitsUnderIT", {{"txtIdCodiceCliente", "123456789"}, {"txtProvCliente", "EE"}},
+              "txtPaeseCliente", Sec::Customer, AbroadUnderItalyWarning("provincia \"EE\"", "123456789")},
+    VatIdCase{"ANationAbroadUnderITEvenWithARightItalianNumber", {{"txtNazioneCliente", "DE - Germania"}},
+              "txtPaeseCliente", Sec::Customer, AbroadUnderItalyWarning("nazione \"DE - Germania\"", "09876543217")},
+    VatIdCase{"ForeignCustomerUnderItsOwnCountry",
+              {{"txtPaeseCliente", "DE - Germania"}, {"txtIdCodiceCliente", "123456789"},
+               {"txtNazioneCliente", "DE - Germania"}, {"txtProvCliente", ""}},
+              nullptr, Sec::Customer, {}, "<IdPaese>DE</IdPaese><IdCodice>123456789</IdCodice>"}),
+    [](const ::testing::TestParamInfo<VatIdCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
 // Files that cannot be written
 
 TEST(InvoiceXmlFile, APathThatCannotBeWrittenFailsAndLeavesNoFile)

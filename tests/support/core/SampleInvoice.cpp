@@ -6,7 +6,7 @@ const TypedTexts& SampleIssuer()
 {
     static const TypedTexts issuer = {
         {"txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l."},
-        {"txtIdCodiceDitta", "01234567890"},
+        {"txtIdCodiceDitta", "01234567897"},
         {"txtCodFiscDitta", "01234567890"},
         {"txtIndirizzoDitta", "Via Atenea 12"},
         {"txtComuneDitta", "Agrigento"},
@@ -20,7 +20,7 @@ const TypedTexts& SampleCustomer()
 {
     static const TypedTexts customer = {
         {"txtDenominazioneCliente", "Bianchi Costruzioni S.p.A."},
-        {"txtIdCodiceCliente", "09876543210"},
+        {"txtIdCodiceCliente", "09876543217"},
         {"txtPecDest", "bianchi@pec.example.it"},
         {"txtIndirizzoCliente", "Via Libertà 100"},
         {"txtComuneCliente", "Palermo"},

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -95,6 +97,126 @@ TEST(KeyFilters, ADigitFieldRefusesPastingAndOtherKeys)
     UseTextKeyFilter(&text);
     QTest::keyClick(&text, Qt::Key_V, Qt::ControlModifier); // a paste into free text is not filtered
     EXPECT_EQ(text.text(), QStringLiteral("123"));
+}
+
+// The roads a paste takes into an edit.
+enum class PasteRoad { CtrlV, ShiftInsert, ContextMenu };
+
+std::string RoadName(PasteRoad road)
+{
+    switch (road) {
+    case PasteRoad::CtrlV: return "CtrlV";
+    case PasteRoad::ShiftInsert: return "ShiftInsert";
+    case PasteRoad::ContextMenu: return "ContextMenu";
+    }
+    return {};
+}
+
+void PasteBy(PasteRoad road, LineEdit* edit)
+{
+    switch (road) {
+    case PasteRoad::CtrlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    case PasteRoad::ShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    case PasteRoad::ContextMenu: {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = LineEdit::pasteActionOf(*menu);
+        ASSERT_NE(paste, nullptr);
+        if (paste->isEnabled())
+            paste->trigger();
+        menu->close();
+        return;
+    }
+    }
+}
+
+struct IbanPasteCase {
+    const char* name;
+    const char16_t* start; // written by code, all of it selected before the paste when `replaced`
+    bool replaced;
+    const char16_t* pasted;
+    const char16_t* shown;
+};
+
+void PrintTo(const IbanPasteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(PasteRoad road, std::ostream* os) { *os << RoadName(road); }
+
+class IbanPasteTest : public ::testing::TestWithParam<std::tuple<PasteRoad, IbanPasteCase>> {};
+
+// The invoice's IBAN edit as the window builds it: letters and digits, capitals, 27 characters.
+TEST_P(IbanPasteTest, KeepsThePasteWithoutItsBlanksAsTypedCharactersWouldBeKept)
+{
+    const auto& [road, c] = GetParam();
+    QWidget window;
+    auto* edit = new LineEdit(QStringLiteral("txtIBAN"), &window);
+    edit->setMaximumLength(27);
+    UseCodeKeyFilter(edit);
+    UseIbanPaste(edit);
+    UpperCaseTyping(edit);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->setText(QString::fromUtf16(c.start));
+    if (c.replaced)
+        edit->selectAll();
+    else
+        edit->end(false);
+    QApplication::clipboard()->setText(QString::fromUtf16(c.pasted));
+    PasteBy(road, edit);
+    EXPECT_EQ(edit->text(), QString::fromUtf16(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IbanPasteTest, ::testing::Combine(
+    ::testing::Values(PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::ContextMenu),
+    ::testing::Values(
+        IbanPasteCase{"in groups of four", u"", false, u"IT60 X054 2811 1010 0000 0123 456", u"IT60X0542811101000000123456"},
+        IbanPasteCase{"with a line break after it", u"", false, u"IT60X0542811101000000123456\r\n",
+                      u"IT60X0542811101000000123456"},
+        IbanPasteCase{"with tabs and no-break blanks", u"", false, u"\tIT60\u00A0X054 2811 1010\n0000 0123 456 ",
+                      u"IT60X0542811101000000123456"},
+        IbanPasteCase{"small letters and dashes", u"", false, u"it60-x054-2811-1010-0000-0123-456",
+                      u"IT60X0542811101000000123456"},
+        IbanPasteCase{"over a wrong one", u"IT00X", true, u"IT60 X054 2811 1010 0000 0123 456",
+                      u"IT60X0542811101000000123456"},
+        IbanPasteCase{"the rest of one", u"IT60", false, u"X054 2811 1010 0000 0123 456", u"IT60X0542811101000000123456"},
+        IbanPasteCase{"one character too many is refused whole", u"", false, u"IT60 X054 2811 1010 0000 0123 4567",
+                      u""},
+        IbanPasteCase{"blanks alone change nothing", u"IT60", false, u" \r\n", u"IT60"})),
+    [](const auto& info) {
+        return RoadName(std::get<0>(info.param)) + "_" + tavorin::testing::CaseName()(
+            ::testing::TestParamInfo<IbanPasteCase>(std::get<1>(info.param), info.index));
+    });
+
+TEST(IbanPaste, ADropLosesItsBlanksAndOneThatWouldNotFitIsRefused)
+{
+    QWidget window;
+    auto* edit = new LineEdit(QStringLiteral("txtIban"), &window);
+    edit->setMaximumLength(27);
+    UseTextKeyFilter(edit);
+    UseIbanPaste(edit);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto drop = [edit](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent dropped(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &dropped);
+        return move.isAccepted();
+    };
+    EXPECT_FALSE(drop(QStringLiteral("IT60 X054 2811 1010 0000 0123 4567")));
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_TRUE(drop(QStringLiteral("IT60 X054 2811 1010 0000 0123 456\n")));
+    EXPECT_EQ(edit->text(), QStringLiteral("IT60X0542811101000000123456"));
 }
 
 class FocusWindow : public ::testing::Test {

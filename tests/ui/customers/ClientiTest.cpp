@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -359,6 +360,22 @@ TEST_F(CustomerWindowTest, TheFieldsTakeOnlyTheirKeys)
         typeInto(QLatin1String(c.field), c.typed);
         EXPECT_EQ(text(QLatin1String(c.field)), c.shown) << c.field;
     }
+}
+
+TEST_F(CustomerWindowTest, AnIbanPastedWithItsBlanksAndLineBreakIsStoredWithout)
+{
+    answerOk();
+    typeInto(QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
+    typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
+    auto* iban = control<LineEdit>(QStringLiteral("txtIban"));
+    iban->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("it60 x054 2811 1010 0000 0123 456\n"));
+    QTest::keyClick(iban, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(iban->text(), QStringLiteral("IT60X0542811101000000123456"));
+
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{kAppended});
+    EXPECT_EQ(field(archive(), 698, 27), QByteArray("IT60X0542811101000000123456"));
 }
 
 TEST_F(CustomerWindowTest, EnterWalksTheCardAndGoesRoundLeavingProvincesUpperCased)

@@ -1,6 +1,7 @@
 // The customer search and picker, the customers to contact again and the customer export, opened
 // from the customer card and from the invoice window.
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/SampleInvoice.h"
 #include "support/core/Spreadsheets.h"
 #include "CustomerWindowTest.h"
 #include "core/customers/CustomerRecord.h"
@@ -236,6 +237,52 @@ TEST_F(CustomerArchive, PickingFromTheInvoiceFillsTheInvoiceCustomerFields)
     for (const auto& [name, value] : filled)
         EXPECT_EQ(invoice.header(QLatin1String(name))->text(), QString::fromUtf8(value)) << name;
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QString()); // the card is not touched
+    WindowRegistry::remove(QStringLiteral("frmFattureXML"));
+}
+
+// A customer abroad whose card keeps the digits of its VAT number (DE123456789 as 123456789) and the
+// province "EE": picked into an invoice, its digits would go out under IT, which the exchange system
+// refuses. The invoice's data check stops on the customer's country instead.
+TEST_F(CustomerWindowTest, ACardOfACustomerAbroadPickedIntoAnInvoiceIsStoppedOnItsCountryByTheDataCheck)
+{
+    writeArchive(CustomerBytes({{0, "Schulz"}, {51, "Anna"}, {102, "Schulz GmbH"}, {206, "Hauptstrasse 1"},
+                                {257, "EE"}, {260, "Berlino"}, {311, "10115"}, {495, "schulz@pec.example.de"},
+                                {686, "123456789"}}));
+    TfrmFattureXML invoice;
+    WindowRegistry::add(QStringLiteral("frmFattureXML"), &invoice);
+    invoice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&invoice));
+    const auto in = [&invoice](const char* name) { return invoice.findChild<QWidget*>(QLatin1String(name)); };
+    QTest::mouseClick(in("optDenominazioneDitta"), Qt::LeftButton);
+    for (const auto& [name, value] : tavorin::testing::SampleInvoiceTyped())
+        EXPECT_TRUE(SetTextOf(in(name), QString::fromUtf8(value))) << name;
+    invoice.ShowSection(InvoiceSection::Customer);
+    ModalsDuring([&] { QTest::mouseClick(in("impDenominazioneCliente"), Qt::LeftButton); }, [](QWidget* modal) {
+        auto* search = static_cast<TfrmTrovaClienti*>(modal);
+        search->searchButton()->click();
+        ASSERT_EQ(search->list()->lineCount(), 1);
+        DoubleClickLine(search, 0);
+    });
+    // The offscreen platform does not give the activation back when a modal window closes.
+    invoice.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&invoice));
+    ASSERT_EQ(invoice.header(QStringLiteral("txtIdCodiceCliente"))->text(), QStringLiteral("123456789"));
+    ASSERT_EQ(invoice.header(QStringLiteral("txtProvCliente"))->text(), QStringLiteral("EE"));
+    ASSERT_EQ(invoice.header(QStringLiteral("txtPaeseCliente"))->text(), QStringLiteral("IT - Italia"));
+
+    QTest::mouseClick(in("btnSezioneBlu_05"), Qt::LeftButton);
+    platform.dialogs.answer(Answer::Ok);
+    QTest::mouseClick(in("btnControlloDati"), Qt::LeftButton);
+    EXPECT_EQ(platform.dialogs.texts().last(),
+              QStringLiteral("Attenzione: il cliente ha sede all'estero (provincia \"EE\"), ma il campo \"Paese\" del "
+                             "cliente indica l'Italia: l'identificativo fiscale \"123456789\" sarebbe riportato nel file "
+                             "XML come partita IVA italiana e il Sistema di Interscambio rifiuterebbe il file.\n\r\n\r"
+                             "Scegliere nel campo \"Paese\" il Paese che ha attribuito l'identificativo fiscale del "
+                             "cliente e indicare nel campo \"Partita IVA italiana / ID fiscale estero\" "
+                             "l'identificativo completo."));
+    EXPECT_TRUE(in("panSezione02")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), invoice.header(QStringLiteral("txtPaeseCliente")));
+    EXPECT_FALSE(in("btnCreaXML")->isEnabled());
     WindowRegistry::remove(QStringLiteral("frmFattureXML"));
 }
 

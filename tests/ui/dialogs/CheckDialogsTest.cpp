@@ -7,6 +7,8 @@
 
 #include "DialogTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Entries, CheckTyping, ::testing::Values(
     Typing{Check::PartitaIva, u"abc", u"", u"abc"},
     Typing{Check::Carta, u"", u"4111 1111x-", u"41111111"},
     Typing{Check::Carta, u"", u"1234567890123456789012345678901", u"123456789012345678901234567890"}));
+
+TEST_F(CheckWindow, AnIbanPastedWithItsBlanksIsCheckedWithout)
+{
+    open(Check::Iban, QString());
+    QApplication::clipboard()->setText(QStringLiteral("IT60 X054 2811 1010 0000 0123 456\r\n"));
+    QTest::keyClick(dialog->entry(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog->entry()->text(), QStringLiteral("IT60X0542811101000000123456"));
+}
 
 TEST_F(CheckWindow, EnterMovesToControllaAndPressesNothing)
 {

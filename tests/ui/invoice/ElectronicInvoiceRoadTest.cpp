@@ -86,7 +86,7 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     tab("01");
     typeInto("txtDenominazioneDitta", "Ferramenta Rossi & Figli S.r.l.");
     press("optDenominazioneDitta");
-    typeInto("txtIdCodiceDitta", "01234567890");
+    typeInto("txtIdCodiceDitta", "01234567897");
     typeInto("txtCodFiscDitta", "01234567890");
     typeInto("txtIndirizzoDitta", "Via Atenea 12");
     typeInto("txtComuneDitta", "Agrigento");
@@ -101,7 +101,7 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     // 02: the customer, reached through its recipient code.
     tab("02");
     typeInto("txtDenominazioneCliente", "Bianchi Costruzioni S.p.A.");
-    typeInto("txtIdCodiceCliente", "09876543210");
+    typeInto("txtIdCodiceCliente", "09876543217");
     press("chkCodiceDest"); // delivered through the recipient code: the PEC box of the pair goes off
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(field("chkPecDest"))->isChecked());
     typeInto("txtCodiceDest", "M5UXCR1");

@@ -442,7 +442,7 @@ namespace {
 QByteArray IssuerSettingsAt(const char* address)
 {
     return QByteArray("[Ditta Emittente]\r\nDenominazione Ditta=Ferramenta Rossi & Figli S.r.l.\r\n"
-                      "Partita Iva=01234567890\r\nCodice Fiscale=01234567890\r\n"
+                      "Partita Iva=01234567897\r\nCodice Fiscale=01234567890\r\n"
                       "Regime Fiscale=RF01 - Regime Ordinario\r\nIndirizzo Sede=")
         + address
         + "\r\nComune Sede=Agrigento\r\nCap Sede=92100\r\nProvincia Sede=AG - Agrigento\r\n"

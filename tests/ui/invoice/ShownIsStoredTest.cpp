@@ -6,6 +6,10 @@
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
 
+#include "support/core/StoredText.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QPushButton>
 
@@ -99,3 +103,20 @@ TEST_F(ShownIsStored, AShareCapitalTooLongForItsFieldIsShownInDigitsAndRefusedAt
 }
 
 } // namespace
+
+TEST_F(ShownIsStored, AnIbanPastedWithItsBlanksAndLineBreakIsStoredWithout)
+{
+    open();
+    click(QStringLiteral("cmdNuovo"));
+    fillMandatory();
+    clickTab(QStringLiteral("06"));
+    LineEdit* iban = control<LineEdit>(QStringLiteral("txtIBAN"));
+    iban->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("IT60 X054 2811 1010 0000 0123 456\r\n"));
+    QTest::keyClick(iban, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(iban->text(), QStringLiteral("IT60X0542811101000000123456"));
+
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(tavorin::testing::StoredText(archive(), 21676, 0, 2327), QByteArray("IT60X0542811101000000123456"));
+}
