@@ -1,6 +1,7 @@
 #include "core/common/FileCalls.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordArchive.h"
+#include "core/common/FileErrors.h"
 #include "core/common/RecordFile.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <cerrno>
 #include <functional>
 #include <limits>
@@ -231,6 +233,52 @@ TEST(RecordFile, AFailureOfTheProgramsOwnCarriesNoEarlierErrorNumber)
         EXPECT_FALSE(own.fails());
         EXPECT_FALSE(file.errorString().isEmpty());
         EXPECT_EQ(file.errorNumber(), 0);
+    }
+}
+
+// A file another workstation keeps locked longer than this one waits is busy, which is no failure
+// of the system's: after a read the disk failed (EIO), a busy read or a busy lock carries no error
+// number, so the clerk is never sent to the privileges of writing for a busy archive.
+TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio.sdi"));
+    {
+        RecordFile laying(path, 5);
+        ASSERT_TRUE(laying.open());
+        ASSERT_TRUE(laying.append(QByteArray("12345")));
+        ASSERT_TRUE(laying.close());
+    }
+    const struct {
+        const char* name;
+        std::function<bool(RecordFile&)> fails;
+    } busy[] = {
+        {"a read", [](RecordFile& file) { QByteArray bytes; return file.read(0, &bytes); }},
+        {"a lock", [](RecordFile& file) { return file.lock(); }},
+    };
+    for (const auto& road : busy) {
+        SCOPED_TRACE(road.name);
+        RecordFile file(path, 5);
+        ASSERT_TRUE(file.open());
+        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+            return site.call == filecalls::Call::Read ? filecalls::Verdict{EIO} : filecalls::Verdict{};
+        });
+        QByteArray bytes;
+        EXPECT_FALSE(file.read(0, &bytes));
+        ASSERT_EQ(file.errorNumber(), EIO);
+        // Another workstation's lock, as a share with mandatory locks shows it.
+        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+            if (site.call == filecalls::Call::Read)
+                return filecalls::Verdict{EACCES};
+            if (site.call == filecalls::Call::Lock && (site.operation & LOCK_UN) == 0)
+                return filecalls::Verdict{EWOULDBLOCK};
+            return filecalls::Verdict{};
+        });
+        EXPECT_FALSE(road.fails(file));
+        filecalls::SetFaultPlan({});
+        EXPECT_TRUE(file.busy());
+        EXPECT_EQ(file.errorNumber(), 0);
+        EXPECT_TRUE(file.errorString().endsWith(BusyArchiveReason())) << file.errorString().toStdString();
     }
 }
 
