@@ -68,7 +68,7 @@ void Run(benchmark::State& state, int records, const std::function<qsizetype(con
 }
 
 // The windows sort what they list; the two with a total show it as the window does.
-qsizetype Sorted(QStringList lines)
+qsizetype Sorted(ListLines lines)
 {
     SortListLines(lines);
     return lines.size();
@@ -84,12 +84,12 @@ qsizetype WithTotal(ArticleTotalList list)
 const bool registered = [] {
     bench::RegisterPlainRead(kArchive, kArticles, ArticleRecordSize, archiveOf);
     bench::RegisterCase(kArchive, "search blank", kArticles, [](benchmark::State& state, int records) {
-        Run(state, records, [](const QString& path) { return Sorted(SearchArticles(QStringList(10), path).value_or(QStringList())); });
+        Run(state, records, [](const QString& path) { return Sorted(SearchArticles(QStringList(10), path).value_or(ListLines())); });
     });
     bench::RegisterCase(kArchive, "search one filter", kArticles, [](benchmark::State& state, int records) {
         QStringList filters(10);
         filters[2] = QStringLiteral("pirelli"); // the brand
-        Run(state, records, [filters](const QString& path) { return Sorted(SearchArticles(filters, path).value_or(QStringList())); });
+        Run(state, records, [filters](const QString& path) { return Sorted(SearchArticles(filters, path).value_or(ListLines())); });
     });
     bench::RegisterCase(kArchive, "below minimum", kArticles, [](benchmark::State& state, int records) {
         Run(state, records, [](const QString& path) { return Sorted(BelowMinimumLines(path)); });

@@ -87,7 +87,7 @@ QStringList Filters(int which = -1, const QString& text = {})
 // The window sorts what the search gives.
 qsizetype Search(const QStringList& filters, const QString& path)
 {
-    std::optional<QStringList> lines = SearchCustomers(filters, path);
+    std::optional<ListLines> lines = SearchCustomers(filters, path);
     if (!lines)
         return -1;
     SortListLines(*lines);
@@ -104,7 +104,7 @@ const bool registered = [] {
     });
     bench::RegisterCase(kArchive, "contact again", kCustomers, [](benchmark::State& state, int records) {
         Run(state, records, [](const QString& path) {
-            QStringList lines = RecontactLines(path);
+            ListLines lines = RecontactLines(path);
             SortListLines(lines);
             return lines.size();
         });

@@ -87,7 +87,7 @@ void registerCases()
             const QString path = archivePath(documents);
             for (auto _ : state) {
                 bench::ColdCaches(state);
-                std::optional<QStringList> lines = SearchDdts(filters, path);
+                std::optional<ListLines> lines = SearchDdts(filters, path);
                 if (!lines || lines->isEmpty())
                     state.SkipWithError("nothing found");
                 SortListLines(*lines);

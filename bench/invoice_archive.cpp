@@ -161,7 +161,7 @@ void registerCases()
             const QString path = archivePath(invoices);
             for (auto _ : state) {
                 bench::ColdCaches(state);
-                std::optional<QStringList> lines = SearchInvoices(filters, path);
+                std::optional<ListLines> lines = SearchInvoices(filters, path);
                 if (!lines || lines->isEmpty())
                     state.SkipWithError("nothing found");
                 SortListLines(*lines);
@@ -180,7 +180,7 @@ void registerCases()
         const QString path = archivePath(invoices);
         for (auto _ : state) {
             bench::ColdCaches(state);
-            const std::optional<QStringList> lines = UnpaidInvoiceLines(path);
+            const std::optional<ListLines> lines = UnpaidInvoiceLines(path);
             if (!lines || lines->isEmpty())
                 state.SkipWithError("nothing found");
         }

@@ -93,28 +93,68 @@ SortEntry SortEntryOf(const QString& line, qsizetype index)
     return entry;
 }
 
-} // namespace
-
-void SortListLines(QStringList& lines)
+// The order in which `count` lines, the text of each given by `textAt`, stand sorted.
+std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
     // A list of ten years holds tens of thousands of lines. Sorting small keys beside the lines'
     // places keeps the sort in the processor's cache; only lines that share their first twelve
     // units are compared in full.
     std::vector<SortEntry> entries;
-    entries.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        entries.push_back(SortEntryOf(lines.at(i), i));
-    std::stable_sort(entries.begin(), entries.end(), [&lines](const SortEntry& a, const SortEntry& b) {
+    entries.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        entries.push_back(SortEntryOf(textAt(i), i));
+    std::stable_sort(entries.begin(), entries.end(), [&textAt](const SortEntry& a, const SortEntry& b) {
         for (int w = 0; w < 3; ++w)
             if (a.key[w] != b.key[w])
                 return a.key[w] < b.key[w];
-        return CompareListText(lines.at(a.index), lines.at(b.index)) < 0;
+        return CompareListText(textAt(a.index), textAt(b.index)) < 0;
     });
-    QStringList sorted;
-    sorted.reserve(lines.size());
+    std::vector<qsizetype> order;
+    order.reserve(entries.size());
     for (const SortEntry& entry : entries)
-        sorted.append(std::move(lines[entry.index]));
+        order.push_back(entry.index);
+    return order;
+}
+
+template <typename Lines>
+void sortInPlace(Lines& lines, const std::function<const QString&(qsizetype)>& textAt)
+{
+    const std::vector<qsizetype> order = sortedOrder(lines.size(), textAt);
+    Lines sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype index : order)
+        sorted.append(std::move(lines[index]));
     lines = std::move(sorted);
+}
+
+} // namespace
+
+void SortListLines(ListLines& lines)
+{
+    sortInPlace(lines, [&lines](qsizetype i) -> const QString& { return lines.at(i).text; });
+}
+
+void SortListLines(QStringList& lines)
+{
+    sortInPlace(lines, [&lines](qsizetype i) -> const QString& { return lines.at(i); });
+}
+
+QStringList ListTexts(const ListLines& lines)
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const ListLine& line : lines)
+        texts.append(line.text);
+    return texts;
+}
+
+ListLines UnboundLines(const QStringList& texts)
+{
+    ListLines lines;
+    lines.reserve(texts.size());
+    for (const QString& text : texts)
+        lines.append({text, 0});
+    return lines;
 }
 
 QString SummaryCountLine(qsizetype lines)
@@ -132,16 +172,27 @@ QString InventoryCountLine(qsizetype lines)
     return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lines);
 }
 
-bool LoadRecordsWithLine(const QString& path, const RecordLayout& layout,
-                         const std::function<QString(const Record&)>& lineOf, const QString& chosen,
-                         const std::function<void(const Record&, qint64 position)>& load)
+std::optional<QByteArray> ReadListedRecord(const QString& path, int recordSize, qint64 position, bool* read)
 {
-    const QString wanted = Trim(chosen);
-    return ForEachRecord(path, layout.size(), [&](const QByteArray& bytes, qint64 index) {
-        const Record record(layout, bytes);
-        if (Trim(lineOf(record)) == wanted)
-            load(record, index + 1);
-    });
+    if (read)
+        *read = false;
+    RecordFile file(path, recordSize);
+    const qint64 count = file.open() ? file.count() : -1;
+    if (count < 0) {
+        ArchiveCutWatch::reportFailure(file);
+        return std::nullopt;
+    }
+    ArchiveCutWatch::reportCut(file);
+    QByteArray record;
+    if (position >= 1 && position <= count && !file.read(position - 1, &record)) {
+        ArchiveCutWatch::reportFailure(file);
+        return std::nullopt;
+    }
+    if (read)
+        *read = true;
+    if (position < 1 || position > count)
+        return std::nullopt;
+    return record;
 }
 
 } // namespace tavorin

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <functional>
+#include <optional>
 
 #include "core/common/RecordLayout.h"
 
@@ -48,7 +51,24 @@ public:
     static void forget(const QString& kind);
 };
 
+// A line of a list and the record it stands for: the record's 1-based position in the file the
+// list was read from, 0 for a line that stands for none (a code list's row, a total). The position
+// goes with the line through sorting and finding, and a pick loads that very record: two records
+// whose lines read alike are still two lines, each of its own record.
+struct ListLine {
+    QString text;
+    qint64 position = 0;
+    bool operator==(const ListLine&) const = default;
+};
+using ListLines = QList<ListLine>;
+
+// The texts of `lines`, in their order.
+QStringList ListTexts(const ListLines& lines);
+// Lines that stand for no record.
+ListLines UnboundLines(const QStringList& texts);
+
 // The order of a sorted list: by CompareListText, equal lines keeping their order.
+void SortListLines(ListLines& lines);
 void SortListLines(QStringList& lines);
 
 // Count lines under the search and inventory lists.
@@ -56,12 +76,11 @@ QString SummaryCountLine(qsizetype lines);   // "Il presente riepilogo contiene 
 QString ListCountLine(qsizetype lines);      // "Il presente elenco contiene N schede."
 QString InventoryCountLine(qsizetype lines); // "Il presente inventario contiene N articoli."
 
-// Choosing a line: reads every record of the file at `path` from the first to the last and hands
-// each record whose list line (rebuilt by `lineOf`) equals `chosen`, both trimmed, to `load` with
-// its 1-based position; so of identical lines the last record wins. Records that cannot be read
-// are passed over. Returns false when the file cannot be opened (a missing file is created empty).
-bool LoadRecordsWithLine(const QString& path, const RecordLayout& layout,
-                         const std::function<QString(const Record&)>& lineOf, const QString& chosen,
-                         const std::function<void(const Record&, qint64 position)>& load);
+// The record a picked line stands for: the record at its 1-based `position` in the file at
+// `path`, read whole. None when the file cannot be opened or read (`read`, when given, becomes
+// false, and a watch hears why) or no longer holds the position (a missing file is created empty).
+// Records are never deleted or moved: the record there is the one listed, as it stands now.
+std::optional<QByteArray> ReadListedRecord(const QString& path, int recordSize, qint64 position,
+                                           bool* read = nullptr);
 
 } // namespace tavorin

@@ -81,30 +81,30 @@ QStringList CustomerSearchFields()
             QStringLiteral("Note")};
 }
 
-std::optional<QStringList> SearchCustomers(const QStringList& filters, const QString& path)
+std::optional<ListLines> SearchCustomers(const QStringList& filters, const QString& path)
 {
     const SearchRule rule(filters);
     std::vector<const FieldSpec*> searched;
     for (const QString& name : CustomerSearchFields())
         searched.push_back(&CustomerRecord::Layout().field(name));
-    QStringList lines;
-    const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64) {
+    ListLines lines;
+    const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64 index) {
         const Record customer(CustomerRecord::Layout(), bytes);
         if (rule.matches([&](qsizetype i) { return customer.text(*searched[size_t(i)]); }))
-            lines.append(CustomerListLine(customer));
+            lines.append({CustomerListLine(customer), index + 1});
     });
     if (!read)
         return std::nullopt;
     return lines;
 }
 
-QStringList RecontactLines(const QString& path, bool* complete)
+ListLines RecontactLines(const QString& path, bool* complete)
 {
-    QStringList lines;
-    const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64) {
+    ListLines lines;
+    const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64 index) {
         const Record customer(CustomerRecord::Layout(), bytes);
         if (toContactAgain(customer))
-            lines.append(RecontactListLine(customer));
+            lines.append({RecontactListLine(customer), index + 1});
     });
     if (complete)
         *complete = read;
@@ -157,17 +157,12 @@ std::vector<QStringList> CustomerExportRows(const QString& path)
     return rows;
 }
 
-std::optional<ChosenCustomer> FindCustomerByLine(const QString& chosen, QString (*lineOf)(const Record&),
-                                                 const QString& path, bool* read)
+std::optional<ChosenCustomer> ReadCustomerAt(qint64 position, const QString& path)
 {
-    std::optional<ChosenCustomer> found;
-    const bool opened = LoadRecordsWithLine(path, CustomerRecord::Layout(), lineOf, chosen,
-                                            [&found](const Record& record, qint64 position) {
-                                                found = ChosenCustomer{CustomerRecord(record.bytes()), position};
-                                            });
-    if (read)
-        *read = opened;
-    return found;
+    const std::optional<QByteArray> bytes = ReadListedRecord(path, CustomerRecordSize, position);
+    if (!bytes)
+        return std::nullopt;
+    return ChosenCustomer{CustomerRecord(*bytes), position};
 }
 
 std::vector<FormWrite> CustomerPickWrites(CustomerPickTarget target, const Record& c)

@@ -6,6 +6,7 @@
 
 #include "core/app/CallerTags.h"
 #include "core/common/FormTexts.h"
+#include "core/common/ListRules.h"
 #include "core/customers/CustomerRecord.h"
 
 namespace tavorin {
@@ -24,26 +25,24 @@ QStringList CustomerSearchFilterControls();
 QStringList CustomerSearchFields();
 
 // The list lines of the customers the filters admit (the search rule), in file order; none when
-// the file cannot be opened or read. A missing file is created empty.
-std::optional<QStringList> SearchCustomers(const QStringList& filters, const QString& path = CustomerArchivePath());
+// the file cannot be opened or read. A missing file is created empty. Each line keeps its record.
+std::optional<ListLines> SearchCustomers(const QStringList& filters, const QString& path = CustomerArchivePath());
 // The list lines of the customers flagged "Da ricontattare", in file order; the lines read before
 // a failure otherwise.
-QStringList RecontactLines(const QString& path = CustomerArchivePath(), bool* complete = nullptr);
+ListLines RecontactLines(const QString& path = CustomerArchivePath(), bool* complete = nullptr);
 
 // The export grid: a customer's cells, columns 1 to 25, and the cells of every customer of the
 // file in file order (those read before a failure; none for an empty file).
 QStringList CustomerExportCells(const Record& customer);
 std::vector<QStringList> CustomerExportRows(const QString& path = CustomerArchivePath());
 
-// The stored customer whose list line (rebuilt by `lineOf`) equals `chosen`, both trimmed: of
-// identical lines the last in the file, with its 1-based position. None when no record gives the
-// line; `read` becomes false when the file cannot be opened.
+// The stored customer a picked line stands for, with its 1-based position: none when the file
+// cannot be read or no longer holds the position.
 struct ChosenCustomer {
     CustomerRecord record;
     qint64 position = 0;
 };
-std::optional<ChosenCustomer> FindCustomerByLine(const QString& chosen, QString (*lineOf)(const Record&),
-                                                 const QString& path = CustomerArchivePath(), bool* read = nullptr);
+std::optional<ChosenCustomer> ReadCustomerAt(qint64 position, const QString& path = CustomerArchivePath());
 
 // What the customer picker writes into the window of a caller other than the customer window, in
 // the order written: every value trimmed (the diary's contact name is the surname, a blank and

@@ -68,7 +68,7 @@ const QStringList& DdtSearchFilters()
     return filters;
 }
 
-std::optional<QStringList> SearchDdts(const QStringList& filters, const QString& path)
+std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& path)
 {
     const SearchRule rule(filters);
     const LineFields& f = lineFields();
@@ -78,9 +78,9 @@ std::optional<QStringList> SearchDdts(const QStringList& filters, const QString&
     bool anyText = rule.filledFilters() > 0;
     for (qsizetype i = 0; i < compared; ++i)
         anyText = anyText || !filters.at(i).isEmpty();
-    QStringList lines;
+    ListLines lines;
     qint64 count = 0;
-    const bool read = ForEachRecordData(path, DdtRecordSize, [&](const char* record, qint64) {
+    const bool read = ForEachRecordData(path, DdtRecordSize, [&](const char* record, qint64 index) {
         if (lines.isEmpty() && !anyText)
             lines.reserve(count); // every document is listed; counted before the first comes
         if (anyText) {
@@ -91,20 +91,19 @@ std::optional<QStringList> SearchDdts(const QStringList& filters, const QString&
             if (!rule.matches(fields))
                 return;
         }
-        lines.append(lineOf(record));
+        lines.append({lineOf(record), index + 1});
     }, nullptr, &count);
     if (!read)
         return std::nullopt;
     return lines;
 }
 
-DdtLookup FindDdtByLine(const QString& line, const QString& path)
+DdtLookup ReadDdtAt(qint64 position, const QString& path)
 {
     DdtLookup lookup;
-    lookup.ok = LoadRecordsWithLine(path, DdtRecord::Layout(), DdtListLine, line,
-                                    [&lookup](const Record& record, qint64 position) {
-                                        lookup.found = DdtOfLine{DdtRecord(record.bytes()), position};
-                                    });
+    if (const std::optional<QByteArray> bytes = ReadListedRecord(path, DdtRecordSize, position, &lookup.ok)) {
+        lookup.found = DdtOfLine{DdtRecord(*bytes), position};
+    }
     return lookup;
 }
 

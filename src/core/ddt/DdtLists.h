@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
+#include "core/common/ListRules.h"
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtRecord.h"
 
@@ -20,20 +21,20 @@ QString DdtListLine(const Record& record);
 const QStringList& DdtSearchFilters();
 
 // The lines of the stored documents that match the filters (texts as typed, in filter order);
-// none when the archive cannot be read.
-std::optional<QStringList> SearchDdts(const QStringList& filters, const QString& path = DdtArchivePath());
+// none when the archive cannot be read. Each line keeps its record.
+std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& path = DdtArchivePath());
 
-// The stored document of a chosen list line: of the records that give it, the last in the file,
-// with its 1-based position, decoded before anything is written.
+// The stored document a picked line stands for, with its 1-based position, read whole before
+// anything is written.
 struct DdtOfLine {
     DdtRecord record;
     qint64 position = 0;
 };
 struct DdtLookup {
-    bool ok = false;                  // the archive was read
-    std::optional<DdtOfLine> found;   // none when no record gives the line any more
+    bool ok = false;                // the archive was read
+    std::optional<DdtOfLine> found; // none when it no longer holds the position
 };
-DdtLookup FindDdtByLine(const QString& line, const QString& path = DdtArchivePath());
+DdtLookup ReadDdtAt(qint64 position, const QString& path = DdtArchivePath());
 
 // The goods lines column by column and the three totals of a stored document, as the invoice
 // takes them over: every rate before any nature code, line total or total.

@@ -37,10 +37,10 @@ public:
         for (const DeadlineFilter& filter : DeadlineSearchFilters())
             m_fields.push_back(&DeadlineLayout().field(QLatin1String(filter.field)));
     }
-    void add(const Record& record, QStringList& lines) const
+    void add(const Record& record, qint64 position, ListLines& lines) const
     {
         if (m_rule.matches([&](qsizetype i) { return record.text(*m_fields[size_t(i)]); }))
-            lines.append(DeadlineListLine(record));
+            lines.append({DeadlineListLine(record), position});
     }
 
 private:
@@ -53,17 +53,19 @@ private:
 QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStringList& filters)
 {
     const DeadlineSearchRule rule(filters);
-    QStringList lines;
+    ListLines lines;
     for (const Record& record : records)
-        rule.add(record, lines);
-    return lines;
+        rule.add(record, 0, lines);
+    return ListTexts(lines);
 }
 
 DeadlineSearch SearchDeadlines(const QString& path, const QStringList& filters)
 {
     const DeadlineSearchRule rule(filters);
     DeadlineSearch search;
-    search.complete = ForEachDeadline(path, true, [&](const Record& record) { rule.add(record, search.lines); });
+    search.complete = ForEachDeadline(path, true, [&](const Record& record, qint64 position) {
+        rule.add(record, position, search.lines);
+    });
     return search;
 }
 
@@ -168,7 +170,7 @@ DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date)
     const DateListRule rule(list, date);
     for (size_t y = 0; y < years.size(); ++y) {
         const size_t first = result.rows.size();
-        const bool ok = ForEachDeadline(DeadlineYearPath(years[y]), y == 0, [&](const Record& record) {
+        const bool ok = ForEachDeadline(DeadlineYearPath(years[y]), y == 0, [&](const Record& record, qint64) {
             result.designRows = false;
             if (!rule.admits(record))
                 return;

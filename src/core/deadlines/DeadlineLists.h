@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/common/ListRules.h"
 #include "core/common/RecordLayout.h"
 
 namespace tavorin {
@@ -21,10 +22,11 @@ const std::array<DeadlineFilter, 10>& DeadlineSearchFilters();
 // The list lines of the records that the filters admit (texts in the order of the filters).
 QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStringList& filters);
 // The same over the year file at `path`, read as ReadDeadlineFile reads it: `complete` is false
-// when the file could not be read to its end, the lines of the records read before staying.
+// when the file could not be read to its end, the lines of the records read before staying. Each
+// line keeps its record.
 struct DeadlineSearch {
     bool complete = false;
-    QStringList lines;
+    ListLines lines;
 };
 DeadlineSearch SearchDeadlines(const QString& path, const QStringList& filters);
 

@@ -226,7 +226,7 @@ QString DeadlineKey(const Record& record)
     return t(record, "lblData").mid(3, 2) + t(record, "Giorno") + t(record, "OreApp") + t(record, "MinutiApp");
 }
 
-bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit,
+bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&, qint64 position)>& visit,
                      std::vector<qint64>* unreadable)
 {
     if (!create && !QFileInfo::exists(path))
@@ -234,16 +234,16 @@ bool ForEachDeadline(const QString& path, bool create, const std::function<void(
     // The walk of every list: a record that cannot be read is passed over, so that one bad sector
     // does not hide the deadlines after it.
     Record record(DeadlineLayout());
-    return ForEachRecordData(path, DeadlineRecordSize, [&](const char* bytes, qint64) {
+    return ForEachRecordData(path, DeadlineRecordSize, [&](const char* bytes, qint64 index) {
         std::memcpy(record.bytes().data(), bytes, size_t(DeadlineRecordSize));
-        visit(record);
+        visit(record, index + 1);
     }, nullptr, nullptr, unreadable);
 }
 
 DeadlineFile ReadDeadlineFile(const QString& path, bool create)
 {
     DeadlineFile result;
-    result.ok = ForEachDeadline(path, create, [&result](const Record& record) { result.records.push_back(record); });
+    result.ok = ForEachDeadline(path, create, [&result](const Record& record, qint64) { result.records.push_back(record); });
     return result;
 }
 
@@ -255,7 +255,7 @@ ImminentAlert CheckImminentDeadlines(const QDate& today, std::vector<UnreadableD
     for (const auto& [year, create] : {std::pair{today, true}, std::pair{today.addYears(1), false}}) {
         const QString path = DeadlineYearPath(year);
         std::vector<qint64> passedOver;
-        const bool ok = ForEachDeadline(path, create, [&](const Record& record) {
+        const bool ok = ForEachDeadline(path, create, [&](const Record& record, qint64) {
             some = some || IsImminentDeadline(record, today).value_or(false);
         }, &passedOver);
         if (!ok)

@@ -81,11 +81,11 @@ struct DeadlineFile {
     std::vector<Record> records;
 };
 DeadlineFile ReadDeadlineFile(const QString& path, bool create = true);
-// The same reading with each record handed to `visit` (its bytes valid during the call) instead of
-// kept: the lists keep only what they show. Only the records counted at the start are read, so a
+// The same reading with each record handed to `visit` with its 1-based position (its bytes valid
+// during the call) instead of kept: the lists keep only what they show. Only the records counted at the start are read, so a
 // record another workstation appends meanwhile is not visited. True when the whole file was read.
 // `unreadable` receives the 0-based index of each record passed over because it could not be read.
-bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&)>& visit,
+bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&, qint64 position)>& visit,
                      std::vector<qint64>* unreadable = nullptr);
 
 // The imminent-deadline alert of the start panel: the current year's file (created empty when

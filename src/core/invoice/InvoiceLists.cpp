@@ -116,7 +116,7 @@ const QStringList& InvoiceSearchFields()
     return fields;
 }
 
-std::optional<QStringList> SearchInvoices(const QStringList& filters, const QString& path)
+std::optional<ListLines> SearchInvoices(const QStringList& filters, const QString& path)
 {
     static const QList<int> indexes = [] {
         QList<int> all;
@@ -133,9 +133,9 @@ std::optional<QStringList> SearchInvoices(const QStringList& filters, const QStr
         if (!filters.at(i).isEmpty())
             fields.push_back(indexes.at(i));
     const bool anyFilter = rule.filledFilters() > 0 || fields.size() > InvoiceListFields::Line().size();
-    QStringList lines;
+    ListLines lines;
     qint64 count = 0;
-    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64) {
+    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64 position) {
         if (lines.isEmpty() && !anyFilter)
             lines.reserve(count); // every record is listed; counted before the first comes
         if (anyFilter) {
@@ -146,40 +146,36 @@ std::optional<QStringList> SearchInvoices(const QStringList& filters, const QStr
             if (!rule.matches(texts))
                 return;
         }
-        lines.append(InvoiceListLine(invoice));
+        lines.append({InvoiceListLine(invoice), position});
     }, &count);
     if (!read)
         return std::nullopt;
     return lines;
 }
 
-std::optional<QStringList> UnpaidInvoiceLines(const QString& path)
+std::optional<ListLines> UnpaidInvoiceLines(const QString& path)
 {
     static const std::vector<int> fields = [] {
         std::vector<int> all = InvoiceListFields::Line();
         all.push_back(InvoiceListFields::Get().paid);
         return all;
     }();
-    QStringList lines;
-    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64) {
+    ListLines lines;
+    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64 position) {
         if (invoice[InvoiceListFields::Get().paid] == QStringLiteral("No"))
-            lines.append(InvoiceListLine(invoice));
+            lines.append({InvoiceListLine(invoice), position});
     });
     if (!read)
         return std::nullopt;
     return lines;
 }
 
-InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path)
+InvoiceLookup ReadInvoiceAt(qint64 position, const QString& path)
 {
     InvoiceLookup lookup;
-    const QString wanted = Trim(chosen);
-    InvoiceTexts texts;
-    lookup.ok = ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
-        InvoiceRecord::DecodeFields(record, InvoiceListFields::Line(), texts);
-        if (Trim(InvoiceListLine(texts)) == wanted)
-            lookup.invoice = ChosenInvoice{InvoiceRecord(QByteArray(record, InvoiceRecordSize)), index + 1};
-    });
+    if (const std::optional<QByteArray> bytes = ReadListedRecord(path, InvoiceRecordSize, position, &lookup.ok)) {
+        lookup.invoice = ChosenInvoice{InvoiceRecord(*bytes), position};
+    }
     return lookup;
 }
 

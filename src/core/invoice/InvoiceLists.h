@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/ListRules.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 
@@ -50,22 +51,22 @@ const QStringList& InvoiceSearchFilters(); // txtNumero, txtData, ... txtAnnotaz
 const QStringList& InvoiceSearchFields();  // Numero, Data, ... Annotazioni
 
 // The lines of the invoices that match the search filters (given in the order above), in file
-// order; empty when the archive cannot be opened.
-std::optional<QStringList> SearchInvoices(const QStringList& filters, const QString& path = InvoiceArchivePath());
+// order, each keeping its record; none when the archive cannot be opened.
+std::optional<ListLines> SearchInvoices(const QStringList& filters, const QString& path = InvoiceArchivePath());
 
-// The lines of the invoices whose paid flag reads exactly "No", in file order.
-std::optional<QStringList> UnpaidInvoiceLines(const QString& path = InvoiceArchivePath());
+// The lines of the invoices whose paid flag reads exactly "No", in file order, each keeping its
+// record.
+std::optional<ListLines> UnpaidInvoiceLines(const QString& path = InvoiceArchivePath());
 
-// The invoice of a chosen list line: of the records whose line equals `chosen` (both trimmed)
-// the last in the file, whole, with its 1-based position.
+// The invoice a picked line stands for, whole, with its 1-based position.
 struct ChosenInvoice {
     InvoiceRecord record;
     qint64 position = 0;
 };
 struct InvoiceLookup {
-    bool ok = false;                     // false: the archive could not be read
-    std::optional<ChosenInvoice> invoice; // none: no record gives the line any more
+    bool ok = false;                      // false: the archive could not be read
+    std::optional<ChosenInvoice> invoice; // none: it no longer holds the position
 };
-InvoiceLookup FindInvoiceByLine(const QString& chosen, const QString& path = InvoiceArchivePath());
+InvoiceLookup ReadInvoiceAt(qint64 position, const QString& path = InvoiceArchivePath());
 
 } // namespace tavorin

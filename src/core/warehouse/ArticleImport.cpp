@@ -34,27 +34,25 @@ QString ArticleImportLine(const ArticleRecord& r)
         + QStringLiteral("  Prezzo: ") + FitColumn(r["Prezzo"], 15) + QStringLiteral("  Giacenza: ") + r["Giacenza"];
 }
 
-std::optional<QStringList> SearchArticlesToImport(const QStringList& filters, const QString& path)
+std::optional<ListLines> SearchArticlesToImport(const QStringList& filters, const QString& path)
 {
     const SearchRule rule(filters);
-    QStringList lines;
-    const bool read = forEachArticle(path, [&](const ArticleRecord& r, qint64) {
+    ListLines lines;
+    const bool read = forEachArticle(path, [&](const ArticleRecord& r, qint64 index) {
         if (rule.matches(ArticleSearchFields(r)))
-            lines.append(ArticleImportLine(r));
+            lines.append({ArticleImportLine(r), index + 1});
     });
     if (!read)
         return std::nullopt;
     return lines;
 }
 
-ArticleLookup FindArticleByLine(const QString& line, const QString& path)
+ArticleLookup ReadArticleAt(qint64 position, const QString& path)
 {
     ArticleLookup lookup;
-    const QString wanted = Trim(line);
-    lookup.ok = forEachArticle(path, [&](const ArticleRecord& r, qint64 index) {
-        if (Trim(ArticleImportLine(r)) == wanted)
-            lookup.article = chosenOf(r, index + 1);
-    });
+    if (const std::optional<QByteArray> bytes = ReadListedRecord(path, ArticleRecordSize, position, &lookup.ok)) {
+        lookup.article = chosenOf(ArticleRecord(*bytes), position);
+    }
     return lookup;
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/common/ListRules.h"
 #include "core/common/RecordArchive.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
@@ -17,11 +18,11 @@ namespace tavorin {
 QString ArticleImportLine(const ArticleRecord& record);
 
 // The lines of the articles that match the ten filters (in the order of the article search), in
-// file order; none when the file cannot be read.
-std::optional<QStringList> SearchArticlesToImport(const QStringList& filters,
+// file order, each keeping its record; none when the file cannot be read.
+std::optional<ListLines> SearchArticlesToImport(const QStringList& filters,
                                                   const QString& path = ArticleArchivePath());
 
-// The article of a chosen line: of the records that give it, the last in the file.
+// The article a picked line stands for.
 struct ChosenArticle {
     QString code, description, stock, cost, value; // trimmed
     QString price, rate;                           // what a goods line receives
@@ -29,9 +30,9 @@ struct ChosenArticle {
 };
 struct ArticleLookup {
     bool ok = false;                      // false: the file could not be read
-    std::optional<ChosenArticle> article; // none: no record gives the line
+    std::optional<ChosenArticle> article; // none: it no longer holds the position
 };
-ArticleLookup FindArticleByLine(const QString& line, const QString& path = ArticleArchivePath());
+ArticleLookup ReadArticleAt(qint64 position, const QString& path = ArticleArchivePath());
 
 // The quantity to unload when it is left: blank stays blank; a number is rounded to 4 decimals
 // and written in its shortest form ("2,50" gives "2,5"); anything else gives "0".

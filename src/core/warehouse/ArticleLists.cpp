@@ -74,10 +74,12 @@ const QString EuroCostCaption = QStringLiteral("  Costo: € ");
 const QString EuroValueCaption = QStringLiteral("  Valore: € ");
 const QString NotesCaption = QStringLiteral("  Note: ");
 
-bool forEachArticle(const QString& path, const std::function<void(const Record&)>& visit)
+// Every article in file order with its 1-based position.
+bool forEachArticle(const QString& path, const std::function<void(const Record&, qint64 position)>& visit)
 {
-    return ForEachRecord(path, ArticleRecordSize,
-                         [&](const QByteArray& bytes, qint64) { visit(Record(ArticleRecord::Layout(), bytes)); });
+    return ForEachRecord(path, ArticleRecordSize, [&](const QByteArray& bytes, qint64 index) {
+        visit(Record(ArticleRecord::Layout(), bytes), index + 1);
+    });
 }
 
 std::optional<double> numberOf(const Record& r, const FieldSpec& f)
@@ -166,28 +168,28 @@ QString InventoryTypeTitle(const QString& typed)
     return type.isEmpty() ? AllArticlesTitle : type;
 }
 
-std::optional<QStringList> SearchArticles(const QStringList& filters, const QString& path)
+std::optional<ListLines> SearchArticles(const QStringList& filters, const QString& path)
 {
     const SearchRule rule(filters);
     std::vector<const FieldSpec*> searched;
     for (const char* name : SearchFields)
         searched.push_back(&field(name));
-    QStringList lines;
-    const bool read = forEachArticle(path, [&](const Record& r) {
+    ListLines lines;
+    const bool read = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (rule.matches([&](qsizetype i) { return r.text(*searched[size_t(i)]); }))
-            lines << line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes);
+            lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
     });
     if (!read)
         return std::nullopt;
     return lines;
 }
 
-QStringList BelowMinimumLines(const QString& path, bool* read)
+ListLines BelowMinimumLines(const QString& path, bool* read)
 {
-    QStringList lines;
-    const bool whole = forEachArticle(path, [&](const Record& r) {
+    ListLines lines;
+    const bool whole = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (belowMinimum(r).value_or(false))
-            lines << line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes);
+            lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
     });
     if (read)
         *read = whole;
@@ -199,9 +201,10 @@ ArticleTotalList InventoryValueList(const QString& path)
     ArticleTotalList list;
     // Articles without a value are not listed; one whose value cannot be read is passed over, so
     // the total is always the sum of what is listed.
-    list.read = forEachArticle(path, [&](const Record& r) {
+    list.read = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (const std::optional<double> value = valueOf(r)) {
-            list.lines << line(r, Middle::Description, 50, EuroCostCaption, EuroValueCaption, fields().value);
+            list.lines.append({line(r, Middle::Description, 50, EuroCostCaption, EuroValueCaption, fields().value),
+                               position});
             list.sum += *value;
         }
     });
@@ -213,7 +216,7 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
     ArticleTotalList list;
     const bool every = Trim(typed).isEmpty();
     // An article whose value cannot be read is passed over, so the total is the sum of the list.
-    list.read = forEachArticle(path, [&](const Record& r) {
+    list.read = forEachArticle(path, [&](const Record& r, qint64 position) {
         // The title comes with the first article, of any type for a blank one, with a type otherwise.
         if (!list.typeTitle && (every || !r.text(fields().type).isEmpty()))
             list.typeTitle = InventoryTypeTitle(typed);
@@ -222,7 +225,7 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
         double value = 0;
         if (!TryTextToNumber(r.text(fields().value), &value))
             return;
-        list.lines << line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value);
+        list.lines.append({line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value), position});
         list.sum += value;
     });
     return list;
@@ -255,7 +258,7 @@ QStringList ArticleExportCells(const Record& article)
 std::vector<QStringList> ArticleExportRows(const QString& path)
 {
     std::vector<QStringList> rows;
-    forEachArticle(path, [&](const Record& r) { rows.push_back(ArticleExportCells(r)); });
+    forEachArticle(path, [&](const Record& r, qint64) { rows.push_back(ArticleExportCells(r)); });
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/ListRules.h"
 #include "core/warehouse/ArticleRecord.h"
 
 namespace tavorin {
@@ -41,19 +42,19 @@ inline const QString AllArticlesTitle = QStringLiteral("Tutti gli articoli in ma
 
 // The lists of the warehouse windows over the file at `path`, each record read from the first to
 // the last; a record that cannot be read is passed over. Lines come in file order (the windows sort
-// them); `read` is false when the file cannot be opened (a missing one is created empty).
+// them), each keeping its record; `read` is false when the file cannot be opened (a missing one is created empty).
 
 // The article search: the search lines of the articles the filters admit; none when unread.
-std::optional<QStringList> SearchArticles(const QStringList& filters, const QString& path = ArticleArchivePath());
+std::optional<ListLines> SearchArticles(const QStringList& filters, const QString& path = ArticleArchivePath());
 // The below-minimum list: the search lines of the articles at or below their minimum; `read`, when
 // given, tells whether the file could be read.
-QStringList BelowMinimumLines(const QString& path = ArticleArchivePath(), bool* read = nullptr);
+ListLines BelowMinimumLines(const QString& path = ArticleArchivePath(), bool* read = nullptr);
 
 // A list with a total: its lines and the sum of the values listed, a value unreadable as a number
 // being neither listed nor summed.
 struct ArticleTotalList {
     bool read = false;
-    QStringList lines;
+    ListLines lines;
     double sum = 0;
     // What the inventory shows as its type once a record has set it; none when no record did.
     std::optional<QString> typeTitle;

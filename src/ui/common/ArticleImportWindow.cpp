@@ -159,7 +159,7 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     OnFieldExit(m_quantity, [this] { m_quantity->setText(ImportQuantityExit(m_quantity->text())); });
 
     connect(list(), &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(item->text()); }); });
+            [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(ListBox::lineOf(item)); }); });
     connect(lower, &QPushButton::clicked, this, [this] { guarded([this] { importLoweringStock(); }); });
     connect(keep, &QPushButton::clicked, this, [this] { guarded([this] { importKeepingStock(); }); });
 }
@@ -173,15 +173,15 @@ int ArticleImportWindow::LineOfTag(const QString& tag)
     return line >= 1 && line <= 50 ? line : 0;
 }
 
-std::optional<QStringList> ArticleImportWindow::findLines(const QStringList& filters)
+std::optional<ListLines> ArticleImportWindow::findLines(const QStringList& filters)
 {
     return SearchArticlesToImport(filters);
 }
 
-bool ArticleImportWindow::chooseLine(const QString& line)
+bool ArticleImportWindow::chooseLine(const ListLine& line)
 {
     // A choice that cannot be read keeps what the labels showed.
-    const ArticleLookup lookup = FindArticleByLine(line);
+    const ArticleLookup lookup = ReadArticleAt(line.position);
     if (!lookup.ok)
         return false;
     if (!lookup.article)
@@ -203,7 +203,7 @@ void ArticleImportWindow::failArchive(const ArchiveFailure& failure)
     close();
 }
 
-bool ArticleImportWindow::chooseLineTelling(const QString& line)
+bool ArticleImportWindow::chooseLineTelling(const ListLine& line)
 {
     if (ReadArchiveForWindow([&] { return chooseLine(line); }))
         return true;
@@ -247,7 +247,8 @@ void ArticleImportWindow::importLoweringStock()
     if (Trim(m_quantity->text()).isEmpty())
         m_quantity->setText(QStringLiteral("0"));
     // The selection may have moved by the keyboard or a find since the last click.
-    if ((!m_chosen || m_chosenLine != list()->selectedText()) && !chooseLineTelling(list()->selectedText()))
+    const ListLine selected = *list()->selectedListLine();
+    if ((!m_chosen || m_chosenLine != selected) && !chooseLineTelling(selected))
         return;
     if (!m_chosen) {
         close(); // no record gives the line any more
@@ -311,7 +312,8 @@ void ArticleImportWindow::importKeepingStock()
         return;
     }
     ArticleLookup lookup;
-    if (!ReadArchiveForWindow([&] { return (lookup = FindArticleByLine(list()->selectedText())).ok; })) {
+    const ListLine selected = *list()->selectedListLine();
+    if (!ReadArchiveForWindow([&] { return (lookup = ReadArticleAt(selected.position)).ok; })) {
         close(); // the archive's box has told why
         return;
     }

@@ -37,14 +37,15 @@ public:
     void importKeepingStock();
 
 protected:
-    std::optional<QStringList> findLines(const QStringList& filters) override;
+    std::optional<ListLines> findLines(const QStringList& filters) override;
 
 private:
-    // Loads the article of a list line into the labels; false when the archive cannot be read.
-    bool chooseLine(const QString& line);
+    // Loads the article a list line stands for into the labels; false when the archive cannot be
+    // read.
+    bool chooseLine(const ListLine& line);
     // chooseLine as an import makes it: an archive that cannot be read is told with its reason,
     // and the window closes with the line unfilled (false).
-    bool chooseLineTelling(const QString& line);
+    bool chooseLineTelling(const ListLine& line);
     // An archive that cannot be written during an import: its box, then the window closes with the
     // line unfilled.
     void failArchive(const ArchiveFailure& failure);
@@ -67,7 +68,7 @@ private:
     QLabel* m_position = nullptr;
     LineEdit* m_quantity = nullptr;
     std::optional<ChosenArticle> m_chosen;
-    QString m_chosenLine;
+    ListLine m_chosenLine;
 };
 
 } // namespace tavorin

@@ -81,18 +81,29 @@ void ListBox::setItemWidth(int width)
     applyItemSize();
 }
 
-QListWidgetItem* ListBox::makeItem(const QString& line) const
+namespace {
+// Where an item keeps the position of the record its line stands for.
+constexpr int kPositionRole = Qt::UserRole;
+} // namespace
+
+QListWidgetItem* ListBox::makeItem(const ListLine& line) const
 {
-    auto* item = new QListWidgetItem(line);
+    auto* item = new QListWidgetItem(line.text);
+    item->setData(kPositionRole, line.position);
     item->setFont(m_lineFont);
     item->setForeground(Qt::black);
     item->setSizeHint(itemSize());
     return item;
 }
 
-void ListBox::addLine(const QString& line)
+ListLine ListBox::lineOf(const QListWidgetItem* item)
 {
-    fitWidest({line});
+    return {item->text(), item->data(kPositionRole).toLongLong()};
+}
+
+void ListBox::addLine(const ListLine& line)
+{
+    fitWidest({line.text});
     if (m_order == Order::AsAdded) {
         addItem(makeItem(line));
         return;
@@ -102,7 +113,7 @@ void ListBox::addLine(const QString& line)
     int high = count();
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (CompareListText(item(mid)->text(), line) <= 0)
+        if (CompareListText(item(mid)->text(), line.text) <= 0)
             low = mid + 1;
         else
             high = mid;
@@ -110,15 +121,15 @@ void ListBox::addLine(const QString& line)
     insertItem(low, makeItem(line));
 }
 
-void ListBox::addLines(const QStringList& lines)
+void ListBox::addLines(const ListLines& lines)
 {
     setUpdatesEnabled(false);
-    fitWidest(lines);
-    QStringList all = this->lines() + lines;
+    fitWidest(ListTexts(lines));
+    ListLines all = listLines() + lines;
     if (m_order == Order::Sorted)
         SortListLines(all);
     clear();
-    for (const QString& line : all)
+    for (const ListLine& line : all)
         addItem(makeItem(line));
     setUpdatesEnabled(true);
 }
@@ -129,6 +140,15 @@ QStringList ListBox::lines() const
     all.reserve(count());
     for (int i = 0; i < count(); ++i)
         all.append(item(i)->text());
+    return all;
+}
+
+ListLines ListBox::listLines() const
+{
+    ListLines all;
+    all.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        all.append(lineOf(item(i)));
     return all;
 }
 
@@ -153,6 +173,14 @@ QString ListBox::selectedText() const
 {
     const int row = selectedLine();
     return row >= 0 ? item(row)->text() : QString();
+}
+
+std::optional<ListLine> ListBox::selectedListLine() const
+{
+    const int row = selectedLine();
+    if (row < 0)
+        return std::nullopt;
+    return lineOf(item(row));
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,13 +1,17 @@
 #pragma once
 #include <QListWidget>
 #include <QStringList>
+#include <optional>
+
+#include "core/common/ListRules.h"
 
 namespace tavorin {
 
 // The list of a list window: one text line per record in a monospaced font (Courier New, black,
 // 12 points unless set otherwise). A sorted list keeps its lines in the order of CompareListText
 // (a..z folded to upper case, other characters by code, a line that begins another first),
-// whatever order they come in; identical lines stand side by side. An unsorted list keeps the
+// whatever order they come in; identical lines stand side by side, each keeping the record it
+// stands for (ListLine::position) wherever sorting or a find puts it. An unsorted list keeps the
 // order of adding. Lines are as wide as the item width, and never narrower than the widest line
 // in its font, so long lines scroll sideways to their end; both scroll bars are shown.
 class ListBox : public QListWidget {
@@ -20,16 +24,24 @@ public:
     void setItemWidth(int width); // applies to the lines present and to those added later
     Order order() const { return m_order; }
 
-    void addLine(const QString& line);
+    void addLine(const ListLine& line);
+    void addLine(const QString& line) { addLine(ListLine{line, 0}); } // a line of no record
     // Adds many lines at once: sorted once, laid out once.
-    void addLines(const QStringList& lines);
+    void addLines(const ListLines& lines);
+    // Lines that stand for no record.
+    void addLines(const QStringList& lines) { addLines(UnboundLines(lines)); }
     QStringList lines() const;
+    ListLines listLines() const;
     int lineCount() const { return count(); }
 
     // The selected line: -1 when none.
     int selectedLine() const;
     void selectLine(int row); // -1 clears the selection; the list scrolls to the line
     QString selectedText() const;
+    // The selected line with the record it stands for: none when no line is selected.
+    std::optional<ListLine> selectedListLine() const;
+    // The line of one of the list's items, with its record.
+    static ListLine lineOf(const QListWidgetItem* item);
 
 signals:
     // A double-click anywhere on the list (on a line or not).
@@ -39,7 +51,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QListWidgetItem* makeItem(const QString& line) const;
+    QListWidgetItem* makeItem(const ListLine& line) const;
     QSize itemSize() const;
     // Widens every item when `lines` holds a line wider than the items are.
     void fitWidest(const QStringList& lines);

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -241,15 +242,10 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     else
         IgnoreEnter(m_findEdit);
 
-    connect(m_findButton, &QPushButton::clicked, this, &ListWindow::find);
+    connect(m_findButton, &QPushButton::clicked, this, [this] { guarded([this] { find(); }); });
     connect(m_printButton, &QPushButton::clicked, this, &ListWindow::printList);
     CloseWindowClick(m_closeButton, this);
-    connect(m_list, &ListBox::doubleClicked, this, [this] {
-        guarded([this] {
-            const int row = m_list->selectedLine();
-            pickLine(row >= 0 ? std::optional<QString>(m_list->selectedText()) : std::nullopt);
-        });
-    });
+    connect(m_list, &ListBox::doubleClicked, this, [this] { guarded([this] { pickLine(m_list->selectedListLine()); }); });
 }
 
 void ListWindow::setCountLine(const QString& text)
@@ -260,19 +256,22 @@ void ListWindow::setCountLine(const QString& text)
 
 void ListWindow::find()
 {
-    try {
-        if (m_list->count() == 0) {
-            if (m_options.emptyFindNotice == EmptyFindNotice::Information)
-                platform::dialogs().information(EmptyFindText);
-            else
-                platform::dialogs().message(EmptyFindText);
-            return;
-        }
-        QString& remembered = FindMemory::text(m_options.kind);
-        m_list->selectLine(FindNextLine(m_list->lines(), m_list->selectedLine(), m_findEdit->text(), remembered));
-    } catch (...) {
-        // A failed find changes nothing and says nothing.
+    if (m_list->count() == 0) {
+        if (m_options.emptyFindNotice == EmptyFindNotice::Information)
+            platform::dialogs().information(EmptyFindText);
+        else
+            platform::dialogs().message(EmptyFindText);
+        return;
     }
+    QString& remembered = FindMemory::text(m_options.kind);
+    m_list->selectLine(FindNextLine(m_list->lines(), m_list->selectedLine(), m_findEdit->text(), remembered));
+}
+
+void ListWindow::pickAndClose(const std::optional<ListLine>& line, const std::function<void(const ListLine&)>& load)
+{
+    const auto closing = qScopeGuard([this] { close(); });
+    if (line)
+        load(*line);
 }
 
 void ListWindow::printList()
@@ -284,7 +283,7 @@ void ListWindow::print() { report::PrintListReport(printTitle(), printLines()); 
 
 void ListWindow::forgetFindText() { FindMemory::forget(m_options.kind); }
 
-void ListWindow::addArchiveLines(const QStringList& lines, bool complete)
+void ListWindow::addArchiveLines(const ListLines& lines, bool complete)
 {
     m_list->addLines(lines);
     m_readWhole = m_readWhole && complete;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/common/ListRules.h"
@@ -72,7 +73,7 @@ public:
     void setCountLine(const QString& text);
 
     // "Trova": find in a list. An empty list gives the notice "Ricerca non applicabile: la lista non
-    // contiene nessuna voce."; any other error is ignored without a message.
+    // contiene nessuna voce.".
     void find();
     // "Stampa": runs print(), reporting what it throws.
     void printList();
@@ -95,9 +96,15 @@ protected:
     // read whole (`complete` false), the lines read so far stay and the clerk is told the archive
     // error once the fill is done (ReadArchiveForWindow), so that an empty or short list never
     // reads as "nothing found".
-    void addArchiveLines(const QStringList& lines, bool complete);
-    // A double-click on the list: the selected line, or nothing when no line is selected.
-    virtual void pickLine(const std::optional<QString>& line) { Q_UNUSED(line); }
+    void addArchiveLines(const ListLines& lines, bool complete);
+    // A double-click on the list: the selected line with the record it stands for, or nothing when
+    // no line is selected.
+    virtual void pickLine(const std::optional<ListLine>& line) { Q_UNUSED(line); }
+    // The pick of a list that closes on a double-click: `load` with the picked line when there is
+    // one, and then the window closes, whatever the load did. A record that cannot be read any
+    // more is the load's to pass over in silence; anything else it throws goes on, after the
+    // close, to the error boundary of the double-click.
+    void pickAndClose(const std::optional<ListLine>& line, const std::function<void(const ListLine&)>& load);
     virtual QString printTitle() const { return m_options.printTitle; }
     virtual QStringList printLines() const { return m_list->lines(); }
     // The list report with printTitle() and printLines(), through the print dialog, also for an

@@ -195,15 +195,10 @@ LineEdit* SearchWindow::filter(const QString& name) const
 
 QString SearchWindow::callerTag() const { return Trim(m_memory->text()); }
 
-void SearchWindow::loadAndClose(const std::optional<QString>& line,
-                                const std::function<void(const QString& tag, const QString& line)>& load)
+void SearchWindow::loadAndClose(const std::optional<ListLine>& line,
+                                const std::function<void(const QString& tag, const ListLine& line)>& load)
 {
-    try {
-        if (line)
-            load(callerTag(), *line);
-    } catch (...) {
-    }
-    close();
+    pickAndClose(line, [&](const ListLine& picked) { load(callerTag(), picked); });
 }
 
 QStringList SearchWindow::filterTexts() const
@@ -224,7 +219,7 @@ void SearchWindow::search()
     m_filterCount->setText(QString::number(filled));
     list()->clear();
     const bool read = ReadArchiveForWindow([&] {
-        const std::optional<QStringList> lines = findLines(filters);
+        const std::optional<ListLines> lines = findLines(filters);
         if (lines)
             list()->addLines(*lines);
         return lines.has_value();

@@ -58,16 +58,15 @@ public:
 protected:
     // The list lines of the records that match the filters (texts as typed, in filter order); none
     // when the file cannot be read.
-    virtual std::optional<QStringList> findLines(const QStringList& filters) = 0;
+    virtual std::optional<ListLines> findLines(const QStringList& filters) = 0;
 
     // Each time the window is shown: the filter page with an empty find text, the first filter
     // focused.
     void onShown() override;
     // The end of a double-click in a record search: `load` with the trimmed caller tag and the
-    // chosen line when there is one. Whatever happens the search then closes; a failed load says
-    // nothing.
-    void loadAndClose(const std::optional<QString>& line,
-                      const std::function<void(const QString& tag, const QString& line)>& load);
+    // picked line when there is one, and then the search closes (pickAndClose).
+    void loadAndClose(const std::optional<ListLine>& line,
+                      const std::function<void(const QString& tag, const ListLine& line)>& load);
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

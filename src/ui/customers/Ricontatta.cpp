@@ -25,21 +25,17 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent)
 void TfrmRicontatta::fillList()
 {
     bool read = false;
-    const QStringList lines = RecontactLines(CustomerArchivePath(), &read);
+    const ListLines lines = RecontactLines(CustomerArchivePath(), &read);
     addArchiveLines(lines, read);
 }
 
-void TfrmRicontatta::pickLine(const std::optional<QString>& line)
+void TfrmRicontatta::pickLine(const std::optional<ListLine>& line)
 {
-    // Whatever happens, a double-click ends the list; a failed pick says nothing.
-    try {
-        if (line) {
-            if (const std::optional<ChosenCustomer> chosen = FindCustomerByLine(*line, RecontactListLine))
-                LoadIntoCustomerCard(chosen->record, chosen->position);
-        }
-    } catch (...) {
-    }
-    close();
+    // A customer that cannot be read any more loads nothing, in silence.
+    pickAndClose(line, [](const ListLine& picked) {
+        if (const std::optional<ChosenCustomer> chosen = ReadCustomerAt(picked.position))
+            LoadIntoCustomerCard(chosen->record, chosen->position);
+    });
 }
 
 } // namespace tavorin

@@ -43,15 +43,15 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
     setCountLine(ListCountLine(0));
 }
 
-std::optional<QStringList> TfrmTrovaClienti::findLines(const QStringList& filters) { return SearchCustomers(filters); }
+std::optional<ListLines> TfrmTrovaClienti::findLines(const QStringList& filters) { return SearchCustomers(filters); }
 
-void TfrmTrovaClienti::pickLine(const std::optional<QString>& line)
+void TfrmTrovaClienti::pickLine(const std::optional<ListLine>& line)
 {
-    loadAndClose(line, [](const QString& tag, const QString& picked) {
+    loadAndClose(line, [](const QString& tag, const ListLine& picked) {
         const std::optional<CustomerPick> pick = CustomerPickOf(tag);
         if (!pick)
             return;
-        if (const std::optional<ChosenCustomer> chosen = FindCustomerByLine(picked, CustomerListLine)) {
+        if (const std::optional<ChosenCustomer> chosen = ReadCustomerAt(picked.position)) {
             if (pick->target == CustomerPickTarget::CustomerCard) {
                 LoadIntoCustomerCard(chosen->record, chosen->position);
             } else if (QWidget* target = WindowRegistry::find(pick->window)) {

@@ -53,15 +53,15 @@ TfrmTrovaDDT::TfrmTrovaDDT(QWidget* parent)
     setCountLine(SummaryCountLine(0));
 }
 
-std::optional<QStringList> TfrmTrovaDDT::findLines(const QStringList& filters) { return SearchDdts(filters); }
+std::optional<ListLines> TfrmTrovaDDT::findLines(const QStringList& filters) { return SearchDdts(filters); }
 
-void TfrmTrovaDDT::pickLine(const std::optional<QString>& line)
+void TfrmTrovaDDT::pickLine(const std::optional<ListLine>& line)
 {
     // The document is read and decoded whole before the target is touched.
-    loadAndClose(line, [](const QString& tag, const QString& picked) {
+    loadAndClose(line, [](const QString& tag, const ListLine& picked) {
         if (tag != kDdtTag && tag != kInvoiceTag)
             return;
-        const DdtLookup lookup = FindDdtByLine(picked);
+        const DdtLookup lookup = ReadDdtAt(picked.position);
         if (!lookup.ok || !lookup.found)
             return;
         if (tag == kDdtTag) {

@@ -26,8 +26,8 @@ public:
 
 
 protected:
-    std::optional<QStringList> findLines(const QStringList& filters) override;
-    void pickLine(const std::optional<QString>& line) override;
+    std::optional<ListLines> findLines(const QStringList& filters) override;
+    void pickLine(const std::optional<ListLine>& line) override;
 
 private:
 };

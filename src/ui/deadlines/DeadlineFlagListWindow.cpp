@@ -32,32 +32,26 @@ void DeadlineFlagListWindow::fillList()
     if (!diary)
         return;
     // A file that cannot be read ends the filling; what was read stays listed, and the clerk is told.
-    QStringList lines;
-    const DeadlineFile file = ReadDeadlineFile(diary->yearFile());
-    for (const Record& record : file.records)
+    ListLines lines;
+    const bool read = ForEachDeadline(diary->yearFile(), true, [&](const Record& record, qint64 position) {
         if (IsInFlagList(record, m_list))
-            lines.append(DeadlineListLine(record));
-    addArchiveLines(lines, file.ok);
+            lines.append({DeadlineListLine(record), position});
+    });
+    addArchiveLines(lines, read);
 }
 
-void DeadlineFlagListWindow::pickLine(const std::optional<QString>& line)
+void DeadlineFlagListWindow::pickLine(const std::optional<ListLine>& line)
 {
-    if (line)
-        LoadDeadlineWithLine(*line);
-    close();
+    pickAndClose(line, [](const ListLine& picked) { LoadDeadlineAt(picked.position); });
 }
 
-void LoadDeadlineWithLine(const QString& line)
+void LoadDeadlineAt(qint64 position)
 {
-    try {
-        auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
-        if (!diary)
-            return;
-        LoadRecordsWithLine(diary->yearFile(), DeadlineLayout(), DeadlineListLine, line,
-                            [diary](const Record& record, qint64 position) { diary->LoadDeadline(record, position); });
-    } catch (...) {
-        // A load that fails ends without a word.
-    }
+    auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+    if (!diary)
+        return;
+    if (const std::optional<QByteArray> bytes = ReadListedRecord(diary->yearFile(), DeadlineRecordSize, position))
+        diary->LoadDeadline(Record(DeadlineLayout(), *bytes), position);
 }
 
 } // namespace tavorin

@@ -15,14 +15,14 @@ public:
 
 protected:
     void fillList() override;
-    void pickLine(const std::optional<QString>& line) override;
+    void pickLine(const std::optional<ListLine>& line) override;
 
 private:
     DeadlineFlagList m_list;
 };
 
-// Loads every record of the diary's open year whose list line is `line` into the diary card, so
-// that of identical lines the last record wins. Errors end the load silently.
-void LoadDeadlineWithLine(const QString& line);
+// Loads the record at `position` of the diary's open year (a picked line's) into the diary card; a
+// year file that cannot be read, or no longer holds it, loads nothing, in silence.
+void LoadDeadlineAt(qint64 position);
 
 } // namespace tavorin

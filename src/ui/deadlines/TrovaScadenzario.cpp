@@ -184,12 +184,13 @@ void TfrmTrovaScadenzario::btnCercaClick()
     findEdit()->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmTrovaScadenzario::pickLine(const std::optional<QString>& line)
+void TfrmTrovaScadenzario::pickLine(const std::optional<ListLine>& line)
 {
     // Only the diary's own tag loads the chosen record; the window closes whatever the load finds.
-    if (line && Trim(m_memory->text()) == QStringLiteral("Scadenzario"))
-        LoadDeadlineWithLine(*line);
-    close();
+    pickAndClose(line, [this](const ListLine& picked) {
+        if (Trim(m_memory->text()) == QStringLiteral("Scadenzario"))
+            LoadDeadlineAt(picked.position);
+    });
 }
 
 void TfrmTrovaScadenzario::closeEvent(QCloseEvent* event)

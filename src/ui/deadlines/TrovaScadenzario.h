@@ -27,7 +27,7 @@ public:
 
 protected:
     void onShown() override;
-    void pickLine(const std::optional<QString>& line) override;
+    void pickLine(const std::optional<ListLine>& line) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

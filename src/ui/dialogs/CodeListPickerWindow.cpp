@@ -65,17 +65,12 @@ void CodeListPickerWindow::fillList()
     list()->addLines(CodeListRows(m_list));
 }
 
-void CodeListPickerWindow::pickLine(const std::optional<QString>& line)
+void CodeListPickerWindow::pickLine(const std::optional<ListLine>& line)
 {
-    try {
-        if (line) {
-            for (const PickAssignment& write : PickAssignments(m_list, lblMemory->text(), *line))
-                WriteControlText(write.window, write.control, write.value);
-        }
-    } catch (...) {
-        // A pick that fails writes nothing more; the picker still closes.
-    }
-    close();
+    pickAndClose(line, [this](const ListLine& picked) {
+        for (const PickAssignment& write : PickAssignments(m_list, lblMemory->text(), picked.text))
+            WriteControlText(write.window, write.control, write.value);
+    });
 }
 
 std::unique_ptr<CodeListPickerWindow> CreateCodeListPicker(CodeList list, QWidget* owner)

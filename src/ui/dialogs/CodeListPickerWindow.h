@@ -24,7 +24,7 @@ public:
 protected:
     void onShown() override;
     void fillList() override;
-    void pickLine(const std::optional<QString>& line) override;
+    void pickLine(const std::optional<ListLine>& line) override;
 
 private:
     CodeList m_list;

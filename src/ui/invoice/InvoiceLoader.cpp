@@ -6,12 +6,12 @@
 
 namespace tavorin {
 
-bool LoadInvoiceOfLine(const QString& line)
+bool LoadInvoiceAt(qint64 position)
 {
     auto* invoices = WindowRegistry::get<TfrmFattureXML>(QStringLiteral("frmFattureXML"));
     if (!invoices)
         return false;
-    const InvoiceLookup lookup = FindInvoiceByLine(line);
+    const InvoiceLookup lookup = ReadInvoiceAt(position);
     if (!lookup.ok || !lookup.invoice)
         return false;
     invoices->LoadStoredInvoice(lookup.invoice->record, lookup.invoice->position);

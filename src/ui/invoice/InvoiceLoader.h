@@ -1,11 +1,11 @@
 #pragma once
-#include <QString>
+#include <QtGlobal>
 
 namespace tavorin {
 
-// Loads the invoice of a chosen list line into the invoice window on screen (frmFattureXML): of
-// the records that give the line, the last in the file, with its position. False when nothing
-// was loaded (the archive cannot be read, no record gives the line any more, no invoice window).
-bool LoadInvoiceOfLine(const QString& line);
+// Loads the invoice a picked list line stands for (the record at `position`) into the invoice
+// window on screen (frmFattureXML), with its position. False when nothing was loaded (the archive
+// cannot be read or no longer holds it, no invoice window).
+bool LoadInvoiceAt(qint64 position);
 
 } // namespace tavorin

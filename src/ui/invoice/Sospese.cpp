@@ -26,18 +26,14 @@ TfrmSospese::TfrmSospese(QWidget* parent)
 
 void TfrmSospese::fillList()
 {
-    const std::optional<QStringList> lines = UnpaidInvoiceLines();
-    addArchiveLines(lines.value_or(QStringList()), lines.has_value());
+    const std::optional<ListLines> lines = UnpaidInvoiceLines();
+    addArchiveLines(lines.value_or(ListLines()), lines.has_value());
 }
 
-void TfrmSospese::pickLine(const std::optional<QString>& line)
+void TfrmSospese::pickLine(const std::optional<ListLine>& line)
 {
-    try {
-        if (line)
-            LoadInvoiceOfLine(*line);
-    } catch (...) {
-    }
-    close();
+    // An invoice that cannot be read any more loads nothing, in silence.
+    pickAndClose(line, [](const ListLine& picked) { LoadInvoiceAt(picked.position); });
 }
 
 } // namespace tavorin

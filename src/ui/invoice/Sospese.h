@@ -12,7 +12,7 @@ public:
 
 protected:
     void fillList() override;
-    void pickLine(const std::optional<QString>& line) override;
+    void pickLine(const std::optional<ListLine>& line) override;
 };
 
 } // namespace tavorin

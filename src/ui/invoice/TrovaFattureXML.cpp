@@ -54,13 +54,13 @@ TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget* parent)
     setCountLine(ListCountLine(0));
 }
 
-std::optional<QStringList> TfrmTrovaFattureXML::findLines(const QStringList& filters) { return SearchInvoices(filters); }
+std::optional<ListLines> TfrmTrovaFattureXML::findLines(const QStringList& filters) { return SearchInvoices(filters); }
 
-void TfrmTrovaFattureXML::pickLine(const std::optional<QString>& line)
+void TfrmTrovaFattureXML::pickLine(const std::optional<ListLine>& line)
 {
-    loadAndClose(line, [](const QString& tag, const QString& chosen) {
+    loadAndClose(line, [](const QString& tag, const ListLine& chosen) {
         if (tag == CallerTag)
-            LoadInvoiceOfLine(chosen);
+            LoadInvoiceAt(chosen.position);
     });
 }
 

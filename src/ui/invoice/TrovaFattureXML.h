@@ -14,8 +14,8 @@ public:
     static const QString CallerTag; // "fattureXML"
 
 protected:
-    std::optional<QStringList> findLines(const QStringList& filters) override;
-    void pickLine(const std::optional<QString>& line) override;
+    std::optional<ListLines> findLines(const QStringList& filters) override;
+    void pickLine(const std::optional<ListLine>& line) override;
 
 private:
 };

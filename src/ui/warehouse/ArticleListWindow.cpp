@@ -14,34 +14,24 @@ ListWindow::Options ArticleListOptions(const QString& kind)
     return ListWindow::Options::Loading(kind);
 }
 
-bool LoadArticleWithLine(const std::function<QString(const ArticleRecord&)>& lineOf, const QString& chosen)
+bool LoadArticleAt(qint64 position)
 {
-    std::optional<std::pair<ArticleRecord, qint64>> last;
-    const bool read = LoadRecordsWithLine(
-        ArticleArchivePath(), ArticleRecord::Layout(),
-        [&](const Record& record) { return lineOf(ArticleRecord(record.bytes())); }, chosen,
-        [&](const Record& record, qint64 position) { last.emplace(ArticleRecord(record.bytes()), position); });
-    if (!read || !last)
+    const std::optional<QByteArray> bytes = ReadListedRecord(ArticleArchivePath(), ArticleRecordSize, position);
+    if (!bytes)
         return false;
-    LoadArticleIntoCard(last->first, last->second);
+    LoadArticleIntoCard(ArticleRecord(*bytes), position);
     return true;
 }
 
-ArticleListWindow::ArticleListWindow(const Options& options, LineOf lineOf, QWidget* parent)
+ArticleListWindow::ArticleListWindow(const Options& options, QWidget* parent)
     : ListWindow(options, parent)
-    , m_lineOf(lineOf)
 {
 }
 
-void ArticleListWindow::pickLine(const std::optional<QString>& line)
+void ArticleListWindow::pickLine(const std::optional<ListLine>& line)
 {
-    // A pick that fails closes the window without a message.
-    try {
-        if (line)
-            LoadArticleWithLine(m_lineOf, *line);
-    } catch (...) {
-    }
-    close();
+    // An article that cannot be read any more loads nothing, in silence.
+    pickAndClose(line, [](const ListLine& picked) { LoadArticleAt(picked.position); });
 }
 
 } // namespace tavorin

@@ -12,7 +12,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* parent)
               o.printTitle = QStringLiteral("Materiali in esaurimento");
               return o;
           }(),
-          ArticleSearchLine, parent)
+          parent)
 {
     setObjectName(QStringLiteral("frmSottoscorta"));
     setWindowTitle(QStringLiteral(" Materiali in esaurimento"));
@@ -23,7 +23,7 @@ void TfrmSottoscorta::fillList()
     list()->selectLine(0);
     // An article whose stock or minimum cannot be read is passed over.
     bool read = false;
-    const QStringList lines = BelowMinimumLines(ArticleArchivePath(), &read);
+    const ListLines lines = BelowMinimumLines(ArticleArchivePath(), &read);
     addArchiveLines(lines, read);
 }
 

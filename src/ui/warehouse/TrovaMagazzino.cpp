@@ -46,16 +46,16 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent)
     setCountLine(ListCountLine(0));
 }
 
-std::optional<QStringList> TfrmTrovaMagazzino::findLines(const QStringList& filters)
+std::optional<ListLines> TfrmTrovaMagazzino::findLines(const QStringList& filters)
 {
     return SearchArticles(filters);
 }
 
-void TfrmTrovaMagazzino::pickLine(const std::optional<QString>& line)
+void TfrmTrovaMagazzino::pickLine(const std::optional<ListLine>& line)
 {
-    loadAndClose(line, [](const QString& tag, const QString& chosen) {
+    loadAndClose(line, [](const QString& tag, const ListLine& chosen) {
         if (tag == QStringLiteral("magazzino"))
-            LoadArticleWithLine(ArticleSearchLine, chosen);
+            LoadArticleAt(chosen.position);
     });
 }
 

@@ -15,8 +15,8 @@ public:
     void btnCercaClick() { search(); }
 
 protected:
-    std::optional<QStringList> findLines(const QStringList& filters) override;
-    void pickLine(const std::optional<QString>& line) override;
+    std::optional<ListLines> findLines(const QStringList& filters) override;
+    void pickLine(const std::optional<ListLine>& line) override;
 
 private:
 };

@@ -30,7 +30,7 @@ QLabel* AddInventoryTotal(QVBoxLayout* layout, QWidget* parent, const QString& c
 }
 
 TfrmValoreTotale::TfrmValoreTotale(QWidget* parent)
-    : ArticleListWindow(ArticleListOptions(QStringLiteral("TfrmValoreTotale")), ArticleValueLine, parent)
+    : ArticleListWindow(ArticleListOptions(QStringLiteral("TfrmValoreTotale")), parent)
 {
     setObjectName(QStringLiteral("frmValoreTotale"));
     setWindowTitle(QStringLiteral(" Inventario articoli in magazzino"));

@@ -70,10 +70,10 @@ TEST(ForEachRecord, ARecordStillBeingWrittenIsInNoListOfCustomersOrArticles)
                                       ArticleRecordSize);
 
     const std::pair<const char*, std::function<qsizetype()>> lists[] = {
-        {"customer search", [&] { return SearchCustomers(QStringList(10), customers).value_or(QStringList()).size(); }},
+        {"customer search", [&] { return SearchCustomers(QStringList(10), customers).value_or(ListLines()).size(); }},
         {"customers to contact again", [&] { return RecontactLines(customers).size(); }},
         {"customer export", [&] { return qsizetype(CustomerExportRows(customers).size()); }},
-        {"article search", [&] { return SearchArticles(QStringList(10), articles).value_or(QStringList()).size(); }},
+        {"article search", [&] { return SearchArticles(QStringList(10), articles).value_or(ListLines()).size(); }},
         {"below minimum", [&] { return BelowMinimumLines(articles).size(); }},
         {"value list", [&] { return InventoryValueList(articles).lines.size(); }},
         {"inventory by type", [&] { return InventoryOfType(QStringLiteral("gom"), articles).lines.size(); }},

@@ -90,7 +90,7 @@ TEST(FindNextLine, EmptyListSelectsNothing)
     EXPECT_EQ(FindNextLine({}, -1, QStringLiteral("x"), remembered), -1);
 }
 
-TEST(ListChoice, LoadsEveryRecordWithTheLineSoTheLastWins)
+TEST(ListChoice, APickReadsTheRecordAtItsLinesPosition)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -108,14 +108,32 @@ TEST(ListChoice, LoadsEveryRecordWithTheLineSoTheLastWins)
     }
     file.close();
 
-    QStringList loaded;
-    const bool ok = LoadRecordsWithLine(
-        path, layout, [](const Record& r) { return r.text(QStringLiteral("Nome")) + QStringLiteral("   "); },
-        QStringLiteral("  Rossi"), [&](const Record& r, qint64 position) {
-            loaded.append(r.text(QStringLiteral("Note")) + QStringLiteral("@") + QString::number(position));
-        });
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(loaded, QStringList({"primo@1", "secondo@3"}));
+    const auto noteAt = [&](qint64 position, bool* read) -> QString {
+        const std::optional<QByteArray> bytes = ReadListedRecord(path, layout.size(), position, read);
+        return bytes ? Record(layout, *bytes).text(QStringLiteral("Note")) : QStringLiteral("(none)");
+    };
+    bool read = false;
+    EXPECT_EQ(noteAt(1, &read), QStringLiteral("primo"));
+    EXPECT_TRUE(read);
+    EXPECT_EQ(noteAt(3, &read), QStringLiteral("secondo"));
+    // A position the file does not hold: read, and nothing there.
+    for (const qint64 position : {0, 4}) {
+        EXPECT_EQ(noteAt(position, &read), QStringLiteral("(none)")) << position;
+        EXPECT_TRUE(read) << position;
+    }
+    // A file that cannot be opened.
+    EXPECT_FALSE(ReadListedRecord(dir.filePath(QStringLiteral("no/such/Prova.pro")), layout.size(), 1, &read));
+    EXPECT_FALSE(read);
+}
+
+TEST(SortListLines, IdenticalLinesKeepEachItsRecordInTheOrderTheyCame)
+{
+    ListLines lines = {{QStringLiteral("Rossi Ugo"), 4}, {QStringLiteral("Bianchi"), 2}, {QStringLiteral("ROSSI UGO"), 9},
+                       {QStringLiteral("Rossi Ugo"), 1}, {QStringLiteral("Rossi Ugo"), 7}};
+    SortListLines(lines);
+    EXPECT_EQ(lines, (ListLines{{QStringLiteral("Bianchi"), 2}, {QStringLiteral("Rossi Ugo"), 4},
+                                {QStringLiteral("ROSSI UGO"), 9}, {QStringLiteral("Rossi Ugo"), 1},
+                                {QStringLiteral("Rossi Ugo"), 7}}));
 }
 
 } // namespace

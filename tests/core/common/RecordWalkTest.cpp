@@ -115,10 +115,10 @@ TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
         file.write(first.bytes());
         file.write(half.bytes().left(InvoiceRecordSize / 2));
     }
-    const std::optional<QStringList> lines = SearchInvoices(QStringList(InvoiceSearchFilters().size()), invoices);
+    const std::optional<ListLines> lines = SearchInvoices(QStringList(InvoiceSearchFilters().size()), invoices);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, QStringList{InvoiceListLine(first.decode())});
-    const std::optional<QStringList> unpaid = UnpaidInvoiceLines(invoices);
+    EXPECT_EQ(*lines, (ListLines{{InvoiceListLine(first.decode()), 1}}));
+    const std::optional<ListLines> unpaid = UnpaidInvoiceLines(invoices);
     ASSERT_TRUE(unpaid);
     EXPECT_TRUE(unpaid->isEmpty());
 
@@ -132,9 +132,9 @@ TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
         file.write(ddt.bytes());
         file.write(ddt.bytes().left(100));
     }
-    const std::optional<QStringList> found = SearchDdts(QStringList(DdtSearchFilters().size()), ddts);
+    const std::optional<ListLines> found = SearchDdts(QStringList(DdtSearchFilters().size()), ddts);
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, QStringList{DdtListLine(ddt)});
+    EXPECT_EQ(*found, (ListLines{{DdtListLine(ddt), 1}}));
 }
 
 // A cut archive: a list shows its whole records and its watch hears of the cut, with the file, how

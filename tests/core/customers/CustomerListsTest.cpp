@@ -63,9 +63,9 @@ TEST_F(CustomerFile, TheSearchListsTheRecordsWithAtLeastAsManyFiltersFound)
            customer({{0, "Gamma"}, {260, "S\xE8lva"}})});
     const auto names = [this](const QStringList& filters) {
         QStringList found;
-        const std::optional<QStringList> lines = SearchCustomers(filters, path());
-        for (const QString& line : lines.value())
-            found.append(line.left(30).trimmed());
+        const std::optional<ListLines> lines = SearchCustomers(filters, path());
+        for (const ListLine& line : lines.value())
+            found.append(line.text.left(30).trimmed());
         return found;
     };
     const QString none;
@@ -87,25 +87,30 @@ TEST_F(CustomerFile, OnlyCustomersFlaggedYesAreToContactAgain)
 {
     write({customer({{0, "Uno"}, {1642, "S\xEC"}, {1132, "Preventivo"}}), customer({{0, "Due"}, {1642, "No"}}),
            customer({{0, "Tre"}}), customer({{0, "Quattro"}, {1642, " S"}})});
-    const QStringList lines = RecontactLines(path());
+    const ListLines lines = RecontactLines(path());
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Uno")));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  Preventivo")));
+    EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("Uno")));
+    EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("  Preventivo")));
+    EXPECT_EQ(lines[0].position, 1);
 }
 
-TEST_F(CustomerFile, OfIdenticalLinesTheLastIsChosenWithItsPosition)
+TEST_F(CustomerFile, IdenticalLinesKeepEachItsRecord)
 {
     write({customer({{0, "Neri"}, {51, "Ugo"}, {1645, "/primo"}}), customer({{0, "Bianchi"}}),
            customer({{0, "Neri"}, {51, "Ugo"}, {1645, "/secondo"}})});
-    bool read = false;
-    const auto chosen = FindCustomerByLine(QStringLiteral("Nessuno"), CustomerListLine, path(), &read);
-    EXPECT_TRUE(read);
-    EXPECT_FALSE(chosen); // a line that no record gives
     const QString line = CustomerListLine(CustomerRecord(customer({{0, "Neri"}, {51, "Ugo"}})));
-    const auto found = FindCustomerByLine(line, CustomerListLine, path());
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->position, 3);
-    EXPECT_EQ(found->record.text(QStringLiteral("lblFile01")), QStringLiteral("/secondo"));
+    const std::optional<ListLines> lines = SearchCustomers(QStringList(10), path());
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 3);
+    EXPECT_EQ(lines->at(0), (ListLine{line, 1}));
+    EXPECT_EQ(lines->at(2), (ListLine{line, 3}));
+    for (const auto& [position, file] : {std::pair{1, "/primo"}, std::pair{3, "/secondo"}}) {
+        const auto found = ReadCustomerAt(position, path());
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->position, position);
+        EXPECT_EQ(found->record.text(QStringLiteral("lblFile01")), QLatin1String(file));
+    }
+    EXPECT_FALSE(ReadCustomerAt(4, path())); // a position the file does not hold
 }
 
 TEST(CustomerPick, TagsAreTrimmedAndCaseCounts)

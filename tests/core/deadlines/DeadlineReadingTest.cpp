@@ -23,7 +23,7 @@ TEST(DeadlineReading, ACardAppendedWhileTheListReadsIsNotInIt)
     RecordFile other(path, DeadlineRecordSize); // the other workstation
     ASSERT_TRUE(other.open());
     QStringList dates;
-    EXPECT_TRUE(ForEachDeadline(path, true, [&](const Record& card) {
+    EXPECT_TRUE(ForEachDeadline(path, true, [&](const Record& card, qint64) {
         if (dates.isEmpty()) {
             EXPECT_TRUE(other.append(MakeDeadline(QStringLiteral("07/03/2024")).bytes()));
         }

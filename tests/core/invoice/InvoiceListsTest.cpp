@@ -20,11 +20,11 @@ protected:
         QStringList padded = filters;
         while (padded.size() < 10)
             padded.append(QString());
-        const std::optional<QStringList> lines = SearchInvoices(padded, path());
+        const std::optional<ListLines> lines = SearchInvoices(padded, path());
         EXPECT_TRUE(lines.has_value());
         QStringList numbers;
-        for (const QString& line : lines.value_or(QStringList()))
-            numbers.append(line.mid(8, 10).trimmed());
+        for (const ListLine& line : lines.value_or(ListLines()))
+            numbers.append(line.text.mid(8, 10).trimmed());
         return numbers;
     }
 
@@ -77,14 +77,14 @@ TEST_F(InvoiceListArchive, UnpaidInvoicesInFileOrder)
         old.setText(QStringLiteral("chkSaldata"), QString());
         file.write(old.bytes());
     }
-    const std::optional<QStringList> lines = UnpaidInvoiceLines(path());
+    const std::optional<ListLines> lines = UnpaidInvoiceLines(path());
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 2);
-    EXPECT_TRUE(lines->at(0).startsWith(QStringLiteral("Doc. n. 00003")));
-    EXPECT_TRUE(lines->at(1).startsWith(QStringLiteral("Doc. n. 00001")));
+    EXPECT_TRUE(lines->at(0).text.startsWith(QStringLiteral("Doc. n. 00003")));
+    EXPECT_TRUE(lines->at(1).text.startsWith(QStringLiteral("Doc. n. 00001")));
 }
 
-TEST_F(InvoiceListArchive, TheChosenLineFindsTheLastRecordThatGivesIt)
+TEST_F(InvoiceListArchive, EachLineKeepsItsRecordAndAPickReadsThatRecord)
 {
     StoredInvoice twin{"00005", "05/05/2024", ""};
     twin.customer = QStringLiteral("Una ditta dal nome più lungo di trentacinque caratteri");
@@ -101,13 +101,22 @@ TEST_F(InvoiceListArchive, TheChosenLineFindsTheLastRecordThatGivesIt)
     }
     const QString line = InvoiceListLine(twin.record().decode());
     EXPECT_TRUE(line.endsWith(QStringLiteral("  Tot. ")));
-    const InvoiceLookup found = FindInvoiceByLine(line + QStringLiteral("  "), path());
-    ASSERT_TRUE(found.ok);
-    ASSERT_TRUE(found.invoice);
-    EXPECT_EQ(found.invoice->position, 4);
-    EXPECT_EQ(found.invoice->record.decode().text(QStringLiteral("Causale")), QStringLiteral("la seconda"));
+    const std::optional<ListLines> lines = SearchInvoices(QStringList(10), path());
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 5);
+    // The twins' lines read alike and still stand each for its own record.
+    EXPECT_EQ(lines->at(1), (ListLine{line, 2}));
+    EXPECT_EQ(lines->at(3), (ListLine{line, 4}));
+    for (const qint64 position : {2, 4}) {
+        const InvoiceLookup found = ReadInvoiceAt(position, path());
+        ASSERT_TRUE(found.ok);
+        ASSERT_TRUE(found.invoice);
+        EXPECT_EQ(found.invoice->position, position);
+        EXPECT_EQ(found.invoice->record.decode().text(QStringLiteral("Causale")),
+                  position == 4 ? QStringLiteral("la seconda") : QString());
+    }
 
-    const InvoiceLookup gone = FindInvoiceByLine(QStringLiteral("Doc. n. 99999"), path());
+    const InvoiceLookup gone = ReadInvoiceAt(6, path());
     EXPECT_TRUE(gone.ok);
     EXPECT_FALSE(gone.invoice);
 }

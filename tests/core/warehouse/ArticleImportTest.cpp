@@ -43,7 +43,7 @@ protected:
     QString path() const { return dir.filePath(QStringLiteral("Magazzino.pro")); }
     ChosenArticle chosen(int index) const
     {
-        const ArticleLookup found = FindArticleByLine(ArticleImportLine(kArticles[size_t(index)].record()), path());
+        const ArticleLookup found = ReadArticleAt(index + 1, path());
         EXPECT_TRUE(found.ok && found.article);
         return found.article.value_or(ChosenArticle{});
     }
@@ -66,14 +66,18 @@ TEST_F(ArticleFile, ListLineAndSearch)
               QStringLiteral("FL-002").leftJustified(30) + QStringLiteral("  ")
                   + QStringLiteral("Filtro olio").leftJustified(45) + QStringLiteral("  Prezzo: ")
                   + QStringLiteral("12,50").leftJustified(15) + QStringLiteral("  Giacenza: 4"));
-    const std::optional<QStringList> all = SearchArticlesToImport(QStringList(10, QString()), path());
+    const std::optional<ListLines> all = SearchArticlesToImport(QStringList(10, QString()), path());
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->size(), 3);
+    ASSERT_EQ(all->size(), 3);
     QStringList filters(10, QString());
     filters[4] = QStringLiteral("FILTRO");
     EXPECT_EQ(SearchArticlesToImport(filters, path())->size(), 1);
-    // Of identical lines the last record is the one chosen.
-    EXPECT_EQ(chosen(0).position, 3);
+    // Identical lines stand each for its own record.
+    ASSERT_EQ(all->at(0).text, all->at(2).text);
+    EXPECT_EQ(all->at(0).position, 1);
+    EXPECT_EQ(all->at(2).position, 3);
+    EXPECT_EQ(chosen(0).position, 1);
+    EXPECT_FALSE(ReadArticleAt(4, path()).article);
 }
 
 TEST_F(ArticleFile, LoweringTheStockRewritesOnlyThatArticlesStockAndValue)
@@ -176,7 +180,7 @@ TEST_F(ArticleFile, ABlankQuantityRewritesTheStockInItsShortestForm)
 {
     std::vector<StoredArticle> articles = {{"A", "Articolo", "1,00", "", "5,50", "2,00", "0"}};
     WriteArticleFile(path(), ArticleFileBytes(articles));
-    const ArticleLookup found = FindArticleByLine(ArticleImportLine(articles[0].record()), path());
+    const ArticleLookup found = ReadArticleAt(1, path());
     ASSERT_TRUE(found.article);
     const StockUpdate update = LowerArticleStock(*found.article, QString(), kThroughText, path());
     ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
@@ -191,7 +195,7 @@ TEST_F(ArticleFile, TheStoredValueIsRoundedAsTheImportSays)
     for (const auto& [rounding, value] : {std::pair{StockValueRounding::ThroughText, "2,67"},
                                           std::pair{StockValueRounding::Direct, "2,68"}}) {
         WriteArticleFile(path(), ArticleFileBytes(articles));
-        const ArticleLookup found = FindArticleByLine(ArticleImportLine(articles[0].record()), path());
+        const ArticleLookup found = ReadArticleAt(1, path());
         ASSERT_TRUE(found.article);
         const StockUpdate update = LowerArticleStock(*found.article, QStringLiteral("7,5"), rounding, path());
         ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);

@@ -71,9 +71,9 @@ protected:
         list()->addLines(m_lines);
         setCountLine(ListCountLine(list()->lineCount()));
     }
-    void pickLine(const std::optional<QString>& line) override
+    void pickLine(const std::optional<ListLine>& line) override
     {
-        picks.push_back(line);
+        picks.push_back(line ? std::optional<QString>(line->text) : std::nullopt);
         close();
     }
 

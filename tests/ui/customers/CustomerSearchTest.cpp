@@ -1,9 +1,11 @@
 // The customer search and picker, the customers to contact again and the customer export, opened
 // from the customer card and from the invoice window.
+#include "support/core/FaultInjection.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/Spreadsheets.h"
 #include "CustomerWindowTest.h"
+#include "core/common/ErrorReport.h"
 #include "core/customers/CustomerRecord.h"
 
 #include "ui/common/FormControls.h"
@@ -29,6 +31,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace tavorin;
 using tavorin::testing::CustomerBytes;
@@ -179,22 +182,63 @@ TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)
     EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranc"));
 }
 
-TEST_F(CustomerArchive, ChoosingALineLoadsTheLastOfIdenticalLinesIntoTheCard)
+// Two customers whose lines read alike in the search and in the list to contact again: each line
+// loads its own card, and "Salva" then writes that card and leaves the other as stored.
+TEST_F(CustomerArchive, EachOfIdenticalLinesLoadsItsOwnCustomerAndTheSaveWritesThatOne)
 {
-    searchFromCard({{"txtCognome", QStringLiteral("verdi")}}, [](TfrmTrovaClienti* search) {
-        ASSERT_EQ(search->list()->lineCount(), 2);
+    const QByteArray twins = CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {260, "Torino"}, {1132, "Caldaia"},
+                                            {1642, "S\xEC"}, {1645, "/primo.pdf"}})
+                           + CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {260, "Torino"}, {1132, "Caldaia"},
+                                            {1642, "S\xEC"}, {1645, "/secondo.pdf"}});
+    struct Case {
+        const char* command;
+        int row;
+        const char* attachment;
+    };
+    for (const Case& c : {Case{"cmdTrova", 0, "/primo.pdf"}, Case{"cmdTrova", 1, "/secondo.pdf"},
+                          Case{"cmdRicontatta", 0, "/primo.pdf"}, Case{"cmdRicontatta", 1, "/secondo.pdf"}}) {
+        SCOPED_TRACE(QStringLiteral("%1, line %2").arg(QLatin1String(c.command)).arg(c.row).toStdString());
+        writeArchive(twins);
+        ModalsDuring([&] { click(QLatin1String(c.command)); }, [&](QWidget* modal) {
+            auto* list = static_cast<ListWindow*>(modal);
+            if (auto* search = qobject_cast<SearchWindow*>(modal))
+                search->searchButton()->click();
+            ASSERT_EQ(list->list()->lineCount(), 2);
+            ASSERT_EQ(list->list()->lines()[0], list->list()->lines()[1]);
+            DoubleClickLine(list, c.row);
+            EXPECT_FALSE(list->isVisible());
+        });
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString::number(c.row + 1));
+        EXPECT_EQ(text(QStringLiteral("lblFile01")), QLatin1String(c.attachment));
+
+        setText(QStringLiteral("txtNote"), QStringLiteral("Richiamata"));
+        answerOk();
+        click(QStringLiteral("cmdSalva"));
+        const QByteArray stored = archive();
+        ASSERT_EQ(stored.size(), twins.size());
+        const int other = 1 - c.row;
+        EXPECT_TRUE(stored.mid(c.row * 3151, 3151).contains("Richiamata"));
+        EXPECT_EQ(stored.mid(other * 3151, 3151), twins.mid(other * 3151, 3151));
+    }
+}
+
+// What a pick meets, other than a record it cannot read, reaches the error boundary's box; the
+// search still closes and the card stays as it was.
+TEST_F(CustomerArchive, AFaultInsideAPickReachesTheErrorBoxAndTheSearchStillCloses)
+{
+    searchFromCard({}, [&](TfrmTrovaClienti* search) {
+        ASSERT_EQ(search->list()->lineCount(), 4);
+        const tavorin::testing::NestedPlan mistyped([](const filecalls::CallSite& site) -> filecalls::Verdict {
+            if (site.call == filecalls::Call::Read)
+                throw std::out_of_range("campo sconosciuto");
+            return {};
+        });
         DoubleClickLine(search, 0);
         EXPECT_FALSE(search->isVisible());
     });
-    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Verdi"));
-    EXPECT_EQ(text(QStringLiteral("lblFile01")), QStringLiteral("/seconda.pdf"));
-    EXPECT_EQ(text(QStringLiteral("txtNote")), QStringLiteral("Nota"));
-
-    // The loaded card is the stored record: a save overwrites it.
-    answerOk();
-    click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(archive().size(), 4 * 3151);
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{ErrorReportText(QStringLiteral("campo sconosciuto"))});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
 }
 
 TEST_F(CustomerArchive, APickForATagThatDiffersInCaseWritesNothing)

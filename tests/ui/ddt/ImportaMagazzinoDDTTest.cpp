@@ -107,11 +107,11 @@ TEST_F(DdtArticleImport, WithTheStockUpdateFillsTheLineAndLowersThatArticleOnce)
 {
     bool closed = false;
     const QStringList opened = importInto12("VT-010", [&](TfrmImportaMagazzinoDDT* import) {
-        // Of the two identical lines the last card is the one chosen.
+        // Of the two identical lines the first is chosen, and its card with it.
         EXPECT_EQ(label(import, "lblCodice"), QStringLiteral("VT-010"));
         EXPECT_EQ(label(import, "lblDescrizione"), QStringLiteral("Viti M6 zincate, scatola da 100"));
         EXPECT_EQ(label(import, "lblGiacenza"), QStringLiteral("10"));
-        EXPECT_EQ(label(import, "lblPosizione"), QStringLiteral("4"));
+        EXPECT_EQ(label(import, "lblPosizione"), QStringLiteral("2"));
         import->quantity()->setText(QStringLiteral("7,5"));
         press(import, "btnAggiorna");
         closed = !import->isVisible();
@@ -137,8 +137,8 @@ TEST_F(DdtArticleImport, WithTheStockUpdateFillsTheLineAndLowersThatArticleOnce)
     // 10 - 7,5 once, valued 1,07 x 2,5 = 2,675 rounded as it stands; the other card of the same
     // screws and every other byte of the file stay as stored.
     std::vector<StoredArticle> expected = kArticles;
-    expected[3].stock = QStringLiteral("2,5");
-    expected[3].value = QStringLiteral("2,68");
+    expected[1].stock = QStringLiteral("2,5");
+    expected[1].value = QStringLiteral("2,68");
     EXPECT_EQ(ReadFileBytes(articles()), ArticleFileBytes(expected));
 }
 

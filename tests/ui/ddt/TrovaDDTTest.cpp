@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 using namespace tavorin;
 
@@ -68,7 +69,7 @@ protected:
             f.write(DdtRecordFromForm(d).bytes());
     }
     // Searches with `filters` under `tag` and double-clicks the first line.
-    void searchAndPick(const QString& tag, const std::vector<std::pair<const char*, const char*>>& filters)
+    void searchAndPick(const QString& tag, const std::vector<std::pair<const char*, const char*>>& filters, int row = 0)
     {
         TfrmTrovaDDT search;
         search.memory()->setText(tag);
@@ -78,7 +79,7 @@ protected:
         search.search();
         lines = search.list()->lines();
         if (!lines.isEmpty()) {
-            search.list()->selectLine(0);
+            search.list()->selectLine(row);
             emit search.list()->doubleClicked();
         }
     }
@@ -123,6 +124,27 @@ TEST_F(DdtSearch, ADocumentChosenWithTagDdtIsLoadedWholeWithItsPosition)
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("29,40"));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
     WindowRegistry::remove(QStringLiteral("frmDDT"));
+}
+
+// Two documents whose lines read alike (they differ only in their goods): each line loads its own.
+TEST_F(DdtSearch, EachOfIdenticalLinesLoadsItsOwnDocument)
+{
+    FormTexts second = Document("5", "Verdi", "22,00");
+    second.set("txtDescBene01", "Tavolo");
+    store({Document("1", "Rossi", "22,00"), Document("5", "Verdi", "22,00"), second});
+    for (const auto& [row, position, goods] : {std::tuple{0, "2", "Sedia 5"}, std::tuple{1, "3", "Tavolo"}}) {
+        SCOPED_TRACE(row);
+        TfrmDDT ddt;
+        WindowRegistry::add(QStringLiteral("frmDDT"), &ddt);
+        ddt.show();
+        searchAndPick(QStringLiteral("ddt"), {{"txtCognome", "verdi"}}, row);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], lines[1]);
+        const auto text = [&](const char* name) { return TextOf(ddt.findChild<QWidget*>(name)).value_or("<none>"); };
+        EXPECT_EQ(text("lblPosizione"), QLatin1String(position));
+        EXPECT_EQ(text("txtDescBene01"), QLatin1String(goods));
+        WindowRegistry::remove(QStringLiteral("frmDDT"));
+    }
 }
 
 TEST_F(DdtSearch, ADocumentChosenWithTagFattureXMLGivesTheInvoiceItsLinesAndTotalsOnly)

@@ -83,26 +83,35 @@ TEST_F(DiaryTools, TheListsHaveTheirCaptionsAndTitles)
     EXPECT_EQ(toPay.countLabel(), nullptr);
 }
 
-TEST_F(DiaryTools, ADoubleClickLoadsTheLastRecordOfItsLineWithItsPosition)
+// The two "Affitto" records give one line, one in the payments to make, the other in those made:
+// each list's line loads its own record, not the later of the two.
+TEST_F(DiaryTools, ADoubleClickLoadsTheRecordOfItsLineWithItsPosition)
 {
-    TfrmConfermati window(diary.get());
-    window.show();
-    const int row = window.list()->lines().indexOf(
-        [&] {
-            for (const QString& line : window.list()->lines())
-                if (line.startsWith(QStringLiteral("Affitto")))
-                    return line;
-            return QString();
-        }());
-    ASSERT_GE(row, 0);
-    window.list()->selectLine(row);
-    QTest::mouseDClick(window.list()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       window.list()->visualItemRect(window.list()->item(row)).center());
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(text("txtNote"), QStringLiteral("secondo")); // the paid twin comes later in the file
+    const auto pick = [&](ListWindow& window) {
+        window.show();
+        int row = -1;
+        for (int i = 0; i < window.list()->lineCount(); ++i)
+            if (window.list()->lines().at(i).startsWith(QStringLiteral("Affitto")))
+                row = i;
+        ASSERT_GE(row, 0);
+        tavorin::testing::DoubleClickLine(&window, row);
+        EXPECT_FALSE(window.isVisible());
+    };
+    {
+        TfrmConfermati toPay(diary.get());
+        pick(toPay);
+    }
+    EXPECT_EQ(text("txtNote"), QStringLiteral("primo"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
+    EXPECT_FALSE(check("chkEffettuata")->isChecked());
+    EXPECT_EQ(text("txtGiorno"), QStringLiteral("20"));
+    {
+        TfrmNonConfermati paid(diary.get());
+        pick(paid);
+    }
+    EXPECT_EQ(text("txtNote"), QStringLiteral("secondo"));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
     EXPECT_TRUE(check("chkEffettuata")->isChecked());
-    EXPECT_EQ(text("txtGiorno"), QStringLiteral("20"));
 }
 
 TEST_F(DiaryTools, TheSearchListsWhatItsFiltersAdmitAndCountsThem)

@@ -4,6 +4,7 @@
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/SearchWindow.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"
 
@@ -197,6 +198,47 @@ TEST_F(InvoiceLoading, TheUnpaidListShowsACreditNoteAsACreditAndLoadsIt)
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("txtNumero")), QStringLiteral("00011"));
     EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("61,00")); // the card shows it as stored
+}
+
+// Two unpaid invoices whose lines read alike (they differ only in their reason, which no line
+// shows), in the search and in the unpaid list: each line loads its own invoice.
+TEST_F(InvoiceLoading, EachOfIdenticalLinesLoadsItsOwnInvoice)
+{
+    {
+        QFile file(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        for (const char* reason : {"primo", "secondo"}) {
+            InvoiceRecord twin = StoredInvoice{"00020", "11/03/2024", "7,00", "Neri", "NRENRE", "", false}.record();
+            twin.setText(QStringLiteral("Causale"), QLatin1String(reason));
+            file.write(twin.bytes());
+        }
+    }
+    struct Case {
+        const char* command;
+        int twin;
+        const char* position;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"cmdTrova", 0, "4", "primo"}, Case{"cmdTrova", 1, "5", "secondo"},
+                          Case{"cmdDaSaldare", 0, "4", "primo"}, Case{"cmdDaSaldare", 1, "5", "secondo"}}) {
+        SCOPED_TRACE(QStringLiteral("%1, line %2").arg(QLatin1String(c.command)).arg(c.twin).toStdString());
+        ModalsDuring([&] { click(QLatin1String(c.command)); }, [&](QWidget* modal) {
+            auto* list = static_cast<ListWindow*>(modal);
+            if (auto* search = qobject_cast<SearchWindow*>(modal))
+                search->searchButton()->click();
+            const QStringList lines = list->list()->lines();
+            int first = -1;
+            for (int i = int(lines.size()) - 1; i >= 0; --i)
+                if (lines[i].startsWith(QStringLiteral("Doc. n. 00020")))
+                    first = i;
+            ASSERT_GE(first, 0);
+            ASSERT_EQ(lines.value(first + 1), lines[first]);
+            doubleClick(list, first + c.twin);
+            EXPECT_FALSE(list->isVisible());
+        });
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QLatin1String(c.position));
+        EXPECT_EQ(text(QStringLiteral("txtCausale")), QLatin1String(c.reason));
+    }
 }
 
 TEST_F(InvoiceLoading, AnEmptySearchSaysSoOnFindAndPrintsTheTitleOnly)

@@ -6,6 +6,7 @@
 #include "support/ui/FaultInjection.h"
 #include "support/core/QtPrinters.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/SearchWindow.h"
 #include "ui/warehouse/MenuRiepilogo.h"
 #include "ui/warehouse/Riepilogo.h"
 #include "ui/warehouse/Sottoscorta.h"
@@ -133,24 +134,39 @@ TEST_F(ArticleLists, SearchOnAnEmptyArchiveCountsNoneAndPrintsTheTitle)
     search.close();
 }
 
-TEST_F(ArticleLists, ADoubleClickedSearchLineLoadsTheLastArticleWithThatLine)
+// Two articles whose lines read alike in the search, the below-minimum list and the value list
+// (they differ only in their supplier, which no line shows): each line loads its own card.
+TEST_F(ArticleLists, EachOfIdenticalLinesLoadsItsOwnArticle)
 {
     std::vector<ArticleRecord> records = Fixture();
     records.push_back(Fixture()[0]);
-    records.back().setText(QStringLiteral("Descrizione"), QStringLiteral("Copia successiva"));
+    records.back().setText(QStringLiteral("Fornitore"), QStringLiteral("Copia successiva"));
     writeArchive(records);
-    {
-        TfrmTrovaMagazzino search(card.get());
-        search.memory()->setText(QStringLiteral("magazzino"));
-        search.show();
-        search.btnCercaClick();
-        ASSERT_EQ(codes(search.list()).mid(1, 2), QStringList({"B-200", "B-200"}));
-        doubleClickLine(search.list(), 1);
-        EXPECT_FALSE(search.isVisible());
+    struct Case {
+        const char* command;
+        int twin; // which of the two B-200 lines
+        const char* position;
+        const char* supplier;
+    };
+    for (const Case& c : {Case{"cmdTrova", 0, "1", ""}, Case{"cmdTrova", 1, "6", "Copia successiva"},
+                          Case{"cmdSottoscorta", 0, "1", ""}, Case{"cmdSottoscorta", 1, "6", "Copia successiva"},
+                          Case{"cmdWeb", 0, "1", ""}, Case{"cmdWeb", 1, "6", "Copia successiva"}}) {
+        SCOPED_TRACE(QStringLiteral("%1, line %2").arg(QLatin1String(c.command)).arg(c.twin).toStdString());
+        click("cmdNuovo");
+        WhileModal([&] { click(c.command); }, [&](QWidget* modal) {
+            auto* list = static_cast<ListWindow*>(modal);
+            if (auto* search = qobject_cast<SearchWindow*>(modal))
+                search->searchButton()->click();
+            const int first = int(codes(list->list()).indexOf(QStringLiteral("B-200")));
+            ASSERT_GE(first, 0);
+            ASSERT_EQ(list->list()->lines().at(first), list->list()->lines().at(first + 1));
+            doubleClickLine(list->list(), first + c.twin);
+            EXPECT_FALSE(list->isVisible());
+        });
+        EXPECT_EQ(text("txtCodice"), "B-200");
+        EXPECT_EQ(text("lblPosizione"), QLatin1String(c.position));
+        EXPECT_EQ(text("txtFornitore"), QLatin1String(c.supplier));
     }
-    EXPECT_EQ(text("txtCodice"), "B-200");
-    EXPECT_EQ(text("txtDescrizione"), "Copia successiva");
-    EXPECT_EQ(text("lblPosizione"), "6");
 
     // Another tag writes nothing, and the window still closes.
     click("cmdNuovo");
