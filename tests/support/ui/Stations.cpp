@@ -5,10 +5,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <sys/file.h>
+#include <sys/syscall.h>
 
 namespace tavorin::testing {
 
@@ -99,10 +103,65 @@ StationProcess::StationProcess(const QString& filter, const std::vector<std::pai
 
 StationProcess::~StationProcess()
 {
+    if (m_endChecked)
+        return;
+    // A test that failed has told why; one that did not never looked at how its station ended.
+    const bool told = ::testing::Test::HasFailure();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(5000);
+        if (!told)
+            ADD_FAILURE() << "a station was still running when its test ended; " << passedOver().toStdString();
+    } else if (!told && (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)) {
+        ADD_FAILURE() << "a station failed, and its test never looked; " << passedOver().toStdString();
     }
+}
+
+::testing::AssertionResult StationProcess::ended(int ms)
+{
+    m_endChecked = true;
+    if (!m_process.waitForFinished(ms) && m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+        return ::testing::AssertionFailure() << "the station did not end; " << passedOver().toStdString();
+    }
+    if (m_process.exitStatus() != QProcess::NormalExit)
+        return ::testing::AssertionFailure() << "the station crashed; " << passedOver().toStdString();
+    if (m_process.exitCode() != 0)
+        return ::testing::AssertionFailure() << "the station failed with exit code " << m_process.exitCode() << "; "
+                                             << passedOver().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult StationProcess::waitsForLock(const QString& fileName, int ms)
+{
+    const qint64 pid = m_process.processId();
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray seen;
+    while (m_process.state() == QProcess::Running) {
+        // "<call> <first argument> <second argument> ...", the numbers of a call the thread is in.
+        QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
+        seen = call.open(QIODevice::ReadOnly) ? call.readAll().simplified() : QByteArray("(unreadable)");
+        const QList<QByteArray> words = seen.split(' ');
+        bool numbered = false;
+        if (words.size() >= 3 && words[0].toLongLong(&numbered) == SYS_flock && numbered) {
+            const int fd = int(words[1].toLongLong(nullptr, 0));
+            const int operation = int(words[2].toLongLong(nullptr, 0));
+            const QString file = QFileInfo(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd)).symLinkTarget();
+            if ((operation & LOCK_EX) && !(operation & LOCK_NB) && QFileInfo(file).fileName() == fileName) {
+                // What the station told before it came to wait is read now, for the checks after.
+                while (m_process.waitForReadyRead(0)) {
+                }
+                return ::testing::AssertionSuccess();
+            }
+        }
+        if (timer.elapsed() >= ms)
+            break;
+        m_process.waitForReadyRead(10);
+    }
+    return ::testing::AssertionFailure() << "the station was never seen waiting for the lock of " << fileName.toStdString()
+                                         << " (last seen: " << seen.toStdString() << "); " << passedOver().toStdString();
 }
 
 bool StationProcess::started() { return m_process.waitForStarted(10000); }
@@ -111,7 +170,8 @@ std::optional<QString> StationProcess::expect(const char* word, int ms, QStringL
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) {
+    // The lines already come are looked at even with no time to wait (`ms` 0).
+    for (;;) {
         while (m_process.canReadLine()) {
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
             if (line.startsWith(QLatin1String(word)))
@@ -121,7 +181,7 @@ std::optional<QString> StationProcess::expect(const char* word, int ms, QStringL
             else
                 m_passedOver.append(line);
         }
-        if (m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
+        if (timer.elapsed() >= ms || (m_process.state() == QProcess::NotRunning && !m_process.canReadLine()))
             break;
         m_process.waitForReadyRead(25);
     }
@@ -192,14 +252,9 @@ DrivenStation::DrivenStation(const QString& filter, const QString& folder, const
 
 ::testing::AssertionResult DrivenStation::finish()
 {
-    QProcess& process = m_station.process();
     if (!expect(m_done, 30000))
         return ::testing::AssertionFailure() << "no \"" << m_done << "\" from the station; " << passedOver().toStdString();
-    if (!process.waitForFinished(30000))
-        return ::testing::AssertionFailure() << "the station did not end";
-    if (process.exitCode() != 0)
-        return ::testing::AssertionFailure() << "the station failed; " << passedOver().toStdString();
-    return ::testing::AssertionSuccess();
+    return m_station.ended(30000);
 }
 
 ::testing::AssertionResult BothOpen(DrivenStation& a, DrivenStation& b)
