@@ -12,8 +12,14 @@
 # script is stopped (a timeout; even SIGKILL, which ends the namespace's maker with it), the
 # namespace's first process unmounts, removes the folders and ends, and the kernel ends every
 # process left in the namespace, the daemon and any child the program left, dropping the mount
-# with it. Where no namespace can be made or FUSE cannot mount (no
-# /dev/fuse, not allowed), it says why in one line and ends with 77, which CTest counts as skipped.
+# with it.
+#
+# Only what the machine lacks is a skip: where there is no /dev/fuse, no private namespace can be
+# made, or the system lets no FUSE filesystem be mounted in one (a bare mount on /dev/fuse, with no
+# daemon, is tried first), it says why in one line and ends with 77, which CTest counts as skipped.
+# A filesystem that is missing, or that does not start or mount where FUSE can, is a fault of the
+# test's own: it says so, with the daemon's last words, and ends with 1, a failure, so that a
+# broken test filesystem never turns every share run into a skip.
 # The daemon is looked for in TAVORIN_SHARE_FS, else beside the program.
 set -u
 if [ "$#" -lt 2 ]; then
@@ -32,15 +38,16 @@ for word in "${words[@]}"; do
 done
 fs="${TAVORIN_SHARE_FS:-$(dirname "$program")/tavorin_share_fs}"
 if [ ! -x "$fs" ]; then
-  echo "no share filesystem at $fs (built only where fuse3 is installed)"
-  exit 77
+  echo "no share filesystem at $fs: the share cannot be served" >&2
+  exit 1
 fi
 if [ ! -c /dev/fuse ]; then
   echo "no /dev/fuse here: no share can be mounted"
   exit 77
 fi
-if ! command -v unshare >/dev/null 2>&1 || ! command -v setpriv >/dev/null 2>&1; then
-  echo "unshare or setpriv is not available: no private namespace for the share"
+if ! command -v unshare >/dev/null 2>&1 || ! command -v setpriv >/dev/null 2>&1 \
+  || ! command -v mount >/dev/null 2>&1 || ! command -v umount >/dev/null 2>&1; then
+  echo "unshare, setpriv, mount or umount is not available: no private namespace for the share"
   exit 77
 fi
 # As root a mount namespace is enough; anyone else needs a user namespace in which to be root.
@@ -88,18 +95,37 @@ trap 'rm -rf "$scratch"' EXIT
   }
   trap "finish; exit 143" TERM
   trap "finish; exit 129" HUP
+  # Whether the system mounts a FUSE filesystem here at all, told apart from whether ours does:
+  # a mount of /dev/fuse with no daemon behind it, taken away at once.
+  probe="$scratch/probe"
+  mkdir "$probe"
+  if ! (exec 4<>/dev/fuse && mount -i -t fuse -o "fd=4,rootmode=40000,user_id=$(id -u),group_id=$(id -g)" \
+          tavorin-probe "$probe" && umount -l "$probe") >/dev/null 2>&1; then
+    echo "the system mounts no FUSE filesystem here: no share"
+    rmdir "$probe"
+    finish
+    exit 77
+  fi
+  rmdir "$probe"
   # In a session of its own: a signal to the program'\''s process group (a timeout) is not for it.
   setsid "$fs" "$scratch/backing" "$mountpoint" -f -o "$rules" 2>"$scratch/daemon.log" &
   daemon=$!
-  for _ in $(seq 100); do
+  # A loaded machine may take a while to start it; one that ends or mounts ends the wait at once.
+  for _ in $(seq 300); do
     grep -q " $mountpoint fuse" /proc/self/mounts && break
     kill -0 "$daemon" 2>/dev/null || break
     sleep 0.1
   done
   if ! grep -q " $mountpoint fuse" /proc/self/mounts; then
-    echo "FUSE cannot mount here: $(tail -n 1 "$scratch/daemon.log")"
+    if kill -0 "$daemon" 2>/dev/null; then
+      echo "the share filesystem $fs did not mount in 30 seconds" >&2
+    else
+      wait "$daemon"
+      echo "the share filesystem $fs ended with $? without mounting" >&2
+    fi
+    tail -n 5 "$scratch/daemon.log" >&2
     finish
-    exit 77
+    exit 1
   fi
   TMPDIR="$mountpoint" TAVORIN_SHARE_RULES="$rules" TAVORIN_SHARE_SERVER="$scratch/backing" "$@" &
   program=$!

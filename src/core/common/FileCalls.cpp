@@ -203,14 +203,15 @@ WaitingPass& waitingPass()
 // installed pass, which hears of the wait's beginning and of its end.
 class LockWait {
 public:
-    LockWait()
-        : m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs))
+    explicit LockWait(int fd)
+        : m_fd(fd)
+        , m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs))
     {
     }
     ~LockWait()
     {
         if (m_begun && waitingPass())
-            waitingPass()(Waiting::End);
+            waitingPass()(Waiting::End, m_fd);
     }
     LockWait(const LockWait&) = delete;
     LockWait& operator=(const LockWait&) = delete;
@@ -224,15 +225,16 @@ public:
         }
         if (!m_begun) {
             m_begun = true;
-            pass(Waiting::Begin);
+            pass(Waiting::Begin, m_fd);
         }
         // The pass's own work (a repaint) counts into the pause.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        pass(Waiting::Pause);
+        pass(Waiting::Pause, m_fd);
         std::this_thread::sleep_until(until);
     }
 
 private:
+    int m_fd;
     std::chrono::steady_clock::time_point m_deadline;
     bool m_begun = false;
 };
@@ -257,7 +259,7 @@ int FlockWaiting(int fd, int operation)
         if (errno != EWOULDBLOCK)
             return -1;
         if (!wait)
-            wait.emplace();
+            wait.emplace(fd);
         if (wait->over()) {
             errno = EAGAIN;
             return -1;
@@ -272,7 +274,7 @@ bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
         return true;
     if (!refusedByAnothersLock(errno))
         return false;
-    LockWait wait;
+    LockWait wait(fd);
     for (;;) {
         // The lock is asked without waiting, so that the wait stays bounded however long the
         // other workstation keeps it.

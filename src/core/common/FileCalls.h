@@ -60,10 +60,11 @@ int FlockWaiting(int fd, int operation);
 
 // What the thread that waits for another workstation does at each pause of the wait: the windows
 // keep painting and show that the program is busy. `Begin` comes once, at the first pause of a
-// wait, `Pause` at every pause (about every 20 ms), `End` once the wait is over, either way. No
-// pass (the default, and in a program without windows) only sleeps.
+// wait, `Pause` at every pause (about every 20 ms), `End` once the wait is over, either way; each
+// with the descriptor of the file waited for. No pass (the default, and in a program without
+// windows) only sleeps.
 enum class Waiting { Begin, Pause, End };
-using WaitingPass = std::function<void(Waiting)>;
+using WaitingPass = std::function<void(Waiting, int fd)>;
 // Installs the pass (an empty one removes it) and gives back the one installed before.
 WaitingPass SetWaitingPass(WaitingPass pass);
 bool TruncateTo(int fd, off_t size);

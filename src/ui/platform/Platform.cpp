@@ -106,7 +106,7 @@ void initialize()
     filecalls::SetWaitingPass(WaitWithWindowsPainting);
 }
 
-void WaitWithWindowsPainting(filecalls::Waiting step)
+void WaitWithWindowsPainting(filecalls::Waiting step, int)
 {
     // Only the windows' own thread paints; another thread that waits only sleeps.
     if (!qApp || QThread::currentThread() != qApp->thread())

@@ -27,7 +27,7 @@ void initialize();
 
 // The pass of a wait for another workstation's lock (filecalls::SetWaitingPass) in the windows'
 // thread: a busy cursor for the whole wait, and the windows painted at every pause.
-void WaitWithWindowsPainting(filecalls::Waiting step);
+void WaitWithWindowsPainting(filecalls::Waiting step, int fd);
 
 // The installed families that stand in for the fonts the layouts name.
 struct FontSubstitution {

@@ -145,23 +145,56 @@ const std::vector<WriteRoad>& WriteRoads()
     return roads;
 }
 
+// Every write road with a share's lock rules in force while it writes.
+template <typename Rules>
+void EveryWriteRoadStoresUnder(const QString& folder)
+{
+    for (const WriteRoad& road : WriteRoads()) {
+        SCOPED_TRACE(road.name);
+        EmptyFolder(folder);
+        road.lay(folder);
+        bool written = false;
+        {
+            Rules rules;
+            written = road.write(folder);
+        }
+        EXPECT_TRUE(written);
+        road.expect(folder);
+    }
+}
+
 // An exclusive lock on a read-only descriptor, or on the folder while the settings file is not
 // there yet, is refused by NFS (EBADF): the VAT rates, the numbering, the issuer, the seller and
 // the password were never stored there.
-TEST_F(NetworkShare, EveryWriteRoadStoresUnderNfsLockRules)
+TEST_F(NetworkShare, EveryWriteRoadStoresUnderNfsLockRules) { EveryWriteRoadStoresUnder<NfsLockRules>(dir.path()); }
+
+// SMB refuses a read through a second open of a file this workstation holds locked: a writer
+// that read the file again through a new open, under its own lock, would wait its patience out
+// and store nothing.
+TEST_F(NetworkShare, EveryWriteRoadStoresUnderSmbLockRules) { EveryWriteRoadStoresUnder<SmbLockRules>(dir.path()); }
+
+// In a folder that makes no new file a whole file is written over in place, through the open that
+// holds its lock: a new open of it would be refused its reads there as well.
+TEST_F(NetworkShare, EveryWriteInPlaceStoresUnderSmbLockRules)
 {
+    int inPlace = 0;
     for (const WriteRoad& road : WriteRoads()) {
         SCOPED_TRACE(road.name);
         EmptyFolder(dir.path());
         road.lay(dir.path());
+        if (!road.flushesFolder || QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden))
+            continue; // a road that writes in place anyway, or one that must make a new file
+        ++inPlace;
         bool written = false;
         {
-            NfsLockRules nfs;
+            NoNewFilesFolder noNewFiles;
+            SmbLockRules smb;
             written = road.write(dir.path());
         }
         EXPECT_TRUE(written);
         road.expect(dir.path());
     }
+    EXPECT_EQ(inPlace, 3);
 }
 
 // A change that writes nothing leaves no trace of the empty file made to be locked.
@@ -319,6 +352,32 @@ void ReadWhileAnotherHoldsTheLock(const QString& path, Read read)
     read();
 }
 
+// The rules the two-process cases meet on a local disk as on SMB: another's lock refuses a read
+// through this workstation's open until it lets go; the open that holds the lock reads.
+TEST_F(NetworkShare, AnotherWorkstationsLockRefusesAReadUntilItGoes)
+{
+    // There the lock is the share's, which the system does not list, and no rule refuses the read.
+    const QString share = qEnvironmentVariable("TAVORIN_SHARE_RULES");
+    if (!share.isEmpty() && !share.contains(QStringLiteral("smb")))
+        GTEST_SKIP() << "on a share without SMB's rules a read through another open is never refused";
+    LayFile(file("Clienti.pro"), ShortRecords({"one"}));
+    const QByteArray path = QFile::encodeName(file("Clienti.pro"));
+    const int fd = filecalls::Open(path.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    char byte = 0;
+    size_t done = 0;
+    {
+        const LockHeldElsewhere other(file("Clienti.pro"));
+        ASSERT_TRUE(other.held());
+        errno = 0;
+        EXPECT_FALSE(filecalls::ReadAll(fd, &byte, 1, 0, &done));
+        EXPECT_EQ(errno, EACCES);
+    }
+    EXPECT_TRUE(filecalls::ReadAll(fd, &byte, 1, 0, &done));
+    EXPECT_EQ(done, 1u);
+    filecalls::Close(fd);
+}
+
 TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
@@ -380,7 +439,7 @@ TEST_F(NetworkShare, TwoSettingsWritesAtOnceKeepBoth)
 class HeardWaits {
 public:
     HeardWaits()
-        : m_before(filecalls::SetWaitingPass([this](filecalls::Waiting step) { m_steps.push_back(step); }))
+        : m_before(filecalls::SetWaitingPass([this](filecalls::Waiting step, int) { m_steps.push_back(step); }))
     {
     }
     ~HeardWaits() { filecalls::SetWaitingPass(m_before); }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -431,6 +432,61 @@ NfsLockRules::NfsLockRules()
         const bool exclusive = (site.operation & LOCK_EX) != 0;
         const bool allowed = !S_ISDIR(st.st_mode) && (exclusive ? access != O_RDONLY : access != O_WRONLY);
         return allowed ? Verdict{} : Verdict{EBADF};
+    });
+}
+
+
+namespace {
+
+// The flocks held on a file as the system lists them ("1: FLOCK  ADVISORY  WRITE <pid>
+// <major>:<minor>:<inode> 0 EOF"; a request still waiting is listed with "->" and holds nothing):
+// how many are exclusive and how many shared, of those in `listing` on inode `inode`. The inode
+// alone names the file: the device a filesystem lists may differ from the one stat gives.
+struct FlockCount {
+    int exclusive = 0;
+    int shared = 0;
+};
+
+FlockCount flocksIn(const QByteArray& listing, ino_t inode)
+{
+    const QByteArray suffix = ':' + QByteArray::number(qulonglong(inode));
+    FlockCount count;
+    for (const QByteArray& line : listing.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const bool onFile = std::any_of(words.begin(), words.end(), [&](const QByteArray& w) { return w.endsWith(suffix); });
+        if (!onFile || !words.contains("FLOCK") || words.contains("->"))
+            continue;
+        if (words.contains("WRITE"))
+            ++count.exclusive;
+        else if (words.contains("READ"))
+            ++count.shared;
+    }
+    return count;
+}
+
+QByteArray readAllOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+SmbLockRules::SmbLockRules()
+{
+    m_plan.install([](const filecalls::CallSite& site) {
+        if ((site.call != Call::Read && site.call != Call::Write) || site.fd < 0)
+            return Verdict{};
+        struct stat st {};
+        if (::fstat(site.fd, &st) != 0 || !S_ISREG(st.st_mode))
+            return Verdict{};
+        // Every lock on the file, and those this descriptor's open holds (its "lock:" lines).
+        const FlockCount all = flocksIn(readAllOf(QStringLiteral("/proc/locks")), st.st_ino);
+        const FlockCount own = flocksIn(readAllOf(QStringLiteral("/proc/self/fdinfo/%1").arg(site.fd)), st.st_ino);
+        const bool othersExclusive = all.exclusive > own.exclusive;
+        const bool othersShared = all.shared > own.shared;
+        const bool refused = othersExclusive || (site.call == Call::Write && othersShared);
+        return refused ? Verdict{EACCES} : Verdict{};
     });
 }
 

@@ -203,6 +203,22 @@ private:
     NestedPlan m_plan;
 };
 
+// While it lives, locks follow the rules of an SMB share (the CIFS client makes a flock a
+// mandatory lock of the whole file): while one open of a file holds its exclusive lock, a read or a
+// write through any other open of it, of this process or another, fails with EACCES; while one
+// holds a shared lock, a write through any other does. The open that holds the lock (and its
+// duplicates) reads and writes as ever. The locks are the system's own, so another process's lock
+// counts too. (A test filesystem keeps these rules for real; there the system lists no lock and
+// this double lets every call through.)
+class SmbLockRules {
+public:
+    SmbLockRules();
+    Q_DISABLE_COPY(SmbLockRules)
+
+private:
+    NestedPlan m_plan;
+};
+
 FolderState ReadFolder(const QString& folder);
 void PrintTo(const FolderState& state, std::ostream* out);
 // A PDF file that is whole (from its header to its end mark) as one text, for the results whose

@@ -2,7 +2,10 @@
 // Another workstation, as a process of its own, that holds a file's exclusive lock for a while as
 // a save does (on a descriptor open for reading and writing), then lets go. On a local disk and
 // on NFS a reader meanwhile reads as ever; on an SMB share every read through another open is
-// refused until the lock goes, and the reader must wait for it.
+// refused until the lock goes, and the reader must wait for it. While it lives the file seam keeps
+// SMB's rules (SmbLockRules), so that a reader that does not wait fails on a local disk too.
+#include "support/core/FaultInjection.h"
+
 #include <QString>
 #include <sys/types.h>
 
@@ -21,6 +24,7 @@ public:
     bool held() const { return m_held; }
 
 private:
+    SmbLockRules m_rules;
     pid_t m_other = -1;
     bool m_held = false;
 };

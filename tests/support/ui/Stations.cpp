@@ -1,14 +1,19 @@
 #include "support/ui/Stations.h"
 
 #include "core/common/DataFolder.h"
+#include "core/common/FileCalls.h"
+#include "ui/platform/Platform.h"
 #include "support/ui/PlatformDoubles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <sys/file.h>
 
 namespace tavorin::testing {
 
@@ -37,6 +42,15 @@ bool JoinSharedFolder()
     if (qEnvironmentVariableIsEmpty(SharedFolder))
         return false;
     DataFolder::set(qEnvironmentVariable(SharedFolder));
+    // The sign that the station came as far as another workstation's lock and waits for it there
+    // (StationProcess::waitsForLock), told at the first pause of each wait, the windows painting
+    // as ever.
+    filecalls::SetWaitingPass([](filecalls::Waiting step, int fd) {
+        if (step == filecalls::Waiting::Begin)
+            TellTest(QStringLiteral("waiting ")
+                     + QFileInfo(QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget()).fileName());
+        platform::WaitWithWindowsPainting(step, fd);
+    });
     return true;
 }
 
@@ -99,10 +113,42 @@ StationProcess::StationProcess(const QString& filter, const std::vector<std::pai
 
 StationProcess::~StationProcess()
 {
+    if (m_endChecked)
+        return;
+    // A test that failed has told why; one that did not never looked at how its station ended.
+    const bool told = ::testing::Test::HasFailure();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(5000);
+        if (!told)
+            ADD_FAILURE() << "a station was still running when its test ended; " << passedOver().toStdString();
+    } else if (!told && (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)) {
+        ADD_FAILURE() << "a station failed, and its test never looked; " << passedOver().toStdString();
     }
+}
+
+::testing::AssertionResult StationProcess::ended(int ms)
+{
+    m_endChecked = true;
+    if (!m_process.waitForFinished(ms) && m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+        return ::testing::AssertionFailure() << "the station did not end; " << passedOver().toStdString();
+    }
+    if (m_process.exitStatus() != QProcess::NormalExit)
+        return ::testing::AssertionFailure() << "the station crashed; " << passedOver().toStdString();
+    if (m_process.exitCode() != 0)
+        return ::testing::AssertionFailure() << "the station failed with exit code " << m_process.exitCode() << "; "
+                                             << passedOver().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult StationProcess::waitsForLock(const QString& fileName, int ms)
+{
+    if (expect(QStringLiteral("waiting %1").arg(fileName).toUtf8().constData(), ms))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the station was never seen waiting for the lock of " << fileName.toStdString()
+                                         << "; " << passedOver().toStdString();
 }
 
 bool StationProcess::started() { return m_process.waitForStarted(10000); }
@@ -111,7 +157,8 @@ std::optional<QString> StationProcess::expect(const char* word, int ms, QStringL
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) {
+    // The lines already come are looked at even with no time to wait (`ms` 0).
+    for (;;) {
         while (m_process.canReadLine()) {
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
             if (line.startsWith(QLatin1String(word)))
@@ -121,7 +168,7 @@ std::optional<QString> StationProcess::expect(const char* word, int ms, QStringL
             else
                 m_passedOver.append(line);
         }
-        if (m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
+        if (timer.elapsed() >= ms || (m_process.state() == QProcess::NotRunning && !m_process.canReadLine()))
             break;
         m_process.waitForReadyRead(25);
     }
@@ -192,14 +239,9 @@ DrivenStation::DrivenStation(const QString& filter, const QString& folder, const
 
 ::testing::AssertionResult DrivenStation::finish()
 {
-    QProcess& process = m_station.process();
     if (!expect(m_done, 30000))
         return ::testing::AssertionFailure() << "no \"" << m_done << "\" from the station; " << passedOver().toStdString();
-    if (!process.waitForFinished(30000))
-        return ::testing::AssertionFailure() << "the station did not end";
-    if (process.exitCode() != 0)
-        return ::testing::AssertionFailure() << "the station failed; " << passedOver().toStdString();
-    return ::testing::AssertionSuccess();
+    return m_station.ended(30000);
 }
 
 ::testing::AssertionResult BothOpen(DrivenStation& a, DrivenStation& b)

@@ -80,7 +80,7 @@ public:
 
     bool started();
     // The station's next line that starts with `word` (gtest writes lines of its own too), within
-    // `ms`; the lines "box ..." met on the way go to `boxes` without their word, every other line
+    // `ms` (with 0, among the lines already come); the lines "box ..." met on the way go to `boxes` without their word, every other line
     // to passedOver().
     std::optional<QString> expect(const char* word, int ms, QStringList* boxes = nullptr);
     // QProcess hands what is written to the pipe only inside its own waits: the line goes out now,
@@ -90,10 +90,20 @@ public:
     // The lines expect() met and did not hand over (a failure the station's gtest wrote among them),
     // and what the station wrote on its error output: what a failure of the test tells.
     QString passedOver();
+    // Within `ms`, the station tells it waits for another's lock of the file named `fileName` (its
+    // waiting pass, installed by JoinSharedFolder, tells the first pause of each wait): the
+    // positive sign that it came as far as another's lock, after which whatever it does past the
+    // lock must wait. Lines the station told before are passed over.
+    [[nodiscard]] ::testing::AssertionResult waitsForLock(const QString& fileName, int ms);
+    // Waits (`ms`) for the station to end by itself, with exit code 0; a station that does not
+    // end, crashes or fails its own test fails this. A station whose end was never checked so
+    // fails the test when it goes, unless the test has failed already.
+    [[nodiscard]] ::testing::AssertionResult ended(int ms);
 
 private:
     QProcess m_process;
     QStringList m_passedOver;
+    bool m_endChecked = false;
 };
 
 // The test's side: a station that runs `filter` on the shared folder `folder`.
@@ -111,6 +121,10 @@ public:
     std::optional<QString> expect(const char* word, int ms) { return m_station.expect(word, ms, &m_boxes); }
     [[nodiscard]] ::testing::AssertionResult send(const QByteArray& line);
     [[nodiscard]] ::testing::AssertionResult type(const char* control, const QString& text);
+    [[nodiscard]] ::testing::AssertionResult waitsForLock(const QString& fileName, int ms)
+    {
+        return m_station.waitsForLock(fileName, ms);
+    }
     // Waits for `done` and for the station's clean end.
     [[nodiscard]] ::testing::AssertionResult finish();
     QStringList boxes() const { return m_boxes; }

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QLabel>
 #include <QPushButton>
@@ -228,7 +229,9 @@ TEST_P(TwoWorkstations, TwoClosesAtOnceKeepBothChanges)
             if (stations[i].expect("writing", 25))
                 first = i;
     ASSERT_GE(first, 0);
-    EXPECT_FALSE(stations[1 - first].expect("writing", 1500)) << "both workstations were writing the settings at once";
+    // The other has come to the settings' lock, which the first holds: it has written nothing yet.
+    ASSERT_TRUE(stations[1 - first].waitsForLock(QFileInfo(settingsPath()).fileName(), 30000));
+    EXPECT_FALSE(stations[1 - first].expect("writing", 0)) << "both workstations were writing the settings at once";
     ASSERT_TRUE(stations[first].send("write"));
     ASSERT_TRUE(stations[1 - first].send("write"));
     ASSERT_TRUE(stations[0].finish());

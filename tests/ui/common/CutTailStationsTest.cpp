@@ -2,7 +2,6 @@
 // that puts the archive right, or through the append that finds it) while the other saves a record
 // to the same archive. The tail lands whole in its own file, every record lands whole after the
 // whole ones, and a record on its way from the other workstation is never taken for a cut tail.
-#include "core/common/FileCalls.h"
 #include "core/common/DataFolder.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
@@ -86,12 +85,16 @@ public:
     {
         EXPECT_TRUE(m_station.started());
     }
+    // "quit", or the end of its input, ends the station: it must end well.
     ~Workstation()
     {
         m_station.send("quit");
-        m_station.process().waitForFinished(10000);
+        m_station.process().closeWriteChannel();
+        EXPECT_TRUE(m_station.ended(10000));
     }
     void send(const char* line) { EXPECT_TRUE(m_station.send(line)); }
+    // The station has come to the archive's lock, held by the other.
+    [[nodiscard]] ::testing::AssertionResult waitsForLock() { return m_station.waitsForLock(Archive, 30000); }
     // The station's next line starting with `word`, or "" when none came within `ms`.
     QString told(const char* word, int ms = 30000)
     {
@@ -131,7 +134,8 @@ TEST(TwoWorkstationsOnACutArchive, ATailSetAsideWhileAnotherSavesLosesNothingAnd
         setter.send(c.command);
         ASSERT_EQ(setter.told("paused"), QStringLiteral("paused")) << setter.passedOver().toStdString();
         saver.send("save");
-        EXPECT_EQ(saver.told("saved", 1500), QString()) << "the save went in while the tail was being set aside";
+        ASSERT_TRUE(saver.waitsForLock());
+        EXPECT_EQ(saver.told("saved", 0), QString()) << "the save went in while the tail was being set aside";
         setter.send("go");
         EXPECT_EQ(setter.told(c.command[0] == 'r' ? "set" : "appended"), c.told) << setter.passedOver().toStdString();
         const qint64 at = c.done.size() / Size;
@@ -165,12 +169,13 @@ TEST(TwoWorkstationsOnACutArchive, ARecordOnItsWayIsNeverSetAside)
         ASSERT_EQ(QFileInfo(QDir(folder.path()).filePath(Archive)).size(), Whole.size() + Size / 2);
         setter.send(c.command);
         // A read gives up waiting for the lock and takes the tail for a record on its way; an
-        // append waits for the lock, a few seconds at most (the saver lets go well before).
-        const QString early = setter.told(c.word, c.command[0] == 'r' ? 5000 : filecalls::LockPatienceMs / 2);
-        if (c.command[0] == 'r')
-            EXPECT_EQ(early, c.told) << setter.passedOver().toStdString();
-        else
-            EXPECT_EQ(early, QString()) << "the append went in over a record on its way";
+        // append waits for the lock, a few seconds at most (the saver lets go at once).
+        if (c.command[0] == 'r') {
+            EXPECT_EQ(setter.told(c.word, 5000), c.told) << setter.passedOver().toStdString();
+        } else {
+            ASSERT_TRUE(setter.waitsForLock());
+            EXPECT_EQ(setter.told(c.word, 0), QString()) << "the append went in over a record on its way";
+        }
         saver.send("go");
         EXPECT_EQ(saver.told("saved"), QStringLiteral("saved 2")) << saver.passedOver().toStdString();
         if (c.command[0] == 'a')

@@ -178,9 +178,10 @@ public:
     }
     ~Workstation()
     {
-        // "quit" ends the station's loop; one that does not end is stopped.
+        // "quit", or the end of its input, ends the station's loop: it must end well.
         m_station.send("quit");
-        m_station.process().waitForFinished(10000);
+        m_station.process().closeWriteChannel();
+        EXPECT_TRUE(m_station.ended(10000));
     }
     // Opens its window (`window`, a command such as "card Clienti") on the first stored record.
     void onFirstRecord(const QString& window)

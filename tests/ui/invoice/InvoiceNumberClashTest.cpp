@@ -284,8 +284,9 @@ TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
                 first = i;
     }
     ASSERT_GE(first, 0);
-    const std::optional<QString> second = stations[1 - first].expect("writing", 1500);
-    EXPECT_FALSE(second) << "both workstations were writing their record at once";
+    // The other has come to the archive's lock, which the first holds: it has written nothing yet.
+    ASSERT_TRUE(stations[1 - first].waitsForLock(QStringLiteral("Archivio_Fatture.sdi"), 30000));
+    EXPECT_FALSE(stations[1 - first].expect("writing", 0)) << "both workstations were writing their record at once";
     // The first holds the archive's lock until it reads its "write"; the second's, after the
     // clash, lets its new number through.
     send("write\nwrite");
@@ -295,9 +296,7 @@ TEST(TwoWorkstations, SavingANewInvoiceAtOnceStoreTwoNumbers)
         const std::optional<QString> outcome = stations[i].expect("stored", 30000, &boxes[i]);
         ASSERT_TRUE(outcome);
         stored[i] = *outcome;
-        QProcess& process = stations[i].process();
-        ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(stations[i].ended(30000));
     }
     const QString appended = QStringLiteral("%1 %2").arg(int(Kind::Information)).arg(kAppended);
     EXPECT_EQ(stored[first], QStringLiteral("stored 00001 1"));
