@@ -160,14 +160,15 @@ TEST_F(InvoiceListArchive, AnUnpaidCreditNoteIsListedAsACreditAndItsLineFindsIt)
     StoredInvoice credit = invoice;
     credit.documentType = QStringLiteral("TD04 - Nota di credito");
     WriteInvoiceArchive(path(), {credit, invoice});
-    const std::optional<QStringList> lines = UnpaidInvoiceLines(path());
+    const std::optional<ListLines> lines = UnpaidInvoiceLines(path());
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 2);
-    EXPECT_TRUE(lines->at(0).endsWith(QStringLiteral("  Tot. -61,00")));
-    EXPECT_TRUE(lines->at(1).endsWith(QStringLiteral("  Tot. 61,00")));
-    // The two lines differ only by the sign: each finds its own record.
+    EXPECT_TRUE(lines->at(0).text.endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_TRUE(lines->at(1).text.endsWith(QStringLiteral("  Tot. 61,00")));
+    // Each line loads its own record.
     for (qint64 position : {1, 2}) {
-        const InvoiceLookup found = FindInvoiceByLine(lines->at(position - 1), path());
+        EXPECT_EQ(lines->at(position - 1).position, position);
+        const InvoiceLookup found = ReadInvoiceAt(lines->at(position - 1).position, path());
         ASSERT_TRUE(found.invoice);
         EXPECT_EQ(found.invoice->position, position);
     }

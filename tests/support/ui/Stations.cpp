@@ -42,16 +42,18 @@ bool JoinSharedFolder()
     if (qEnvironmentVariableIsEmpty(SharedFolder))
         return false;
     DataFolder::set(qEnvironmentVariable(SharedFolder));
-    // The sign that the station came as far as another workstation's lock and waits for it there
-    // (StationProcess::waitsForLock), told at the first pause of each wait, the windows painting
-    // as ever.
+    TellLockWaits();
+    return true;
+}
+
+void TellLockWaits()
+{
     filecalls::SetWaitingPass([](filecalls::Waiting step, int fd) {
         if (step == filecalls::Waiting::Begin)
             TellTest(QStringLiteral("waiting ")
                      + QFileInfo(QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget()).fileName());
         platform::WaitWithWindowsPainting(step, fd);
     });
-    return true;
 }
 
 void WindowStation::SetUp()
@@ -145,7 +147,9 @@ StationProcess::~StationProcess()
 
 ::testing::AssertionResult StationProcess::waitsForLock(const QString& fileName, int ms)
 {
-    if (expect(QStringLiteral("waiting %1").arg(fileName).toUtf8().constData(), ms))
+    const QString waiting = QStringLiteral("waiting %1").arg(fileName);
+    // Told while the test looked for another line (which station came first, say).
+    if (m_passedOver.removeOne(waiting) || expect(waiting.toUtf8().constData(), ms))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the station was never seen waiting for the lock of " << fileName.toStdString()
                                          << "; " << passedOver().toStdString();

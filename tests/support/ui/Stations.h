@@ -30,6 +30,11 @@ void TellTest(const QString& line);
 // the test named, and true; false when the test program runs on its own (the station's test is
 // then skipped).
 bool JoinSharedFolder();
+// The sign that a station came as far as another workstation's lock and waits for it there
+// (StationProcess::waitsForLock): "waiting <file>" told at the first pause of each wait, the
+// windows painting as ever. JoinSharedFolder installs it; a station that joins its folder
+// otherwise calls it.
+void TellLockWaits();
 
 // The station's side of a station that drives one window: skipped unless run as a station, on the
 // shared folder.

@@ -233,6 +233,7 @@ TEST_F(Workstation, SavesANewInvoice)
     if (qEnvironmentVariableIsEmpty(WorkstationFolder))
         GTEST_SKIP() << "run by TwoWorkstations only";
     DataFolder::set(qEnvironmentVariable(WorkstationFolder));
+    tavorin::testing::TellLockWaits();
     open();
     press("cmdNuovo");
     fillMandatory();
