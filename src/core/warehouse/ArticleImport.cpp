@@ -58,13 +58,13 @@ ArticleLookup FindArticleByLine(const QString& line, const QString& path)
     return lookup;
 }
 
-QString ImportQuantityExit(const QString& text)
+std::optional<QString> ImportQuantityExit(const QString& text)
 {
     if (Trim(text).isEmpty())
         return QString();
     double value = 0;
     if (!TryTextToNumber(text, &value))
-        return QStringLiteral("0");
+        return std::nullopt;
     return NumberToText(RoundToDecimals(value, 4));
 }
 

@@ -136,6 +136,13 @@ void DocumentWindow::FormShow()
 
 void DocumentWindow::FormClose()
 {
+    // The field being edited takes its exit rule before the settings are read from the window (a
+    // share capital typed "1000" is written "1000,00"); one it could not read was told and keeps
+    // the window open.
+    if (!LeaveFocusedField(container())) {
+        keepOpen();
+        return;
+    }
     IniFile ini(DataFolder::settingsFile());
     // A value another workstation changed too since the window read it is the clerk's choice.
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
@@ -234,8 +241,10 @@ void DocumentWindow::cmdSalvaClick()
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     {
         // The field being edited applies its exit rule before anything is read; the container
-        // takes the focus in place of the hidden btnFocus, which no hidden widget could.
-        TakeFocus(container());
+        // takes the focus in place of the hidden btnFocus, which no hidden widget could. An amount
+        // it could not read was told, and nothing is saved.
+        if (!LeaveFocusedField(container()))
+            return;
         const FormControls controls(this);
         if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
             platform::dialogs().warning(refusal->message);

@@ -72,10 +72,11 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
         edit->setText(Zero);
         return edit;
     };
-    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 108);
     txtGiacenza = field(QStringLiteral("txtGiacenza"), 107);
-    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 146);
+    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 108)->setBuddy(txtGiacenza);
     txtAggiunta = field(QStringLiteral("txtAggiunta"), 145);
+    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 146);
+    lblAggiunta->setBuddy(txtAggiunta); // how a refused quantity is named (FieldCaption)
     btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
     btnTotale->setObjectName(QStringLiteral("btnTotale"));
     btnTotale->setGeometry(30, 190, 180, 30);
@@ -102,7 +103,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     EnterMovesFocus(txtAggiunta, btnTotale);
     for (LineEdit* edit : {txtGiacenza, txtAggiunta}) {
         StockKeys(edit);
-        OnFieldExit(edit, [edit] { guarded([edit] { edit->setText(WholeNumberFieldExit(edit->text(), Zero)); }); });
+        OnNumberFieldExit(edit, [](const QString& text) { return WholeNumberFieldExit(text, Zero); });
     }
 
     connect(btnTotale, &QPushButton::clicked, this, [this] { guarded([this] { btnTotaleClick(); }); });

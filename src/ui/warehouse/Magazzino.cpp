@@ -247,13 +247,12 @@ void TfrmMagazzino::bindRules()
     for (const char* name : WholeNumberEdits) {
         LineEdit* field = edit(QLatin1String(name));
         UseDigitKeyFilter(field);
-        OnFieldExit(field, [field] { guarded([field] { field->setText(WholeNumberFieldExit(field->text(), Zero)); }); });
+        OnNumberFieldExit(field, [](const QString& text) { return WholeNumberFieldExit(text, Zero); });
     }
     for (const char* name : AmountEdits) {
         LineEdit* field = edit(QLatin1String(name));
         UseAmountKeyFilter(field);
-        OnFieldExit(field,
-                    [field] { guarded([field] { field->setText(AmountFieldExit(field->text(), 2, ZeroAmount)); }); });
+        OnNumberFieldExit(field, [](const QString& text) { return AmountFieldExit(text, 2, ZeroAmount); });
     }
     PickOnlyCombo(m_rate);
 }
@@ -397,9 +396,10 @@ void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 std::optional<QByteArray> TfrmMagazzino::storeCard()
 {
     // The picture buttons take no focus: the field being edited applies its exit rule first, then
-    // keeps the focus.
+    // keeps the focus; a value it could not read was told and is not saved.
     QWidget* focused = QApplication::focusWidget();
-    TakeFocus(container());
+    if (!LeaveFocusedField(container()))
+        return std::nullopt;
     if (focused && focused->window() == this)
         focused->setFocus(Qt::OtherFocusReason);
 

@@ -160,13 +160,14 @@ TEST(ArticleCalculations, RefuseAValueTheRecordCouldNotKeepAsShown)
     EXPECT_EQ(CalculatePriceWithVat({s("100"), s("22,00"), s("0,00")}).priceWithVat, "122,00");
 }
 
-TEST(WholeNumberField, RoundsToAWholeNumberAndGivesTheBlankResultOtherwise)
+TEST(WholeNumberField, RoundsToAWholeNumberGivesTheBlankResultForBlankAndRefusesTheRest)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "0"}, {"15", "15"}, {"-3", "-3"}, {"2,5", "3"}, {"-2,5", "-2"}, {"1,2,3", "0"}, {",", "0"},
+        {"", "0"}, {"15", "15"}, {"-3", "-3"}, {"2,5", "3"}, {"-2,5", "-2"}, {"1,2,3", "(refused)"}, {",", "0"},
         {"007", "7"}, {"1234567890123456", "1234567890123456"}, // never in exponent form
     };
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")), QString::fromUtf8(shown))
+        EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")).value_or(QStringLiteral("(refused)")),
+                  QString::fromUtf8(shown))
             << typed;
 }
