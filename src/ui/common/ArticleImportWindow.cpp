@@ -162,8 +162,20 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
 
     connect(list(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(item->text()); }); });
-    connect(lower, &QPushButton::clicked, this, [this] { guarded([this] { importLoweringStock(); }); });
-    connect(keep, &QPushButton::clicked, this, [this] { guarded([this] { importKeepingStock(); }); });
+    // The quantity being typed is left first; one that could not be read was told and imports
+    // nothing.
+    connect(lower, &QPushButton::clicked, this, [this, lower] {
+        guarded([this, lower] {
+            if (LeaveFocusedField(lower))
+                importLoweringStock();
+        });
+    });
+    connect(keep, &QPushButton::clicked, this, [this, keep] {
+        guarded([this, keep] {
+            if (LeaveFocusedField(keep))
+                importKeepingStock();
+        });
+    });
 }
 
 int ArticleImportWindow::LineOfTag(const QString& tag)

@@ -117,7 +117,14 @@ GoodsLineGrid* DocumentWindow::addGoodsLines(const GoodsLineGrid::Options& optio
     m_goods->setGeometry(panel->rect());
     m_goods->addHints(*m_hints);
     m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
-    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] { guarded([this] { computeTotals(); }); });
+    // A quantity or price being typed is left first; one that could not be read was told, and
+    // nothing is worked out from it.
+    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (LeaveFocusedField(m_goods->calculateButton()))
+                computeTotals();
+        });
+    });
     return m_goods;
 }
 

@@ -223,13 +223,16 @@ std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
         }
         ++g_refusedExits;
         TakeFocus(field);
-        // The box comes once the focus has settled, not from inside a change of focus: a click on a
-        // button that refused the field's text, then ran its command that tried again, tells it once.
+        // The box comes once the focus has settled, not from inside a change of focus (whose end
+        // would undo the selection): a click on a button that refused the field's text, then ran
+        // its command that tried again, tells it once.
         if (!field->property(kRefusalPending).toBool()) {
             field->setProperty(kRefusalPending, true);
             const QString message = UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), field->text());
             QTimer::singleShot(0, field, [field, message] {
                 field->setProperty(kRefusalPending, false);
+                if (field->hasFocus())
+                    field->selectAll();
                 guarded([&] { platform::dialogs().warning(message); });
             });
         }

@@ -186,15 +186,23 @@ TEST_P(DdtHeaderRules, TypingAndLeavingGiveTheFieldsRule)
     const QString field = QLatin1String(GetParam().field);
     setText(field, QString());
     typeInto(field, QString::fromUtf8(GetParam().typed));
+    const bool refused = qstrcmp(GetParam().typed, GetParam().shown) == 0 && field == QLatin1String("txtSaldo");
+    if (refused)
+        platform.dialogs.answer(Dialogs::Answer::Ok);
     control("txtNote")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     EXPECT_EQ(text(field), QString::fromUtf8(GetParam().shown));
+    if (refused) {
+        EXPECT_EQ(focused(), field);
+        EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Saldo"), QStringLiteral("1,2,3"))});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DdtHeaderRules,
     ::testing::Values(Typed{"txtPrezzo", "", "0,00"}, Typed{"txtPrezzo", "0012", "12,00"},
                       Typed{"txtAcconto", "12,34567", "12,3457"}, Typed{"txtSaldo", ",5", "0,50"},
-                      Typed{"txtSaldo", "1,2,3", "0,00"}, Typed{"txtPrezzo", "1a.-5", "15,00"},
+                      Typed{"txtSaldo", "1,2,3", "1,2,3"} /* refused, told */, Typed{"txtPrezzo", "1a.-5", "15,00"},
                       Typed{"txtCodFisc", "ab c1", "ABC1"}, Typed{"txtNumero", "12/B", "12B"},
                       Typed{"txtCapRes", "AB-1 ", "AB-1 "}, Typed{"txtProvRes", "mil", "MI"},
                       Typed{"txtCognome", "D'Àmico & <c>", "D'Àmico & <c>"}));

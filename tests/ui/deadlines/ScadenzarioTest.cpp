@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "core/common/Numbers.h"
 #include "support/ui/FaultInjection.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
@@ -487,7 +488,7 @@ TEST_F(Diary, FieldRulesOfDaysCostAndTaxCode)
 
     auto* cost = control<QLineEdit>("txtCosto");
     const std::pair<const char*, const char*> costs[] = {{"", "0,00"},          {"12", "12,00"}, {"12,5", "12,50"},
-                                                         {"3,14159", "3,1416"}, {"1,005", "1,005"}, {"1,2,3", "0,00"}};
+                                                         {"3,14159", "3,1416"}, {"1,005", "1,005"}};
     for (const auto& [typed, left] : costs) {
         cost->setFocus();
         cost->clear();
@@ -496,6 +497,16 @@ TEST_F(Diary, FieldRulesOfDaysCostAndTaxCode)
         EXPECT_EQ(cost->text(), QLatin1String(left)) << typed;
         EXPECT_EQ(QApplication::focusWidget(), control("txtContatto"));
     }
+    // A cost that cannot be read is told, naming the field, and keeps the focus and its text.
+    cost->setFocus();
+    cost->clear();
+    type(cost, QStringLiteral("1,2,3"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    QTest::keyClick(cost, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cost->text(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(QApplication::focusWidget(), cost);
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Importo in euro"), QStringLiteral("1,2,3"))});
 }
 
 // --- Links and hints -------------------------------------------------------------------------------

@@ -73,22 +73,20 @@ TEST_F(VatRateWindow, AStoredZeroShowsTheDefaultOfItsPlaceAndAnUntouchedApplyLea
     EXPECT_FALSE(window->isVisible());
 }
 
-// The window opens with the caret after the first rate, as a clerk expects to correct it: Backspace
-// erases its last digit and a digit typed goes at its end.
-TEST_F(VatRateWindow, TheFirstRateTakesTheFocusWithTheCaretAfterIt)
+// The window opens with the first rate selected: a rate typed replaces it. Enter selects the next
+// rate, and Backspace empties it.
+TEST_F(VatRateWindow, TheFirstRateTakesTheFocusSelectedAndTypingReplacesIt)
 {
     writeSettings("[Aliquote IVA]\r\nAliquota 1=4,50\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n");
     open();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_EQ(focused, window->rate(0));
-    QTest::keyClick(focused, Qt::Key_Backspace);
-    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,5"));
-    type(focused, QStringLiteral("1"));
-    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,51"));
-    // Enter takes the caret after the next rate too.
+    type(focused, QStringLiteral("4"));
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4"));
     QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,00"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(window->rate(1)->text(), QStringLiteral("10,0"));
+    EXPECT_EQ(window->rate(1)->text(), QString());
 }
 
 TEST_F(VatRateWindow, TypedRatesAreCompletedToTwoDecimalsWhenLeftAndStored)
