@@ -170,6 +170,29 @@ TEST_F(InvoiceLines, AQuantityTypedThatIsNoNumberIsToldAndNeverBecomesZero)
     EXPECT_EQ(platform.dialogs.shown().size(), 1u);
 }
 
+// A goods cell entered by Tab has its amount selected: a price typed replaces the one a load left;
+// a click puts the caret where it clicked.
+TEST_F(InvoiceLines, TabIntoAnAmountSelectsItAndAClickPlacesTheCaret)
+{
+    goods->edit(Col::UnitPrice, 1)->setText(QStringLiteral("10,00")); // as a load leaves it
+    QWidget* description = clickInto(Col::Description, 1);
+    QTest::keyClick(description, Qt::Key_Tab);
+    QWidget* price = window->focusWidget();
+    ASSERT_EQ(price, goods->cell(Col::UnitPrice, 1));
+    type(price, QStringLiteral("12,5"));
+    QTest::keyClick(price, Qt::Key_Tab);
+    EXPECT_EQ(text(Col::UnitPrice, 1), QStringLiteral("12,50"));
+    // Clicked before its first digit: the digit typed goes in front.
+    auto* edit = static_cast<QLineEdit*>(price);
+    QPoint first(edit->width() - 1, edit->height() / 2);
+    while (first.x() > 0 && edit->cursorPositionAt(first) != 0)
+        first.rx()--;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, first);
+    ASSERT_TRUE(edit->hasFocus());
+    type(edit, QStringLiteral("1"));
+    EXPECT_EQ(text(Col::UnitPrice, 1), QStringLiteral("112,50"));
+}
+
 TEST_F(InvoiceLines, ChoosingARateEmptiesTheLinesNatureAndTheResetLeavesEveryLineEmpty)
 {
     typeLine({7, "1", "Consulenza", "100", "", -1});

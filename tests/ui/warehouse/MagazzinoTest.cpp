@@ -217,6 +217,21 @@ TEST_F(ArticleCard, TypingAfterTheEnterChainReplacesTheAmountAndIsStored)
     EXPECT_EQ(stored(0).text(QStringLiteral("Prezzo")), "4,00");
 }
 
+// A click into an amount places the caret where it clicked: the digit typed goes there.
+TEST_F(ArticleCard, AClickIntoAnAmountPlacesTheCaretWhereItClicked)
+{
+    setText("txtCosto", "12,50");
+    auto* cost = control<QLineEdit>("txtCosto");
+    QPoint afterOne(0, cost->height() / 2);
+    while (afterOne.x() < cost->width() && cost->cursorPositionAt(afterOne) != 1)
+        afterOne.rx()++;
+    QTest::mouseClick(cost, Qt::LeftButton, Qt::NoModifier, afterOne);
+    ASSERT_EQ(focused(), "txtCosto");
+    EXPECT_EQ(cost->selectedText(), "");
+    type(cost, QStringLiteral("0"));
+    EXPECT_EQ(text("txtCosto"), "102,50");
+}
+
 // An amount that cannot be read is told, naming the field as the card captions it; the
 // field keeps the focus with its text selected, and a save stores nothing.
 TEST_F(ArticleCard, AnAmountThatCannotBeReadIsToldAndKeepsTheFocusAndNothingIsSaved)
