@@ -262,6 +262,31 @@ TEST_F(DdtWindow, NewNumbersFromTheStartAndSaveAppendsThenOverwrites)
     EXPECT_EQ(text("txtVenditore"), QStringLiteral("Ditta Bianchi"));
 }
 
+// An amount still being typed when "Salva" is pressed takes its exit rule first: one it cannot read
+// is told and nothing is stored; mended, it is stored as the field then shows it.
+TEST_F(DdtWindow, SaveRunsTheTypedAmountsExitRuleAndStoresNothingItCannotRead)
+{
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    control<QPushButton>("btnCondizioni")->click();
+    control("txtSaldo")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), QStringLiteral("txtSaldo"));
+    type(control("txtSaldo"), QStringLiteral("12,,5"));
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Saldo"), QStringLiteral("12,,5"))});
+    EXPECT_EQ(focused(), QStringLiteral("txtSaldo"));
+    EXPECT_TRUE(archive().isEmpty());
+
+    type(control("txtSaldo"), QStringLiteral("12,5"));
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(text("txtSaldo"), QStringLiteral("12,50"));
+    EXPECT_FALSE(archive().isEmpty());
+}
+
 TEST_F(DdtWindow, SaveStopsAtTheFirstMissingFieldInItsSection)
 {
     open();

@@ -1,4 +1,5 @@
 #include "InvoiceWindowTestSupport.h"
+#include "core/common/Numbers.h"
 
 #include "core/invoice/HeaderFields.h"
 #include "ui/common/ComboEdit.h"
@@ -92,6 +93,29 @@ TEST_F(InvoiceWindow, ShowsTheIssuerDataAndRatesOfTheSettingsFile)
               QStringList({"22,00", "4,00", "5,00"}));
     EXPECT_EQ(rate->count(), 3);
     EXPECT_EQ(rate->currentIndex(), -1);
+}
+
+// The share capital still being typed when the window closes takes its exit rule before the issuer is
+// written; one that cannot be read is told and keeps the window open, writing nothing.
+TEST_F(InvoiceWindow, ClosingRunsTheTypedAmountsExitRuleBeforeItWritesTheIssuer)
+{
+    open();
+    window->ShowSection(InvoiceSection::Issuer);
+    LineEdit* capital = window->header("txtCapitaleSociale");
+    capital->setFocus(Qt::TabFocusReason);
+    type(capital, QStringLiteral("10,,5"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    control<QAbstractButton>("cmdEsci")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{UnreadableNumberMessage(QStringLiteral("Capitale sociale"), QStringLiteral("10,,5"))});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Capitale Sociale"), QStringLiteral("<none>"));
+
+    type(capital, QStringLiteral("10000"));
+    control<QAbstractButton>("cmdEsci")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Capitale Sociale"), QStringLiteral("10000,00"));
 }
 
 TEST_F(InvoiceWindow, AffermativoInLowerCaseChoosesSurnameAndName)
