@@ -12,7 +12,7 @@ namespace {
 bool isTagOf(const NumberingStart& setting, const QString& tag) { return Trim(tag) == QString::fromUtf16(setting.tag); }
 } // namespace
 
-QString NumberingStartFieldExit(const QString& text) { return WholeNumberFieldExit(text, QStringLiteral("1")); }
+std::optional<QString> NumberingStartFieldExit(const QString& text) { return WholeNumberFieldExit(text, QStringLiteral("1")); }
 
 QString NumberingStartToShow(const NumberingStart& setting, const IniFile& ini, const QString& tag)
 {

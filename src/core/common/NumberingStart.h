@@ -28,8 +28,8 @@ std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, con
 QString NumberTooLongMessage(const QString& number, int width);
 
 // The rule of a numbering-start field when it is left: a whole number without leading zeros;
-// blank or unreadable gives "1".
-QString NumberingStartFieldExit(const QString& text);
+// blank gives "1", a text that cannot be read nothing (WholeNumberFieldExit).
+std::optional<QString> NumberingStartFieldExit(const QString& text);
 
 // What the numbering window shows for a caller tag: the stored start for the setting's tag (exact
 // case, trimmed), "1" when it is blank or when the tag is any other.

@@ -275,25 +275,25 @@ QString plainDigits(double value, int decimals)
 
 } // namespace
 
-QString AmountFieldExit(const QString& text, int decimals, const QString& blankResult)
+std::optional<QString> AmountFieldExit(const QString& text, int decimals, const QString& blankResult)
 {
     if (Trim(text).isEmpty())
         return blankResult;
     double value = 0;
     if (!TryTextToNumber(text, &value))
-        return QStringLiteral("0,00");
+        return std::nullopt;
     const double kept = RoundToDecimals(value, decimals);
     const QString rounded = NormalizeTwoDecimals(NumberToText(kept));
     return rounded.contains(QLatin1Char('E')) ? plainDigits(kept, 2) : rounded;
 }
 
-QString WholeNumberFieldExit(const QString& text, const QString& blankResult)
+std::optional<QString> WholeNumberFieldExit(const QString& text, const QString& blankResult)
 {
     if (Trim(text).isEmpty())
         return blankResult;
     double value = 0;
     if (!TryTextToNumber(text, &value))
-        return blankResult;
+        return std::nullopt;
     const double kept = RoundToDecimals(value, 0);
     const QString rounded = NumberToText(kept);
     return rounded.contains(QLatin1Char('E')) ? plainDigits(kept, 0) : rounded;
@@ -306,14 +306,21 @@ QString QuantityText(double value)
     return text.contains(QLatin1Char('E')) ? plainDigits(kept, 0) : text;
 }
 
-QString QuantityFieldExit(const QString& text, const QString& blankResult)
+std::optional<QString> QuantityFieldExit(const QString& text, const QString& blankResult)
 {
     if (Trim(text).isEmpty())
         return blankResult;
     double value = 0;
     if (!TryTextToNumber(text, &value))
-        return QStringLiteral("0");
+        return std::nullopt;
     return QuantityText(value);
+}
+
+QString UnreadableNumberMessage(const QString& caption, const QString& text)
+{
+    return QStringLiteral("Attenzione: il valore \"%1\" indicato in \"%2\" non è un numero valido.\n\r\n\r"
+                          "Correggere il valore oppure cancellarlo.")
+        .arg(text, caption);
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace tavorin {
@@ -49,21 +50,26 @@ long double RoundToDecimalsExtended(long double x, int n);
 // Completes an amount text to the form with a decimal comma and at least two decimals.
 QString NormalizeTwoDecimals(const QString& text);
 
-// The rule an amount field applies when it is left: returns the text the field then shows. A value
-// whose general format would need an exponent (1E15 and beyond) is written out in digits with two
-// decimals instead ("1000000000000000,00"): no field shows an exponent.
-QString AmountFieldExit(const QString& text, int decimals, const QString& blankResult);
-// The rule a whole-number field applies when it is left: blank or unreadable gives
-// `blankResult`; any other number is rounded to a whole number, written without decimals and
-// without an exponent, however large.
-QString WholeNumberFieldExit(const QString& text, const QString& blankResult);
+// The rule an amount field applies when it is left: returns the text the field then shows, or
+// nothing when the text cannot be read as a number (the clerk is told; no typed value becomes
+// 0,00 unseen). A value whose general format would need an exponent (1E15 and beyond) is written
+// out in digits with two decimals instead ("1000000000000000,00"): no field shows an exponent.
+std::optional<QString> AmountFieldExit(const QString& text, int decimals, const QString& blankResult);
+// The rule a whole-number field applies when it is left: blank gives `blankResult`, a text that
+// cannot be read nothing; any other number is rounded to a whole number, written without decimals
+// and without an exponent, however large.
+std::optional<QString> WholeNumberFieldExit(const QString& text, const QString& blankResult);
+// What the clerk is told when a number field cannot read its text: the field named by its
+// caption as the window shows it, in a sentence (CaptionInSentence).
+QString UnreadableNumberMessage(const QString& caption, const QString& text);
 
 // A stock, and a quantity that moves it, as every road that writes one writes it: rounded to four
 // decimals (a quantity unloaded takes four), in the general number format without trailing zeros
 // ("37,5", "5,7655", "12"), written out in digits where that format would need an exponent.
 QString QuantityText(double value);
 // The rule a stock field, or a field of a quantity that moves the stock, applies when it is left:
-// blank gives `blankResult`, a text that cannot be read "0", any other number its QuantityText.
-QString QuantityFieldExit(const QString& text, const QString& blankResult);
+// blank gives `blankResult`, a text that cannot be read nothing (the clerk is told), any other
+// number its QuantityText.
+std::optional<QString> QuantityFieldExit(const QString& text, const QString& blankResult);
 
 } // namespace tavorin

@@ -176,7 +176,7 @@ SettingsWrite WriteChangedVatRates(IniFile& ini, const VatRates& opened, const V
     return WriteChangedSettings(ini, table, before, shown, nullptr, unread, merge);
 }
 
-QString VatRateFieldExit(const QString& text) { return AmountFieldExit(text, 2, QStringLiteral("0,00")); }
+std::optional<QString> VatRateFieldExit(const QString& text) { return AmountFieldExit(text, 2, QStringLiteral("0,00")); }
 
 QStringList VatRateListItems(const VatRates& rates)
 {

@@ -67,8 +67,9 @@ VatRates MergedVatRates(const std::vector<MergedSetting>& merged);
 SettingsWrite WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates,
                                    const std::vector<FieldChoice>& choices = {});
 
-// The rule of a rate field when it is left: two decimals; blank or unreadable gives "0,00".
-QString VatRateFieldExit(const QString& text);
+// The rule of a rate field when it is left: two decimals; blank gives "0,00", a text that cannot
+// be read nothing (AmountFieldExit).
+std::optional<QString> VatRateFieldExit(const QString& text);
 
 // The items of a rate list: the three rates trimmed, in order, equal ones repeated.
 QStringList VatRateListItems(const VatRates& rates);

@@ -56,7 +56,7 @@ ArticleLookup ReadArticleAt(qint64 position, const QString& path)
     return lookup;
 }
 
-QString ImportQuantityExit(const QString& text) { return QuantityFieldExit(text, QString()); }
+std::optional<QString> ImportQuantityExit(const QString& text) { return QuantityFieldExit(text, QString()); }
 
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path)

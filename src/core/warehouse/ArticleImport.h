@@ -35,8 +35,9 @@ struct ArticleLookup {
 ArticleLookup ReadArticleAt(qint64 position, const QString& path = ArticleArchivePath());
 
 // The quantity to unload when it is left: blank stays blank; a number is rounded to 4 decimals
-// and written in its shortest form ("2,50" gives "2,5"); anything else gives "0".
-QString ImportQuantityExit(const QString& text);
+// and written in its shortest form ("2,50" gives "2,5"); a text that cannot be read gives nothing
+// (the clerk is told).
+std::optional<QString> ImportQuantityExit(const QString& text);
 
 // Lowering the stock of the chosen article by `quantity` (blank counts as 0), taken as the
 // quantity field's rule leaves it (rounded to 4 decimals), whatever road it came by: a quantity

@@ -112,7 +112,9 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     chosen->addWidget(m_code, 1, 0);
     chosen->addWidget(caption(QStringLiteral("Giacenza attuale:")), 0, 1);
     chosen->addWidget(m_stock, 1, 1);
-    chosen->addWidget(caption(QStringLiteral("Quantità da scaricare:")), 0, 2);
+    QLabel* quantityCaption = caption(QStringLiteral("Quantità da scaricare:"));
+    quantityCaption->setBuddy(m_quantity); // how a refused quantity is named (FieldCaption)
+    chosen->addWidget(quantityCaption, 0, 2);
     chosen->addWidget(m_quantity, 1, 2);
     chosen->addWidget(caption(QStringLiteral("Descrizione:")), 2, 0, 1, 3);
     chosen->addWidget(m_description, 3, 0, 1, 3);
@@ -156,12 +158,24 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     FocusFrameToggle(m_quantity);
     UseAmountKeyFilter(m_quantity);
     EnterMovesFocus(m_quantity, lower);
-    OnFieldExit(m_quantity, [this] { m_quantity->setText(ImportQuantityExit(m_quantity->text())); });
+    OnNumberFieldExit(m_quantity, ImportQuantityExit);
 
     connect(list(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(ListBox::lineOf(item)); }); });
-    connect(lower, &QPushButton::clicked, this, [this] { guarded([this] { importLoweringStock(); }); });
-    connect(keep, &QPushButton::clicked, this, [this] { guarded([this] { importKeepingStock(); }); });
+    // The quantity being typed is left first; one that could not be read was told and imports
+    // nothing.
+    connect(lower, &QPushButton::clicked, this, [this, lower] {
+        guarded([this, lower] {
+            if (LeaveFocusedField(lower))
+                importLoweringStock();
+        });
+    });
+    connect(keep, &QPushButton::clicked, this, [this, keep] {
+        guarded([this, keep] {
+            if (LeaveFocusedField(keep))
+                importKeepingStock();
+        });
+    });
 }
 
 int ArticleImportWindow::LineOfTag(const QString& tag)

@@ -117,7 +117,14 @@ GoodsLineGrid* DocumentWindow::addGoodsLines(const GoodsLineGrid::Options& optio
     m_goods->setGeometry(panel->rect());
     m_goods->addHints(*m_hints);
     m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
-    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] { guarded([this] { computeTotals(); }); });
+    // A quantity or price being typed is left first; one that could not be read was told, and
+    // nothing is worked out from it.
+    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (LeaveFocusedField(m_goods->calculateButton()))
+                computeTotals();
+        });
+    });
     return m_goods;
 }
 
@@ -138,6 +145,13 @@ void DocumentWindow::FormShow()
 
 void DocumentWindow::FormClose()
 {
+    // The field being edited takes its exit rule before the settings are read from the window (a
+    // share capital typed "1000" is written "1000,00"); one it could not read was told and keeps
+    // the window open.
+    if (!LeaveFocusedField(container())) {
+        keepOpen();
+        return;
+    }
     IniFile ini(DataFolder::settingsFile());
     // A value another workstation changed too since the window read it is the clerk's choice.
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
@@ -239,8 +253,10 @@ void DocumentWindow::cmdSalvaClick()
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     {
         // The field being edited applies its exit rule before anything is read; the container
-        // takes the focus in place of the hidden btnFocus, which no hidden widget could.
-        TakeFocus(container());
+        // takes the focus in place of the hidden btnFocus, which no hidden widget could. An amount
+        // it could not read was told, and nothing is saved.
+        if (!LeaveFocusedField(container()))
+            return;
         const FormControls controls(this);
         if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
             platform::dialogs().warning(refusal->message);

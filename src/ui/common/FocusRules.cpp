@@ -1,6 +1,11 @@
 #include "ui/common/FocusRules.h"
 
+#include "ui/common/MergeSave.h"
 #include "ui/common/Theme.h"
+
+#include "core/common/Numbers.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -8,11 +13,18 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 namespace tavorin {
 
 namespace {
+
+// How many number fields have refused their text so far: a caller that gives the focus away
+// compares it before and after.
+quint64 g_refusedExits = 0;
+// Set on a field while the box of its refused text waits to be shown.
+constexpr char kRefusalPending[] = "tavorinRefusalPending";
 
 // The widget that actually holds the keyboard focus for `field`.
 QWidget* focusTarget(QWidget* field)
@@ -180,18 +192,54 @@ void OnFieldExit(QWidget* field, std::function<void()> exit)
 
 void TakeFocus(QWidget* target)
 {
-    // Given the focus it already holds, an edit gets no focus event; its caret still goes after
-    // its text, as for any focus given by code.
+    // Given the focus it already holds, an edit gets no focus event; its text is still selected,
+    // as for any focus given by code.
     if (target->hasFocus()) {
         QLineEdit* edit = qobject_cast<QLineEdit*>(focusTarget(target));
         if (auto* combo = qobject_cast<QComboBox*>(target))
             edit = combo->lineEdit();
         if (edit)
-            edit->end(false);
+            edit->selectAll();
     }
     target->setFocus(Qt::OtherFocusReason);
     // Qt sends focus events only inside the active window; the rules must not wait for it.
     FieldFocus::settleWindowOf(target);
+}
+
+bool LeaveFocusedField(QWidget* target)
+{
+    const quint64 refusedBefore = g_refusedExits;
+    TakeFocus(target);
+    return g_refusedExits == refusedBefore;
+}
+
+std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
+{
+    auto apply = [field, rule = std::move(rule)] {
+        const std::optional<QString> shown = rule(field->text());
+        if (shown) {
+            field->setText(*shown);
+            return true;
+        }
+        ++g_refusedExits;
+        TakeFocus(field);
+        // The box comes once the focus has settled, not from inside a change of focus (whose end
+        // would undo the selection): a click on a button that refused the field's text, then ran
+        // its command that tried again, tells it once.
+        if (!field->property(kRefusalPending).toBool()) {
+            field->setProperty(kRefusalPending, true);
+            const QString message = UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), field->text());
+            QTimer::singleShot(0, field, [field, message] {
+                field->setProperty(kRefusalPending, false);
+                if (field->hasFocus())
+                    field->selectAll();
+                guarded([&] { platform::dialogs().warning(message); });
+            });
+        }
+        return false;
+    };
+    OnFieldExit(field, [apply] { guarded([&] { apply(); }); });
+    return apply;
 }
 
 FocusFrame::FocusFrame(QWidget* parent)

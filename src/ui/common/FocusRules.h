@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+class QLineEdit;
 
 namespace tavorin {
 
@@ -15,9 +18,22 @@ void OnFieldExit(QWidget* field, std::function<void()> exit);
 // had the focus runs its exit rule before this returns, also while the window is not the active
 // one. The target may be a control that Tab and clicks pass over (a panel): a save first moves
 // the focus away like this, so that the field being edited has applied its exit rule before any
-// field is read. An edit given the focus this way shows its caret after its text, also when it
+// field is read. An edit given the focus this way selects its whole text (LineEdit), also when it
 // already had the focus.
 void TakeFocus(QWidget* target);
+
+// Gives the focus to `target` as TakeFocus does, and tells whether the field that was left
+// accepted its text: false when its exit rule could not read it (OnNumberFieldExit), the clerk was
+// told and the field has the focus back. What was to follow, a save or a write, must not happen.
+bool LeaveFocusedField(QWidget* target);
+
+// The exit rule of a field that holds an amount, a quantity or a percentage: `rule` gives what
+// the field shows once left, or nothing when it cannot read the text. Then the clerk is told in a
+// warning that names the field as its window captions it (FieldCaption), and the field takes the
+// focus back with its text selected: no typed value turns into a zero unseen. Returns the rule to
+// run on the field now, without leaving it (true: the text was read).
+using NumberExitRule = std::function<std::optional<QString>(const QString&)>;
+std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule);
 
 // The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and
 // the field's name without its lower-case prefix ("txtCognome" gives "effCognome"), 4 pixels

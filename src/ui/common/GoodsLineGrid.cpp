@@ -195,6 +195,9 @@ void GoodsLineGrid::addLine(QWidget* page, int line, int y)
     for (const ColumnSpec& c : Columns()) {
         QWidget* cell = makeCell(c, cellName(c.column, line), page);
         cell->setGeometry(c.x, y, c.width, kCellHeight);
+        // Its caption stands over the column: the clerk knows a cell by the column and the line.
+        cell->setAccessibleName(
+            QStringLiteral("%1 della linea %2").arg(CaptionInSentence(QString::fromUtf16(c.caption))).arg(line));
         m_cells[c.column][line - 1] = cell;
 
         if (c.column == Description) {

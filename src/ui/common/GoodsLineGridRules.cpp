@@ -40,9 +40,7 @@ void bindAmount(GoodsLineGrid& grid, LineEdit* cell, int line, int decimals)
             guarded([&] { WriteGoodsLineControls(*owner, AmountKeyWrites(line)); });
     });
     UseAmountKeyFilter(cell);
-    OnFieldExit(cell, [cell, decimals] {
-        guarded([&] { cell->setText(AmountFieldExit(cell->text(), decimals, QString())); });
-    });
+    OnNumberFieldExit(cell, [decimals](const QString& text) { return AmountFieldExit(text, decimals, QString()); });
 }
 
 void bindRate(GoodsLineGrid& grid, ComboEdit* rate, int line)

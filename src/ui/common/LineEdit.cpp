@@ -87,19 +87,17 @@ void LineEdit::showFromStartWhenWrittenByCode()
 void LineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (CaretGoesToEnd(event->reason()))
-        end(false);
+    if (SelectsAllOnEntry(event->reason()))
+        selectAll();
 }
 
-bool LineEdit::CaretGoesToEnd(Qt::FocusReason reason)
+bool LineEdit::SelectsAllOnEntry(Qt::FocusReason reason)
 {
     switch (reason) {
     case Qt::MouseFocusReason:   // the click has placed the caret
-    case Qt::TabFocusReason:     // Qt has selected the whole text
-    case Qt::BacktabFocusReason:
     case Qt::PopupFocusReason:   // a menu or drop-down closing: the field never left the user's hands,
         return false;            // and a paste from the context menu goes where the caret was
-    default:                     // the window opening or coming back, code, Enter, a shortcut
+    default:                     // Tab, Enter, the window opening or coming back, code, a shortcut
         return true;
     }
 }

@@ -13,10 +13,12 @@ namespace tavorin {
 // refused whole. Text written by code (setText) is never cut, so the edit may show more than its
 // maximum. Never use QLineEdit::setMaxLength on it: that cuts code-written text too.
 // Text written by code into an edit that has not the focus is shown from its first character, as
-// a card loaded from the archive should read. However the edit then gets the focus (its window
-// opening or coming back after a message box, code, the Enter chains) the caret stands after its
-// text, except for a click (the caret goes where the user clicked), Tab (the whole text is
-// selected) and a popup closing over it (the caret stays where it was).
+// a card loaded from the archive should read. An edit entered from the keyboard or by the program
+// (Tab, Shift+Tab, the Enter chains, its window opening or coming back after a message box, code,
+// a shortcut) selects its whole text, so the first key typed replaces it and Backspace empties it;
+// a click places the caret where the user clicked, and a popup closing over it (a menu, a
+// drop-down) leaves the caret and the selection as they were. An editable drop-down's edit
+// follows the same rule.
 class LineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,8 +36,8 @@ public:
     QString pastedText(const QString& text) const { return m_pasteRule ? m_pasteRule(text) : text; }
     // The paste entry of an edit's standard context menu; none when the menu has no such entry.
     static QAction* pasteActionOf(const QMenu& menu);
-    // Whether the caret goes after the text when the edit gets the focus for `reason`.
-    static bool CaretGoesToEnd(Qt::FocusReason reason);
+    // Whether the edit selects its whole text when it gets the focus for `reason`.
+    static bool SelectsAllOnEntry(Qt::FocusReason reason);
     // From now on a text too wide for the edit is drawn whole in a smaller font than the edit's
     // own, and a text that fits in the edit's own font again in that font: the rule of every field
     // whose part would read as another value (amounts, quantities, codes). A font set afterwards

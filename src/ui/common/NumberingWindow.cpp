@@ -103,6 +103,10 @@ void NumberingWindow::showEvent(QShowEvent* event)
 
 void NumberingWindow::btnApplicaClick()
 {
+    // The start being typed takes its exit rule before it is read; one that could not be read was
+    // told and writes nothing.
+    if (!LeaveFocusedField(m_apply))
+        return;
     // A start whose numbers the archive could not hold is refused; the window stays open with it.
     if (const std::optional<QString> refused = NumberingStartTooLarge(m_setting, m_start->text())) {
         platform::dialogs().warning(*refused);

@@ -29,11 +29,10 @@ bool SettingsReadable(const IniFile& ini)
     return false;
 }
 
-void OnSettingFieldExit(LineEdit* field, std::function<QString(const QString&)> rule, std::function<QString()> opened)
+void OnSettingFieldExit(LineEdit* field, NumberExitRule rule, std::function<QString()> opened)
 {
-    OnFieldExit(field, [field, rule = std::move(rule), opened = std::move(opened)] {
-        if (!StillUnread(opened(), field->text()))
-            field->setText(rule(field->text()));
+    OnNumberFieldExit(field, [rule = std::move(rule), opened = std::move(opened)](const QString& text) {
+        return StillUnread(opened(), text) ? std::optional<QString>(text) : rule(text);
     });
 }
 

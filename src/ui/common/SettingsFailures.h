@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/common/FocusRules.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -29,8 +31,9 @@ QString SettingsFailure(const IniFile& ini);
 // Binds the exit rule of a field that shows a settings value: once left, the field shows what
 // `rule` makes of its text; but a field that showed nothing at the opening (`opened`, what it
 // showed then) because the file's value could not be read or used, and that the clerk left blank,
-// stays blank (StillUnread): the rule's first-start value would be written over the file's.
-void OnSettingFieldExit(LineEdit* field, std::function<QString(const QString&)> rule, std::function<QString()> opened);
+// stays blank (StillUnread): the rule's first-start value would be written over the file's. A text
+// the rule cannot read is told (OnNumberFieldExit).
+void OnSettingFieldExit(LineEdit* field, NumberExitRule rule, std::function<QString()> opened);
 
 // Tells the clerk, in one box, the values of `ini` a window that opens does not use because they
 // are not of their kind (SettingProblemsMessage); nothing when there are none.

@@ -142,9 +142,7 @@ LineEdit* TfrmDDT::addHeaderEdit(int index, QWidget* parent, int x, int y, int w
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setText(QStringLiteral("0,00"));
         UseAmountKeyFilter(edit);
-        OnFieldExit(edit, [edit] {
-            guarded([edit] { edit->setText(AmountFieldExit(edit->text(), 4, QStringLiteral("0,00"))); });
-        });
+        OnNumberFieldExit(edit, [](const QString& text) { return AmountFieldExit(text, 4, QStringLiteral("0,00")); });
         break;
     case DdtFieldRule::Date:
         edit->setReadOnly(true);

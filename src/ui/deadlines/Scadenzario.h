@@ -56,7 +56,7 @@ private:
     void impPagClick();
     void btnCodFiscClick();
     // The exit rule of the field that has the focus, run before a save reads the card.
-    void settleFocusedField();
+    bool settleFocusedField(); // false: the field could not read its text (told)
 
     // The card's record in the year's file: the checks of a save, a new card and a copy.
     QString archivePath() const override { return yearFile(); }
@@ -81,7 +81,7 @@ private:
     QHash<QString, ComboEdit*> m_combos;
     QHash<QString, QCheckBox*> m_checks;
     QHash<QString, QLabel*> m_labels;
-    QHash<QWidget*, std::function<void()>> m_exitRules;
+    QHash<QWidget*, std::function<bool()>> m_exitRules; // false: the text was refused
 };
 
 } // namespace tavorin

@@ -151,6 +151,10 @@ void TfrmAliquoteIva::tellEqualRates(const VatRates& rates, const std::vector<in
 
 void TfrmAliquoteIva::btnApplicaClick()
 {
+    // The rate being typed takes its exit rule before it is read ("4" is stored as "4,00"); one
+    // that could not be read was told and writes nothing.
+    if (!LeaveFocusedField(m_apply))
+        return;
     // Two equal rates are told and nothing is written: the clerk mends one of them or cancels, and
     // the file keeps what it holds. A rate the window could not show and the clerk left blank is not
     // compared: the file keeps what it holds there.

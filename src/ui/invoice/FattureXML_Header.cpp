@@ -99,9 +99,7 @@ LineEdit* TfrmFattureXML::addHeaderEdit(const QString& control, QWidget* parent,
     if (field->coloured())
         FocusColouring(edit);
     if (field->exitRule == HeaderExitRule::ColouringAmount) {
-        OnFieldExit(edit, [edit] {
-            guarded([edit] { edit->setText(AmountFieldExit(edit->text(), HeaderAmountDecimals, QString())); });
-        });
+        OnNumberFieldExit(edit, [](const QString& text) { return AmountFieldExit(text, HeaderAmountDecimals, QString()); });
     }
     m_header.insert(control, edit);
     return edit;

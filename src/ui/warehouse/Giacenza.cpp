@@ -73,10 +73,11 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
         edit->setText(Zero);
         return edit;
     };
-    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 108);
     txtGiacenza = field(QStringLiteral("txtGiacenza"), 107);
-    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 146);
+    caption(QStringLiteral("lblGiacenza"), QStringLiteral("Giacenza attuale:"), 108)->setBuddy(txtGiacenza);
     txtAggiunta = field(QStringLiteral("txtAggiunta"), 145);
+    lblAggiunta = caption(QStringLiteral("lblAggiunta"), StockChangeCaption(StockChange::Add), 146);
+    lblAggiunta->setBuddy(txtAggiunta); // how a refused quantity is named (FieldCaption)
     btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
     btnTotale->setObjectName(QStringLiteral("btnTotale"));
     btnTotale->setGeometry(30, 190, 180, 30);
@@ -103,7 +104,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     EnterMovesFocus(txtAggiunta, btnTotale);
     for (LineEdit* edit : {txtGiacenza, txtAggiunta}) {
         StockKeys(edit);
-        OnFieldExit(edit, [edit] { guarded([edit] { edit->setText(QuantityFieldExit(edit->text(), Zero)); }); });
+        OnNumberFieldExit(edit, [](const QString& text) { return QuantityFieldExit(text, Zero); });
     }
 
     connect(btnTotale, &QPushButton::clicked, this, [this] { guarded([this] { btnTotaleClick(); }); });

@@ -249,16 +249,14 @@ void TfrmMagazzino::bindRules()
     UseTextKeyFilter(edit(QStringLiteral("txtDescrizione")));
     LineEdit* stock = edit(QStringLiteral("txtGiacenza"));
     UseAmountKeyFilter(stock);
-    OnFieldExit(stock, [stock] { guarded([stock] { stock->setText(QuantityFieldExit(stock->text(), Zero)); }); });
+    OnNumberFieldExit(stock, [](const QString& text) { return QuantityFieldExit(text, Zero); });
     LineEdit* minimum = edit(QStringLiteral("txtSottoscorta"));
     UseDigitKeyFilter(minimum);
-    OnFieldExit(minimum,
-                [minimum] { guarded([minimum] { minimum->setText(WholeNumberFieldExit(minimum->text(), Zero)); }); });
+    OnNumberFieldExit(minimum, [](const QString& text) { return WholeNumberFieldExit(text, Zero); });
     for (const char* name : AmountEdits) {
         LineEdit* field = edit(QLatin1String(name));
         UseAmountKeyFilter(field);
-        OnFieldExit(field,
-                    [field] { guarded([field] { field->setText(AmountFieldExit(field->text(), 2, ZeroAmount)); }); });
+        OnNumberFieldExit(field, [](const QString& text) { return AmountFieldExit(text, 2, ZeroAmount); });
     }
     PickOnlyCombo(m_rate);
 }
@@ -404,9 +402,10 @@ void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 std::optional<QByteArray> TfrmMagazzino::storeCard()
 {
     // The picture buttons take no focus: the field being edited applies its exit rule first, then
-    // keeps the focus.
+    // keeps the focus; a value it could not read was told and is not saved.
     QWidget* focused = QApplication::focusWidget();
-    TakeFocus(container());
+    if (!LeaveFocusedField(container()))
+        return std::nullopt;
     if (focused && focused->window() == this)
         focused->setFocus(Qt::OtherFocusReason);
 

@@ -45,12 +45,13 @@ TEST_P(GoodsColumnExitTest, RoundsToTheColumnsDecimals)
         return;
     }
     ASSERT_GE(rule->exitDecimals, 0);
-    EXPECT_EQ(AmountFieldExit(QString::fromUtf8(c.typed), rule->exitDecimals, QString()), QString::fromUtf8(c.left));
+    EXPECT_EQ(AmountFieldExit(QString::fromUtf8(c.typed), rule->exitDecimals, QString()).value_or(QStringLiteral("(refused)")),
+              QString::fromUtf8(c.left));
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, GoodsColumnExitTest, ::testing::Values(
     ExitCase{Window::Invoice, "txtQuant", "2,675", "2,67"},
-    ExitCase{Window::Invoice, "txtQuant", "1,2,3", "0,00"},
+    ExitCase{Window::Invoice, "txtQuant", "1,2,3", "(refused)"},
     ExitCase{Window::Invoice, "txtQuant", "  ", ""},
     ExitCase{Window::Invoice, "txtPrezzoUni", "1,23456", "1,2346"},
     ExitCase{Window::Invoice, "txtPrezzoUni", "0,00005", "0,0001"},

@@ -194,7 +194,9 @@ class AmountFieldExitTest : public ::testing::TestWithParam<ExitCase> {};
 TEST_P(AmountFieldExitTest, RoundsAndCompletesTheField)
 {
     const ExitCase c = GetParam();
-    EXPECT_EQ(AmountFieldExit(QString::fromUtf8(c.in), c.n, QString::fromUtf8(c.blank)), QString::fromUtf8(c.out))
+    // A text that cannot be read is refused, never made 0,00.
+    EXPECT_EQ(AmountFieldExit(QString::fromUtf8(c.in), c.n, QString::fromUtf8(c.blank)).value_or(QStringLiteral("(refused)")),
+              QString::fromUtf8(c.out))
         << c.in;
 }
 
@@ -206,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountFieldExitTest, ::testing::Values(
     ExitCase{"2,675", 2, "", "2,67"},
     ExitCase{"12,345", 2, "", "12,35"},
     ExitCase{",", 2, "", "0,00"},
-    ExitCase{"1.5", 2, "", "0,00"},
-    ExitCase{"1,,5", 2, "", "0,00"},
-    ExitCase{"abc", 2, "", "0,00"},
+    ExitCase{"1.5", 2, "", "(refused)"},
+    ExitCase{"1,,5", 2, "", "(refused)"},
+    ExitCase{"abc", 2, "", "(refused)"},
     ExitCase{"", 2, "0,00", "0,00"},
     ExitCase{" ", 2, "0,00", "0,00"},
     ExitCase{"1,23456", 4, "", "1,2346"},
@@ -229,6 +231,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountFieldExitTest, ::testing::Values(
     ExitCase{"1,5E20", 2, "", "150000000000000000000,00"},
     ExitCase{"1234567890123456", 2, "", "1234567890123456,00"}, // a share capital of 16 digits
     ExitCase{"1E20", 2, "", "100000000000000000000,00"},
-    ExitCase{"1E20,00", 2, "", "0,00"}));
+    ExitCase{"1E20,00", 2, "", "(refused)"}));
 
 } // namespace

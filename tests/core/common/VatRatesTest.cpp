@@ -116,15 +116,16 @@ TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
 
 class RateExit : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
-TEST_P(RateExit, GivesTwoDecimalsOrZero)
+TEST_P(RateExit, GivesTwoDecimalsOrZeroOrRefuses)
 {
-    EXPECT_EQ(VatRateFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
+    EXPECT_EQ(VatRateFieldExit(QString::fromLatin1(GetParam().first)).value_or(QStringLiteral("(refused)")),
+              QString::fromLatin1(GetParam().second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RateExit, ::testing::Values(
     std::pair{"22", "22,00"}, std::pair{"4,5", "4,50"}, std::pair{",5", "0,50"}, std::pair{"10,", "10,00"},
-    std::pair{"3,456", "3,46"}, std::pair{"", "0,00"}, std::pair{"   ", "0,00"}, std::pair{"1,2,3", "0,00"},
-    std::pair{"4.5", "0,00"}));
+    std::pair{"3,456", "3,46"}, std::pair{"", "0,00"}, std::pair{"   ", "0,00"}, std::pair{"1,2,3", "(refused)"},
+    std::pair{"4.5", "(refused)"}));
 
 TEST(VatRateLists, OfferTheThreeRatesTrimmedAndRepeatEqualOnes)
 {

@@ -123,12 +123,13 @@ class StartExit : public ::testing::TestWithParam<std::pair<const char*, const c
 
 TEST_P(StartExit, GivesAWholeNumberOrOne)
 {
-    EXPECT_EQ(NumberingStartFieldExit(QString::fromLatin1(GetParam().first)), QString::fromLatin1(GetParam().second));
+    EXPECT_EQ(NumberingStartFieldExit(QString::fromLatin1(GetParam().first)).value_or(QStringLiteral("(refused)")),
+              QString::fromLatin1(GetParam().second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StartExit, ::testing::Values(
     std::pair{"1", "1"}, std::pair{"007", "7"}, std::pair{"00012", "12"}, std::pair{"00000", "0"},
-    std::pair{"", "1"}, std::pair{"  ", "1"}, std::pair{"abc", "1"}, std::pair{"1,5", "2"},
+    std::pair{"", "1"}, std::pair{"  ", "1"}, std::pair{"abc", "(refused)"}, std::pair{"1,5", "2"},
     std::pair{"99999", "99999"}));
 
 TEST_F(SettingsFile, NumberingStartIsReadAndStoredOnlyForTheInvoiceTag)

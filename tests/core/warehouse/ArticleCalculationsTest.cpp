@@ -165,26 +165,28 @@ TEST(ArticleCalculations, RefuseAValueTheRecordCouldNotKeepAsShown)
 }
 
 // The stock field keeps what the quantities that move the stock keep: four decimals, written
-// as every stock is written.
+// as every stock is written; a text it cannot read is refused (the clerk is told).
 TEST(StockField, KeepsFourDecimalsInTheShortestForm)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"", "0"},           {"  ", "0"},     {"2,5", "2,5"},   {"2,50", "2,5"}, {"37,75", "37,75"},
-        {"1,23456", "1,2346"}, {"-3", "-3"}, {"007", "7"},     {"1,2,3", "0"},  {",", "0"},
+        {"1,23456", "1,2346"}, {"-3", "-3"}, {"007", "7"},     {"1,2,3", "(refused)"},  {",", "0"},
         {"0,00004", "0"},     {"1234567890123456", "1234567890123456"}, // never in exponent form
     };
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(QuantityFieldExit(QString::fromUtf8(typed), QStringLiteral("0")), QString::fromUtf8(shown))
+        EXPECT_EQ(QuantityFieldExit(QString::fromUtf8(typed), QStringLiteral("0")).value_or(QStringLiteral("(refused)")),
+                  QString::fromUtf8(shown))
             << typed;
 }
 
-TEST(WholeNumberField, RoundsToAWholeNumberAndGivesTheBlankResultOtherwise)
+TEST(WholeNumberField, RoundsToAWholeNumberGivesTheBlankResultForBlankAndRefusesTheRest)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "0"}, {"15", "15"}, {"-3", "-3"}, {"2,5", "3"}, {"-2,5", "-2"}, {"1,2,3", "0"}, {",", "0"},
+        {"", "0"}, {"15", "15"}, {"-3", "-3"}, {"2,5", "3"}, {"-2,5", "-2"}, {"1,2,3", "(refused)"}, {",", "0"},
         {"007", "7"}, {"1234567890123456", "1234567890123456"}, // never in exponent form
     };
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")), QString::fromUtf8(shown))
+        EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")).value_or(QStringLiteral("(refused)")),
+                  QString::fromUtf8(shown))
             << typed;
 }

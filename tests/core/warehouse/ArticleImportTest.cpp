@@ -211,10 +211,12 @@ TEST_F(ArticleFile, TheStoredValueIsRoundedAsTheImportSays)
 TEST(ImportQuantity, ExitRule)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"   ", ""}, {"2,50", "2,5"}, {"007", "7"}, {"5", "5"}, {"1,23456", "1,2346"}, {"1,2,3", "0"},
+        {"", ""}, {"   ", ""}, {"2,50", "2,5"}, {"007", "7"}, {"5", "5"}, {"1,23456", "1,2346"}, {"1,2,3", "(refused)"},
     };
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(ImportQuantityExit(QString::fromLatin1(typed)), QString::fromLatin1(shown)) << typed;
+        EXPECT_EQ(ImportQuantityExit(QString::fromLatin1(typed)).value_or(QStringLiteral("(refused)")),
+                  QString::fromLatin1(shown))
+            << typed;
 }
 
 // The stock an import took goes back under the archive's lock, as every write of a record does:

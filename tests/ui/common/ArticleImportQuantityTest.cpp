@@ -4,6 +4,7 @@
 // (the field's exit rule runs first) or from code (it does not). A quantity that is no number or is
 // below zero changes nothing and is told; nothing else the window does is changed by that.
 #include "ArticleImportOwners.h"
+#include "core/common/Numbers.h"
 #include "core/warehouse/ArticleImport.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/ui/FaultInjection.h"
@@ -45,7 +46,7 @@ struct Owner {
 
 enum class Road { Typed, Pasted, Dropped, SetByName };
 enum class Press { Mouse, Code };
-enum class Result { Refused, Taken, Nothing };
+enum class Result { Refused, Told, Taken, Nothing }; // Told: by the quantity's exit rule
 
 struct QuantityCase {
     const char* name;
@@ -150,8 +151,12 @@ TEST_P(ImportQuantity, OnlyAQuantityOfZeroOrMoreTouchesTheStock)
         lower->click();
     const QString description = TextOf(lineControl("txtDescBene")).value_or(QString());
     const QString lineQuantity = TextOf(lineControl("txtQuant")).value_or(QString());
-    if (c.result == Result::Refused) {
-        EXPECT_EQ(platform.dialogs.texts(), QStringList{BadQuantityMessage()});
+    QCoreApplication::processEvents(); // the box of a refused exit comes once the focus has settled
+    if (c.result == Result::Refused || c.result == Result::Told) {
+        EXPECT_EQ(platform.dialogs.texts(),
+                  QStringList{c.result == Result::Refused
+                                  ? BadQuantityMessage()
+                                  : UnreadableNumberMessage(QStringLiteral("Quantità da scaricare"), QLatin1String(c.quantity))});
         ASSERT_FALSE(platform.dialogs.shown().empty());
         EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
         EXPECT_TRUE(import->isVisible()) << "the window stays open with the quantity to correct";
@@ -180,10 +185,10 @@ const QuantityCase kCases[] = {
     {"MinusTheWholeStock", Road::SetByName, "-10", Press::Code, Result::Refused},
     // The key filter drops the sign: two are taken.
     {"MinusTyped", Road::Typed, "-2", Press::Mouse, Result::Taken, "8", "24,80", "2,00"},
-    // No number: refused, unless the field had the focus and its exit rule made it "0" first.
+    // No number: refused; told by the field's exit rule, naming it, when the field had the focus.
     {"NoNumberSetByName", Road::SetByName, "1,2,3", Press::Mouse, Result::Refused},
-    {"NoNumberPastedThenLeft", Road::Pasted, "1,2,3", Press::Mouse, Result::Nothing},
-    {"NoNumberPastedPressedFromCode", Road::Pasted, "1,2,3", Press::Code, Result::Refused},
+    {"NoNumberPastedThenLeft", Road::Pasted, "1,2,3", Press::Mouse, Result::Told},
+    {"NoNumberPastedPressedFromCode", Road::Pasted, "1,2,3", Press::Code, Result::Told},
     // Nothing to take: the stock stays, the line keeps its quantity.
     {"Zero", Road::SetByName, "0", Press::Mouse, Result::Nothing},
     {"Blank", Road::SetByName, "", Press::Code, Result::Nothing},

@@ -172,7 +172,6 @@ TEST_P(AmountExit, LeavingTheFieldRoundsItToItsColumnsDecimals)
 
 INSTANTIATE_TEST_SUITE_P(Cells, AmountExit, ::testing::Values(
     ExitCase{Col::Quantity, 1, "2,675", "2,67"},
-    ExitCase{Col::Quantity, 11, "1,2,3", "0,00"},
     ExitCase{Col::Quantity, 12, "007", "7,00"},
     ExitCase{Col::UnitPrice, 21, "1,23456", "1,2346"},
     ExitCase{Col::UnitPrice, 31, "1,5", "1,50"},
@@ -447,7 +446,17 @@ TEST_F(GridTotals, ATextThatIsNoNumberStopsAtItsLineAndIsReported)
     EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("---"));
     EXPECT_EQ(text(QStringLiteral("lblAllImponibile")), QStringLiteral("9,99"));
 
-    // The program goes on: the field is left, and the totals run through.
+    // The program goes on. Left, the quantity is refused, told and keeps the focus; a quantity
+    // typed over it is taken, and the totals run through.
+    doubles.dialogs.answer(Dialogs::Answer::Ok);
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doubles.dialogs.shown().size(), 2u);
+    EXPECT_EQ(doubles.dialogs.shown()[1].kind, Dialogs::Kind::Warning);
+    EXPECT_TRUE(doubles.dialogs.shown()[1].text.contains(QStringLiteral("\"Quant. della linea 3\"")));
+    EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));
+    EXPECT_EQ(window.focusWidget(), quantity);
+    QTest::keyClicks(quantity, QStringLiteral("0"));
     QTest::keyClick(quantity, Qt::Key_Tab);
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("0,00"));
     CalculateGoodsLineTotals(*grid);

@@ -1,5 +1,7 @@
 #include "support/core/QtPrinters.h"
+#include "ui/common/ComboEdit.h"
 #include "ui/common/FocusRules.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/KeyRules.h"
 #include "ui/common/LineEdit.h"
 
@@ -17,6 +19,7 @@
 
 using namespace tavorin;
 using tavorin::testing::type;
+using tavorin::testing::ComeBackAfterAnotherWindow;
 
 namespace {
 
@@ -146,7 +149,7 @@ TEST(TypingRules, ABlankBetweenCharactersStaysAndCodeWrittenTextIsLeftAlone)
     EXPECT_EQ(edit.cursorPosition(), 3);
 }
 
-TEST(CodeWrittenText, ShowsFromItsStartAndTheCaretGoesToItsEndWhenFocusedByCode)
+TEST(CodeWrittenText, ShowsFromItsStartAndIsSelectedWhenFocusedByCode)
 {
     QWidget window;
     LineEdit* first = new LineEdit(QStringLiteral("txtDescBene01"), &window);
@@ -161,9 +164,7 @@ TEST(CodeWrittenText, ShowsFromItsStartAndTheCaretGoesToItsEndWhenFocusedByCode)
     first->setText(longText);
     EXPECT_EQ(first->cursorPosition(), 0); // so the edit shows the beginning, not the end
     first->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(first->cursorPosition(), longText.size());
-    type(first, QStringLiteral("!"));
-    EXPECT_EQ(first->text(), longText + QStringLiteral("!"));
+    EXPECT_EQ(first->selectedText(), longText);
 
     // A change made while the edit has the focus keeps the caret where it is.
     first->setCursorPosition(5);
@@ -175,64 +176,129 @@ TEST(CodeWrittenText, ShowsFromItsStartAndTheCaretGoesToItsEndWhenFocusedByCode)
     EXPECT_EQ(first->cursorPosition(), 0);
 }
 
-// However an edit gets the focus, but for a click or Tab, its caret stands after its text: a text
-// written by code while it had no focus does not leave the caret at its start.
-struct FocusCase {
+// However an edit or the edit of a drop-down is entered from the keyboard or by the program, it
+// selects its whole text: the first key typed replaces it, Backspace empties it. A click places the
+// caret where it clicked; a popup closing over the field leaves the caret where it was.
+enum class Entry { Tab, Backtab, EnterChain, Code, WindowOpening, WindowComingBack, PopupClosing, Click };
+enum class Field { Edit, DropDown };
+
+struct EntryCase {
     const char* name;
-    Qt::FocusReason reason;
-    const char* result; // after typing "!"
+    Entry entry;
+    Field field;
+    const char* typed;  // after the entry; "\b" is Backspace
+    const char* result; // of a field that showed "0,00"
 };
 
-void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
-class FocusReasonTest : public ::testing::TestWithParam<FocusCase> {};
+class FieldEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
-TEST_P(FocusReasonTest, PutsTheCaretAsTheUserExpects)
+// Puts the caret between the "0" and the comma of "0,00" with a click, as the user would.
+void clickAfterFirstCharacter(QLineEdit* edit)
 {
-    QWidget window;
-    auto* other = new LineEdit(QStringLiteral("txtNome"), &window);
-    auto* edit = new LineEdit(QStringLiteral("txtCognome"), &window);
-    edit->move(0, 30);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    other->setFocus();
-    edit->setText(QStringLiteral("Rossi")); // by code, without the focus: shown from its start
-    ASSERT_EQ(edit->cursorPosition(), 0);
-    edit->setFocus(GetParam().reason);
-    ASSERT_TRUE(edit->hasFocus());
-    type(edit, QStringLiteral("!"));
-    EXPECT_EQ(edit->text(), QLatin1String(GetParam().result));
+    QPoint at(0, edit->height() / 2);
+    while (at.x() < edit->width() && edit->cursorPositionAt(at) != 1)
+        at.rx()++;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, FocusReasonTest, ::testing::Values(
-    FocusCase{"code", Qt::OtherFocusReason, "Rossi!"},
-    FocusCase{"its window becoming active", Qt::ActiveWindowFocusReason, "Rossi!"},
-    FocusCase{"a shortcut", Qt::ShortcutFocusReason, "Rossi!"},
-    FocusCase{"Tab, which selects the whole text", Qt::TabFocusReason, "!"},
-    FocusCase{"Shift+Tab, which selects the whole text", Qt::BacktabFocusReason, "!"},
-    FocusCase{"a popup closing, which leaves the caret where it was", Qt::PopupFocusReason, "!Rossi"}),
+TEST_P(FieldEntryTest, SelectsTheWholeTextUnlessTheMousePlacesTheCaret)
+{
+    const EntryCase& c = GetParam();
+    QWidget window;
+    auto* before = new LineEdit(QStringLiteral("txtSottoscorta"), &window);
+    QWidget* field = nullptr;
+    QLineEdit* edit = nullptr;
+    if (c.field == Field::Edit) {
+        edit = new LineEdit(QStringLiteral("txtCosto"), &window);
+        field = edit;
+    } else {
+        auto* combo = new ComboEdit(QStringLiteral("txtCosto"), &window);
+        combo->addItems({QStringLiteral("4,00"), QStringLiteral("10,00")});
+        edit = combo->lineEdit();
+        field = combo;
+    }
+    auto* after = new LineEdit(QStringLiteral("txtValore"), &window);
+    before->setGeometry(0, 0, 200, 24);
+    field->setGeometry(0, 30, 200, 24);
+    after->setGeometry(0, 60, 200, 24);
+    EnterMovesFocus(before, field);
+    if (c.entry == Entry::WindowOpening)
+        field->setFocus();
+    SetTextOf(field, QStringLiteral("0,00"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    switch (c.entry) {
+    case Entry::Tab:
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        break;
+    case Entry::Backtab:
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Entry::EnterChain:
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Return);
+        break;
+    case Entry::Code:
+        before->setFocus();
+        TakeFocus(field);
+        break;
+    case Entry::WindowOpening:
+        break;
+    case Entry::WindowComingBack: // a message box closing gives the focus back so
+        clickAfterFirstCharacter(edit);
+        ComeBackAfterAnotherWindow(&window);
+        break;
+    case Entry::PopupClosing: {
+        clickAfterFirstCharacter(edit);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Copia"));
+        menu.popup(field->mapToGlobal(QPoint(4, 4)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        menu.close();
+        break;
+    }
+    case Entry::Click:
+        clickAfterFirstCharacter(edit);
+        break;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    for (const QChar ch : QString::fromLatin1(c.typed)) {
+        if (ch == QLatin1Char('\b'))
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            type(field, QString(ch));
+    }
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FieldEntryTest, ::testing::Values(
+    EntryCase{"Tab", Entry::Tab, Field::Edit, "2,5", "2,5"},
+    EntryCase{"Shift+Tab", Entry::Backtab, Field::Edit, "2,5", "2,5"},
+    EntryCase{"the Enter chain", Entry::EnterChain, Field::Edit, "2,5", "2,5"},
+    EntryCase{"the Enter chain, then Backspace", Entry::EnterChain, Field::Edit, "\b", ""},
+    EntryCase{"code", Entry::Code, Field::Edit, "2,5", "2,5"},
+    EntryCase{"its window opening", Entry::WindowOpening, Field::Edit, "2,5", "2,5"},
+    EntryCase{"its window opening, then Backspace", Entry::WindowOpening, Field::Edit, "\b", ""},
+    EntryCase{"its window coming back after a box", Entry::WindowComingBack, Field::Edit, "2,5", "2,5"},
+    EntryCase{"a popup closing", Entry::PopupClosing, Field::Edit, "5", "05,00"},
+    EntryCase{"a click", Entry::Click, Field::Edit, "5", "05,00"},
+    EntryCase{"a click, then Backspace", Entry::Click, Field::Edit, "\b", ",00"},
+    EntryCase{"drop-down, Tab", Entry::Tab, Field::DropDown, "2,5", "2,5"},
+    EntryCase{"drop-down, Shift+Tab", Entry::Backtab, Field::DropDown, "2,5", "2,5"},
+    EntryCase{"drop-down, the Enter chain", Entry::EnterChain, Field::DropDown, "2,5", "2,5"},
+    EntryCase{"drop-down, code, then Backspace", Entry::Code, Field::DropDown, "\b", ""},
+    EntryCase{"drop-down, its window opening", Entry::WindowOpening, Field::DropDown, "2,5", "2,5"},
+    EntryCase{"drop-down, its window coming back after a box", Entry::WindowComingBack, Field::DropDown, "2,5", "2,5"},
+    EntryCase{"drop-down, a popup closing", Entry::PopupClosing, Field::DropDown, "5", "05,00"},
+    EntryCase{"drop-down, a click", Entry::Click, Field::DropDown, "5", "05,00"}),
     tavorin::testing::CaseName());
 
-TEST(FocusReasons, AClickPutsTheCaretWhereTheUserClicked)
-{
-    QWidget window;
-    auto* other = new LineEdit(QStringLiteral("txtNome"), &window);
-    auto* edit = new LineEdit(QStringLiteral("txtCognome"), &window);
-    edit->setGeometry(0, 30, 200, 24);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    other->setFocus();
-    edit->setText(QStringLiteral("Rossi"));
-    QPoint betweenOAndS(0, edit->height() / 2);
-    while (betweenOAndS.x() < edit->width() && edit->cursorPositionAt(betweenOAndS) != 2)
-        betweenOAndS.rx()++;
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, betweenOAndS);
-    ASSERT_TRUE(edit->hasFocus());
-    type(edit, QStringLiteral("!"));
-    EXPECT_EQ(edit->text(), QStringLiteral("Ro!ssi"));
-}
-
-TEST(FocusReasons, FocusedByCodeAgainTheEditThatHasTheFocusPutsItsCaretAfterItsText)
+TEST(FieldEntry, FocusedByCodeAgainTheEditThatHasTheFocusSelectsItsText)
 {
     QWidget window;
     auto* edit = new LineEdit(QStringLiteral("txtCodice"), &window);
@@ -240,10 +306,10 @@ TEST(FocusReasons, FocusedByCodeAgainTheEditThatHasTheFocusPutsItsCaretAfterItsT
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
     edit->setText(QStringLiteral("PN-20555R16-MI"));
-    edit->setCursorPosition(0);
+    edit->setCursorPosition(3);
     TakeFocus(edit);
-    type(edit, QStringLiteral("-B"));
-    EXPECT_EQ(edit->text(), QStringLiteral("PN-20555R16-MI-B"));
+    type(edit, QStringLiteral("PN-1"));
+    EXPECT_EQ(edit->text(), QStringLiteral("PN-1"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "ui/common/ComboEdit.h"
+#include "ui/common/FocusRules.h"
 #include "ui/common/Guida.h"
 #include "ui/common/LineEdit.h"
 #include "ui/dialogs/AllegaCartella.h"
@@ -435,21 +436,27 @@ TEST_F(CustomerWindowTest, TheCheckButtonsOpenTheirDialogsPrefilledAndTheMailGoe
               (QStringList{QStringLiteral("\"mailto:lucia@posta.it\""), QStringLiteral("\"mailto:\"")}));
 }
 
-// A check dialog opens with its prefilled code focused and the caret after it: Backspace erases the
-// code's last character.
-TEST_F(CustomerWindowTest, TheTaxCodeCheckOpensWithTheCaretAfterTheCode)
+// A check dialog opens with its prefilled code focused and selected: End and Backspace erase the
+// code's last character, a code typed replaces it.
+TEST_F(CustomerWindowTest, TheTaxCodeCheckOpensWithTheCodeSelected)
 {
     setText(QStringLiteral("txtCodFisc"), QStringLiteral("RSSNCL80A01H501U"));
     QString corrected;
+    QString retyped;
     ModalsDuring([&] { click(QStringLiteral("btnCodFisc")); }, [&](QWidget* modal) {
         ASSERT_TRUE(tavorin::testing::WaitUntilActive(modal));
         QWidget* entry = QApplication::focusWidget();
         ASSERT_EQ(entry, modal->findChild<QWidget*>(QStringLiteral("txtCodFisc")));
+        QTest::keyClick(entry, Qt::Key_End);
         QTest::keyClick(entry, Qt::Key_Backspace);
         tavorin::testing::type(entry, QStringLiteral("X"));
         corrected = TextOf(entry).value_or(QString());
+        TakeFocus(entry);
+        tavorin::testing::type(entry, QStringLiteral("BNCMRA"));
+        retyped = TextOf(entry).value_or(QString());
     });
     EXPECT_EQ(corrected, QStringLiteral("RSSNCL80A01H501X"));
+    EXPECT_EQ(retyped, QStringLiteral("BNCMRA"));
 }
 
 TEST_F(CustomerWindowTest, TheAttachmentDialogAndTheHelpOpenOverTheCard)

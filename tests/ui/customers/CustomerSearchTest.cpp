@@ -155,9 +155,9 @@ TEST_F(CustomerArchive, ACutArchiveIsToldAtTheSearchAndTheListWithItsWholeCustom
     EXPECT_EQ(platform.dialogs.texts(), QStringList{told});
 }
 
-// A filter of the search gets the focus back after a message box with the caret after its text, and
-// so does the card's focused field with the text loaded from the search.
-TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)
+// A filter of the search gets the focus back after a message box with its text selected, and so
+// does the card's focused field with the text loaded from the search: the text typed replaces it.
+TEST_F(CustomerArchive, TheTextIsSelectedWhenTheFocusComesBack)
 {
     ASSERT_EQ(focused(), QStringLiteral("txtCognome"));
     ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
@@ -169,7 +169,7 @@ TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)
         QTest::keyClick(filter, Qt::Key_Home);
         tavorin::testing::ComeBackAfterAnotherWindow(search);
         ASSERT_EQ(QApplication::focusWidget(), filter);
-        tavorin::testing::type(filter, QStringLiteral("i"));
+        tavorin::testing::type(filter, QStringLiteral("Aranci"));
         EXPECT_EQ(TextOf(filter).value_or(QString()), QStringLiteral("Aranci"));
         search->searchButton()->click();
         ASSERT_EQ(search->list()->lineCount(), 1);
@@ -179,7 +179,7 @@ TEST_F(CustomerArchive, TheCaretStandsAfterTheTextWhenTheFocusComesBack)
     ASSERT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranci"));
     ASSERT_EQ(QApplication::focusWidget(), control(QStringLiteral("txtCognome")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranc"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QString());
 }
 
 // Two customers whose lines read alike in the search and in the list to contact again: each line

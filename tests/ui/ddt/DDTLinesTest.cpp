@@ -124,6 +124,20 @@ TEST_F(DdtLines, KeysInAnAmountAndARateChangeMakeTheResultsStale)
     EXPECT_EQ(text("txtImponibile04"), QStringLiteral("9,50"));
 }
 
+// A goods cell entered by Shift+Tab has its amount selected: the quantity typed replaces the one
+// shown.
+TEST_F(DdtLines, TabIntoAGoodsAmountSelectsItAndTypingReplacesIt)
+{
+    setText(QStringLiteral("txtQuant02"), QStringLiteral("1,00"));
+    control("txtDescBene02")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(control("txtDescBene02"), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), control("txtQuant02"));
+    type(QApplication::focusWidget(), QStringLiteral("2,5"));
+    EXPECT_EQ(text("txtQuant02"), QStringLiteral("2,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(text("txtQuant02"), QStringLiteral("2,50"));
+}
+
 TEST_F(DdtLines, TheGoodsSectionOpensOnPageOneWithTheFocusInTheFirstQuantity)
 {
     window->findChild<QPushButton*>("btnAvanti")->click();

@@ -186,15 +186,23 @@ TEST_P(DdtHeaderRules, TypingAndLeavingGiveTheFieldsRule)
     const QString field = QLatin1String(GetParam().field);
     setText(field, QString());
     typeInto(field, QString::fromUtf8(GetParam().typed));
+    const bool refused = qstrcmp(GetParam().typed, GetParam().shown) == 0 && field == QLatin1String("txtSaldo");
+    if (refused)
+        platform.dialogs.answer(Dialogs::Answer::Ok);
     control("txtNote")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     EXPECT_EQ(text(field), QString::fromUtf8(GetParam().shown));
+    if (refused) {
+        EXPECT_EQ(focused(), field);
+        EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Saldo"), QStringLiteral("1,2,3"))});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DdtHeaderRules,
     ::testing::Values(Typed{"txtPrezzo", "", "0,00"}, Typed{"txtPrezzo", "0012", "12,00"},
                       Typed{"txtAcconto", "12,34567", "12,3457"}, Typed{"txtSaldo", ",5", "0,50"},
-                      Typed{"txtSaldo", "1,2,3", "0,00"}, Typed{"txtPrezzo", "1a.-5", "15,00"},
+                      Typed{"txtSaldo", "1,2,3", "1,2,3"} /* refused, told */, Typed{"txtPrezzo", "1a.-5", "15,00"},
                       Typed{"txtCodFisc", "ab c1", "ABC1"}, Typed{"txtNumero", "12/B", "12B"},
                       Typed{"txtCapRes", "AB-1 ", "AB-1 "}, Typed{"txtProvRes", "mil", "MI"},
                       Typed{"txtCognome", "D'Àmico & <c>", "D'Àmico & <c>"}));
@@ -252,6 +260,31 @@ TEST_F(DdtWindow, NewNumbersFromTheStartAndSaveAppendsThenOverwrites)
     EXPECT_EQ(text("lblPosizione"), QString());
     EXPECT_EQ(text("txtCognome"), QString());
     EXPECT_EQ(text("txtVenditore"), QStringLiteral("Ditta Bianchi"));
+}
+
+// An amount still being typed when "Salva" is pressed takes its exit rule first: one it cannot read
+// is told and nothing is stored; mended, it is stored as the field then shows it.
+TEST_F(DdtWindow, SaveRunsTheTypedAmountsExitRuleAndStoresNothingItCannotRead)
+{
+    open();
+    click("cmdNuovo");
+    fillMandatory();
+    control<QPushButton>("btnCondizioni")->click();
+    control("txtSaldo")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), QStringLiteral("txtSaldo"));
+    type(control("txtSaldo"), QStringLiteral("12,,5"));
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Saldo"), QStringLiteral("12,,5"))});
+    EXPECT_EQ(focused(), QStringLiteral("txtSaldo"));
+    EXPECT_TRUE(archive().isEmpty());
+
+    type(control("txtSaldo"), QStringLiteral("12,5"));
+    platform.dialogs.answer(Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(text("txtSaldo"), QStringLiteral("12,50"));
+    EXPECT_FALSE(archive().isEmpty());
 }
 
 TEST_F(DdtWindow, SaveStopsAtTheFirstMissingFieldInItsSection)

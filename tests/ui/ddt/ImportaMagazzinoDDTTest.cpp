@@ -2,6 +2,7 @@
 // button beside the line, it writes description, price and rate into that line of frmDDT and
 // lowers the chosen article's stock in Magazzino.pro, rewriting that record alone.
 #include "DdtWindowTest.h"
+#include "core/common/Numbers.h"
 
 #include "support/core/ArticleFixtures.h"
 #include "ui/common/FormControls.h"
@@ -186,7 +187,8 @@ TEST_F(DdtArticleImport, TheQuantityTakesDigitsAndACommaAndIsRoundedWhenLeft)
         const char* shown;
         const char* left;
     } cases[] = {
-        {"a2.5,50", "25,50", "25,5"}, {"007", "007", "7"}, {"1,23456", "1,2345", "1,2345"}, {"1,2,3", "1,2,3", "0"},
+        {"a2.5,50", "25,50", "25,5"}, {"007", "007", "7"}, {"1,23456", "1,2345", "1,2345"},
+        {"1,2,3", "1,2,3", nullptr}, // refused and told: the quantity keeps the focus
         {"", "", ""},
     };
     for (const auto& c : cases) {
@@ -194,11 +196,16 @@ TEST_F(DdtArticleImport, TheQuantityTakesDigitsAndACommaAndIsRoundedWhenLeft)
         quantity->clear();
         tavorin::testing::type(quantity, QString::fromUtf8(c.typed));
         EXPECT_EQ(quantity->text(), QLatin1String(c.shown)) << c.typed;
+        if (!c.left)
+            platform.dialogs.answer(Dialogs::Answer::Ok);
         QTest::keyClick(quantity, Qt::Key_Return); // moves the focus, presses nothing
-        EXPECT_EQ(import.focusWidget()->objectName(), QStringLiteral("btnAggiorna")) << c.typed;
-        EXPECT_EQ(quantity->text(), QLatin1String(c.left)) << c.typed;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(import.focusWidget()->objectName(), c.left ? QStringLiteral("btnAggiorna") : QStringLiteral("txtQuant"))
+            << c.typed;
+        EXPECT_EQ(quantity->text(), QLatin1String(c.left ? c.left : c.shown)) << c.typed;
     }
-    EXPECT_TRUE(platform.dialogs.texts().isEmpty());
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{UnreadableNumberMessage(QStringLiteral("Quantità da scaricare"), QStringLiteral("1,2,3"))});
     EXPECT_EQ(ReadFileBytes(articles()), original);
 }
 

@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "core/common/Numbers.h"
 #include "support/ui/FaultInjection.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
@@ -299,6 +300,36 @@ TEST_F(Diary, TheTwentyNinthOfFebruarySavesOnlyInALeapYear)
     EXPECT_EQ(fileBytes("2020").size(), 1368);
 }
 
+// Enter from the payment into the cost, which shows 0,00: the amount typed replaces it, and the save
+// stores it as the field shows it once left.
+TEST_F(Diary, TheCostTypedAfterTheEnterChainReplacesZeroAndIsStored)
+{
+    openYear("2024");
+    fillCard();
+    control("txtOfficina")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(control("txtOfficina"), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), control("txtCosto"));
+    EXPECT_EQ(text("txtCosto"), QStringLiteral("0,00"));
+    type(control("txtCosto"), QStringLiteral("1250,5"));
+    clickOk("cmdSalva");
+    EXPECT_EQ(field(fileBytes("2024"), 1044, 15), QStringLiteral("1250,50"));
+}
+
+// A cost that cannot be read, still being typed when "Salva" is pressed, is told and saves nothing.
+TEST_F(Diary, ACostThatCannotBeReadSavesNothing)
+{
+    openYear("2024");
+    fillCard();
+    control("txtCosto")->setFocus(Qt::TabFocusReason);
+    type(control("txtCosto"), QStringLiteral("12,,5"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Importo in euro"), QStringLiteral("12,,5"))});
+    EXPECT_EQ(QApplication::focusWidget(), control("txtCosto"));
+    EXPECT_TRUE(fileBytes("2024").isEmpty());
+}
+
 TEST_F(Diary, AnEmptyCostIsSavedAsZero)
 {
     openYear("2024");
@@ -487,7 +518,7 @@ TEST_F(Diary, FieldRulesOfDaysCostAndTaxCode)
 
     auto* cost = control<QLineEdit>("txtCosto");
     const std::pair<const char*, const char*> costs[] = {{"", "0,00"},          {"12", "12,00"}, {"12,5", "12,50"},
-                                                         {"3,14159", "3,1416"}, {"1,005", "1,005"}, {"1,2,3", "0,00"}};
+                                                         {"3,14159", "3,1416"}, {"1,005", "1,005"}};
     for (const auto& [typed, left] : costs) {
         cost->setFocus();
         cost->clear();
@@ -496,6 +527,16 @@ TEST_F(Diary, FieldRulesOfDaysCostAndTaxCode)
         EXPECT_EQ(cost->text(), QLatin1String(left)) << typed;
         EXPECT_EQ(QApplication::focusWidget(), control("txtContatto"));
     }
+    // A cost that cannot be read is told, naming the field, and keeps the focus and its text.
+    cost->setFocus();
+    cost->clear();
+    type(cost, QStringLiteral("1,2,3"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    QTest::keyClick(cost, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cost->text(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(QApplication::focusWidget(), cost);
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{UnreadableNumberMessage(QStringLiteral("Importo in euro"), QStringLiteral("1,2,3"))});
 }
 
 // --- Links and hints -------------------------------------------------------------------------------

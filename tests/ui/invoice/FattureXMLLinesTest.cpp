@@ -126,11 +126,9 @@ TEST_F(InvoiceLines, AQuantityThatIsNoNumberIsReportedAndTheWindowGoesOn)
 {
     typeLine({1, "2", "Viti", "10,5", "", 0});
     typeLine({2, "1", "Dadi", "4", "", -1});
-    QWidget* quantity = clickInto(Col::Quantity, 3);
-    type(quantity, QStringLiteral("1,2,3"));
-    goods->edit(Col::Quantity, 4)->setText(QStringLiteral("5")); // as a load would leave it
-
-    // Run without moving the focus, as the print and the checks run it: the field is not left.
+    // As a load would leave them: no field refused them when it was left.
+    goods->edit(Col::Quantity, 3)->setText(QStringLiteral("1,2,3"));
+    goods->edit(Col::Quantity, 4)->setText(QStringLiteral("5"));
     goods->calculateButton()->click();
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
     EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Message);
@@ -143,15 +141,56 @@ TEST_F(InvoiceLines, AQuantityThatIsNoNumberIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(text(Col::UnitPrice, 4), QString());
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
     EXPECT_EQ(text("lblAllImponibile"), QStringLiteral("---"));
-    EXPECT_EQ(window->focusWidget(), quantity);
+}
 
-    // A click on the button takes the focus first: the quantity is left and becomes 0,00.
+// A quantity typed that cannot be read is told when it is left, naming its column and line; it
+// keeps the focus and its text, and the button that took the focus works nothing out from it.
+TEST_F(InvoiceLines, AQuantityTypedThatIsNoNumberIsToldAndNeverBecomesZero)
+{
+    typeLine({1, "2", "Viti", "10,5", "", 0});
+    QWidget* quantity = clickInto(Col::Quantity, 3);
+    type(quantity, QStringLiteral("1,2,3"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     QTest::mouseClick(goods->calculateButton(), Qt::LeftButton);
+    QCoreApplication::processEvents(); // the box comes once the focus has settled
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QStringLiteral("Attenzione: il valore \"1,2,3\" indicato in \"Quant. della linea 3\" non è un numero "
+                             "valido.\n\r\n\rCorreggere il valore oppure cancellarlo."));
+    EXPECT_EQ(window->focusWidget(), quantity);
+    EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));
+    EXPECT_EQ(static_cast<QLineEdit*>(quantity)->selectedText(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
+
+    // Typed again, the quantity replaces what was refused, and the totals count it.
+    type(quantity, QStringLiteral("3"));
+    QTest::mouseClick(goods->calculateButton(), Qt::LeftButton);
+    EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("3,00"));
     EXPECT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("0,00"));
-    EXPECT_EQ(text(Col::Taxable, 4), QStringLiteral("0,00"));
-    EXPECT_EQ(text(Col::Quantity, 4), QStringLiteral("5"));
-    EXPECT_EQ(text("lblTotFattura"), QStringLiteral("29,62"));
+}
+
+// A goods cell entered by Tab has its amount selected: a price typed replaces the one a load left;
+// a click puts the caret where it clicked.
+TEST_F(InvoiceLines, TabIntoAnAmountSelectsItAndAClickPlacesTheCaret)
+{
+    goods->edit(Col::UnitPrice, 1)->setText(QStringLiteral("10,00")); // as a load leaves it
+    QWidget* description = clickInto(Col::Description, 1);
+    QTest::keyClick(description, Qt::Key_Tab);
+    QWidget* price = window->focusWidget();
+    ASSERT_EQ(price, goods->cell(Col::UnitPrice, 1));
+    type(price, QStringLiteral("12,5"));
+    QTest::keyClick(price, Qt::Key_Tab);
+    EXPECT_EQ(text(Col::UnitPrice, 1), QStringLiteral("12,50"));
+    // Clicked before its first digit: the digit typed goes in front.
+    auto* edit = static_cast<QLineEdit*>(price);
+    QPoint first(edit->width() - 1, edit->height() / 2);
+    while (first.x() > 0 && edit->cursorPositionAt(first) != 0)
+        first.rx()--;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, first);
+    ASSERT_TRUE(edit->hasFocus());
+    type(edit, QStringLiteral("1"));
+    EXPECT_EQ(text(Col::UnitPrice, 1), QStringLiteral("112,50"));
 }
 
 TEST_F(InvoiceLines, ChoosingARateEmptiesTheLinesNatureAndTheResetLeavesEveryLineEmpty)

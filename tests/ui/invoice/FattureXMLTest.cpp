@@ -1,4 +1,5 @@
 #include "InvoiceWindowTestSupport.h"
+#include "core/common/Numbers.h"
 
 #include "core/common/FileErrors.h"
 #include "core/invoice/HeaderFields.h"
@@ -98,6 +99,29 @@ TEST_F(InvoiceWindow, ShowsTheIssuerDataAndRatesOfTheSettingsFile)
               QStringList({"22,00", "4,00", "5,00"}));
     EXPECT_EQ(rate->count(), 3);
     EXPECT_EQ(rate->currentIndex(), -1);
+}
+
+// The share capital still being typed when the window closes takes its exit rule before the issuer is
+// written; one that cannot be read is told and keeps the window open, writing nothing.
+TEST_F(InvoiceWindow, ClosingRunsTheTypedAmountsExitRuleBeforeItWritesTheIssuer)
+{
+    open();
+    window->ShowSection(InvoiceSection::Issuer);
+    LineEdit* capital = window->header("txtCapitaleSociale");
+    capital->setFocus(Qt::TabFocusReason);
+    type(capital, QStringLiteral("10,,5"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    control<QAbstractButton>("cmdEsci")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{UnreadableNumberMessage(QStringLiteral("Capitale sociale"), QStringLiteral("10,,5"))});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Capitale Sociale"), QStringLiteral("<none>"));
+
+    type(capital, QStringLiteral("10000"));
+    control<QAbstractButton>("cmdEsci")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Ditta Emittente", "Capitale Sociale"), QStringLiteral("10000,00"));
 }
 
 TEST_F(InvoiceWindow, AffermativoInLowerCaseChoosesSurnameAndName)
@@ -221,16 +245,16 @@ INSTANTIATE_TEST_SUITE_P(Tabs, SectionTabs, ::testing::Values(
     TabCase{"05", InvoiceSection::Xml, "btnControlloDati", false},
     TabCase{"06", InvoiceSection::OtherData, "txtCausale", false}));
 
-// A tab focuses its section's first field with the caret after its text, as any focus given by the
-// program: a cause written earlier is continued, not replaced.
-TEST_F(InvoiceWindow, ATabFocusesItsFirstFieldWithTheCaretAfterItsText)
+// A tab focuses its section's first field with its text selected, as any focus given by the
+// program: what is typed replaces the cause written earlier.
+TEST_F(InvoiceWindow, ATabFocusesItsFirstFieldWithItsTextSelected)
 {
     open();
     window->header("txtCausale")->setText(QStringLiteral("Acconto"));
     clickTab(QStringLiteral("06"));
     ASSERT_EQ(focused(), QStringLiteral("txtCausale"));
-    type(QApplication::focusWidget(), QStringLiteral(" lavori"));
-    EXPECT_EQ(text("txtCausale"), QStringLiteral("Acconto lavori"));
+    type(QApplication::focusWidget(), QStringLiteral("Saldo"));
+    EXPECT_EQ(text("txtCausale"), QStringLiteral("Saldo"));
 }
 
 TEST_F(InvoiceWindow, TheTabsStandWithTheOtherDataFourthAndShowTheirHints)
@@ -559,14 +583,29 @@ TEST_P(AmountExit, LeavingAMoneyFieldRoundsItToTwoDecimals)
     LineEdit* amount = window->header("txtImportoPagamento");
     amount->setFocus();
     amount->setText(QString::fromLatin1(GetParam().first));
+    if (!GetParam().second)
+        platform.dialogs.answer(Dialogs::Answer::Ok);
     QTest::keyClick(amount, Qt::Key_Tab);
-    EXPECT_EQ(focused(), QStringLiteral("txtIBAN"));
-    EXPECT_EQ(amount->text(), QString::fromLatin1(GetParam().second));
+    QCoreApplication::processEvents(); // a refusal's box comes once the focus has settled
+    if (GetParam().second) {
+        EXPECT_EQ(focused(), QStringLiteral("txtIBAN"));
+        EXPECT_EQ(amount->text(), QString::fromLatin1(GetParam().second));
+        EXPECT_EQ(platform.dialogs.shown().size(), 0u);
+        return;
+    }
+    // A text that cannot be read is told, naming the field, and stays with the focus.
+    EXPECT_EQ(focused(), QStringLiteral("txtImportoPagamento"));
+    EXPECT_EQ(amount->text(), QString::fromLatin1(GetParam().first));
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QStringLiteral("Attenzione: il valore \"%1\" indicato in \"Importo\" non è un numero valido."
+                                         "\n\r\n\rCorreggere il valore oppure cancellarlo.")
+                              .arg(QString::fromLatin1(GetParam().first))});
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AmountExit, ::testing::Values(
     std::pair{"7", "7,00"}, std::pair{",5", "0,50"}, std::pair{"1,999", "2,00"}, std::pair{"12,345", "12,35"},
-    std::pair{"", ""}, std::pair{"   ", ""}, std::pair{"1,2,3", "0,00"}, std::pair{"1.5", "0,00"}));
+    std::pair{"", ""}, std::pair{"   ", ""}, std::pair<const char*, const char*>{"1,2,3", nullptr},
+    std::pair<const char*, const char*>{"1.5", nullptr}));
 
 TEST_F(InvoiceWindow, TheFocusedHeaderEditIsYellowAndTheOthersAliceBlue)
 {

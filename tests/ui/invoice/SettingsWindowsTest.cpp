@@ -1,5 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
+#include "core/common/Numbers.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/common/LineEdit.h"
 #include "ui/common/SettingsFailures.h"
@@ -73,22 +74,52 @@ TEST_F(VatRateWindow, AStoredZeroShowsTheDefaultOfItsPlaceAndAnUntouchedApplyLea
     EXPECT_FALSE(window->isVisible());
 }
 
-// The window opens with the caret after the first rate, as a clerk expects to correct it: Backspace
-// erases its last digit and a digit typed goes at its end.
-TEST_F(VatRateWindow, TheFirstRateTakesTheFocusWithTheCaretAfterIt)
+// The window opens with the first rate selected: a rate typed replaces it. Enter selects the next
+// rate, and Backspace empties it.
+TEST_F(VatRateWindow, TheFirstRateTakesTheFocusSelectedAndTypingReplacesIt)
 {
     writeSettings("[Aliquote IVA]\r\nAliquota 1=4,50\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n");
     open();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_EQ(focused, window->rate(0));
-    QTest::keyClick(focused, Qt::Key_Backspace);
-    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,5"));
-    type(focused, QStringLiteral("1"));
-    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,51"));
-    // Enter takes the caret after the next rate too.
+    type(focused, QStringLiteral("4"));
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4"));
     QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(window->rate(0)->text(), QStringLiteral("4,00"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(window->rate(1)->text(), QStringLiteral("10,0"));
+    EXPECT_EQ(window->rate(1)->text(), QString());
+}
+
+// "Applica e chiudi" runs the exit rule of the rate being typed before it writes: 4 typed over the
+// third rate is stored 4,00.
+TEST_F(VatRateWindow, ApplyStoresTheRateBeingTypedAsItsExitRuleMakesIt)
+{
+    open();
+    QTest::keyClick(window->rate(0), Qt::Key_Return);
+    QTest::keyClick(window->rate(1), Qt::Key_Return);
+    ASSERT_EQ(window->focusWidget(), window->rate(2));
+    type(window->rate(2), QStringLiteral("4"));
+    EXPECT_EQ(window->rate(2)->text(), QStringLiteral("4"));
+    click("btnApplica");
+    EXPECT_EQ(setting("Aliquote IVA", "Aliquota 3"), QStringLiteral("4,00"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A rate that cannot be read is told, naming it, keeps the focus, and nothing is written.
+TEST_F(VatRateWindow, ARateThatCannotBeReadIsToldAndWritesNothing)
+{
+    open();
+    window->rate(1)->setFocus(Qt::TabFocusReason);
+    type(window->rate(1), QStringLiteral("4,,5"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("btnApplica");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{UnreadableNumberMessage(QStringLiteral("Aliquota IVA n. 2"), QStringLiteral("4,,5"))});
+    EXPECT_EQ(window->focusWidget(), window->rate(1));
+    EXPECT_EQ(window->rate(1)->selectedText(), QStringLiteral("4,,5"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
 }
 
 TEST_F(VatRateWindow, TypedRatesAreCompletedToTwoDecimalsWhenLeftAndStored)
@@ -254,6 +285,18 @@ TEST_F(InvoiceNumberingWindow, StoresTheStartAsAWholeNumber)
     EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("btnApplica"));
     EXPECT_EQ(window->start()->text(), QStringLiteral("12"));
     EXPECT_FALSE(QFile::exists(settingsPath()));
+    click("btnApplica");
+    EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("12"));
+}
+
+// The start, selected when the window opens, is replaced by what is typed; "Applica e chiudi" runs its
+// exit rule before it writes.
+TEST_F(InvoiceNumberingWindow, ApplyStoresTheStartBeingTypedAsItsExitRuleMakesIt)
+{
+    writeSettings("[Numerazione Fatture]\r\nInizio=120\r\n");
+    open(QStringLiteral("fatture"));
+    type(window->start(), QStringLiteral("0012"));
+    EXPECT_EQ(window->start()->text(), QStringLiteral("0012"));
     click("btnApplica");
     EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("12"));
 }

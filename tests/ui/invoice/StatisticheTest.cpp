@@ -6,6 +6,7 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
+#include "ui/common/FocusRules.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 
@@ -86,14 +87,16 @@ TEST_F(RevenueChartWindow, OpensOnTheYearPanelWithTheCurrentYear)
     EXPECT_TRUE(control("panAvvio")->isVisible());
 }
 
-// The year field takes the focus with its caret after the year: Backspace erases its last digit,
-// so another year is typed without the mouse.
-TEST_F(RevenueChartWindow, TheYearTakesTheFocusWithTheCaretAfterIt)
+// The year field takes the focus with the year selected: another year is typed over it without the
+// mouse, and Backspace empties it.
+TEST_F(RevenueChartWindow, TheYearTakesTheFocusSelected)
 {
     QWidget* year = QApplication::focusWidget();
     ASSERT_EQ(year, control("txtAnno"));
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(year, Qt::Key_Backspace);
+    type(year, QStringLiteral("2022"));
+    EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QStringLiteral("2022"));
+    TakeFocus(year);
+    QTest::keyClick(year, Qt::Key_Backspace);
     EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QString());
     type(year, QStringLiteral("2023"));
     EXPECT_EQ(control<QLineEdit>("txtAnno")->text(), QStringLiteral("2023"));

@@ -171,12 +171,102 @@ TEST_F(ArticleCard, SaveRunsTheFocusedFieldsExitRuleFirst)
 {
     setText("txtCodice", "A1");
     setText("txtDescrizione", "Vite");
-    typeInto("txtPrezzo", "1,2,3");
+    typeInto("txtPrezzo", "4");
     platform.dialogs.answer(Dialogs::Answer::Ok);
     click("cmdSalva");
     EXPECT_EQ(platform.dialogs.texts(), QStringList({kAppended}));
-    EXPECT_EQ(stored(0).text(QStringLiteral("Prezzo")), "0,00");
+    EXPECT_EQ(stored(0).text(QStringLiteral("Prezzo")), "4,00");
     EXPECT_EQ(focused(), "txtPrezzo");
+}
+
+// What a clerk types from the keyboard replaces what the field showed: "Nuovo", Enter from the
+// low-stock warning into the cost that shows 0,00, 2,5 typed over it, on to the price, 4, "Salva".
+TEST_F(ArticleCard, TypingAfterTheEnterChainReplacesTheAmountAndIsStored)
+{
+    click("cmdNuovo");
+    ASSERT_EQ(focused(), "txtCodice");
+    type(QApplication::focusWidget(), QStringLiteral("A1"));
+    setText("txtDescrizione", "Vite");
+    control("txtSottoscorta")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(control("txtSottoscorta"), Qt::Key_Return);
+    ASSERT_EQ(focused(), "txtCosto");
+    EXPECT_EQ(text("txtCosto"), "0,00");
+    type(QApplication::focusWidget(), QStringLiteral("2,5"));
+    EXPECT_EQ(text("txtCosto"), "2,5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(text("txtCosto"), "2,50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // through the value
+    ASSERT_EQ(focused(), "txtPrezzo");
+    type(QApplication::focusWidget(), QStringLiteral("4"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    click("cmdSalva");
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({kAppended}));
+    EXPECT_EQ(stored(0).text(QStringLiteral("Costo")), "2,50");
+    EXPECT_EQ(stored(0).text(QStringLiteral("Prezzo")), "4,00");
+}
+
+// A click into an amount places the caret where it clicked: the digit typed goes there.
+TEST_F(ArticleCard, AClickIntoAnAmountPlacesTheCaretWhereItClicked)
+{
+    setText("txtCosto", "12,50");
+    auto* cost = control<QLineEdit>("txtCosto");
+    QPoint afterOne(0, cost->height() / 2);
+    while (afterOne.x() < cost->width() && cost->cursorPositionAt(afterOne) != 1)
+        afterOne.rx()++;
+    QTest::mouseClick(cost, Qt::LeftButton, Qt::NoModifier, afterOne);
+    ASSERT_EQ(focused(), "txtCosto");
+    EXPECT_EQ(cost->selectedText(), "");
+    type(cost, QStringLiteral("0"));
+    EXPECT_EQ(text("txtCosto"), "102,50");
+}
+
+// An amount that cannot be read is told, naming the field as the card captions it; the
+// field keeps the focus with its text selected, and a save stores nothing.
+TEST_F(ArticleCard, AnAmountThatCannotBeReadIsToldAndKeepsTheFocusAndNothingIsSaved)
+{
+    const struct {
+        const char* field;
+        const char* caption;
+        const char* typed;
+        bool bySave;
+    } cases[] = {
+        {"txtCosto", "Costo", "2,5,", false},
+        {"txtCosto", "Costo", "1,2,3", true},
+        {"txtPrezzo_con_Iva", "Prezzo con IVA", ",,", true},
+        {"txtPrezzo", "Prezzo", "5,,", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.bySave ? " by Salva" : " by Tab"));
+        click("cmdNuovo");
+        setText("txtCodice", "A1");
+        setText("txtDescrizione", "Vite");
+        platform.dialogs.dropAnswers();
+        const size_t before = platform.dialogs.shown().size();
+        typeInto(QLatin1String(c.field), QLatin1String(c.typed));
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        if (c.bySave)
+            click("cmdSalva");
+        else
+            leave(QLatin1String(c.field));
+        QCoreApplication::processEvents(); // the box comes once the focus has settled
+        ASSERT_EQ(platform.dialogs.shown().size(), before + 1);
+        const auto& box = platform.dialogs.shown().back();
+        EXPECT_EQ(box.kind, Kind::Warning);
+        EXPECT_EQ(box.text, QStringLiteral("Attenzione: il valore \"%1\" indicato in \"%2\" non è un numero valido.\n\r\n\r"
+                                           "Correggere il valore oppure cancellarlo.")
+                                .arg(QLatin1String(c.typed), QString::fromUtf8(c.caption)));
+        EXPECT_EQ(focused(), QLatin1String(c.field));
+        EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.typed));
+        EXPECT_EQ(control<QLineEdit>(QLatin1String(c.field))->selectedText(), QLatin1String(c.typed));
+        EXPECT_EQ(archive(), QByteArray());
+        // The text mended, the save goes through.
+        type(QApplication::focusWidget(), QStringLiteral("3"));
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        click("cmdSalva");
+        EXPECT_EQ(platform.dialogs.texts().back(), kAppended);
+        ASSERT_EQ(archive().size(), kArticleRecord);
+        writeDataFile(QStringLiteral("Magazzino.pro"), QByteArray());
+    }
 }
 
 TEST_F(ArticleCard, AFailedPriceCalculationWarnsResetsAndStoresNothing)
@@ -226,7 +316,7 @@ TEST_F(ArticleCard, CalculationButtonsWorkOnTheCardOnly)
 TEST_F(ArticleCard, ExitRulesCompleteAmountsAndWholeNumbers)
 {
     const std::pair<const char*, const char*> amounts[] = {
-        {"12,5", "12,50"}, {"7", "7,00"}, {"3,456", "3,46"}, {"", "0,00"}, {",", "0,00"}, {"1,2,3", "0,00"}};
+        {"12,5", "12,50"}, {"7", "7,00"}, {"3,456", "3,46"}, {"", "0,00"}, {",", "0,00"}};
     for (const auto& [typed, shown] : amounts) {
         typeInto("txtCosto", QString::fromUtf8(typed));
         leave("txtCosto");
@@ -357,8 +447,8 @@ TEST_F(ArticleCard, DuplicateDetachesAStoredCardWhichTheNextSaveAppends)
     EXPECT_EQ(stored(1).text(QStringLiteral("lblFile01")), "");
 }
 
-// A card loaded through the search gets the focus back with the caret after the code, and Duplica
-// leaves it there: the variant's code is typed at the end of the code.
+// A card loaded through the search gets the focus back on the code with the code selected, and
+// Duplica leaves it so: End, and the variant's code is typed at the end of the code.
 TEST_F(ArticleCard, TheVariantOfADuplicatedCardIsTypedAfterTheCode)
 {
     writeArchive({Article({{"Codice", "PN-20555R16-MI"}, {"Descrizione", "Pneumatico 205/55 R16"}})});
@@ -375,6 +465,8 @@ TEST_F(ArticleCard, TheVariantOfADuplicatedCardIsTypedAfterTheCode)
     platform.dialogs.answer(Dialogs::Answer::Ok);
     click("cmdDuplica");
     ASSERT_EQ(focused(), "txtCodice");
+    EXPECT_EQ(control<QLineEdit>("txtCodice")->selectedText(), "PN-20555R16-MI");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     type(QApplication::focusWidget(), QStringLiteral("-B"));
     EXPECT_EQ(text("txtCodice"), "PN-20555R16-MI-B");
 }
