@@ -535,7 +535,7 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
 TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
-    const LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 3000);
+    LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 3000);
     ASSERT_TRUE(other.held());
     const auto start = std::chrono::steady_clock::now();
     const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"due"}), QStringLiteral("2"));
@@ -543,6 +543,7 @@ TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(saved.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
     EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
+    other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
 }
 

@@ -11,6 +11,7 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/ShortRecords.h"
 
+#include "core/common/IniFile.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/DataFolder.h"
 #include "core/common/FileCalls.h"
@@ -487,6 +488,31 @@ TEST_F(SaveRoadSteps, ARecordOfAnotherSizeIsNeverWritten)
         EXPECT_TRUE(records.close());
         EXPECT_EQ(BytesOrNone(path), ShortRecords({"one", "two"}));
     }
+}
+
+// A program that runs for weeks never starts again to clean up: each whole file it writes into the
+// data folder first takes away the temporaries a killed write left there an hour ago, and never
+// one of a write going on now (another workstation's).
+TEST_F(SaveRoadSteps, AWriteIntoTheDataFolderFirstTakesAwayWhatAKilledWriteLeft)
+{
+    const QString settings = file("Zerorudezavi_Vadavirezov_A2D.ini");
+    const QString killed = file(".Zerorudezavi_Vadavirezov_A2D.ini.4242-0-0.tmp");
+    const QString writing = file(".Clienti.xls.4243-0-0.tmp");
+    LayOldFile(killed, "[Ditta", 2 * 3600);
+    LayOldFile(writing, "<xml", 60);
+    DataFolder::set(dir.path());
+    EXPECT_TRUE(IniFile(settings).write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("22,00")));
+    DataFolder::set(QString());
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(writing));
+    // Outside the data folder nothing is looked at.
+    const QString elsewhere = file("altrove/.Clienti.xls.4242-0-0.tmp");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("altrove")));
+    LayOldFile(elsewhere, "x", 2 * 3600);
+    DataFolder::set(dir.path());
+    EXPECT_TRUE(WriteFileAtomically(file("altrove/Clienti.xls"), "<xml/>"));
+    DataFolder::set(QString());
+    EXPECT_TRUE(QFile::exists(elsewhere));
 }
 
 // The start-up clean-up takes from the data folder only what a killed write of the program left

@@ -255,7 +255,10 @@ TEST_F(ArticleFile, APutBackWaitsForALockHeldOnAnotherOpen)
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     std::future<SaveResult> back = std::async(std::launch::async, [&] { return PutBackStock(TakenFor(1, update), path()); });
     EXPECT_EQ(back.wait_for(std::chrono::milliseconds(400)), std::future_status::timeout) << "written through the lock";
-    EXPECT_EQ(ReadFileBytes(path()), lowered);
+    // Read through the open that holds the lock: a share whose locks are mandatory refuses any other.
+    QByteArray held(lowered.size() + 1, '\0');
+    const ssize_t got = ::pread(other, held.data(), size_t(held.size()), 0);
+    EXPECT_EQ(held.left(got < 0 ? 0 : int(got)), lowered);
     ::flock(other, LOCK_UN);
     ::close(other);
     EXPECT_TRUE(back.get().ok);

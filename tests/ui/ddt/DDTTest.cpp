@@ -68,12 +68,16 @@ TEST_F(DdtWindow, ShowingReadsTheSellerAndRatesAndStartsAnEmptyDocument)
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" Tavorin - Archivio Documenti di Trasporto"));
 }
 
+// A new shop's folder, no settings file yet: the first close stores the seller without a question,
+// as no other workstation changed a value the file never held.
 TEST_F(DdtWindow, ClosingStoresTheSellerTrimmedAndShowsTheMainMenu)
 {
     open();
     setText("txtVenditore", "  Ditta Verdi  ");
     setText("txtTelVen", "");
+    const size_t boxes = platform.dialogs.shown().size();
     window->close();
+    EXPECT_EQ(platform.dialogs.shown().size(), boxes);
     EXPECT_EQ(setting("Dati Venditore", "Venditore"), QStringLiteral("Ditta Verdi"));
     EXPECT_EQ(setting("Dati Venditore", "Telefono"), QStringLiteral("<none>")); // left as it was shown: not written
     EXPECT_TRUE(mainMenu.window.isVisible());

@@ -1,3 +1,5 @@
+#include "core/common/FileErrors.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/FileCalls.h"
@@ -6,8 +8,10 @@
 #include "ui/common/ListBox.h"
 #include "ui/invoice/ImportaMagazzino.h"
 
+#include <QElapsedTimer>
 #include <QDir>
 #include <cerrno>
+#include <optional>
 #include <QPushButton>
 
 using namespace tavorin;
@@ -184,6 +188,39 @@ TEST_F(ArticleImport, AStockThatCannotBeWrittenIsToldWithItsReason)
                   .arg(articles()));
     EXPECT_EQ(ReadFileBytes(articles()), original);
     EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
+}
+
+// Another workstation (a process of its own) keeps the warehouse locked half a minute: the import
+// waits a few seconds, tells the archive is busy, lowers no stock and fills no line; once the lock
+// is gone, the same import goes through.
+TEST_F(ArticleImport, AStockWriteMeetingAnotherWorkstationsLockTellsItIsBusy)
+{
+    std::optional<tavorin::testing::LockHeldElsewhere> other;
+    qint64 told = -1;
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("2"));
+        other.emplace(articles(), 30000); // once the article is chosen
+        ASSERT_TRUE(other->held());
+        QElapsedTimer clock;
+        clock.start();
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        told = clock.elapsed();
+    });
+    EXPECT_GE(told, 0);
+    EXPECT_LT(told, 10000);
+    EXPECT_EQ(platform.dialogs.shown().back().text,
+              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                             "Impossibile scrivere il file \"%1\": %2.")
+                  .arg(articles(), BusyArchiveReason()));
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
+    other->letGo(); // (a share whose locks are mandatory lets no one read the file before)
+    EXPECT_EQ(ReadFileBytes(articles()), original);
+
+    importFilter([&](TfrmImportaMagazzino* import) {
+        import->quantity()->setText(QStringLiteral("2"));
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+    });
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QStringLiteral("Filtro olio"));
 }
 
 TEST_F(ArticleImport, AnArchiveThatCannotBeReadOrWrittenIsToldAndFillsNothing)
