@@ -135,7 +135,7 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
                                     yearOf(FieldText(request.shown.constData(), *fields.date));
     static_cast<SaveResult&>(result) =
         keepsItsNumber ? SaveRecord(path, request) : SaveRecord(path, request, sameNumberSameYear);
-    if (!result.refused) {
+    if (result.outcome != SaveResult::Outcome::Refused) {
         result.clash.reset();
         return result;
     }

@@ -25,6 +25,7 @@ QString positionText(qint64 index) { return QString::number(index + 1); }
 // could be put back as it was.
 void failWith(SaveResult& result, const RecordFile& file)
 {
+    result.outcome = file.busy() ? SaveResult::Outcome::Busy : SaveResult::Outcome::Failed;
     result.error = file.errorString();
     result.errorNumber = file.errorNumber();
     result.damaged = file.damaged();
@@ -275,20 +276,29 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
     const auto noneStandsAgainst = [&](RecordFile& locked, qint64 count, qint64 self) {
         if (!conflicts)
             return true;
-        walkRecordData(
+        bool refused = false;
+        const bool walked = walkRecordData(
             locked, count,
             [&](const char* stored, qint64 at) {
                 if (at != self && conflicts(candidate.constData(), stored, at))
-                    result.refused = true;
+                    refused = true;
             },
             [&](qint64 at) {
                 if (at != self)
                     result.unreadable.push_back(at);
             });
-        if (result.refused)
+        if (refused) {
+            result.outcome = SaveResult::Outcome::Refused;
             return false;
-        if (!result.unreadable.empty() && !request.passUnreadable)
+        }
+        if (!walked) { // only the lock of another workstation stops a walk
+            failWith(result, locked);
             return false;
+        }
+        if (!result.unreadable.empty() && !request.passUnreadable) {
+            result.outcome = SaveResult::Outcome::Unreadable;
+            return false;
+        }
         result.unreadable.clear();
         return true;
     };
@@ -297,13 +307,17 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
     if (shown.isEmpty()) {
         const auto check = [&](RecordFile& locked, qint64 count) { return noneStandsAgainst(locked, count, -1); };
         if (!(conflicts ? file.appendChecked(record, check, &index) : file.append(record, &index))) {
-            result.cut = file.cutRefused();
-            if (!result.refused && result.unreadable.empty()) {
+            if (const std::optional<ArchiveCut> cut = file.cutRefused()) {
+                result.outcome = SaveResult::Outcome::Cut;
+                result.cut = cut;
+                result.error = file.errorString();
+                result.errorNumber = file.errorNumber();
+            } else if (result.outcome == SaveResult::Outcome::Failed) {
                 failWith(result, file);
             }
             return result;
         }
-        result.appended = true;
+        result.outcome = SaveResult::Outcome::Appended;
         result.tailSetAside = file.tailSetAside();
     } else {
         qint64 number = 0;
@@ -326,7 +340,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         // else would write a record into a hole past the end of the file.
         if (number < 1 || number > count) {
             if (number >= 1 && request.shown.size() == record.size()) {
-                result.replaced = true; // the record shown is no longer there
+                result.outcome = SaveResult::Outcome::Replaced; // the record shown is no longer there
                 return result;
             }
             result.error = QStringLiteral("La posizione %1 non corrisponde a nessuna scheda in archivio (%2 schede)").arg(number).arg(count);
@@ -347,8 +361,10 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             if (current != request.shown || !request.choices.empty()) {
                 candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
                                         &result.conflicts);
-                if (!result.conflicts.empty())
+                if (!result.conflicts.empty()) {
+                    result.outcome = SaveResult::Outcome::Conflicts;
                     return result;
+                }
                 if (request.merge.rework) {
                     result.error = request.merge.rework(candidate);
                     if (!result.error.isEmpty())
@@ -363,6 +379,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             failWith(result, file);
             return result;
         }
+        result.outcome = SaveResult::Outcome::Saved;
     }
     // Only now is the record surely on the disk: a network folder tells a delayed write error at
     // the close, and the file is then put back as it was.
@@ -370,7 +387,6 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         failWith(result, file);
         return result;
     }
-    result.ok = true;
     result.position = positionText(index);
     result.stored = candidate;
     return result;

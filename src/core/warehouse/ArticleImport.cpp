@@ -160,8 +160,10 @@ SaveResult PutBackStock(const TakenStock& taken, const QString& path)
     request.position = QString::number(taken.position);
     request.shown = taken.written;
     SaveResult saved = SaveRecord(path, request);
-    if (!saved.ok && saved.error.isEmpty() && !saved.conflicts.empty())
-        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message(); // the stock stored is no number
+    if (saved.outcome == SaveResult::Outcome::Conflicts) { // the stock stored is no number
+        saved.outcome = SaveResult::Outcome::Failed;
+        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message();
+    }
     return saved;
 }
 

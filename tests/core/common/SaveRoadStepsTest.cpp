@@ -183,7 +183,7 @@ TEST_F(SaveRoadSteps, TheSaveOverAStoredRecordHoldsTheLock)
         mine.setText(QStringLiteral("Note"), QStringLiteral("urgente"));
         const SaveResult saved = SaveRecord(path, {mine.bytes(), QStringLiteral("1"), shown,
                                                    {&ArticleRecord::Layout(), {}, {}, {}, {}}, {}, false});
-        ::_exit(saved.ok ? 0 : 1);
+        ::_exit(saved.written() ? 0 : 1);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the save is waiting for the lock
     StoredArticle lowered = screw;

@@ -162,14 +162,14 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
 TEST_F(ArchiveFolder, ANewInvoiceIsAppendedOnceThenOverwritten)
 {
     SaveResult r = SaveInvoice(invoice(QStringLiteral("00001")), QString(), path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_TRUE(r.appended);
+    ASSERT_TRUE(r.written()) << r.error.toStdString();
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Appended);
     EXPECT_EQ(r.position, QStringLiteral("1"));
     EXPECT_EQ(size(), InvoiceRecordSize);
 
     r = SaveInvoice(invoice(QStringLiteral("00009")), QStringLiteral(" 1 "), path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_FALSE(r.appended);
+    ASSERT_TRUE(r.written()) << r.error.toStdString();
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Saved);
     EXPECT_EQ(r.position, QStringLiteral("1"));
     EXPECT_EQ(size(), InvoiceRecordSize);
 
@@ -185,7 +185,7 @@ TEST_F(ArchiveFolder, ASaveToAPositionThatNamesNoRecordWritesNothing)
     const QByteArray before = storedRecords(2);
     for (const char* position : {"abc", "0", "3", "-1", "1,5"}) {
         const SaveResult r = SaveInvoice(invoice(QStringLiteral("99999")), QLatin1String(position), path());
-        EXPECT_FALSE(r.ok) << position;
+        EXPECT_FALSE(r.written()) << position;
         EXPECT_FALSE(r.error.isEmpty());
     }
     QFile f(path());
@@ -197,7 +197,7 @@ TEST_F(ArchiveFolder, AnArchiveThatCannotBeOpenedIsNeverReplaced)
 {
     ASSERT_TRUE(QDir().mkdir(path()));
     const SaveResult r = SaveInvoice(invoice(QStringLiteral("00001")), QString(), path());
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.written());
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
@@ -218,7 +218,7 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppen
     // Cut again, met by the save: the tail goes aside first and the invoice after the whole two.
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'y'));
     const SaveResult r = SaveInvoice(invoice(QStringLiteral("00003")), QString(), path());
-    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.written());
     EXPECT_EQ(r.position, QStringLiteral("3"));
     EXPECT_EQ(r.tailSetAside, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca-2", QString()}));
     EXPECT_EQ(size(), 3 * InvoiceRecordSize);

@@ -83,7 +83,7 @@ protected:
         form.set(QStringLiteral("txtDescBene01"), firstLine);
         form.set(QStringLiteral("txtDescBene02"), QStringLiteral("seconda linea"));
         const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString(), path());
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        ASSERT_TRUE(saved.written()) << saved.error.toStdString();
     }
 
     std::vector<QString> numbers(const char* from, const char* to) const

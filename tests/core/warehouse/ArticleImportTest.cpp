@@ -229,11 +229,11 @@ TEST_F(ArticleFile, APutBackWhoseLockIsRefusedWritesNothing)
             return filecalls::Verdict{};
         });
         const SaveResult back = PutBackStock(TakenFor(1, update), path());
-        EXPECT_FALSE(back.ok);
+        EXPECT_FALSE(back.written());
         EXPECT_EQ(back.error, QStringLiteral("Impossibile bloccare il file \"%1\": %2").arg(path(), FileErrorReason(ENOLCK)));
         EXPECT_EQ(ReadFileBytes(path()), lowered);
     }
-    ASSERT_TRUE(PutBackStock(TakenFor(1, update), path()).ok);
+    ASSERT_TRUE(PutBackStock(TakenFor(1, update), path()).written());
     EXPECT_EQ(ReadFixedText(field(ReadFileBytes(path()), 1, "Giacenza").constData(), 15), QStringLiteral("4"));
 }
 
@@ -252,6 +252,6 @@ TEST_F(ArticleFile, APutBackWaitsForALockHeldOnAnotherOpen)
     EXPECT_EQ(ReadFileBytes(path()), lowered);
     ::flock(other, LOCK_UN);
     ::close(other);
-    EXPECT_TRUE(back.get().ok);
+    EXPECT_TRUE(back.get().written());
     EXPECT_EQ(ReadFixedText(field(ReadFileBytes(path()), 1, "Giacenza").constData(), 15), QStringLiteral("4"));
 }
