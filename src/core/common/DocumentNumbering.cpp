@@ -90,12 +90,6 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     return result;
 }
 
-NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
-                                const NumberedRecord& fields)
-{
-    return SaveNumberedRecord(path, SaveRequest{.record = record, .position = position}, fields);
-}
-
 NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields)
 {
     NumberedSave result;

@@ -132,17 +132,6 @@ void ArchiveCutWatch::reportUnreadable(const QString& path, qint64 index)
         indexes.insert(at, index);
 }
 
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
-{
-    return SaveRecord(path, {record, position, {}, {}, {}, false});
-}
-
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
-                        const StoredRecordConflict& conflicts)
-{
-    return SaveRecord(path, {record, position, {}, {}, {}, false}, conflicts);
-}
-
 namespace {
 
 // A quantity moved by the clerk's save: the stored value plus what the clerk moved it by from the

@@ -170,13 +170,10 @@ struct SaveRequest {
     bool passUnreadable = false; // a stored record the check cannot read does not stop the save
 };
 
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
-// The same save, where `conflicts` runs over the other stored records under the lock the record
-// is written under, so two workstations saving at once cannot both pass it; a record that stands
-// against it refuses the save (`Refused`), and one the check cannot read stops it (`Unreadable`)
-// unless the request passes over those.
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
-                        const StoredRecordConflict& conflicts);
+// The save of `request` over its record, or after the last one. Where given, `conflicts` runs over
+// the other stored records under the lock the record is written under, so two workstations saving
+// at once cannot both pass it; a record that stands against it refuses the save (`Refused`), and
+// one the check cannot read stops it (`Unreadable`) unless the request passes over those.
 SaveResult SaveRecord(const QString& path, const SaveRequest& request,
                       const StoredRecordConflict& conflicts = StoredRecordConflict());
 

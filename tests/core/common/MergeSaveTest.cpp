@@ -57,8 +57,8 @@ protected:
     }
     SaveResult save(const QByteArray& mine, const QByteArray& shown, std::vector<FieldChoice> choices = {})
     {
-        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {}, {}, {}, {}},
-                                   std::move(choices), false});
+        return SaveRecord(path(), {.record = mine, .position = QStringLiteral("2"), .shown = shown,
+                                   .merge = {.layout = &Layout()}, .choices = std::move(choices)});
     }
     QTemporaryDir dir;
 };
@@ -224,7 +224,8 @@ TEST_P(GroupCases, TheLinesAndTheirTotalAreTakenFromOneSide)
     const QByteArray first = Lined("9", "9", "18");
     lay({first, c.now});
     const SaveResult saved =
-        SaveRecord(path(), {c.mine, QStringLiteral("2"), Lined("1", "1", "2"), LinesMerge(), c.choices, false});
+        SaveRecord(path(), {.record = c.mine, .position = QStringLiteral("2"), .shown = Lined("1", "1", "2"),
+                            .merge = LinesMerge(), .choices = c.choices});
     EXPECT_EQ(saved.conflicts, c.conflicts);
     if (c.stored.isEmpty()) {
         EXPECT_FALSE(saved.written());

@@ -82,7 +82,7 @@ protected:
         form.set(QStringLiteral("txtData"), date);
         form.set(QStringLiteral("txtDescBene01"), firstLine);
         form.set(QStringLiteral("txtDescBene02"), QStringLiteral("seconda linea"));
-        const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString(), path());
+        const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(path()), {.record = InvoiceRecordFromForm(form).bytes()});
         ASSERT_TRUE(saved.written()) << saved.error.toStdString();
     }
 

@@ -27,7 +27,7 @@ void Store(const std::vector<std::pair<const char*, const char*>>& fields)
     form.set(QStringLiteral("txtNazioneCliente"), QStringLiteral("IT - Italia"));
     for (const auto& [name, value] : fields)
         form.set(QString::fromLatin1(name), QString::fromUtf8(value));
-    const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString());
+    const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(), {.record = InvoiceRecordFromForm(form).bytes()});
     ASSERT_TRUE(saved.written()) << saved.error.toStdString();
 }
 
