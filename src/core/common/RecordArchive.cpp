@@ -139,17 +139,24 @@ namespace {
 std::optional<QString> movedQuantity(const QString& onScreen, const QString& wasShown, const QString& stored,
                                      int width)
 {
-    double screen = 0, shown = 0, now = 0;
-    if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown) ||
-        !TryTextToNumber(Trim(stored), &now))
+    double screen = 0, shown = 0;
+    if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown))
         return std::nullopt;
-    const QString moved = QuantityText(now + (screen - shown));
-    if (!FitsAmountField(moved, width))
+    const std::optional<QString> moved = MovedQuantity(stored, screen - shown);
+    if (!moved || !FitsAmountField(*moved, width))
         return std::nullopt;
     return moved;
 }
 
 } // namespace
+
+std::optional<QString> MovedQuantity(const QString& stored, double by)
+{
+    double now = 0;
+    if (!TryTextToNumber(Trim(stored), &now))
+        return std::nullopt;
+    return QuantityText(now + by);
+}
 
 std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const QString& name, const QString& held,
                                  bool storedChanged, bool alike)

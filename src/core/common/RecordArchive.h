@@ -154,6 +154,11 @@ struct RecordMerge {
     std::function<QString(QByteArray& record)> rework;
 };
 
+// A quantity that saves move (`RecordMerge::movements`): `stored` moved by `by`, rounded as every
+// quantity is (QuantityText); nothing when `stored` is no number. The one movement of a stock, be
+// it a card's typed change, an import's lowering or a put-back.
+std::optional<QString> MovedQuantity(const QString& stored, double by);
+
 // One save of the card on screen.
 struct SaveRequest {
     QByteArray record;   // the card as the screen makes it

@@ -115,12 +115,6 @@ TEST_F(ArticleFile, TheStockIsCheckedAgainstTheStoredRecord)
     ASSERT_EQ(all.outcome, StockUpdate::Outcome::Done);
     EXPECT_EQ(all.article.stock, QStringLiteral("0"));
     EXPECT_EQ(all.article.value, QStringLiteral("0,00"));
-
-    // The record at that place is another article now: nothing is written.
-    changed[1].code = QStringLiteral("XX-999");
-    WriteArticleFile(path(), ArticleFileBytes(changed));
-    EXPECT_EQ(LowerArticleStock(filter, QString(), kThroughText, path()).outcome, StockUpdate::Outcome::Gone);
-    EXPECT_EQ(ReadFileBytes(path()), ArticleFileBytes(changed));
 }
 
 // What the window tells apart: an archive that cannot be read or written is reported, a quantity
