@@ -90,12 +90,6 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     return result;
 }
 
-NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
-                                const NumberedRecord& fields)
-{
-    return SaveNumberedRecord(path, SaveRequest{.record = record, .position = position}, fields);
-}
-
 NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields)
 {
     NumberedSave result;
@@ -135,7 +129,7 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
                                     yearOf(FieldText(request.shown.constData(), *fields.date));
     static_cast<SaveResult&>(result) =
         keepsItsNumber ? SaveRecord(path, request) : SaveRecord(path, request, sameNumberSameYear);
-    if (!result.refused) {
+    if (result.outcome != SaveResult::Outcome::Refused) {
         result.clash.reset();
         return result;
     }

@@ -73,8 +73,6 @@ struct NumberedSave : SaveResult {
 // Saves a document as SaveRecord does; the save is refused when another stored document of the
 // same year holds its number, new or written over its own record, checked under the lock the
 // record is written under.
-NumberedSave SaveNumberedRecord(const QString& path, const QByteArray& record, const QString& position,
-                                const NumberedRecord& fields);
 NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields);
 
 // The question of a number check that could not read stored record `index` (0-based).

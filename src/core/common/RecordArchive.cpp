@@ -25,6 +25,7 @@ QString positionText(qint64 index) { return QString::number(index + 1); }
 // could be put back as it was.
 void failWith(SaveResult& result, const RecordFile& file)
 {
+    result.outcome = file.busy() ? SaveResult::Outcome::Busy : SaveResult::Outcome::Failed;
     result.error = file.errorString();
     result.errorNumber = file.errorNumber();
     result.damaged = file.damaged();
@@ -131,17 +132,6 @@ void ArchiveCutWatch::reportUnreadable(const QString& path, qint64 index)
         indexes.insert(at, index);
 }
 
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position)
-{
-    return SaveRecord(path, {record, position, {}, {}, {}, false});
-}
-
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
-                        const StoredRecordConflict& conflicts)
-{
-    return SaveRecord(path, {record, position, {}, {}, {}, false}, conflicts);
-}
-
 namespace {
 
 // A quantity moved by the clerk's save: the stored value plus what the clerk moved it by from the
@@ -149,17 +139,24 @@ namespace {
 std::optional<QString> movedQuantity(const QString& onScreen, const QString& wasShown, const QString& stored,
                                      int width)
 {
-    double screen = 0, shown = 0, now = 0;
-    if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown) ||
-        !TryTextToNumber(Trim(stored), &now))
+    double screen = 0, shown = 0;
+    if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown))
         return std::nullopt;
-    const QString moved = QuantityText(now + (screen - shown));
-    if (!FitsAmountField(moved, width))
+    const std::optional<QString> moved = MovedQuantity(stored, screen - shown);
+    if (!moved || !FitsAmountField(*moved, width))
         return std::nullopt;
     return moved;
 }
 
 } // namespace
+
+std::optional<QString> MovedQuantity(const QString& stored, double by)
+{
+    double now = 0;
+    if (!TryTextToNumber(Trim(stored), &now))
+        return std::nullopt;
+    return QuantityText(now + by);
+}
 
 std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const QString& name, const QString& held,
                                  bool storedChanged, bool alike)
@@ -275,20 +272,29 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
     const auto noneStandsAgainst = [&](RecordFile& locked, qint64 count, qint64 self) {
         if (!conflicts)
             return true;
-        walkRecordData(
+        bool refused = false;
+        const bool walked = walkRecordData(
             locked, count,
             [&](const char* stored, qint64 at) {
                 if (at != self && conflicts(candidate.constData(), stored, at))
-                    result.refused = true;
+                    refused = true;
             },
             [&](qint64 at) {
                 if (at != self)
                     result.unreadable.push_back(at);
             });
-        if (result.refused)
+        if (refused) {
+            result.outcome = SaveResult::Outcome::Refused;
             return false;
-        if (!result.unreadable.empty() && !request.passUnreadable)
+        }
+        if (!walked) { // only the lock of another workstation stops a walk
+            failWith(result, locked);
             return false;
+        }
+        if (!result.unreadable.empty() && !request.passUnreadable) {
+            result.outcome = SaveResult::Outcome::Unreadable;
+            return false;
+        }
         result.unreadable.clear();
         return true;
     };
@@ -297,13 +303,17 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
     if (shown.isEmpty()) {
         const auto check = [&](RecordFile& locked, qint64 count) { return noneStandsAgainst(locked, count, -1); };
         if (!(conflicts ? file.appendChecked(record, check, &index) : file.append(record, &index))) {
-            result.cut = file.cutRefused();
-            if (!result.refused && result.unreadable.empty()) {
+            if (const std::optional<ArchiveCut> cut = file.cutRefused()) {
+                result.outcome = SaveResult::Outcome::Cut;
+                result.cut = cut;
+                result.error = file.errorString();
+                result.errorNumber = file.errorNumber();
+            } else if (result.outcome == SaveResult::Outcome::Failed) {
                 failWith(result, file);
             }
             return result;
         }
-        result.appended = true;
+        result.outcome = SaveResult::Outcome::Appended;
         result.tailSetAside = file.tailSetAside();
     } else {
         qint64 number = 0;
@@ -326,7 +336,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         // else would write a record into a hole past the end of the file.
         if (number < 1 || number > count) {
             if (number >= 1 && request.shown.size() == record.size()) {
-                result.replaced = true; // the record shown is no longer there
+                result.outcome = SaveResult::Outcome::Replaced; // the record shown is no longer there
                 return result;
             }
             result.error = QStringLiteral("La posizione %1 non corrisponde a nessuna scheda in archivio (%2 schede)").arg(number).arg(count);
@@ -347,8 +357,10 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             if (current != request.shown || !request.choices.empty()) {
                 candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
                                         &result.conflicts);
-                if (!result.conflicts.empty())
+                if (!result.conflicts.empty()) {
+                    result.outcome = SaveResult::Outcome::Conflicts;
                     return result;
+                }
                 if (request.merge.rework) {
                     result.error = request.merge.rework(candidate);
                     if (!result.error.isEmpty())
@@ -363,6 +375,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             failWith(result, file);
             return result;
         }
+        result.outcome = SaveResult::Outcome::Saved;
     }
     // Only now is the record surely on the disk: a network folder tells a delayed write error at
     // the close, and the file is then put back as it was.
@@ -370,7 +383,6 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
         failWith(result, file);
         return result;
     }
-    result.ok = true;
     result.position = positionText(index);
     result.stored = candidate;
     return result;

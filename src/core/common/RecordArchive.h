@@ -81,33 +81,41 @@ struct FieldChoice {
 std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const QString& name, const QString& held,
                                  bool storedChanged, bool alike);
 
+// What a save came to: one outcome, and beside it the details that outcome has.
 struct SaveResult {
-    bool ok = false;
-    bool appended = false; // which confirmation the window shows
-    QString position;      // lblPosizione after a successful save: the record's 1-based number
+    enum class Outcome {
+        Saved,      // written over the record at `position`
+        Appended,   // written after the last record, which `position` now is
+        Conflicts,  // fields both changed (`conflicts`): nothing written; save again with the clerk's choices
+        Refused,    // a stored record stood against the new one: nothing written
+        Unreadable, // stored records the check could not read (`unreadable`): nothing written
+        Replaced,   // the file no longer holds the position shown (records are never deleted, so only
+                    // a file cut or replaced by hand does this): nothing written
+        Cut,        // an append found the file cut and could not set its tail aside (`cut`): nothing
+                    // was written over it, and the window tells the clerk this instead of its error
+        Busy,       // another workstation kept the file locked longer than a writer waits: nothing written
+        Told,       // nothing saved, and the clerk has been told why by the window's save road
+                    // (SaveOverStored, SaveNumberedDocument): the window tells nothing more
+        Failed,     // `error` (and `errorNumber`, `damaged`) says why
+    };
+    Outcome outcome = Outcome::Failed;
+    // Saved or Appended: the record is on the disk.
+    bool written() const { return outcome == Outcome::Saved || outcome == Outcome::Appended; }
+
+    QString position;      // lblPosizione after the record was written: its 1-based number
     QString error;         // why it failed, in Italian (the window shows it under its archive error)
     int errorNumber = 0;   // the system's error number behind `error`; 0 when the reason is the program's own
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
-    bool refused = false;  // a stored record stood against the new one: nothing was written
-    // Nothing was saved and the clerk has been told why, by the window's save road
-    // (SaveOverStored, SaveNumberedDocument): the window tells nothing more.
-    bool told = false;
-    // An append refused because the file is cut and its tail could not be set aside: nothing was
-    // written over it, and the window tells the clerk this instead of its archive error.
-    std::optional<ArchiveCut> cut;
-    // An append that found the file cut and set its tail aside first (the window tells where).
+    std::optional<ArchiveCut> cut;          // Cut: the file and its whole records
+    // Appended: the file was cut and its tail was set aside first (the window tells where).
     std::optional<ArchiveCut> tailSetAside;
-    QByteArray stored;     // ok: the record as it now stands in the archive
-    // ok: another workstation had changed the record since it was shown, and `stored` holds its
+    QByteArray stored;     // written: the record as it now stands in the archive
+    // Saved: another workstation had changed the record since it was shown, and `stored` holds its
     // changes beside the clerk's: the window shows `stored`.
     bool merged = false;
-    // The file no longer holds the position shown (records are never deleted, so only a file cut
-    // or replaced by hand does this): nothing was written.
-    bool replaced = false;
-    // Fields both changed: nothing was written; save again with the clerk's choices.
-    std::vector<FieldConflict> conflicts;
-    // Stored records the check could not read (0-based): nothing was written unless the save
-    // passes over them.
+    std::vector<FieldConflict> conflicts; // Conflicts: the fields both changed
+    // Unreadable: the stored records the check could not read (0-based); a save that passes over
+    // them is not stopped by them.
     std::vector<qint64> unreadable;
 };
 
@@ -146,6 +154,11 @@ struct RecordMerge {
     std::function<QString(QByteArray& record)> rework;
 };
 
+// A quantity that saves move (`RecordMerge::movements`): `stored` moved by `by`, rounded as every
+// quantity is (QuantityText); nothing when `stored` is no number. The one movement of a stock, be
+// it a card's typed change, an import's lowering or a put-back.
+std::optional<QString> MovedQuantity(const QString& stored, double by);
+
 // One save of the card on screen.
 struct SaveRequest {
     QByteArray record;   // the card as the screen makes it
@@ -162,13 +175,10 @@ struct SaveRequest {
     bool passUnreadable = false; // a stored record the check cannot read does not stop the save
 };
 
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position);
-// The same save, where `conflicts` runs over the other stored records under the lock the record
-// is written under, so two workstations saving at once cannot both pass it; a record that stands
-// against it refuses the save (`refused`), and one the check cannot read stops it (`unreadable`)
-// unless the request passes over those.
-SaveResult SaveRecordAt(const QString& path, const QByteArray& record, const QString& position,
-                        const StoredRecordConflict& conflicts);
+// The save of `request` over its record, or after the last one. Where given, `conflicts` runs over
+// the other stored records under the lock the record is written under, so two workstations saving
+// at once cannot both pass it; a record that stands against it refuses the save (`Refused`), and
+// one the check cannot read stops it (`Unreadable`) unless the request passes over those.
 SaveResult SaveRecord(const QString& path, const SaveRequest& request,
                       const StoredRecordConflict& conflicts = StoredRecordConflict());
 

@@ -113,14 +113,4 @@ StoredDocuments DdtDocuments(const QString& path)
             [](const QByteArray& record) { return DdtFormWrites(DdtRecord(record)); }, groups};
 }
 
-NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path)
-{
-    return SaveStoredDocument(DdtDocuments(path), {record.bytes(), position, {}, {}, {}, false});
-}
-
-DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path)
-{
-    return BrowseStoredDocuments(DdtDocuments(path), button, position);
-}
-
 } // namespace tavorin

@@ -55,11 +55,4 @@ std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form);
 // The transport-document archive as the document window saves and browses it.
 StoredDocuments DdtDocuments(const QString& path = DdtArchivePath());
 
-// A new document whose number a stored one of the same year holds is refused (DocumentNumbering.h).
-NumberedSave SaveDdt(const DdtRecord& record, const QString& position, const QString& path = DdtArchivePath());
-
-// A browse press: the record read and decoded whole, or nothing to apply.
-using DdtBrowse = DocumentBrowse;
-DdtBrowse BrowseDdts(BrowseButton button, const QString& position, const QString& path = DdtArchivePath());
-
 } // namespace tavorin

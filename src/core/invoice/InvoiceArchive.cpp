@@ -33,14 +33,4 @@ StoredDocuments InvoiceDocuments(const QString& path)
             [](const QByteArray& record) { return InvoiceFormWrites(record.constData()); }, groups};
 }
 
-NumberedSave SaveInvoice(const InvoiceRecord& record, const QString& position, const QString& path)
-{
-    return SaveStoredDocument(InvoiceDocuments(path), {record.bytes(), position, {}, {}, {}, false});
-}
-
-BrowseResult BrowseInvoices(BrowseButton button, const QString& position, const QString& path)
-{
-    return BrowseStoredDocuments(InvoiceDocuments(path), button, position);
-}
-
 } // namespace tavorin

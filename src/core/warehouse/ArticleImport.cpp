@@ -58,6 +58,37 @@ ArticleLookup ReadArticleAt(qint64 position, const QString& path)
 
 std::optional<QString> ImportQuantityExit(const QString& text) { return QuantityFieldExit(text, QString()); }
 
+SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
+                            const std::function<QString(QByteArray& record)>& rework, const QString& path)
+{
+    SaveResult failed;
+    ArticleRecord mine(shown);
+    const std::optional<QString> moved = MovedQuantity(mine["Giacenza"], by);
+    if (!moved) {
+        failed.error = ConversionError(mine["Giacenza"]).message();
+        return failed;
+    }
+    // A stock the record could not hold stops the movement before anything is written
+    // (AmountTooLargeError, told as the error it is).
+    mine.setText(QStringLiteral("Giacenza"),
+                 RequireFitsField(*moved, ArticleRecord::Layout().field(QStringLiteral("Giacenza")).width,
+                                  QStringLiteral("la giacenza")));
+    SaveRequest request{.record = mine.bytes(), .position = QString::number(position), .shown = shown,
+                        .merge = ArticleRecordMerge()};
+    if (rework)
+        request.merge.rework = rework;
+    // The record as the merge would work it out: written as it is where nobody changed it since.
+    failed.error = request.merge.rework(request.record);
+    if (!failed.error.isEmpty())
+        return failed;
+    SaveResult saved = SaveRecord(path, request);
+    if (saved.outcome == SaveResult::Outcome::Conflicts) { // the stock stored now is no number
+        saved.outcome = SaveResult::Outcome::Failed;
+        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message();
+    }
+    return saved;
+}
+
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path)
 {
@@ -72,13 +103,15 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     }
     // What the field shows once left: no more decimals than the line's quantity keeps.
     wanted = RoundToDecimals(wanted, 4);
+    // The record as it stands now: the movement goes onto it, or, should another workstation
+    // change it before the lock is taken, onto the record as it is then.
     RecordFile file(path, ArticleRecordSize);
     const auto failed = [&] {
         update.error = file.errorString();
         update.errorNumber = file.errorNumber();
         return update;
     };
-    if (!file.open() || !file.lock())
+    if (!file.open())
         return failed();
     const qint64 index = chosen.position - 1;
     const qint64 count = file.count();
@@ -88,41 +121,60 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         update.outcome = StockUpdate::Outcome::Gone;
         return update;
     }
-    QByteArray bytes;
-    if (!file.read(index, &bytes))
+    QByteArray shown;
+    if (!file.read(index, &shown))
         return failed();
-    ArticleRecord record(bytes);
-    if (record["Codice"] != chosen.code) {
-        update.outcome = StockUpdate::Outcome::Gone;
-        return update;
-    }
+    file.close();
     double stock = 0;
-    if (!TryTextToNumber(record["Giacenza"], &stock)) {
+    if (!TryTextToNumber(ArticleRecord(shown)["Giacenza"], &stock)) {
         update.outcome = StockUpdate::Outcome::NotANumber;
         return update;
     }
-    if (wanted > stock) {
+    // The stock is checked on the record about to be written, the one under the lock.
+    bool aboveStock = false, notANumber = false;
+    const auto rework = [&](QByteArray& bytes) {
+        ArticleRecord record(bytes);
+        double left = 0;
+        if (!TryTextToNumber(record["Giacenza"], &left)) {
+            notANumber = true;
+            return ConversionError(record["Giacenza"]).message();
+        }
+        if (left < 0) {
+            aboveStock = true;
+            return QuantityAboveStockMessage();
+        }
+        QString value = QStringLiteral("0,00");
+        try {
+            value = CalculateStockValue({record["Costo"], record["Giacenza"], record["Valore"]}, rounding).value;
+        } catch (const ConversionError&) {
+            // A cost that is not a number values the stock at nothing.
+        }
+        record.setText(QStringLiteral("Valore"), value);
+        bytes = record.bytes();
+        return QString();
+    };
+    const SaveResult saved = MoveArticleStock(chosen.position, shown, -wanted, rework, path);
+    if (aboveStock) {
         update.outcome = StockUpdate::Outcome::AboveStock;
         return update;
     }
-    // A stock or value the record could not hold as worked out stops the import before anything
-    // is written (AmountTooLargeError, told as the error it is).
-    const QString newStock = RequireFitsField(QuantityText(stock - wanted),
-                                              ArticleRecord::Layout().field(QStringLiteral("Giacenza")).width,
-                                              QStringLiteral("la giacenza"));
-    QString value = QStringLiteral("0,00");
-    try {
-        value = CalculateStockValue({record["Costo"], newStock, record["Valore"]}, rounding).value;
-    } catch (const ConversionError&) {
-        // A cost that is not a number values the stock at nothing.
+    // Only a stock that is no number can stand against a movement: the other fields go as stored.
+    if (notANumber || !saved.conflicts.empty()) {
+        update.outcome = StockUpdate::Outcome::NotANumber;
+        return update;
     }
-    record.setText(QStringLiteral("Giacenza"), newStock);
-    record.setText(QStringLiteral("Valore"), value);
-    if (!file.write(index, record.bytes()) || !file.close())
-        return failed();
+    if (saved.outcome == SaveResult::Outcome::Replaced) {
+        update.outcome = StockUpdate::Outcome::Gone;
+        return update;
+    }
+    if (!saved.written()) {
+        update.error = saved.error;
+        update.errorNumber = saved.errorNumber;
+        return update;
+    }
     update.outcome = StockUpdate::Outcome::Done;
-    update.article = chosenOf(record, chosen.position);
-    update.written = record.bytes();
+    update.article = chosenOf(ArticleRecord(saved.stored), chosen.position);
+    update.written = saved.stored;
     update.quantity = wanted;
     if (wanted > 0) {
         // The two decimals a line shows, unless they would not fit the line's quantity field.
@@ -140,27 +192,7 @@ TakenStock TakenFor(int line, const StockUpdate& update)
 
 SaveResult PutBackStock(const TakenStock& taken, const QString& path)
 {
-    ArticleRecord mine(taken.written);
-    double stock = 0;
-    SaveResult failed;
-    if (!TryTextToNumber(mine["Giacenza"], &stock)) {
-        failed.error = ConversionError(mine["Giacenza"]).message();
-        return failed;
-    }
-    mine.setText(QStringLiteral("Giacenza"), QuantityText(stock + taken.taken));
-    // The record as the merge would work it out: written as it is where nobody moved the stock since.
-    SaveRequest request;
-    request.merge = ArticleRecordMerge();
-    request.record = mine.bytes();
-    failed.error = request.merge.rework(request.record);
-    if (!failed.error.isEmpty())
-        return failed;
-    request.position = QString::number(taken.position);
-    request.shown = taken.written;
-    SaveResult saved = SaveRecord(path, request);
-    if (!saved.ok && saved.error.isEmpty() && !saved.conflicts.empty())
-        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message(); // the stock stored is no number
-    return saved;
+    return MoveArticleStock(taken.position, taken.written, taken.taken, {}, path);
 }
 
 QString PutBackStockQuestion(const std::vector<TakenStock>& taken)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/common/ListRules.h"
@@ -39,19 +40,29 @@ ArticleLookup ReadArticleAt(qint64 position, const QString& path = ArticleArchiv
 // (the clerk is told).
 std::optional<QString> ImportQuantityExit(const QString& text);
 
+// One movement of the stock of the article at `position` (1-based) by `by` (below zero lowers it):
+// the record as `shown` with its stock moved (MovedQuantity), saved over the stored one under the
+// archive's lock with the article's merge (SaveRecord, ArticleRecordMerge). Where another
+// workstation changed the record since `shown`, its code included (the record at a position is
+// always the same article), the movement goes onto the stock it holds now and its other changes
+// stay. `rework` (the merge's own when empty) works the derived fields out on the record about to
+// be written, and may refuse it.
+SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
+                            const std::function<QString(QByteArray& record)>& rework,
+                            const QString& path = ArticleArchivePath());
+
 // Lowering the stock of the chosen article by `quantity` (blank counts as 0), taken as the
 // quantity field's rule leaves it (rounded to 4 decimals), whatever road it came by: a quantity
 // that is no number or is below zero is refused before the file is opened, since a negative one
-// would raise the stock. Under the file's lock the record at `position` is read again; it must
-// still be the article chosen (same code). The quantity is checked against that record's stock,
-// the new stock and the value (cost x new stock rounded as `rounding` says; "0,00" when the cost
-// is not a number) are written into exactly that record, and only then is the lock released, so a
-// change made meanwhile by another workstation is never lost.
+// would raise the stock. The movement (MoveArticleStock) checks the quantity against the stock of
+// the record as it is under the lock and writes the new stock and the value (cost x new stock
+// rounded as `rounding` says; "0,00" when the cost is not a number) into exactly that record, so
+// a change made meanwhile by another workstation is never lost.
 struct StockUpdate {
     enum class Outcome {
         Done,        // stored; `article` holds the record as written
         AboveStock,  // the quantity is larger than the stock: nothing written
-        Gone,        // the record at the position is another article now, or none: nothing written
+        Gone,        // the archive holds no record at the position any more: nothing written
         BadQuantity, // the quantity is no number, or below zero: nothing opened or written
         NotANumber,  // the stored stock is not a number: nothing written
         Failed,      // the file could not be opened, locked, read or written: it is as it was
@@ -82,10 +93,9 @@ struct TakenStock {
 };
 TakenStock TakenFor(int line, const StockUpdate& update);
 
-// Puts back the stock `taken` took, as a movement: the record the import wrote, its stock raised
-// by the quantity, saved over the stored one under the lock with the article's merge, so the
-// quantity goes onto the stock as the file holds it now and another workstation's movements since
-// stay (ArticleRecordMerge), the value worked out again from the stock it stores.
+// Puts back the stock `taken` took, as a movement (MoveArticleStock) over the record the import
+// wrote: the quantity goes onto the stock as the file holds it now and another workstation's
+// movements since stay, the value worked out again from the stock it stores.
 SaveResult PutBackStock(const TakenStock& taken, const QString& path = ArticleArchivePath());
 
 // The question of a document left unsaved after its imports took stock, naming each article and

@@ -314,7 +314,7 @@ void CardWindow::save()
     const QString path = archivePath();
     const SaveResult saved = SaveOverStored(m_shown->request(path, *record, recordMerge()),
                                             [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
-    if (saved.told)
+    if (saved.outcome == SaveResult::Outcome::Told)
         return;
     // Another workstation's changes merged in are on screen too.
     if (!m_shown->saved(path, saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))

@@ -294,8 +294,8 @@ void DocumentWindow::cmdSalvaClick()
                     m_storedSettings->set(value.key(), value.value());
             storedDocumentShown();
         };
-        if (saved.told || m_shown->saved(documents.path, saved, showMerged)) {
-            if (saved.ok)
+        if (saved.outcome == SaveResult::Outcome::Told || m_shown->saved(documents.path, saved, showMerged)) {
+            if (saved.written())
                 m_taken.clear(); // the document bills what its imports took
             return;
         }
@@ -339,7 +339,7 @@ bool DocumentWindow::putBackStockOf(int line, std::optional<TakenStock>* earlier
     if (of == m_taken.end())
         return true;
     const SaveResult back = PutBackStock(*of);
-    if (!back.ok) {
+    if (!back.written()) {
         ShowArchiveError(SaveFailure(back));
         return false;
     }
@@ -358,7 +358,7 @@ bool DocumentWindow::settleTakenStock()
     }
     while (!m_taken.empty()) {
         const SaveResult back = PutBackStock(m_taken.front());
-        if (!back.ok) {
+        if (!back.written()) {
             ShowArchiveError(SaveFailure(back));
             return false;
         }

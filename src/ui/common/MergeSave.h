@@ -35,7 +35,7 @@ void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& 
 // while the file is locked, so the save checks again what the archive holds then (a field changed
 // once more is asked again). A position the archive no longer holds is told and nothing is
 // written; a stored record the number check cannot read is asked about (`document` names the
-// kind, "la fattura"), and "No" writes nothing. What comes back is `told` when nothing was
+// kind, "la fattura"), and "No" writes nothing. What comes back is Told when nothing was
 // saved and the clerk has been told why.
 template <typename Save>
 auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
@@ -43,16 +43,16 @@ auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
 {
     auto saved = save(request);
     for (;;) {
-        if (saved.replaced) {
+        if (saved.outcome == SaveResult::Outcome::Replaced) {
             platform::dialogs().warning(RecordReplacedMessage(Trim(request.position)));
-            saved.told = true;
+            saved.outcome = SaveResult::Outcome::Told;
             return saved;
         }
-        if (!saved.conflicts.empty()) {
+        if (saved.outcome == SaveResult::Outcome::Conflicts) {
             AskFieldConflicts(window, saved.conflicts, request.choices);
-        } else if (!saved.unreadable.empty() && !request.passUnreadable) {
+        } else if (saved.outcome == SaveResult::Outcome::Unreadable) {
             if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document))) {
-                saved.told = true;
+                saved.outcome = SaveResult::Outcome::Told;
                 return saved;
             }
             request.passUnreadable = true;

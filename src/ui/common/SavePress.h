@@ -59,23 +59,23 @@ inline void TellArchiveCuts(const ArchiveCutWatch& watch)
 
 // What a register window does with the outcome of a save of its record: `setPosition` writes
 // lblPosizione where the record now stands, then the box of an append (`appended`, the window's
-// own text) or of an overwrite. An append that set a cut tail aside first tells where it went; one
+// own text, Appended) or of an overwrite. An append that set a cut tail aside first tells where it went; one
 // refused because the tail could not be set aside tells that, and nothing more is to be told. False when the save failed otherwise: the window then tells its own
 // archive failure and nothing was touched.
 template <typename SetPosition>
 bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QString& appended = RecordAppendedMessage())
 {
-    if (!saved.ok && saved.cut) {
+    if (saved.outcome == SaveResult::Outcome::Cut) {
         platform::dialogs().warning(CutArchiveSaveMessage(*saved.cut));
         return true;
     }
-    if (!saved.ok)
+    if (!saved.written())
         return false;
     // The cut tail the append found was set aside first: told once, then the save as ever.
     if (saved.tailSetAside)
         platform::dialogs().warning(CutArchiveMessage(*saved.tailSetAside));
     setPosition(saved.position);
-    platform::dialogs().information(saved.appended ? appended : RecordOverwrittenMessage());
+    platform::dialogs().information(saved.outcome == SaveResult::Outcome::Appended ? appended : RecordOverwrittenMessage());
     return true;
 }
 
@@ -83,7 +83,7 @@ bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QSt
 // document whose number a stored one of the same year holds is told, with the next free number
 // offered; "Sì" has `takeNumber` write it into the window and saves again (asking again should
 // another workstation have taken it meanwhile), "No" leaves the window as it is. With no free
-// number that fits, the clerk is told to give another. What comes back is `told` when nothing was
+// number that fits, the clerk is told to give another. What comes back is Told when nothing was
 // saved and the clerk has been told already; otherwise it goes to ShowSavePress.
 template <typename Save, typename TakeNumber>
 NumberedSave SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QString& document)
@@ -92,11 +92,11 @@ NumberedSave SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QS
     while (saved.clash) {
         if (saved.clash->freeNumber.isEmpty()) {
             platform::dialogs().warning(NumberClashWarning(*saved.clash, document));
-            saved.told = true;
+            saved.outcome = SaveResult::Outcome::Told;
             break;
         }
         if (!platform::dialogs().ask(NumberClashQuestion(*saved.clash, document))) {
-            saved.told = true;
+            saved.outcome = SaveResult::Outcome::Told;
             break;
         }
         takeNumber(saved.clash->freeNumber);

@@ -57,8 +57,8 @@ protected:
     }
     SaveResult save(const QByteArray& mine, const QByteArray& shown, std::vector<FieldChoice> choices = {})
     {
-        return SaveRecord(path(), {mine, QStringLiteral("2"), shown, {&Layout(), {}, {}, {}, {}},
-                                   std::move(choices), false});
+        return SaveRecord(path(), {.record = mine, .position = QStringLiteral("2"), .shown = shown,
+                                   .merge = {.layout = &Layout()}, .choices = std::move(choices)});
     }
     QTemporaryDir dir;
 };
@@ -84,11 +84,11 @@ TEST_P(MergeCases, WritesTheClerksChangesOverTheRecordAsItIsNow)
     EXPECT_EQ(saved.conflicts, c.conflicts);
     EXPECT_EQ(saved.merged, c.merged);
     if (c.stored.isEmpty()) {
-        EXPECT_FALSE(saved.ok);
+        EXPECT_FALSE(saved.written());
         EXPECT_EQ(file(), first + c.now); // nothing written
         return;
     }
-    EXPECT_TRUE(saved.ok);
+    EXPECT_TRUE(saved.written());
     EXPECT_EQ(saved.stored, c.stored);
     EXPECT_EQ(file(), first + c.stored);
 }
@@ -118,8 +118,8 @@ TEST_F(MergeSave, APositionTheFileNoLongerHoldsIsTold)
 {
     lay({Card("A1", "3", "")});
     const SaveResult saved = save(Card("VITE", "1000", "x"), Card("VITE", "1000", ""));
-    EXPECT_TRUE(saved.replaced);
-    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Replaced);
+    EXPECT_FALSE(saved.written());
     EXPECT_EQ(file(), Card("A1", "3", ""));
 }
 
@@ -131,12 +131,12 @@ TEST_F(MergeSave, TheClerksChoiceHoldsOnlyForTheValueAsked)
     const QByteArray mine = Card("VITE", "990", "mia");
     lay({Card("A1", "3", ""), Card("VITE", "995", "sua")});
     SaveResult saved = save(mine, shown, {{"Giacenza", "995", false}, {"Note", "sua", true}});
-    ASSERT_TRUE(saved.ok);
+    ASSERT_TRUE(saved.written());
     EXPECT_EQ(saved.stored, Card("VITE", "995", "mia"));
 
     lay({Card("A1", "3", ""), Card("VITE", "980", "sua")});
     saved = save(mine, shown, {{"Giacenza", "995", false}, {"Note", "sua", true}});
-    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.written());
     EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Giacenza", "990", "980", "980"}}));
 }
 
@@ -150,13 +150,13 @@ TEST_F(MergeSave, AnAnswerAboutAValueThatWentBackIsAskedAgain)
     for (const bool keepMine : {false, true}) {
         lay({Card("A1", "3", ""), shown});
         const SaveResult saved = save(mine, shown, {{"Note", "sua", keepMine}});
-        EXPECT_FALSE(saved.ok) << keepMine;
+        EXPECT_FALSE(saved.written()) << keepMine;
         EXPECT_EQ(saved.conflicts, (std::vector<FieldConflict>{{"Note", "mia", "prima", "prima"}})) << keepMine;
         EXPECT_EQ(file(), Card("A1", "3", "") + shown) << keepMine;
     }
     // Answered about the value put back, the answer holds.
     const SaveResult kept = save(mine, shown, {{"Note", "sua", true}, {"Note", "prima", false}});
-    ASSERT_TRUE(kept.ok);
+    ASSERT_TRUE(kept.written());
     EXPECT_EQ(file(), Card("A1", "3", "") + shown);
 }
 
@@ -224,14 +224,15 @@ TEST_P(GroupCases, TheLinesAndTheirTotalAreTakenFromOneSide)
     const QByteArray first = Lined("9", "9", "18");
     lay({first, c.now});
     const SaveResult saved =
-        SaveRecord(path(), {c.mine, QStringLiteral("2"), Lined("1", "1", "2"), LinesMerge(), c.choices, false});
+        SaveRecord(path(), {.record = c.mine, .position = QStringLiteral("2"), .shown = Lined("1", "1", "2"),
+                            .merge = LinesMerge(), .choices = c.choices});
     EXPECT_EQ(saved.conflicts, c.conflicts);
     if (c.stored.isEmpty()) {
-        EXPECT_FALSE(saved.ok);
+        EXPECT_FALSE(saved.written());
         EXPECT_EQ(file(), first + c.now);
         return;
     }
-    ASSERT_TRUE(saved.ok);
+    ASSERT_TRUE(saved.written());
     EXPECT_TRUE(saved.merged);
     EXPECT_EQ(saved.stored, c.stored);
     EXPECT_EQ(file(), first + c.stored);
@@ -297,16 +298,16 @@ TEST_F(NumberedOverwrite, AStoredDocumentTakingAnothersNumberIsRefused)
     lay({Document("00001", "05/03/2024"), Document("00002", "06/03/2024")});
     const QByteArray before = file();
     const NumberedSave saved = saveAt(Document("00001", "06/03/2024"), "2");
-    EXPECT_FALSE(saved.ok);
-    EXPECT_TRUE(saved.refused);
+    EXPECT_FALSE(saved.written());
+    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
     ASSERT_TRUE(saved.clash);
     EXPECT_EQ(saved.clash->number, QStringLiteral("00001"));
     // The number after the highest the other documents hold: its own, which no other holds.
     EXPECT_EQ(saved.clash->freeNumber, QStringLiteral("00002"));
     EXPECT_EQ(file(), before);
     // Its own number, or another year's, is no clash.
-    EXPECT_TRUE(saveAt(Document("00002", "07/03/2024"), "2").ok);
-    EXPECT_TRUE(saveAt(Document("00001", "07/03/2023"), "2").ok);
+    EXPECT_TRUE(saveAt(Document("00002", "07/03/2024"), "2").written());
+    EXPECT_TRUE(saveAt(Document("00001", "07/03/2023"), "2").written());
 }
 
 // An archive may hold two documents of one number, stored before the number was checked: a
@@ -321,10 +322,10 @@ TEST_F(NumberedOverwrite, OnlyANumberTheClerkChangedIsChecked)
                                   {&Numbered().field(QStringLiteral("Numero")), &Numbered().field(QStringLiteral("Data")),
                                    [](qint64 n) { return QString::number(n).rightJustified(5, QLatin1Char('0')); }});
     };
-    EXPECT_TRUE(overwrite(Document("00010", "07/03/2024")).ok);
-    EXPECT_TRUE(overwrite(Document("10", "07/03/2024")).ok); // the same number, written otherwise
-    EXPECT_TRUE(overwrite(Document("00011", "07/03/2024")).refused);
-    EXPECT_TRUE(overwrite(Document("00010", "07/03/2025")).refused);
+    EXPECT_TRUE(overwrite(Document("00010", "07/03/2024")).written());
+    EXPECT_TRUE(overwrite(Document("10", "07/03/2024")).written()); // the same number, written otherwise
+    EXPECT_EQ(overwrite(Document("00011", "07/03/2024")).outcome, SaveResult::Outcome::Refused);
+    EXPECT_EQ(overwrite(Document("00010", "07/03/2025")).outcome, SaveResult::Outcome::Refused);
 }
 
 // A stored record the check cannot read stops the save until the clerk lets it pass, new or
@@ -336,18 +337,17 @@ TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
     {
         UnreadableRecord bad(0, Numbered().size());
         const NumberedSave appended = saveAt(Document("00001", "08/03/2024"), "");
-        EXPECT_FALSE(appended.ok);
-        EXPECT_FALSE(appended.refused);
+        EXPECT_EQ(appended.outcome, SaveResult::Outcome::Unreadable);
         EXPECT_EQ(appended.unreadable, std::vector<qint64>{0});
         EXPECT_TRUE(appended.error.isEmpty());
         const NumberedSave overwritten = saveAt(Document("00001", "06/03/2024"), "2");
-        EXPECT_FALSE(overwritten.ok);
+        EXPECT_EQ(overwritten.outcome, SaveResult::Outcome::Unreadable);
         EXPECT_EQ(overwritten.unreadable, std::vector<qint64>{0});
         EXPECT_EQ(file(), before);
     }
     UnreadableRecord bad(0, Numbered().size());
     const NumberedSave passed = saveAt(Document("00001", "08/03/2024"), "", true);
-    EXPECT_TRUE(passed.ok);
+    EXPECT_TRUE(passed.written());
     EXPECT_TRUE(passed.unreadable.empty());
 }
 

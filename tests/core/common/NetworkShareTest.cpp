@@ -116,11 +116,11 @@ const std::vector<WriteRoad>& WriteRoads()
          },
          [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Logo.bmp"), QByteArray("new picture")); }, true},
         {"the first record of a new archive", [](const QString&) {},
-         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", ShortRecords({"first"}), QString()).ok; },
+         [](const QString& folder) { return SaveRecord(folder + "/Clienti.pro", {.record = ShortRecords({"first"})}).written(); },
          [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Clienti.pro"), ShortRecords({"first"})); }, true},
         {"a stored record saved again",
          [](const QString& folder) { LayFile(folder + "/Clienti.pro", ShortRecords({"one", "two"})); },
-         [](const QString& folder) { return SaveRecordAt(folder + "/Clienti.pro", ShortRecords({"TWO"}), "2").ok; },
+         [](const QString& folder) { return SaveRecord(folder + "/Clienti.pro", {.record = ShortRecords({"TWO"}), .position = QStringLiteral("2")}).written(); },
          [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Clienti.pro"), ShortRecords({"one", "TWO"})); }, false},
         {"an article's stock lowered by an import",
          [](const QString& folder) {
@@ -417,8 +417,8 @@ TEST_F(NetworkShare, ASaveWaitsForAnotherWorkstationsSave)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
-        const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"two"}), QString());
-        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+        const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"two"})});
+        EXPECT_TRUE(saved.written()) << saved.error.toStdString();
     });
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
 }
@@ -468,8 +468,8 @@ TEST_F(NetworkShare, ASaveOverARecordWaitsForAMomentWithTheWindowsPainted)
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
     HeardWaits heard;
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
-        const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"due"}), QStringLiteral("2"));
-        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+        const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
+        EXPECT_TRUE(saved.written()) << saved.error.toStdString();
     });
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "due"}));
     EXPECT_TRUE(heard.oneWait(5));
@@ -492,15 +492,17 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
     const BusyWriter writers[] = {
         {"overwrite", "Clienti.pro",
          [](const QString& path) {
-             const SaveResult saved = SaveRecordAt(path, ShortRecords({"due"}), QStringLiteral("2"));
+             const SaveResult saved = SaveRecord(path, {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
              EXPECT_EQ(saved.errorNumber, 0); // no privileges to send the clerk to
-             return saved.ok ? QString() : saved.error;
+             EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy);
+             return saved.written() ? QString() : saved.error;
          },
          QStringLiteral("Impossibile scrivere il file \"%1\": ") + busy},
         {"append", "Clienti.pro",
          [](const QString& path) {
-             const SaveResult saved = SaveRecordAt(path, ShortRecords({"tre"}), QString());
-             return saved.ok ? QString() : saved.error;
+             const SaveResult saved = SaveRecord(path, {.record = ShortRecords({"tre"})});
+             EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy);
+             return saved.written() ? QString() : saved.error;
          },
          QStringLiteral("Impossibile scrivere il file \"%1\": ") + busy},
         {"settings", "Zerorudezavi_Vadavirezov_A2D.ini",
@@ -538,9 +540,9 @@ TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
     LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 3000);
     ASSERT_TRUE(other.held());
     const auto start = std::chrono::steady_clock::now();
-    const SaveResult saved = SaveRecordAt(file("Clienti.pro"), ShortRecords({"due"}), QStringLiteral("2"));
+    const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy);
     EXPECT_EQ(saved.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
     EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
     other.letGo(); // (a share whose locks are mandatory lets no one read the file before)

@@ -109,8 +109,8 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     third.setText(QStringLiteral("Nome"), QStringLiteral("Terzo"));
 
     lay(path, first.bytes() + "stray");
-    const SaveResult overwritten = SaveRecordAt(path, second.bytes(), QStringLiteral("1"));
-    EXPECT_TRUE(overwritten.ok);
+    const SaveResult overwritten = SaveRecord(path, {.record = second.bytes(), .position = QStringLiteral("1")});
+    EXPECT_TRUE(overwritten.written());
     EXPECT_FALSE(overwritten.tailSetAside);
     EXPECT_EQ(bytesOf(path), second.bytes() + "stray");
 
@@ -145,16 +145,16 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
 
     // The save road carries it to the window.
     lay(path, first.bytes() + "x");
-    const SaveResult appended = SaveRecordAt(path, second.bytes(), QString());
-    EXPECT_TRUE(appended.ok);
+    const SaveResult appended = SaveRecord(path, {.record = second.bytes()});
+    EXPECT_TRUE(appended.written());
     EXPECT_EQ(appended.position, QStringLiteral("2"));
     EXPECT_EQ(appended.tailSetAside, (ArchiveCut{path, 1, 1, aside + QStringLiteral("-3"), QString()}));
     EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes());
 
     // A whole file takes its append as ever.
     const QString whole = dir.filePath(QStringLiteral("b.sdi"));
-    const SaveResult appendedWhole = SaveRecordAt(whole, second.bytes(), QString());
-    EXPECT_TRUE(appendedWhole.ok);
+    const SaveResult appendedWhole = SaveRecord(whole, {.record = second.bytes()});
+    EXPECT_TRUE(appendedWhole.written());
     EXPECT_FALSE(appendedWhole.tailSetAside);
     EXPECT_FALSE(QFileInfo::exists(whole + QStringLiteral(".scheda-tronca")));
 }

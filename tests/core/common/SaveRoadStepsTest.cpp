@@ -182,9 +182,9 @@ TEST_F(SaveRoadSteps, TheSaveOverAStoredRecordHoldsTheLock)
         CloseInheritedDescriptors();
         ArticleRecord mine(shown);
         mine.setText(QStringLiteral("Note"), QStringLiteral("urgente"));
-        const SaveResult saved = SaveRecord(path, {mine.bytes(), QStringLiteral("1"), shown,
-                                                   {&ArticleRecord::Layout(), {}, {}, {}, {}}, {}, false});
-        ::_exit(saved.ok ? 0 : 1);
+        const SaveResult saved = SaveRecord(path, {.record = mine.bytes(), .position = QStringLiteral("1"), .shown = shown,
+                                                   .merge = {.layout = &ArticleRecord::Layout()}});
+        ::_exit(saved.written() ? 0 : 1);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the save is waiting for the lock
     StoredArticle lowered = screw;

@@ -137,7 +137,7 @@ TEST_P(WriteFaults, ARecordMergedWithAnotherWorkstationsChangeIsWrittenWholeOrNo
                                                    file("a.pro"), SaveRequest{.record = mine, .position = QStringLiteral("2"), .shown = shown, .merge = RecordMerge{.layout = &layout}, .choices = {{QStringLiteral("Note"), QStringLiteral("sua"), true}}},
                                                    {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
                                                     [](qint64 n) { return QString::number(n); }});
-                                               return saved.ok && saved.merged;
+                                               return saved.written() && saved.merged;
                                            }));
 }
 

@@ -111,26 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ArchiveFolder, BrowsingAMissingArchiveCreatesItEmpty)
 {
-    BrowseResult r = BrowseInvoices(BrowseButton::Previous, QStringLiteral("1"), path());
-    EXPECT_EQ(r.outcome, BrowseResult::Outcome::Stay);
+    DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Previous, QStringLiteral("1"));
+    EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Stay);
     EXPECT_TRUE(QFile::exists(path()));
     ASSERT_TRUE(QFile::remove(path()));
 
-    r = BrowseInvoices(BrowseButton::First, QStringLiteral("3"), path());
-    EXPECT_EQ(r.outcome, BrowseResult::Outcome::EmptyArchive);
+    r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::First, QStringLiteral("3"));
+    EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::EmptyArchive);
     EXPECT_EQ(r.position, std::nullopt);
     EXPECT_EQ(size(), 0);
 
-    r = BrowseInvoices(BrowseButton::Next, QString(), path());
-    EXPECT_EQ(r.outcome, BrowseResult::Outcome::EmptyArchive);
+    r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QString());
+    EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::EmptyArchive);
     EXPECT_EQ(r.position, QString());
 }
 
 TEST_F(ArchiveFolder, BrowsingLoadsTheWholeRecordAndItsPosition)
 {
     writeRaw(path(), storedRecords(3));
-    const BrowseResult r = BrowseInvoices(BrowseButton::Next, QStringLiteral("1"), path());
-    ASSERT_EQ(r.outcome, BrowseResult::Outcome::Loaded) << r.error.toStdString();
+    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QStringLiteral("1"));
+    ASSERT_EQ(r.outcome, DocumentBrowse::Outcome::Loaded) << r.error.toStdString();
     EXPECT_EQ(r.position, QStringLiteral("2"));
     EXPECT_EQ(r.writes.size(), size_t(466 + 12)); // every text, and 12 writes of the flags
     EXPECT_EQ(WrittenText(r.writes, "txtNumero"), "00002");
@@ -143,16 +143,16 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
 {
     writeRaw(path(), storedRecords(2));
     for (const char* position : {"abc", "9", "0"}) {
-        const BrowseResult r = BrowseInvoices(BrowseButton::Previous, QLatin1String(position), path());
-        EXPECT_EQ(r.outcome, BrowseResult::Outcome::Failed) << position;
+        const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Previous, QLatin1String(position));
+        EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed) << position;
         EXPECT_TRUE(r.writes.empty());
         EXPECT_EQ(r.position, std::nullopt); // the card and lblPosizione stay as they were
         EXPECT_FALSE(r.error.isEmpty());
     }
     const QString folder = m_dir.filePath(QStringLiteral("cartella.sdi"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const BrowseResult r = BrowseInvoices(BrowseButton::First, QString(), folder);
-    EXPECT_EQ(r.outcome, BrowseResult::Outcome::Failed);
+    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(folder), BrowseButton::First, QString());
+    EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed);
     EXPECT_EQ(r.position, std::nullopt);
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
@@ -161,21 +161,21 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
 
 TEST_F(ArchiveFolder, ANewInvoiceIsAppendedOnceThenOverwritten)
 {
-    SaveResult r = SaveInvoice(invoice(QStringLiteral("00001")), QString(), path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_TRUE(r.appended);
+    SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00001")).bytes()});
+    ASSERT_TRUE(r.written()) << r.error.toStdString();
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Appended);
     EXPECT_EQ(r.position, QStringLiteral("1"));
     EXPECT_EQ(size(), InvoiceRecordSize);
 
-    r = SaveInvoice(invoice(QStringLiteral("00009")), QStringLiteral(" 1 "), path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_FALSE(r.appended);
+    r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00009")).bytes(), .position = QStringLiteral(" 1 ")});
+    ASSERT_TRUE(r.written()) << r.error.toStdString();
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Saved);
     EXPECT_EQ(r.position, QStringLiteral("1"));
     EXPECT_EQ(size(), InvoiceRecordSize);
 
-    r = SaveInvoice(invoice(QStringLiteral("00002")), QString(), path());
+    r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00002")).bytes()});
     EXPECT_EQ(r.position, QStringLiteral("2"));
-    const BrowseResult first = BrowseInvoices(BrowseButton::First, QString(), path());
+    const DocumentBrowse first = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::First, QString());
     EXPECT_EQ(WrittenText(first.writes, "txtNumero"), "00009");
 }
 
@@ -184,8 +184,8 @@ TEST_F(ArchiveFolder, ASaveToAPositionThatNamesNoRecordWritesNothing)
     writeRaw(path(), storedRecords(2));
     const QByteArray before = storedRecords(2);
     for (const char* position : {"abc", "0", "3", "-1", "1,5"}) {
-        const SaveResult r = SaveInvoice(invoice(QStringLiteral("99999")), QLatin1String(position), path());
-        EXPECT_FALSE(r.ok) << position;
+        const SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("99999")).bytes(), .position = QLatin1String(position)});
+        EXPECT_FALSE(r.written()) << position;
         EXPECT_FALSE(r.error.isEmpty());
     }
     QFile f(path());
@@ -196,8 +196,8 @@ TEST_F(ArchiveFolder, ASaveToAPositionThatNamesNoRecordWritesNothing)
 TEST_F(ArchiveFolder, AnArchiveThatCannotBeOpenedIsNeverReplaced)
 {
     ASSERT_TRUE(QDir().mkdir(path()));
-    const SaveResult r = SaveInvoice(invoice(QStringLiteral("00001")), QString(), path());
-    EXPECT_FALSE(r.ok);
+    const SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00001")).bytes()});
+    EXPECT_FALSE(r.written());
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
@@ -211,14 +211,14 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppen
         EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path(), 2, 100, path() + ".scheda-tronca", QString()}}));
     }
     EXPECT_EQ(size(), 2 * InvoiceRecordSize);
-    const BrowseResult last = BrowseInvoices(BrowseButton::Last, QString(), path());
+    const DocumentBrowse last = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Last, QString());
     EXPECT_EQ(last.position, QStringLiteral("2"));
     EXPECT_EQ(WrittenText(last.writes, "txtNumero"), "00002");
 
     // Cut again, met by the save: the tail goes aside first and the invoice after the whole two.
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'y'));
-    const SaveResult r = SaveInvoice(invoice(QStringLiteral("00003")), QString(), path());
-    EXPECT_TRUE(r.ok);
+    const SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00003")).bytes()});
+    EXPECT_TRUE(r.written());
     EXPECT_EQ(r.position, QStringLiteral("3"));
     EXPECT_EQ(r.tailSetAside, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca-2", QString()}));
     EXPECT_EQ(size(), 3 * InvoiceRecordSize);

@@ -82,8 +82,8 @@ protected:
         form.set(QStringLiteral("txtData"), date);
         form.set(QStringLiteral("txtDescBene01"), firstLine);
         form.set(QStringLiteral("txtDescBene02"), QStringLiteral("seconda linea"));
-        const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString(), path());
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(path()), {.record = InvoiceRecordFromForm(form).bytes()});
+        ASSERT_TRUE(saved.written()) << saved.error.toStdString();
     }
 
     std::vector<QString> numbers(const char* from, const char* to) const

@@ -32,16 +32,16 @@ TEST_P(NumberClashes, AreTheSameNumberInTheSameYear)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
     for (const auto& [number, date] : {std::pair{"00001", "02/01/2024"}, {"00005", "03/02/2024"}, {"00009", "30/12/2023"}})
-        ASSERT_TRUE(SaveInvoice(invoice(number, date), QString(), path).ok);
-    const NumberedSave saved = SaveInvoice(invoice(GetParam().number, GetParam().date), QString(), path);
+        ASSERT_TRUE(SaveStoredDocument(InvoiceDocuments(path), {.record = invoice(number, date).bytes()}).written());
+    const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(path), {.record = invoice(GetParam().number, GetParam().date).bytes()});
     const QString clash = saved.clash ? QStringLiteral("%1 %2 %3").arg(saved.clash->number, saved.clash->storedDate,
                                                                          saved.clash->freeNumber)
                                       : QString();
     EXPECT_EQ(clash, QString::fromUtf8(GetParam().clash));
-    EXPECT_EQ(saved.ok, !saved.clash);
-    EXPECT_EQ(saved.refused, bool(saved.clash));
+    EXPECT_EQ(saved.written(), !saved.clash);
+    EXPECT_EQ(saved.outcome == SaveResult::Outcome::Refused, bool(saved.clash));
     EXPECT_TRUE(saved.error.isEmpty());
-    EXPECT_EQ(QFile(path).size(), (saved.ok ? 4 : 3) * InvoiceRecordSize);
+    EXPECT_EQ(QFile(path).size(), (saved.written() ? 4 : 3) * InvoiceRecordSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,15 +59,15 @@ TEST(NumberClash, NoNumberIsOfferedThatTheFieldCouldNotHold)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
-    ASSERT_TRUE(SaveInvoice(invoice("9999999999", "02/01/2024"), QString(), path).ok);
-    const NumberedSave saved = SaveInvoice(invoice("9999999999", "03/01/2024"), QString(), path);
+    ASSERT_TRUE(SaveStoredDocument(InvoiceDocuments(path), {.record = invoice("9999999999", "02/01/2024").bytes()}).written());
+    const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(path), {.record = invoice("9999999999", "03/01/2024").bytes()});
     ASSERT_TRUE(saved.clash);
     EXPECT_EQ(saved.clash->freeNumber, QString());
     EXPECT_EQ(NumberClashWarning(*saved.clash, QStringLiteral("la fattura")),
               QStringLiteral("Attenzione: in archivio è già presente la fattura numero 9999999999 del 02/01/2024.\n\r\n\r"
                              "Indicare un altro numero prima di salvare."));
     // A stored invoice saved again keeps its number.
-    EXPECT_TRUE(SaveInvoice(invoice("9999999999", "02/01/2024"), QStringLiteral("1"), path).ok);
+    EXPECT_TRUE(SaveStoredDocument(InvoiceDocuments(path), {.record = invoice("9999999999", "02/01/2024").bytes(), .position = QStringLiteral("1")}).written());
 }
 
 } // namespace

@@ -27,8 +27,8 @@ void Store(const std::vector<std::pair<const char*, const char*>>& fields)
     form.set(QStringLiteral("txtNazioneCliente"), QStringLiteral("IT - Italia"));
     for (const auto& [name, value] : fields)
         form.set(QString::fromLatin1(name), QString::fromUtf8(value));
-    const NumberedSave saved = SaveInvoice(InvoiceRecordFromForm(form), QString());
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(), {.record = InvoiceRecordFromForm(form).bytes()});
+    ASSERT_TRUE(saved.written()) << saved.error.toStdString();
 }
 
 // Four invoices: two in March 2019, one whose date cannot be read between them, one of 2018.
