@@ -350,6 +350,9 @@ TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
     const NumberedSave passed = saveAt(Document("00001", "08/03/2024"), "", true);
     EXPECT_TRUE(passed.ok);
     EXPECT_TRUE(passed.unreadable.empty());
+    const NumberedSave overwritten = saveAt(Document("00002", "09/03/2024"), "2", true);
+    EXPECT_TRUE(overwritten.ok);
+    EXPECT_TRUE(overwritten.unreadable.empty());
 }
 
 } // namespace
