@@ -1,7 +1,7 @@
 #include "ui/common/Artwork.h"
 #include "core/app/Contacts.h"
 #include "ui/common/Theme.h"
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -14,7 +14,7 @@
 #include "ui/common/StatusHint.h"
 #include "ui/common/StatusStrip.h"
 #include "ui/common/Theme.h"
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"

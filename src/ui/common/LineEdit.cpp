@@ -1,6 +1,6 @@
 #include "ui/common/LineEdit.h"
 
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 
 #include "core/common/Text.h"
 

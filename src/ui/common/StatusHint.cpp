@@ -1,6 +1,6 @@
 #include "ui/common/StatusHint.h"
 
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 
 #include <QEvent>
 #include <QLabel>

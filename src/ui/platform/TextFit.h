@@ -16,8 +16,9 @@ namespace tavorin {
 //
 // No text goes below the smallest size (a font in points: the same size at a screen's 96 pixels to
 // the inch); a text that does not fit its room even there is told so, and its caller draws it at that
-// size letting it run past its room rather than cut it.
-inline constexpr int SmallestTextPixels = 7;
+// size letting it run past its room rather than cut it. Six pixels still read, and hold the widest
+// code an article's edit must show whole (thirty capital Ws).
+inline constexpr int SmallestTextPixels = 6;
 
 struct TextFit {
     QFont font;

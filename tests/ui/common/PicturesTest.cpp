@@ -31,9 +31,9 @@ int InkOutsideTheTab(const QString& title, const QSizeF& tab)
 TEST(SectionTab, ATitleTooLongEvenAtTheSmallestSizeRunsPastItsRoomWhole)
 {
     const QString title = QStringLiteral("ALTRI DATI FACOLTATIVI DEL DOCUMENTO ELETTRONICO");
-    EXPECT_GT(InkOutsideTheTab(title, QSizeF(90, 30)), 10) << "the title is cut at its room";
+    EXPECT_GT(InkOutsideTheTab(title, QSizeF(70, 26)), 10) << "the title is cut at its room";
     // One that fits its tab stays inside it.
-    EXPECT_EQ(InkOutsideTheTab(QStringLiteral("ALTRI"), QSizeF(90, 30)), 0);
+    EXPECT_EQ(InkOutsideTheTab(QStringLiteral("ALTRI"), QSizeF(70, 26)), 0);
 }
 
 } // namespace

@@ -45,6 +45,14 @@ QFont InPoints()
     return font;
 }
 
+// A size that no step of half a point from it lands on the smallest size.
+QFont InOddPoints()
+{
+    QFont font = InPoints();
+    font.setPointSizeF(10.3);
+    return font;
+}
+
 QFont Sized(QFont font, qreal size)
 {
     font.pixelSize() > 0 ? font.setPixelSize(int(size)) : font.setPointSizeF(size);
@@ -131,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"JustAtTheSmallestInPoints", {kLine}, InPoints, SmallestTextPixels * 0.75},
                       FitCase{"NoSizeFits", {kLine}, Own, 0},
                       FitCase{"NoSizeFitsInPoints", {kLine}, InPoints, 0},
+                      FitCase{"NoSizeFitsFromAnOddSize", {kLine}, InOddPoints, 0},
                       FitCase{"NoSizeFitsOnAPrintedPage", {kLine}, InPoints, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
