@@ -1,7 +1,7 @@
 #include "ui/common/Artwork.h"
 #include "core/app/Contacts.h"
 #include "ui/common/Theme.h"
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -461,11 +461,11 @@ void PaintBar(QPainter& p, const QRectF& r, Area area, const QString& label, con
     QFont f = font(picture::IllustrationSans, 14);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
     // The bar's label in the size its rows' labels take too, so that the menu reads as one.
-    p.setFont(FontThatFits(f, QStringList(rowLabels) << label, bar.width() - 44));
+    p.setFont(FontThatFits(f, QStringList(rowLabels) << label, bar.width() - 44).font);
     p.setPen(alpha(picture::Ink, 90));
-    p.drawText(bar.adjusted(1, 1, -19, 1), Qt::AlignCenter, label);
+    p.drawText(bar.adjusted(1, 1, -19, 1), Qt::AlignCenter | Qt::TextDontClip, label);
     p.setPen(picture::Paper);
-    p.drawText(bar.adjusted(0, 0, -20, 0), Qt::AlignCenter, label);
+    p.drawText(bar.adjusted(0, 0, -20, 0), Qt::AlignCenter | Qt::TextDontClip, label);
     // A chevron that invites the click.
     QPainterPath chevron;
     chevron.moveTo(bar.right() - 22, bar.center().y() - 6);
@@ -546,9 +546,9 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text)
     p.fillRect(r, g);
     QFont f = font(picture::IllustrationSans, std::max<qreal>(8, r.height() * 0.42));
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    p.setFont(FontThatFits(f, text, r.width() * 0.9));
+    p.setFont(FontThatFits(f, text, r.width() * 0.9).font);
     p.setPen(picture::Paper);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, text);
     p.restore();
 }
 
@@ -572,9 +572,9 @@ void PaintWebBar(QPainter& p, const QRectF& r, const QString& address)
             shown = shown.mid(static_cast<int>(qstrlen(prefix)));
     while (shown.endsWith(QLatin1Char('/')))
         shown.chop(1);
-    p.setFont(FontThatFits(font(picture::IllustrationSans, 15), shown, bar.width() - 60));
+    p.setFont(FontThatFits(font(picture::IllustrationSans, 15), shown, bar.width() - 60).font);
     p.setPen(picture::Navy);
-    p.drawText(QRectF(46, bar.top(), bar.width() - 54, bar.height()), Qt::AlignCenter, shown);
+    p.drawText(QRectF(46, bar.top(), bar.width() - 54, bar.height()), Qt::AlignCenter | Qt::TextDontClip, shown);
 }
 
 void PaintCommand(QPainter& p, const QRectF& r, const Paint& icon, const QString& caption)
@@ -792,9 +792,9 @@ void PaintHeading(QPainter& p, const QRectF& r, const Paint& icon, const QString
     const QRectF iconBox(r.left() + h * 0.08, r.top() + h * 0.08, h * 0.84, h * 0.84);
     icon(p, iconBox);
     const qreal x = iconBox.right() + h * 0.25;
-    p.setFont(FontThatFits(font(picture::IllustrationDisplay, h * 0.36), title, r.right() - x - 4));
+    p.setFont(FontThatFits(font(picture::IllustrationDisplay, h * 0.36), title, r.right() - x - 4).font);
     p.setPen(accent);
-    p.drawText(QRectF(x, r.top(), r.right() - x, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.drawText(QRectF(x, r.top(), r.right() - x, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title);
     QLinearGradient g(x, 0, r.right(), 0);
     g.setColorAt(0, accent);
     g.setColorAt(1, alpha(accent, 0));

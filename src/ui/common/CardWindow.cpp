@@ -14,7 +14,7 @@
 #include "ui/common/StatusHint.h"
 #include "ui/common/StatusStrip.h"
 #include "ui/common/Theme.h"
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 #include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
@@ -55,9 +55,9 @@ artwork::Paint commandPaint(Picture picture, const QString& caption)
         const qreal side = r.height() - 10;
         icon(p, QRectF(r.left() + 5, r.top() + 5, side, side));
         const QRectF room = r.adjusted(5 + side + 4, 0, -kCommandLabelMargin, 0);
-        p.setFont(FontThatFits(theme::CommandFont(), caption, room.width()));
+        p.setFont(FontThatFits(theme::CommandFont(), caption, room.width()).font);
         p.setPen(theme::Caption);
-        p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, caption);
         p.restore();
     };
 }

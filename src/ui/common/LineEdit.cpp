@@ -1,6 +1,6 @@
 #include "ui/common/LineEdit.h"
 
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 
 #include "core/common/Text.h"
 
@@ -141,7 +141,7 @@ void LineEdit::fitFontToText()
     const qreal room =
         style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4
         - caret;
-    const QFont fitted = FontThatFits(m_ownFont, text(), room);
+    const QFont fitted = FontThatFits(m_ownFont, text(), room).font;
     if (fitted != font()) {
         m_fitting = true;
         setFont(fitted);

@@ -1,6 +1,7 @@
 #include "ui/common/Pictures.h"
 
 #include "ui/common/Theme.h"
+#include "ui/platform/TextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -569,19 +570,16 @@ QPainterPath tabShape(const QRectF& r)
 
 // The largest size of the titles' font at which every title of a row of tabs fits its room, on one
 // line or on two broken at a blank, so that the whole row reads in one size.
-int sectionTitlePixels(const QStringList& titles, const QSizeF& room)
+TextFit sectionTitleFont(const QStringList& titles, const QSizeF& room)
 {
-    for (int pixels = qRound(room.height() * 0.45); pixels > 7; --pixels) {
-        const QFontMetricsF metrics(lettering(pixels));
-        const bool fits = std::all_of(titles.cbegin(), titles.cend(), [&](const QString& title) {
+    return FitFont(lettering(qRound(room.height() * 0.45)), [&](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        return std::all_of(titles.cbegin(), titles.cend(), [&](const QString& title) {
             const QRectF needed =
                 metrics.boundingRect(QRectF(QPointF(), room), Qt::AlignCenter | Qt::TextWordWrap, title);
             return needed.width() <= room.width() && needed.height() <= room.height();
         });
-        if (fits)
-            return pixels;
-    }
-    return 7;
+    });
 }
 
 } // namespace
@@ -616,9 +614,10 @@ void PaintSectionTab(QPainter& p, const QRectF& area, const QString& number, con
     p.drawText(discRect, Qt::AlignCenter, number);
 
     const QRectF room = sectionTitleRoom(area);
-    p.setFont(lettering(sectionTitlePixels(rowTitles.isEmpty() ? QStringList{title} : rowTitles, room.size())));
+    // A title too long for its tab even in the smallest size runs past its room rather than lose a letter.
+    p.setFont(sectionTitleFont(rowTitles.isEmpty() ? QStringList{title} : rowTitles, room.size()).font);
     p.setPen(Qt::white);
-    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, title);
+    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, title);
     p.restore();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/common/StatusHint.h"
 
-#include "ui/common/WholeText.h"
+#include "ui/platform/TextFit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -19,7 +19,7 @@ StatusHint::StatusHint(QLabel* statusLine, QObject* parent)
 void StatusHint::show(const QString& hint)
 {
     const qreal room = m_statusLine->contentsRect().width() - 2 * m_statusLine->margin();
-    const QFont fitted = FontThatFits(m_ownFont, hint, room);
+    const QFont fitted = FontThatFits(m_ownFont, hint, room).font;
     if (fitted != m_statusLine->font())
         m_statusLine->setFont(fitted);
     m_statusLine->setText(hint);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <cmath>
 
 namespace tavorin {
 
@@ -18,36 +19,27 @@ qreal TextRoom(const QLabel* label)
     return label->contentsRect().width() - 2 * label->margin() - qMax(0, indent);
 }
 
-} // namespace
-
-QFont FontThatFits(const QFont& own, const QString& text, qreal room) { return FontThatFits(own, QStringList{text}, room); }
-
-QFont FontThatFits(const QFont& own, const QStringList& texts, qreal room)
+// A label whose text does not fit even at the smallest size grows by what its text lacks, so that
+// no letter of it is lost.
+void widenToShowWhole(QLabel* label)
 {
-    QFont fitted = own;
-    const auto widest = [&texts](const QFont& font) {
-        const QFontMetricsF metrics(font);
-        qreal width = 0;
-        for (const QString& text : texts)
-            width = qMax(width, metrics.horizontalAdvance(text));
-        return width;
-    };
-    // A font sized in pixels steps down a pixel at a time, one in points half a point, to the
-    // smallest size there is: a text too long for its room at that size still shows whole there.
-    const bool pixels = own.pixelSize() > 0;
-    const qreal step = pixels ? 1 : 0.5;
-    for (qreal size = pixels ? own.pixelSize() : own.pointSizeF(); widest(fitted) > room && size > step;) {
-        size -= step;
-        pixels ? fitted.setPixelSize(int(size)) : fitted.setPointSizeF(size);
-    }
-    return fitted;
+    const qreal lacking = QFontMetricsF(label->font()).horizontalAdvance(label->text()) - TextRoom(label);
+    if (lacking <= 0)
+        return;
+    const int width = label->width() + int(std::ceil(lacking));
+    label->setMinimumWidth(width);
+    label->resize(width, label->height());
 }
+
+} // namespace
 
 void FitLabelText(QLabel* label)
 {
-    const QFont fitted = FontThatFits(label->font(), label->text(), TextRoom(label));
-    if (fitted != label->font())
-        label->setFont(fitted);
+    const TextFit fitted = FontThatFits(label->font(), label->text(), TextRoom(label));
+    if (fitted.font != label->font())
+        label->setFont(fitted.font);
+    if (!fitted.whole)
+        widenToShowWhole(label);
 }
 
 void FitLabelsAlike(const QList<QLabel*>& labels)
@@ -55,7 +47,7 @@ void FitLabelsAlike(const QList<QLabel*>& labels)
     // The smallest of the sizes each line needs; the labels of a block share one kind of size.
     qreal smallest = -1;
     for (QLabel* label : labels) {
-        const QFont fitted = FontThatFits(label->font(), label->text(), TextRoom(label));
+        const QFont fitted = FontThatFits(label->font(), label->text(), TextRoom(label)).font;
         const qreal size = fitted.pixelSize() > 0 ? fitted.pixelSize() : fitted.pointSizeF();
         if (smallest < 0 || size < smallest)
             smallest = size;
@@ -64,6 +56,7 @@ void FitLabelsAlike(const QList<QLabel*>& labels)
         QFont font = label->font();
         font.pixelSize() > 0 ? font.setPixelSize(int(smallest)) : font.setPointSizeF(smallest);
         label->setFont(font);
+        widenToShowWhole(label);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/Numbers.h"
 #include "ui/common/Theme.h"
+#include "ui/platform/TextFit.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -394,15 +395,12 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
     painter.drawLine(QPointF(left, front), QPointF(left, floor));
     painter.drawLine(QPointF(left, floor), QPointF(right, floor));
 
-    // The labels fit their slot.
+    // The labels in one size in which each fits its slot, a little blank kept between neighbours.
     const double slot = (right - left) / count;
-    double labelPixels = 11 * unit;
-    for (const Point& p : m_points) {
-        const QFontMetricsF metrics(verdana(labelPixels));
-        const double needed = metrics.horizontalAdvance(p.label);
-        if (needed > slot * 0.96)
-            labelPixels *= slot * 0.96 / needed;
-    }
+    QStringList labels;
+    for (const Point& p : m_points)
+        labels << p.label;
+    const QFont labelFont = FontThatFits(verdana(11 * unit), labels, slot * 0.96, painter.device()).font;
 
     const double barWidth = slot * 0.62;
     const double depth = dx * 0.8;
@@ -434,10 +432,10 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
         else
             paintMark(painter, valueText(p.value), QPointF(centre, yTop - rise - 4 * unit), unit);
 
-        painter.setFont(verdana(labelPixels));
+        painter.setFont(labelFont);
         painter.setPen(theme::ChartAxisText);
         painter.drawText(QRectF(left + double(i) * slot, floor + 4 * unit, slot, 20 * unit),
-                         Qt::AlignHCenter | Qt::AlignTop, p.label);
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, p.label);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/platform/Report.h"
+#include "ui/platform/TextFit.h"
 
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
@@ -284,19 +285,6 @@ private:
     double m_y = 0;
 };
 
-// `font`, or the same font made just small enough for `line` to fit `width` pixels of `device`.
-QFont fittedFont(const QFont& font, const QString& line, double width, QPaintDevice* device)
-{
-    QFont fitted = font;
-    double advance = QFontMetricsF(fitted, device).horizontalAdvance(line);
-    while (advance > width && fitted.pointSizeF() > 1) {
-        // Glyph widths do not scale exactly with the size: step down until the line fits.
-        fitted.setPointSizeF(fitted.pointSizeF() * std::max(0.5, width / advance) * 0.99);
-        advance = QFontMetricsF(fitted, device).horizontalAdvance(line);
-    }
-    return fitted;
-}
-
 void paintObject(QPainter& painter, const PlacedObject& placed, double dpi)
 {
     const auto px = [dpi](double mm) { return mm * dpi / 25.4; };
@@ -327,11 +315,16 @@ void paintObject(QPainter& painter, const PlacedObject& placed, double dpi)
             const QRectF lineRect(inner.left(), y, inner.width(), pitch);
             // A text set to the right is an amount, and an amount cut at its frame is a wrong
             // amount: one too wide is drawn whole in a smaller font, the rest of the layout as it is.
-            if (horizontal & Qt::AlignRight)
-                painter.setFont(fittedFont(font, line, inner.width(), painter.device()));
+            // One too wide even in the smallest size runs past its frame rather than lose a digit.
+            if (horizontal & Qt::AlignRight) {
+                const TextFit fitted = FontThatFits(font, line, inner.width(), painter.device());
+                painter.setFont(fitted.font);
+                painter.setClipping(fitted.whole);
+            }
             painter.drawText(lineRect, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                              line);
             painter.setFont(font);
+            painter.setClipping(true);
             y += pitch;
         }
         painter.restore();

@@ -79,11 +79,39 @@ TEST(IniFile, WriteChangesOneValueAndKeepsEveryOtherLine)
     EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune")), QStringLiteral("Forlì"));
 }
 
-TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
+TEST(IniFile, AWriteIntoAFolderThatIsNotThereFails)
 {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("missing-folder/s.ini")));
     EXPECT_FALSE(ini.write(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing-folder"))));
+}
+
+// A write of the new file that fails on its way (its bytes, their flush, the rename that puts it in
+// place) is told, and the old file stays as it was, byte for byte, beside no file left behind.
+TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QByteArray old("; commento\r\n[Ditta Emittente]\r\nComune=Forl\xEC\r\n");
+    for (const filecalls::Call failing : {filecalls::Call::Write, filecalls::Call::Sync, filecalls::Call::Rename}) {
+        SCOPED_TRACE(int(failing));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.ini"));
+        writeAll(path, old);
+        bool failed = false;
+        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+            if (site.call != failing || failed)
+                return filecalls::Verdict{};
+            failed = true;
+            return filecalls::Verdict{EIO};
+        });
+        const bool written = IniFile(path).write(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"),
+                                                 QStringLiteral("Cesena"));
+        filecalls::SetFaultPlan({});
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("s.ini")});
+    }
 }
 
 // A settings path that holds no file of data is told at once, in Italian, and never waited on: the

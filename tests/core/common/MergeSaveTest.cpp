@@ -1,8 +1,9 @@
 // A save over a stored record that another workstation changed since the window showed it: the
 // fields the clerk changed are written over the record as it is now, the others keep the stored
-// values, a field both changed is the clerk's choice, and a record that is another card now is
-// not written. A numbered save checks the other records also on an overwrite, and tells a record
-// it could not read.
+// values, and a field both changed otherwise is asked, then written as the clerk chose. The record
+// at a position is always the same card: a code corrected elsewhere merges as any other field; only
+// a position the file no longer holds is told and nothing is written. A numbered save checks the
+// other records also on an overwrite, and tells a record it could not read.
 #include "support/core/FaultInjection.h"
 
 #include "core/common/DocumentNumbering.h"
@@ -328,8 +329,8 @@ TEST_F(NumberedOverwrite, OnlyANumberTheClerkChangedIsChecked)
     EXPECT_EQ(overwrite(Document("00010", "07/03/2025")).outcome, SaveResult::Outcome::Refused);
 }
 
-// A stored record the check cannot read stops the save until the clerk lets it pass, new or
-// or written over its own record.
+// A stored record the check cannot read stops the save, new or written over its own record, until
+// the clerk lets it pass.
 TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
 {
     lay({Document("00001", "05/03/2024"), Document("00002", "06/03/2024"), Document("00003", "07/03/2024")});
@@ -349,6 +350,9 @@ TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
     const NumberedSave passed = saveAt(Document("00001", "08/03/2024"), "", true);
     EXPECT_TRUE(passed.written());
     EXPECT_TRUE(passed.unreadable.empty());
+    const NumberedSave overwritten = saveAt(Document("00002", "09/03/2024"), "2", true);
+    EXPECT_TRUE(overwritten.ok);
+    EXPECT_TRUE(overwritten.unreadable.empty());
 }
 
 } // namespace

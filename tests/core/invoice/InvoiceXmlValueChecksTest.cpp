@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cctype>
+#include <string>
 
 using namespace tavorin;
 
@@ -24,6 +26,23 @@ struct ValueCase {
     int page;
     const char* message; // the whole warning, or its start when it ends in "..."
 };
+
+// A case's name for the test's: its words run together, each capitalised ("a telephone of three":
+// ATelephoneOfThree).
+std::string CaseName(const char* what)
+{
+    std::string name;
+    bool startsWord = true;
+    for (const char* c = what; *c; ++c) {
+        if (*c == '\'') // "the issuer's" is one word
+            continue;
+        const bool letter = std::isalnum(static_cast<unsigned char>(*c));
+        if (letter)
+            name += startsWord ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        startsWord = !letter;
+    }
+    return name;
+}
 
 class XmlValueCheck : public ::testing::TestWithParam<ValueCase> {};
 
@@ -96,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlValueCheck, ::testing::Values(
               "txtIBAN", InvoiceSection::OtherData, 0, "Attenzione: il campo \"IBAN\" deve contenere un IBAN valido..."},
     ValueCase{"a summary row of twelve digits", {{"repImponibile01", "123456789012,00"}}, "repImponibile01",
               InvoiceSection::Summary, 0, "Attenzione: un importo del riepilogo IVA deve contenere un importo..."},
-    ValueCase{"a transmitter code beyond Basic Latin, all blanks", {{"txtProgressivo", "     "}}, "txtProgressivo",
+    ValueCase{"a transmission number of blanks only", {{"txtProgressivo", "     "}}, "txtProgressivo",
               InvoiceSection::Xml, 0, "Attenzione: è obbligatorio indicare il campo \"Progressivo invio\"."}),
-    [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ValueCase>& info) { return CaseName(info.param.what); });
 
 // Payment data the clerk filled that the file would leave out, valid as the rest of it is: the
 // check names it instead of letting the file go without it.
@@ -248,14 +267,18 @@ TEST(FatturaPaSchemaGuard, TheWriterWritesNothingTheSchemaRefuses)
     EXPECT_EQ(again.readAll(), QByteArray("an earlier invoice"));
 }
 
-// Without its schema the writer writes nothing at all.
-TEST(FatturaPaSchemaGuard, AMissingSchemaRefusesEveryDocument)
+// Without its schema the guard refuses even a valid document, and the writer writes nothing.
+TEST(FatturaPaSchemaGuard, WithoutItsSchemaTheWriterWritesNothing)
 {
     QTemporaryDir empty;
+    const QString path = QDir(empty.path()).filePath(QStringLiteral("IT01234567890_00042.xml"));
     SetFatturaPaSchemaFolder(empty.path());
     FormTexts t = tavorin::testing::SampleInvoiceTexts();
     const QString report = FatturaPaSchemaErrors(InvoiceXmlDocument(t));
+    const bool written = WriteInvoiceXmlFile(path, t);
     SetFatturaPaSchemaFolder(QString());
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(report.contains(QStringLiteral("cannot be read"))) << report.toStdString();
     EXPECT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString());
 }

@@ -1,7 +1,9 @@
 // Two workstations on one data folder, each a process of its own driving the windows: a card or
 // document saved after the other changed its record keeps the other's change where the clerk left
-// a field as shown, writes the clerk's where the clerk changed it, asks where both changed one
-// field, and writes nothing over a record that is another document now.
+// a field as shown, writes the clerk's where the clerk changed it, and asks where both changed one
+// field (what belongs together, as an invoice's lines or its customer, asked as one). A card
+// renamed or a document renumbered elsewhere is the same record still: the change made here is
+// saved beside the new name or number.
 #include "support/core/ArticleFixtures.h"
 #include "support/ui/FaultInjection.h"
 #include "support/ui/Stations.h"

@@ -91,19 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"FramedShort", -0.01, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The shapes of text the windows and pictures shrink: a caption beside a picture, a bar's label
-// with the labels of its rows in one size, a band's spaced capitals, a heading in a bold display
-// face, a text in points; each in a room that leaves it a size below any usual floor, and in one no
-// size but the smallest fits.
-struct ShrinkCase {
-    const char* name;
-    QStringList texts;
-    QFont (*own)();
-    int fitsAt;     // the size whose widest text the room holds (with half a pixel to spare), 0: none
-};
-
-void PrintTo(const ShrinkCase& c, std::ostream* os) { *os << c.name; }
-
 QFont Sized(QFont font, qreal size)
 {
     font.pixelSize() > 0 ? font.setPixelSize(int(size)) : font.setPointSizeF(size);
@@ -111,21 +98,6 @@ QFont Sized(QFont font, qreal size)
 }
 
 qreal SizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
-
-qreal Widest(const QFont& font, const QStringList& texts)
-{
-    qreal widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, Advance(font, text));
-    return widest;
-}
-
-QFont Spaced()
-{
-    QFont font = Own();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    return font;
-}
 
 QFont BoldDisplay()
 {
@@ -136,47 +108,16 @@ QFont BoldDisplay()
     return font;
 }
 
-QFont InPoints()
+// A label too narrow for its text even at the smallest size used to keep the width it had, the
+// text cut at its edge: it now grows by what its text lacks at that size.
+TEST(FitLabel, ATextTooLongEvenAtTheSmallestSizeWidensItsLabel)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(12);
-    return font;
-}
-
-class Shrink : public ::testing::TestWithParam<ShrinkCase> {};
-
-TEST_P(Shrink, TheLargestSizeInWhichEveryTextFitsOnlyItsSizeChanged)
-{
-    const ShrinkCase& c = GetParam();
-    const QFont own = c.own();
-    const qreal room = c.fitsAt > 0 ? Widest(Sized(own, c.fitsAt), c.texts) + 0.5 : 1;
-    const QFont fitted = FontThatFits(own, c.texts, room);
-    EXPECT_EQ(Sized(own, SizeOf(fitted)), fitted) << "more than the size changed";
-    if (c.fitsAt > 0) {
-        EXPECT_LE(Widest(fitted, c.texts), room);
-        const qreal step = own.pixelSize() > 0 ? 1 : 0.5;
-        EXPECT_GT(Widest(Sized(own, SizeOf(fitted) + step), c.texts), room) << "a larger size fits";
-    } else {
-        EXPECT_EQ(SizeOf(fitted), own.pixelSize() > 0 ? 1 : 0.5) << "the smallest size there is";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, Shrink,
-    ::testing::Values(ShrinkCase{"CaptionBesideAPicture", {QStringLiteral("Stampa scheda")}, Own, 5},
-                      ShrinkCase{"BarWithItsRows",
-                                 {QStringLiteral("Fatture"), QStringLiteral("Riepilogo fatture emesse"),
-                                  QStringLiteral("Esporta")},
-                                 Own, 4},
-                      ShrinkCase{"SpacedBand", {QStringLiteral("ARCHIVIO CLIENTI")}, Spaced, 6},
-                      ShrinkCase{"BoldDisplayHeading", {QStringLiteral("Documento di trasporto")}, BoldDisplay, 7},
-                      ShrinkCase{"InPoints", {kLine}, InPoints, 4},
-                      ShrinkCase{"NoSizeFits", {kLine}, Own, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FontThatFits, KeepsTheOwnFontWhereTheTextFits)
-{
-    EXPECT_EQ(FontThatFits(Own(), kLine, Advance(Own(), kLine)), Own());
+    auto label = Label(kLine, 60);
+    FitLabelText(label.get());
+    EXPECT_EQ(label->font(), Sized(Own(), SmallestTextPixels));
+    EXPECT_LE(Advance(label->font(), kLine), DrawnRoom(*label));
+    EXPECT_GT(label->width(), 60);
+    EXPECT_GE(label->minimumWidth(), label->width());
 }
 
 TEST(FitLabelsAlike, EveryLineOfTheBlockTakesTheSizeTheWidestNeeds)

@@ -9,11 +9,14 @@
 #include "ui/common/FocusRules.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
+#include "ui/platform/TextFit.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -349,3 +352,91 @@ INSTANTIATE_TEST_SUITE_P(DataSets, PieMarks, ::testing::Values(
     PieData{"even months", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
     PieData{"one month only", {0, 0, 0, 0, 0, 0, 0, 1234, 0, 0, 0, 0}},
     PieData{"huge amounts", {999999999999, 1, 999999999999, 1, 999999999999, 1, 1, 1, 1, 1, 1, 1}}));
+
+namespace {
+
+// A paint device that keeps every text drawn on it, with its font and where it starts, and draws
+// nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Drawn {
+        QString text;
+        QFont font;
+        QPointF at;
+    };
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Drawn>& drawn() const { return m_engine.drawn; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            drawn.push_back({item.text(), item.font(), painter()->transform().map(at)});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<Drawn> drawn;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+} // namespace
+
+// The months along the bars share one size in which each fits its slot without reaching its
+// neighbours, at every size from the window's up to a printed sheet's (labels whose slot holds them
+// at no size down to the smallest run past it in that size). A size scaled once and rounded to
+// whole pixels used to draw them a sliver wider than their slot at one size in three.
+TEST(RevenueChartLabels, EachMonthFitsItsSlotInOneSize)
+{
+    RevenueChart chart(QStringLiteral("chart"));
+    QStringList months = {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+                                QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+                                QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+                                QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+    for (QString& month : months)
+        month += QStringLiteral(" 2024"); // wider than a slot holds in the chart's own size
+    for (int i = 0; i < months.size(); ++i)
+        chart.addPoint(100 * (i + 1), months[i], Qt::black);
+    for (int width = 800; width <= 1400; width += 7) {
+        const QSize size(width, width * 64 / 100);
+        TextRecorder device(size);
+        {
+            QPainter painter(&device);
+            chart.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        std::vector<TextRecorder::Drawn> labels;
+        for (const TextRecorder::Drawn& d : device.drawn())
+            if (months.contains(d.text))
+                labels.push_back(d);
+        ASSERT_EQ(labels.size(), size_t(months.size())) << width;
+        for (size_t i = 0; i + 1 < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].font, labels.front().font) << width;
+            const qreal advance = QFontMetricsF(labels[i].font).horizontalAdvance(labels[i].text);
+            const qreal next = QFontMetricsF(labels[i + 1].font).horizontalAdvance(labels[i + 1].text);
+            const qreal slot = (labels[i + 1].at.x() + next / 2) - (labels[i].at.x() + advance / 2);
+            EXPECT_LE(advance, slot * 0.96 + 0.01) << width << " " << labels[i].text.toStdString();
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include "support/ui/PlatformDoubles.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/ReportOutput.h"
+#include "ui/platform/TextFit.h"
 
 #include "support/core/FixedClock.h"
 
@@ -13,7 +14,11 @@
 using namespace tavorin;
 using namespace tavorin::report;
 using tavorin::testing::ExpectInOrder;
+using tavorin::testing::ExpectPrintedInsideTheirObjects;
 using tavorin::testing::PdfInfoField;
+using tavorin::testing::PdfPageImage;
+using tavorin::testing::PdfWord;
+using tavorin::testing::PdfWords;
 using tavorin::testing::PdfPageCount;
 using tavorin::testing::PdfText;
 using tavorin::testing::PlatformDoubles;
@@ -169,6 +174,47 @@ TEST(Report, ObjectsOnAPageWithoutBandsStandAtTheirPlaceOnOneSheet)
     EXPECT_EQ(sheet.texts(), QStringList({QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"),
                                           QStringLiteral("[DATE] resta com'è"),
                                           QStringLiteral("Stampa eseguita in data 31/12/2024 alle ore 18:05:07")}));
+}
+
+// An amount wider than its cell is printed in the largest smaller size that holds it, inside its
+// frame; one too wide even at the smallest size used to shrink to a point or two, unreadable: it
+// now stays at the smallest size and runs past its frame to the left, not a digit cut off.
+TEST(Report, AnAmountTooWideForItsCellIsPrintedWholeNeverUnderTheSmallestSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString amount = QStringLiteral("1.234.567.890,00");
+    Report report(QStringLiteral("Importi"));
+    ReportPage& page = report.addPage(QStringLiteral("Page1"), QPageLayout::Portrait);
+    const auto addAmount = [&](const char* name, double top, double width) {
+        ReportObject& cell = page.addText(QLatin1String(name), QRectF(100, top, width, 6));
+        cell.style().alignment = Qt::AlignRight | Qt::AlignVCenter;
+        cell.setText(amount);
+    };
+    addAmount("txtStretto", 20, 24);     // holds it a few points smaller
+    addAmount("txtStrettissimo", 40, 8); // holds it at no size
+    const QString path = dir.filePath(QStringLiteral("importi.pdf"));
+    ExportPdf(report, path, {});
+
+    const std::vector<PdfWord> words = PdfWords(path);
+    ASSERT_EQ(words.size(), 2u);
+    // The second no smaller than the smallest size: its digits as tall as that size's at least.
+    const double smallestMm = SmallestTextPixels * 0.75 * 25.4 / 72;
+    EXPECT_GE(words[1].box.height(), smallestMm * 0.9);
+    // The first inside its frame, the second whole beyond it: ink left of its frame, none cut.
+    ExpectPrintedInsideTheirObjects(path, report, {amount}); // the first object that holds it
+    const PreparedReport prepared = report.prepare();
+    const QRectF narrow = prepared.pages.front().objects[1].rect;
+    EXPECT_LT(words[1].box.left(), narrow.left());
+    constexpr int dpi = 300;
+    const QImage sheet = PdfPageImage(path, dpi);
+    ASSERT_FALSE(sheet.isNull());
+    const auto px = [](double mm) { return int(mm * dpi / 25.4); };
+    int inkLeftOfFrame = 0;
+    for (int y = px(narrow.top()); y < px(narrow.bottom()); ++y)
+        for (int x = px(words[1].box.left()) - 2; x < px(narrow.left()) - 1; ++x)
+            inkLeftOfFrame += qGray(sheet.pixel(x, y)) < 128;
+    EXPECT_GT(inkLeftOfFrame, 20) << "the amount is cut at its frame";
 }
 
 TEST(Report, ExportToAFolderThatDoesNotExistThrows)
