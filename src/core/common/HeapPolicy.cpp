@@ -11,9 +11,11 @@ namespace tavorin {
 void KeepFreedHeap()
 {
 #if defined(__GLIBC__)
-    // Blocks up to 32 MB come from the heap rather than from a mapping of their own, which would
-    // be returned, and faulted in again, at every list.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // Every block comes from the heap rather than from a mapping of its own, which would be
+    // returned, and faulted in again page by page, at every list: a cost that only the larger
+    // archives pay. The library's threshold for a mapping cannot be raised above 32 MB, and the
+    // file of an export of 20,000 customers is larger, so mappings are turned off altogether.
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     mallopt(M_MXFAST, 0);
 #endif

@@ -12,56 +12,60 @@ namespace tavorin {
 namespace {
 
 // Everything before the header row; the sheet name goes between the two halves.
-constexpr const char16_t* HeadBeforeName =
-    u"<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
-    u" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-    u"<head>"
-    u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-    u"<!--[if gte mso 9]><xml>"
-    u"<x:ExcelWorkbook>"
-    u"<x:ExcelWorksheets>"
-    u"<x:ExcelWorksheet>"
-    u"<x:Name>";
-constexpr const char16_t* HeadAfterName =
-    u"</x:Name>"
-    u"<x:WorksheetOptions>"
-    u"<x:Selected/>"
-    u"<x:Panes>"
-    u"<x:Pane>"
-    u"<x:Number>1</x:Number>"
-    u"<x:ActiveRow>3</x:ActiveRow>"
-    u"</x:Pane>"
-    u"</x:Panes>"
-    u"<x:ProtectContents>False</x:ProtectContents>"
-    u"<x:ProtectObjects>False</x:ProtectObjects>"
-    u"<x:ProtectScenarios>False</x:ProtectScenarios>"
-    u"</x:WorksheetOptions>"
-    u"</x:ExcelWorksheet>"
-    u"</x:ExcelWorksheets>"
-    u"</x:ExcelWorkbook>"
-    u"</xml><![endif]-->"
-    u"</head>"
-    u"<body>"
-    u"<table x:str>";
-constexpr const char16_t* Tail = u"</table></body></html>";
-constexpr const char16_t* HeaderCellStart = u"<td style=\"text-align: left; font-weight: bold;\" width=";
+constexpr const char* HeadBeforeName =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+    " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml>"
+    "<x:ExcelWorkbook>"
+    "<x:ExcelWorksheets>"
+    "<x:ExcelWorksheet>"
+    "<x:Name>";
+constexpr const char* HeadAfterName =
+    "</x:Name>"
+    "<x:WorksheetOptions>"
+    "<x:Selected/>"
+    "<x:Panes>"
+    "<x:Pane>"
+    "<x:Number>1</x:Number>"
+    "<x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane>"
+    "</x:Panes>"
+    "<x:ProtectContents>False</x:ProtectContents>"
+    "<x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios>"
+    "</x:WorksheetOptions>"
+    "</x:ExcelWorksheet>"
+    "</x:ExcelWorksheets>"
+    "</x:ExcelWorkbook>"
+    "</xml><![endif]-->"
+    "</head>"
+    "<body>"
+    "<table x:str>";
+constexpr const char* Tail = "</table></body></html>";
+constexpr const char* HeaderCellStart = "<td style=\"text-align: left; font-weight: bold;\" width=";
 // The text format for both readers: Excel's style and LibreOffice's own number attribute.
-constexpr const char16_t* TextCellStart =
-    u"<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1033;0;@\">";
+constexpr const char* TextCellStart =
+    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1033;0;@\">";
 
 } // namespace
 
 namespace {
 
 // The file is made straight in the form it is wanted in: text, or the bytes that go to the file
-// (a whole archive's rows, so no second copy of it as text).
+// (a whole archive's rows, so no second copy of it as text). The markup is ASCII, the same bytes
+// in Windows-1252: it is copied, not encoded.
 void put(QString& out, QStringView text) { out.append(text); }
+void put(QString& out, QLatin1StringView markup) { out.append(markup); }
 void put(QByteArray& out, QStringView text)
 {
     const qsizetype at = out.size();
     out.resize(at + text.size());
     EncodeWindows1252Into(text, out.data() + at);
 }
+void put(QByteArray& out, QLatin1StringView markup) { out.append(markup.data(), markup.size()); }
+void put(auto& out, const char* markup) { put(out, QLatin1StringView(markup)); }
 
 // Appends `text` escaped.
 template <typename Out>
@@ -73,7 +77,7 @@ void putEscaped(Out& out, QStringView text)
         if (c != u'&' && c != u'<' && c != u'>')
             continue;
         put(out, text.mid(plain, i - plain));
-        put(out, c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;");
+        put(out, c == u'&' ? "&amp;" : c == u'<' ? "&lt;" : "&gt;");
         plain = i + 1;
     }
     put(out, text.mid(plain));
@@ -109,7 +113,7 @@ std::optional<QString> amountCellStart(QStringView cell)
 template <typename Out>
 Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
-    const QStringView textCellStart(TextCellStart);
+    const QLatin1StringView textCellStart(TextCellStart);
     const qsizetype columns = qsizetype(layout.columns.size());
     // Room for the whole file at once: the cells as they stand and the markup around them (an
     // amount's is longer).
@@ -129,17 +133,17 @@ Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
     put(out, HeadBeforeName);
     putEscaped(out, layout.sheetName);
     put(out, HeadAfterName);
-    put(out, u"<tr>");
+    put(out, "<tr>");
     for (const SpreadsheetColumn& column : layout.columns) {
         put(out, HeaderCellStart);
-        put(out, QString::number(column.width));
-        put(out, u">");
+        put(out, QLatin1StringView(QByteArray::number(column.width)));
+        put(out, ">");
         putEscaped(out, column.title);
-        put(out, u"</td>");
+        put(out, "</td>");
     }
-    put(out, u"</tr>");
+    put(out, "</tr>");
     for (const QStringList& row : rows) {
-        put(out, u"<tr>");
+        put(out, "<tr>");
         for (qsizetype c = 0; c < columns; ++c) {
             const QStringView cell = c < row.size() ? TrimView(row.at(c)) : QStringView();
             std::optional<QString> amount;
@@ -150,9 +154,9 @@ Out sheet(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
             else
                 put(out, textCellStart);
             putEscaped(out, cell);
-            put(out, u"</td>");
+            put(out, "</td>");
         }
-        put(out, u"</tr>");
+        put(out, "</tr>");
     }
     put(out, Tail);
     return out;

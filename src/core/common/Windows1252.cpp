@@ -43,10 +43,31 @@ QByteArray EncodeWindows1252(const QString& text)
 
 void EncodeWindows1252Into(QStringView text, char* out)
 {
-    for (const QChar c : text) {
-        const int b = encodeChar(c.unicode());
-        *out++ = b < 0 ? '?' : char(b);
+    const char16_t* from = text.utf16();
+    const qsizetype length = text.size();
+    const auto encodeOne = [&](qsizetype i) {
+        const int b = encodeChar(from[i]);
+        out[i] = b < 0 ? '?' : char(b);
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // An export encodes megabytes of cells and markup, nearly all of it ASCII: eight characters are
+    // narrowed at once when none of them is above 0x7F, the others go one by one.
+    const __m128i aboveAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= length; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(eight, aboveAscii), zero);
+        if (_mm_movemask_epi8(ascii) == 0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(eight, eight));
+            continue;
+        }
+        for (qsizetype k = i; k < i + 8; ++k)
+            encodeOne(k);
     }
+#endif
+    for (; i < length; ++i)
+        encodeOne(i);
 }
 
 namespace {

@@ -75,6 +75,27 @@ TEST(Windows1252, RoundTripsEveryByteAndReplacesTheRest)
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("Ω✓")), QByteArray("??"));
 }
 
+// Long texts are encoded several characters at a time: one character outside ASCII, at every
+// place of a text, from its first block to its tail, takes its own byte and leaves the rest as
+// they are.
+TEST(Windows1252, EncodesACharacterOutsideAsciiWhereverItStandsInALongText)
+{
+    const struct {
+        char16_t character;
+        char byte;
+    } cases[] = {{u'\u00E0', '\xE0'}, {u'\u00FF', '\xFF'}, {u'\u20AC', '\x80'}, {u'\u2013', '\x96'},
+                 {u'\u0080', '?'},    {u'\u0100', '?'},    {u'\u03A9', '?'},    {u'\uFF41', '?'}};
+    for (const auto& c : cases) {
+        for (int at = 0; at < 21; ++at) {
+            QString text(21, QLatin1Char('x'));
+            text[at] = QChar(c.character);
+            QByteArray expected(21, 'x');
+            expected[at] = c.byte;
+            EXPECT_EQ(EncodeWindows1252(text), expected) << "U+" << std::hex << int(c.character) << " at " << std::dec << at;
+        }
+    }
+}
+
 TEST(DateText, ParsesAndValidates)
 {
     EXPECT_EQ(ParseDateText(QStringLiteral("05/03/2019")), QDate(2019, 3, 5));
