@@ -351,7 +351,7 @@ TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
     EXPECT_TRUE(passed.written());
     EXPECT_TRUE(passed.unreadable.empty());
     const NumberedSave overwritten = saveAt(Document("00002", "09/03/2024"), "2", true);
-    EXPECT_TRUE(overwritten.ok);
+    EXPECT_TRUE(overwritten.written());
     EXPECT_TRUE(overwritten.unreadable.empty());
 }
 
