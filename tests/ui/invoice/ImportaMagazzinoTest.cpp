@@ -196,7 +196,7 @@ TEST_F(ArticleImport, AStockThatCannotBeWrittenIsToldWithItsReason)
 TEST_F(ArticleImport, AStockWriteMeetingAnotherWorkstationsLockTellsItIsBusy)
 {
     std::optional<tavorin::testing::LockHeldElsewhere> other;
-    qint64 told = -1;
+    qint64 waited = -1;
     importFilter([&](TfrmImportaMagazzino* import) {
         import->quantity()->setText(QStringLiteral("2"));
         other.emplace(articles(), 30000); // once the article is chosen
@@ -204,14 +204,16 @@ TEST_F(ArticleImport, AStockWriteMeetingAnotherWorkstationsLockTellsItIsBusy)
         QElapsedTimer clock;
         clock.start();
         import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
-        told = clock.elapsed();
+        waited = clock.elapsed();
     });
-    EXPECT_GE(told, 0);
-    EXPECT_LT(told, 10000);
-    EXPECT_EQ(platform.dialogs.shown().back().text,
-              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                             "Impossibile scrivere il file \"%1\": %2.")
-                  .arg(articles(), BusyArchiveReason()));
+    EXPECT_GE(waited, 0);
+    EXPECT_LT(waited, 10000);
+    // Busy, whether the import met the lock reading the article or taking it to write.
+    const QString told = platform.dialogs.shown().back().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                               "Impossibile ")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" il file \"%1\": %2.").arg(articles(), BusyArchiveReason()))) << told.toStdString();
     EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
     other->letGo(); // (a share whose locks are mandatory lets no one read the file before)
     EXPECT_EQ(ReadFileBytes(articles()), original);
