@@ -14,6 +14,7 @@
 #include "ui/common/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"
 
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPointer>
 
@@ -128,13 +129,9 @@ void CalculateGoodsLineTotals(GoodsLineGrid& grid)
             writes.append({name, texts.get(name)});
         WriteGoodsLineControls(grid, writes);
     };
-    try {
-        ComputeLineTotals(texts, {}, &written);
-    } catch (...) {
-        writeBack();
-        throw;
-    }
-    writeBack();
+    // What was worked out before a failure is shown too, whether the computation ends or throws.
+    const auto shown = qScopeGuard(writeBack);
+    ComputeLineTotals(texts, {}, &written);
 }
 
 bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid)

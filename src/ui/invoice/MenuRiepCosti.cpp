@@ -19,6 +19,7 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -303,14 +304,11 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
     // An archive that cannot be read is told by the list, which reads it, with its reason; what
     // else goes wrong reaches the error boundary with its own. Either way the waiting text goes.
-    try {
-        if (!checkFields())
-            return;
+    // On a throw the waiting text goes here; otherwise the checks and the summary see to it.
+    auto hideWaiting = qScopeGuard([this] { m_waiting->hide(); });
+    if (checkFields())
         ShowModal<TfrmRiepCosti>(this);
-    } catch (...) {
-        m_waiting->hide();
-        throw;
-    }
+    hideWaiting.dismiss();
 }
 
 void TfrmMenuRiepCosti::showEvent(QShowEvent* event)
