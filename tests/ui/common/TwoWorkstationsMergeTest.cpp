@@ -589,69 +589,43 @@ TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
     EXPECT_FALSE(written.contains("051999")) << written.constData();
 }
 
-CustomerRecord CustomerWithMobile()
+CustomerRecord CustomerWithMobile(const char* mobile)
 {
     CustomerRecord r = Customer();
-    r.setText(QStringLiteral("TelCel"), QStringLiteral("0000000"));
+    r.setText(QStringLiteral("TelCel"), QLatin1String(mobile));
     return r;
 }
 
 // A question stays open while a third workstation saves the field again: the clerk's answer was
 // about the value then stored, so the save asks again with the new value; "No" keeps what the file
-// holds, never the clerk's value, and never loses the third workstation's without a question.
+// holds, never the clerk's value, and never loses the third workstation's without a question. The
+// same where the third puts back the value first shown: the record then equals, byte for byte, the
+// one the clerk's window showed, yet the answer was about another value.
 TEST_F(TwoWorkstations, AnAnswerHoldsOnlyForTheValueItWasAskedAbout)
 {
     const QString mobile = QStringLiteral("Tel. cellulare");
-    for (const auto& [answer, kept] : {std::pair{"n", "1111111"}, std::pair{"y", "3333333"}}) {
-        lay("Clienti.pro", CustomerWithMobile().bytes());
-        Workstation a(folder.path()), b(folder.path()), c(folder.path());
-        a.onFirstRecord(QStringLiteral("card Clienti"));
-        b.onFirstRecord(QStringLiteral("card Clienti"));
-        b("set txtTelCel 2222222");
-        ASSERT_EQ(b("press cmdSalva"), Overwritten);
-        c.onFirstRecord(QStringLiteral("card Clienti"));
-        a("set txtTelCel 3333333");
-        EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
-                  OneLine(FieldChangedElsewhereQuestion(mobile, QStringLiteral("2222222"), QStringLiteral("3333333"))));
-        c("set txtTelCel 1111111");
-        ASSERT_EQ(c("press cmdSalva"), Overwritten);
-        EXPECT_EQ(a.answer(answer), QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(
-                                                                  mobile, QStringLiteral("1111111"), QStringLiteral("3333333"))))
-            << answer;
-        EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok "))) << answer;
-        EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
-                  QLatin1String(kept)) << answer;
-    }
-}
-
-// The same, where the third workstation puts back the value first shown: the record then equals,
-// byte for byte, the one the clerk's window showed, yet the answer was about another value. "No"
-// keeps the third's value, "Sì" asks about it first.
-TEST_F(TwoWorkstations, AnAnswerAboutAValueThatWentBackIsAskedAgain)
-{
-    const QString mobile = QStringLiteral("Tel. cellulare");
-    for (const auto& [answer, kept] : {std::pair{"n", "1111111"}, std::pair{"y", "3333333"}}) {
-        CustomerRecord first = Customer();
-        first.setText(QStringLiteral("TelCel"), QStringLiteral("1111111"));
-        lay("Clienti.pro", first.bytes());
-        Workstation a(folder.path()), b(folder.path()), c(folder.path());
-        a.onFirstRecord(QStringLiteral("card Clienti"));
-        b.onFirstRecord(QStringLiteral("card Clienti"));
-        b("set txtTelCel 2222222");
-        ASSERT_EQ(b("press cmdSalva"), Overwritten);
-        c.onFirstRecord(QStringLiteral("card Clienti"));
-        a("set txtTelCel 3333333");
-        EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
-                  OneLine(FieldChangedElsewhereQuestion(mobile, QStringLiteral("2222222"), QStringLiteral("3333333"))));
-        c("set txtTelCel 1111111");
-        ASSERT_EQ(c("press cmdSalva"), Overwritten);
-        EXPECT_EQ(a.answer(answer), QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(
-                                                                  mobile, QStringLiteral("1111111"), QStringLiteral("3333333"))))
-            << answer;
-        EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok "))) << answer;
-        EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
-                  QLatin1String(kept)) << answer;
-        EXPECT_EQ(a("show txtTelCel"), QLatin1String(kept)) << answer;
+    for (const char* first : {"0000000", "1111111"}) {
+        for (const auto& [answer, kept] : {std::pair{"n", "1111111"}, std::pair{"y", "3333333"}}) {
+            SCOPED_TRACE(std::string(first) + ", " + answer);
+            lay("Clienti.pro", CustomerWithMobile(first).bytes());
+            Workstation a(folder.path()), b(folder.path()), c(folder.path());
+            a.onFirstRecord(QStringLiteral("card Clienti"));
+            b.onFirstRecord(QStringLiteral("card Clienti"));
+            b("set txtTelCel 2222222");
+            ASSERT_EQ(b("press cmdSalva"), Overwritten);
+            c.onFirstRecord(QStringLiteral("card Clienti"));
+            a("set txtTelCel 3333333");
+            EXPECT_EQ(a.ask(QStringLiteral("cmdSalva")),
+                      OneLine(FieldChangedElsewhereQuestion(mobile, QStringLiteral("2222222"), QStringLiteral("3333333"))));
+            c("set txtTelCel 1111111");
+            ASSERT_EQ(c("press cmdSalva"), Overwritten);
+            EXPECT_EQ(a.answer(answer), QStringLiteral("asked ") + OneLine(FieldChangedElsewhereQuestion(
+                                                                      mobile, QStringLiteral("1111111"), QStringLiteral("3333333"))));
+            EXPECT_TRUE(a.answer(answer).startsWith(QStringLiteral("ok ")));
+            EXPECT_EQ(CustomerRecord(stored("Clienti.pro", 0, CustomerRecordSize)).text(QStringLiteral("TelCel")),
+                      QLatin1String(kept));
+            EXPECT_EQ(a("show txtTelCel"), QLatin1String(kept));
+        }
     }
 }
 
