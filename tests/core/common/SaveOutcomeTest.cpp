@@ -1,5 +1,6 @@
 // What a save comes to is one outcome, and each outcome carries the details the window needs to
 // tell it: one small archive per outcome, with the file checked to hold what the outcome says.
+#include "support/core/CaseNames.h"
 #include "support/core/FaultInjection.h"
 
 #include "core/common/RecordArchive.h"
@@ -198,13 +199,6 @@ TEST_P(SaveOutcomes, EachOutcomeCarriesItsDetailsAndTheFileHoldsWhatItSays)
         c.details(saved, path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveOutcomes, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<OutcomeCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, SaveOutcomes, ::testing::ValuesIn(Cases()), tavorin::testing::CaseName());
 
 } // namespace

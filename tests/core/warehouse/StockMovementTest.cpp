@@ -2,6 +2,7 @@
 // lowers it, a put-back that raises it. Each goes onto the stock as the archive holds it under its
 // lock, rounded alike, and onto the record at its position whatever another workstation changed in
 // it meanwhile, its code included.
+#include "support/core/CaseNames.h"
 #include "core/common/FixedText.h"
 #include "core/common/Numbers.h"
 #include "core/warehouse/ArticleCalculations.h"
@@ -129,13 +130,6 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
     EXPECT_EQ(stored["Valore"], QLatin1String(c.after)); // a cost of 1,00: the value is the stock
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StockMovements, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<MovementCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, StockMovements, ::testing::ValuesIn(Cases), tavorin::testing::CaseName());
 
 } // namespace
