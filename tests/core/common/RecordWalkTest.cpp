@@ -44,7 +44,7 @@ TEST(RecordWalk, AFileTheWalkCannotOpenIsReportedToTheWatch)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
     QFile(path).open(QIODevice::WriteOnly);
-    ArchiveCutWatch watch;
+    ArchiveReadWatch watch;
     QString error;
     {
         const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
@@ -152,9 +152,9 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
     writeRecords(path, size, 3, tail);
     ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
     EXPECT_EQ(QFileInfo(path).size(), 3 * size + size / 3) << "no watch, no one told: the tail stays";
-    ArchiveCutWatch outer;
+    ArchiveReadWatch outer;
     {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         qint64 visited = 0;
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {})); // the same file again
@@ -169,7 +169,7 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
     EXPECT_EQ(setAside.readAll(), tail);
 
     writeRecords(path, size, 3, tail);
-    ArchiveCutWatch browse;
+    ArchiveReadWatch browse;
     const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size);
     EXPECT_EQ(last.outcome, BrowseRead::Outcome::Loaded);
     EXPECT_EQ(last.position, QStringLiteral("3"));
@@ -193,14 +193,14 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     ASSERT_TRUE(appending.open());
     ASSERT_TRUE(appending.lock());
     {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         qint64 visited = 0;
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
         EXPECT_EQ(visited, 2);
         EXPECT_TRUE(watch.cuts().empty());
     }
     appending.unlock();
-    ArchiveCutWatch watch;
+    ArchiveReadWatch watch;
     ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
     EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), QString()}}));
 }
@@ -225,9 +225,9 @@ TEST(RecordWalk, RecordsThatCannotBeReadAreReportedToTheWatchOnceEach)
         EXPECT_EQ(seen.size(), 3u);
         EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}));
     };
-    ArchiveCutWatch outer;
+    ArchiveReadWatch outer;
     {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         walk(first, 2);
         walk(second, 3);
         walk(first, 0);
