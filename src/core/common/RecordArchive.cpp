@@ -104,6 +104,12 @@ void ArchiveReadOutcome::addUnreadable(const QString& path, qint64 index)
         indexes.insert(at, index);
 }
 
+bool ArchiveReadOutcome::toldToWatch() const
+{
+    ArchiveReadWatch::report(*this);
+    return read();
+}
+
 void ArchiveReadOutcome::add(const ArchiveReadOutcome& other)
 {
     for (const ArchiveReadFailure& failure : other.failures)
@@ -556,7 +562,6 @@ ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
         if (error)
             *error = file.errorString();
         met.addFailure(failureOf(file));
-        ArchiveReadWatch::report(met);
         return met;
     };
     if (!file.open())
@@ -576,7 +581,6 @@ ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
     file.close();
     if (!walked)
         return fail();
-    ArchiveReadWatch::report(met);
     return met;
 }
 

@@ -26,6 +26,9 @@ struct ArchiveReadOutcome {
     std::vector<UnreadableRecords> unreadable; // a record met twice is there once
     bool read() const { return failures.empty(); }
     explicit operator bool() const { return read(); }
+    // For a read that hands on only whether it read: what it met is told to the watch
+    // (ArchiveReadWatch), which its window holds, and then whether it read.
+    bool toldToWatch() const;
     void addFailure(const ArchiveReadFailure& failure);
     void addCut(const ArchiveCut& cut);
     void addUnreadable(const QString& path, qint64 index);
@@ -43,7 +46,7 @@ struct ArchiveRows {
 // a list's own result: a window holds one around them and then tells what it gathered. Watches
 // nest, and a read reports to the innermost. A cut is set aside, and so heard of, only where a
 // watch lives: with none, a read meets a cut in silence and reads the whole records only. A walk
-// (ForEachRecordData) returns what it met and tells the watch the same.
+// (ForEachRecordData) returns what it met and tells the watch only its cut.
 class ArchiveReadWatch {
 public:
     ArchiveReadWatch();
@@ -244,8 +247,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
 bool TouchRecordFile(const QString& path, int recordSize, QString* error = nullptr, int* errorNumber = nullptr);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
-// A record that cannot be read is passed over. What the walk met is returned (and told to the
-// watch): a failure (with `error` set) when the file cannot be opened, counted or read to its end;
+// A record that cannot be read is passed over. What the walk met is returned: a failure (with `error` set) when the file cannot be opened, counted or read to its end;
 // a missing file is created empty.
 ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize,
                                  const std::function<void(const QByteArray& record, qint64 index)>& visit,

@@ -92,7 +92,7 @@ std::optional<ListLines> SearchCustomers(const QStringList& filters, const QStri
         const Record customer(CustomerRecord::Layout(), bytes);
         if (rule.matches([&](qsizetype i) { return customer.text(*searched[size_t(i)]); }))
             lines.append({CustomerListLine(customer), index + 1});
-    }).read();
+    }).toldToWatch();
     if (!read)
         return std::nullopt;
     return lines;
@@ -105,7 +105,7 @@ ListLines RecontactLines(const QString& path, bool* complete)
         const Record customer(CustomerRecord::Layout(), bytes);
         if (toContactAgain(customer))
             lines.append({RecontactListLine(customer), index + 1});
-    }).read();
+    }).toldToWatch();
     if (complete)
         *complete = read;
     return lines;

@@ -178,7 +178,7 @@ std::optional<ListLines> SearchArticles(const QStringList& filters, const QStrin
     const bool read = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (rule.matches([&](qsizetype i) { return r.text(*searched[size_t(i)]); }))
             lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
-    }).read();
+    }).toldToWatch();
     if (!read)
         return std::nullopt;
     return lines;
@@ -190,7 +190,7 @@ ListLines BelowMinimumLines(const QString& path, bool* read)
     const bool whole = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (belowMinimum(r).value_or(false))
             lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
-    }).read();
+    }).toldToWatch();
     if (read)
         *read = whole;
     return lines;
@@ -207,7 +207,7 @@ ArticleTotalList InventoryValueList(const QString& path)
                                position});
             list.sum += *value;
         }
-    }).read();
+    }).toldToWatch();
     return list;
 }
 
@@ -227,7 +227,7 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
             return;
         list.lines.append({line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value), position});
         list.sum += value;
-    }).read();
+    }).toldToWatch();
     return list;
 }
 

@@ -37,8 +37,9 @@ void writeRecords(const QString& path, int recordSize, int count, const QByteArr
 }
 
 
-// A walk that cannot open its file tells its watch which file and why, so that no window shows an
-// archive it could not read as an empty one.
+// A walk that cannot open its file returns which file and why, and a list that hands on only whether
+// it read tells its watch the same, so that no window shows an archive it could not read as an
+// empty one.
 TEST(RecordWalk, AFileTheWalkCannotOpenIsReportedToTheWatch)
 {
     QTemporaryDir dir;
@@ -48,7 +49,10 @@ TEST(RecordWalk, AFileTheWalkCannotOpenIsReportedToTheWatch)
     QString error;
     {
         const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
-        EXPECT_FALSE(ForEachRecordData(path, InvoiceRecordSize, [](const char*, qint64) {}, &error));
+        const ArchiveReadOutcome met = ForEachRecordData(path, InvoiceRecordSize, [](const char*, qint64) {}, &error);
+        EXPECT_EQ(met.failures, (std::vector<ArchiveReadFailure>{{path, error, EACCES, false}}));
+        EXPECT_TRUE(watch.failures().empty()) << "the walk returns its failure; it is told where it is handed on";
+        EXPECT_FALSE(met.toldToWatch());
     }
     ASSERT_EQ(watch.failures().size(), 1u);
     EXPECT_EQ(watch.failures()[0], (ArchiveReadFailure{path, error, EACCES, false}));
@@ -219,11 +223,13 @@ TEST(RecordWalk, RecordsThatCannotBeReadAreReportedToTheWatchOnceEach)
     const auto walk = [&](const QString& path, qint64 bad) {
         tavorin::testing::UnreadableRecord fault(bad, size);
         std::vector<qint64> seen, unreadable;
-        EXPECT_TRUE(ForEachRecordData(
-            path, size, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr, &unreadable));
+        const ArchiveReadOutcome met = ForEachRecordData(
+            path, size, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr, &unreadable);
+        EXPECT_EQ(met.unreadable, (std::vector<UnreadableRecords>{{path, {bad}}}));
+        EXPECT_TRUE(met.toldToWatch());
         EXPECT_EQ(unreadable, std::vector<qint64>{bad});
         EXPECT_EQ(seen.size(), 3u);
-        EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}));
+        EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}).toldToWatch());
     };
     ArchiveReadWatch outer;
     {
