@@ -116,7 +116,7 @@ inline void RegisterPlainRead(const std::string& archive, int base, long long re
             const bool read = tavorin::ForEachRecordData(path, int(recordSize), [&visited](const char* record, qint64) {
                 benchmark::DoNotOptimize(record);
                 ++visited;
-            });
+            }).read();
             if (!read || visited != records)
                 state.SkipWithError("short archive");
         }

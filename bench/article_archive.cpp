@@ -103,7 +103,7 @@ const bool registered = [] {
     bench::RegisterCase(kArchive, "export grid", kArticles, [](benchmark::State& state, int records) {
         const SpreadsheetLayout layout =
             bench::ExportLayout(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino"), int(ArticleExportFields().size()));
-        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, ArticleExportRows(path)); });
+        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, ArticleExportRows(path).rows); });
     });
     return true;
 }();

@@ -112,7 +112,7 @@ const bool registered = [] {
     bench::RegisterCase(kArchive, "export grid", kCustomers, [](benchmark::State& state, int records) {
         const SpreadsheetLayout layout =
             bench::ExportLayout(QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), 25);
-        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, CustomerExportRows(path)); });
+        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, CustomerExportRows(path).rows); });
     });
     return true;
 }();

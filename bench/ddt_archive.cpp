@@ -105,7 +105,7 @@ void registerCases()
         const QString path = archivePath(documents);
         for (auto _ : state) {
             bench::ColdCaches(state);
-            const std::vector<QStringList> rows = DdtExportRows(path);
+            const std::vector<QStringList> rows = DdtExportRows(path).rows;
             if (int(rows.size()) != documents)
                 state.SkipWithError("the grid is not whole");
         }

@@ -65,7 +65,7 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     }
     // A cut archive counts its whole records, which the proposal is made from; the window's watch
     // hears of the cut, so that the clerk is told why the number may come short.
-    ArchiveCutWatch::reportCut(archive);
+    ArchiveReadWatch::reportCut(archive);
     archive.close();
 
     qint64 start = 0;

@@ -179,13 +179,13 @@ std::optional<QByteArray> ReadListedRecord(const QString& path, int recordSize, 
     RecordFile file(path, recordSize);
     const qint64 count = file.open() ? file.count() : -1;
     if (count < 0) {
-        ArchiveCutWatch::reportFailure(file);
+        ArchiveReadWatch::reportFailure(file);
         return std::nullopt;
     }
-    ArchiveCutWatch::reportCut(file);
+    ArchiveReadWatch::reportCut(file);
     QByteArray record;
     if (position >= 1 && position <= count && !file.read(position - 1, &record)) {
-        ArchiveCutWatch::reportFailure(file);
+        ArchiveReadWatch::reportFailure(file);
         return std::nullopt;
     }
     if (read)

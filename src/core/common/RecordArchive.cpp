@@ -77,59 +77,100 @@ bool walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
 }
 
 // The innermost watch of this thread.
-thread_local ArchiveCutWatch* innermostWatch = nullptr;
+thread_local ArchiveReadWatch* innermostWatch = nullptr;
 
 } // namespace
 
-ArchiveCutWatch::ArchiveCutWatch()
+void ArchiveReadOutcome::addFailure(const ArchiveReadFailure& failure)
+{
+    if (std::none_of(failures.begin(), failures.end(), [&](const ArchiveReadFailure& f) { return f.path == failure.path; }))
+        failures.push_back(failure);
+}
+
+void ArchiveReadOutcome::addCut(const ArchiveCut& cut)
+{
+    if (std::none_of(cuts.begin(), cuts.end(), [&](const ArchiveCut& c) { return c.path == cut.path; }))
+        cuts.push_back(cut);
+}
+
+void ArchiveReadOutcome::addUnreadable(const QString& path, qint64 index)
+{
+    auto same = std::find_if(unreadable.begin(), unreadable.end(), [&](const UnreadableRecords& f) { return f.path == path; });
+    if (same == unreadable.end())
+        same = unreadable.insert(unreadable.end(), UnreadableRecords{path, {}});
+    std::vector<qint64>& indexes = same->indexes;
+    const auto at = std::lower_bound(indexes.begin(), indexes.end(), index);
+    if (at == indexes.end() || *at != index)
+        indexes.insert(at, index);
+}
+
+bool ArchiveReadOutcome::toldToWatch() const
+{
+    ArchiveReadWatch::report(*this);
+    return read();
+}
+
+void ArchiveReadOutcome::add(const ArchiveReadOutcome& other)
+{
+    for (const ArchiveReadFailure& failure : other.failures)
+        addFailure(failure);
+    for (const ArchiveCut& cut : other.cuts)
+        addCut(cut);
+    for (const UnreadableRecords& file : other.unreadable)
+        for (const qint64 index : file.indexes)
+            addUnreadable(file.path, index);
+}
+
+ArchiveReadWatch::ArchiveReadWatch()
     : m_outer(innermostWatch)
 {
     innermostWatch = this;
 }
 
-ArchiveCutWatch::~ArchiveCutWatch() { innermostWatch = m_outer; }
+ArchiveReadWatch::~ArchiveReadWatch() { innermostWatch = m_outer; }
 
-void ArchiveCutWatch::report(const ArchiveCut& cut)
+void ArchiveReadWatch::report(const ArchiveCut& cut)
 {
-    if (!innermostWatch)
-        return;
-    std::vector<ArchiveCut>& cuts = innermostWatch->m_cuts;
-    const auto same = std::find_if(cuts.begin(), cuts.end(), [&](const ArchiveCut& c) { return c.path == cut.path; });
-    if (same == cuts.end())
-        cuts.push_back(cut);
+    if (innermostWatch)
+        innermostWatch->m_met.addCut(cut);
 }
 
-void ArchiveCutWatch::reportCut(RecordFile& file)
+void ArchiveReadWatch::report(const ArchiveReadOutcome& met)
+{
+    if (innermostWatch)
+        innermostWatch->m_met.add(met);
+}
+
+std::optional<ArchiveCut> ArchiveReadWatch::reportCut(RecordFile& file)
 {
     if (!innermostWatch)
-        return; // no one to tell: the shared lock of a second look is not taken for nothing
+        return std::nullopt; // no one to tell: the shared lock of a second look is not taken for nothing
     // Met by a window's read, the cut is put right at once: told once, and the archive goes on.
-    if (const std::optional<ArchiveCut> cut = file.setAsideCut())
+    const std::optional<ArchiveCut> cut = file.setAsideCut();
+    if (cut)
         report(*cut);
+    return cut;
 }
 
-void ArchiveCutWatch::reportFailure(const RecordFile& file)
+namespace {
+
+ArchiveReadFailure failureOf(const RecordFile& file)
 {
-    if (!innermostWatch)
-        return;
-    std::vector<ArchiveReadFailure>& failures = innermostWatch->m_failures;
-    const QString path = file.path();
-    if (std::none_of(failures.begin(), failures.end(), [&](const ArchiveReadFailure& f) { return f.path == path; }))
-        failures.push_back({path, file.errorString(), file.errorNumber(), file.busy()});
+    return {file.path(), file.errorString(), file.errorNumber(), file.busy()};
 }
 
-void ArchiveCutWatch::reportUnreadable(const QString& path, qint64 index)
+} // namespace
+
+void ArchiveReadWatch::reportFailure(const RecordFile& file)
 {
-    if (!innermostWatch)
-        return;
-    std::vector<UnreadableRecords>& files = innermostWatch->m_unreadable;
-    auto same = std::find_if(files.begin(), files.end(), [&](const UnreadableRecords& f) { return f.path == path; });
-    if (same == files.end())
-        same = files.insert(files.end(), UnreadableRecords{path, {}});
-    std::vector<qint64>& indexes = same->indexes;
-    const auto at = std::lower_bound(indexes.begin(), indexes.end(), index);
-    if (at == indexes.end() || *at != index)
-        indexes.insert(at, index);
+    if (innermostWatch)
+        innermostWatch->m_met.addFailure(failureOf(file));
+}
+
+void ArchiveReadWatch::reportUnreadable(const QString& path, qint64 index)
+{
+    if (innermostWatch)
+        innermostWatch->m_met.addUnreadable(path, index);
 }
 
 namespace {
@@ -441,7 +482,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         failWith(result, file);
         return result;
     }
-    ArchiveCutWatch::reportCut(file);
+    ArchiveReadWatch::reportCut(file);
     const BrowseStep step = PlanBrowse(button, position, count);
     switch (step.action) {
     case BrowseStep::Action::Stay:
@@ -482,8 +523,9 @@ bool TouchRecordFile(const QString& path, int recordSize, QString* error, int* e
     return true;
 }
 
-bool ForEachRecord(const QString& path, int recordSize,
-                   const std::function<void(const QByteArray& record, qint64 index)>& visit, QString* error)
+ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize,
+                                 const std::function<void(const QByteArray& record, qint64 index)>& visit,
+                                 QString* error)
 {
     // One buffer for every record; it is copied only when a visitor kept the last one.
     QByteArray bytes(recordSize, '\0');
@@ -510,16 +552,17 @@ qint64 ReadBlockBytes()
     return bytes;
 }
 
-bool ForEachRecordData(const QString& path, int recordSize,
-                       const std::function<void(const char* record, qint64 index)>& visit, QString* error,
-                       qint64* counted, std::vector<qint64>* unreadable)
+ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
+                                     const std::function<void(const char* record, qint64 index)>& visit,
+                                     QString* error, qint64* counted, std::vector<qint64>* unreadable)
 {
+    ArchiveReadOutcome met;
     RecordFile file(path, recordSize);
     const auto fail = [&] {
         if (error)
             *error = file.errorString();
-        ArchiveCutWatch::reportFailure(file);
-        return false;
+        met.addFailure(failureOf(file));
+        return met;
     };
     if (!file.open())
         return fail();
@@ -528,14 +571,17 @@ bool ForEachRecordData(const QString& path, int recordSize,
         return fail();
     if (counted)
         *counted = count;
-    ArchiveCutWatch::reportCut(file);
+    if (const std::optional<ArchiveCut> cut = ArchiveReadWatch::reportCut(file))
+        met.addCut(*cut);
     const bool walked = walkRecordData(file, count, visit, [&](qint64 at) {
-        ArchiveCutWatch::reportUnreadable(path, at);
+        met.addUnreadable(path, at);
         if (unreadable)
             unreadable->push_back(at);
     });
     file.close();
-    return walked || fail();
+    if (!walked)
+        return fail();
+    return met;
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,39 +15,60 @@ namespace tavorin {
 // after the last one, step through the records with the four browse buttons, and read every record
 // for a list. Each call opens the file (creating it only when missing), works and closes it.
 
-// The cut files (ArchiveCut), the records that could not be read (UnreadableRecords) and the files
-// that could not be read at all (ArchiveReadFailure) that the reads of this thread meet while a
-// watch lives: a window holds one around a list, a search, a chart, a browse or a count and then
-// tells what it gathered. Watches nest, and a read reports to the innermost; with none, a read
-// meets a cut in silence and lists the whole records only. Every walk and browse below reports a
-// cut, and every walk the records it passed over and a file it could not open, count or read to
-// its end, so no list or window reads a cut file, passes over a record or shows a file it could
-// not read as empty without its watch hearing of it.
-class ArchiveCutWatch {
+// What a read of record files met beside what it read: the files it could not read at all
+// (ArchiveReadFailure: what it read is not the archive), the cut files (ArchiveCut) and the records
+// it passed over (UnreadableRecords). A read returns it with its rows, so no caller takes an
+// archive it could not read for an empty one; a window gathers those of its reads and tells them
+// once (ReadArchiveForWindow). Each file is in each list once, in the order met.
+struct ArchiveReadOutcome {
+    std::vector<ArchiveReadFailure> failures; // each with the first reason met
+    std::vector<ArchiveCut> cuts;
+    std::vector<UnreadableRecords> unreadable; // a record met twice is there once
+    bool read() const { return failures.empty(); }
+    explicit operator bool() const { return read(); }
+    // For a read that hands on only whether it read: what it met is told to the watch
+    // (ArchiveReadWatch), which its window holds, and then whether it read.
+    bool toldToWatch() const;
+    void addFailure(const ArchiveReadFailure& failure);
+    void addCut(const ArchiveCut& cut);
+    void addUnreadable(const QString& path, qint64 index);
+    void add(const ArchiveReadOutcome& other);
+};
+
+// Rows read from a record file, with what the read met.
+struct ArchiveRows {
+    std::vector<QStringList> rows;
+    ArchiveReadOutcome read;
+};
+
+// What the reads of this thread meet while a watch lives, for the reads that return no outcome of
+// their own (a browse, the count of "Nuovo", a listed record) and those whose outcome goes through
+// a list's own result: a window holds one around them and then tells what it gathered. Watches
+// nest, and a read reports to the innermost. A cut is set aside, and so heard of, only where a
+// watch lives: with none, a read meets a cut in silence and reads the whole records only. A walk
+// (ForEachRecordData) returns what it met and tells the watch only its cut.
+class ArchiveReadWatch {
 public:
-    ArchiveCutWatch();
-    ~ArchiveCutWatch();
-    ArchiveCutWatch(const ArchiveCutWatch&) = delete;
-    ArchiveCutWatch& operator=(const ArchiveCutWatch&) = delete;
-    // Each cut file once, in the order met.
-    const std::vector<ArchiveCut>& cuts() const { return m_cuts; }
-    // Each file with records passed over once, in the order met; a record met twice is told once.
-    const std::vector<UnreadableRecords>& unreadable() const { return m_unreadable; }
-    // Each file that could not be read once, in the order met, with the first reason.
-    const std::vector<ArchiveReadFailure>& failures() const { return m_failures; }
+    ArchiveReadWatch();
+    ~ArchiveReadWatch();
+    ArchiveReadWatch(const ArchiveReadWatch&) = delete;
+    ArchiveReadWatch& operator=(const ArchiveReadWatch&) = delete;
+    const ArchiveReadOutcome& met() const { return m_met; }
+    const std::vector<ArchiveCut>& cuts() const { return m_met.cuts; }
+    const std::vector<UnreadableRecords>& unreadable() const { return m_met.unreadable; }
+    const std::vector<ArchiveReadFailure>& failures() const { return m_met.failures; }
     static void report(const ArchiveCut& cut);
+    static void report(const ArchiveReadOutcome& met);
     // A walk of `file` that failed (its errorString, errorNumber and busy say why).
     static void reportFailure(const RecordFile& file);
     // The cut of an open file, when it is cut and a watch lives to hear of it: its tail set aside
-    // (RecordFile::setAsideCut), or why it could not be.
-    static void reportCut(RecordFile& file);
+    // (RecordFile::setAsideCut), or why it could not be. Returns the cut told.
+    static std::optional<ArchiveCut> reportCut(RecordFile& file);
     static void reportUnreadable(const QString& path, qint64 index);
 
 private:
-    ArchiveCutWatch* m_outer;
-    std::vector<ArchiveCut> m_cuts;
-    std::vector<UnreadableRecords> m_unreadable;
-    std::vector<ArchiveReadFailure> m_failures;
+    ArchiveReadWatch* m_outer;
+    ArchiveReadOutcome m_met;
 };
 
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
@@ -225,11 +247,11 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
 bool TouchRecordFile(const QString& path, int recordSize, QString* error = nullptr, int* errorNumber = nullptr);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
-// A record that cannot be read is passed over (and reported to the watch). False (with `error`
-// set) when the file cannot be opened or counted; a missing file is created empty.
-bool ForEachRecord(const QString& path, int recordSize,
-                   const std::function<void(const QByteArray& record, qint64 index)>& visit,
-                   QString* error = nullptr);
+// A record that cannot be read is passed over. What the walk met is returned: a failure (with `error` set) when the file cannot be opened, counted or read to its end;
+// a missing file is created empty.
+ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize,
+                                 const std::function<void(const QByteArray& record, qint64 index)>& visit,
+                                 QString* error = nullptr);
 
 // The same walk for the lists of large records, which read a few fields of each: the records come
 // in large reads and are handed over as their bytes (recordSize of them), valid only during the
@@ -237,11 +259,11 @@ bool ForEachRecord(const QString& path, int recordSize,
 // appends meanwhile is not listed and no record is ever handed over half written.
 // `counted` receives the number of records counted at the start, `unreadable` the 0-based index of
 // each record passed over because it could not be read, for a reader that must not take what it
-// could not see for nothing; the watch hears of each such record either way.
-bool ForEachRecordData(const QString& path, int recordSize,
-                       const std::function<void(const char* record, qint64 index)>& visit,
-                       QString* error = nullptr, qint64* counted = nullptr,
-                       std::vector<qint64>* unreadable = nullptr);
+// could not see for nothing; the outcome names each such record either way.
+ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
+                                     const std::function<void(const char* record, qint64 index)>& visit,
+                                     QString* error = nullptr, qint64* counted = nullptr,
+                                     std::vector<qint64>* unreadable = nullptr);
 // The bytes of one read of that walk, which takes a whole number of records, at least one, a time.
 qint64 ReadBlockBytes();
 

@@ -92,7 +92,7 @@ std::optional<ListLines> SearchCustomers(const QStringList& filters, const QStri
         const Record customer(CustomerRecord::Layout(), bytes);
         if (rule.matches([&](qsizetype i) { return customer.text(*searched[size_t(i)]); }))
             lines.append({CustomerListLine(customer), index + 1});
-    });
+    }).toldToWatch();
     if (!read)
         return std::nullopt;
     return lines;
@@ -105,7 +105,7 @@ ListLines RecontactLines(const QString& path, bool* complete)
         const Record customer(CustomerRecord::Layout(), bytes);
         if (toContactAgain(customer))
             lines.append({RecontactListLine(customer), index + 1});
-    });
+    }).toldToWatch();
     if (complete)
         *complete = read;
     return lines;
@@ -148,11 +148,11 @@ QStringList CustomerExportCells(const Record& c)
     return row;
 }
 
-std::vector<QStringList> CustomerExportRows(const QString& path)
+ArchiveRows CustomerExportRows(const QString& path)
 {
-    std::vector<QStringList> rows;
-    ForEachRecord(path, CustomerRecordSize, [&rows](const QByteArray& bytes, qint64) {
-        rows.push_back(CustomerExportCells(Record(CustomerRecord::Layout(), bytes)));
+    ArchiveRows rows;
+    rows.read = ForEachRecord(path, CustomerRecordSize, [&rows](const QByteArray& bytes, qint64) {
+        rows.rows.push_back(CustomerExportCells(Record(CustomerRecord::Layout(), bytes)));
     });
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "core/app/CallerTags.h"
 #include "core/common/FormTexts.h"
 #include "core/common/ListRules.h"
+#include "core/common/RecordArchive.h"
 #include "core/customers/CustomerRecord.h"
 
 namespace tavorin {
@@ -32,9 +33,10 @@ std::optional<ListLines> SearchCustomers(const QStringList& filters, const QStri
 ListLines RecontactLines(const QString& path = CustomerArchivePath(), bool* complete = nullptr);
 
 // The export grid: a customer's cells, columns 1 to 25, and the cells of every customer of the
-// file in file order (those read before a failure; none for an empty file).
+// file in file order (those read before a failure, which comes back with them; none for an empty
+// file).
 QStringList CustomerExportCells(const Record& customer);
-std::vector<QStringList> CustomerExportRows(const QString& path = CustomerArchivePath());
+ArchiveRows CustomerExportRows(const QString& path = CustomerArchivePath());
 
 // The stored customer a picked line stands for, with its 1-based position: none when the file
 // cannot be read or no longer holds the position.

@@ -61,12 +61,13 @@ QStringList cellsOf(const char* record, std::vector<RepeatedTexts>& repeated)
 
 } // namespace
 
-std::vector<QStringList> DdtExportRows(const QString& path)
+ArchiveRows DdtExportRows(const QString& path)
 {
-    std::vector<QStringList> rows;
+    ArchiveRows read;
+    std::vector<QStringList>& rows = read.rows;
     std::vector<RepeatedTexts> repeated(cells().size());
     qint64 count = 0;
-    ForEachRecordData(
+    read.read = ForEachRecordData(
         path, DdtRecordSize,
         [&](const char* record, qint64) {
             if (rows.empty())
@@ -74,7 +75,7 @@ std::vector<QStringList> DdtExportRows(const QString& path)
             rows.push_back(cellsOf(record, repeated));
         },
         nullptr, &count);
-    return rows;
+    return read;
 }
 
 } // namespace tavorin

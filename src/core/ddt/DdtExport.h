@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/common/RecordArchive.h"
 #include "core/ddt/DdtArchive.h"
 
 namespace tavorin {
@@ -12,7 +13,7 @@ namespace tavorin {
 // carrier, reason, references, weight, carriage, carried by, persons on board, start and delivery.
 // Every field trimmed; the two joined cells put exactly one blank between their fields, also when
 // either is empty. A record that cannot be read is passed over, so every row is a whole document.
-// Empty when the archive cannot be read.
-std::vector<QStringList> DdtExportRows(const QString& path = DdtArchivePath());
+// When the archive cannot be read, the failure comes back with the rows read before it.
+ArchiveRows DdtExportRows(const QString& path = DdtArchivePath());
 
 } // namespace tavorin

@@ -92,7 +92,7 @@ std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& p
                 return;
         }
         lines.append({lineOf(record), index + 1});
-    }, nullptr, &count);
+    }, nullptr, &count).toldToWatch();
     if (!read)
         return std::nullopt;
     return lines;

@@ -237,7 +237,7 @@ bool ForEachDeadline(const QString& path, bool create, const std::function<void(
     return ForEachRecordData(path, DeadlineRecordSize, [&](const char* bytes, qint64 index) {
         std::memcpy(record.bytes().data(), bytes, size_t(DeadlineRecordSize));
         visit(record, index + 1);
-    }, nullptr, nullptr, unreadable);
+    }, nullptr, nullptr, unreadable).toldToWatch();
 }
 
 DeadlineFile ReadDeadlineFile(const QString& path, bool create)

@@ -77,7 +77,7 @@ bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceT
     return ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
         InvoiceRecord::Decode(record, texts);
         visit(texts, index + 1);
-    });
+    }).toldToWatch();
 }
 
 bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
@@ -90,7 +90,7 @@ bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
             InvoiceRecord::DecodeFields(record, fields, texts);
             visit(texts, index + 1);
         },
-        nullptr, counted);
+        nullptr, counted).toldToWatch();
 }
 
 const QStringList& InvoiceSearchFilters()

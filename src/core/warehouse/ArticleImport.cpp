@@ -23,7 +23,7 @@ ChosenArticle chosenOf(const ArticleRecord& r, qint64 position)
 bool forEachArticle(const QString& path, const std::function<void(const ArticleRecord&, qint64)>& visit)
 {
     return ForEachRecord(path, ArticleRecordSize,
-                         [&](const QByteArray& bytes, qint64 index) { visit(ArticleRecord(bytes), index); });
+                         [&](const QByteArray& bytes, qint64 index) { visit(ArticleRecord(bytes), index); }).toldToWatch();
 }
 
 } // namespace

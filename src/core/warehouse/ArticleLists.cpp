@@ -75,7 +75,7 @@ const QString EuroValueCaption = QStringLiteral("  Valore: € ");
 const QString NotesCaption = QStringLiteral("  Note: ");
 
 // Every article in file order with its 1-based position.
-bool forEachArticle(const QString& path, const std::function<void(const Record&, qint64 position)>& visit)
+ArchiveReadOutcome forEachArticle(const QString& path, const std::function<void(const Record&, qint64 position)>& visit)
 {
     return ForEachRecord(path, ArticleRecordSize, [&](const QByteArray& bytes, qint64 index) {
         visit(Record(ArticleRecord::Layout(), bytes), index + 1);
@@ -178,7 +178,7 @@ std::optional<ListLines> SearchArticles(const QStringList& filters, const QStrin
     const bool read = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (rule.matches([&](qsizetype i) { return r.text(*searched[size_t(i)]); }))
             lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
-    });
+    }).toldToWatch();
     if (!read)
         return std::nullopt;
     return lines;
@@ -190,7 +190,7 @@ ListLines BelowMinimumLines(const QString& path, bool* read)
     const bool whole = forEachArticle(path, [&](const Record& r, qint64 position) {
         if (belowMinimum(r).value_or(false))
             lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
-    });
+    }).toldToWatch();
     if (read)
         *read = whole;
     return lines;
@@ -207,7 +207,7 @@ ArticleTotalList InventoryValueList(const QString& path)
                                position});
             list.sum += *value;
         }
-    });
+    }).toldToWatch();
     return list;
 }
 
@@ -227,7 +227,7 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
             return;
         list.lines.append({line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value), position});
         list.sum += value;
-    });
+    }).toldToWatch();
     return list;
 }
 
@@ -255,10 +255,10 @@ QStringList ArticleExportCells(const Record& article)
     return cells;
 }
 
-std::vector<QStringList> ArticleExportRows(const QString& path)
+ArchiveRows ArticleExportRows(const QString& path)
 {
-    std::vector<QStringList> rows;
-    forEachArticle(path, [&](const Record& r, qint64) { rows.push_back(ArticleExportCells(r)); });
+    ArchiveRows rows;
+    rows.read = forEachArticle(path, [&](const Record& r, qint64) { rows.rows.push_back(ArticleExportCells(r)); });
     return rows;
 }
 

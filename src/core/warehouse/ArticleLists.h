@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/ListRules.h"
+#include "core/common/RecordArchive.h"
 #include "core/warehouse/ArticleRecord.h"
 
 namespace tavorin {
@@ -70,7 +71,7 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path = Art
 // of every article of the file.
 const std::vector<const char*>& ArticleExportFields();
 QStringList ArticleExportCells(const Record& article);
-std::vector<QStringList> ArticleExportRows(const QString& path = ArticleArchivePath());
+ArchiveRows ArticleExportRows(const QString& path = ArticleArchivePath());
 
 // The running sum of a list as the total label shows it while the list fills.
 QString RunningTotalText(double sum);

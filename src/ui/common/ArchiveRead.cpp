@@ -7,16 +7,29 @@
 
 namespace tavorin {
 
+bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow, PassedOverRecords records)
+{
+    ArchiveReadOutcome met;
+    bool shown = false;
+    {
+        ArchiveReadWatch watch;
+        shown = readAndShow(met);
+        ArchiveReadOutcome heard = watch.met();
+        heard.add(met);
+        met = std::move(heard);
+    }
+    const bool whole = shown && met.read();
+    if (!whole)
+        platform::dialogs().message(UnreadableArchiveMessage(met.failures));
+    TellArchiveCuts(met.cuts);
+    if (records == PassedOverRecords::Told && !met.unreadable.empty())
+        platform::dialogs().warning(UnreadableRecordsMessage(met.unreadable));
+    return whole;
+}
+
 bool ReadArchiveForWindow(const std::function<bool()>& readAndShow, PassedOverRecords records)
 {
-    ArchiveCutWatch watch;
-    const bool whole = readAndShow() && watch.failures().empty();
-    if (!whole)
-        platform::dialogs().message(UnreadableArchiveMessage(watch.failures()));
-    TellArchiveCuts(watch);
-    if (records == PassedOverRecords::Told && !watch.unreadable().empty())
-        platform::dialogs().warning(UnreadableRecordsMessage(watch.unreadable()));
-    return whole;
+    return ReadArchiveForWindow([&](ArchiveReadOutcome&) { return readAndShow(); }, records);
 }
 
 } // namespace tavorin

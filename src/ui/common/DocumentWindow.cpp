@@ -179,7 +179,7 @@ void DocumentWindow::cmdNuovoClick()
     {
         // A cut archive gives its whole records to the count; the clerk is told of the cut once the
         // window shows what "Nuovo" made of them.
-        ArchiveCutWatch cuts;
+        ArchiveReadWatch cuts;
         const NewDocumentNumber proposal = m_archive.proposeNumber();
         m_start->setText(proposal.start);
         if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
@@ -207,7 +207,7 @@ void DocumentWindow::cmdNuovoClick()
         }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);
         header(QStringLiteral("txtData"))->setText(proposal.date);
-        TellArchiveCuts(cuts);
+        TellArchiveCuts(cuts.cuts());
         TakeFocus(header(m_firstField));
     }
 }

@@ -302,10 +302,10 @@ void GridExportWindow::showEvent(QShowEvent* event)
     if (m_filled || event->spontaneous())
         return;
     m_filled = true;
-    fillFromArchive([this] { return fillGrid(); });
+    fillFromArchive([this](ArchiveReadOutcome& met) { return fillGrid(met); });
 }
 
-void GridExportWindow::fillFromArchive(const std::function<bool()>& fill)
+void GridExportWindow::fillFromArchive(const std::function<bool(ArchiveReadOutcome& met)>& fill)
 {
     m_exportable = false;
     // What the fill throws is told with its own reason; the rows filled so far stay, not exported.

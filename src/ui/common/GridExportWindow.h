@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/common/RecordArchive.h"
 #include "core/common/SpreadsheetExport.h"
 #include "ui/common/Windows.h"
 
@@ -107,13 +108,17 @@ public:
     void exportGrid();
 
 protected:
-    // Fills the grid when the window is shown; false when its own read said the archive could not
-    // be read whole. Through fillFromArchive: what it throws is told by the error boundary, and the
-    // rows filled so far stay.
-    virtual bool fillGrid() { return true; }
+    // Fills the grid when the window is shown, adding to `met` what its reads returned; false when
+    // its own read said the archive could not be read whole. Through fillFromArchive: what it
+    // throws is told by the error boundary, and the rows filled so far stay.
+    virtual bool fillGrid(ArchiveReadOutcome& met)
+    {
+        (void)met;
+        return true;
+    }
     // One fill of the grid from the archive (`fill` as fillGrid), told as every window's read is
     // (ReadArchiveForWindow); the grid may be exported only after a fill that read its archive.
-    void fillFromArchive(const std::function<bool()>& fill);
+    void fillFromArchive(const std::function<bool(ArchiveReadOutcome& met)>& fill);
 
     void showEvent(QShowEvent* event) override;
 

@@ -51,9 +51,9 @@ inline void ShowArchiveError(const ArchiveFailure& failure = {})
 
 // A list, search, browse or grid that read a cut archive (its watch heard of it) says so, naming
 // the file and its whole records, so that a record it could not show is not taken for missing.
-inline void TellArchiveCuts(const ArchiveCutWatch& watch)
+inline void TellArchiveCuts(const std::vector<ArchiveCut>& cuts)
 {
-    for (const ArchiveCut& cut : watch.cuts())
+    for (const ArchiveCut& cut : cuts)
         platform::dialogs().warning(CutArchiveMessage(cut));
 }
 

@@ -19,6 +19,6 @@ bool ShownRecord::saved(const QString& path, const SaveResult& saved,
         appended.isEmpty() ? RecordAppendedMessage() : appended);
 }
 
-void ShownRecord::tellCuts(const ArchiveCutWatch& cuts) { TellArchiveCuts(cuts); }
+void ShownRecord::tellCuts(const ArchiveReadWatch& cuts) { TellArchiveCuts(cuts.cuts()); }
 
 } // namespace tavorin

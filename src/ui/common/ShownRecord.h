@@ -70,7 +70,7 @@ public:
     template <typename Read, typename Load>
     std::optional<ArchiveFailure> browse(const QString& path, Read&& read, Load&& load)
     {
-        ArchiveCutWatch cuts;
+        ArchiveReadWatch cuts;
         // What throws is no archive failure: it goes to the error boundary with its own reason.
         const auto result = read();
         if (ShowBrowsePress(result, load, [this](const QString& position) { m_position->setText(position); })) {
@@ -91,7 +91,7 @@ public:
                const QString& appended = QString());
 
 private:
-    static void tellCuts(const ArchiveCutWatch& cuts);
+    static void tellCuts(const ArchiveReadWatch& cuts);
 
     struct Shown {
         QString path;

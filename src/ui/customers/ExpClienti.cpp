@@ -62,10 +62,12 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent)
 }
 
 // An empty file leaves the ten empty rows of the layout; an unreadable one ends the filling silently.
-bool TfrmExpClienti::fillGrid()
+bool TfrmExpClienti::fillGrid(ArchiveReadOutcome& met)
 {
-    // An archive that cannot be read is heard of by the read's watch (fillFromArchive).
-    const std::vector<QStringList> rows = CustomerExportRows();
+    // An archive that cannot be read is told once the grid shows what was read (fillFromArchive).
+    const ArchiveRows read = CustomerExportRows();
+    met.add(read.read);
+    const std::vector<QStringList>& rows = read.rows;
     if (rows.empty())
         return true;
     setRowCount(int(rows.size()));

@@ -11,7 +11,7 @@ public:
     explicit TfrmExpClienti(QWidget* parent = nullptr);
 
 protected:
-    bool fillGrid() override;
+    bool fillGrid(ArchiveReadOutcome& met) override;
 };
 
 } // namespace tavorin

@@ -63,10 +63,12 @@ TfrmExpDDT::TfrmExpDDT(QWidget* parent)
     setObjectName(QStringLiteral("frmExpDDT"));
 }
 
-bool TfrmExpDDT::fillGrid()
+bool TfrmExpDDT::fillGrid(ArchiveReadOutcome& met)
 {
-    const std::vector<QStringList> rows = DdtExportRows();
-    // An archive that cannot be read is heard of by the read's watch (fillFromArchive).
+    const ArchiveRows read = DdtExportRows();
+    met.add(read.read);
+    const std::vector<QStringList>& rows = read.rows;
+    // An archive that cannot be read is told once the grid shows what was read (fillFromArchive).
     if (rows.empty())
         return true; // the grid keeps its empty design rows
     setRowCount(int(rows.size()));

@@ -113,7 +113,7 @@ DeadlineExportWindow::DeadlineExportWindow(std::optional<DeadlineDateList> list,
 {
 }
 
-bool DeadlineExportWindow::fillGrid()
+bool DeadlineExportWindow::fillGrid(ArchiveReadOutcome&)
 {
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     if (!m_list) {

@@ -16,7 +16,7 @@ public:
     DeadlineExportWindow(std::optional<DeadlineDateList> list, QWidget* parent);
 
 protected:
-    bool fillGrid() override;
+    bool fillGrid(ArchiveReadOutcome& met) override;
 
 private:
     std::optional<DeadlineDateList> m_list;

@@ -126,7 +126,7 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
     connect(m_show, &QPushButton::clicked, this, [this] { guarded([this] { btnAvantiClick(); }); });
 }
 
-bool TfrmExpFattureXML::fillGrid()
+bool TfrmExpFattureXML::fillGrid(ArchiveReadOutcome&)
 {
     const QString today = FormatDateText(Clock::today());
     m_start->setText(today);
@@ -151,7 +151,7 @@ void TfrmExpFattureXML::btnAvantiClick()
     // The rows come from this button, not the grid's fill at the opening. An archive that could not
     // be read leaves the grid as it was: the clerk is told, and the rows of the last interval are
     // not exported as this one's.
-    fillFromArchive([this] {
+    fillFromArchive([this](ArchiveReadOutcome&) {
         bool unopened = false;
         const std::optional<std::vector<QStringList>> rows = ListInvoicesForExport(
             *ParseDateText(m_start->text()), *ParseDateText(m_end->text()), InvoiceArchivePath(), &unopened);

@@ -22,7 +22,7 @@ public:
 
 protected:
     // Shown: both dates are today and the start date has the focus; the grid keeps its rows.
-    bool fillGrid() override;
+    bool fillGrid(ArchiveReadOutcome& met) override;
 
 private:
     void btnAvantiClick();

@@ -75,11 +75,13 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent)
     setObjectName(QStringLiteral("frmExpMagazzino"));
 }
 
-bool TfrmExpMagazzino::fillGrid()
+bool TfrmExpMagazzino::fillGrid(ArchiveReadOutcome& met)
 {
-    const std::vector<QStringList> rows = ArticleExportRows();
-    // An empty archive leaves the ten empty design rows; one that cannot be read is heard of by
-    // the read's watch (fillFromArchive).
+    const ArchiveRows read = ArticleExportRows();
+    met.add(read.read);
+    const std::vector<QStringList>& rows = read.rows;
+    // An empty archive leaves the ten empty design rows; one that cannot be read is told once the
+    // grid shows what was read (fillFromArchive).
     if (rows.empty())
         return true;
     setRowCount(int(rows.size()));

@@ -12,7 +12,7 @@ public:
     explicit TfrmExpMagazzino(QWidget* parent = nullptr);
 
 protected:
-    bool fillGrid() override;
+    bool fillGrid(ArchiveReadOutcome& met) override;
 };
 
 } // namespace tavorin

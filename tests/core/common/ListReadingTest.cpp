@@ -3,10 +3,13 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFile.h"
 #include "core/customers/CustomerLists.h"
+#include "core/ddt/DdtExport.h"
 #include "core/warehouse/ArticleLists.h"
+#include "support/core/FaultInjection.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -72,16 +75,54 @@ TEST(ForEachRecord, ARecordStillBeingWrittenIsInNoListOfCustomersOrArticles)
     const std::pair<const char*, std::function<qsizetype()>> lists[] = {
         {"customer search", [&] { return SearchCustomers(QStringList(10), customers).value_or(ListLines()).size(); }},
         {"customers to contact again", [&] { return RecontactLines(customers).size(); }},
-        {"customer export", [&] { return qsizetype(CustomerExportRows(customers).size()); }},
+        {"customer export", [&] { return qsizetype(CustomerExportRows(customers).rows.size()); }},
         {"article search", [&] { return SearchArticles(QStringList(10), articles).value_or(ListLines()).size(); }},
         {"below minimum", [&] { return BelowMinimumLines(articles).size(); }},
         {"value list", [&] { return InventoryValueList(articles).lines.size(); }},
         {"inventory by type", [&] { return InventoryOfType(QStringLiteral("gom"), articles).lines.size(); }},
-        {"article export", [&] { return qsizetype(ArticleExportRows(articles).size()); }},
+        {"article export", [&] { return qsizetype(ArticleExportRows(articles).rows.size()); }},
     };
     for (const auto& [name, lines] : lists)
         EXPECT_EQ(lines(), 2) << name;
     EXPECT_EQ(InventoryValueList(articles).sum, 21.0);
+}
+
+// An export reads its archive with no window's watch around it: a file it could not read comes
+// back with its rows as a failure, never as an empty archive, and so do the records it passed over.
+TEST(ExportRows, ComeBackWithWhatTheirReadMetWithoutAWatch)
+{
+    QTemporaryDir dir;
+    const std::pair<int, std::function<ArchiveRows(const QString&)>> exports[] = {
+        {CustomerRecordSize, [](const QString& path) { return CustomerExportRows(path); }},
+        {ArticleRecordSize, [](const QString& path) { return ArticleExportRows(path); }},
+        {DdtRecordSize, [](const QString& path) { return DdtExportRows(path); }},
+    };
+    for (const auto& [size, rowsOf] : exports) {
+        const QString name = QStringLiteral("archivio_%1.pro").arg(size);
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int n = 0; n < 3; ++n)
+            file.write(recordOf(size, ' '));
+        file.close();
+        {
+            const tavorin::testing::UnreadableFile refused(name);
+            const ArchiveRows read = rowsOf(path);
+            EXPECT_TRUE(read.rows.empty()) << size;
+            ASSERT_EQ(read.read.failures.size(), 1u) << size;
+            EXPECT_FALSE(read.read.read());
+            EXPECT_EQ(read.read.failures[0].path, path);
+            EXPECT_EQ(read.read.failures[0].error, EACCES);
+            EXPECT_TRUE(read.read.failures[0].reason.contains(path)) << read.read.failures[0].reason.toStdString();
+        }
+        {
+            const tavorin::testing::UnreadableRecord bad(1, size);
+            const ArchiveRows read = rowsOf(path);
+            EXPECT_EQ(read.rows.size(), 2u) << size;
+            EXPECT_TRUE(read.read.read()) << size;
+            EXPECT_EQ(read.read.unreadable, (std::vector<UnreadableRecords>{{path, {1}}})) << size;
+        }
+    }
 }
 
 } // namespace

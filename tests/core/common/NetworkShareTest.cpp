@@ -60,7 +60,7 @@ Walk WalkAll(const QString& path)
     Walk walk;
     const bool ok = ForEachRecordData(
         path, kSize, [&](const char* record, qint64) { walk.records.append(record, kSize); }, &walk.error, nullptr,
-        &walk.passedOver);
+        &walk.passedOver).read();
     if (ok)
         walk.error.clear();
     return walk;
@@ -331,7 +331,7 @@ TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     const auto start = std::chrono::steady_clock::now();
     HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
-    ArchiveCutWatch watch;
+    ArchiveReadWatch watch;
     const Walk walk = WalkAll(file("Clienti.pro"));
     filecalls::SetFaultPlan({});
     const auto waited = std::chrono::steady_clock::now() - start;
@@ -382,7 +382,7 @@ TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         const Walk walk = WalkAll(file("Clienti.pro"));
         EXPECT_EQ(walk.records, ShortRecords({"one", "two", "three"}));
         EXPECT_EQ(walk.error, QString());

@@ -37,18 +37,22 @@ void writeRecords(const QString& path, int recordSize, int count, const QByteArr
 }
 
 
-// A walk that cannot open its file tells its watch which file and why, so that no window shows an
-// archive it could not read as an empty one.
+// A walk that cannot open its file returns which file and why, and a list that hands on only whether
+// it read tells its watch the same, so that no window shows an archive it could not read as an
+// empty one.
 TEST(RecordWalk, AFileTheWalkCannotOpenIsReportedToTheWatch)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
     QFile(path).open(QIODevice::WriteOnly);
-    ArchiveCutWatch watch;
+    ArchiveReadWatch watch;
     QString error;
     {
         const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
-        EXPECT_FALSE(ForEachRecordData(path, InvoiceRecordSize, [](const char*, qint64) {}, &error));
+        const ArchiveReadOutcome met = ForEachRecordData(path, InvoiceRecordSize, [](const char*, qint64) {}, &error);
+        EXPECT_EQ(met.failures, (std::vector<ArchiveReadFailure>{{path, error, EACCES, false}}));
+        EXPECT_TRUE(watch.failures().empty()) << "the walk returns its failure; it is told where it is handed on";
+        EXPECT_FALSE(met.toldToWatch());
     }
     ASSERT_EQ(watch.failures().size(), 1u);
     EXPECT_EQ(watch.failures()[0], (ArchiveReadFailure{path, error, EACCES, false}));
@@ -152,9 +156,9 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
     writeRecords(path, size, 3, tail);
     ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
     EXPECT_EQ(QFileInfo(path).size(), 3 * size + size / 3) << "no watch, no one told: the tail stays";
-    ArchiveCutWatch outer;
+    ArchiveReadWatch outer;
     {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         qint64 visited = 0;
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {})); // the same file again
@@ -169,7 +173,7 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
     EXPECT_EQ(setAside.readAll(), tail);
 
     writeRecords(path, size, 3, tail);
-    ArchiveCutWatch browse;
+    ArchiveReadWatch browse;
     const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size);
     EXPECT_EQ(last.outcome, BrowseRead::Outcome::Loaded);
     EXPECT_EQ(last.position, QStringLiteral("3"));
@@ -193,14 +197,14 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     ASSERT_TRUE(appending.open());
     ASSERT_TRUE(appending.lock());
     {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         qint64 visited = 0;
         ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
         EXPECT_EQ(visited, 2);
         EXPECT_TRUE(watch.cuts().empty());
     }
     appending.unlock();
-    ArchiveCutWatch watch;
+    ArchiveReadWatch watch;
     ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
     EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), QString()}}));
 }
@@ -219,15 +223,17 @@ TEST(RecordWalk, RecordsThatCannotBeReadAreReportedToTheWatchOnceEach)
     const auto walk = [&](const QString& path, qint64 bad) {
         tavorin::testing::UnreadableRecord fault(bad, size);
         std::vector<qint64> seen, unreadable;
-        EXPECT_TRUE(ForEachRecordData(
-            path, size, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr, &unreadable));
+        const ArchiveReadOutcome met = ForEachRecordData(
+            path, size, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr, &unreadable);
+        EXPECT_EQ(met.unreadable, (std::vector<UnreadableRecords>{{path, {bad}}}));
+        EXPECT_TRUE(met.toldToWatch());
         EXPECT_EQ(unreadable, std::vector<qint64>{bad});
         EXPECT_EQ(seen.size(), 3u);
-        EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}));
+        EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}).toldToWatch());
     };
-    ArchiveCutWatch outer;
+    ArchiveReadWatch outer;
     {
-        ArchiveCutWatch watch;
+        ArchiveReadWatch watch;
         walk(first, 2);
         walk(second, 3);
         walk(first, 0);

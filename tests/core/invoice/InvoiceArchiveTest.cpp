@@ -206,7 +206,7 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppen
 {
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'z'));
     {
-        ArchiveCutWatch watch; // the window's "Nuovo" tells what the count heard
+        ArchiveReadWatch watch; // the window's "Nuovo" tells what the count heard
         EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
         EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path(), 2, 100, path() + ".scheda-tronca", QString()}}));
     }

@@ -65,7 +65,7 @@ public:
     int fills = 0;
 
 protected:
-    bool fillGrid() override
+    bool fillGrid(ArchiveReadOutcome&) override
     {
         ++fills;
         if (m_records.empty())
