@@ -223,4 +223,13 @@ SettingValuesMerge MergeSettingValues(const std::vector<SettingValue>& values,
     return result;
 }
 
+FormTexts StoredSettingsAfterMerge(const FormTexts& before, const FormTexts& after, const FormTexts* stored)
+{
+    FormTexts result = stored ? *stored : FormTexts();
+    for (auto value = after.values().cbegin(); value != after.values().cend(); ++value)
+        if (Trim(before.get(value.key())) != Trim(value.value()))
+            result.set(value.key(), value.value());
+    return result;
+}
+
 } // namespace tavorin

@@ -8,6 +8,7 @@
 
 namespace tavorin {
 
+class FormTexts;
 class RecordLayout;
 
 // How the clerk's changes meet another workstation's: a save over a stored record that was changed
@@ -146,5 +147,11 @@ struct SettingValuesMerge {
 SettingValuesMerge MergeSettingValues(const std::vector<SettingValue>& values,
                                       const std::function<QString(const QString& key)>& held,
                                       const SettingsMerge& merge);
+
+// The settings values a stored document put on screen (`stored`, none when none was loaded) once a
+// merged save shows what was stored: a settings value the merge brought (`before` the merged record
+// was shown, `after`) is the stored document's, as if loaded, so that no close writes another
+// workstation's value into the settings; one the clerk typed stays the clerk's.
+FormTexts StoredSettingsAfterMerge(const FormTexts& before, const FormTexts& after, const FormTexts* stored);
 
 } // namespace tavorin
