@@ -5,7 +5,6 @@
 namespace tavorin {
 
 class RecordLayout;
-struct RecordMerge;
 
 // The goods lines of an invoice or transport document as stored: 50 lines of eight columns, kept
 // column by column (all 50 quantities, then all 50 descriptions, ...), then the three document
@@ -39,12 +38,6 @@ inline constexpr int GoodsLineBlockSize = 16348;
 // Appends the 403 fields of the block after the layout's last field.
 void AppendGoodsLineBlock(RecordLayout& layout);
 
-// The block in a save over a document another workstation changed: each goods line merges as one
-// (a line changed on one side takes that side's, one changed on both is asked once, named by its
-// number and shown by its quantity, description and amount), and the line amounts and the three
-// totals are worked out again from the merged lines, as the window's totals work them out, so the
-// stored totals are always those of the stored lines. Adds to `merge`, whose layout holds the block.
-void AddGoodsLineMerge(RecordMerge& merge);
 // How the question names goods line `line` (1..50).
 QString GoodsLineName(int line);
 

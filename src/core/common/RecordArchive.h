@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/Merge.h"
 #include "core/common/RecordFile.h"
 #include "core/common/RecordLayout.h"
 
@@ -74,35 +75,6 @@ private:
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
 // 1-based; an empty position appends.
 
-// A field that the clerk and another workstation both changed, each to another value, since the
-// record was shown: the clerk chooses which to keep.
-// A group of fields that merge as one (MergeGroup) is one such field, named by the group's name.
-struct FieldConflict {
-    QString field;  // its name in the record's layout, or the group's name
-    QString mine;   // what the screen holds (of a group: its `told` fields, the blank ones left out)
-    QString theirs; // what the archive holds now (likewise)
-    // What the archive holds now, whole (of a group: every field of it), which the clerk's choice
-    // names back (`FieldChoice::theirs`).
-    QString held;
-    bool operator==(const FieldConflict&) const = default;
-};
-// The clerk's choice for such a field, valid only while the archive still holds `theirs` there
-// (the conflict's `held`): once it holds anything else, the clerk is asked again.
-struct FieldChoice {
-    QString field;
-    QString theirs;
-    bool keepMine = true;
-};
-
-// Whether the clerk's value of `name`, which the clerk changed, is written over what the archive
-// holds there now (`held`): the clerk's latest answer about it, while it was about that very value;
-// the clerk's value where the archive holds it too (`alike`) or kept the value shown
-// (`storedChanged` false); otherwise nothing, and the clerk is asked: the archive changed it
-// otherwise, or changed it again since the answer, to whatever value, the one first shown
-// included. One rule for a record's fields and a settings file's values alike.
-std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const QString& name, const QString& held,
-                                 bool storedChanged, bool alike);
-
 // What a save came to: one outcome, and beside it the details that outcome has.
 struct SaveResult {
     enum class Outcome {
@@ -147,40 +119,6 @@ struct SaveResult {
 // gather what it needs to tell the clerk.
 using StoredRecordConflict = std::function<bool(const char* candidate, const char* stored, qint64 index)>;
 
-// Fields that are one thing to the clerk and merge as one, such as a document's customer (every
-// field its picker writes) or a card's date (day, month, year): a record mixed from two saves
-// would hold a customer or a date that neither side entered. When only one side changed any of
-// them, that side's are all taken; when both changed them otherwise, the clerk chooses one side's
-// for the whole group, asked once, each side shown by the group's `told` fields.
-struct MergeGroup {
-    QString name;                // the group as the clerk knows it (or a control whose caption names it)
-    std::vector<QString> fields; // in the record's layout: the ones the clerk enters
-    std::vector<QString> told;   // what the question shows of each side; empty: `fields`
-};
-
-// How a save over a stored record meets another workstation's change to it. The record at a
-// position is always the same card or document (records are never deleted or moved): its name,
-// code or number merge as any other field. Only what a clerk enters is merged: the fields worked
-// out from others (`derived`) are neither merged nor asked about, but worked out again from the
-// merged record (`rework`), as the window's own save works them out. A quantity that every save
-// moves (`movements`: an article's stock, which imports lower elsewhere) takes the clerk's
-// movement (the screen's value less the one shown) over the value stored now, and is never asked
-// about.
-struct RecordMerge {
-    const RecordLayout* layout = nullptr;
-    std::vector<MergeGroup> groups;
-    std::vector<QString> derived;
-    std::vector<QString> movements;
-    // Works the derived fields out again in a merged record; the reason, in Italian, when they
-    // cannot be (nothing is then written), empty when they are.
-    std::function<QString(QByteArray& record)> rework;
-};
-
-// A quantity that saves move (`RecordMerge::movements`): `stored` moved by `by`, rounded as every
-// quantity is (QuantityText); nothing when `stored` is no number. The one movement of a stock, be
-// it a card's typed change, an import's lowering or a put-back.
-std::optional<QString> MovedQuantity(const QString& stored, double by);
-
 // One save of the card on screen.
 struct SaveRequest {
     QByteArray record;   // the card as the screen makes it
@@ -203,14 +141,6 @@ struct SaveRequest {
 // one the check cannot read stops it (`Unreadable`) unless the request passes over those.
 SaveResult SaveRecord(const QString& path, const SaveRequest& request,
                       const StoredRecordConflict& conflicts = StoredRecordConflict());
-
-// The record a save over `current` (the stored record now) writes, from what the screen makes
-// (`mine`) and what it showed (`shown`), field by field over the merge's layout, group by group
-// over its groups and movement by movement; the fields and groups both changed and no choice
-// settles go to `conflicts`. The derived fields are left as `current` holds them, for `rework`.
-QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
-                       const QByteArray& current, const std::vector<FieldChoice>& choices,
-                       std::vector<FieldConflict>* conflicts);
 
 // The four browse buttons.
 enum class BrowseButton { First, Previous, Next, Last };

@@ -87,39 +87,14 @@ SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const st
         result.ok = true;
         return result;
     }
-    const auto same = [](const SettingValue& v, const QString& a, const QString& b) {
-        return v.same ? v.same(a, b) : Trim(a) == Trim(b);
-    };
     result.ok = ini.write(section, [&](const IniFile::Now& now) -> std::optional<IniFile::Values> {
-        result.conflicts.clear();
-        result.merged.clear();
-        result.refused = false;
-        IniFile::Values entries;
-        for (const SettingValue& v : values) {
-            const QString held = now(v.key);
-            MergedSetting merged{held, false, held};
-            if (v.changed) {
-                const bool storedChanged = !v.unread && !same(v, held, v.read.value_or(v.opened));
-                const std::optional<bool> keepMine =
-                    ClerksChoice(merge.choices, v.field, held, storedChanged, same(v, held, v.mine));
-                if (!keepMine) {
-                    result.conflicts.push_back({v.field, v.mine, held, held});
-                } else if (*keepMine) {
-                    entries.emplace_back(v.key, v.mine);
-                    merged = {v.mine, true, held};
-                }
-            }
-            result.merged.push_back(merged);
-        }
-        if (!result.conflicts.empty())
+        SettingValuesMerge merged = MergeSettingValues(values, now, merge);
+        result.conflicts = std::move(merged.conflicts);
+        result.merged = std::move(merged.merged);
+        result.refused = merged.refused;
+        if (!result.conflicts.empty() || result.refused || merged.entries.empty())
             return std::nullopt;
-        if (merge.check && !merge.check(result.merged)) {
-            result.refused = true;
-            return std::nullopt;
-        }
-        if (entries.empty())
-            return std::nullopt;
-        return entries;
+        return std::move(merged.entries);
     }) && result.conflicts.empty() && !result.refused;
     return result;
 }

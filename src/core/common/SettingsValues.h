@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/RecordArchive.h"
+#include "core/common/Merge.h"
 
 namespace tavorin {
 
@@ -84,43 +84,6 @@ FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& cu
 
 // "The values the clerk changed, written into the file as it is now", the one write of every
 // settings window (the issuer, the seller, the VAT rates, the numbering start, the password).
-
-// One value of a section as a window holds it: its `key` in the file, the `field` that shows it
-// (what a conflict names), the value the window's change rests on (`opened`: what the file held
-// when the window read it) and the clerk's value (`mine`), written only where `changed`. A value
-// the window could not read (`unread`: the file unreadable at the opening, or the value not of its
-// kind) has nothing to stand against the clerk's. `same` compares two values as the window reads
-// them (by default as trimmed texts). Another workstation changed the value only where the file
-// holds another than it held at the opening: `read`, where the window showed a value of its own in
-// place of the file's (a first start's default, shown where the file held none); else `opened`.
-struct SettingValue {
-    QString key;
-    QString field;
-    QString opened;
-    QString mine;
-    bool changed = false;
-    bool unread = false;
-    std::function<bool(const QString& a, const QString& b)> same;
-    std::optional<QString> read;
-};
-
-// A value as the write would leave the file: the clerk's (`clerks`) or the file's as it was; and
-// what the file held under the lock (`held`).
-struct MergedSetting {
-    QString value;
-    bool clerks = false;
-    QString held;
-    bool operator==(const MergedSetting&) const = default;
-};
-
-// What a write goes by besides the values: the clerk's answers about values another workstation
-// changed too (each holds only while the file keeps the value asked about), and the window's own
-// rule over the values as the write would leave them (in the order given), which refuses the write
-// when false (the VAT rates: never two equal).
-struct SettingsMerge {
-    std::vector<FieldChoice> choices;
-    std::function<bool(const std::vector<MergedSetting>& merged)> check;
-};
 
 struct SettingsWrite {
     bool ok = false;                      // written, or nothing to write; else ini.errorString() says why

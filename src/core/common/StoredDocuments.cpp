@@ -1,6 +1,7 @@
 #include "core/common/StoredDocuments.h"
 
 #include "core/common/GoodsLineBlock.h"
+#include "core/common/Merge.h"
 
 namespace tavorin {
 

@@ -4,6 +4,7 @@
 #include "core/common/DocumentNumbering.h"
 #include "core/common/GoodsLineRules.h"
 #include "core/common/IniFile.h"
+#include "core/common/Merge.h"
 #include "core/common/SettingsValues.h"
 #include "core/common/StoredDocuments.h"
 #include "ui/common/BrowsePress.h"
@@ -283,15 +284,8 @@ void DocumentWindow::cmdSalvaClick()
             leavingDocument();
             const FormTexts before = settingsTexts();
             FormControls(this).write(documents.writes(stored));
-            // A settings value the merge brought is the stored document's, as if loaded: no close
-            // writes another workstation's value into the settings; one the clerk typed stays the
-            // clerk's.
-            const FormTexts after = settingsTexts();
-            if (!m_storedSettings)
-                m_storedSettings.emplace();
-            for (auto value = after.values().cbegin(); value != after.values().cend(); ++value)
-                if (Trim(before.get(value.key())) != Trim(value.value()))
-                    m_storedSettings->set(value.key(), value.value());
+            m_storedSettings =
+                StoredSettingsAfterMerge(before, settingsTexts(), m_storedSettings ? &*m_storedSettings : nullptr);
             storedDocumentShown();
         };
         if (saved.outcome == SaveResult::Outcome::Told || m_shown->saved(documents.path, saved, showMerged)) {

@@ -5,6 +5,7 @@
 // the value it was asked about.
 #include "core/common/DocumentNumbering.h"
 #include "core/common/GoodsLineBlock.h"
+#include "core/common/Merge.h"
 #include "core/common/RecordArchive.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/ddt/DdtArchive.h"
