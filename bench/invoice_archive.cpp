@@ -9,8 +9,8 @@
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceExport.h"
 #include "core/invoice/InvoiceLists.h"
-#include "ui/common/ListBox.h"
 #include "ui/invoice/TrovaFattureXML.h"
+#include "ui/widgets/ListBox.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 """Checks that the windows and drawn pictures take their colours from the theme and fails on a
 colour written anywhere else under src/ui.
 
-The theme is ui/common/Theme.h (windows and pictures) and ui/platform/ReportTheme.h (printed
+The theme is ui/widgets/Theme.h (windows and pictures) and ui/platform/ReportTheme.h (printed
 pages). Any other file of src/ui refuses, outside comments:
   - a QColor built from numbers or a name: QColor(0x1F, 0x3B, 0x5A), QColor{...}, a declaration
     `QColor name(...)`, QColor("#A9BED3"), QColor::fromRgb(...), qRgb(...);
@@ -23,7 +23,7 @@ import sys
 
 from cxx_source import report, source_folder, split_code, window_sources
 
-THEME_FILES = {"ui/common/Theme.h", "ui/common/Theme.cpp", "ui/platform/ReportTheme.h"}
+THEME_FILES = {"ui/widgets/Theme.h", "ui/widgets/Theme.cpp", "ui/platform/ReportTheme.h"}
 
 ALLOWED_GLOBAL = {"white", "black", "transparent"}
 GLOBAL_COLOURS = ("color0", "color1", "black", "white", "darkGray", "gray", "lightGray", "red", "green", "blue",
@@ -96,7 +96,7 @@ def main() -> int:
     faults = []
     for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
         faults += faults_in(rel, text)
-    return report(faults, "colour(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
+    return report(faults, "colour(s) outside the theme (ui/widgets/Theme.h, ui/platform/ReportTheme.h)")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ Two claims are read more closely. A `Class::member` names a member its class dec
 struct or enum of the code (src/, tests/, ...), the member must be declared in its body or in the
 body of a base of the code's; a class with a base from outside (a Qt widget) may take the member
 from there, where the system's headers must have it; a namespace's name is read word by word only.
-And a name said to be in a file ("`Name` in core/common/X.cpp", "`Name` (`ui/common/X.h`)") must
+And a name said to be in a file ("`Name` in core/common/X.cpp", "`Name` (`ui/widgets/X.h`)") must
 be in that file, its comments left out: a path without an extension is any file of that name, a
 file name alone any file so named; a path with a placeholder ("<area>", "X") is not checked.
 

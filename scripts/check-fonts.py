@@ -2,7 +2,7 @@
 """Checks that the windows, drawn pictures and printed pages take their fonts from the theme and
 fails on a font family or a font size written anywhere else under src/ui.
 
-The fonts are named by their use in ui/common/Theme.h and Theme.cpp (windows and pictures) and in
+The fonts are named by their use in ui/widgets/Theme.h and Theme.cpp (windows and pictures) and in
 ui/platform/ReportTheme.h (printed pages); ui/platform/Platform.h maps the design's families to the
 installed ones. Any other file of src/ui refuses, outside comments:
   - a string that names a font family (Verdana, Tahoma, Arial, Courier New, the DejaVu and
@@ -19,7 +19,7 @@ import sys
 
 from cxx_source import report, source_folder, split_code, window_sources
 
-THEME_FILES = {"ui/common/Theme.h", "ui/common/Theme.cpp", "ui/platform/ReportTheme.h", "ui/platform/Platform.h"}
+THEME_FILES = {"ui/widgets/Theme.h", "ui/widgets/Theme.cpp", "ui/platform/ReportTheme.h", "ui/platform/Platform.h"}
 
 FAMILIES = ("Verdana", "Tahoma", "Arial", "Courier New", "Courier", "Times New Roman", "Helvetica",
             "Segoe UI", "MS Sans Serif", "DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Liberation Sans",
@@ -99,7 +99,7 @@ def main() -> int:
     faults = []
     for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
         faults += faults_in(rel, text)
-    return report(faults, "font(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)")
+    return report(faults, "font(s) outside the theme (ui/widgets/Theme.h, ui/platform/ReportTheme.h)")
 
 
 if __name__ == "__main__":

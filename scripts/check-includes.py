@@ -5,7 +5,8 @@ From the bottom up:
   core/common, then core/app            the shared core pieces
   core/<area>                           records, rules and files of one area
   ui/platform                           the program's edge: boxes, files chosen, reports, sound
-  ui/common, then ui/dialogs            the shared window pieces, then the dialogs the areas open
+  ui/widgets                            the controls, drawn pictures and theme every window uses
+  ui/windows, then ui/dialogs           the shared windows built on them, then the dialogs the areas open
   ui/<area>                             the windows of one area
   ui/app                                the shell: start-up table, login, main menu, about
 The tests stand on floors of their own:
@@ -13,9 +14,10 @@ The tests stand on floors of their own:
   tests/support/ui, then tests/ui/*      the windows' test support and tests: anything below
 Nothing in src/ includes tests/.
 A file may include its own folder and any folder of a lower floor; the shared folders of one
-layer go one way only (core/app may include core/common, ui/dialogs may include ui/common, never
-the reverse). No area includes another area, in either layer and across them (the windows of one
-area never include another area's core), except the hand-overs listed in ALLOWED below.
+layer go one way only (core/app may include core/common; ui/windows may include ui/widgets, and
+ui/dialogs both of them; never the reverse: a widget never includes a shared window). No area
+includes another area, in either layer and across them (the windows of one area never include
+another area's core), except the hand-overs listed in ALLOWED below.
 
 Every form of include counts, found as the compiler finds it: "quoted" (the including file's own
 folder first, then the tree), <angle> (the tree), and paths with ./ and ../ in them. An include
@@ -40,13 +42,13 @@ for area in AREAS:
 FLOORS["tests/support/core"] = 3
 for folder in ["common", "app", *AREAS]:
     FLOORS["tests/core/" + folder] = 4
-FLOORS.update({"ui/platform": 5, "ui/common": 6, "ui/dialogs": 7})
+FLOORS.update({"ui/platform": 5, "ui/widgets": 6, "ui/windows": 7, "ui/dialogs": 8})
 for area in AREAS:
-    FLOORS["ui/" + area] = 8
-FLOORS["ui/app"] = 9
-FLOORS["tests/support/ui"] = 10
-for folder in ["common", "app", "platform", "dialogs", *AREAS]:
-    FLOORS["tests/ui/" + folder] = 11
+    FLOORS["ui/" + area] = 9
+FLOORS["ui/app"] = 10
+FLOORS["tests/support/ui"] = 11
+for folder in ["widgets", "windows", "app", "platform", "dialogs", *AREAS]:
+    FLOORS["tests/ui/" + folder] = 12
 
 # One-way includes between two areas that stay: the invoice takes over a transport document's
 # goods (the DDT search hands it the stored record, whose goods it writes by the DDT core's
@@ -60,7 +62,7 @@ ALLOWED = {
     ("ui/invoice", "ui/customers"),
     # Window tests that drive another area's windows through that area's test helpers.
     ("tests/ui/ddt", "tests/ui/invoice"),
-    ("tests/ui/common", "tests/ui/invoice"),
+    ("tests/ui/windows", "tests/ui/invoice"),
     ("tests/ui/invoice", "tests/ui/app"),
     # The customer search tried from each window that opens it; the DDT search handing its goods
     # to the invoice.

@@ -88,23 +88,23 @@ class ColoursOutsideTheTheme(unittest.TestCase):
 
     def test_the_theme_files_may_hold_colours(self):
         literal = "inline const QColor Caption(0x1F, 0x3B, 0x5A);\n"
-        for name in ("ui/common/Theme.h", "ui/platform/ReportTheme.h"):
+        for name in ("ui/widgets/Theme.h", "ui/platform/ReportTheme.h"):
             with self.subTest(name=name):
                 self.assertEqual(check({name: literal}), (0, ""))
-        code, out = check({"ui/common/Palette.h": literal})
+        code, out = check({"ui/widgets/Palette.h": literal})
         self.assertEqual(code, 1)
-        self.assertIn("ui/common/Palette.h:1: a QColor built from numbers or a name outside the theme", out)
+        self.assertIn("ui/widgets/Palette.h:1: a QColor built from numbers or a name outside the theme", out)
 
     def test_names_the_line_of_each_colour_past_comments_and_strings_over_lines(self):
         text = ('/* a comment\n   over two lines */\n'
                 'const char* css = "color: white;"\n'
                 '                  "border: 1px solid #A0A8B4;";\n'
                 'const QColor a = QColor(\n    0x1F, 0x3B, 0x5A);\n')
-        code, out = check({"ui/common/Piece.cpp": text})
+        code, out = check({"ui/widgets/Piece.cpp": text})
         self.assertEqual(code, 1)
-        self.assertEqual(out, "ui/common/Piece.cpp:4: a colour as #hex outside the theme\n"
-                              "ui/common/Piece.cpp:5: a QColor built from numbers or a name outside the theme\n"
-                              "2 colour(s) outside the theme (ui/common/Theme.h, ui/platform/ReportTheme.h)\n")
+        self.assertEqual(out, "ui/widgets/Piece.cpp:4: a colour as #hex outside the theme\n"
+                              "ui/widgets/Piece.cpp:5: a QColor built from numbers or a name outside the theme\n"
+                              "2 colour(s) outside the theme (ui/widgets/Theme.h, ui/platform/ReportTheme.h)\n")
 
     def test_the_tree_passes(self):
         run = subprocess.run([sys.executable, SCRIPT, os.path.join(ROOT, "src")], capture_output=True, text=True)

@@ -16,16 +16,16 @@ SEAM = '#include "core/common/FileCalls.h"\n\nint Fsync(int fd) { return ::fsync
 # it.
 PLANTED_WRITERS = [
     ('#include <QImage>\nbool keep(const QImage& picture, const QString& path) { return picture.save(path); }\n',
-     "ui/common/Planted.cpp:2: a direct save() to a path"),
+     "ui/widgets/Planted.cpp:2: a direct save() to a path"),
     ('#include <fstream>\n#include <string>\n'
      'void keep(const std::string& path, const std::string& text) { std::ofstream out(path); out << text; }\n',
-     "ui/common/Planted.cpp:3: a direct use of std::ofstream"),
+     "ui/widgets/Planted.cpp:3: a direct use of std::ofstream"),
     ('#include <QPainter>\n#include <QPdfWriter>\n'
      'void keep(const QString& path) { QPdfWriter writer(path); QPainter painter(&writer); }\n',
-     "ui/common/Planted.cpp:3: a direct QPdfWriter on a path"),
+     "ui/widgets/Planted.cpp:3: a direct QPdfWriter on a path"),
     ('#include <QFile>\nbool keep(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)\n'
      '{\n    QFile file(path);\n    return file.open(mode) && file.write(bytes) == bytes.size();\n}\n',
-     "ui/common/Planted.cpp:5: a direct open() for writing"),
+     "ui/widgets/Planted.cpp:5: a direct open() for writing"),
 ]
 
 
@@ -170,7 +170,7 @@ class DirectFileCalls(unittest.TestCase):
     def test_refuses_each_writer_given_a_path_planted_alone_in_a_window(self):
         for text, what in PLANTED_WRITERS:
             with self.subTest(text=text):
-                code, out = check({"core/common/FileCalls.cpp": SEAM, "ui/common/Planted.cpp": text})
+                code, out = check({"core/common/FileCalls.cpp": SEAM, "ui/widgets/Planted.cpp": text})
                 self.assertEqual(code, 1, out)
                 self.assertEqual(out.splitlines()[0], what + " outside the file seam")
 

@@ -92,7 +92,7 @@ class FontsOutsideTheTheme(unittest.TestCase):
                 code, out = run_on_tree("check-fonts.py", window(line))
                 self.assertEqual(code, 0, out)
         theme = {
-            "ui/common/Theme.cpp": 'QFont CardFieldFont() { return pointFont("Verdana", 12, true); }\n'
+            "ui/widgets/Theme.cpp": 'QFont CardFieldFont() { return pointFont("Verdana", 12, true); }\n'
                                    "QFont ToolTitleFont() { return TextFont(26, true); }\n",
             "ui/platform/ReportTheme.h": 'inline QString CardType() { return QStringLiteral("Arial"); }\n',
         }

@@ -35,9 +35,12 @@ class IncludeFloors(unittest.TestCase):
             ("ui/ddt", "core/invoice", "ui/ddt includes core/invoice, another area's core"),
             ("ui/customers", "ui/deadlines", "ui/customers includes ui/deadlines, another area"),
             ("core/warehouse", "core/invoice", "core/warehouse includes core/invoice, another area"),
-            ("core/customers", "ui/common", "core/customers includes ui/common, a higher floor"),
+            ("core/customers", "ui/widgets", "core/customers includes ui/widgets, a higher floor"),
             ("core/common", "core/app", "core/common includes core/app, a higher floor"),
-            ("ui/common", "ui/dialogs", "ui/common includes ui/dialogs, a higher floor"),
+            ("ui/windows", "ui/dialogs", "ui/windows includes ui/dialogs, a higher floor"),
+            # A widget stands below every shared window.
+            ("ui/widgets", "ui/windows", "ui/widgets includes ui/windows, a higher floor"),
+            ("ui/widgets", "ui/dialogs", "ui/widgets includes ui/dialogs, a higher floor"),
             # A hand-over goes one way only.
             ("ui/ddt", "ui/invoice", "ui/ddt includes ui/invoice, another area"),
             ("ui/ddt", "core/invoice", "ui/ddt includes core/invoice, another area's core"),
@@ -57,7 +60,9 @@ class IncludeFloors(unittest.TestCase):
             ("ui/customers", "core/app"),
             ("ui/customers", "ui/dialogs"),
             ("ui/warehouse", "ui/platform"),
-            ("ui/common", "core/warehouse"),
+            ("ui/windows", "core/warehouse"),
+            ("ui/windows", "ui/widgets"),
+            ("ui/widgets", "ui/platform"),
             ("ui/app", "ui/invoice"),
             ("core/app", "core/common"),
             ("core/ddt", "core/common"),
@@ -104,7 +109,7 @@ class IncludeFloors(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("ui/ddt/Window.cpp:3: ui/ddt includes ui/invoice, another area\n", out)
         self.assertEqual(check(including("ui/invoice", "ui/ddt", '#include "../ddt/Piece.h"')), (0, ""))
-        self.assertEqual(check(including("ui/ddt", "ui/common", "#include <ui/common/Piece.h>")), (0, ""))
+        self.assertEqual(check(including("ui/ddt", "ui/widgets", "#include <ui/widgets/Piece.h>")), (0, ""))
 
     def test_refuses_an_include_it_cannot_read_or_that_leaves_the_tree(self):
         code, out = check(including("ui/customers", "core/common", "#include DEADLINES_HEADER"))
@@ -131,7 +136,7 @@ class IncludeFloors(unittest.TestCase):
                 self.assertEqual(check(including("ui/customers", "core/deadlines", include)), (0, ""))
 
     def test_the_tests_stand_on_floors_of_their_own(self):
-        src = {"core/invoice/Piece.h": "#pragma once\n", "ui/common/Piece.h": "#pragma once\n",
+        src = {"core/invoice/Piece.h": "#pragma once\n", "ui/widgets/Piece.h": "#pragma once\n",
                "ui/ddt/Piece.h": "#pragma once\n"}
         support = {"support/core/Piece.h": "#pragma once\n", "support/ui/Piece.h": "#pragma once\n"}
 
@@ -140,13 +145,13 @@ class IncludeFloors(unittest.TestCase):
 
         refused = [
             # (test folder, its include, what the fault says)
-            ("core/invoice", '#include "ui/common/Piece.h"', "tests/core/invoice includes ui/common, a higher floor"),
-            ("core/invoice", "#include <ui/common/Piece.h>", "tests/core/invoice includes ui/common, a higher floor"),
+            ("core/invoice", '#include "ui/widgets/Piece.h"', "tests/core/invoice includes ui/widgets, a higher floor"),
+            ("core/invoice", "#include <ui/widgets/Piece.h>", "tests/core/invoice includes ui/widgets, a higher floor"),
             ("core/invoice", '#include "support/ui/Piece.h"',
              "tests/core/invoice includes tests/support/ui, a higher floor"),
             ("core/invoice", '#include "../../support/ui/Piece.h"',
              "tests/core/invoice includes tests/support/ui, a higher floor"),
-            ("support/core", '#include "ui/common/Piece.h"', "tests/support/core includes ui/common, a higher floor"),
+            ("support/core", '#include "ui/widgets/Piece.h"', "tests/support/core includes ui/widgets, a higher floor"),
             ("ui/warehouse", '#include "ui/ddt/Piece.h"', "tests/ui/warehouse includes ui/ddt, another area's windows"),
             ("ui/warehouse", '#include "core/invoice/Piece.h"',
              "tests/ui/warehouse includes core/invoice, another area's core"),
@@ -161,7 +166,7 @@ class IncludeFloors(unittest.TestCase):
             ("core/invoice", '#include "support/core/Piece.h"'),
             ("core/common", '#include "core/invoice/Piece.h"'),
             ("ui/ddt", '#include "ui/ddt/Piece.h"'),
-            ("ui/ddt", '#include "ui/common/Piece.h"'),
+            ("ui/ddt", '#include "ui/widgets/Piece.h"'),
             ("ui/ddt", '#include "support/ui/Piece.h"'),
             ("ui/ddt", '#include "support/core/Piece.h"'),
             ("support/ui", '#include "ui/ddt/Piece.h"'),

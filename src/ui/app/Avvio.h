@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/Artwork.h"
+#include "ui/widgets/Artwork.h"
 
 #include <QWidget>
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "core/app/Crypt.h"
 #include "core/common/Text.h"
-#include "ui/common/AppWindows.h"
+#include "ui/windows/AppWindows.h"
 #include "ui/app/Password.h"
 #include "ui/app/TavorinApp.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Windows.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 

@@ -1,10 +1,10 @@
 #include "ui/app/Info.h"
 
 #include "core/app/Contacts.h"
-#include "ui/common/AppWindows.h"
-#include "ui/common/DrawnPicture.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/widgets/DrawnPicture.h"
 #include "ui/app/TavorinApp.h"
-#include "ui/common/LinkText.h"
+#include "ui/widgets/LinkText.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 

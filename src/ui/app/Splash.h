@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

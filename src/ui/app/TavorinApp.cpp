@@ -8,9 +8,6 @@
 #include "ui/app/Info.h"
 #include "ui/app/Password.h"
 #include "ui/app/Splash.h"
-#include "ui/common/Guida.h"
-#include "ui/common/Logo.h"
-#include "ui/common/Windows.h"
 #include "ui/customers/Clienti.h"
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
@@ -69,6 +66,9 @@
 #include "ui/warehouse/Sottoscorta.h"
 #include "ui/warehouse/TrovaMagazzino.h"
 #include "ui/warehouse/ValoreTotale.h"
+#include "ui/windows/Guida.h"
+#include "ui/windows/Logo.h"
+#include "ui/windows/Windows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 #include "ui/customers/Clienti.h"
 
 #include "core/customers/CustomerRecord.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FocusRules.h"
 #include "ui/platform/Platform.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FocusRules.h"
 
 #include <QLabel>
 

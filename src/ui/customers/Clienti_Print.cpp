@@ -2,8 +2,8 @@
 // stands on screen.
 #include "ui/customers/Clienti.h"
 
-#include "ui/common/Pictures.h"
 #include "ui/platform/CardReport.h"
+#include "ui/widgets/Pictures.h"
 
 namespace tavorin {
 

@@ -3,9 +3,9 @@
 #include "core/app/CallerTags.h"
 #include "core/common/ListRules.h"
 #include "core/customers/CustomerLists.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/Windows.h"
 #include "ui/customers/Clienti.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/Windows.h"
 
 #include <QLabel>
 

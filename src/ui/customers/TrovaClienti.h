@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/SearchWindow.h"
+#include "ui/windows/SearchWindow.h"
 
 namespace tavorin {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/common/DocumentWindow.h"
+#include "ui/windows/DocumentWindow.h"
 
 class QPushButton;
 

@@ -3,8 +3,8 @@
 #include "ui/ddt/DDT.h"
 
 #include "core/ddt/DdtArchive.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QLabel>
 

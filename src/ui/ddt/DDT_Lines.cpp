@@ -3,10 +3,10 @@
 #include "ui/ddt/DDT.h"
 
 #include "core/common/GoodsLineRules.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/GoodsLineGridRules.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/dialogs/VatNaturePicker.h"
+#include "ui/windows/GoodsLineGrid.h"
+#include "ui/windows/GoodsLineGridRules.h"
 
 namespace tavorin {
 

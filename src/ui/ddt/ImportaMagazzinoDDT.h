@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/ArticleImportWindow.h"
+#include "ui/windows/ArticleImportWindow.h"
 
 namespace tavorin {
 

@@ -3,9 +3,9 @@
 #include "core/common/ListRules.h"
 #include "core/common/Text.h"
 #include "core/ddt/DdtLists.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/Windows.h"
 #include "ui/ddt/DDT.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/Windows.h"
 
 #include <QLabel>
 

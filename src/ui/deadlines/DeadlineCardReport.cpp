@@ -2,8 +2,8 @@
 
 #include "core/common/PrintedTexts.h"
 #include "core/common/Text.h"
-#include "ui/common/Theme.h"
 #include "ui/platform/ReportTheme.h"
+#include "ui/widgets/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

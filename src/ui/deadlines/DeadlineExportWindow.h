@@ -1,6 +1,6 @@
 #pragma once
 #include "core/deadlines/DeadlineLists.h"
-#include "ui/common/GridExportWindow.h"
+#include "ui/windows/GridExportWindow.h"
 
 #include <optional>
 

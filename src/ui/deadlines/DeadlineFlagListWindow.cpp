@@ -1,8 +1,8 @@
 #include "ui/deadlines/DeadlineFlagListWindow.h"
 
 #include "core/deadlines/DeadlineRecord.h"
-#include "ui/common/LineEdit.h"
 #include "ui/deadlines/Scadenzario.h"
+#include "ui/widgets/LineEdit.h"
 
 namespace tavorin {
 

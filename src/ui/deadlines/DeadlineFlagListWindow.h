@@ -1,6 +1,6 @@
 #pragma once
 #include "core/deadlines/DeadlineLists.h"
-#include "ui/common/ListWindow.h"
+#include "ui/windows/ListWindow.h"
 
 namespace tavorin {
 

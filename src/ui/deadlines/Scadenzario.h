@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/common/RecordLayout.h"
-#include "ui/common/CardWindow.h"
+#include "ui/windows/CardWindow.h"
 
 class QCalendarWidget;
 class QCheckBox;

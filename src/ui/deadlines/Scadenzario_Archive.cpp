@@ -8,16 +8,16 @@
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineRecord.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FocusRules.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/deadlines/DeadlineCardReport.h"
 #include "ui/dialogs/CodFisc.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/ReportOutput.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FocusRules.h"
+#include "ui/windows/FormControls.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -11,14 +11,14 @@
 #include "core/common/AttachmentBlock.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
-#include "ui/common/DialogPictures.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Theme.h"
-#include "ui/common/Windows.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/DialogPictures.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "core/app/CallerTags.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 class QLabel;
 class QPushButton;

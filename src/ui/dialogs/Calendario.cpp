@@ -8,10 +8,10 @@
 
 #include "core/app/CallerTags.h"
 #include "core/common/Dates.h"
-#include "ui/common/MonthCalendar.h"
+#include "ui/widgets/MonthCalendar.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/platform/ErrorBoundary.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

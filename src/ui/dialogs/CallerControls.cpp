@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "ui/common/FormControls.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

@@ -7,11 +7,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ui/common/DialogPictures.h"
-#include "ui/common/Theme.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Windows.h"
+#include "ui/widgets/DialogPictures.h"
+#include "ui/widgets/Theme.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 

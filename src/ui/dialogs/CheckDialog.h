@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/app/CheckResult.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 class QLabel;
 class QPushButton;

@@ -1,8 +1,5 @@
 #include "ui/dialogs/CodeListPickerWindow.h"
 
-#include "ui/common/AppWindows.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Theme.h"
 #include "ui/dialogs/CallerControls.h"
 #include "ui/dialogs/ImpCondizioniPagamento.h"
 #include "ui/dialogs/ImpDivisa.h"
@@ -14,6 +11,9 @@
 #include "ui/dialogs/ImpSocioUnico.h"
 #include "ui/dialogs/ImpStatoLiquidazione.h"
 #include "ui/dialogs/ImpTipoDocumento.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/invoice/CodeLists.h"
-#include "ui/common/ListWindow.h"
+#include "ui/windows/ListWindow.h"
 
 class QLabel;
 

@@ -2,9 +2,9 @@
 
 #include "core/app/TaxCodeChecks.h"
 #include "core/common/Text.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Windows.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

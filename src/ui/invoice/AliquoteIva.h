@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 class QPushButton;
 

@@ -4,15 +4,15 @@
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/invoice/InvoiceExport.h"
-#include "ui/common/AppWindows.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Shapes.h"
-#include "ui/common/StatusHint.h"
-#include "ui/common/Theme.h"
-#include "ui/common/Windows.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Shapes.h"
+#include "ui/widgets/StatusHint.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/Windows.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/GridExportWindow.h"
+#include "ui/windows/GridExportWindow.h"
 
 class QPushButton;
 

@@ -8,8 +8,8 @@
 
 #include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
-#include "ui/common/DocumentWindow.h"
 #include "ui/ddt/TrovaDDT.h"
+#include "ui/windows/DocumentWindow.h"
 
 class QAbstractButton;
 class QCheckBox;

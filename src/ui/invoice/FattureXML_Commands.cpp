@@ -8,11 +8,6 @@
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/PrintChecks.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Logo.h"
-#include "ui/common/Windows.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/dialogs/CodFisc.h"
@@ -25,6 +20,11 @@
 #include "ui/invoice/TrovaFattureXML.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
+#include "ui/windows/Logo.h"
+#include "ui/windows/Windows.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/GoodsLineRules.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/GoodsLineGridRules.h"
 #include "ui/dialogs/VatNaturePicker.h"
+#include "ui/windows/GoodsLineGrid.h"
+#include "ui/windows/GoodsLineGridRules.h"
 
 namespace tavorin {
 

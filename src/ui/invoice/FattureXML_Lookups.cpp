@@ -5,13 +5,13 @@
 
 #include "core/common/KeyFilters.h"
 #include "core/invoice/InvoiceLookups.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/dialogs/Calendario.h"
 #include "ui/dialogs/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/FormControls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

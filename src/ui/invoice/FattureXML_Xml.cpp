@@ -7,11 +7,11 @@
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"
 #include "core/invoice/InvoiceXmlFileName.h"
-#include "ui/common/ArchiveRead.h"
-#include "ui/common/FocusRules.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/LineEdit.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/ArchiveRead.h"
+#include "ui/windows/FocusRules.h"
+#include "ui/windows/FormControls.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "ui/invoice/InvoiceLoader.h"
 
 #include "core/invoice/InvoiceLists.h"
-#include "ui/common/Windows.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

@@ -1,10 +1,10 @@
 #include "ui/invoice/Istruzioni.h"
 
-#include "ui/common/AppWindows.h"
-#include "ui/common/DrawnPicture.h"
-#include "ui/common/Pictures.h"
-#include "ui/common/Shapes.h"
-#include "ui/common/Theme.h"
+#include "ui/widgets/DrawnPicture.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Shapes.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/NumberingWindow.h"
+#include "ui/windows/NumberingWindow.h"
 
 namespace tavorin {
 

@@ -1,8 +1,8 @@
 #include "ui/invoice/RevenueChart.h"
 
 #include "core/common/Numbers.h"
-#include "ui/common/Theme.h"
 #include "ui/platform/TextFit.h"
+#include "ui/widgets/Theme.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>

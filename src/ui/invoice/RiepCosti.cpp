@@ -4,15 +4,15 @@
 #include "core/common/Dates.h"
 #include "core/common/Text.h"
 #include "core/invoice/IncomeSummary.h"
-#include "ui/common/AppWindows.h"
-#include "ui/common/DrawnPicture.h"
-#include "ui/common/Guida.h"
-#include "ui/common/Pictures.h"
-#include "ui/common/Theme.h"
 #include "ui/invoice/MenuRiepCosti.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/DrawnPicture.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/Guida.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/ListWindow.h"
+#include "ui/windows/ListWindow.h"
 
 class QLabel;
 

@@ -1,8 +1,8 @@
 #include "ui/invoice/StampaFat.h"
 
 #include "core/invoice/InvoiceSummary.h"
-#include "ui/common/Windows.h"
 #include "ui/invoice/InvoiceSummaryReport.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin {
 

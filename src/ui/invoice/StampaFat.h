@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/PrintWindow.h"
+#include "ui/windows/PrintWindow.h"
 
 namespace tavorin {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/Navigation.h"
+#include "ui/windows/Navigation.h"
 
 class QGridLayout;
 class QLabel;

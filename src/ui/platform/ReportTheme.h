@@ -3,7 +3,7 @@
 #include <QString>
 
 // The colours and type faces of the printed pages, named by what they are for. They stand here, on the floor of
-// the report layouts, rather than with the windows' colours in ui/common/Theme.h, so the shared
+// the report layouts, rather than with the windows' colours in ui/widgets/Theme.h, so the shared
 // layouts of this folder can use them; a report of an area takes its colours from here too. The
 // rule of Theme.h holds: no other file builds a colour of its own.
 

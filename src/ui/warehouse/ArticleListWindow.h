@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ui/common/ListWindow.h"
+#include "ui/windows/ListWindow.h"
 
 class QLabel;
 

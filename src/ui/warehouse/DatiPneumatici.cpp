@@ -1,14 +1,14 @@
 #include "ui/warehouse/DatiPneumatici.h"
 
 #include "core/common/Text.h"
-#include "ui/common/AppWindows.h"
-#include "ui/common/DrawnPicture.h"
-#include "ui/common/FocusRules.h"
-#include "ui/common/KeyRules.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/warehouse/Magazzino.h"
+#include "ui/widgets/DrawnPicture.h"
+#include "ui/widgets/KeyRules.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/FocusRules.h"
 
 #include <QLabel>
 #include <QPainter>

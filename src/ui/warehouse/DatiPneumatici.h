@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 class QPushButton;
 

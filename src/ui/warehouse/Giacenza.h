@@ -1,6 +1,6 @@
 #pragma once
 #include "core/warehouse/ArticleCalculations.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/common/CardWindow.h"
+#include "ui/windows/CardWindow.h"
 
 class QLabel;
 

@@ -4,10 +4,10 @@
 
 #include "core/common/DataFolder.h"
 #include "core/common/Text.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/Pictures.h"
 #include "ui/platform/CardReport.h"
 #include "ui/platform/ReportOutput.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/windows/FormControls.h"
 
 namespace tavorin {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/common/AreaWindow.h"
+#include "ui/windows/AreaWindow.h"
 
 class QLabel;
 class QPushButton;

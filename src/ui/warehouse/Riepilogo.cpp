@@ -6,15 +6,15 @@
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
-#include "ui/common/AppWindows.h"
-#include "ui/common/DrawnPicture.h"
-#include "ui/common/Guida.h"
-#include "ui/common/Pictures.h"
-#include "ui/common/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/warehouse/ArticleListWindow.h"
 #include "ui/warehouse/MenuRiepilogo.h"
 #include "ui/warehouse/ValoreTotale.h"
+#include "ui/widgets/DrawnPicture.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/Guida.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
-#include "ui/common/Windows.h"
 #include "ui/warehouse/ArticleListWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QLabel>
 #include <QShowEvent>

@@ -3,7 +3,7 @@
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
-#include "ui/common/AppWindows.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "core/common/DataFolder.h"
 #include "support/ui/PlatformDoubles.h"
 #include "support/ui/WindowTestSupport.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 #include <QFile>
 #include <QStringList>

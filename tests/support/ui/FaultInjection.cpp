@@ -3,7 +3,7 @@
 #include "support/ui/PlatformDoubles.h"
 
 #include "core/common/DataFolder.h"
-#include "ui/common/FormControls.h"
+#include "ui/windows/FormControls.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -12,10 +12,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "ui/common/ArticleImportWindow.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
-#include "ui/common/SettingsFailures.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/ArticleImportWindow.h"
+#include "ui/windows/SettingsFailures.h"
 
 #include <QLabel>
 #include <QFile>

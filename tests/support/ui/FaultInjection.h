@@ -4,8 +4,8 @@
 // faults and the engine that runs them are in support/core/FaultInjection.h.
 #include "support/core/FaultInjection.h"
 #include "support/core/ArticleFixtures.h"
-#include "ui/common/ArticleImportWindow.h"
-#include "ui/common/NumberingWindow.h"
+#include "ui/windows/ArticleImportWindow.h"
+#include "ui/windows/NumberingWindow.h"
 #include "ui/platform/Dialogs.h"
 
 #include <QAbstractButton>

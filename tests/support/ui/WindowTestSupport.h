@@ -22,9 +22,9 @@
 #include <utility>
 
 #include "core/app/CallerTags.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/ListWindow.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/ListWindow.h"
+#include "ui/windows/Windows.h"
 
 namespace tavorin::testing {
 

@@ -5,7 +5,7 @@
 #include "core/common/DataFolder.h"
 #include "support/ui/PlatformDoubles.h"
 #include "ui/app/TavorinApp.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QFile>

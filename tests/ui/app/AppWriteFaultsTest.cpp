@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 
 #include "support/ui/FaultInjection.h"
-#include "ui/common/Logo.h"
+#include "ui/windows/Logo.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "core/app/Manual.h"
-#include "ui/common/LinkText.h"
+#include "ui/widgets/LinkText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "core/common/DataFolder.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/PlatformDoubles.h"
-#include "ui/common/Logo.h"
-#include "ui/common/DialogPictures.h"
-#include "ui/common/SettingsFailures.h"
+#include "ui/windows/Logo.h"
+#include "ui/widgets/DialogPictures.h"
+#include "ui/windows/SettingsFailures.h"
 
 #include <QFile>
 #include <QLabel>

@@ -16,8 +16,8 @@
 #include "core/warehouse/ArticleRecord.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GridExportWindow.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GridExportWindow.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>

@@ -1,14 +1,14 @@
 #include "AppFixture.h"
 #include "support/ui/FaultInjection.h"
 
-#include "ui/common/Guida.h"
-#include "ui/common/Logo.h"
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/dialogs/Calendario.h"
 #include "ui/dialogs/Carta.h"
 #include "ui/dialogs/CodFisc.h"
 #include "ui/dialogs/Iban.h"
 #include "ui/dialogs/PartitaIVA.h"
+#include "ui/windows/Guida.h"
+#include "ui/windows/Logo.h"
 
 #include <QDir>
 #include <QScreen>

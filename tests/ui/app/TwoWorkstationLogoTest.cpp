@@ -5,8 +5,8 @@
 #include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/ui/Stations.h"
-#include "ui/common/DialogPictures.h"
-#include "ui/common/Logo.h"
+#include "ui/widgets/DialogPictures.h"
+#include "ui/windows/Logo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Every window of the program shows its texts whole at the screen size the windows are laid out
 // for: no caption, label, button or filled field is cut, in the fonts the windows draw with.
 #include "AppFixture.h"
-#include "ui/common/Guida.h"
+#include "ui/windows/Guida.h"
 
 #include <QDir>
 #include <QImage>

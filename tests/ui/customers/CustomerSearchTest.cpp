@@ -8,16 +8,16 @@
 #include "core/common/ErrorReport.h"
 #include "core/customers/CustomerRecord.h"
 
-#include "ui/common/FormControls.h"
-#include "ui/common/GridExportWindow.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
 #include "ui/customers/ExpClienti.h"
 #include "ui/customers/Ricontatta.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/deadlines/Scadenzario.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GridExportWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

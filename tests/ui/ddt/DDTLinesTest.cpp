@@ -2,10 +2,10 @@
 // worked examples of the totals through "Calcola Totale >>", and the line rules the window binds.
 #include "DdtWindowTest.h"
 
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
 #include "ui/ddt/DDT.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QPushButton>
 #include <QTest>

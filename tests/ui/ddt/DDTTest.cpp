@@ -6,14 +6,14 @@
 #include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtRecord.h"
 #include "support/core/StoredText.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/Numerazione.h"
 #include "ui/ddt/TrovaDDT.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "core/common/FileErrors.h"
 #include "support/ui/FaultInjection.h"
-#include "ui/common/SettingsFailures.h"
+#include "ui/windows/SettingsFailures.h"
 
 #include <QDir>
 #include <cerrno>

@@ -5,8 +5,8 @@
 #include "ui/invoice/InvoiceWindowsFixture.h"
 
 #include "support/core/FixedClock.h"
-#include "ui/common/FormControls.h"
 #include "ui/ddt/DDT.h"
+#include "ui/windows/FormControls.h"
 
 #include <memory>
 

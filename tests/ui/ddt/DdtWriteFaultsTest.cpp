@@ -6,9 +6,9 @@
 #include "support/ui/RecordWindowWriteFaults.h"
 
 #include "core/ddt/DdtRecord.h"
-#include "ui/common/LineEdit.h"
 #include "ui/ddt/ExpDDT.h"
 #include "ui/ddt/Numerazione.h"
+#include "ui/widgets/LineEdit.h"
 
 #include <QDir>
 #include <QPushButton>

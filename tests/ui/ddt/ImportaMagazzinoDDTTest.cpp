@@ -5,12 +5,12 @@
 #include "core/common/Numbers.h"
 
 #include "support/core/ArticleFixtures.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

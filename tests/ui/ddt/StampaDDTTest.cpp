@@ -4,13 +4,13 @@
 
 #include "core/ddt/DdtPrint.h"
 #include "support/core/FixedClock.h"
-#include "ui/common/DialogPictures.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/DdtReports.h"
 #include "ui/ddt/StampaDDT_Fronte.h"
 #include "ui/ddt/StampaDDT_Retro.h"
+#include "ui/widgets/DialogPictures.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QFile>

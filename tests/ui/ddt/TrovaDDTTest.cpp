@@ -3,13 +3,13 @@
 #include "ui/invoice/InvoiceWindowsFixture.h"
 
 #include "core/ddt/DdtLists.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FormControls.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "DiaryFixture.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
 #include "ui/deadlines/Confermati.h"
 #include "ui/deadlines/DeadlineCardReport.h"
 #include "ui/deadlines/DaConfermare.h"

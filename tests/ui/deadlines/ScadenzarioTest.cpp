@@ -3,8 +3,8 @@
 #include "support/ui/FaultInjection.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
-#include "ui/common/Guida.h"
-#include "ui/common/LineEdit.h"
+#include "ui/windows/Guida.h"
+#include "ui/widgets/LineEdit.h"
 #include "ui/dialogs/CodFisc.h"
 #include "ui/dialogs/PartitaIVA.h"
 

@@ -1,7 +1,7 @@
 #include "support/ui/PlatformDoubles.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Theme.h"
 #include "ui/dialogs/AllegaCartella.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Theme.h"
 
 #include "DialogTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "support/ui/PlatformDoubles.h"
-#include "ui/common/LineEdit.h"
 #include "ui/dialogs/Carta.h"
 #include "ui/dialogs/CodFisc.h"
 #include "ui/dialogs/Iban.h"
 #include "ui/dialogs/PartitaIVA.h"
+#include "ui/widgets/LineEdit.h"
 
 #include "DialogTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "support/ui/PlatformDoubles.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/Windows.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/Windows.h"
 #include "ui/dialogs/CodeListPickerWindow.h"
 
 #include <QApplication>

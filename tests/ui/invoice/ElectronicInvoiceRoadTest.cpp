@@ -5,9 +5,9 @@
 #include "support/core/FixedClock.h"
 #include "support/core/QtPrinters.h"
 #include "support/core/XmlLint.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FormControls.h"
 #include "ui/dialogs/CodeListPickerWindow.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FormControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 #include "support/core/FixedClock.h"
 #include "core/common/RecordFileMessages.h"
 #include "support/core/FaultInjection.h"
-#include "ui/common/LineEdit.h"
+#include "ui/widgets/LineEdit.h"
 #include "ui/invoice/ExpFattureXML.h"
 
 #include <QFile>

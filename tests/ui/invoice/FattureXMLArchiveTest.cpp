@@ -6,9 +6,9 @@
 #include "support/core/StoredText.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/invoice/InvoiceRecord.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
 
 #include <QAbstractButton>

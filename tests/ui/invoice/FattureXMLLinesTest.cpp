@@ -1,9 +1,9 @@
 #include "InvoiceWindowTestSupport.h"
 
-#include "ui/common/ComboEdit.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QAbstractItemView>
 #include <QAbstractButton>

@@ -4,10 +4,10 @@
 #include "core/common/FileErrors.h"
 #include "core/invoice/HeaderFields.h"
 #include "support/core/LockHeldElsewhere.h"
-#include "ui/common/SettingsFailures.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
+#include "ui/windows/SettingsFailures.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 #include "core/common/FileCalls.h"
 #include "core/common/RecordFileMessages.h"
 #include "support/core/ArticleFixtures.h"
-#include "ui/common/ListBox.h"
 #include "ui/invoice/ImportaMagazzino.h"
+#include "ui/widgets/ListBox.h"
 
 #include <QElapsedTimer>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/ListBox.h"
 #include "ui/invoice/MenuRiepCosti.h"
 #include "ui/invoice/RiepCosti.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/ComboEdit.h"
 
 #include <QFontMetrics>
 #include <QImage>

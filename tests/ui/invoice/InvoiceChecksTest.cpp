@@ -7,9 +7,9 @@
 #include "core/invoice/InvoiceXml.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/XmlLint.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/GoodsLineGrid.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/invoice/InvoiceArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/invoice/FattureXML.h"
-#include "ui/common/ListBox.h"
+#include "ui/widgets/ListBox.h"
 #include "ui/invoice/TrovaFattureXML.h"
 #include "support/ui/Stations.h"
 

@@ -3,10 +3,10 @@
 #include "core/invoice/InvoiceLists.h"
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/LockHeldElsewhere.h"
-#include "ui/common/ListBox.h"
-#include "ui/common/SearchWindow.h"
 #include "ui/invoice/Sospese.h"
 #include "ui/invoice/TrovaFattureXML.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/SearchWindow.h"
 
 #include <QPushButton>
 

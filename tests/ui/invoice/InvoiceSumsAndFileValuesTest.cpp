@@ -10,9 +10,9 @@
 #include "support/core/SampleInvoice.h"
 #include "support/core/StoredText.h"
 #include "support/core/XmlLint.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/LineEdit.h"
 #include "ui/invoice/AliquoteIva.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/ComboEdit.h"
 
 #include <QDir>
 #include <QFile>

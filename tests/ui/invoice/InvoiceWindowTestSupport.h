@@ -6,11 +6,11 @@
 #include "support/core/FixedClock.h"
 
 #include "core/invoice/HeaderFields.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/FormControls.h"
-#include "ui/common/GoodsLineGrid.h"
-#include "ui/common/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/ComboEdit.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

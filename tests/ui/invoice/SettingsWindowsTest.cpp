@@ -2,10 +2,10 @@
 
 #include "core/common/Numbers.h"
 #include "support/ui/FaultInjection.h"
-#include "ui/common/LineEdit.h"
-#include "ui/common/SettingsFailures.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/SettingsFailures.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "core/common/DataFolder.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"
-#include "ui/common/DialogPictures.h"
 #include "ui/invoice/InvoiceSummaryReport.h"
 #include "ui/invoice/StampaFat.h"
+#include "ui/widgets/DialogPictures.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -6,10 +6,10 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
-#include "ui/common/FocusRules.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 #include "ui/platform/TextFit.h"
+#include "ui/windows/FocusRules.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,11 +5,11 @@
 #include "core/common/FileErrors.h"
 #include "core/common/IniFile.h"
 #include "support/core/QtPrinters.h"
-#include "ui/common/AppWindows.h"
-#include "ui/common/FormControls.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/FormControls.h"
 
 #include <QDir>
 #include <cerrno>

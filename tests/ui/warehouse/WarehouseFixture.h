@@ -3,9 +3,9 @@
 // platform doubles, a stand-in main menu and the article card shown under its global name.
 #include "core/warehouse/ArticleRecord.h"
 #include "support/ui/AreaWindowTest.h"
-#include "ui/common/ComboEdit.h"
-#include "ui/common/LineEdit.h"
 #include "ui/warehouse/Magazzino.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/windows/ComboEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,373 @@
+#include "ui/windows/DocumentWindow.h"
+
+#include "core/common/DataFolder.h"
+#include "core/common/DocumentNumbering.h"
+#include "core/common/GoodsLineRules.h"
+#include "core/common/IniFile.h"
+#include "core/common/Merge.h"
+#include "core/common/SettingsValues.h"
+#include "core/common/StoredDocuments.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/platform/Platform.h"
+#include "ui/widgets/DrawnPicture.h"
+#include "ui/widgets/LineEdit.h"
+#include "ui/widgets/StatusHint.h"
+#include "ui/widgets/Theme.h"
+#include "ui/windows/BrowsePress.h"
+#include "ui/windows/FocusRules.h"
+#include "ui/windows/FormControls.h"
+#include "ui/windows/GoodsLineGridRules.h"
+#include "ui/windows/MergeSave.h"
+#include "ui/windows/Navigation.h"
+#include "ui/windows/SavePress.h"
+#include "ui/windows/SettingsFailures.h"
+#include "ui/windows/StatusStrip.h"
+#include "ui/windows/Windows.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tavorin {
+
+std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
+                                                    const std::function<void()>& showGoodsSection)
+{
+    const std::optional<DiscountRefusal> discount = FirstDiscountOutOfRange(form);
+    if (!discount)
+        return std::nullopt;
+    const int page = (discount->line - 1) / GoodsLineGrid::LinesPerPage + 1;
+    return SaveRefusal{discount->message,
+                       [goods, showGoodsSection, page] {
+                           showGoodsSection();
+                           goods->showGoodsPage(page);
+                       },
+                       discount->focus};
+}
+
+namespace {
+
+// Both documents are laid out on a container of this size.
+constexpr QSize kDesignSize(995, 692);
+
+} // namespace
+
+DocumentWindow::DocumentWindow(const DocumentFrame& frame, QWidget* parent)
+    : AreaWindow(frame.objectName, frame.caption, kDesignSize, theme::WindowTop, parent)
+    , m_archive(frame.archive)
+    , m_firstField(frame.firstField)
+    , m_document(frame.document)
+{
+    QWidget* workArea = addWorkArea(theme::WorkArea);
+    // Built first: every hint writes into it.
+    const StatusStrip status = BuildStatusStrip(this, QStringLiteral("sfoStatus"), container(), QRect(24, 622, 946, 34),
+                                                theme::StatusFill, frame.ready, QRect(12, 0, frame.statusWidth, 34),
+                                                theme::StatusFont());
+    m_status = status.text;
+    m_hints = status.hints;
+    m_position = BuildToolbar(container(), *m_hints, frame.toolbar);
+    m_shown.emplace(m_position);
+    m_start = HiddenLabel(container(), QStringLiteral("lblInizio"), QStringLiteral("1"));
+    m_hints->clearOver(this);
+    m_hints->clearOver(container());
+    m_hints->clearOver(workArea);
+
+    onClick("cmdEsci", [this] { close(); });
+    onClick("cmdNuovo", [this] { cmdNuovoClick(); });
+    onClick("cmdSalva", [this] { cmdSalvaClick(); });
+    onClick("cmdPrimo", [this] { browse(BrowseButton::First); });
+    onClick("cmdIndietro", [this] { browse(BrowseButton::Previous); });
+    onClick("cmdAvanti", [this] { browse(BrowseButton::Next); });
+    onClick("cmdUltimo", [this] { browse(BrowseButton::Last); });
+}
+
+std::vector<ToolbarTool> BrowseTools(const char16_t* first, const char16_t* previous, const char16_t* next,
+                                     const char16_t* last)
+{
+    return {{"cmdPrimo", Picture::First, first},
+            {"cmdIndietro", Picture::Previous, previous},
+            {"lblPosizione", Picture::New, nullptr},
+            {"cmdAvanti", Picture::Next, next},
+            {"cmdUltimo", Picture::Last, last}};
+}
+
+std::vector<ToolbarTool> HelpAndExitTools()
+{
+    return {{"cmdGuida", Picture::Help, u"Visualizza la guida in linea."},
+            {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}};
+}
+
+void DocumentWindow::onClick(const char* name, std::function<void()> work)
+{
+    QAbstractButton* button = NamedButton(container(), QLatin1String(name));
+    connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+}
+
+QAbstractButton* DocumentWindow::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
+                                                const QString& hint)
+{
+    auto* button = new DrawnPicture(name, PicturePaint(picture, 1), DrawnPicture::Role::Clickable, parent);
+    button->setGeometry(x, y, 24, 24);
+    m_hints->add(button, hint);
+    return button;
+}
+
+GoodsLineGrid* DocumentWindow::addGoodsLines(const GoodsLineGrid::Options& options, QWidget* panel)
+{
+    m_goods = new GoodsLineGrid(options, panel);
+    m_goods->setGeometry(panel->rect());
+    m_goods->addHints(*m_hints);
+    m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
+    // A quantity or price being typed is left first; one that could not be read was told, and
+    // nothing is worked out from it.
+    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (LeaveFocusedField(m_goods->calculateButton()))
+                computeTotals();
+        });
+    });
+    return m_goods;
+}
+
+bool DocumentWindow::computeTotals() { return CalculateGoodsLineTotalsOrWarn(*m_goods); }
+
+// --- Life cycle ---------------------------------------------------------------------------------
+
+void DocumentWindow::FormShow()
+{
+    m_storedSettings.reset(); // the settings' own values come on screen again
+    const IniFile settings(DataFolder::settingsFile());
+    showDocumentWindow(settings);
+    m_openedSettings = settingsTexts();
+    m_unreadSettings = UnreadSettings(settings, settingsTable());
+    m_readSettings = FormTexts();
+    ReadSettingsValues(settings, settingsTable(), m_readSettings, nullptr);
+}
+
+void DocumentWindow::FormClose()
+{
+    // The field being edited takes its exit rule before the settings are read from the window (a
+    // share capital typed "1000" is written "1000,00"); one it could not read was told and keeps
+    // the window open.
+    if (!LeaveFocusedField(container())) {
+        keepOpen();
+        return;
+    }
+    IniFile ini(DataFolder::settingsFile());
+    // A value another workstation changed too since the window read it is the clerk's choice.
+    const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
+        return WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
+                                    m_storedSettings ? &*m_storedSettings : nullptr, m_unreadSettings,
+                                    SettingsMerge{choices, {}}, &m_readSettings);
+    });
+    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
+        keepOpen();
+        return;
+    }
+    if (!settleTakenStock()) {
+        keepOpen();
+        return;
+    }
+    ShowNavigationWindow(QStringLiteral("frmAvvio"));
+    hide();
+}
+
+// --- The archive ---------------------------------------------------------------------------------
+
+void DocumentWindow::cmdNuovoClick()
+{
+    // What throws here goes to the error boundary with its own reason.
+    {
+        // A cut archive gives its whole records to the count; the clerk is told of the cut once the
+        // window shows what "Nuovo" made of them.
+        ArchiveReadWatch cuts;
+        const NewDocumentNumber proposal = m_archive.proposeNumber();
+        m_start->setText(proposal.start);
+        if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
+            ShowArchiveError(FailureOf(proposal)); // the window keeps everything it shows
+            return;
+        }
+        if (!settleTakenStock())
+            return;
+        const QString unreadable = resetWithCurrentSettings();
+        if (!unreadable.isEmpty())
+            ReportFailure(unreadable);
+        if (proposal.outcome == NewDocumentNumber::Outcome::SettingsUnreadable) {
+            // cleared, but no number from a start that could not be read; one file is told once
+            if (proposal.error != unreadable)
+                ReportFailure(proposal.error);
+            return;
+        }
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
+            platform::dialogs().warning(proposal.error); // cleared, but without number and date
+            return;
+        }
+        if (proposal.outcome == NewDocumentNumber::Outcome::StartTooLarge) {
+            platform::dialogs().warning(proposal.error); // no number that would be stored cut
+            return;
+        }
+        header(QStringLiteral("txtNumero"))->setText(proposal.number);
+        header(QStringLiteral("txtData"))->setText(proposal.date);
+        TellArchiveCuts(cuts.cuts());
+        TakeFocus(header(m_firstField));
+    }
+}
+
+QString DocumentWindow::resetWithCurrentSettings()
+{
+    const IniFile settings(DataFolder::settingsFile());
+    const QString unreadable = SettingsFailure(settings);
+    FormTexts current; // a file that cannot be read gives no value; one not of its kind was told at the opening
+    ReadSettingsValues(settings, settingsTable(), current, nullptr);
+    const FormTexts shown = settingsTexts();
+    const FormTexts* stored = m_storedSettings ? &*m_storedSettings : nullptr;
+    showSettingsValues(SettingsForNewDocument(settingsTable(), current, m_openedSettings, shown, stored),
+                       unreadable.isEmpty());
+    resetDocument();
+    // The close writes what the clerk changes from now on, against the values just taken (and the
+    // defaults the reset put beside them); a change of the clerk's made before stays due against
+    // what the window showed at its opening.
+    FormTexts opened = settingsTexts();
+    FormTexts read = current;
+    QStringList unread = UnreadSettings(settings, settingsTable());
+    for (const SettingKey& key : settingsTable().keys) {
+        if (!ClerksSettingsValue(key, m_openedSettings, shown, stored))
+            continue;
+        opened.set(key.control, m_openedSettings.get(key.control));
+        read.set(key.control, m_readSettings.get(key.control));
+        if (key.choice())
+            opened.set(key.other, m_openedSettings.get(key.other));
+        unread.removeAll(key.control);
+        if (m_unreadSettings.contains(key.control))
+            unread << key.control;
+    }
+    m_openedSettings = opened;
+    m_readSettings = read;
+    m_unreadSettings = unread;
+    m_storedSettings.reset();
+    return unreadable;
+}
+
+void DocumentWindow::cmdSalvaClick()
+{
+    ArchiveFailure failure; // why the save failed, once the file layer knows
+    // What throws here is no archive failure: the error boundary tells it with its own reason.
+    {
+        // The field being edited applies its exit rule before anything is read; the container
+        // takes the focus in place of the hidden btnFocus, which no hidden widget could. An amount
+        // it could not read was told, and nothing is saved.
+        if (!LeaveFocusedField(container()))
+            return;
+        const FormControls controls(this);
+        if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
+            platform::dialogs().warning(refusal->message);
+            if (refusal->open)
+                refusal->open();
+            TakeFocus(controls.find(refusal->focus));
+            return;
+        }
+        // The totals the record carries; totals that cannot be worked out store nothing (the
+        // warning told why), or the record would hold totals other than its lines make.
+        if (!computeTotals())
+            return;
+        const StoredDocuments documents = m_archive.documents();
+        const NumberedSave saved = SaveNumberedDocument(
+            [&] {
+                return SaveOverStored(
+                    m_shown->request(documents.path, m_archive.record(controls.read(m_archive.controls()))),
+                    [&](const SaveRequest& r) { return SaveStoredDocument(documents, r); }, this, m_document);
+            },
+            [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
+        // Another workstation's changes merged in are on screen too.
+        const auto showMerged = [&](const QByteArray& stored) {
+            // What was worked out from the document on screen may not be the stored one's.
+            leavingDocument();
+            const FormTexts before = settingsTexts();
+            FormControls(this).write(documents.writes(stored));
+            m_storedSettings =
+                StoredSettingsAfterMerge(before, settingsTexts(), m_storedSettings ? &*m_storedSettings : nullptr);
+            storedDocumentShown();
+        };
+        if (saved.outcome == SaveResult::Outcome::Told || m_shown->saved(documents.path, saved, showMerged)) {
+            if (saved.written())
+                m_taken.clear(); // the document bills what its imports took
+            return;
+        }
+        failure = SaveFailure(saved);
+    }
+    ShowArchiveError(failure);
+}
+
+void DocumentWindow::browse(BrowseButton button)
+{
+    leavingDocument();
+    const StoredDocuments documents = m_archive.documents();
+    const auto read = [&] {
+        DocumentBrowse read = BrowseStoredDocuments(documents, button, m_position->text());
+        // Another document comes on screen: what the imports took for this one is settled first,
+        // and one that could not be put back keeps this document on screen.
+        if (read.outcome == DocumentBrowse::Outcome::Loaded && !settleTakenStock())
+            read.outcome = DocumentBrowse::Outcome::Stay;
+        return read;
+    };
+    if (const std::optional<ArchiveFailure> failed =
+            m_shown->browse(documents.path, read, [this](const DocumentBrowse& r) { loadStored(r.writes); }))
+        ShowArchiveError(*failed);
+}
+
+void DocumentWindow::showStoredDocument(const QByteArray& record, const QString& position)
+{
+    if (!settleTakenStock())
+        return;
+    const StoredDocuments documents = m_archive.documents();
+    m_shown->show(documents.path, record, position,
+                  [&](const QByteArray& r) { loadStored(documents.writes(r)); });
+}
+
+void DocumentWindow::stockTaken(const TakenStock& taken) { m_taken.push_back(taken); }
+
+bool DocumentWindow::putBackStockOf(int line, std::optional<TakenStock>* earlier)
+{
+    earlier->reset();
+    const auto of = std::find_if(m_taken.begin(), m_taken.end(), [line](const TakenStock& t) { return t.line == line; });
+    if (of == m_taken.end())
+        return true;
+    const SaveResult back = PutBackStock(*of);
+    if (!back.written()) {
+        ShowArchiveError(SaveFailure(back));
+        return false;
+    }
+    *earlier = *of;
+    m_taken.erase(of);
+    return true;
+}
+
+bool DocumentWindow::settleTakenStock()
+{
+    if (m_taken.empty())
+        return true;
+    if (!platform::dialogs().ask(PutBackStockQuestion(m_taken))) {
+        m_taken.clear(); // the clerk keeps the stock as the imports left it
+        return true;
+    }
+    while (!m_taken.empty()) {
+        const SaveResult back = PutBackStock(m_taken.front());
+        if (!back.written()) {
+            ShowArchiveError(SaveFailure(back));
+            return false;
+        }
+        m_taken.erase(m_taken.begin());
+    }
+    return true;
+}
+
+void DocumentWindow::forgetStoredRecord() { m_shown->forget(); }
+
+void DocumentWindow::loadStored(const std::vector<FormWrite>& writes)
+{
+    FormControls(this).write(writes);
+    m_storedSettings = settingsTexts();
+    storedDocumentShown();
+}
+
+} // namespace tavorin

@@ -1,0 +1,183 @@
+#pragma once
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/common/FormTexts.h"
+#include "core/warehouse/ArticleImport.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/windows/AreaWindow.h"
+#include "ui/windows/GoodsLineGrid.h"
+#include "ui/windows/ShownRecord.h"
+#include "ui/windows/Toolbar.h"
+
+class QAbstractButton;
+class QLabel;
+
+namespace tavorin {
+
+class IniFile;
+struct SettingsTable;
+struct DocumentBrowse;
+struct NewDocumentNumber;
+struct NumberedSave;
+struct StoredDocuments;
+class LineEdit;
+class StatusHint;
+enum class BrowseButton;
+
+// The area's archive of documents: the number and date of a new one, the controls its record is
+// made of, the record they make, and the archive the document is saved into and browsed.
+struct DocumentArchive {
+    NewDocumentNumber (*proposeNumber)();
+    const std::vector<QString>& (*controls)();
+    QByteArray (*record)(const FormTexts& form);
+    StoredDocuments (*documents)();
+};
+
+// What makes a numbered document window its area's: its name and caption, its archive, its
+// toolbar (with cmdNuovo, cmdSalva, the four arrows around lblPosizione, cmdEsci), its status
+// line's first text and width, the field that takes the focus on a new document and how the
+// number clash question names the document ("la fattura").
+struct DocumentFrame {
+    QString objectName;
+    QString caption;
+    DocumentArchive archive;
+    std::vector<std::vector<ToolbarTool>> toolbar;
+    QString ready;
+    int statusWidth;
+    QString firstField;
+    QString document;
+};
+
+// The toolbar group of the four arrows around lblPosizione, with their hints, and the last group,
+// "Guida" and "Esci".
+std::vector<ToolbarTool> BrowseTools(const char16_t* first, const char16_t* previous, const char16_t* next,
+                                     const char16_t* last);
+std::vector<ToolbarTool> HelpAndExitTools();
+
+// A save check that refused: its warning, what opens the part of the window that holds the field
+// (its section, its page of lines) and the field that then takes the focus.
+struct SaveRefusal {
+    QString message;
+    std::function<void()> open;
+    QString focus;
+};
+
+// The refusal of a line whose discount lies outside 0 to 100 %, which would store a line that bills
+// a negative amount: the data check's words, the goods shown at the line's page, the discount focused.
+std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
+                                                    const std::function<void()>& showGoodsSection);
+
+// A numbered document of an archive, one at a time, on an area window: the invoice and the
+// transport document. It lays the toolbar and the status line, and runs "Nuovo" (the number the
+// archive proposes), "Salva" (the exit rule of the field being edited, the area's checks, the
+// totals, the numbered save), the four arrows and the close, which keeps the settings values the
+// window shows (issuer, seller) in the settings file. The close writes only the values the clerk
+// changed since the window was shown, into the file as it is then (WriteChangedSettings): another
+// workstation's values written meanwhile stay, and a window left untouched leaves the file as it
+// is, whatever it held when the window opened. What a loaded stored document put on screen and the
+// clerk left as it was never reaches the settings: the next document is the shop's own, not an old
+// one's. "Nuovo" reads the settings file again and starts the new document from its values as they
+// are now, whatever document was shown before; only a value the clerk changed stays on screen, still
+// due at the close. The area builds its fields and says what its record, checks and settings are.
+class DocumentWindow : public AreaWindow {
+    Q_OBJECT
+public:
+    // A header edit by its control name (txtNumero, txtData, ...).
+    LineEdit* header(const QString& control) const { return m_header.value(control); }
+    GoodsLineGrid* goods() const { return m_goods; }
+    QLabel* position() const { return m_position; } // lblPosizione: empty on a document not yet saved
+    QLabel* statusLine() const { return m_status; }  // panInfo
+
+    // An article import lowered the stock for a goods line of the document on screen: until the
+    // document is saved, leaving it ("Esci", "Nuovo", a browse, another document loaded) asks
+    // whether that stock goes back to the warehouse.
+    void stockTaken(const TakenStock& taken);
+    // Before another import fills goods line `line`: the stock an earlier import took for that
+    // line goes back (a movement), and `earlier` receives it; false when it could not (told), and
+    // the line's import stays as it was.
+    bool putBackStockOf(int line, std::optional<TakenStock>* earlier);
+
+protected:
+    DocumentWindow(const DocumentFrame& frame, QWidget* parent = nullptr);
+
+    StatusHint* hints() const { return m_hints; }
+    // The document is no stored record's any more: lblPosizione emptied, the record shown forgotten.
+    void forgetStoredRecord();
+    // Leaving the document on screen unsaved, or replacing all its goods lines: when its imports
+    // took stock, the clerk is asked whether it goes back, and on "Sì" it does, on "No" it is no
+    // longer owed; false when it could not be put back (told), and the window keeps the document
+    // and its lines with what they took still to settle.
+    bool settleTakenStock();
+    QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
+    // The control `name` of the container runs `work` when clicked, inside the error boundary.
+    void onClick(const char* name, std::function<void()> work);
+    // A picture button beside a field: a picker, a date, a check or a help button.
+    QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
+                                    const QString& hint);
+    // The 50 goods lines filling `panel`, with their hints; the area binds their rules.
+    GoodsLineGrid* addGoodsLines(const GoodsLineGrid::Options& options, QWidget* panel);
+    // A stored document brought on screen (a browse, a search, a list): every stored value written,
+    // its 1-based position in lblPosizione, its bytes kept as shown, which a save over it merges with.
+    void showStoredDocument(const QByteArray& record, const QString& position);
+    // "Calcola Totale": each line's taxable amount and total and the document totals; false when
+    // an amount too large for its field was refused (with a warning).
+    bool computeTotals();
+
+    // What the area's document is made of.
+    virtual void resetDocument() = 0;
+    // The area's checks of a save, before the totals are worked out; nothing when they pass.
+    virtual std::optional<SaveRefusal> refuseSave(const FormTexts& form) = 0;
+    // Before a browse press, and before a merged save shows what was stored: what belongs to the
+    // document on screen only is let go.
+    virtual void leavingDocument() {}
+    // After a stored document came on screen.
+    virtual void storedDocumentShown() {}
+    // The values of the window that the settings file keeps, and their table of keys.
+    virtual FormTexts settingsTexts() const = 0;
+    virtual const SettingsTable& settingsTable() const = 0;
+    // What the area does each time the window is shown; `settings` is the settings file, read
+    // once for the whole opening.
+    virtual void showDocumentWindow(const IniFile& settings) = 0;
+    // Puts the settings values a new document starts from on screen (settingsTable's controls);
+    // `readable` says whether the settings file could be read just now (when not, it was told and
+    // nothing may be guessed in place of its values).
+    virtual void showSettingsValues(const FormTexts& values, bool readable) = 0;
+
+    QHash<QString, LineEdit*> m_header;
+    GoodsLineGrid* m_goods = nullptr;
+
+private:
+    void FormShow() override;
+    void FormClose() override;
+    void cmdNuovoClick();
+    // The reset of "Nuovo": the settings values a new document starts from, read from the settings
+    // file as it is now (SettingsForNewDocument), then the area's reset; what the close counts as
+    // shown at the opening follows. Gives why the file could not be read (SettingsFailure), for the
+    // caller to tell once the window is reset; empty when it could.
+    QString resetWithCurrentSettings();
+    void cmdSalvaClick();
+    void browse(BrowseButton button);
+    void loadStored(const std::vector<FormWrite>& writes);
+
+    DocumentArchive m_archive;
+    QString m_firstField;
+    QString m_document;
+    StatusHint* m_hints = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_position = nullptr;
+    QLabel* m_start = nullptr;
+    std::optional<FormTexts> m_storedSettings;
+    std::optional<ShownRecord> m_shown; // the stored record as the window shows it
+    FormTexts m_openedSettings; // the settings values as the window showed them when it opened
+    std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
+    QStringList m_unreadSettings; // those of them the opening could not read (UnreadSettings)
+    // The same values as the file held them then: blank where the window showed a default of its own.
+    FormTexts m_readSettings;
+};
+
+} // namespace tavorin

@@ -1,0 +1,66 @@
+#pragma once
+#include "ui/windows/FocusRules.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tavorin {
+
+class IniFile;
+class LineEdit;
+struct FieldChoice;
+struct SettingProblem;
+struct SettingsWrite;
+
+// How a window tells the clerk about a settings file it could not read or write, and keeps what
+// it could not read from being written over.
+
+// Whether `ini` can be read (IniFile::readable). When it is there but cannot be read, the
+// clerk is told at once (the default error report naming the file and why) and false comes back:
+// the window then shows no value of its own guessing in place of what the file holds (no
+// first-start default, no number). A missing file is no error: its first-start defaults stand.
+// A file that holds something but no section of the program's (ForeignSettingsFile) is told and
+// refused the same way: nothing is read or guessed from it.
+bool SettingsReadable(const IniFile& ini);
+// What SettingsReadable tells of `ini`, without telling it: empty when the file can be read.
+QString SettingsFailure(const IniFile& ini);
+
+// Binds the exit rule of a field that shows a settings value: once left, the field shows what
+// `rule` makes of its text; but a field that showed nothing at the opening (`opened`, what it
+// showed then) because the file's value could not be read or used, and that the clerk left blank,
+// stays blank (StillUnread): the rule's first-start value would be written over the file's. A text
+// the rule cannot read is told (OnNumberFieldExit).
+void OnSettingFieldExit(LineEdit* field, NumberExitRule rule, std::function<QString()> opened);
+
+// Tells the clerk, in one box, the values of `ini` a window that opens does not use because they
+// are not of their kind (SettingProblemsMessage); nothing when there are none.
+void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& problems);
+
+// Asked when the settings a window keeps on its way out could not be written (`failure` names the
+// file and why): the clerk reads the failure and chooses whether to close without saving them.
+// True on "Sì" (close, the file stays as it was); false on "No" (the window stays open with what
+// it shows, so that the close can be tried again). A window is never kept open against the clerk.
+bool CloseWithoutSavingSettings(const QString& failure);
+
+// After a settings write of a window on its way out that did not succeed (`failure` names the
+// file and why): whether the window may close. A write that did go in but whose folder could not
+// be flushed (`unconfirmed`) is told once, as written but not confirmed, and lets the window close:
+// it is never written again, and never asked about as not saved. Any other failure asks
+// CloseWithoutSavingSettings.
+bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure);
+
+// A write of the settings values the clerk changed (`write`, WriteClerksSettings with the answers
+// given so far) as the clerk meets it: where another workstation changed a value the clerk changed
+// too, the clerk is asked as a record save asks (AskFieldConflicts, naming the value as `window`
+// shows it, with both values), with no lock held, and the write runs again with the answers; a
+// value changed once more meanwhile is asked again. "No" keeps the file's value.
+SettingsWrite WriteSettingsAsking(const QWidget* window,
+                                  const std::function<SettingsWrite(const std::vector<FieldChoice>& choices)>& write);
+
+// The question of CloseWithoutSavingSettings, after the failure.
+QString CloseWithoutSavingQuestion();
+
+} // namespace tavorin

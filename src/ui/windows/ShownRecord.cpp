@@ -1,0 +1,24 @@
+#include "ui/windows/ShownRecord.h"
+
+#include "core/common/RecordFileMessages.h"
+#include "ui/windows/SavePress.h"
+
+namespace tavorin {
+
+bool ShownRecord::saved(const QString& path, const SaveResult& saved,
+                        const std::function<void(const QByteArray&)>& showStored, const QString& appended)
+{
+    return ShowSavePress(
+        saved,
+        [&](const QString& position) {
+            m_position->setText(position);
+            if (saved.merged)
+                showStored(saved.stored);
+            keep(path, saved.stored);
+        },
+        appended.isEmpty() ? RecordAppendedMessage() : appended);
+}
+
+void ShownRecord::tellCuts(const ArchiveReadWatch& cuts) { TellArchiveCuts(cuts.cuts()); }
+
+} // namespace tavorin
