@@ -19,6 +19,9 @@ And a name said to be in a file ("`Name` in core/common/X.cpp", "`Name` (`ui/wid
 be in that file, its comments left out: a path without an extension is any file of that name, a
 file name alone any file so named; a path with a placeholder ("<area>", "X") is not checked.
 
+The map stays a map: a newcomer reads it in ten minutes, so it holds under MAP_WORDS words and
+leaves the details to the headers; a longer one is refused too.
+
 Usage: check-doc-names.py [repository folder]   (default: the folder above this script's)
 """
 import pathlib
@@ -32,6 +35,8 @@ CODE_FOLDERS = ("src", "tests", "tools", "fuzz", "bench")
 # Words of a name that stand for any name: the example window TfrmX of its area <area>, a
 # template's T, the call's own arguments.
 PLACEHOLDERS = {"X", "TfrmX", "T", "area", "this", "prepare", "path", "section", "entries", "name", "year"}
+# How long the map may grow before it stops being one.
+MAP_WORDS = 4000
 FILE = re.compile(r"/|\.(?:cpp|h|py|sh|cmake|md|ini|pro|sdi|sca|xsd|bmp|dll|xls|txt)$")
 
 
@@ -258,8 +263,10 @@ def main() -> int:
         print(f"ARCHITECTURE.md: `{name}` is no name of the code")
     if missing:
         print(f"{len(missing)} name(s) in ARCHITECTURE.md the code does not have")
-        return 1
-    return 0
+    words = len((root / "ARCHITECTURE.md").read_text(encoding="utf-8").split())
+    if words >= MAP_WORDS:
+        print(f"ARCHITECTURE.md: {words} words; a map stays under {MAP_WORDS}, the details go to the headers")
+    return 1 if missing or words >= MAP_WORDS else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-doc-names.py on a small repository of its own: a `Class::member` that class does
 not declare, and a name said to be in a file that does not have it, are refused one at a time,
-however much the words stand elsewhere in the code; the true claims pass."""
+however much the words stand elsewhere in the code; the true claims pass; a map grown past a
+map's length is refused."""
 import os
 import subprocess
 import sys
@@ -98,6 +99,16 @@ class ArchitectureNames(unittest.TestCase):
                 code, out = check(TRUE_CLAIMS + claim + ".\n")
                 self.assertEqual(code, 1, out)
                 self.assertIn(told, out)
+
+    def test_a_map_of_4000_words_or_more_is_refused(self):
+        # True claims only, so the length alone is what the check can refuse.
+        padding = "a word of the map " * 1000
+        for words, refused in ((3990, False), (4000, True)):
+            doc = TRUE_CLAIMS + " ".join(padding.split()[:words - len(TRUE_CLAIMS.split())]) + "\n"
+            with self.subTest(words=words):
+                code, out = check(doc)
+                self.assertEqual(code, 1 if refused else 0, out)
+                self.assertEqual(f"{words} words" in out, refused, out)
 
 
 if __name__ == "__main__":
