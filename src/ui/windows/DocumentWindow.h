@@ -11,9 +11,9 @@
 #include "core/warehouse/ArticleImport.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/windows/AreaWindow.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/windows/ShownRecord.h"
-#include "ui/windows/Toolbar.h"
+#include "ui/widgets/Toolbar.h"
 
 class QAbstractButton;
 class QLabel;

@@ -3,8 +3,8 @@
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/LinkText.h"
 #include "ui/widgets/StatusHint.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/windows/Windows.h"
 
 #include <QAbstractItemView>
