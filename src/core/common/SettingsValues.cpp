@@ -79,6 +79,30 @@ FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& cu
     return result;
 }
 
+SettingsBaseline ReadSettingsBaseline(const IniFile& ini, const SettingsTable& table, const FormTexts& shown)
+{
+    SettingsBaseline baseline{shown, {}, UnreadSettings(ini, table)};
+    ReadSettingsValues(ini, table, baseline.read, nullptr);
+    return baseline;
+}
+
+SettingsBaseline NewDocumentSettingsBaseline(const SettingsTable& table, const SettingsBaseline& before,
+                                             const SettingsBaseline& now, const FormTexts& shown,
+                                             const FormTexts* stored)
+{
+    SettingsBaseline result{now.opened, now.read, {}};
+    for (const SettingKey& k : table.keys) {
+        const SettingsBaseline& from = ClerksSettingsValue(k, before.opened, shown, stored) ? before : now;
+        for (const QString& control : k.choice() ? QStringList{k.control, k.other} : QStringList{k.control}) {
+            result.opened.set(control, from.opened.get(control));
+            result.read.set(control, from.read.get(control));
+        }
+        if (from.unread.contains(k.control))
+            result.unread << k.control;
+    }
+    return result;
+}
+
 SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const std::vector<SettingValue>& values,
                                   const SettingsMerge& merge)
 {

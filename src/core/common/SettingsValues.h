@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/FormTexts.h"
 #include "core/common/Merge.h"
 
 namespace tavorin {
 
-class FormTexts;
 class IniFile;
 
 // The values a window keeps in a settings file section, as a table of keys: the invoice window's
@@ -81,6 +81,30 @@ bool ClerksSettingsValue(const SettingKey& key, const FormTexts& opened, const F
 // with it. Only the values of `table` are in the result.
 FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& current, const FormTexts& opened,
                                  const FormTexts& shown, const FormTexts* stored);
+
+// What a window's close weighs the clerk's settings values against (WriteChangedSettings): the
+// values as the window showed them once it took them from the file (`opened`), the same values as
+// the file held them (`read`: blank where the window showed a default of its own in place of none)
+// and the controls whose value it could not take from the file (`unread`, UnreadSettings).
+struct SettingsBaseline {
+    FormTexts opened;
+    FormTexts read;
+    QStringList unread;
+    bool operator==(const SettingsBaseline&) const = default;
+};
+
+// The baseline of a window that took the table's values from `ini` and shows them as `shown`.
+SettingsBaseline ReadSettingsBaseline(const IniFile& ini, const SettingsTable& table, const FormTexts& shown);
+
+// The baseline once "Nuovo" took the settings file's values as they are now (`now`, read as
+// ReadSettingsBaseline reads it, over the values shown after the reset): the close writes what the
+// clerk changes from then on, so each value counts from `now`; but one the clerk had changed before
+// (ClerksSettingsValue over `before`, with `shown` the values on screen before "Nuovo" and `stored`
+// what a loaded stored document put there), which stays on screen, stays due against `before`, the
+// baseline it was changed from, both controls of a radio pair with it.
+SettingsBaseline NewDocumentSettingsBaseline(const SettingsTable& table, const SettingsBaseline& before,
+                                             const SettingsBaseline& now, const FormTexts& shown,
+                                             const FormTexts* stored);
 
 // "The values the clerk changed, written into the file as it is now", the one write of every
 // settings window (the issuer, the seller, the VAT rates, the numbering start, the password).

@@ -7,7 +7,7 @@
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/app/TavorinApp.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"

@@ -4,8 +4,8 @@
 
 #include "core/customers/CustomerRecord.h"
 #include "ui/platform/Platform.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "core/common/ListRules.h"
 #include "core/customers/CustomerLists.h"
 #include "ui/customers/Clienti.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/Windows.h"
 
 #include <QLabel>

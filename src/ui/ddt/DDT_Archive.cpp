@@ -3,8 +3,8 @@
 #include "ui/ddt/DDT.h"
 
 #include "core/ddt/DdtArchive.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "core/common/Text.h"
 #include "core/ddt/DdtLists.h"
 #include "ui/ddt/DDT.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/Windows.h"
 
 #include <QLabel>

@@ -15,9 +15,9 @@
 #include "ui/platform/ReportOutput.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FocusRules.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FocusRules.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QCheckBox>
 #include <QLabel>

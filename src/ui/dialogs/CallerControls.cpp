@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/Windows.h"
 
 namespace tavorin {

@@ -8,8 +8,8 @@
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/InvoiceSaveChecks.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QPushButton>
 

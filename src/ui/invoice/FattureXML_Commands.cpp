@@ -21,8 +21,8 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/windows/Logo.h"
 #include "ui/windows/Windows.h"
 

@@ -9,7 +9,7 @@
 #include "core/invoice/HeaderFields.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Shapes.h"

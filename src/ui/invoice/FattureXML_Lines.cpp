@@ -3,8 +3,8 @@
 
 #include "core/common/GoodsLineRules.h"
 #include "ui/dialogs/VatNaturePicker.h"
-#include "ui/windows/GoodsLineGrid.h"
-#include "ui/windows/GoodsLineGridRules.h"
+#include "ui/widgets/GoodsLineGrid.h"
+#include "ui/widgets/GoodsLineGridRules.h"
 
 namespace tavorin {
 

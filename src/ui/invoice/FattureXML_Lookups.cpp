@@ -11,7 +11,7 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

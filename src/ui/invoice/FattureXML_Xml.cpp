@@ -10,8 +10,8 @@
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/ArchiveRead.h"
-#include "ui/windows/FocusRules.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FocusRules.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QLabel>
 

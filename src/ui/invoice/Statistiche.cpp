@@ -9,7 +9,7 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/windows/Guida.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Pictures.h"

@@ -11,7 +11,7 @@
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"
 #include "ui/windows/AppWindows.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "ui/platform/CardReport.h"
 #include "ui/platform/ReportOutput.h"
 #include "ui/widgets/Pictures.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace tavorin {
 

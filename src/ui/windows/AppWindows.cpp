@@ -3,7 +3,7 @@
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -14,9 +14,9 @@
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
 #include "ui/windows/BrowsePress.h"
-#include "ui/windows/FocusRules.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGridRules.h"
+#include "ui/widgets/FocusRules.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGridRules.h"
 #include "ui/windows/MergeSave.h"
 #include "ui/windows/Navigation.h"
 #include "ui/windows/SavePress.h"
@@ -138,10 +138,7 @@ void DocumentWindow::FormShow()
     m_storedSettings.reset(); // the settings' own values come on screen again
     const IniFile settings(DataFolder::settingsFile());
     showDocumentWindow(settings);
-    m_openedSettings = settingsTexts();
-    m_unreadSettings = UnreadSettings(settings, settingsTable());
-    m_readSettings = FormTexts();
-    ReadSettingsValues(settings, settingsTable(), m_readSettings, nullptr);
+    m_settingsBaseline = ReadSettingsBaseline(settings, settingsTable(), settingsTexts());
 }
 
 void DocumentWindow::FormClose()
@@ -156,9 +153,9 @@ void DocumentWindow::FormClose()
     IniFile ini(DataFolder::settingsFile());
     // A value another workstation changed too since the window read it is the clerk's choice.
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
-        return WriteChangedSettings(ini, settingsTable(), m_openedSettings, settingsTexts(),
-                                    m_storedSettings ? &*m_storedSettings : nullptr, m_unreadSettings,
-                                    SettingsMerge{choices, {}}, &m_readSettings);
+        return WriteChangedSettings(ini, settingsTable(), m_settingsBaseline.opened, settingsTexts(),
+                                    m_storedSettings ? &*m_storedSettings : nullptr, m_settingsBaseline.unread,
+                                    SettingsMerge{choices, {}}, &m_settingsBaseline.read);
     });
     if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
         keepOpen();
@@ -221,29 +218,13 @@ QString DocumentWindow::resetWithCurrentSettings()
     ReadSettingsValues(settings, settingsTable(), current, nullptr);
     const FormTexts shown = settingsTexts();
     const FormTexts* stored = m_storedSettings ? &*m_storedSettings : nullptr;
-    showSettingsValues(SettingsForNewDocument(settingsTable(), current, m_openedSettings, shown, stored),
+    showSettingsValues(SettingsForNewDocument(settingsTable(), current, m_settingsBaseline.opened, shown, stored),
                        unreadable.isEmpty());
     resetDocument();
-    // The close writes what the clerk changes from now on, against the values just taken (and the
-    // defaults the reset put beside them); a change of the clerk's made before stays due against
-    // what the window showed at its opening.
-    FormTexts opened = settingsTexts();
-    FormTexts read = current;
-    QStringList unread = UnreadSettings(settings, settingsTable());
-    for (const SettingKey& key : settingsTable().keys) {
-        if (!ClerksSettingsValue(key, m_openedSettings, shown, stored))
-            continue;
-        opened.set(key.control, m_openedSettings.get(key.control));
-        read.set(key.control, m_readSettings.get(key.control));
-        if (key.choice())
-            opened.set(key.other, m_openedSettings.get(key.other));
-        unread.removeAll(key.control);
-        if (m_unreadSettings.contains(key.control))
-            unread << key.control;
-    }
-    m_openedSettings = opened;
-    m_readSettings = read;
-    m_unreadSettings = unread;
+    // Counted against the values just taken and the defaults the reset put beside them.
+    m_settingsBaseline = NewDocumentSettingsBaseline(
+        settingsTable(), m_settingsBaseline, ReadSettingsBaseline(settings, settingsTable(), settingsTexts()), shown,
+        stored);
     m_storedSettings.reset();
     return unreadable;
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
+#include "core/common/SettingsValues.h"
 #include "core/warehouse/ArticleImport.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/windows/AreaWindow.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/windows/ShownRecord.h"
-#include "ui/windows/Toolbar.h"
+#include "ui/widgets/Toolbar.h"
 
 class QAbstractButton;
 class QLabel;
@@ -20,7 +21,6 @@ class QLabel;
 namespace tavorin {
 
 class IniFile;
-struct SettingsTable;
 struct DocumentBrowse;
 struct NewDocumentNumber;
 struct NumberedSave;
@@ -157,7 +157,7 @@ private:
     void cmdNuovoClick();
     // The reset of "Nuovo": the settings values a new document starts from, read from the settings
     // file as it is now (SettingsForNewDocument), then the area's reset; what the close counts as
-    // shown at the opening follows. Gives why the file could not be read (SettingsFailure), for the
+    // shown at the opening follows (NewDocumentSettingsBaseline). Gives why the file could not be read (SettingsFailure), for the
     // caller to tell once the window is reset; empty when it could.
     QString resetWithCurrentSettings();
     void cmdSalvaClick();
@@ -173,11 +173,9 @@ private:
     QLabel* m_start = nullptr;
     std::optional<FormTexts> m_storedSettings;
     std::optional<ShownRecord> m_shown; // the stored record as the window shows it
-    FormTexts m_openedSettings; // the settings values as the window showed them when it opened
+    // What the close weighs the settings values against: taken at the opening, and again by "Nuovo".
+    SettingsBaseline m_settingsBaseline;
     std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
-    QStringList m_unreadSettings; // those of them the opening could not read (UnreadSettings)
-    // The same values as the file held them then: blank where the window showed a default of its own.
-    FormTexts m_readSettings;
 };
 
 } // namespace tavorin

@@ -7,7 +7,7 @@
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/SettingsFailures.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"

@@ -6,7 +6,7 @@
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/windows/Logo.h"
 #include "ui/widgets/DialogPictures.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Shapes.h"
 #include "ui/widgets/Theme.h"

@@ -6,7 +6,7 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/windows/MergeSave.h"
 
 namespace tavorin {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QString>
 #include <functional>

@@ -258,6 +258,111 @@ INSTANTIATE_TEST_SUITE_P(
         NewDocumentCase{"TheClerksChoice", Form("Rossi", "Via Roma", false), nullptr, Form("Bianchi", "Via Po", false)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the close weighs the values against once "Nuovo" took the file as it is then. The window
+// shows "Via Predefinita" where the file holds no street; before "Nuovo" the clerk, or a stored
+// document, may have put a value on screen. After the last "Nuovo" the window closes over the file
+// as that "Nuovo" read it: a value still due against a baseline the file no longer holds is asked about.
+namespace {
+struct BaselineCase {
+    const char* name;
+    const char* control;              // the control looked at
+    const char* opening;              // the section at the opening
+    std::pair<const char*, const char*> put; // a value put on screen before "Nuovo" (none: {})
+    bool loaded;                      // put there by a loaded stored document, not by the clerk
+    std::vector<const char*> news;    // the section at each "Nuovo"
+    const char* opened;               // the control's baseline after the last "Nuovo"
+    const char* read;
+    bool unread;
+    bool asked;                       // the close over the last section asks about it
+};
+
+void PrintTo(const BaselineCase& c, std::ostream* os) { *os << c.name; }
+
+FormTexts WithDefaults(FormTexts form)
+{
+    if (Trim(form.get(QStringLiteral("txtVia"))).isEmpty())
+        form.set(QStringLiteral("txtVia"), QStringLiteral("Via Predefinita"));
+    return form;
+}
+} // namespace
+
+class BaselineAfterNew : public SettingsFile, public ::testing::WithParamInterface<BaselineCase> {};
+
+TEST_P(BaselineAfterNew, CountsFromTheFileAsNewReadItSaveWhatTheClerkChangedBefore)
+{
+    const BaselineCase& c = GetParam();
+    // A section of the program's beside it: a file of [Dati] alone would not be the program's.
+    const auto section = [](const char* values) { return QByteArray("[Aliquote IVA]\r\n[Dati]\r\n") + values; };
+    write(section(c.opening));
+    FormTexts shown;
+    {
+        const IniFile opening(path());
+        ReadSettingsValues(opening, Table(), shown, nullptr);
+        shown = WithDefaults(shown);
+        SettingsBaseline baseline = ReadSettingsBaseline(opening, Table(), shown);
+        std::optional<FormTexts> stored;
+        if (c.put.first) {
+            shown.set(QLatin1String(c.put.first), QString::fromUtf8(c.put.second));
+            if (QLatin1String(c.put.first) == QLatin1String("optSi"))
+                shown.setChecked(QStringLiteral("optNo"), !shown.checked(QStringLiteral("optSi")));
+            if (c.loaded)
+                stored = shown;
+        }
+        for (const char* now : c.news) {
+            write(section(now));
+            const IniFile file(path());
+            FormTexts current;
+            ReadSettingsValues(file, Table(), current, nullptr);
+            const FormTexts* loaded = stored ? &*stored : nullptr;
+            const FormTexts next = WithDefaults(SettingsForNewDocument(Table(), current, baseline.opened, shown, loaded));
+            baseline = NewDocumentSettingsBaseline(Table(), baseline, ReadSettingsBaseline(file, Table(), next), shown,
+                                                   loaded);
+            shown = next;
+            stored.reset();
+        }
+        const QString control = QLatin1String(c.control);
+        EXPECT_EQ(baseline.opened.get(control), QString::fromUtf8(c.opened));
+        EXPECT_EQ(baseline.read.get(control), QString::fromUtf8(c.read));
+        EXPECT_EQ(baseline.unread.contains(control), c.unread);
+
+        IniFile closing(path());
+        const SettingsWrite written =
+            WriteChangedSettings(closing, Table(), baseline.opened, shown, nullptr, baseline.unread, {}, &baseline.read);
+        EXPECT_EQ(!written.conflicts.empty(), c.asked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BaselineAfterNew,
+    ::testing::Values(
+        BaselineCase{"HeldAtTheOpeningAndStillHeld", "txtVia", "Via=Via Roma\r\n", {}, false, {"Via=Via Roma\r\n"},
+                     "Via Roma", "Via Roma", false, false},
+        BaselineCase{"ChangedElsewhereSince", "txtVia", "Via=Via Roma\r\n", {}, false, {"Via=Via Po\r\n"}, "Via Po",
+                     "Via Po", false, false},
+        BaselineCase{"ChangedElsewhereSinceAndByTheClerkBefore", "txtVia", "Via=Via Roma\r\n", {"txtVia", "Via Verdi"},
+                     false, {"Via=Via Po\r\n"}, "Via Roma", "Via Roma", false, true},
+        BaselineCase{"PutThereByAStoredDocument", "txtVia", "Via=Via Roma\r\n", {"txtVia", "Via Antica"}, true,
+                     {"Via=Via Po\r\n"}, "Via Po", "Via Po", false, false},
+        BaselineCase{"NotHeldTheWindowsDefaultShown", "txtVia", "", {}, false, {""}, "Via Predefinita", "", false,
+                     false},
+        BaselineCase{"NotHeldTheClerksSinceWrittenElsewhere", "txtVia", "", {"txtVia", "Via Verdi"}, false,
+                     {"Via=Via Po\r\n"}, "Via Predefinita", "", false, true},
+        BaselineCase{"AfterASecondNewUntouchedCountsFromTheLast", "txtVia", "Via=Via Roma\r\n", {}, false,
+                     {"Via=Via Po\r\n", "Via=Via Bassi\r\n"}, "Via Bassi", "Via Bassi", false, false},
+        BaselineCase{"AfterASecondNewTheClerksStaysDueAgainstTheOpening", "txtVia", "Via=Via Roma\r\n",
+                     {"txtVia", "Via Verdi"}, false, {"Via=Via Po\r\n", "Via=Via Bassi\r\n"}, "Via Roma", "Via Roma",
+                     false, true},
+        // Too long for its field: the opening could not read it, and a value the clerk typed there has
+        // nothing to stand against; an untouched one is read again.
+        BaselineCase{"UnreadAtTheOpeningTypedByTheClerk", "txtNome", "Nome=12345678901\r\n", {"txtNome", "Bianchi"},
+                     false, {"Nome=Verdi\r\n"}, "", "", true, false},
+        BaselineCase{"UnreadAtTheOpeningUntouched", "txtNome", "Nome=12345678901\r\n", {}, false, {"Nome=Verdi\r\n"},
+                     "Verdi", "Verdi", false, false},
+        // The second button of a radio pair goes with the first.
+        BaselineCase{"AChoiceTheClerkChangedKeepsBothButtons", "optNo", "Scelta=Si\r\n", {"optSi", "0"}, false,
+                     {"Scelta=No\r\n"}, "0", "0", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A file that could not be read at the opening showed nothing: only what the clerk typed is written.
 TEST_F(SettingsFile, AfterAnOpeningWithNothingReadOnlyTheTypedValuesAreWritten)
 {

@@ -3,7 +3,7 @@
 #include "support/ui/PlatformDoubles.h"
 
 #include "core/common/DataFolder.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QAbstractButton>
 #include <QDateTime>

@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "core/app/CallerTags.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/ListWindow.h"
 #include "ui/windows/Windows.h"
 

@@ -16,7 +16,7 @@
 #include "core/warehouse/ArticleRecord.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/GridExportWindow.h"
 
 #include <QAbstractButton>

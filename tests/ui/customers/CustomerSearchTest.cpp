@@ -16,7 +16,7 @@
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ListBox.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/GridExportWindow.h"
 
 #include <QApplication>

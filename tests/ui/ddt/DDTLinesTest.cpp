@@ -3,9 +3,9 @@
 #include "DdtWindowTest.h"
 
 #include "ui/ddt/DDT.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QPushButton>
 #include <QTest>

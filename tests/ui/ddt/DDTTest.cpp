@@ -11,9 +11,9 @@
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ListBox.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "support/core/FixedClock.h"
 #include "ui/ddt/DDT.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 #include <memory>
 

@@ -9,8 +9,8 @@
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ListBox.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

@@ -9,8 +9,8 @@
 #include "ui/ddt/StampaDDT_Fronte.h"
 #include "ui/ddt/StampaDDT_Retro.h"
 #include "ui/widgets/DialogPictures.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ListBox.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "support/ui/AreaWindowTest.h"
 #include "support/core/DeadlineFixtures.h"
 #include "support/core/FixedClock.h"
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 #include "ui/deadlines/Scadenzario.h"
 
 #include <QCheckBox>

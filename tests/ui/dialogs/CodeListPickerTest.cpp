@@ -1,7 +1,7 @@
 #include "support/ui/PlatformDoubles.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/Windows.h"
 #include "ui/dialogs/CodeListPickerWindow.h"

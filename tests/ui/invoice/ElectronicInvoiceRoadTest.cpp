@@ -6,8 +6,8 @@
 #include "support/core/QtPrinters.h"
 #include "support/core/XmlLint.h"
 #include "ui/dialogs/CodeListPickerWindow.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

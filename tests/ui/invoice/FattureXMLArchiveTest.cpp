@@ -6,8 +6,8 @@
 #include "support/core/StoredText.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/invoice/InvoiceRecord.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
 

@@ -2,8 +2,8 @@
 
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractItemView>
 #include <QAbstractButton>

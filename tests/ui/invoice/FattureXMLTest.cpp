@@ -5,8 +5,8 @@
 #include "core/invoice/HeaderFields.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "ui/windows/SettingsFailures.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/invoice/FattureXML.h"
 

@@ -8,7 +8,7 @@
 #include "ui/invoice/RiepCosti.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ListBox.h"
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -8,8 +8,8 @@
 #include "support/core/SampleInvoice.h"
 #include "support/core/XmlLint.h"
 #include "ui/invoice/FattureXML.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "support/core/XmlLint.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 
 #include <QDir>
 #include <QFile>

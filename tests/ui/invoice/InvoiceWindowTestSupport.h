@@ -8,9 +8,9 @@
 #include "core/invoice/HeaderFields.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

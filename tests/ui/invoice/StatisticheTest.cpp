@@ -9,7 +9,7 @@
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 #include "ui/platform/TextFit.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
 #include "ui/windows/AppWindows.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QDir>
 #include <cerrno>

@@ -5,7 +5,7 @@
 #include "support/ui/AreaWindowTest.h"
 #include "ui/warehouse/Magazzino.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "support/core/QtPrinters.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FocusRules.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FocusRules.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QApplication>
 #include <QClipboard>

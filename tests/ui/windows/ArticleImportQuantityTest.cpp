@@ -14,7 +14,7 @@
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // Every field a save's question may name is named as the clerk knows it on the card: no question
 // shows a field's layout name.
 #include "support/ui/PlatformDoubles.h"
-#include "ui/windows/MergeSave.h"
+#include "ui/widgets/FieldCaption.h"
 #include "ui/customers/Clienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/invoice/FattureXML.h"

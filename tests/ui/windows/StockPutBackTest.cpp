@@ -23,7 +23,7 @@
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/windows/DocumentWindow.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/windows/SearchWindow.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 
+#include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/Theme.h"
-#include "ui/windows/MergeSave.h"
 
 #include "core/common/Numbers.h"
 #include "ui/platform/ErrorBoundary.h"

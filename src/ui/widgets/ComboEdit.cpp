@@ -1,9 +1,9 @@
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 
 #include "core/common/Text.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/FocusRules.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -2,8 +2,8 @@
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

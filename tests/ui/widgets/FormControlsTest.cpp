@@ -1,7 +1,7 @@
 #include "support/core/QtPrinters.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QCheckBox>
 #include <QLabel>

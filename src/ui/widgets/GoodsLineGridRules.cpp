@@ -1,4 +1,4 @@
-#include "ui/windows/GoodsLineGridRules.h"
+#include "ui/widgets/GoodsLineGridRules.h"
 
 #include "ui/platform/Platform.h"
 
@@ -9,10 +9,10 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/FocusRules.h"
-#include "ui/windows/FormControls.h"
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FocusRules.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include <QScopeGuard>
 #include <QLabel>

@@ -1,10 +1,9 @@
-#include "ui/windows/Toolbar.h"
+#include "ui/widgets/Toolbar.h"
 
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/Shapes.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
-#include "ui/windows/AppWindows.h"
 
 #include <QLabel>
 

@@ -1,10 +1,9 @@
-#include "ui/windows/GoodsLineGrid.h"
+#include "ui/widgets/GoodsLineGrid.h"
 
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
-#include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Shapes.h"

@@ -4,9 +4,9 @@
 #include "support/ui/PlatformDoubles.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
-#include "ui/windows/ComboEdit.h"
-#include "ui/windows/GoodsLineGrid.h"
-#include "ui/windows/GoodsLineGridRules.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
+#include "ui/widgets/GoodsLineGridRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/platform/ErrorBoundary.h"
 

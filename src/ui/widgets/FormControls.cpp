@@ -1,6 +1,6 @@
-#include "ui/windows/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
-#include "ui/windows/ComboEdit.h"
+#include "ui/widgets/ComboEdit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
