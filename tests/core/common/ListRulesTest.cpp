@@ -2,8 +2,10 @@
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 #include "support/core/CaseNames.h"
+#include "support/core/FaultInjection.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,15 @@ TEST(ListChoice, APickReadsTheRecordAtItsLinesPosition)
     for (const qint64 position : {0, 4}) {
         EXPECT_EQ(noteAt(position), QStringLiteral("(none)")) << position;
         EXPECT_TRUE(read) << position;
+    }
+    // A record that cannot be read (a bad sector) is no record gone: nothing, and the failure.
+    {
+        const tavorin::testing::UnreadableRecord bad(1, layout.size());
+        const ListedRecord unread = ReadListedRecord(path, layout.size(), 2, CutTail::LeftUntold);
+        EXPECT_FALSE(unread.record);
+        ASSERT_EQ(unread.read.failures.size(), 1u);
+        EXPECT_EQ(unread.read.failures[0].path, path);
+        EXPECT_EQ(unread.read.failures[0].error, EIO);
     }
     // A file that cannot be opened: nothing, and the failure with which file it was.
     const QString missing = dir.filePath(QStringLiteral("no/such/Prova.pro"));
