@@ -49,8 +49,8 @@ struct DocumentNumbering {
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
 // an existing archive that cannot be opened is never replaced; a cut one counts its whole records,
-// and its cut is met as the numbering chose). Writes nothing else. No number is proposed from the first-start
-// "1" while the file that holds the real start cannot be read.
+// and its cut is met as the numbering chose). Writes nothing else. No number is proposed from the
+// first-start "1" while the file that holds the real start cannot be read.
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering);
 
 // One number is given to one document a year. Two numbers are the same when both are whole numbers
