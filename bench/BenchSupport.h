@@ -113,7 +113,7 @@ inline void RegisterPlainRead(const std::string& archive, int base, long long re
         for (auto _ : state) {
             ColdCaches(state);
             long long visited = 0;
-            const bool read = tavorin::ForEachRecordData(path, int(recordSize), [&visited](const char* record, qint64) {
+            const bool read = tavorin::ForEachRecordData(path, int(recordSize), tavorin::CutTail::LeftUntold, [&visited](const char* record, qint64) {
                 benchmark::DoNotOptimize(record);
                 ++visited;
             }).read();

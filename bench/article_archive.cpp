@@ -84,26 +84,26 @@ qsizetype WithTotal(ArticleTotalList list)
 const bool registered = [] {
     bench::RegisterPlainRead(kArchive, kArticles, ArticleRecordSize, archiveOf);
     bench::RegisterCase(kArchive, "search blank", kArticles, [](benchmark::State& state, int records) {
-        Run(state, records, [](const QString& path) { return Sorted(SearchArticles(QStringList(10), path).value_or(ListLines())); });
+        Run(state, records, [](const QString& path) { return Sorted(SearchArticles(QStringList(10), CutTail::LeftUntold, path).lines); });
     });
     bench::RegisterCase(kArchive, "search one filter", kArticles, [](benchmark::State& state, int records) {
         QStringList filters(10);
         filters[2] = QStringLiteral("pirelli"); // the brand
-        Run(state, records, [filters](const QString& path) { return Sorted(SearchArticles(filters, path).value_or(ListLines())); });
+        Run(state, records, [filters](const QString& path) { return Sorted(SearchArticles(filters, CutTail::LeftUntold, path).lines); });
     });
     bench::RegisterCase(kArchive, "below minimum", kArticles, [](benchmark::State& state, int records) {
-        Run(state, records, [](const QString& path) { return Sorted(BelowMinimumLines(path)); });
+        Run(state, records, [](const QString& path) { return Sorted(BelowMinimumLines(CutTail::LeftUntold, path).lines); });
     });
     bench::RegisterCase(kArchive, "value list and total", kArticles, [](benchmark::State& state, int records) {
-        Run(state, records, [](const QString& path) { return WithTotal(InventoryValueList(path)); });
+        Run(state, records, [](const QString& path) { return WithTotal(InventoryValueList(CutTail::LeftUntold, path)); });
     });
     bench::RegisterCase(kArchive, "inventory by type", kArticles, [](benchmark::State& state, int records) {
-        Run(state, records, [](const QString& path) { return WithTotal(InventoryOfType(QStringLiteral("gomme"), path)); });
+        Run(state, records, [](const QString& path) { return WithTotal(InventoryOfType(QStringLiteral("gomme"), CutTail::LeftUntold, path)); });
     });
     bench::RegisterCase(kArchive, "export grid", kArticles, [](benchmark::State& state, int records) {
         const SpreadsheetLayout layout =
             bench::ExportLayout(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino"), int(ArticleExportFields().size()));
-        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, ArticleExportRows(path).rows); });
+        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, ArticleExportRows(CutTail::LeftUntold, path).rows); });
     });
     return true;
 }();

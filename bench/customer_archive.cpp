@@ -87,11 +87,11 @@ QStringList Filters(int which = -1, const QString& text = {})
 // The window sorts what the search gives.
 qsizetype Search(const QStringList& filters, const QString& path)
 {
-    std::optional<ListLines> lines = SearchCustomers(filters, path);
-    if (!lines)
+    ArchiveLines found = SearchCustomers(filters, CutTail::LeftUntold, path);
+    if (!found.read)
         return -1;
-    SortListLines(*lines);
-    return lines->size();
+    SortListLines(found.lines);
+    return found.lines.size();
 }
 
 const bool registered = [] {
@@ -104,7 +104,7 @@ const bool registered = [] {
     });
     bench::RegisterCase(kArchive, "contact again", kCustomers, [](benchmark::State& state, int records) {
         Run(state, records, [](const QString& path) {
-            ListLines lines = RecontactLines(path);
+            ListLines lines = RecontactLines(CutTail::LeftUntold, path).lines;
             SortListLines(lines);
             return lines.size();
         });
@@ -112,7 +112,7 @@ const bool registered = [] {
     bench::RegisterCase(kArchive, "export grid", kCustomers, [](benchmark::State& state, int records) {
         const SpreadsheetLayout layout =
             bench::ExportLayout(QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), 25);
-        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, CustomerExportRows(path).rows); });
+        Run(state, records, [&layout](const QString& path) { return bench::ExportedRows(layout, CustomerExportRows(CutTail::LeftUntold, path).rows); });
     });
     return true;
 }();

@@ -87,11 +87,11 @@ void registerCases()
             const QString path = archivePath(documents);
             for (auto _ : state) {
                 bench::ColdCaches(state);
-                std::optional<ListLines> lines = SearchDdts(filters, path);
-                if (!lines || lines->isEmpty())
+                ArchiveLines found = SearchDdts(filters, CutTail::LeftUntold, path);
+                if (!found.read || found.lines.isEmpty())
                     state.SkipWithError("nothing found");
-                SortListLines(*lines);
-                benchmark::DoNotOptimize(lines->constData());
+                SortListLines(found.lines);
+                benchmark::DoNotOptimize(found.lines.constData());
             }
         };
     };
@@ -105,7 +105,7 @@ void registerCases()
         const QString path = archivePath(documents);
         for (auto _ : state) {
             bench::ColdCaches(state);
-            const std::vector<QStringList> rows = DdtExportRows(path).rows;
+            const std::vector<QStringList> rows = DdtExportRows(CutTail::LeftUntold, path).rows;
             if (int(rows.size()) != documents)
                 state.SkipWithError("the grid is not whole");
         }

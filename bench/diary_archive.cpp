@@ -78,8 +78,8 @@ void RegisterDateList(const char* name, DeadlineDateList list)
 {
     bench::RegisterCase(kArchive, name, kCards, [list](benchmark::State& state, int records) {
         Run(state, records, [list] {
-            const DeadlineRows rows = DeadlineDateRows(list, kToday);
-            return rows.complete ? qsizetype(rows.rows.size()) : -1;
+            const DeadlineRows rows = DeadlineDateRows(list, kToday, CutTail::LeftUntold);
+            return rows.read ? qsizetype(rows.rows.size()) : -1;
         });
     });
 }
@@ -92,9 +92,9 @@ const bool registered = [] {
     bench::RegisterCase(kArchive, "search", kCards, [](benchmark::State& state, int records) {
         const QString path = yearFileOf(records);
         Run(state, records, [path] {
-            DeadlineSearch search = SearchDeadlines(path, QStringList(10));
+            ArchiveLines search = SearchDeadlines(path, QStringList(10), CutTail::LeftUntold);
             SortListLines(search.lines); // the window sorts what it lists
-            return search.complete ? search.lines.size() : -1;
+            return search.read ? search.lines.size() : -1;
         });
     });
     return true;

@@ -132,7 +132,7 @@ void registerCases()
         for (auto _ : state) {
             bench::ColdCaches(state);
             qint64 decoded = 0;
-            if (!ForEachInvoice(path, [&](const InvoiceTexts& texts, qint64) {
+            if (!ForEachInvoice(path, CutTail::LeftUntold, [&](const InvoiceTexts& texts, qint64) {
                     benchmark::DoNotOptimize(texts[0].data());
                     ++decoded;
                 }) || decoded != invoices)
@@ -146,7 +146,7 @@ void registerCases()
         for (auto _ : state) {
             bench::ColdCaches(state);
             qint64 decoded = 0;
-            if (!ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64) {
+            if (!ForEachRecordData(path, InvoiceRecordSize, CutTail::LeftUntold, [&](const char* record, qint64) {
                     const std::vector<FormWrite> writes = InvoiceFormWrites(record);
                     benchmark::DoNotOptimize(writes.data());
                     ++decoded;
@@ -161,11 +161,11 @@ void registerCases()
             const QString path = archivePath(invoices);
             for (auto _ : state) {
                 bench::ColdCaches(state);
-                std::optional<ListLines> lines = SearchInvoices(filters, path);
-                if (!lines || lines->isEmpty())
+                ArchiveLines found = SearchInvoices(filters, CutTail::LeftUntold, path);
+                if (!found.read || found.lines.isEmpty())
                     state.SkipWithError("nothing found");
-                SortListLines(*lines);
-                benchmark::DoNotOptimize(lines->constData());
+                SortListLines(found.lines);
+                benchmark::DoNotOptimize(found.lines.constData());
             }
         };
     };
@@ -180,8 +180,8 @@ void registerCases()
         const QString path = archivePath(invoices);
         for (auto _ : state) {
             bench::ColdCaches(state);
-            const std::optional<ListLines> lines = UnpaidInvoiceLines(path);
-            if (!lines || lines->isEmpty())
+            const ArchiveLines unpaid = UnpaidInvoiceLines(CutTail::LeftUntold, path);
+            if (!unpaid.read || unpaid.lines.isEmpty())
                 state.SkipWithError("nothing found");
         }
     });
@@ -191,7 +191,7 @@ void registerCases()
         const IncomeSummaryFilters filters{QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31)};
         for (auto _ : state) {
             bench::ColdCaches(state);
-            std::optional<IncomeSummary> summary = BuildIncomeSummary(filters, path);
+            std::optional<IncomeSummary> summary = BuildIncomeSummary(filters, CutTail::LeftUntold, path).value;
             if (!summary || summary->lines.isEmpty())
                 state.SkipWithError("nothing found");
             SortListLines(summary->lines); // as the window lists them
@@ -202,7 +202,7 @@ void registerCases()
         const QString path = archivePath(invoices);
         for (auto _ : state) {
             bench::ColdCaches(state);
-            const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(lastYear(), path);
+            const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(lastYear(), CutTail::LeftUntold, path).value;
             if (!revenue || (*revenue)[0] == QStringLiteral("0"))
                 state.SkipWithError("nothing summed");
         }
@@ -212,7 +212,7 @@ void registerCases()
         const QString path = archivePath(invoices);
         for (auto _ : state) {
             bench::ColdCaches(state);
-            const auto rows = ListInvoicesForExport(QDate(2024, 1, 1), QDate(2024, 12, 31), path);
+            const auto rows = ListInvoicesForExport(QDate(2024, 1, 1), QDate(2024, 12, 31), CutTail::LeftUntold, path).value;
             if (!rows || rows->empty())
                 state.SkipWithError("nothing found");
         }

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qint64 counted = -1;
     bool same = true;
     const bool walked = ForEachRecordData(
-        folder.file(name), recordSize,
+        folder.file(name), recordSize, CutTail::LeftUntold,
         [&](const char* record, qint64 index) {
             same = same && index == next && asInFile(record, index);
             ++next;
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     next = 0;
     same = true;
-    FUZZ_CHECK(ForEachRecord(folder.file(name), recordSize,
+    FUZZ_CHECK(ForEachRecord(folder.file(name), recordSize, CutTail::LeftUntold,
                              [&](const QByteArray& record, qint64 index) {
                                  same = same && index == next && asInFile(record.constData(), index);
                                  ++next;

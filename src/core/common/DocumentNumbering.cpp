@@ -63,9 +63,9 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
         result.errorNumber = archive.errorNumber();
         return result;
     }
-    // A cut archive counts its whole records, which the proposal is made from; the window's watch
-    // hears of the cut, so that the clerk is told why the number may come short.
-    ArchiveReadWatch::reportCut(archive);
+    // A cut archive counts its whole records, which the proposal is made from; the window tells
+    // the cut, so that the clerk knows why the number may come short.
+    result.cut = MeetCut(archive, numbering.cut);
     archive.close();
 
     qint64 start = 0;

@@ -30,6 +30,9 @@ struct NewDocumentNumber {
     QString date;   // txtData, dd/mm/yyyy
     QString error;
     int errorNumber = 0; // ArchiveFailed: the system's error number behind `error`
+    // The cut the count met (DocumentNumbering::cut), told once the window shows the proposal:
+    // the count is of the whole records, so the number may come short.
+    std::optional<ArchiveCut> cut;
 };
 
 // Where a numbering start is kept and how a document number is written.
@@ -41,12 +44,13 @@ struct DocumentNumbering {
     int recordSize = 0;
     QString (*numberText)(qint64 number) = nullptr;
     int numberWidth = 0; // the number's field in the record
+    CutTail cut = CutTail::LeftUntold; // what the count does with a cut archive
 };
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
-// an existing archive that cannot be opened is never replaced; a cut one is reported to the watch
-// and counts its whole records). Writes nothing else. No number is proposed from the first-start
-// "1" while the file that holds the real start cannot be read.
+// an existing archive that cannot be opened is never replaced; a cut one counts its whole records,
+// and its cut is met as the numbering chose). Writes nothing else. No number is proposed from the
+// first-start "1" while the file that holds the real start cannot be read.
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering);
 
 // One number is given to one document a year. Two numbers are the same when both are whole numbers

@@ -172,27 +172,25 @@ QString InventoryCountLine(qsizetype lines)
     return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lines);
 }
 
-std::optional<QByteArray> ReadListedRecord(const QString& path, int recordSize, qint64 position, bool* read)
+ListedRecord ReadListedRecord(const QString& path, int recordSize, qint64 position, CutTail cut)
 {
-    if (read)
-        *read = false;
+    ListedRecord listed;
     RecordFile file(path, recordSize);
     const qint64 count = file.open() ? file.count() : -1;
     if (count < 0) {
-        ArchiveReadWatch::reportFailure(file);
-        return std::nullopt;
+        listed.read.addFailure(file);
+        return listed;
     }
-    ArchiveReadWatch::reportCut(file);
-    QByteArray record;
-    if (position >= 1 && position <= count && !file.read(position - 1, &record)) {
-        ArchiveReadWatch::reportFailure(file);
-        return std::nullopt;
-    }
-    if (read)
-        *read = true;
+    listed.read.addCut(MeetCut(file, cut));
     if (position < 1 || position > count)
-        return std::nullopt;
-    return record;
+        return listed;
+    QByteArray record;
+    if (!file.read(position - 1, &record)) {
+        listed.read.addFailure(file);
+        return listed;
+    }
+    listed.record = record;
+    return listed;
 }
 
 } // namespace tavorin

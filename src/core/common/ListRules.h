@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/common/RecordArchive.h"
 #include "core/common/RecordLayout.h"
 
 namespace tavorin {
@@ -76,11 +77,20 @@ QString SummaryCountLine(qsizetype lines);   // "Il presente riepilogo contiene 
 QString ListCountLine(qsizetype lines);      // "Il presente elenco contiene N schede."
 QString InventoryCountLine(qsizetype lines); // "Il presente inventario contiene N articoli."
 
+// List lines read from a record file, with what the read met.
+struct ArchiveLines {
+    ListLines lines;
+    ArchiveReadOutcome read;
+};
+
 // The record a picked line stands for: the record at its 1-based `position` in the file at
-// `path`, read whole. None when the file cannot be opened or read (`read`, when given, becomes
-// false, and a watch hears why) or no longer holds the position (a missing file is created empty).
-// Records are never deleted or moved: the record there is the one listed, as it stands now.
-std::optional<QByteArray> ReadListedRecord(const QString& path, int recordSize, qint64 position,
-                                           bool* read = nullptr);
+// `path`, read whole; none when the file no longer holds the position (a missing file is created
+// empty), and none with the failure in `read` when it cannot be opened or read. Records are never
+// deleted or moved: the record there is the one listed, as it stands now.
+struct ListedRecord {
+    std::optional<QByteArray> record;
+    ArchiveReadOutcome read;
+};
+ListedRecord ReadListedRecord(const QString& path, int recordSize, qint64 position, CutTail cut);
 
 } // namespace tavorin

@@ -76,8 +76,10 @@ bool walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
     return true;
 }
 
-// The innermost watch of this thread.
-thread_local ArchiveReadWatch* innermostWatch = nullptr;
+ArchiveReadFailure failureOf(const RecordFile& file)
+{
+    return {file.path(), file.errorString(), file.errorNumber(), file.busy()};
+}
 
 } // namespace
 
@@ -104,10 +106,12 @@ void ArchiveReadOutcome::addUnreadable(const QString& path, qint64 index)
         indexes.insert(at, index);
 }
 
-bool ArchiveReadOutcome::toldToWatch() const
+void ArchiveReadOutcome::addFailure(const RecordFile& file) { addFailure(failureOf(file)); }
+
+void ArchiveReadOutcome::addCut(const std::optional<ArchiveCut>& cut)
 {
-    ArchiveReadWatch::report(*this);
-    return read();
+    if (cut)
+        addCut(*cut);
 }
 
 void ArchiveReadOutcome::add(const ArchiveReadOutcome& other)
@@ -121,56 +125,12 @@ void ArchiveReadOutcome::add(const ArchiveReadOutcome& other)
             addUnreadable(file.path, index);
 }
 
-ArchiveReadWatch::ArchiveReadWatch()
-    : m_outer(innermostWatch)
+std::optional<ArchiveCut> MeetCut(RecordFile& file, CutTail choice)
 {
-    innermostWatch = this;
-}
-
-ArchiveReadWatch::~ArchiveReadWatch() { innermostWatch = m_outer; }
-
-void ArchiveReadWatch::report(const ArchiveCut& cut)
-{
-    if (innermostWatch)
-        innermostWatch->m_met.addCut(cut);
-}
-
-void ArchiveReadWatch::report(const ArchiveReadOutcome& met)
-{
-    if (innermostWatch)
-        innermostWatch->m_met.add(met);
-}
-
-std::optional<ArchiveCut> ArchiveReadWatch::reportCut(RecordFile& file)
-{
-    if (!innermostWatch)
+    if (choice == CutTail::LeftUntold)
         return std::nullopt; // no one to tell: the shared lock of a second look is not taken for nothing
     // Met by a window's read, the cut is put right at once: told once, and the archive goes on.
-    const std::optional<ArchiveCut> cut = file.setAsideCut();
-    if (cut)
-        report(*cut);
-    return cut;
-}
-
-namespace {
-
-ArchiveReadFailure failureOf(const RecordFile& file)
-{
-    return {file.path(), file.errorString(), file.errorNumber(), file.busy()};
-}
-
-} // namespace
-
-void ArchiveReadWatch::reportFailure(const RecordFile& file)
-{
-    if (innermostWatch)
-        innermostWatch->m_met.addFailure(failureOf(file));
-}
-
-void ArchiveReadWatch::reportUnreadable(const QString& path, qint64 index)
-{
-    if (innermostWatch)
-        innermostWatch->m_met.addUnreadable(path, index);
+    return file.setAsideCut();
 }
 
 SaveResult SaveRecord(const QString& path, const SaveRequest& request, const StoredRecordConflict& conflicts)
@@ -344,7 +304,8 @@ BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count
     return step(Action::Invalid);
 }
 
-BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize)
+BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize,
+                         CutTail cut)
 {
     BrowseRead result;
     RecordFile file(path, recordSize);
@@ -357,7 +318,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         failWith(result, file);
         return result;
     }
-    ArchiveReadWatch::reportCut(file);
+    result.cut = MeetCut(file, cut);
     const BrowseStep step = PlanBrowse(button, position, count);
     switch (step.action) {
     case BrowseStep::Action::Stay:
@@ -398,14 +359,14 @@ bool TouchRecordFile(const QString& path, int recordSize, QString* error, int* e
     return true;
 }
 
-ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize,
+ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize, CutTail cut,
                                  const std::function<void(const QByteArray& record, qint64 index)>& visit,
                                  QString* error)
 {
     // One buffer for every record; it is copied only when a visitor kept the last one.
     QByteArray bytes(recordSize, '\0');
     return ForEachRecordData(
-        path, recordSize,
+        path, recordSize, cut,
         [&](const char* record, qint64 index) {
             std::memcpy(bytes.data(), record, size_t(recordSize));
             visit(bytes, index);
@@ -427,7 +388,7 @@ qint64 ReadBlockBytes()
     return bytes;
 }
 
-ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
+ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize, CutTail cut,
                                      const std::function<void(const char* record, qint64 index)>& visit,
                                      QString* error, qint64* counted, std::vector<qint64>* unreadable)
 {
@@ -436,7 +397,7 @@ ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
     const auto fail = [&] {
         if (error)
             *error = file.errorString();
-        met.addFailure(failureOf(file));
+        met.addFailure(file);
         return met;
     };
     if (!file.open())
@@ -446,8 +407,7 @@ ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
         return fail();
     if (counted)
         *counted = count;
-    if (const std::optional<ArchiveCut> cut = ArchiveReadWatch::reportCut(file))
-        met.addCut(*cut);
+    met.addCut(MeetCut(file, cut));
     const bool walked = walkRecordData(file, count, visit, [&](qint64 at) {
         met.addUnreadable(path, at);
         if (unreadable)

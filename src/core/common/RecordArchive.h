@@ -16,22 +16,29 @@ namespace tavorin {
 // after the last one, step through the records with the four browse buttons, and read every record
 // for a list. Each call opens the file (creating it only when missing), works and closes it.
 
+// What a read does with a record file cut inside its last record. The reads of a window that tells
+// the clerk what they met set the cut tail aside (RecordFile::setAsideCut) and return the cut, so it
+// is told once where it is first met; every other read reads the whole records only and says
+// nothing, without the shared lock of a second look.
+enum class CutTail { SetAside, LeftUntold };
+
 // What a read of record files met beside what it read: the files it could not read at all
 // (ArchiveReadFailure: what it read is not the archive), the cut files (ArchiveCut) and the records
-// it passed over (UnreadableRecords). A read returns it with its rows, so no caller takes an
-// archive it could not read for an empty one; a window gathers those of its reads and tells them
-// once (ReadArchiveForWindow). Each file is in each list once, in the order met.
+// it passed over (UnreadableRecords). Every read that can fail returns it with its rows, record or
+// count, so no caller takes an archive it could not read for an empty one; a window gathers those
+// of its reads and tells them once (ReadArchiveForWindow). Each file is in each list once, in the
+// order met.
 struct ArchiveReadOutcome {
     std::vector<ArchiveReadFailure> failures; // each with the first reason met
     std::vector<ArchiveCut> cuts;
     std::vector<UnreadableRecords> unreadable; // a record met twice is there once
     bool read() const { return failures.empty(); }
     explicit operator bool() const { return read(); }
-    // For a read that hands on only whether it read: what it met is told to the watch
-    // (ArchiveReadWatch), which its window holds, and then whether it read.
-    bool toldToWatch() const;
     void addFailure(const ArchiveReadFailure& failure);
+    // A read of `file` that failed (its errorString, errorNumber and busy say why).
+    void addFailure(const RecordFile& file);
     void addCut(const ArchiveCut& cut);
+    void addCut(const std::optional<ArchiveCut>& cut);
     void addUnreadable(const QString& path, qint64 index);
     void add(const ArchiveReadOutcome& other);
 };
@@ -42,35 +49,17 @@ struct ArchiveRows {
     ArchiveReadOutcome read;
 };
 
-// What the reads of this thread meet while a watch lives, for the reads that return no outcome of
-// their own (a browse, the count of "Nuovo", a listed record) and those whose outcome goes through
-// a list's own result: a window holds one around them and then tells what it gathered. Watches
-// nest, and a read reports to the innermost. A cut is set aside, and so heard of, only where a
-// watch lives: with none, a read meets a cut in silence and reads the whole records only. A walk
-// (ForEachRecordData) returns what it met and tells the watch only its cut.
-class ArchiveReadWatch {
-public:
-    ArchiveReadWatch();
-    ~ArchiveReadWatch();
-    ArchiveReadWatch(const ArchiveReadWatch&) = delete;
-    ArchiveReadWatch& operator=(const ArchiveReadWatch&) = delete;
-    const ArchiveReadOutcome& met() const { return m_met; }
-    const std::vector<ArchiveCut>& cuts() const { return m_met.cuts; }
-    const std::vector<UnreadableRecords>& unreadable() const { return m_met.unreadable; }
-    const std::vector<ArchiveReadFailure>& failures() const { return m_met.failures; }
-    static void report(const ArchiveCut& cut);
-    static void report(const ArchiveReadOutcome& met);
-    // A walk of `file` that failed (its errorString, errorNumber and busy say why).
-    static void reportFailure(const RecordFile& file);
-    // The cut of an open file, when it is cut and a watch lives to hear of it: its tail set aside
-    // (RecordFile::setAsideCut), or why it could not be. Returns the cut told.
-    static std::optional<ArchiveCut> reportCut(RecordFile& file);
-    static void reportUnreadable(const QString& path, qint64 index);
-
-private:
-    ArchiveReadWatch* m_outer;
-    ArchiveReadOutcome m_met;
+// What a read made of a record file, none when it could not read it (or found nothing to make
+// anything of, as the read says), with what the read met.
+template <typename T>
+struct ArchiveResult {
+    std::optional<T> value;
+    ArchiveReadOutcome read;
 };
+
+// The cut of an open file as `choice` meets it: with CutTail::SetAside, when the file is cut, its
+// tail set aside, or why it could not be (the cut returned); nothing otherwise.
+std::optional<ArchiveCut> MeetCut(RecordFile& file, CutTail choice);
 
 // Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
 // 1-based; an empty position appends.
@@ -169,17 +158,20 @@ struct BrowseRead {
     std::optional<QString> position; // the new text of lblPosizione, when it changes
     QString error;
     int errorNumber = 0; // the system's error number behind `error`, as SaveResult's
+    std::optional<ArchiveCut> cut; // the cut the press met (CutTail::SetAside), told once the record is shown
 };
-BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize);
+BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize,
+                         CutTail cut);
 
 // Opens the file (creating it when missing) and closes it again: false when it cannot be opened,
 // with `error` and `errorNumber` (as SaveResult's) set where given.
 bool TouchRecordFile(const QString& path, int recordSize, QString* error = nullptr, int* errorNumber = nullptr);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
-// A record that cannot be read is passed over. What the walk met is returned: a failure (with `error` set) when the file cannot be opened, counted or read to its end;
-// a missing file is created empty.
-ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize,
+// A record that cannot be read is passed over. What the walk met is returned: a failure (with
+// `error` set) when the file cannot be opened, counted or read to its end, the cut as `cut` chose,
+// and the records passed over; a missing file is created empty.
+ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize, CutTail cut,
                                  const std::function<void(const QByteArray& record, qint64 index)>& visit,
                                  QString* error = nullptr);
 
@@ -190,7 +182,7 @@ ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize,
 // `counted` receives the number of records counted at the start, `unreadable` the 0-based index of
 // each record passed over because it could not be read, for a reader that must not take what it
 // could not see for nothing; the outcome names each such record either way.
-ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize,
+ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize, CutTail cut,
                                      const std::function<void(const char* record, qint64 index)>& visit,
                                      QString* error = nullptr, qint64* counted = nullptr,
                                      std::vector<qint64>* unreadable = nullptr);

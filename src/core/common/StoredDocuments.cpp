@@ -16,14 +16,16 @@ NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequ
                                documents.numberText});
 }
 
-DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position)
+DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position,
+                                     CutTail cut)
 {
-    const BrowseRead read = BrowseRecords(button, position, documents.path, documents.layout->size());
+    const BrowseRead read = BrowseRecords(button, position, documents.path, documents.layout->size(), cut);
     DocumentBrowse result;
     result.outcome = read.outcome;
     result.position = read.position;
     result.error = read.error;
     result.errorNumber = read.errorNumber;
+    result.cut = read.cut;
     if (read.outcome == BrowseRead::Outcome::Loaded) {
         result.writes = documents.writes(read.record);
         result.record = read.record;

@@ -25,6 +25,7 @@ struct DocumentBrowse {
     std::optional<QString> position; // the new text of lblPosizione, when it changes
     QString error;
     int errorNumber = 0; // as BrowseRead's
+    std::optional<ArchiveCut> cut; // as BrowseRead's
 };
 
 // An archive of numbered documents (the invoices, the transport documents): where it is, its
@@ -40,6 +41,7 @@ struct StoredDocuments {
 // The document on screen saved over its record or after the last one, its number checked.
 NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request);
 // A browse press: the record read and decoded whole, or nothing to apply.
-DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position);
+DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position,
+                                     CutTail cut);
 
 } // namespace tavorin

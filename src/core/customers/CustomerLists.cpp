@@ -81,34 +81,32 @@ QStringList CustomerSearchFields()
             QStringLiteral("Note")};
 }
 
-std::optional<ListLines> SearchCustomers(const QStringList& filters, const QString& path)
+ArchiveLines SearchCustomers(const QStringList& filters, CutTail cut, const QString& path)
 {
     const SearchRule rule(filters);
     std::vector<const FieldSpec*> searched;
     for (const QString& name : CustomerSearchFields())
         searched.push_back(&CustomerRecord::Layout().field(name));
-    ListLines lines;
-    const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64 index) {
+    ArchiveLines found;
+    found.read = ForEachRecord(path, CustomerRecordSize, cut, [&](const QByteArray& bytes, qint64 index) {
         const Record customer(CustomerRecord::Layout(), bytes);
         if (rule.matches([&](qsizetype i) { return customer.text(*searched[size_t(i)]); }))
-            lines.append({CustomerListLine(customer), index + 1});
-    }).toldToWatch();
-    if (!read)
-        return std::nullopt;
-    return lines;
+            found.lines.append({CustomerListLine(customer), index + 1});
+    });
+    if (!found.read)
+        found.lines.clear();
+    return found;
 }
 
-ListLines RecontactLines(const QString& path, bool* complete)
+ArchiveLines RecontactLines(CutTail cut, const QString& path)
 {
-    ListLines lines;
-    const bool read = ForEachRecord(path, CustomerRecordSize, [&](const QByteArray& bytes, qint64 index) {
+    ArchiveLines found;
+    found.read = ForEachRecord(path, CustomerRecordSize, cut, [&](const QByteArray& bytes, qint64 index) {
         const Record customer(CustomerRecord::Layout(), bytes);
         if (toContactAgain(customer))
-            lines.append({RecontactListLine(customer), index + 1});
-    }).toldToWatch();
-    if (complete)
-        *complete = read;
-    return lines;
+            found.lines.append({RecontactListLine(customer), index + 1});
+    });
+    return found;
 }
 
 QStringList CustomerExportCells(const Record& c)
@@ -148,21 +146,22 @@ QStringList CustomerExportCells(const Record& c)
     return row;
 }
 
-ArchiveRows CustomerExportRows(const QString& path)
+ArchiveRows CustomerExportRows(CutTail cut, const QString& path)
 {
     ArchiveRows rows;
-    rows.read = ForEachRecord(path, CustomerRecordSize, [&rows](const QByteArray& bytes, qint64) {
+    rows.read = ForEachRecord(path, CustomerRecordSize, cut, [&rows](const QByteArray& bytes, qint64) {
         rows.rows.push_back(CustomerExportCells(Record(CustomerRecord::Layout(), bytes)));
     });
     return rows;
 }
 
-std::optional<ChosenCustomer> ReadCustomerAt(qint64 position, const QString& path)
+CustomerLookup ReadCustomerAt(qint64 position, CutTail cut, const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadListedRecord(path, CustomerRecordSize, position);
-    if (!bytes)
-        return std::nullopt;
-    return ChosenCustomer{CustomerRecord(*bytes), position};
+    const ListedRecord listed = ReadListedRecord(path, CustomerRecordSize, position, cut);
+    CustomerLookup lookup{listed.read, std::nullopt};
+    if (listed.record)
+        lookup.customer = ChosenCustomer{CustomerRecord(*listed.record), position};
+    return lookup;
 }
 
 std::vector<FormWrite> CustomerPickWrites(CustomerPickTarget target, const Record& c)

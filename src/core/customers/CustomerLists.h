@@ -27,24 +27,29 @@ QStringList CustomerSearchFields();
 
 // The list lines of the customers the filters admit (the search rule), in file order; none when
 // the file cannot be opened or read. A missing file is created empty. Each line keeps its record.
-std::optional<ListLines> SearchCustomers(const QStringList& filters, const QString& path = CustomerArchivePath());
+// Every read of the customers meets a cut archive as `cut` chooses.
+ArchiveLines SearchCustomers(const QStringList& filters, CutTail cut, const QString& path = CustomerArchivePath());
 // The list lines of the customers flagged "Da ricontattare", in file order; the lines read before
 // a failure otherwise.
-ListLines RecontactLines(const QString& path = CustomerArchivePath(), bool* complete = nullptr);
+ArchiveLines RecontactLines(CutTail cut, const QString& path = CustomerArchivePath());
 
 // The export grid: a customer's cells, columns 1 to 25, and the cells of every customer of the
 // file in file order (those read before a failure, which comes back with them; none for an empty
 // file).
 QStringList CustomerExportCells(const Record& customer);
-ArchiveRows CustomerExportRows(const QString& path = CustomerArchivePath());
+ArchiveRows CustomerExportRows(CutTail cut, const QString& path = CustomerArchivePath());
 
 // The stored customer a picked line stands for, with its 1-based position: none when the file
-// cannot be read or no longer holds the position.
+// cannot be read (`read` says why) or no longer holds the position.
 struct ChosenCustomer {
     CustomerRecord record;
     qint64 position = 0;
 };
-std::optional<ChosenCustomer> ReadCustomerAt(qint64 position, const QString& path = CustomerArchivePath());
+struct CustomerLookup {
+    ArchiveReadOutcome read;
+    std::optional<ChosenCustomer> customer;
+};
+CustomerLookup ReadCustomerAt(qint64 position, CutTail cut, const QString& path = CustomerArchivePath());
 
 // What the customer picker writes into the window of a caller other than the customer window, in
 // the order written: every value trimmed (the diary's contact name is the surname, a blank and

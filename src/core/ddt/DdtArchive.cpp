@@ -61,12 +61,12 @@ const NumberingStart& DdtNumberingStart()
     return start;
 }
 
-NewDocumentNumber ProposeDdtNumber()
+NewDocumentNumber ProposeDdtNumber(CutTail cut)
 {
     const NumberingStart& start = DdtNumberingStart();
     return ProposeDocumentNumber({DataFolder::file(QLatin1String(start.file)), QLatin1String(start.section),
                                   QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber,
-                                  start.numberWidth});
+                                  start.numberWidth, cut});
 }
 
 std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)

@@ -21,8 +21,8 @@ QString DdtArchivePath();
 const NumberingStart& DdtNumberingStart();
 
 // The number and date of a new document: the start plus the number of stored documents, written
-// as a plain number ("124"), and today.
-NewDocumentNumber ProposeDdtNumber();
+// as a plain number ("124"), and today; a cut archive is met as `cut` chooses.
+NewDocumentNumber ProposeDdtNumber(CutTail cut);
 
 // The seller data of the transport document in the settings file ("Dati Venditore"): key and
 // control, in the order they are read and written.

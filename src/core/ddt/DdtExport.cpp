@@ -61,14 +61,14 @@ QStringList cellsOf(const char* record, std::vector<RepeatedTexts>& repeated)
 
 } // namespace
 
-ArchiveRows DdtExportRows(const QString& path)
+ArchiveRows DdtExportRows(CutTail cut, const QString& path)
 {
     ArchiveRows read;
     std::vector<QStringList>& rows = read.rows;
     std::vector<RepeatedTexts> repeated(cells().size());
     qint64 count = 0;
     read.read = ForEachRecordData(
-        path, DdtRecordSize,
+        path, DdtRecordSize, cut,
         [&](const char* record, qint64) {
             if (rows.empty())
                 rows.reserve(size_t(count)); // counted before the first record comes

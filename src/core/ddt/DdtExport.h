@@ -13,7 +13,8 @@ namespace tavorin {
 // carrier, reason, references, weight, carriage, carried by, persons on board, start and delivery.
 // Every field trimmed; the two joined cells put exactly one blank between their fields, also when
 // either is empty. A record that cannot be read is passed over, so every row is a whole document.
-// When the archive cannot be read, the failure comes back with the rows read before it.
-ArchiveRows DdtExportRows(const QString& path = DdtArchivePath());
+// When the archive cannot be read, the failure comes back with the rows read before it; a cut is
+// met as `cut` chooses.
+ArchiveRows DdtExportRows(CutTail cut, const QString& path = DdtArchivePath());
 
 } // namespace tavorin

@@ -68,7 +68,7 @@ const QStringList& DdtSearchFilters()
     return filters;
 }
 
-std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& path)
+ArchiveLines SearchDdts(const QStringList& filters, CutTail cut, const QString& path)
 {
     const SearchRule rule(filters);
     const LineFields& f = lineFields();
@@ -78,9 +78,10 @@ std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& p
     bool anyText = rule.filledFilters() > 0;
     for (qsizetype i = 0; i < compared; ++i)
         anyText = anyText || !filters.at(i).isEmpty();
-    ListLines lines;
+    ArchiveLines found;
+    ListLines& lines = found.lines;
     qint64 count = 0;
-    const bool read = ForEachRecordData(path, DdtRecordSize, [&](const char* record, qint64 index) {
+    found.read = ForEachRecordData(path, DdtRecordSize, cut, [&](const char* record, qint64 index) {
         if (lines.isEmpty() && !anyText)
             lines.reserve(count); // every document is listed; counted before the first comes
         if (anyText) {
@@ -92,18 +93,18 @@ std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& p
                 return;
         }
         lines.append({lineOf(record), index + 1});
-    }, nullptr, &count).toldToWatch();
-    if (!read)
-        return std::nullopt;
-    return lines;
+    }, nullptr, &count);
+    if (!found.read)
+        lines.clear();
+    return found;
 }
 
-DdtLookup ReadDdtAt(qint64 position, const QString& path)
+DdtLookup ReadDdtAt(qint64 position, CutTail cut, const QString& path)
 {
-    DdtLookup lookup;
-    if (const std::optional<QByteArray> bytes = ReadListedRecord(path, DdtRecordSize, position, &lookup.ok)) {
-        lookup.found = DdtOfLine{DdtRecord(*bytes), position};
-    }
+    const ListedRecord listed = ReadListedRecord(path, DdtRecordSize, position, cut);
+    DdtLookup lookup{listed.read, std::nullopt};
+    if (listed.record)
+        lookup.found = DdtOfLine{DdtRecord(*listed.record), position};
     return lookup;
 }
 

@@ -21,8 +21,9 @@ QString DdtListLine(const Record& record);
 const QStringList& DdtSearchFilters();
 
 // The lines of the stored documents that match the filters (texts as typed, in filter order);
-// none when the archive cannot be read. Each line keeps its record.
-std::optional<ListLines> SearchDdts(const QStringList& filters, const QString& path = DdtArchivePath());
+// none when the archive cannot be read. Each line keeps its record. A cut is met as `cut` chooses,
+// here and in ReadDdtAt.
+ArchiveLines SearchDdts(const QStringList& filters, CutTail cut, const QString& path = DdtArchivePath());
 
 // The stored document a picked line stands for, with its 1-based position, read whole before
 // anything is written.
@@ -31,10 +32,10 @@ struct DdtOfLine {
     qint64 position = 0;
 };
 struct DdtLookup {
-    bool ok = false;                // the archive was read
+    ArchiveReadOutcome read;        // a failure: the archive could not be read
     std::optional<DdtOfLine> found; // none when it no longer holds the position
 };
-DdtLookup ReadDdtAt(qint64 position, const QString& path = DdtArchivePath());
+DdtLookup ReadDdtAt(qint64 position, CutTail cut, const QString& path = DdtArchivePath());
 
 // The goods lines column by column and the three totals of a stored document, as the invoice
 // takes them over: every rate before any nature code, line total or total.

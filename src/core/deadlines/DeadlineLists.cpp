@@ -59,11 +59,11 @@ QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStrin
     return ListTexts(lines);
 }
 
-DeadlineSearch SearchDeadlines(const QString& path, const QStringList& filters)
+ArchiveLines SearchDeadlines(const QString& path, const QStringList& filters, CutTail cut)
 {
     const DeadlineSearchRule rule(filters);
-    DeadlineSearch search;
-    search.complete = ForEachDeadline(path, true, [&](const Record& record, qint64 position) {
+    ArchiveLines search;
+    search.read = ForEachDeadline(path, true, cut, [&](const Record& record, qint64 position) {
         rule.add(record, position, search.lines);
     });
     return search;
@@ -161,7 +161,7 @@ void sortByKey(std::vector<DeadlineRow>& rows, size_t first)
 
 } // namespace
 
-DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date)
+DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date, CutTail cut)
 {
     DeadlineRows result;
     std::vector<QDate> years = {date};
@@ -170,7 +170,7 @@ DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date)
     const DateListRule rule(list, date);
     for (size_t y = 0; y < years.size(); ++y) {
         const size_t first = result.rows.size();
-        const bool ok = ForEachDeadline(DeadlineYearPath(years[y]), y == 0, [&](const Record& record, qint64) {
+        result.read.add(ForEachDeadline(DeadlineYearPath(years[y]), y == 0, cut, [&](const Record& record, qint64) {
             result.designRows = false;
             if (!rule.admits(record))
                 return;
@@ -179,11 +179,9 @@ DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date)
             row.cells = DeadlineGridCells(record);
             row.cells.append(DeadlineKey(record));
             result.rows.push_back(std::move(row));
-        });
-        if (!ok) {
-            result.complete = false;
+        }));
+        if (!result.read)
             return result;
-        }
         sortByKey(result.rows, first);
     }
     return result;

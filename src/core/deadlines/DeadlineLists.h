@@ -21,14 +21,10 @@ struct DeadlineFilter {
 const std::array<DeadlineFilter, 10>& DeadlineSearchFilters();
 // The list lines of the records that the filters admit (texts in the order of the filters).
 QStringList SearchDeadlineLines(const std::vector<Record>& records, const QStringList& filters);
-// The same over the year file at `path`, read as ReadDeadlineFile reads it: `complete` is false
-// when the file could not be read to its end, the lines of the records read before staying. Each
-// line keeps its record.
-struct DeadlineSearch {
-    bool complete = false;
-    ListLines lines;
-};
-DeadlineSearch SearchDeadlines(const QString& path, const QStringList& filters);
+// The same over the year file at `path`, read as ReadDeadlineFile reads it: when the file could
+// not be read to its end, the lines of the records read before stay beside the failure. Each line
+// keeps its record. A cut is met as `cut` chooses, as in DeadlineDateRows.
+ArchiveLines SearchDeadlines(const QString& path, const QStringList& filters, CutTail cut);
 
 // The lists of appointments to confirm, of payments to make and of payments made: a record is in a
 // list when its flag, trimmed, is the list's text ("Sì", "No", "Sì"), letter case counting.
@@ -50,13 +46,14 @@ struct DeadlineRow {
 // days; the current year's file, then next year's when it exists), those of a day and those of a
 // month (of the calendar's date, in the file of its year). Rows come sorted by their key, a year's
 // rows before the next year's. A record whose date or warning days cannot be read is passed over;
-// a file that cannot be read ends the filling, and what was read stays unsorted (complete false).
+// a file that cannot be read ends the filling, and what was read stays unsorted (the failure in
+// `read`).
 enum class DeadlineDateList { Imminent, Day, Month };
 struct DeadlineRows {
     bool designRows = true; // no file read holds a record: the grid keeps its empty design rows
-    bool complete = true;
+    ArchiveReadOutcome read;
     std::vector<DeadlineRow> rows;
 };
-DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date);
+DeadlineRows DeadlineDateRows(DeadlineDateList list, const QDate& date, CutTail cut);
 
 } // namespace tavorin

@@ -226,45 +226,47 @@ QString DeadlineKey(const Record& record)
     return t(record, "lblData").mid(3, 2) + t(record, "Giorno") + t(record, "OreApp") + t(record, "MinutiApp");
 }
 
-bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&, qint64 position)>& visit,
-                     std::vector<qint64>* unreadable)
+ArchiveReadOutcome ForEachDeadline(const QString& path, bool create, CutTail cut,
+                                   const std::function<void(const Record&, qint64 position)>& visit,
+                                   std::vector<qint64>* unreadable)
 {
     if (!create && !QFileInfo::exists(path))
-        return true;
+        return {};
     // The walk of every list: a record that cannot be read is passed over, so that one bad sector
     // does not hide the deadlines after it.
     Record record(DeadlineLayout());
-    return ForEachRecordData(path, DeadlineRecordSize, [&](const char* bytes, qint64 index) {
+    return ForEachRecordData(path, DeadlineRecordSize, cut, [&](const char* bytes, qint64 index) {
         std::memcpy(record.bytes().data(), bytes, size_t(DeadlineRecordSize));
         visit(record, index + 1);
-    }, nullptr, nullptr, unreadable).toldToWatch();
+    }, nullptr, nullptr, unreadable);
 }
 
-DeadlineFile ReadDeadlineFile(const QString& path, bool create)
+DeadlineFile ReadDeadlineFile(const QString& path, CutTail cut, bool create)
 {
     DeadlineFile result;
-    result.ok = ForEachDeadline(path, create, [&result](const Record& record, qint64) { result.records.push_back(record); });
+    result.read = ForEachDeadline(path, create, cut, [&result](const Record& record, qint64) { result.records.push_back(record); });
     return result;
 }
 
-ImminentAlert CheckImminentDeadlines(const QDate& today, std::vector<UnreadableDeadline>* unreadable)
+ImminentCheck CheckImminentDeadlines(const QDate& today, CutTail cut)
 {
+    ImminentCheck check;
     bool some = false;
     // Next year's file is read only when it exists, so that a deadline of early January is announced
     // in late December; it is never created here.
     for (const auto& [year, create] : {std::pair{today, true}, std::pair{today.addYears(1), false}}) {
         const QString path = DeadlineYearPath(year);
         std::vector<qint64> passedOver;
-        const bool ok = ForEachDeadline(path, create, [&](const Record& record, qint64) {
+        check.read.add(ForEachDeadline(path, create, cut, [&](const Record& record, qint64) {
             some = some || IsImminentDeadline(record, today).value_or(false);
-        }, &passedOver);
-        if (!ok)
-            return ImminentAlert::Failed;
-        if (unreadable)
-            for (const qint64 index : passedOver)
-                unreadable->push_back({path, index + 1});
+        }, &passedOver));
+        if (!check.read)
+            return check;
+        for (const qint64 index : passedOver)
+            check.unreadable.push_back({path, index + 1});
     }
-    return some ? ImminentAlert::Some : ImminentAlert::None;
+    check.alert = some ? ImminentAlert::Some : ImminentAlert::None;
+    return check;
 }
 
 QString UnreadableDeadlinesMessage(const std::vector<UnreadableDeadline>& cards)

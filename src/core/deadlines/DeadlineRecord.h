@@ -74,19 +74,20 @@ QString DeadlineKey(const Record& record);
 
 // Every record of a year file, from the first to the last, with its 1-based position. A missing
 // file is created empty (when `create`; otherwise nothing is read). A record that cannot be read
-// ends the reading: what was read before it stays. `ok` is false when the file could not be opened
-// or a read failed.
+// ends the reading: what was read before it stays. `read` holds a failure when the file could not be
+// opened or a read failed. Here and below a cut is met as `cut` chooses.
 struct DeadlineFile {
-    bool ok = false;
+    ArchiveReadOutcome read;
     std::vector<Record> records;
 };
-DeadlineFile ReadDeadlineFile(const QString& path, bool create = true);
+DeadlineFile ReadDeadlineFile(const QString& path, CutTail cut, bool create = true);
 // The same reading with each record handed to `visit` with its 1-based position (its bytes valid
 // during the call) instead of kept: the lists keep only what they show. Only the records counted at the start are read, so a
-// record another workstation appends meanwhile is not visited. True when the whole file was read.
+// record another workstation appends meanwhile is not visited. What the walk met comes back.
 // `unreadable` receives the 0-based index of each record passed over because it could not be read.
-bool ForEachDeadline(const QString& path, bool create, const std::function<void(const Record&, qint64 position)>& visit,
-                     std::vector<qint64>* unreadable = nullptr);
+ArchiveReadOutcome ForEachDeadline(const QString& path, bool create, CutTail cut,
+                                   const std::function<void(const Record&, qint64 position)>& visit,
+                                   std::vector<qint64>* unreadable = nullptr);
 
 // The imminent-deadline alert of the start panel: the current year's file (created empty when
 // missing) and next year's file when it exists. A record whose date or warning days cannot be read
@@ -99,7 +100,13 @@ struct UnreadableDeadline {
     qint64 position = 0; // 1-based, as the card shows it
     bool operator==(const UnreadableDeadline&) const = default;
 };
-ImminentAlert CheckImminentDeadlines(const QDate& today, std::vector<UnreadableDeadline>* unreadable = nullptr);
+// Failed, with the failure in `read`, when a file could not be read.
+struct ImminentCheck {
+    ImminentAlert alert = ImminentAlert::Failed;
+    std::vector<UnreadableDeadline> unreadable;
+    ArchiveReadOutcome read;
+};
+ImminentCheck CheckImminentDeadlines(const QDate& today, CutTail cut);
 // What the alert tells of those cards, naming each and its file.
 QString UnreadableDeadlinesMessage(const std::vector<UnreadableDeadline>& cards);
 

@@ -16,14 +16,15 @@ QString IntervalDateText(const QString& day, const QString& monthName, const QSt
         + Trim(year);
 }
 
-std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters, const QString& path)
+ArchiveResult<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters, CutTail cut, const QString& path)
 {
     const InvoiceListFields& f = InvoiceListFields::Get();
     const SearchRule rule({filters.taxCode, filters.description});
     IncomeSummary summary;
     double sum = 0; // the running sum, as the total label holds it
     // The filters, the date and the total are all fields of the list line.
-    const bool read = ForEachInvoice(path, InvoiceListFields::Line(), [&](const InvoiceTexts& invoice, qint64) {
+    ArchiveResult<IncomeSummary> built;
+    built.read = ForEachInvoice(path, cut, InvoiceListFields::Line(), [&](const InvoiceTexts& invoice, qint64) {
         if (!rule.matches({invoice.text(f.taxCode), invoice.text(f.description)}))
             return;
         const QString total = SignedInvoiceTotal(invoice);
@@ -38,10 +39,11 @@ std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filt
         summary.lines.append(InvoiceListLine(invoice));
         sum += amount;
     });
-    if (!read)
-        return std::nullopt;
+    if (!built.read)
+        return built;
     summary.total = NormalizeTwoDecimals(NumberToText(RoundToDecimals(TextToNumber(NumberToText(sum)), 4)));
-    return summary;
+    built.value = std::move(summary);
+    return built;
 }
 
 QString IntervalText(const QString& start, const QString& end)
@@ -49,7 +51,7 @@ QString IntervalText(const QString& start, const QString& end)
     return QStringLiteral("Dal   ") + Trim(start) + QStringLiteral("   al   ") + Trim(end);
 }
 
-std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QString& path)
+ArchiveResult<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, CutTail cut, const QString& path)
 {
     const InvoiceListFields& f = InvoiceListFields::Get();
     const QString wanted = Trim(year);
@@ -60,7 +62,8 @@ std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QStr
             texts[size_t(month - 1)] = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
         return texts;
     }();
-    const bool read = ForEachInvoice(path, {f.date, f.total, f.documentType}, [&](const InvoiceTexts& invoice, qint64) {
+    ArchiveResult<MonthlyRevenue> revenue;
+    revenue.read = ForEachInvoice(path, cut, {f.date, f.total, f.documentType}, [&](const InvoiceTexts& invoice, qint64) {
         const QString date = invoice.text(f.date) + QStringLiteral("          ");
         if (Trim(MidStr(date, 7, 4)) != wanted)
             return;
@@ -73,11 +76,12 @@ std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QStr
                 sums[month] += amount;
         }
     });
-    if (!read)
-        return std::nullopt;
-    MonthlyRevenue revenue;
+    if (!revenue.read)
+        return revenue;
+    MonthlyRevenue months;
     for (size_t m = 0; m < sums.size(); ++m)
-        revenue[m] = NumberToText(RoundToDecimals(TextToNumber(NumberToText(sums[m])), 0));
+        months[m] = NumberToText(RoundToDecimals(TextToNumber(NumberToText(sums[m])), 0));
+    revenue.value = months;
     return revenue;
 }
 

@@ -31,8 +31,8 @@ struct IncomeSummary {
 
 // The invoices of the archive at `path` issued within the interval and matching the filters
 // (at least as many found as are filled), with a total. Empty when the archive cannot be opened
-// (a missing one is created empty).
-std::optional<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters,
+// (a missing one is created empty). Here and below a cut is met as `cut` chooses.
+ArchiveResult<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters, CutTail cut,
                                                 const QString& path = InvoiceArchivePath());
 
 // "Dal   01/01/2024   al   31/12/2024"
@@ -43,6 +43,7 @@ QString IntervalText(const QString& start, const QString& end);
 // two-digit day and month), rounded to whole euros and written without decimals. A total that cannot be read counts as 0. Empty when the archive
 // cannot be opened.
 using MonthlyRevenue = std::array<QString, 12>;
-std::optional<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, const QString& path = InvoiceArchivePath());
+ArchiveResult<MonthlyRevenue> ReadMonthlyRevenue(const QString& year, CutTail cut,
+                                                 const QString& path = InvoiceArchivePath());
 
 } // namespace tavorin

@@ -103,14 +103,15 @@ QStringList InvoiceExportCells(const InvoiceTexts& invoice)
     return cells;
 }
 
-std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to, const QString& path,
-                                                              bool* unopened)
+ArchiveResult<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to, CutTail cut,
+                                                              const QString& path)
 {
     const ExportFields& f = exportFields();
     std::vector<QStringList> rows;
     qint64 count = 0;
-    const bool read = ForEachInvoice(
-        path, f.read,
+    ArchiveResult<std::vector<QStringList>> listed;
+    listed.read = ForEachInvoice(
+        path, cut, f.read,
         [&](const InvoiceTexts& invoice, qint64) {
             const std::optional<QDate> date = ParseDateText(invoice.text(f.date));
             if (!date || *date < from || *date > to)
@@ -118,11 +119,9 @@ std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from,
             rows.push_back(InvoiceExportCells(invoice));
         },
         &count);
-    if (unopened)
-        *unopened = !read;
-    if (!read || count <= 0)
-        return std::nullopt;
-    return rows;
+    if (listed.read && count > 0)
+        listed.value = std::move(rows);
+    return listed;
 }
 
 } // namespace tavorin

@@ -32,11 +32,10 @@ QStringList InvoiceExportCells(const InvoiceTexts& invoice);
 
 // The invoices of the archive whose issue date lies within [from, to] (both included), in file
 // order, as their cells. Empty (no value) when the archive holds no invoice or cannot be opened:
-// the listing shown stays as it is; `unopened` tells the second from the first, for a window that
-// must not let a listing of another interval pass for this one's. A record that cannot be read, or
-// whose date cannot be read, is passed over.
-std::optional<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to,
-                                                              const QString& path = InvoiceArchivePath(),
-                                                              bool* unopened = nullptr);
+// the listing shown stays as it is; what the read met tells the second from the first, for a
+// window that must not let a listing of another interval pass for this one's. A record that cannot
+// be read, or whose date cannot be read, is passed over; a cut is met as `cut` chooses.
+ArchiveResult<std::vector<QStringList>> ListInvoicesForExport(const QDate& from, const QDate& to, CutTail cut,
+                                                              const QString& path = InvoiceArchivePath());
 
 } // namespace tavorin

@@ -71,26 +71,28 @@ QString InvoiceListLine(const InvoiceTexts& invoice)
     return line;
 }
 
-bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
+ArchiveReadOutcome ForEachInvoice(const QString& path, CutTail cut,
+                                  const std::function<void(const InvoiceTexts&, qint64 position)>& visit)
 {
     InvoiceTexts texts;
-    return ForEachRecordData(path, InvoiceRecordSize, [&](const char* record, qint64 index) {
+    return ForEachRecordData(path, InvoiceRecordSize, cut, [&](const char* record, qint64 index) {
         InvoiceRecord::Decode(record, texts);
         visit(texts, index + 1);
-    }).toldToWatch();
+    });
 }
 
-bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
-                    const std::function<void(const InvoiceTexts&, qint64 position)>& visit, qint64* counted)
+ArchiveReadOutcome ForEachInvoice(const QString& path, CutTail cut, const std::vector<int>& fields,
+                                  const std::function<void(const InvoiceTexts&, qint64 position)>& visit,
+                                  qint64* counted)
 {
     InvoiceTexts texts;
     return ForEachRecordData(
-        path, InvoiceRecordSize,
+        path, InvoiceRecordSize, cut,
         [&](const char* record, qint64 index) {
             InvoiceRecord::DecodeFields(record, fields, texts);
             visit(texts, index + 1);
         },
-        nullptr, counted).toldToWatch();
+        nullptr, counted);
 }
 
 const QStringList& InvoiceSearchFilters()
@@ -116,7 +118,7 @@ const QStringList& InvoiceSearchFields()
     return fields;
 }
 
-std::optional<ListLines> SearchInvoices(const QStringList& filters, const QString& path)
+ArchiveLines SearchInvoices(const QStringList& filters, CutTail cut, const QString& path)
 {
     static const QList<int> indexes = [] {
         QList<int> all;
@@ -133,9 +135,10 @@ std::optional<ListLines> SearchInvoices(const QStringList& filters, const QStrin
         if (!filters.at(i).isEmpty())
             fields.push_back(indexes.at(i));
     const bool anyFilter = rule.filledFilters() > 0 || fields.size() > InvoiceListFields::Line().size();
-    ListLines lines;
+    ArchiveLines found;
+    ListLines& lines = found.lines;
     qint64 count = 0;
-    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64 position) {
+    found.read = ForEachInvoice(path, cut, fields, [&](const InvoiceTexts& invoice, qint64 position) {
         if (lines.isEmpty() && !anyFilter)
             lines.reserve(count); // every record is listed; counted before the first comes
         if (anyFilter) {
@@ -148,34 +151,34 @@ std::optional<ListLines> SearchInvoices(const QStringList& filters, const QStrin
         }
         lines.append({InvoiceListLine(invoice), position});
     }, &count);
-    if (!read)
-        return std::nullopt;
-    return lines;
+    if (!found.read)
+        lines.clear();
+    return found;
 }
 
-std::optional<ListLines> UnpaidInvoiceLines(const QString& path)
+ArchiveLines UnpaidInvoiceLines(CutTail cut, const QString& path)
 {
     static const std::vector<int> fields = [] {
         std::vector<int> all = InvoiceListFields::Line();
         all.push_back(InvoiceListFields::Get().paid);
         return all;
     }();
-    ListLines lines;
-    const bool read = ForEachInvoice(path, fields, [&](const InvoiceTexts& invoice, qint64 position) {
+    ArchiveLines found;
+    found.read = ForEachInvoice(path, cut, fields, [&](const InvoiceTexts& invoice, qint64 position) {
         if (invoice[InvoiceListFields::Get().paid] == QStringLiteral("No"))
-            lines.append({InvoiceListLine(invoice), position});
+            found.lines.append({InvoiceListLine(invoice), position});
     });
-    if (!read)
-        return std::nullopt;
-    return lines;
+    if (!found.read)
+        found.lines.clear();
+    return found;
 }
 
-InvoiceLookup ReadInvoiceAt(qint64 position, const QString& path)
+InvoiceLookup ReadInvoiceAt(qint64 position, CutTail cut, const QString& path)
 {
-    InvoiceLookup lookup;
-    if (const std::optional<QByteArray> bytes = ReadListedRecord(path, InvoiceRecordSize, position, &lookup.ok)) {
-        lookup.invoice = ChosenInvoice{InvoiceRecord(*bytes), position};
-    }
+    const ListedRecord listed = ReadListedRecord(path, InvoiceRecordSize, position, cut);
+    InvoiceLookup lookup{listed.read, std::nullopt};
+    if (listed.record)
+        lookup.invoice = ChosenInvoice{InvoiceRecord(*listed.record), position};
     return lookup;
 }
 

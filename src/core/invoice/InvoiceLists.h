@@ -35,15 +35,17 @@ QString SignedInvoiceTotal(const InvoiceTexts& invoice);
 QString InvoiceListLine(const InvoiceTexts& invoice);
 
 // Every record of the archive in file order, decoded, with its 1-based position; a record that
-// cannot be read is passed over. False when the archive cannot be opened (a missing one is
-// created empty).
-bool ForEachInvoice(const QString& path, const std::function<void(const InvoiceTexts&, qint64 position)>& visit);
+// cannot be read is passed over. What the walk met comes back (ForEachRecordData), a failure when
+// the archive cannot be opened (a missing one is created empty); a cut is met as `cut` chooses, as
+// in every list below.
+ArchiveReadOutcome ForEachInvoice(const QString& path, CutTail cut,
+                                  const std::function<void(const InvoiceTexts&, qint64 position)>& visit);
 // The same for a list that reads a few fields: only `fields` (indexes of the layout) are decoded,
 // every other reads as empty. Only the records counted at the start are visited; `counted`
 // receives their number.
-bool ForEachInvoice(const QString& path, const std::vector<int>& fields,
-                    const std::function<void(const InvoiceTexts&, qint64 position)>& visit,
-                    qint64* counted = nullptr);
+ArchiveReadOutcome ForEachInvoice(const QString& path, CutTail cut, const std::vector<int>& fields,
+                                  const std::function<void(const InvoiceTexts&, qint64 position)>& visit,
+                                  qint64* counted = nullptr);
 
 // The ten filters of the invoice search, in the order of the window, and the field each is
 // looked for in.
@@ -52,11 +54,11 @@ const QStringList& InvoiceSearchFields();  // Numero, Data, ... Annotazioni
 
 // The lines of the invoices that match the search filters (given in the order above), in file
 // order, each keeping its record; none when the archive cannot be opened.
-std::optional<ListLines> SearchInvoices(const QStringList& filters, const QString& path = InvoiceArchivePath());
+ArchiveLines SearchInvoices(const QStringList& filters, CutTail cut, const QString& path = InvoiceArchivePath());
 
 // The lines of the invoices whose paid flag reads exactly "No", in file order, each keeping its
-// record.
-std::optional<ListLines> UnpaidInvoiceLines(const QString& path = InvoiceArchivePath());
+// record; none when the archive cannot be read.
+ArchiveLines UnpaidInvoiceLines(CutTail cut, const QString& path = InvoiceArchivePath());
 
 // The invoice a picked line stands for, whole, with its 1-based position.
 struct ChosenInvoice {
@@ -64,9 +66,9 @@ struct ChosenInvoice {
     qint64 position = 0;
 };
 struct InvoiceLookup {
-    bool ok = false;                      // false: the archive could not be read
+    ArchiveReadOutcome read;              // a failure: the archive could not be read
     std::optional<ChosenInvoice> invoice; // none: it no longer holds the position
 };
-InvoiceLookup ReadInvoiceAt(qint64 position, const QString& path = InvoiceArchivePath());
+InvoiceLookup ReadInvoiceAt(qint64 position, CutTail cut, const QString& path = InvoiceArchivePath());
 
 } // namespace tavorin

@@ -18,16 +18,16 @@ QString InvoiceNumberText(qint64 number)
 
 int InvoiceNumberWidth() { return InvoiceRecord::Layout().field(QStringLiteral("Numero")).width; }
 
-NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath)
+NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath, CutTail cut)
 {
     return ProposeDocumentNumber({settingsPath, QLatin1String(InvoiceNumberingSection),
                                   QLatin1String(InvoiceNumberingKey), archivePath, InvoiceRecordSize,
-                                  InvoiceNumberText, InvoiceNumberWidth()});
+                                  InvoiceNumberText, InvoiceNumberWidth(), cut});
 }
 
-NewDocumentNumber ProposeInvoiceNumber()
+NewDocumentNumber ProposeInvoiceNumber(CutTail cut)
 {
-    return ProposeInvoiceNumber(DataFolder::settingsFile(), InvoiceArchivePath());
+    return ProposeInvoiceNumber(DataFolder::settingsFile(), InvoiceArchivePath(), cut);
 }
 
 } // namespace tavorin

@@ -16,9 +16,10 @@ QString InvoiceNumberText(qint64 number);
 int InvoiceNumberWidth();
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
-// an existing archive that cannot be opened is never replaced). Writes nothing else.
-NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath);
+// an existing archive that cannot be opened is never replaced; a cut one is met as `cut` chooses).
+// Writes nothing else.
+NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QString& archivePath, CutTail cut);
 // The same on the files in the data folder.
-NewDocumentNumber ProposeInvoiceNumber();
+NewDocumentNumber ProposeInvoiceNumber(CutTail cut);
 
 } // namespace tavorin

@@ -58,7 +58,7 @@ QString InvoiceXmlFileName(const FormTexts& texts)
     return FileName(Trim(texts.get(QStringLiteral("txtCodFiscTra"))), Trim(texts.get(QStringLiteral("txtProgressivo"))));
 }
 
-InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position,
+InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
                                                      const QString& path)
 {
     InvoiceXmlFileNameProposal proposal;
@@ -74,7 +74,7 @@ InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, con
     const int issuerField = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscDitta"));
     std::vector<Named> invoices;
     bool placed = false;
-    proposal.ok = ForEachInvoice(path, {numberField, dateField, issuerField},
+    proposal.read = ForEachInvoice(path, cut, {numberField, dateField, issuerField},
                                  [&](const InvoiceTexts& invoice, qint64 at) {
                                      if (numbered && at == own) {
                                          invoices.push_back(onScreen);
@@ -87,7 +87,7 @@ InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, con
                                                          Trim(invoice.text(dateField))});
                                  },
                                  nullptr);
-    if (!proposal.ok)
+    if (!proposal.read)
         return proposal;
     if (!placed)
         invoices.push_back(onScreen);

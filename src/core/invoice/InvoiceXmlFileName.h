@@ -24,7 +24,7 @@ QString InvoiceXmlFileName(const FormTexts& texts);
 // invoice keeps the name it was first given while later invoices are added, and the name is the
 // same each time it is asked for.
 struct InvoiceXmlFileNameProposal {
-    bool ok = false;     // false: the archive could not be read, nothing is proposed
+    ArchiveReadOutcome read; // a failure: the archive could not be read, nothing is proposed
     QString progressive; // the transmission progressive of the name, and of the file
     QString name;
     // When the usual name belongs to another stored invoice: that invoice's number and date.
@@ -32,7 +32,8 @@ struct InvoiceXmlFileNameProposal {
     QString heldByNumber;
     QString heldByDate;
 };
-InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position,
+// The archive is read meeting a cut as `cut` chooses.
+InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
                                                      const QString& path = InvoiceArchivePath());
 
 // What the clerk is told when the name proposed is not the usual one.

@@ -19,11 +19,12 @@ ChosenArticle chosenOf(const ArticleRecord& r, qint64 position)
     return {r["Codice"], r["Descrizione"], r["Giacenza"], r["Costo"], r["Valore"], r["Prezzo"], r["PercIva"], position};
 }
 
-// Every article in file order with its 0-based index; false when the file cannot be read.
-bool forEachArticle(const QString& path, const std::function<void(const ArticleRecord&, qint64)>& visit)
+// Every article in file order with its 0-based index, and what the walk met.
+ArchiveReadOutcome forEachArticle(const QString& path, CutTail cut,
+                                  const std::function<void(const ArticleRecord&, qint64)>& visit)
 {
-    return ForEachRecord(path, ArticleRecordSize,
-                         [&](const QByteArray& bytes, qint64 index) { visit(ArticleRecord(bytes), index); }).toldToWatch();
+    return ForEachRecord(path, ArticleRecordSize, cut,
+                         [&](const QByteArray& bytes, qint64 index) { visit(ArticleRecord(bytes), index); });
 }
 
 } // namespace
@@ -34,25 +35,25 @@ QString ArticleImportLine(const ArticleRecord& r)
         + QStringLiteral("  Prezzo: ") + FitColumn(r["Prezzo"], 15) + QStringLiteral("  Giacenza: ") + r["Giacenza"];
 }
 
-std::optional<ListLines> SearchArticlesToImport(const QStringList& filters, const QString& path)
+ArchiveLines SearchArticlesToImport(const QStringList& filters, CutTail cut, const QString& path)
 {
     const SearchRule rule(filters);
-    ListLines lines;
-    const bool read = forEachArticle(path, [&](const ArticleRecord& r, qint64 index) {
+    ArchiveLines found;
+    found.read = forEachArticle(path, cut, [&](const ArticleRecord& r, qint64 index) {
         if (rule.matches(ArticleSearchFields(r)))
-            lines.append({ArticleImportLine(r), index + 1});
+            found.lines.append({ArticleImportLine(r), index + 1});
     });
-    if (!read)
-        return std::nullopt;
-    return lines;
+    if (!found.read)
+        found.lines.clear();
+    return found;
 }
 
-ArticleLookup ReadArticleAt(qint64 position, const QString& path)
+ArticleLookup ReadArticleAt(qint64 position, CutTail cut, const QString& path)
 {
-    ArticleLookup lookup;
-    if (const std::optional<QByteArray> bytes = ReadListedRecord(path, ArticleRecordSize, position, &lookup.ok)) {
-        lookup.article = chosenOf(ArticleRecord(*bytes), position);
-    }
+    const ListedRecord listed = ReadListedRecord(path, ArticleRecordSize, position, cut);
+    ArticleLookup lookup{listed.read, std::nullopt};
+    if (listed.record)
+        lookup.article = chosenOf(ArticleRecord(*listed.record), position);
     return lookup;
 }
 

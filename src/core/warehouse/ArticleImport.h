@@ -19,9 +19,10 @@ namespace tavorin {
 QString ArticleImportLine(const ArticleRecord& record);
 
 // The lines of the articles that match the ten filters (in the order of the article search), in
-// file order, each keeping its record; none when the file cannot be read.
-std::optional<ListLines> SearchArticlesToImport(const QStringList& filters,
-                                                  const QString& path = ArticleArchivePath());
+// file order, each keeping its record; none when the file cannot be read. A cut archive is met as
+// `cut` chooses, here and in ReadArticleAt.
+ArchiveLines SearchArticlesToImport(const QStringList& filters, CutTail cut,
+                                    const QString& path = ArticleArchivePath());
 
 // The article a picked line stands for.
 struct ChosenArticle {
@@ -30,10 +31,10 @@ struct ChosenArticle {
     qint64 position = 0;                           // 1-based
 };
 struct ArticleLookup {
-    bool ok = false;                      // false: the file could not be read
+    ArchiveReadOutcome read;              // a failure: the file could not be read
     std::optional<ChosenArticle> article; // none: it no longer holds the position
 };
-ArticleLookup ReadArticleAt(qint64 position, const QString& path = ArticleArchivePath());
+ArticleLookup ReadArticleAt(qint64 position, CutTail cut, const QString& path = ArticleArchivePath());
 
 // The quantity to unload when it is left: blank stays blank; a number is rounded to 4 decimals
 // and written in its shortest form ("2,50" gives "2,5"); a text that cannot be read gives nothing

@@ -75,9 +75,10 @@ const QString EuroValueCaption = QStringLiteral("  Valore: € ");
 const QString NotesCaption = QStringLiteral("  Note: ");
 
 // Every article in file order with its 1-based position.
-ArchiveReadOutcome forEachArticle(const QString& path, const std::function<void(const Record&, qint64 position)>& visit)
+ArchiveReadOutcome forEachArticle(const QString& path, CutTail cut,
+                                  const std::function<void(const Record&, qint64 position)>& visit)
 {
-    return ForEachRecord(path, ArticleRecordSize, [&](const QByteArray& bytes, qint64 index) {
+    return ForEachRecord(path, ArticleRecordSize, cut, [&](const QByteArray& bytes, qint64 index) {
         visit(Record(ArticleRecord::Layout(), bytes), index + 1);
     });
 }
@@ -168,55 +169,53 @@ QString InventoryTypeTitle(const QString& typed)
     return type.isEmpty() ? AllArticlesTitle : type;
 }
 
-std::optional<ListLines> SearchArticles(const QStringList& filters, const QString& path)
+ArchiveLines SearchArticles(const QStringList& filters, CutTail cut, const QString& path)
 {
     const SearchRule rule(filters);
     std::vector<const FieldSpec*> searched;
     for (const char* name : SearchFields)
         searched.push_back(&field(name));
-    ListLines lines;
-    const bool read = forEachArticle(path, [&](const Record& r, qint64 position) {
+    ArchiveLines found;
+    found.read = forEachArticle(path, cut, [&](const Record& r, qint64 position) {
         if (rule.matches([&](qsizetype i) { return r.text(*searched[size_t(i)]); }))
-            lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
-    }).toldToWatch();
-    if (!read)
-        return std::nullopt;
-    return lines;
+            found.lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
+    });
+    if (!found.read)
+        found.lines.clear();
+    return found;
 }
 
-ListLines BelowMinimumLines(const QString& path, bool* read)
+ArchiveLines BelowMinimumLines(CutTail cut, const QString& path)
 {
-    ListLines lines;
-    const bool whole = forEachArticle(path, [&](const Record& r, qint64 position) {
+    ArchiveLines found;
+    found.read = forEachArticle(path, cut, [&](const Record& r, qint64 position) {
         if (belowMinimum(r).value_or(false))
-            lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
-    }).toldToWatch();
-    if (read)
-        *read = whole;
-    return lines;
+            found.lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
+    });
+    return found;
 }
 
-ArticleTotalList InventoryValueList(const QString& path)
+ArticleTotalList InventoryValueList(CutTail cut, const QString& path)
 {
     ArticleTotalList list;
     // Articles without a value are not listed; one whose value cannot be read is passed over, so
     // the total is always the sum of what is listed.
-    list.read = forEachArticle(path, [&](const Record& r, qint64 position) {
+    list.read = forEachArticle(path, cut, [&](const Record& r, qint64 position) {
         if (const std::optional<double> value = valueOf(r)) {
             list.lines.append({line(r, Middle::Description, 50, EuroCostCaption, EuroValueCaption, fields().value),
                                position});
             list.sum += *value;
         }
-    }).toldToWatch();
+    });
     return list;
 }
 
-ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
+ArticleTotalList InventoryOfType(const QString& typed, CutTail cut, const QString& path)
 {
     ArticleTotalList list;
     const bool every = Trim(typed).isEmpty();
     // An article whose value cannot be read is passed over, so the total is the sum of the list.
-    list.read = forEachArticle(path, [&](const Record& r, qint64 position) {
+    list.read = forEachArticle(path, cut, [&](const Record& r, qint64 position) {
         // The title comes with the first article, of any type for a blank one, with a type otherwise.
         if (!list.typeTitle && (every || !r.text(fields().type).isEmpty()))
             list.typeTitle = InventoryTypeTitle(typed);
@@ -227,7 +226,7 @@ ArticleTotalList InventoryOfType(const QString& typed, const QString& path)
             return;
         list.lines.append({line(r, Middle::BrandAndModel, 40, EuroCostCaption, EuroValueCaption, fields().value), position});
         list.sum += value;
-    }).toldToWatch();
+    });
     return list;
 }
 
@@ -255,10 +254,10 @@ QStringList ArticleExportCells(const Record& article)
     return cells;
 }
 
-ArchiveRows ArticleExportRows(const QString& path)
+ArchiveRows ArticleExportRows(CutTail cut, const QString& path)
 {
     ArchiveRows rows;
-    rows.read = forEachArticle(path, [&](const Record& r, qint64) { rows.rows.push_back(ArticleExportCells(r)); });
+    rows.read = forEachArticle(path, cut, [&](const Record& r, qint64) { rows.rows.push_back(ArticleExportCells(r)); });
     return rows;
 }
 

@@ -43,35 +43,35 @@ inline const QString AllArticlesTitle = QStringLiteral("Tutti gli articoli in ma
 
 // The lists of the warehouse windows over the file at `path`, each record read from the first to
 // the last; a record that cannot be read is passed over. Lines come in file order (the windows sort
-// them), each keeping its record; `read` is false when the file cannot be opened (a missing one is created empty).
+// them), each keeping its record; `read` says what the read met, a file that cannot be opened among
+// it (a missing one is created empty), and a cut archive is met as `cut` chooses.
 
 // The article search: the search lines of the articles the filters admit; none when unread.
-std::optional<ListLines> SearchArticles(const QStringList& filters, const QString& path = ArticleArchivePath());
-// The below-minimum list: the search lines of the articles at or below their minimum; `read`, when
-// given, tells whether the file could be read.
-ListLines BelowMinimumLines(const QString& path = ArticleArchivePath(), bool* read = nullptr);
+ArchiveLines SearchArticles(const QStringList& filters, CutTail cut, const QString& path = ArticleArchivePath());
+// The below-minimum list: the search lines of the articles at or below their minimum.
+ArchiveLines BelowMinimumLines(CutTail cut, const QString& path = ArticleArchivePath());
 
 // A list with a total: its lines and the sum of the values listed, a value unreadable as a number
 // being neither listed nor summed.
 struct ArticleTotalList {
-    bool read = false;
+    ArchiveReadOutcome read;
     ListLines lines;
     double sum = 0;
     // What the inventory shows as its type once a record has set it; none when no record did.
     std::optional<QString> typeTitle;
 };
 // The inventory value list: the value lines of the articles that have a value.
-ArticleTotalList InventoryValueList(const QString& path = ArticleArchivePath());
+ArticleTotalList InventoryValueList(CutTail cut, const QString& path = ArticleArchivePath());
 // The inventory of type `typed` (as typed in the menu): the inventory lines of the articles it
 // lists. Its title is set by every record when the type is blank, otherwise by every record
 // that has a type.
-ArticleTotalList InventoryOfType(const QString& typed, const QString& path = ArticleArchivePath());
+ArticleTotalList InventoryOfType(const QString& typed, CutTail cut, const QString& path = ArticleArchivePath());
 
 // The export grid: the record field of each column after "N.", an article's cells, and the cells
 // of every article of the file.
 const std::vector<const char*>& ArticleExportFields();
 QStringList ArticleExportCells(const Record& article);
-ArchiveRows ArticleExportRows(const QString& path = ArticleArchivePath());
+ArchiveRows ArticleExportRows(CutTail cut, const QString& path = ArticleArchivePath());
 
 // The running sum of a list as the total label shows it while the list fills.
 QString RunningTotalText(double sum);

@@ -65,7 +65,7 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent)
 bool TfrmExpClienti::fillGrid(ArchiveReadOutcome& met)
 {
     // An archive that cannot be read is told once the grid shows what was read (fillFromArchive).
-    const ArchiveRows read = CustomerExportRows();
+    const ArchiveRows read = CustomerExportRows(CutTail::SetAside);
     met.add(read.read);
     const std::vector<QStringList>& rows = read.rows;
     if (rows.empty())

@@ -21,19 +21,17 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent)
     setFixedSize(862, 560);
 }
 
-// A file that cannot be read lists what was read before, without a message.
+// A file that cannot be read lists what was read before, and the clerk is told.
 void TfrmRicontatta::fillList()
 {
-    bool read = false;
-    const ListLines lines = RecontactLines(CustomerArchivePath(), &read);
-    addArchiveLines(lines, read);
+    addArchiveLines(RecontactLines(CutTail::SetAside));
 }
 
 void TfrmRicontatta::pickLine(const std::optional<ListLine>& line)
 {
     // A customer that cannot be read any more loads nothing, in silence.
     pickAndClose(line, [](const ListLine& picked) {
-        if (const std::optional<ChosenCustomer> chosen = ReadCustomerAt(picked.position))
+        if (const std::optional<ChosenCustomer> chosen = ReadCustomerAt(picked.position, CutTail::LeftUntold).customer)
             LoadIntoCustomerCard(chosen->record, chosen->position);
     });
 }

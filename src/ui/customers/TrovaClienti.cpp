@@ -43,7 +43,7 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
     setCountLine(ListCountLine(0));
 }
 
-std::optional<ListLines> TfrmTrovaClienti::findLines(const QStringList& filters) { return SearchCustomers(filters); }
+ArchiveLines TfrmTrovaClienti::findLines(const QStringList& filters) { return SearchCustomers(filters, CutTail::SetAside); }
 
 void TfrmTrovaClienti::pickLine(const std::optional<ListLine>& line)
 {
@@ -51,7 +51,8 @@ void TfrmTrovaClienti::pickLine(const std::optional<ListLine>& line)
         const std::optional<CustomerPick> pick = CustomerPickOf(tag);
         if (!pick)
             return;
-        if (const std::optional<ChosenCustomer> chosen = ReadCustomerAt(picked.position)) {
+        // A pick tells nothing of what its read met: a customer that cannot be read loads nothing.
+        if (const std::optional<ChosenCustomer> chosen = ReadCustomerAt(picked.position, CutTail::LeftUntold).customer) {
             if (pick->target == CustomerPickTarget::CustomerCard) {
                 LoadIntoCustomerCard(chosen->record, chosen->position);
             } else if (QWidget* target = WindowRegistry::find(pick->window)) {

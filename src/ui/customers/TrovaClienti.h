@@ -14,7 +14,7 @@ public:
 
 
 protected:
-    std::optional<ListLines> findLines(const QStringList& filters) override;
+    ArchiveLines findLines(const QStringList& filters) override;
     void pickLine(const std::optional<ListLine>& line) override;
 
 private:

@@ -65,7 +65,7 @@ TfrmExpDDT::TfrmExpDDT(QWidget* parent)
 
 bool TfrmExpDDT::fillGrid(ArchiveReadOutcome& met)
 {
-    const ArchiveRows read = DdtExportRows();
+    const ArchiveRows read = DdtExportRows(CutTail::SetAside);
     met.add(read.read);
     const std::vector<QStringList>& rows = read.rows;
     // An archive that cannot be read is told once the grid shows what was read (fillFromArchive).

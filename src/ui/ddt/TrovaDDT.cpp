@@ -53,7 +53,7 @@ TfrmTrovaDDT::TfrmTrovaDDT(QWidget* parent)
     setCountLine(SummaryCountLine(0));
 }
 
-std::optional<ListLines> TfrmTrovaDDT::findLines(const QStringList& filters) { return SearchDdts(filters); }
+ArchiveLines TfrmTrovaDDT::findLines(const QStringList& filters) { return SearchDdts(filters, CutTail::SetAside); }
 
 void TfrmTrovaDDT::pickLine(const std::optional<ListLine>& line)
 {
@@ -61,8 +61,9 @@ void TfrmTrovaDDT::pickLine(const std::optional<ListLine>& line)
     loadAndClose(line, [](const QString& tag, const ListLine& picked) {
         if (tag != kDdtTag && tag != kInvoiceTag)
             return;
-        const DdtLookup lookup = ReadDdtAt(picked.position);
-        if (!lookup.ok || !lookup.found)
+        // A pick tells nothing of what its read met: a document that cannot be read loads nothing.
+        const DdtLookup lookup = ReadDdtAt(picked.position, CutTail::LeftUntold);
+        if (!lookup.read || !lookup.found)
             return;
         if (tag == kDdtTag) {
             if (auto* ddt = WindowRegistry::get<TfrmDDT>(QStringLiteral("frmDDT")))

@@ -113,30 +113,32 @@ DeadlineExportWindow::DeadlineExportWindow(std::optional<DeadlineDateList> list,
 {
 }
 
-bool DeadlineExportWindow::fillGrid(ArchiveReadOutcome&)
+bool DeadlineExportWindow::fillGrid(ArchiveReadOutcome& met)
 {
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     if (!m_list) {
         // The archive in the order of the file; a file without records keeps the design rows.
         if (!diary)
             return true;
-        const DeadlineFile file = ReadDeadlineFile(diary->yearFile());
+        const DeadlineFile file = ReadDeadlineFile(diary->yearFile(), CutTail::SetAside);
+        met.add(file.read);
         if (!file.records.empty()) {
             setRowCount(int(file.records.size()));
             for (size_t i = 0; i < file.records.size(); ++i)
                 setRecordRow(int(i), int(i) + 1, DeadlineGridCells(file.records[i]));
         }
-        return file.ok; // what was read stays; empty rows are not "nothing due"
+        return true; // what was read stays; empty rows are not "nothing due"
     }
     // The imminent deadlines are those of today; the day and the month come from the calendar.
     const QDate date = *m_list == DeadlineDateList::Imminent || !diary ? Clock::today() : diary->calendarDate();
-    const DeadlineRows rows = DeadlineDateRows(*m_list, date);
+    const DeadlineRows rows = DeadlineDateRows(*m_list, date, CutTail::SetAside);
+    met.add(rows.read);
     if (!rows.designRows) {
         setRowCount(int(rows.rows.size()));
         for (size_t i = 0; i < rows.rows.size(); ++i)
             setRecordRow(int(i), rows.rows[i].number, rows.rows[i].cells);
     }
-    return rows.complete; // what was read stays; empty rows are not "nothing due"
+    return true; // what was read stays; empty rows are not "nothing due"
 }
 
 } // namespace tavorin

@@ -32,12 +32,12 @@ void DeadlineFlagListWindow::fillList()
     if (!diary)
         return;
     // A file that cannot be read ends the filling; what was read stays listed, and the clerk is told.
-    ListLines lines;
-    const bool read = ForEachDeadline(diary->yearFile(), true, [&](const Record& record, qint64 position) {
+    ArchiveLines found;
+    found.read = ForEachDeadline(diary->yearFile(), true, CutTail::SetAside, [&](const Record& record, qint64 position) {
         if (IsInFlagList(record, m_list))
-            lines.append({DeadlineListLine(record), position});
+            found.lines.append({DeadlineListLine(record), position});
     });
-    addArchiveLines(lines, read);
+    addArchiveLines(found);
 }
 
 void DeadlineFlagListWindow::pickLine(const std::optional<ListLine>& line)
@@ -50,8 +50,10 @@ void LoadDeadlineAt(qint64 position)
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     if (!diary)
         return;
-    if (const std::optional<QByteArray> bytes = ReadListedRecord(diary->yearFile(), DeadlineRecordSize, position))
-        diary->LoadDeadline(Record(DeadlineLayout(), *bytes), position);
+    // A pick tells nothing of what its read met: a card that cannot be read loads nothing.
+    const ListedRecord listed = ReadListedRecord(diary->yearFile(), DeadlineRecordSize, position, CutTail::LeftUntold);
+    if (listed.record)
+        diary->LoadDeadline(Record(DeadlineLayout(), *listed.record), position);
 }
 
 } // namespace tavorin

@@ -235,15 +235,16 @@ void TfrmScadenzario::FormShow()
 
 void TfrmScadenzario::imminentAlert()
 {
-    std::vector<UnreadableDeadline> unreadable;
-    ImminentAlert alert = ImminentAlert::Failed;
+    ImminentCheck check;
     // The cards it could not read are named below in the alert's own words.
     const bool read = ReadArchiveForWindow(
-        [&] {
-            alert = CheckImminentDeadlines(Clock::today(), &unreadable);
-            return alert != ImminentAlert::Failed;
+        [&](ArchiveReadOutcome& met) {
+            check = CheckImminentDeadlines(Clock::today(), CutTail::SetAside);
+            met.add(check.read);
+            return check.alert != ImminentAlert::Failed;
         },
         PassedOverRecords::ToldByWindow);
+    const std::vector<UnreadableDeadline>& unreadable = check.unreadable;
     if (!read) {
         // A year file that cannot be read is no "nothing due": neither picture stands, the list
         // stays at hand (it tells the error again while the file cannot be read), and the clerk is told.
@@ -252,7 +253,7 @@ void TfrmScadenzario::imminentAlert()
         m_ok->setEnabled(true);
         return;
     }
-    const bool some = alert == ImminentAlert::Some;
+    const bool some = check.alert == ImminentAlert::Some;
     // A card that could not be read may be the imminent one: "nothing imminent" does not stand.
     m_absent->setVisible(!some && unreadable.empty());
     m_present->setVisible(some);

@@ -151,17 +151,17 @@ void TfrmExpFattureXML::btnAvantiClick()
     // The rows come from this button, not the grid's fill at the opening. An archive that could not
     // be read leaves the grid as it was: the clerk is told, and the rows of the last interval are
     // not exported as this one's.
-    fillFromArchive([this](ArchiveReadOutcome&) {
-        bool unopened = false;
-        const std::optional<std::vector<QStringList>> rows = ListInvoicesForExport(
-            *ParseDateText(m_start->text()), *ParseDateText(m_end->text()), InvoiceArchivePath(), &unopened);
-        if (rows) {
+    fillFromArchive([this](ArchiveReadOutcome& met) {
+        const ArchiveResult<std::vector<QStringList>> listed = ListInvoicesForExport(
+            *ParseDateText(m_start->text()), *ParseDateText(m_end->text()), CutTail::SetAside);
+        met.add(listed.read);
+        if (const std::optional<std::vector<QStringList>>& rows = listed.value) {
             setRowCount(0);
             setRowCount(int(rows->size()));
             for (size_t r = 0; r < rows->size(); ++r)
                 setRecordRow(int(r), int(r) + 1, (*rows)[r]);
         } // else no invoice in the archive: the grid stays as it is
-        return !unopened;
+        return true;
     });
 }
 

@@ -17,7 +17,7 @@ namespace tavorin {
 
 DocumentArchive TfrmFattureXML::archive()
 {
-    return {[] { return ProposeInvoiceNumber(); }, &InvoiceRecord::Controls,
+    return {[](CutTail cut) { return ProposeInvoiceNumber(cut); }, &InvoiceRecord::Controls,
             [](const FormTexts& form) { return InvoiceRecordFromForm(form).bytes(); },
             [] { return InvoiceDocuments(); }};
 }

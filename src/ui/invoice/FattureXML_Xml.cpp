@@ -34,7 +34,11 @@ void TfrmFattureXML::btnCreaXMLClick()
     // the file then takes a progressive of its own, told before the name is asked for.
     // No name is proposed that might be another invoice's: the clerk learns why nothing happens.
     InvoiceXmlFileNameProposal proposal;
-    if (!ReadArchiveForWindow([&] { return (proposal = ProposeInvoiceXmlFileName(texts, position()->text())).ok; }))
+    if (!ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+            proposal = ProposeInvoiceXmlFileName(texts, position()->text(), CutTail::SetAside);
+            met.add(proposal.read);
+            return true;
+        }))
         return;
     if (proposal.differs) {
         platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));

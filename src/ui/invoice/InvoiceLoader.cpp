@@ -11,8 +11,9 @@ bool LoadInvoiceAt(qint64 position)
     auto* invoices = WindowRegistry::get<TfrmFattureXML>(QStringLiteral("frmFattureXML"));
     if (!invoices)
         return false;
-    const InvoiceLookup lookup = ReadInvoiceAt(position);
-    if (!lookup.ok || !lookup.invoice)
+    // A pick tells nothing of what its read met: an invoice that cannot be read loads nothing.
+    const InvoiceLookup lookup = ReadInvoiceAt(position, CutTail::LeftUntold);
+    if (!lookup.read || !lookup.invoice)
         return false;
     invoices->LoadStoredInvoice(lookup.invoice->record, lookup.invoice->position);
     return true;

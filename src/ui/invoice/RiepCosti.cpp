@@ -122,11 +122,11 @@ void TfrmRiepCosti::fillList()
     const std::optional<QDate> end = ParseDateText(period->endDate());
     if (!start || !end)
         return;
-    const std::optional<IncomeSummary> summary = BuildIncomeSummary({taxCode, description, *start, *end});
-    if (!summary) {
-        addArchiveLines({}, false); // no total of nothing: the archive could not be read
-        return;
-    }
+    const ArchiveResult<IncomeSummary> built = BuildIncomeSummary({taxCode, description, *start, *end}, CutTail::SetAside);
+    addArchiveLines({}, built.read);
+    const std::optional<IncomeSummary>& summary = built.value;
+    if (!summary)
+        return; // no total of nothing: the archive could not be read
     list()->addLines(summary->lines);
     m_interval->setText(IntervalText(period->startDate(), period->endDate()));
     m_total->setText(summary->total);

@@ -26,8 +26,7 @@ TfrmSospese::TfrmSospese(QWidget* parent)
 
 void TfrmSospese::fillList()
 {
-    const std::optional<ListLines> lines = UnpaidInvoiceLines();
-    addArchiveLines(lines.value_or(ListLines()), lines.has_value());
+    addArchiveLines(UnpaidInvoiceLines(CutTail::SetAside));
 }
 
 void TfrmSospese::pickLine(const std::optional<ListLine>& line)

@@ -277,8 +277,10 @@ void TfrmStatistiche::btnApriClick()
     // An archive that cannot be read leaves the year panel on screen, and says so: a press of
     // "Apri" that shows nothing must not pass for a year without invoices. One read whole draws its
     // totals; a cut tail or a record it could not read is told once they are drawn.
-    ReadArchiveForWindow([&] {
-        const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(year, Trim(m_file->text()));
+    ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+        const ArchiveResult<MonthlyRevenue> read = ReadMonthlyRevenue(year, CutTail::SetAside, Trim(m_file->text()));
+        met.add(read.read);
+        const std::optional<MonthlyRevenue>& revenue = read.value;
         if (!revenue)
             return false;
         m_chart->clear();

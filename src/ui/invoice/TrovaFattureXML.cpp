@@ -54,7 +54,10 @@ TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget* parent)
     setCountLine(ListCountLine(0));
 }
 
-std::optional<ListLines> TfrmTrovaFattureXML::findLines(const QStringList& filters) { return SearchInvoices(filters); }
+ArchiveLines TfrmTrovaFattureXML::findLines(const QStringList& filters)
+{
+    return SearchInvoices(filters, CutTail::SetAside);
+}
 
 void TfrmTrovaFattureXML::pickLine(const std::optional<ListLine>& line)
 {

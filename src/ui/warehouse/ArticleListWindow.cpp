@@ -16,10 +16,11 @@ ListWindow::Options ArticleListOptions(const QString& kind)
 
 bool LoadArticleAt(qint64 position)
 {
-    const std::optional<QByteArray> bytes = ReadListedRecord(ArticleArchivePath(), ArticleRecordSize, position);
-    if (!bytes)
+    // A pick tells nothing of what its read met.
+    const ListedRecord listed = ReadListedRecord(ArticleArchivePath(), ArticleRecordSize, position, CutTail::LeftUntold);
+    if (!listed.record)
         return false;
-    LoadArticleIntoCard(ArticleRecord(*bytes), position);
+    LoadArticleIntoCard(ArticleRecord(*listed.record), position);
     return true;
 }
 

@@ -77,7 +77,7 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent)
 
 bool TfrmExpMagazzino::fillGrid(ArchiveReadOutcome& met)
 {
-    const ArchiveRows read = ArticleExportRows();
+    const ArchiveRows read = ArticleExportRows(CutTail::SetAside);
     met.add(read.read);
     const std::vector<QStringList>& rows = read.rows;
     // An empty archive leaves the ten empty design rows; one that cannot be read is told once the

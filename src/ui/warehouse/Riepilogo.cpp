@@ -76,7 +76,7 @@ void TfrmRiepilogo::onShown()
 void TfrmRiepilogo::fillList()
 {
     m_total->setText(QStringLiteral("0,00"));
-    const ArticleTotalList inventory = InventoryOfType(InventoryTypeTyped());
+    const ArticleTotalList inventory = InventoryOfType(InventoryTypeTyped(), CutTail::SetAside);
     if (inventory.typeTitle)
         m_type->setText(*inventory.typeTitle);
     addArchiveLines(inventory.lines, inventory.read);

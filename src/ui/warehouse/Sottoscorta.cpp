@@ -22,9 +22,7 @@ void TfrmSottoscorta::fillList()
 {
     list()->selectLine(0);
     // An article whose stock or minimum cannot be read is passed over.
-    bool read = false;
-    const ListLines lines = BelowMinimumLines(ArticleArchivePath(), &read);
-    addArchiveLines(lines, read);
+    addArchiveLines(BelowMinimumLines(CutTail::SetAside));
 }
 
 } // namespace tavorin

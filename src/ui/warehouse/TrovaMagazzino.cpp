@@ -46,9 +46,9 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent)
     setCountLine(ListCountLine(0));
 }
 
-std::optional<ListLines> TfrmTrovaMagazzino::findLines(const QStringList& filters)
+ArchiveLines TfrmTrovaMagazzino::findLines(const QStringList& filters)
 {
-    return SearchArticles(filters);
+    return SearchArticles(filters, CutTail::SetAside);
 }
 
 void TfrmTrovaMagazzino::pickLine(const std::optional<ListLine>& line)

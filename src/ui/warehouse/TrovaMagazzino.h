@@ -15,7 +15,7 @@ public:
     void btnCercaClick() { search(); }
 
 protected:
-    std::optional<ListLines> findLines(const QStringList& filters) override;
+    ArchiveLines findLines(const QStringList& filters) override;
     void pickLine(const std::optional<ListLine>& line) override;
 
 private:

@@ -42,7 +42,7 @@ void TfrmValoreTotale::fillList()
 {
     list()->selectLine(0);
     m_total->setText(QStringLiteral("0,00"));
-    const ArticleTotalList value = InventoryValueList();
+    const ArticleTotalList value = InventoryValueList(CutTail::SetAside);
     addArchiveLines(value.lines, value.read);
     if (value.read)
         m_total->setText(InventoryTotalText(value.sum));

@@ -10,14 +10,7 @@ namespace tavorin {
 bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow, PassedOverRecords records)
 {
     ArchiveReadOutcome met;
-    bool shown = false;
-    {
-        ArchiveReadWatch watch;
-        shown = readAndShow(met);
-        ArchiveReadOutcome heard = watch.met();
-        heard.add(met);
-        met = std::move(heard);
-    }
+    const bool shown = readAndShow(met);
     const bool whole = shown && met.read();
     if (!whole)
         platform::dialogs().message(UnreadableArchiveMessage(met.failures));
@@ -25,11 +18,6 @@ bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& re
     if (records == PassedOverRecords::Told && !met.unreadable.empty())
         platform::dialogs().warning(UnreadableRecordsMessage(met.unreadable));
     return whole;
-}
-
-bool ReadArchiveForWindow(const std::function<bool()>& readAndShow, PassedOverRecords records)
-{
-    return ReadArchiveForWindow([&](ArchiveReadOutcome&) { return readAndShow(); }, records);
 }
 
 } // namespace tavorin

@@ -17,11 +17,9 @@ enum class PassedOverRecords { Told, ToldByWindow };
 // one box, the records passed over. True when every archive was read (records passed over or a cut
 // tail told are no failure of the read). What `readAndShow` throws goes on to the error boundary
 // with its own reason, and nothing more is told.
-// `readAndShow` adds to `met` what each of its reads returned (ArchiveReadOutcome); what the reads
-// that return none meet is gathered beside it, and each file is told once.
+// `readAndShow` reads with CutTail::SetAside and adds to `met` what each of its reads returned
+// (ArchiveReadOutcome); each file is told once.
 bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow,
-                          PassedOverRecords records = PassedOverRecords::Told);
-bool ReadArchiveForWindow(const std::function<bool()>& readAndShow,
                           PassedOverRecords records = PassedOverRecords::Told);
 
 } // namespace tavorin

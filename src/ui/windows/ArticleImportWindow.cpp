@@ -160,8 +160,10 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     EnterMovesFocus(m_quantity, lower);
     OnNumberFieldExit(m_quantity, ImportQuantityExit);
 
-    connect(list(), &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { guarded([this, item] { chooseLine(ListBox::lineOf(item)); }); });
+    // A click tells nothing of what its read met: a line that cannot be read is not chosen.
+    connect(list(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        guarded([this, item] { chooseLine(ListBox::lineOf(item), CutTail::LeftUntold); });
+    });
     // The quantity being typed is left first; one that could not be read was told and imports
     // nothing.
     connect(lower, &QPushButton::clicked, this, [this, lower] {
@@ -187,19 +189,17 @@ int ArticleImportWindow::LineOfTag(const QString& tag)
     return line >= 1 && line <= 50 ? line : 0;
 }
 
-std::optional<ListLines> ArticleImportWindow::findLines(const QStringList& filters)
+ArchiveLines ArticleImportWindow::findLines(const QStringList& filters)
 {
-    return SearchArticlesToImport(filters);
+    return SearchArticlesToImport(filters, CutTail::SetAside);
 }
 
-bool ArticleImportWindow::chooseLine(const ListLine& line)
+ArchiveReadOutcome ArticleImportWindow::chooseLine(const ListLine& line, CutTail cut)
 {
     // A choice that cannot be read keeps what the labels showed.
-    const ArticleLookup lookup = ReadArticleAt(line.position);
-    if (!lookup.ok)
-        return false;
-    if (!lookup.article)
-        return true;
+    const ArticleLookup lookup = ReadArticleAt(line.position, cut);
+    if (!lookup.read || !lookup.article)
+        return lookup.read;
     m_chosen = lookup.article;
     m_chosenLine = line;
     m_code->setText(m_chosen->code);
@@ -208,7 +208,7 @@ bool ArticleImportWindow::chooseLine(const ListLine& line)
     m_cost->setText(m_chosen->cost);
     m_value->setText(m_chosen->value);
     m_position->setText(QString::number(m_chosen->position));
-    return true;
+    return lookup.read;
 }
 
 void ArticleImportWindow::failArchive(const ArchiveFailure& failure)
@@ -219,7 +219,10 @@ void ArticleImportWindow::failArchive(const ArchiveFailure& failure)
 
 bool ArticleImportWindow::chooseLineTelling(const ListLine& line)
 {
-    if (ReadArchiveForWindow([&] { return chooseLine(line); }))
+    if (ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+            met.add(chooseLine(line, CutTail::SetAside));
+            return true;
+        }))
         return true;
     close(); // the archive's box has told why
     return false;
@@ -327,7 +330,11 @@ void ArticleImportWindow::importKeepingStock()
     }
     ArticleLookup lookup;
     const ListLine selected = *list()->selectedListLine();
-    if (!ReadArchiveForWindow([&] { return (lookup = ReadArticleAt(selected.position)).ok; })) {
+    if (!ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+            lookup = ReadArticleAt(selected.position, CutTail::SetAside);
+            met.add(lookup.read);
+            return true;
+        })) {
         close(); // the archive's box has told why
         return;
     }

@@ -37,12 +37,12 @@ public:
     void importKeepingStock();
 
 protected:
-    std::optional<ListLines> findLines(const QStringList& filters) override;
+    ArchiveLines findLines(const QStringList& filters) override;
 
 private:
-    // Loads the article a list line stands for into the labels; false when the archive cannot be
-    // read.
-    bool chooseLine(const ListLine& line);
+    // Loads the article a list line stands for into the labels, reading it as `cut` chooses; what
+    // the read met comes back (a failure: the archive could not be read, the labels kept).
+    ArchiveReadOutcome chooseLine(const ListLine& line, CutTail cut);
     // chooseLine as an import makes it: an archive that cannot be read is told with its reason,
     // and the window closes with the line unfilled (false).
     bool chooseLineTelling(const ListLine& line);

@@ -343,7 +343,7 @@ void CardWindow::browse(BrowseButton button)
 {
     const QString path = archivePath();
     if (const std::optional<ArchiveFailure> failed = m_shown->browse(
-            path, [&] { return BrowseRecords(button, m_position->text(), path, recordSize()); },
+            path, [&] { return BrowseRecords(button, m_position->text(), path, recordSize(), CutTail::SetAside); },
             [this](const BrowseRead& read) { loadCard(read.record); }))
         tellArchiveFailure(*failed);
 }

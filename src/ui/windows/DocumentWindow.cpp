@@ -177,8 +177,7 @@ void DocumentWindow::cmdNuovoClick()
     {
         // A cut archive gives its whole records to the count; the clerk is told of the cut once the
         // window shows what "Nuovo" made of them.
-        ArchiveReadWatch cuts;
-        const NewDocumentNumber proposal = m_archive.proposeNumber();
+        const NewDocumentNumber proposal = m_archive.proposeNumber(CutTail::SetAside);
         m_start->setText(proposal.start);
         if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
             ShowArchiveError(FailureOf(proposal)); // the window keeps everything it shows
@@ -205,7 +204,7 @@ void DocumentWindow::cmdNuovoClick()
         }
         header(QStringLiteral("txtNumero"))->setText(proposal.number);
         header(QStringLiteral("txtData"))->setText(proposal.date);
-        TellArchiveCuts(cuts.cuts());
+        TellArchiveCuts(proposal.cut);
         TakeFocus(header(m_firstField));
     }
 }
@@ -284,7 +283,7 @@ void DocumentWindow::browse(BrowseButton button)
     leavingDocument();
     const StoredDocuments documents = m_archive.documents();
     const auto read = [&] {
-        DocumentBrowse read = BrowseStoredDocuments(documents, button, m_position->text());
+        DocumentBrowse read = BrowseStoredDocuments(documents, button, m_position->text(), CutTail::SetAside);
         // Another document comes on screen: what the imports took for this one is settled first,
         // and one that could not be put back keeps this document on screen.
         if (read.outcome == DocumentBrowse::Outcome::Loaded && !settleTakenStock())

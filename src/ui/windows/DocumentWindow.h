@@ -32,7 +32,7 @@ enum class BrowseButton;
 // The area's archive of documents: the number and date of a new one, the controls its record is
 // made of, the record they make, and the archive the document is saved into and browsed.
 struct DocumentArchive {
-    NewDocumentNumber (*proposeNumber)();
+    NewDocumentNumber (*proposeNumber)(CutTail cut);
     const std::vector<QString>& (*controls)();
     QByteArray (*record)(const FormTexts& form);
     StoredDocuments (*documents)();

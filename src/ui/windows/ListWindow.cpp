@@ -283,10 +283,10 @@ void ListWindow::print() { report::PrintListReport(printTitle(), printLines()); 
 
 void ListWindow::forgetFindText() { FindMemory::forget(m_options.kind); }
 
-void ListWindow::addArchiveLines(const ListLines& lines, bool complete)
+void ListWindow::addArchiveLines(const ListLines& lines, const ArchiveReadOutcome& read)
 {
     m_list->addLines(lines);
-    m_readWhole = m_readWhole && complete;
+    m_met.add(read);
 }
 
 void ListWindow::onShown()
@@ -295,10 +295,11 @@ void ListWindow::onShown()
         forgetFindText();
     m_findEdit->clear();
     m_list->clear();
-    m_readWhole = true;
-    ReadArchiveForWindow([this] {
+    m_met = {};
+    ReadArchiveForWindow([this](ArchiveReadOutcome& met) {
         fillList();
-        return m_readWhole;
+        met.add(m_met);
+        return m_met.read();
     });
     m_findEdit->setFocus(Qt::OtherFocusReason);
 }

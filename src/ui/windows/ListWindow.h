@@ -92,11 +92,13 @@ protected:
     // and the list, fills the list (fillList) and gives txtTrova the focus.
     virtual void onShown();
     virtual void fillList() {}
-    // The lines a list read from its archive: added to the list; when the archive could not be
-    // read whole (`complete` false), the lines read so far stay and the clerk is told the archive
-    // error once the fill is done (ReadArchiveForWindow), so that an empty or short list never
-    // reads as "nothing found".
-    void addArchiveLines(const ListLines& lines, bool complete);
+    // The lines a list read from its archive, with what its read met (`read`): added to the list,
+    // and what the read met is told once the fill is done (ReadArchiveForWindow); when the archive
+    // could not be read whole, the lines read so far stay and the clerk is told the archive error,
+    // so that an empty or short list never reads as "nothing found". A fill reads with
+    // CutTail::SetAside.
+    void addArchiveLines(const ListLines& lines, const ArchiveReadOutcome& read);
+    void addArchiveLines(const ArchiveLines& read) { addArchiveLines(read.lines, read.read); }
     // A double-click on the list: the selected line with the record it stands for, or nothing when
     // no line is selected.
     virtual void pickLine(const std::optional<ListLine>& line) { Q_UNUSED(line); }
@@ -116,7 +118,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_readWhole = true; // the fill under way has read its archive whole so far
+    ArchiveReadOutcome m_met; // what the reads of the fill under way met so far
     Options m_options;
     ListBox* m_list = nullptr;
     LineEdit* m_findEdit = nullptr;

@@ -49,12 +49,17 @@ inline void ShowArchiveError(const ArchiveFailure& failure = {})
     platform::dialogs().error(ArchiveFailureMessage(failure));
 }
 
-// A list, search, browse or grid that read a cut archive (its watch heard of it) says so, naming
-// the file and its whole records, so that a record it could not show is not taken for missing.
+// A list, search, browse or grid that read a cut archive (its read returned the cut) says so,
+// naming the file and its whole records, so that a record it could not show is not taken for missing.
 inline void TellArchiveCuts(const std::vector<ArchiveCut>& cuts)
 {
     for (const ArchiveCut& cut : cuts)
         platform::dialogs().warning(CutArchiveMessage(cut));
+}
+inline void TellArchiveCuts(const std::optional<ArchiveCut>& cut)
+{
+    if (cut)
+        platform::dialogs().warning(CutArchiveMessage(*cut));
 }
 
 // What a register window does with the outcome of a save of its record: `setPosition` writes

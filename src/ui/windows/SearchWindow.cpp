@@ -218,11 +218,12 @@ void SearchWindow::search()
             ++filled;
     m_filterCount->setText(QString::number(filled));
     list()->clear();
-    const bool read = ReadArchiveForWindow([&] {
-        const std::optional<ListLines> lines = findLines(filters);
-        if (lines)
-            list()->addLines(*lines);
-        return lines.has_value();
+    const bool read = ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+        const ArchiveLines found = findLines(filters);
+        met.add(found.read);
+        if (found.read)
+            list()->addLines(found.lines);
+        return found.read.read();
     });
     // An archive that could not be read leaves the filter page, with its waiting text, and "Cerca"
     // may be pressed again.

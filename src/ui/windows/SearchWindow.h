@@ -56,9 +56,9 @@ public:
     void search();
 
 protected:
-    // The list lines of the records that match the filters (texts as typed, in filter order); none
-    // when the file cannot be read.
-    virtual std::optional<ListLines> findLines(const QStringList& filters) = 0;
+    // The list lines of the records that match the filters (texts as typed, in filter order), read
+    // with CutTail::SetAside, and what the read met; none when the file cannot be read.
+    virtual ArchiveLines findLines(const QStringList& filters) = 0;
 
     // Each time the window is shown: the filter page with an empty find text, the first filter
     // focused.

@@ -19,6 +19,4 @@ bool ShownRecord::saved(const QString& path, const SaveResult& saved,
         appended.isEmpty() ? RecordAppendedMessage() : appended);
 }
 
-void ShownRecord::tellCuts(const ArchiveReadWatch& cuts) { TellArchiveCuts(cuts.cuts()); }
-
 } // namespace tavorin

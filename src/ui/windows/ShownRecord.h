@@ -63,20 +63,19 @@ public:
         return request;
     }
 
-    // A browse press of `path`: `read()` reads the record whole (a BrowseRead or DocumentBrowse),
-    // `load(read)` shows it, lblPosizione follows and the record is kept; an empty archive is told,
-    // and so is a cut one once the record is shown. When the press failed, nothing was touched and
+    // A browse press of `path`: `read()` reads the record whole (a BrowseRead or DocumentBrowse,
+    // setting a cut aside), `load(read)` shows it, lblPosizione follows and the record is kept; an
+    // empty archive is told, and so is the cut the read met once the record is shown. When the press failed, nothing was touched and
     // what comes back is why: the window tells it as its archive failure.
     template <typename Read, typename Load>
     std::optional<ArchiveFailure> browse(const QString& path, Read&& read, Load&& load)
     {
-        ArchiveReadWatch cuts;
         // What throws is no archive failure: it goes to the error boundary with its own reason.
         const auto result = read();
         if (ShowBrowsePress(result, load, [this](const QString& position) { m_position->setText(position); })) {
             if (result.outcome == BrowseRead::Outcome::Loaded)
                 keep(path, result.record);
-            tellCuts(cuts);
+            TellArchiveCuts(result.cut);
             return std::nullopt;
         }
         return FailureOf(result);
@@ -91,8 +90,6 @@ public:
                const QString& appended = QString());
 
 private:
-    static void tellCuts(const ArchiveReadWatch& cuts);
-
     struct Shown {
         QString path;
         QString position;

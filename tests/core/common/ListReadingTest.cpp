@@ -33,7 +33,7 @@ TEST(ForEachRecord, ReadsTheRecordsCountedAtItsStartWhileAnotherWorkstationAppen
     RecordFile other(path, size); // the other workstation
     ASSERT_TRUE(other.open());
     QList<QByteArray> seen;
-    ASSERT_TRUE(ForEachRecord(path, size, [&](const QByteArray& record, qint64 index) {
+    ASSERT_TRUE(ForEachRecord(path, size, CutTail::LeftUntold, [&](const QByteArray& record, qint64 index) {
         if (index == 0) {
             ASSERT_TRUE(other.append(recordOf(size, 'd')));
             ASSERT_TRUE(other.append(recordOf(size, 'e')));
@@ -73,29 +73,29 @@ TEST(ForEachRecord, ARecordStillBeingWrittenIsInNoListOfCustomersOrArticles)
                                       ArticleRecordSize);
 
     const std::pair<const char*, std::function<qsizetype()>> lists[] = {
-        {"customer search", [&] { return SearchCustomers(QStringList(10), customers).value_or(ListLines()).size(); }},
-        {"customers to contact again", [&] { return RecontactLines(customers).size(); }},
-        {"customer export", [&] { return qsizetype(CustomerExportRows(customers).rows.size()); }},
-        {"article search", [&] { return SearchArticles(QStringList(10), articles).value_or(ListLines()).size(); }},
-        {"below minimum", [&] { return BelowMinimumLines(articles).size(); }},
-        {"value list", [&] { return InventoryValueList(articles).lines.size(); }},
-        {"inventory by type", [&] { return InventoryOfType(QStringLiteral("gom"), articles).lines.size(); }},
-        {"article export", [&] { return qsizetype(ArticleExportRows(articles).rows.size()); }},
+        {"customer search", [&] { return SearchCustomers(QStringList(10), CutTail::LeftUntold, customers).lines.size(); }},
+        {"customers to contact again", [&] { return RecontactLines(CutTail::LeftUntold, customers).lines.size(); }},
+        {"customer export", [&] { return qsizetype(CustomerExportRows(CutTail::LeftUntold, customers).rows.size()); }},
+        {"article search", [&] { return SearchArticles(QStringList(10), CutTail::LeftUntold, articles).lines.size(); }},
+        {"below minimum", [&] { return BelowMinimumLines(CutTail::LeftUntold, articles).lines.size(); }},
+        {"value list", [&] { return InventoryValueList(CutTail::LeftUntold, articles).lines.size(); }},
+        {"inventory by type", [&] { return InventoryOfType(QStringLiteral("gom"), CutTail::LeftUntold, articles).lines.size(); }},
+        {"article export", [&] { return qsizetype(ArticleExportRows(CutTail::LeftUntold, articles).rows.size()); }},
     };
     for (const auto& [name, lines] : lists)
         EXPECT_EQ(lines(), 2) << name;
-    EXPECT_EQ(InventoryValueList(articles).sum, 21.0);
+    EXPECT_EQ(InventoryValueList(CutTail::LeftUntold, articles).sum, 21.0);
 }
 
-// An export reads its archive with no window's watch around it: a file it could not read comes
-// back with its rows as a failure, never as an empty archive, and so do the records it passed over.
-TEST(ExportRows, ComeBackWithWhatTheirReadMetWithoutAWatch)
+// An export's read returns what it met: a file it could not read comes back with its rows as a
+// failure, never as an empty archive, and so do the records it passed over.
+TEST(ExportRows, ComeBackWithWhatTheirReadMet)
 {
     QTemporaryDir dir;
     const std::pair<int, std::function<ArchiveRows(const QString&)>> exports[] = {
-        {CustomerRecordSize, [](const QString& path) { return CustomerExportRows(path); }},
-        {ArticleRecordSize, [](const QString& path) { return ArticleExportRows(path); }},
-        {DdtRecordSize, [](const QString& path) { return DdtExportRows(path); }},
+        {CustomerRecordSize, [](const QString& path) { return CustomerExportRows(CutTail::LeftUntold, path); }},
+        {ArticleRecordSize, [](const QString& path) { return ArticleExportRows(CutTail::LeftUntold, path); }},
+        {DdtRecordSize, [](const QString& path) { return DdtExportRows(CutTail::LeftUntold, path); }},
     };
     for (const auto& [size, rowsOf] : exports) {
         const QString name = QStringLiteral("archivio_%1.pro").arg(size);

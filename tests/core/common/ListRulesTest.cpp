@@ -2,8 +2,10 @@
 #include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 #include "support/core/CaseNames.h"
+#include "support/core/FaultInjection.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -108,22 +110,35 @@ TEST(ListChoice, APickReadsTheRecordAtItsLinesPosition)
     }
     file.close();
 
-    const auto noteAt = [&](qint64 position, bool* read) -> QString {
-        const std::optional<QByteArray> bytes = ReadListedRecord(path, layout.size(), position, read);
-        return bytes ? Record(layout, *bytes).text(QStringLiteral("Note")) : QStringLiteral("(none)");
-    };
     bool read = false;
-    EXPECT_EQ(noteAt(1, &read), QStringLiteral("primo"));
+    const auto noteAt = [&](qint64 position) -> QString {
+        const ListedRecord listed = ReadListedRecord(path, layout.size(), position, CutTail::LeftUntold);
+        read = listed.read.read();
+        return listed.record ? Record(layout, *listed.record).text(QStringLiteral("Note")) : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(noteAt(1), QStringLiteral("primo"));
     EXPECT_TRUE(read);
-    EXPECT_EQ(noteAt(3, &read), QStringLiteral("secondo"));
+    EXPECT_EQ(noteAt(3), QStringLiteral("secondo"));
     // A position the file does not hold: read, and nothing there.
     for (const qint64 position : {0, 4}) {
-        EXPECT_EQ(noteAt(position, &read), QStringLiteral("(none)")) << position;
+        EXPECT_EQ(noteAt(position), QStringLiteral("(none)")) << position;
         EXPECT_TRUE(read) << position;
     }
-    // A file that cannot be opened.
-    EXPECT_FALSE(ReadListedRecord(dir.filePath(QStringLiteral("no/such/Prova.pro")), layout.size(), 1, &read));
-    EXPECT_FALSE(read);
+    // A record that cannot be read (a bad sector) is no record gone: nothing, and the failure.
+    {
+        const tavorin::testing::UnreadableRecord bad(1, layout.size());
+        const ListedRecord unread = ReadListedRecord(path, layout.size(), 2, CutTail::LeftUntold);
+        EXPECT_FALSE(unread.record);
+        ASSERT_EQ(unread.read.failures.size(), 1u);
+        EXPECT_EQ(unread.read.failures[0].path, path);
+        EXPECT_EQ(unread.read.failures[0].error, EIO);
+    }
+    // A file that cannot be opened: nothing, and the failure with which file it was.
+    const QString missing = dir.filePath(QStringLiteral("no/such/Prova.pro"));
+    const ListedRecord unread = ReadListedRecord(missing, layout.size(), 1, CutTail::LeftUntold);
+    EXPECT_FALSE(unread.record);
+    ASSERT_EQ(unread.read.failures.size(), 1u);
+    EXPECT_EQ(unread.read.failures[0].path, missing);
 }
 
 TEST(SortListLines, IdenticalLinesKeepEachItsRecordInTheOrderTheyCame)

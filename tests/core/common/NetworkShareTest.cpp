@@ -53,15 +53,17 @@ struct Walk {
     QByteArray records;
     QString error;
     std::vector<qint64> passedOver;
+    ArchiveReadOutcome met;
 };
 
-Walk WalkAll(const QString& path)
+// A walk as a window's list makes it (CutTail::SetAside) or as a read that tells nothing.
+Walk WalkAll(const QString& path, CutTail cut = CutTail::LeftUntold)
 {
     Walk walk;
-    const bool ok = ForEachRecordData(
-        path, kSize, [&](const char* record, qint64) { walk.records.append(record, kSize); }, &walk.error, nullptr,
-        &walk.passedOver).read();
-    if (ok)
+    walk.met = ForEachRecordData(
+        path, kSize, cut, [&](const char* record, qint64) { walk.records.append(record, kSize); }, &walk.error, nullptr,
+        &walk.passedOver);
+    if (walk.met)
         walk.error.clear();
     return walk;
 }
@@ -312,7 +314,7 @@ TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
     EXPECT_TRUE(walk.passedOver.empty());
 
     HeldElsewhereUntil(soon());
-    const BrowseRead browsed = BrowseRecords(BrowseButton::First, QString(), file("Clienti.pro"), kSize);
+    const BrowseRead browsed = BrowseRecords(BrowseButton::First, QString(), file("Clienti.pro"), kSize, CutTail::LeftUntold);
     filecalls::SetFaultPlan({});
     EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded);
     EXPECT_EQ(browsed.record, ShortRecords({"one"}));
@@ -331,13 +333,14 @@ TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     const auto start = std::chrono::steady_clock::now();
     HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
-    ArchiveReadWatch watch;
-    const Walk walk = WalkAll(file("Clienti.pro"));
+    const Walk walk = WalkAll(file("Clienti.pro"), CutTail::SetAside);
     filecalls::SetFaultPlan({});
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(walk.error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
     EXPECT_TRUE(walk.passedOver.empty());
-    EXPECT_TRUE(watch.unreadable().empty());
+    EXPECT_TRUE(walk.met.unreadable.empty());
+    ASSERT_EQ(walk.met.failures.size(), 1u);
+    EXPECT_TRUE(walk.met.failures[0].busy);
     // One wait for the whole walk, not one per record.
     EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs));
 }
@@ -382,12 +385,11 @@ TEST_F(NetworkShare, AListReadsEveryRecordWhileAnotherWorkstationSaves)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
-        ArchiveReadWatch watch;
-        const Walk walk = WalkAll(file("Clienti.pro"));
+        const Walk walk = WalkAll(file("Clienti.pro"), CutTail::SetAside);
         EXPECT_EQ(walk.records, ShortRecords({"one", "two", "three"}));
         EXPECT_EQ(walk.error, QString());
-        EXPECT_TRUE(watch.unreadable().empty());
-        EXPECT_TRUE(watch.cuts().empty());
+        EXPECT_TRUE(walk.met.unreadable.empty());
+        EXPECT_TRUE(walk.met.cuts.empty());
     });
 }
 
@@ -395,7 +397,7 @@ TEST_F(NetworkShare, ACardBrowseReadsItsRecordWhileAnotherWorkstationSaves)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
-        const BrowseRead browsed = BrowseRecords(BrowseButton::Last, QString(), file("Clienti.pro"), kSize);
+        const BrowseRead browsed = BrowseRecords(BrowseButton::Last, QString(), file("Clienti.pro"), kSize, CutTail::LeftUntold);
         EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded) << browsed.error.toStdString();
         EXPECT_EQ(browsed.record, ShortRecords({"two"}));
     });

@@ -37,26 +37,32 @@ void writeRecords(const QString& path, int recordSize, int count, const QByteArr
 }
 
 
-// A walk that cannot open its file returns which file and why, and a list that hands on only whether
-// it read tells its watch the same, so that no window shows an archive it could not read as an
-// empty one.
-TEST(RecordWalk, AFileTheWalkCannotOpenIsReportedToTheWatch)
+// A walk that cannot open its file returns which file and why, and so does every list and lookup
+// read over it, with no lines, so that no window shows an archive it could not read as an empty one.
+TEST(RecordWalk, AFileTheWalkCannotOpenComesBackWithEveryReadOverIt)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
-    QFile(path).open(QIODevice::WriteOnly);
-    ArchiveReadWatch watch;
+    tavorin::testing::WriteInvoiceArchive(path, {{"00001", "10/01/2024", "100,00"}});
+    const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
     QString error;
-    {
-        const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
-        const ArchiveReadOutcome met = ForEachRecordData(path, InvoiceRecordSize, [](const char*, qint64) {}, &error);
-        EXPECT_EQ(met.failures, (std::vector<ArchiveReadFailure>{{path, error, EACCES, false}}));
-        EXPECT_TRUE(watch.failures().empty()) << "the walk returns its failure; it is told where it is handed on";
-        EXPECT_FALSE(met.toldToWatch());
-    }
-    ASSERT_EQ(watch.failures().size(), 1u);
-    EXPECT_EQ(watch.failures()[0], (ArchiveReadFailure{path, error, EACCES, false}));
+    const ArchiveReadOutcome met =
+        ForEachRecordData(path, InvoiceRecordSize, CutTail::LeftUntold, [](const char*, qint64) {}, &error);
+    const std::vector<ArchiveReadFailure> failed{{path, error, EACCES, false}};
+    EXPECT_EQ(met.failures, failed);
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    const std::pair<const char*, std::function<ArchiveLines()>> lists[] = {
+        {"search", [&] { return SearchInvoices(QStringList(InvoiceSearchFilters().size()), CutTail::SetAside, path); }},
+        {"unpaid", [&] { return UnpaidInvoiceLines(CutTail::SetAside, path); }},
+    };
+    for (const auto& [name, list] : lists) {
+        const ArchiveLines read = list();
+        EXPECT_EQ(read.read.failures, failed) << name;
+        EXPECT_TRUE(read.lines.isEmpty()) << name;
+    }
+    const InvoiceLookup picked = ReadInvoiceAt(1, CutTail::LeftUntold, path);
+    EXPECT_EQ(picked.read.failures, failed);
+    EXPECT_FALSE(picked.invoice);
 }
 
 } // namespace
@@ -75,7 +81,7 @@ TEST(RecordWalk, HandsOverEveryRecordWholeAndInOrderAcrossTheReads)
         std::vector<qint64> seen;
         qint64 counted = -1;
         ASSERT_TRUE(ForEachRecordData(
-            path, recordSize,
+            path, recordSize, CutTail::LeftUntold,
             [&](const char* record, qint64 index) {
                 EXPECT_EQ(QByteArray(record, recordSize), numbered(recordSize, int(index))) << recordSize;
                 seen.push_back(index);
@@ -96,7 +102,7 @@ TEST(RecordWalk, ARecordAppendedWhileTheListReadsIsNotListed)
     RecordFile other(path, InvoiceRecordSize);
     ASSERT_TRUE(other.open());
     qint64 visited = 0;
-    ASSERT_TRUE(ForEachRecordData(path, InvoiceRecordSize, [&](const char*, qint64) {
+    ASSERT_TRUE(ForEachRecordData(path, InvoiceRecordSize, CutTail::LeftUntold, [&](const char*, qint64) {
         if (visited++ == 0) { // another workstation appends meanwhile
             ASSERT_TRUE(other.append(StoredInvoice{"00003", "12/01/2024", "300,00"}.record().bytes()));
         }
@@ -119,12 +125,12 @@ TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
         file.write(first.bytes());
         file.write(half.bytes().left(InvoiceRecordSize / 2));
     }
-    const std::optional<ListLines> lines = SearchInvoices(QStringList(InvoiceSearchFilters().size()), invoices);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (ListLines{{InvoiceListLine(first.decode()), 1}}));
-    const std::optional<ListLines> unpaid = UnpaidInvoiceLines(invoices);
-    ASSERT_TRUE(unpaid);
-    EXPECT_TRUE(unpaid->isEmpty());
+    const ArchiveLines lines = SearchInvoices(QStringList(InvoiceSearchFilters().size()), CutTail::LeftUntold, invoices);
+    ASSERT_TRUE(lines.read);
+    EXPECT_EQ(lines.lines, (ListLines{{InvoiceListLine(first.decode()), 1}}));
+    const ArchiveLines unpaid = UnpaidInvoiceLines(CutTail::LeftUntold, invoices);
+    ASSERT_TRUE(unpaid.read);
+    EXPECT_TRUE(unpaid.lines.isEmpty());
 
     const QString ddts = dir.filePath(QStringLiteral("Archivio_DDT.pro"));
     DdtRecord ddt;
@@ -136,16 +142,16 @@ TEST(RecordWalk, AHalfWrittenRecordGivesNoLine)
         file.write(ddt.bytes());
         file.write(ddt.bytes().left(100));
     }
-    const std::optional<ListLines> found = SearchDdts(QStringList(DdtSearchFilters().size()), ddts);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (ListLines{{DdtListLine(ddt), 1}}));
+    const ArchiveLines found = SearchDdts(QStringList(DdtSearchFilters().size()), CutTail::LeftUntold, ddts);
+    ASSERT_TRUE(found.read);
+    EXPECT_EQ(found.lines, (ListLines{{DdtListLine(ddt), 1}}));
 }
 
-// A cut archive: a list shows its whole records and its watch hears of the cut, with the file, how
-// many whole records it holds and the file its tail was set aside in; the archive then holds its
-// whole records, and a read after it meets no cut. A read with no watch says nothing and leaves
-// the tail where it is (its caller tells nothing).
-TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
+// A cut archive: a read that sets the cut aside (a window's) shows the whole records and returns
+// the cut, with the file, how many whole records it holds and the file its tail was set aside in;
+// the archive then holds its whole records, and a read after it meets no cut. A read that leaves
+// the cut untold says nothing and leaves the tail where it is (its caller tells nothing).
+TEST(RecordWalk, ACutArchiveIsReturnedWithTheReadAndItsTailSetAside)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
@@ -154,30 +160,41 @@ TEST(RecordWalk, ACutArchiveIsReportedToTheWatchAndItsTailSetAside)
     const QByteArray records = numbered(size, 0) + numbered(size, 1) + numbered(size, 2);
     const QByteArray tail = numbered(size, 3).left(size / 3);
     writeRecords(path, size, 3, tail);
-    ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
-    EXPECT_EQ(QFileInfo(path).size(), 3 * size + size / 3) << "no watch, no one told: the tail stays";
-    ArchiveReadWatch outer;
-    {
-        ArchiveReadWatch watch;
-        qint64 visited = 0;
-        ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
-        ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {})); // the same file again
-        EXPECT_EQ(visited, 3);
-        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3, aside, QString()}}));
-    }
-    EXPECT_TRUE(outer.cuts().empty()) << "a read reports to the innermost watch only";
+    const ArchiveReadOutcome untold = ForEachRecordData(path, size, CutTail::LeftUntold, [&](const char*, qint64) {});
+    ASSERT_TRUE(untold);
+    EXPECT_TRUE(untold.cuts.empty());
+    EXPECT_EQ(QFileInfo(path).size(), 3 * size + size / 3) << "left untold: the tail stays";
+    qint64 visited = 0;
+    const ArchiveReadOutcome met =
+        ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) { ++visited; });
+    ASSERT_TRUE(met);
+    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(met.cuts, (std::vector<ArchiveCut>{{path, 3, size / 3, aside, QString()}}));
+    const ArchiveReadOutcome again = ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) {});
+    EXPECT_TRUE(again.cuts.empty()) << "the same file again: its cut was put right";
     QFile archive(path), setAside(aside);
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
     ASSERT_TRUE(setAside.open(QIODevice::ReadOnly));
     EXPECT_EQ(archive.readAll(), records);
     EXPECT_EQ(setAside.readAll(), tail);
 
+    // A browse, a picked record and the count of "Nuovo" return their cut the same way, and meet
+    // it in silence when left untold.
+    const auto cut = [&](int nth) {
+        return std::vector<ArchiveCut>{{path, 3, size / 3, aside + QStringLiteral("-%1").arg(nth), QString()}};
+    };
     writeRecords(path, size, 3, tail);
-    ArchiveReadWatch browse;
-    const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size);
+    EXPECT_FALSE(BrowseRecords(BrowseButton::Last, QString(), path, size, CutTail::LeftUntold).cut);
+    const BrowseRead last = BrowseRecords(BrowseButton::Last, QString(), path, size, CutTail::SetAside);
     EXPECT_EQ(last.outcome, BrowseRead::Outcome::Loaded);
     EXPECT_EQ(last.position, QStringLiteral("3"));
-    EXPECT_EQ(browse.cuts(), (std::vector<ArchiveCut>{{path, 3, size / 3, aside + QStringLiteral("-2"), QString()}}));
+    EXPECT_EQ(last.cut, cut(2).front());
+    writeRecords(path, size, 3, tail);
+    EXPECT_TRUE(ReadListedRecord(path, size, 2, CutTail::LeftUntold).read.cuts.empty());
+    const ListedRecord listed = ReadListedRecord(path, size, 2, CutTail::SetAside);
+    EXPECT_EQ(listed.record, numbered(size, 1));
+    EXPECT_EQ(listed.read.cuts, cut(3));
+    EXPECT_EQ(QFileInfo(path).size(), 3 * size);
 }
 
 // Another workstation's append holds the exclusive lock through its write: the half record a list
@@ -196,23 +213,22 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     RecordFile appending(path, size);
     ASSERT_TRUE(appending.open());
     ASSERT_TRUE(appending.lock());
-    {
-        ArchiveReadWatch watch;
-        qint64 visited = 0;
-        ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) { ++visited; }));
-        EXPECT_EQ(visited, 2);
-        EXPECT_TRUE(watch.cuts().empty());
-    }
+    qint64 visited = 0;
+    const ArchiveReadOutcome meanwhile =
+        ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) { ++visited; });
+    ASSERT_TRUE(meanwhile);
+    EXPECT_EQ(visited, 2);
+    EXPECT_TRUE(meanwhile.cuts.empty());
     appending.unlock();
-    ArchiveReadWatch watch;
-    ASSERT_TRUE(ForEachRecordData(path, size, [&](const char*, qint64) {}));
-    EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), QString()}}));
+    const ArchiveReadOutcome after = ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) {});
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after.cuts, (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), QString()}}));
 }
 
-// A record a walk cannot read (a bad sector) is passed over and reported to the innermost watch,
-// each file once in the order met and each record once in file order, whichever walk met it and
-// however often; the walk's own list of them is filled as before.
-TEST(RecordWalk, RecordsThatCannotBeReadAreReportedToTheWatchOnceEach)
+// A record a walk cannot read (a bad sector) is passed over and returned with what the walk met;
+// what a window gathers of its reads names each file once in the order met and each record once in
+// file order, whichever walk met it and however often; the walk's own list of them is filled as before.
+TEST(RecordWalk, RecordsThatCannotBeReadAreGatheredOnceEach)
 {
     QTemporaryDir dir;
     const int size = 64;
@@ -220,30 +236,29 @@ TEST(RecordWalk, RecordsThatCannotBeReadAreReportedToTheWatchOnceEach)
     const QString second = dir.filePath(QStringLiteral("Magazzino.pro"));
     writeRecords(first, size, 4);
     writeRecords(second, size, 4);
+    ArchiveReadOutcome gathered;
     const auto walk = [&](const QString& path, qint64 bad) {
         tavorin::testing::UnreadableRecord fault(bad, size);
         std::vector<qint64> seen, unreadable;
         const ArchiveReadOutcome met = ForEachRecordData(
-            path, size, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr, &unreadable);
+            path, size, CutTail::SetAside, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr,
+            &unreadable);
         EXPECT_EQ(met.unreadable, (std::vector<UnreadableRecords>{{path, {bad}}}));
-        EXPECT_TRUE(met.toldToWatch());
+        EXPECT_TRUE(met.read());
         EXPECT_EQ(unreadable, std::vector<qint64>{bad});
         EXPECT_EQ(seen.size(), 3u);
-        EXPECT_TRUE(ForEachRecord(path, size, [](const QByteArray&, qint64) {}).toldToWatch());
+        gathered.add(met);
+        const ArchiveReadOutcome again = ForEachRecord(path, size, CutTail::SetAside, [](const QByteArray&, qint64) {});
+        EXPECT_TRUE(again.read());
+        gathered.add(again);
     };
-    ArchiveReadWatch outer;
-    {
-        ArchiveReadWatch watch;
-        walk(first, 2);
-        walk(second, 3);
-        walk(first, 0);
-        walk(first, 2);
-        EXPECT_EQ(watch.unreadable(), (std::vector<UnreadableRecords>{{first, {0, 2}}, {second, {3}}}));
-        EXPECT_TRUE(watch.cuts().empty());
-    }
-    EXPECT_TRUE(outer.unreadable().empty()) << "a read reports to the innermost watch only";
-    walk(second, 1);
-    EXPECT_EQ(outer.unreadable(), (std::vector<UnreadableRecords>{{second, {1}}}));
+    walk(first, 2);
+    walk(second, 3);
+    walk(first, 0);
+    walk(first, 2);
+    EXPECT_EQ(gathered.unreadable, (std::vector<UnreadableRecords>{{first, {0, 2}}, {second, {3}}}));
+    EXPECT_TRUE(gathered.cuts.empty());
+    EXPECT_TRUE(gathered.read());
 }
 
 // What the clerk reads of the records passed over: how many, and each file with the positions the

@@ -63,8 +63,9 @@ TEST_F(CustomerFile, TheSearchListsTheRecordsWithAtLeastAsManyFiltersFound)
            customer({{0, "Gamma"}, {260, "S\xE8lva"}})});
     const auto names = [this](const QStringList& filters) {
         QStringList found;
-        const std::optional<ListLines> lines = SearchCustomers(filters, path());
-        for (const ListLine& line : lines.value())
+        const ArchiveLines lines = SearchCustomers(filters, CutTail::LeftUntold, path());
+        EXPECT_TRUE(lines.read);
+        for (const ListLine& line : lines.lines)
             found.append(line.text.left(30).trimmed());
         return found;
     };
@@ -87,7 +88,7 @@ TEST_F(CustomerFile, OnlyCustomersFlaggedYesAreToContactAgain)
 {
     write({customer({{0, "Uno"}, {1642, "S\xEC"}, {1132, "Preventivo"}}), customer({{0, "Due"}, {1642, "No"}}),
            customer({{0, "Tre"}}), customer({{0, "Quattro"}, {1642, " S"}})});
-    const ListLines lines = RecontactLines(path());
+    const ListLines lines = RecontactLines(CutTail::LeftUntold, path()).lines;
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("Uno")));
     EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("  Preventivo")));
@@ -99,18 +100,19 @@ TEST_F(CustomerFile, IdenticalLinesKeepEachItsRecord)
     write({customer({{0, "Neri"}, {51, "Ugo"}, {1645, "/primo"}}), customer({{0, "Bianchi"}}),
            customer({{0, "Neri"}, {51, "Ugo"}, {1645, "/secondo"}})});
     const QString line = CustomerListLine(CustomerRecord(customer({{0, "Neri"}, {51, "Ugo"}})));
-    const std::optional<ListLines> lines = SearchCustomers(QStringList(10), path());
-    ASSERT_TRUE(lines);
+    const ArchiveLines found = SearchCustomers(QStringList(10), CutTail::LeftUntold, path());
+    ASSERT_TRUE(found.read);
+    const ListLines* lines = &found.lines;
     ASSERT_EQ(lines->size(), 3);
     EXPECT_EQ(lines->at(0), (ListLine{line, 1}));
     EXPECT_EQ(lines->at(2), (ListLine{line, 3}));
     for (const auto& [position, file] : {std::pair{1, "/primo"}, std::pair{3, "/secondo"}}) {
-        const auto found = ReadCustomerAt(position, path());
+        const auto found = ReadCustomerAt(position, CutTail::LeftUntold, path()).customer;
         ASSERT_TRUE(found);
         EXPECT_EQ(found->position, position);
         EXPECT_EQ(found->record.text(QStringLiteral("lblFile01")), QLatin1String(file));
     }
-    EXPECT_FALSE(ReadCustomerAt(4, path())); // a position the file does not hold
+    EXPECT_FALSE(ReadCustomerAt(4, CutTail::LeftUntold, path()).customer); // a position the file does not hold
 }
 
 TEST(CustomerPick, TagsAreTrimmedAndCaseCounts)

@@ -157,7 +157,7 @@ private:
 
 TEST_F(DdtNumbering, WithoutFilesTheFirstNumberIsOneAndTheArchiveIsCreated)
 {
-    const NewDocumentNumber n = ProposeDdtNumber();
+    const NewDocumentNumber n = ProposeDdtNumber(CutTail::LeftUntold);
     EXPECT_EQ(n.outcome, NewDocumentNumber::Outcome::Proposed);
     EXPECT_EQ(n.number, QStringLiteral("1"));
     EXPECT_EQ(n.date, QStringLiteral("05/03/2024"));
@@ -174,7 +174,7 @@ TEST_F(DdtNumbering, TheStartPlusTheStoredDocumentsWrittenPlain)
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     archive.write(QByteArray(3 * 20610 + 100, '\0')); // a trailing fragment is not a record
     archive.close();
-    EXPECT_EQ(ProposeDdtNumber().number, QStringLiteral("53"));
+    EXPECT_EQ(ProposeDdtNumber(CutTail::LeftUntold).number, QStringLiteral("53"));
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(DateLists, TheMonthListIsInOrderOfDateAndTimeWithItsReadingNumbers)
                    MakeDeadline(QStringLiteral("02/03/2023"), QStringLiteral("08:00")), // another year's card
                    MakeDeadline(QStringLiteral("02/03/2024"), QStringLiteral("07:59"), QStringLiteral("0"),
                                 {{"Mese", QStringLiteral("MARZO")}})});
-    const DeadlineRows rows = DeadlineDateRows(DeadlineDateList::Month, QDate(2024, 3, 20));
+    const DeadlineRows rows = DeadlineDateRows(DeadlineDateList::Month, QDate(2024, 3, 20), CutTail::LeftUntold);
     EXPECT_FALSE(rows.designRows);
     EXPECT_EQ(keys(rows), (QStringList{"3:03020759", "2:03021800", "1:03151030"}));
     ASSERT_EQ(rows.rows[0].cells.size(), 20);
@@ -114,16 +114,16 @@ TEST_F(DateLists, TheDayListComparesTheDateText)
     WriteYearFile(path("2024"), {MakeDeadline(QStringLiteral("15/03/2024"), QStringLiteral("10:30")),
                                  MakeDeadline(QStringLiteral("16/03/2024"), QStringLiteral("09:00")),
                                  MakeDeadline(QStringLiteral("15/03/2024"), QStringLiteral("08:00"))});
-    EXPECT_EQ(keys(DeadlineDateRows(DeadlineDateList::Day, QDate(2024, 3, 15))),
+    EXPECT_EQ(keys(DeadlineDateRows(DeadlineDateList::Day, QDate(2024, 3, 15), CutTail::LeftUntold)),
               (QStringList{"2:03150800", "1:03151030"}));
-    const DeadlineRows none = DeadlineDateRows(DeadlineDateList::Day, QDate(2024, 3, 17));
+    const DeadlineRows none = DeadlineDateRows(DeadlineDateList::Day, QDate(2024, 3, 17), CutTail::LeftUntold);
     EXPECT_FALSE(none.designRows);
     EXPECT_TRUE(none.rows.empty());
 }
 
 TEST_F(DateLists, AYearWithoutAFileGetsAnEmptyOneAndKeepsTheDesignRows)
 {
-    const DeadlineRows rows = DeadlineDateRows(DeadlineDateList::Day, QDate(2031, 1, 5));
+    const DeadlineRows rows = DeadlineDateRows(DeadlineDateList::Day, QDate(2031, 1, 5), CutTail::LeftUntold);
     EXPECT_TRUE(rows.designRows);
     EXPECT_TRUE(rows.rows.empty());
     EXPECT_TRUE(QFileInfo::exists(path("2031")));
@@ -135,12 +135,12 @@ TEST_F(DateLists, ImminentRowsOfNextYearComeAfterThoseOfTheCurrentYear)
                                  MakeDeadline(QStringLiteral("30/12/2024"), QStringLiteral("09:00"), QStringLiteral("0")),
                                  MakeDeadline(QStringLiteral("29/12/2024"), QStringLiteral("09:00"), QStringLiteral("5")),
                                  MakeDeadline(QStringLiteral("31/02/2024"), QStringLiteral("09:00"), QStringLiteral("5"))});
-    EXPECT_EQ(keys(DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 12, 30))),
+    EXPECT_EQ(keys(DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 12, 30), CutTail::LeftUntold)),
               (QStringList{"2:12300900", "1:12311000"}));
     EXPECT_FALSE(QFileInfo::exists(path("2025")));
     WriteYearFile(path("2025"), {MakeDeadline(QStringLiteral("02/01/2025"), QStringLiteral("09:00"), QStringLiteral("5")),
                                  MakeDeadline(QStringLiteral("01/01/2025"), QStringLiteral("09:00"), QStringLiteral("5"))});
-    EXPECT_EQ(keys(DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 12, 30))),
+    EXPECT_EQ(keys(DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 12, 30), CutTail::LeftUntold)),
               (QStringList{"2:12300900", "1:12311000", "4:01010900", "3:01020900"}));
 }
 

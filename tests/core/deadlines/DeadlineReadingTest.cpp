@@ -23,7 +23,7 @@ TEST(DeadlineReading, ACardAppendedWhileTheListReadsIsNotInIt)
     RecordFile other(path, DeadlineRecordSize); // the other workstation
     ASSERT_TRUE(other.open());
     QStringList dates;
-    EXPECT_TRUE(ForEachDeadline(path, true, [&](const Record& card, qint64) {
+    EXPECT_TRUE(ForEachDeadline(path, true, CutTail::LeftUntold, [&](const Record& card, qint64) {
         if (dates.isEmpty()) {
             EXPECT_TRUE(other.append(MakeDeadline(QStringLiteral("07/03/2024")).bytes()));
         }
@@ -45,12 +45,12 @@ TEST(DeadlineReading, ACardStillBeingWrittenIsInNoList)
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write(card.bytes().left(DeadlineRecordSize / 2));
     }
-    const DeadlineSearch search = SearchDeadlines(path, QStringList(10));
-    EXPECT_TRUE(search.complete);
+    const ArchiveLines search = SearchDeadlines(path, QStringList(10), CutTail::LeftUntold);
+    EXPECT_TRUE(search.read);
     EXPECT_EQ(search.lines.size(), 2);
     for (const DeadlineDateList list : {DeadlineDateList::Imminent, DeadlineDateList::Day, DeadlineDateList::Month}) {
-        const DeadlineRows rows = DeadlineDateRows(list, QDate(2024, 3, 5));
-        EXPECT_TRUE(rows.complete);
+        const DeadlineRows rows = DeadlineDateRows(list, QDate(2024, 3, 5), CutTail::LeftUntold);
+        EXPECT_TRUE(rows.read);
         EXPECT_EQ(rows.rows.size(), 2u);
     }
     DataFolder::set(QString());

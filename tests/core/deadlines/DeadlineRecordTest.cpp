@@ -197,7 +197,7 @@ TEST_F(DeadlineFolder, YearPathIsBesideTheExecutable)
 
 TEST_F(DeadlineFolder, AlertCreatesTheCurrentYearEmptyAndFindsNothing)
 {
-    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10)), ImminentAlert::None);
+    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10), CutTail::LeftUntold).alert, ImminentAlert::None);
     EXPECT_TRUE(QFileInfo::exists(path("2024")));
     EXPECT_EQ(QFileInfo(path("2024")).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(path("2025"))); // next year's file is never created
@@ -206,9 +206,9 @@ TEST_F(DeadlineFolder, AlertCreatesTheCurrentYearEmptyAndFindsNothing)
 TEST_F(DeadlineFolder, AlertReadsNextYearsFileWhenItExists)
 {
     WriteYearFile(path("2024"), {MakeDeadline(QStringLiteral("01/12/2024"), QStringLiteral("09:00"), QStringLiteral("1"))});
-    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 12, 30)), ImminentAlert::None);
+    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 12, 30), CutTail::LeftUntold).alert, ImminentAlert::None);
     WriteYearFile(path("2025"), {MakeDeadline(QStringLiteral("02/01/2025"), QStringLiteral("09:00"), QStringLiteral("5"))});
-    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 12, 30)), ImminentAlert::Some);
+    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 12, 30), CutTail::LeftUntold).alert, ImminentAlert::Some);
 }
 
 TEST_F(DeadlineFolder, AlertPassesOverARecordItCannotReadAndGoesOn)
@@ -217,7 +217,7 @@ TEST_F(DeadlineFolder, AlertPassesOverARecordItCannotReadAndGoesOn)
                   {MakeDeadline(QStringLiteral("31/02/2024"), QStringLiteral("09:00"), QStringLiteral("5")),
                    MakeDeadline(QStringLiteral("12/03/2024"), QStringLiteral("09:00"), QStringLiteral("x")),
                    MakeDeadline(QStringLiteral("11/03/2024"), QStringLiteral("09:00"), QStringLiteral("2"))});
-    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10)), ImminentAlert::Some);
+    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10), CutTail::LeftUntold).alert, ImminentAlert::Some);
 }
 
 TEST_F(DeadlineFolder, AnUnreadableRecordHidesNoneOfTheDeadlinesAfterIt)
@@ -228,21 +228,21 @@ TEST_F(DeadlineFolder, AnUnreadableRecordHidesNoneOfTheDeadlinesAfterIt)
                    MakeDeadline(QStringLiteral("20/03/2024"), QStringLiteral("09:00"), QStringLiteral("1")),
                    MakeDeadline(QStringLiteral("11/03/2024"), QStringLiteral("10:30"), QStringLiteral("2"))});
     tavorin::testing::UnreadableRecord bad(1, DeadlineRecordSize);
-    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10)), ImminentAlert::Some);
-    const DeadlineFile file = ReadDeadlineFile(path("2024"));
-    EXPECT_TRUE(file.ok);
+    EXPECT_EQ(CheckImminentDeadlines(QDate(2024, 3, 10), CutTail::LeftUntold).alert, ImminentAlert::Some);
+    const DeadlineFile file = ReadDeadlineFile(path("2024"), CutTail::LeftUntold);
+    EXPECT_TRUE(file.read);
     ASSERT_EQ(file.records.size(), 2u);
     EXPECT_EQ(file.records[1].text(QStringLiteral("lblData")), QStringLiteral("11/03/2024"));
-    const DeadlineRows imminent = DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 3, 10));
-    EXPECT_TRUE(imminent.complete);
+    const DeadlineRows imminent = DeadlineDateRows(DeadlineDateList::Imminent, QDate(2024, 3, 10), CutTail::LeftUntold);
+    EXPECT_TRUE(imminent.read);
     ASSERT_EQ(imminent.rows.size(), 1u);
     EXPECT_TRUE(imminent.rows[0].cells.join(QLatin1Char('|')).contains(QStringLiteral("11/03/2024")));
 }
 
 TEST_F(DeadlineFolder, ReadingWithoutCreatingLeavesAMissingFileMissing)
 {
-    const DeadlineFile file = ReadDeadlineFile(path("2030"), false);
-    EXPECT_TRUE(file.ok);
+    const DeadlineFile file = ReadDeadlineFile(path("2030"), CutTail::LeftUntold, false);
+    EXPECT_TRUE(file.read);
     EXPECT_TRUE(file.records.empty());
     EXPECT_FALSE(QFileInfo::exists(path("2030")));
 }

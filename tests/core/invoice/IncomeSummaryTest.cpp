@@ -19,7 +19,7 @@ protected:
                           const QString& description = {})
     {
         const std::optional<IncomeSummary> s =
-            BuildIncomeSummary({taxCode, description, *ParseDate(from), *ParseDate(to)}, path());
+            BuildIncomeSummary({taxCode, description, *ParseDate(from), *ParseDate(to)}, CutTail::LeftUntold, path()).value;
         EXPECT_TRUE(s.has_value());
         return s.value_or(IncomeSummary{});
     }
@@ -76,7 +76,7 @@ TEST_F(IncomeArchive, ACreditNoteIsListedAndSummedWithAMinus)
     EXPECT_TRUE(march.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
     EXPECT_EQ(march.total, QStringLiteral("39,00"));
 
-    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), path());
+    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), CutTail::LeftUntold, path()).value;
     ASSERT_TRUE(revenue);
     EXPECT_EQ(revenue->at(2), QStringLiteral("39"));
 }
@@ -136,12 +136,12 @@ TEST_F(IncomeArchive, MonthlyRevenueRoundsEachMonthAfterAdding)
                                     {"10", "31/12/2024", "7,00"},
                                     {"11", "01/12/2024", "x"},      // unreadable: counts as 0
                                 });
-    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), path());
+    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), CutTail::LeftUntold, path()).value;
     ASSERT_TRUE(revenue);
     const MonthlyRevenue expected = {"1", "1235", "1234", "0", "-2", "-3", "0", "0", "0", "0", "0", "7"};
     EXPECT_EQ(*revenue, expected);
 
-    const std::optional<MonthlyRevenue> empty = ReadMonthlyRevenue(QStringLiteral("2030"), path());
+    const std::optional<MonthlyRevenue> empty = ReadMonthlyRevenue(QStringLiteral("2030"), CutTail::LeftUntold, path()).value;
     ASSERT_TRUE(empty);
     for (const QString& month : *empty)
         EXPECT_EQ(month, QStringLiteral("0"));

@@ -111,17 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ArchiveFolder, BrowsingAMissingArchiveCreatesItEmpty)
 {
-    DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Previous, QStringLiteral("1"));
+    DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Previous, QStringLiteral("1"), CutTail::LeftUntold);
     EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Stay);
     EXPECT_TRUE(QFile::exists(path()));
     ASSERT_TRUE(QFile::remove(path()));
 
-    r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::First, QStringLiteral("3"));
+    r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::First, QStringLiteral("3"), CutTail::LeftUntold);
     EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::EmptyArchive);
     EXPECT_EQ(r.position, std::nullopt);
     EXPECT_EQ(size(), 0);
 
-    r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QString());
+    r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QString(), CutTail::LeftUntold);
     EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::EmptyArchive);
     EXPECT_EQ(r.position, QString());
 }
@@ -129,7 +129,7 @@ TEST_F(ArchiveFolder, BrowsingAMissingArchiveCreatesItEmpty)
 TEST_F(ArchiveFolder, BrowsingLoadsTheWholeRecordAndItsPosition)
 {
     writeRaw(path(), storedRecords(3));
-    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QStringLiteral("1"));
+    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QStringLiteral("1"), CutTail::LeftUntold);
     ASSERT_EQ(r.outcome, DocumentBrowse::Outcome::Loaded) << r.error.toStdString();
     EXPECT_EQ(r.position, QStringLiteral("2"));
     EXPECT_EQ(r.writes.size(), size_t(466 + 12)); // every text, and 12 writes of the flags
@@ -143,7 +143,7 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
 {
     writeRaw(path(), storedRecords(2));
     for (const char* position : {"abc", "9", "0"}) {
-        const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Previous, QLatin1String(position));
+        const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Previous, QLatin1String(position), CutTail::LeftUntold);
         EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed) << position;
         EXPECT_TRUE(r.writes.empty());
         EXPECT_EQ(r.position, std::nullopt); // the card and lblPosizione stay as they were
@@ -151,7 +151,7 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
     }
     const QString folder = m_dir.filePath(QStringLiteral("cartella.sdi"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(folder), BrowseButton::First, QString());
+    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(folder), BrowseButton::First, QString(), CutTail::LeftUntold);
     EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed);
     EXPECT_EQ(r.position, std::nullopt);
     EXPECT_TRUE(QFileInfo(folder).isDir());
@@ -175,7 +175,7 @@ TEST_F(ArchiveFolder, ANewInvoiceIsAppendedOnceThenOverwritten)
 
     r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00002")).bytes()});
     EXPECT_EQ(r.position, QStringLiteral("2"));
-    const DocumentBrowse first = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::First, QString());
+    const DocumentBrowse first = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::First, QString(), CutTail::LeftUntold);
     EXPECT_EQ(WrittenText(first.writes, "txtNumero"), "00009");
 }
 
@@ -206,12 +206,13 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppen
 {
     writeRaw(path(), storedRecords(2) + QByteArray(100, 'z'));
     {
-        ArchiveReadWatch watch; // the window's "Nuovo" tells what the count heard
-        EXPECT_EQ(ProposeInvoiceNumber(settings(), path()).count, 2);
-        EXPECT_EQ(watch.cuts(), (std::vector<ArchiveCut>{{path(), 2, 100, path() + ".scheda-tronca", QString()}}));
+        // The window's "Nuovo" sets the cut aside and tells what the count met.
+        const NewDocumentNumber proposed = ProposeInvoiceNumber(settings(), path(), CutTail::SetAside);
+        EXPECT_EQ(proposed.count, 2);
+        EXPECT_EQ(proposed.cut, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca", QString()}));
     }
     EXPECT_EQ(size(), 2 * InvoiceRecordSize);
-    const DocumentBrowse last = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Last, QString());
+    const DocumentBrowse last = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Last, QString(), CutTail::LeftUntold);
     EXPECT_EQ(last.position, QStringLiteral("2"));
     EXPECT_EQ(WrittenText(last.writes, "txtNumero"), "00002");
 
@@ -264,7 +265,7 @@ TEST_F(ArchiveFolder, TwoWorkstationsAppendingAtOnceNeverTakeTheSameRecord)
 
     EXPECT_EQ(size(), 2 * perStation * InvoiceRecordSize);
     std::vector<InvoiceRecord> stored;
-    ASSERT_TRUE(ForEachRecord(path(), InvoiceRecordSize, [&](const QByteArray& bytes, qint64) { stored.emplace_back(bytes); }));
+    ASSERT_TRUE(ForEachRecord(path(), InvoiceRecordSize, CutTail::LeftUntold, [&](const QByteArray& bytes, qint64) { stored.emplace_back(bytes); }));
     ASSERT_EQ(qint64(stored.size()), 2 * perStation);
     QSet<QString> seen;
     int next[2] = {0, 0};
@@ -321,7 +322,7 @@ TEST_P(NewInvoiceNumbers, AreTheStartPlusTheStoredInvoices)
         writeRaw(path(), QByteArray(c.stored * InvoiceRecordSize + c.strayBytes, '\0'));
     const tavorin::testing::FixedClock clock(QDateTime(QDate(2024, 3, 9), QTime(10, 30)));
 
-    const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path());
+    const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path(), CutTail::LeftUntold);
     EXPECT_EQ(n.outcome, c.outcome);
     EXPECT_EQ(n.start, QLatin1String(c.usedStart));
     EXPECT_EQ(n.count, c.stored);
@@ -347,7 +348,7 @@ TEST_F(ArchiveFolder, NoNumberWhenTheArchiveCannotBeOpened)
 {
     ASSERT_TRUE(IniFile(settings()).write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("5")));
     ASSERT_TRUE(QDir().mkdir(path()));
-    const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path());
+    const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path(), CutTail::LeftUntold);
     EXPECT_EQ(n.outcome, NewDocumentNumber::Outcome::ArchiveFailed);
     EXPECT_EQ(n.start, QStringLiteral("5"));
     EXPECT_TRUE(n.number.isEmpty());

@@ -88,7 +88,7 @@ protected:
 
     std::vector<QString> numbers(const char* from, const char* to) const
     {
-        const auto rows = ListInvoicesForExport(*ParseDate(from), *ParseDate(to), path());
+        const auto rows = ListInvoicesForExport(*ParseDate(from), *ParseDate(to), CutTail::LeftUntold, path()).value;
         std::vector<QString> listed;
         if (!rows)
             return {QStringLiteral("<nothing>")};

@@ -20,10 +20,10 @@ protected:
         QStringList padded = filters;
         while (padded.size() < 10)
             padded.append(QString());
-        const std::optional<ListLines> lines = SearchInvoices(padded, path());
-        EXPECT_TRUE(lines.has_value());
+        const ArchiveLines found = SearchInvoices(padded, CutTail::LeftUntold, path());
+        EXPECT_TRUE(found.read);
         QStringList numbers;
-        for (const ListLine& line : lines.value_or(ListLines()))
+        for (const ListLine& line : found.lines)
             numbers.append(line.text.mid(8, 10).trimmed());
         return numbers;
     }
@@ -77,8 +77,9 @@ TEST_F(InvoiceListArchive, UnpaidInvoicesInFileOrder)
         old.setText(QStringLiteral("chkSaldata"), QString());
         file.write(old.bytes());
     }
-    const std::optional<ListLines> lines = UnpaidInvoiceLines(path());
-    ASSERT_TRUE(lines);
+    const ArchiveLines unpaid = UnpaidInvoiceLines(CutTail::LeftUntold, path());
+    ASSERT_TRUE(unpaid.read);
+    const ListLines* lines = &unpaid.lines;
     ASSERT_EQ(lines->size(), 2);
     EXPECT_TRUE(lines->at(0).text.startsWith(QStringLiteral("Doc. n. 00003")));
     EXPECT_TRUE(lines->at(1).text.startsWith(QStringLiteral("Doc. n. 00001")));
@@ -101,23 +102,24 @@ TEST_F(InvoiceListArchive, EachLineKeepsItsRecordAndAPickReadsThatRecord)
     }
     const QString line = InvoiceListLine(twin.record().decode());
     EXPECT_TRUE(line.endsWith(QStringLiteral("  Tot. ")));
-    const std::optional<ListLines> lines = SearchInvoices(QStringList(10), path());
-    ASSERT_TRUE(lines);
+    const ArchiveLines found = SearchInvoices(QStringList(10), CutTail::LeftUntold, path());
+    ASSERT_TRUE(found.read);
+    const ListLines* lines = &found.lines;
     ASSERT_EQ(lines->size(), 5);
     // The twins' lines read alike and still stand each for its own record.
     EXPECT_EQ(lines->at(1), (ListLine{line, 2}));
     EXPECT_EQ(lines->at(3), (ListLine{line, 4}));
     for (const qint64 position : {2, 4}) {
-        const InvoiceLookup found = ReadInvoiceAt(position, path());
-        ASSERT_TRUE(found.ok);
+        const InvoiceLookup found = ReadInvoiceAt(position, CutTail::LeftUntold, path());
+        ASSERT_TRUE(found.read);
         ASSERT_TRUE(found.invoice);
         EXPECT_EQ(found.invoice->position, position);
         EXPECT_EQ(found.invoice->record.decode().text(QStringLiteral("Causale")),
                   position == 4 ? QStringLiteral("la seconda") : QString());
     }
 
-    const InvoiceLookup gone = ReadInvoiceAt(6, path());
-    EXPECT_TRUE(gone.ok);
+    const InvoiceLookup gone = ReadInvoiceAt(6, CutTail::LeftUntold, path());
+    EXPECT_TRUE(gone.read);
     EXPECT_FALSE(gone.invoice);
 }
 
@@ -160,15 +162,16 @@ TEST_F(InvoiceListArchive, AnUnpaidCreditNoteIsListedAsACreditAndItsLineFindsIt)
     StoredInvoice credit = invoice;
     credit.documentType = QStringLiteral("TD04 - Nota di credito");
     WriteInvoiceArchive(path(), {credit, invoice});
-    const std::optional<ListLines> lines = UnpaidInvoiceLines(path());
-    ASSERT_TRUE(lines);
+    const ArchiveLines unpaid = UnpaidInvoiceLines(CutTail::LeftUntold, path());
+    ASSERT_TRUE(unpaid.read);
+    const ListLines* lines = &unpaid.lines;
     ASSERT_EQ(lines->size(), 2);
     EXPECT_TRUE(lines->at(0).text.endsWith(QStringLiteral("  Tot. -61,00")));
     EXPECT_TRUE(lines->at(1).text.endsWith(QStringLiteral("  Tot. 61,00")));
     // Each line loads its own record.
     for (qint64 position : {1, 2}) {
         EXPECT_EQ(lines->at(position - 1).position, position);
-        const InvoiceLookup found = ReadInvoiceAt(lines->at(position - 1).position, path());
+        const InvoiceLookup found = ReadInvoiceAt(lines->at(position - 1).position, CutTail::LeftUntold, path());
         ASSERT_TRUE(found.invoice);
         EXPECT_EQ(found.invoice->position, position);
     }

@@ -55,8 +55,8 @@ TEST_P(ProposedXmlName, NoOtherStoredInvoiceGivesIt)
     screen.set(QStringLiteral("txtData"), QStringLiteral("02/01/2027"));
     screen.set(QStringLiteral("txtCodFiscTra"), QStringLiteral("01234567890"));
     screen.set(QStringLiteral("txtProgressivo"), QString::fromUtf8(c.progressive));
-    const InvoiceXmlFileNameProposal proposal = ProposeInvoiceXmlFileName(screen, QString::fromUtf8(c.position), path);
-    ASSERT_TRUE(proposal.ok);
+    const InvoiceXmlFileNameProposal proposal = ProposeInvoiceXmlFileName(screen, QString::fromUtf8(c.position), CutTail::LeftUntold, path);
+    ASSERT_TRUE(proposal.read);
     EXPECT_EQ(proposal.progressive, QString::fromUtf8(c.proposed));
     EXPECT_EQ(proposal.name, QStringLiteral("IT01234567890_") + QString::fromUtf8(c.proposed) + QStringLiteral(".xml"));
     EXPECT_EQ(proposal.differs, c.heldBy != nullptr);
@@ -101,7 +101,7 @@ TEST(ProposedXmlName, AnArchiveThatCannotBeReadProposesNothing)
     screen.set(QStringLiteral("txtCodFiscTra"), QStringLiteral("01234567890"));
     screen.set(QStringLiteral("txtProgressivo"), QStringLiteral("00001"));
     // A folder in the archive's place cannot be read as a file.
-    EXPECT_FALSE(ProposeInvoiceXmlFileName(screen, QString(), dir.path()).ok);
+    EXPECT_FALSE(ProposeInvoiceXmlFileName(screen, QString(), CutTail::LeftUntold, dir.path()).read);
 }
 
 } // namespace

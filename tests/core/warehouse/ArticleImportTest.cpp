@@ -43,8 +43,8 @@ protected:
     QString path() const { return dir.filePath(QStringLiteral("Magazzino.pro")); }
     ChosenArticle chosen(int index) const
     {
-        const ArticleLookup found = ReadArticleAt(index + 1, path());
-        EXPECT_TRUE(found.ok && found.article);
+        const ArticleLookup found = ReadArticleAt(index + 1, CutTail::LeftUntold, path());
+        EXPECT_TRUE(found.read && found.article);
         return found.article.value_or(ChosenArticle{});
     }
     // The bytes of a stored field of record `index`.
@@ -66,18 +66,19 @@ TEST_F(ArticleFile, ListLineAndSearch)
               QStringLiteral("FL-002").leftJustified(30) + QStringLiteral("  ")
                   + QStringLiteral("Filtro olio").leftJustified(45) + QStringLiteral("  Prezzo: ")
                   + QStringLiteral("12,50").leftJustified(15) + QStringLiteral("  Giacenza: 4"));
-    const std::optional<ListLines> all = SearchArticlesToImport(QStringList(10, QString()), path());
-    ASSERT_TRUE(all);
+    const ArchiveLines found = SearchArticlesToImport(QStringList(10, QString()), CutTail::LeftUntold, path());
+    ASSERT_TRUE(found.read);
+    const ListLines* all = &found.lines;
     ASSERT_EQ(all->size(), 3);
     QStringList filters(10, QString());
     filters[4] = QStringLiteral("FILTRO");
-    EXPECT_EQ(SearchArticlesToImport(filters, path())->size(), 1);
+    EXPECT_EQ(SearchArticlesToImport(filters, CutTail::LeftUntold, path()).lines.size(), 1);
     // Identical lines stand each for its own record.
     ASSERT_EQ(all->at(0).text, all->at(2).text);
     EXPECT_EQ(all->at(0).position, 1);
     EXPECT_EQ(all->at(2).position, 3);
     EXPECT_EQ(chosen(0).position, 1);
-    EXPECT_FALSE(ReadArticleAt(4, path()).article);
+    EXPECT_FALSE(ReadArticleAt(4, CutTail::LeftUntold, path()).article);
 }
 
 TEST_F(ArticleFile, LoweringTheStockRewritesOnlyThatArticlesStockAndValue)
@@ -174,7 +175,7 @@ TEST_F(ArticleFile, ABlankQuantityRewritesTheStockInItsShortestForm)
 {
     std::vector<StoredArticle> articles = {{"A", "Articolo", "1,00", "", "5,50", "2,00", "0"}};
     WriteArticleFile(path(), ArticleFileBytes(articles));
-    const ArticleLookup found = ReadArticleAt(1, path());
+    const ArticleLookup found = ReadArticleAt(1, CutTail::LeftUntold, path());
     ASSERT_TRUE(found.article);
     const StockUpdate update = LowerArticleStock(*found.article, QString(), kThroughText, path());
     ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);
@@ -189,7 +190,7 @@ TEST_F(ArticleFile, TheStoredValueIsRoundedAsTheImportSays)
     for (const auto& [rounding, value] : {std::pair{StockValueRounding::ThroughText, "2,67"},
                                           std::pair{StockValueRounding::Direct, "2,68"}}) {
         WriteArticleFile(path(), ArticleFileBytes(articles));
-        const ArticleLookup found = ReadArticleAt(1, path());
+        const ArticleLookup found = ReadArticleAt(1, CutTail::LeftUntold, path());
         ASSERT_TRUE(found.article);
         const StockUpdate update = LowerArticleStock(*found.article, QStringLiteral("7,5"), rounding, path());
         ASSERT_EQ(update.outcome, StockUpdate::Outcome::Done);

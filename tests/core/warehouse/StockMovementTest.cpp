@@ -68,7 +68,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
     const QByteArray shown = Article("VT-010", c.shown).record().bytes();
     // What the import is handed: the article as its list showed it.
     WriteArticleFile(path, ArticleFileBytes({other, Article("VT-010", c.shown)}));
-    const ArticleLookup found = ReadArticleAt(2, path);
+    const ArticleLookup found = ReadArticleAt(2, CutTail::LeftUntold, path);
     ASSERT_TRUE(found.article);
     // Another workstation moves the stock (and may rename the article) just before the movement
     // takes the lock: after anything the movement could read without it.

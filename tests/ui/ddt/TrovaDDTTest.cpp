@@ -99,11 +99,11 @@ TEST(DdtListLine, HasItsColumnsFilledAndCut)
 TEST_F(DdtSearch, FiltersListTheMatchingDocumentsInTextOrder)
 {
     store({Document("10", "Rossi", "22,00"), Document("2", "Grossi", "22,00"), Document("3", "Bianchi", "22,00")});
-    const auto found = SearchDdts({"", "/03/2019", "ROSS", "", "", "", "", "", "", ""});
-    ASSERT_TRUE(found.has_value());
-    ASSERT_EQ(found->size(), 2);
-    const auto all = SearchDdts(QStringList(10, QString()));
-    EXPECT_EQ(all->size(), 3);
+    const ArchiveLines found = SearchDdts({"", "/03/2019", "ROSS", "", "", "", "", "", "", ""}, CutTail::LeftUntold);
+    ASSERT_TRUE(found.read);
+    ASSERT_EQ(found.lines.size(), 2);
+    const ArchiveLines all = SearchDdts(QStringList(10, QString()), CutTail::LeftUntold);
+    EXPECT_EQ(all.lines.size(), 3);
 }
 
 TEST_F(DdtSearch, ADocumentChosenWithTagDdtIsLoadedWholeWithItsPosition)

@@ -251,6 +251,38 @@ TEST_F(ArticleImport, AnArchiveThatCannotBeReadOrWrittenIsToldAndFillsNothing)
     }
 }
 
+// A line selected without a click (by the keyboard) is read when the import is pressed: an archive
+// that cannot be read then is told with its reason, and the import closes with the line unfilled.
+TEST_F(ArticleImport, ALineSelectedWithoutAClickFromAnArchiveThatCannotBeReadIsToldAndFillsNothing)
+{
+    const auto shown = platform.dialogs.shown().size();
+    bool closed = false;
+    window->goods()->showGoodsPage(1);
+    ModalsDuring([&] { click(QStringLiteral("impLinea07")); }, [&](QWidget* modal) {
+        auto* import = qobject_cast<TfrmImportaMagazzino*>(modal);
+        ASSERT_NE(import, nullptr);
+        import->searchButton()->click();
+        ListBox* list = import->list();
+        ASSERT_EQ(list->count(), 2);
+        list->setCurrentRow(1);
+        ASSERT_EQ(list->selectedLine(), 1);
+        ASSERT_TRUE(QFile::remove(articles()));
+        ASSERT_TRUE(QDir().mkdir(articles())); // a folder in place of the archive
+        import->quantity()->setText(QStringLiteral("1"));
+        import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        closed = !import->isVisible();
+    });
+    ASSERT_TRUE(QDir().rmdir(articles()));
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(platform.dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(platform.dialogs.shown().back().what, tavorin::testing::RecordingDialogs::What::Message);
+    const QString told = platform.dialogs.shown().back().text;
+    EXPECT_TRUE(told.contains(QLatin1Char('"') + articles() + QLatin1Char('"'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("al suo posto c'è una cartella"))) << told.toStdString();
+    EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtPrezzoTot07")), QStringLiteral("33,00"));
+}
+
 TEST_F(ArticleImport, NoArticleChosenGivesTheWarning)
 {
     TfrmImportaMagazzino import(window.get());

@@ -43,7 +43,7 @@ QString clashQuestion(const char* stored, const char* date, const char* offered)
 std::vector<std::pair<QString, QString>> StoredNumbers(const QString& path)
 {
     std::vector<std::pair<QString, QString>> all;
-    ForEachRecord(path, InvoiceRecordSize, [&](const QByteArray& bytes, qint64) {
+    ForEachRecord(path, InvoiceRecordSize, CutTail::LeftUntold, [&](const QByteArray& bytes, qint64) {
         const InvoiceRecord record(bytes);
         all.emplace_back(record.text(QStringLiteral("Numero")), record.text(QStringLiteral("Data")));
     });

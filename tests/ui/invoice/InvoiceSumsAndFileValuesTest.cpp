@@ -7,6 +7,7 @@
 
 #include "core/common/Numbers.h"
 #include "core/invoice/InvoiceRecord.h"
+#include "support/core/FaultInjection.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/StoredText.h"
 #include "support/core/XmlLint.h"
@@ -384,6 +385,29 @@ TEST_F(InvoiceSums, ANumberOfLastYearTypedAgainGetsAFileNameOfItsOwn)
     press("btnCreaXML");
     EXPECT_TRUE(platform.dialogs.texts().isEmpty());
     EXPECT_EQ(platform.dialogs.shown().back().file.fileName, QStringLiteral("IT01234567890_A0042.xml"));
+}
+
+// The names already given are read from the archive: one that cannot be read is told with its
+// reason, and no name is proposed that might be another invoice's, so no file is asked for.
+TEST_F(InvoiceSums, AnArchiveThatCannotBeReadGivesNoFileName)
+{
+    writeArchive(InvoiceRecordFromForm(tavorin::testing::SampleInvoiceTexts()).bytes());
+    openInvoice();
+    pickRate(0);
+    clickTab("04");
+    press("btnRiepilogo");
+    dataCheck();
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
+
+    {
+        const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
+        press("btnCreaXML");
+    }
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList({kSuccess, tavorin::testing::RefusedArchiveMessage(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")))}));
+    for (const auto& shown : platform.dialogs.shown())
+        EXPECT_NE(shown.what, tavorin::testing::RecordingDialogs::What::SaveFile);
+    EXPECT_TRUE(filesWritten().isEmpty());
 }
 
 // --- Amounts that fit their fields --------------------------------------------------------------
