@@ -76,43 +76,101 @@ void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
 namespace {
 
-// The first units of a line raised to capitals, four to a word, a line that ends early padded
-// with zeros: keys in order are lines in the order of CompareListText, and equal keys say nothing.
-struct SortEntry {
-    quint64 key[3];
+// A line being sorted: its units and its place in the list.
+struct SortItem {
+    const QChar* text;
+    qsizetype size;
     qsizetype index;
 };
 
-SortEntry SortEntryOf(const QString& line, qsizetype index)
+// The buckets of one unit: 0 for a line that has ended, 1..256 for a raised unit below 256, and
+// one bucket for every unit above, whose lines are then compared in full.
+constexpr int kEnded = 0;
+constexpr int kWide = 257;
+constexpr int kBuckets = 258;
+// Below this many lines a bucket is compared line by line: spreading it would cost more.
+constexpr qsizetype kFewLines = 32;
+
+int bucketOf(const SortItem& item, qsizetype depth)
 {
-    SortEntry entry{{0, 0, 0}, index};
-    const qsizetype units = std::min<qsizetype>(line.size(), 12);
-    const QChar* text = line.constData();
-    for (qsizetype i = 0; i < units; ++i)
-        entry.key[i / 4] |= quint64(UpperCaseAscii(text[i]).unicode()) << (48 - 16 * (i % 4));
-    return entry;
+    if (depth >= item.size)
+        return kEnded;
+    const ushort unit = UpperCaseAscii(item.text[depth]).unicode();
+    return unit < 256 ? unit + 1 : kWide;
+}
+
+// CompareListText of two lines known to agree, raised, before `depth`.
+bool lessFrom(const SortItem& a, const SortItem& b, qsizetype depth)
+{
+    const qsizetype n = std::min(a.size, b.size);
+    for (qsizetype i = depth; i < n; ++i) {
+        const ushort ca = UpperCaseAscii(a.text[i]).unicode();
+        const ushort cb = UpperCaseAscii(b.text[i]).unicode();
+        if (ca != cb)
+            return ca < cb;
+    }
+    return a.size < b.size;
+}
+
+// Sorts `items`, which agree before `depth`, keeping equal lines in their order. A list of ten
+// years holds tens of thousands of lines that share long beginnings (a surname, a reason padded
+// to its column): spreading them into buckets unit by unit reads each unit once, where comparing
+// pairs would read the shared beginning again for every comparison.
+void sortFrom(SortItem* items, SortItem* scratch, qsizetype count, qsizetype depth)
+{
+    while (count >= kFewLines) {
+        qsizetype sizes[kBuckets] = {};
+        for (qsizetype i = 0; i < count; ++i)
+            ++sizes[bucketOf(items[i], depth)];
+        if (sizes[kEnded] == count)
+            return; // every line has ended: they are equal and in their order
+        const int only = bucketOf(items[0], depth);
+        if (sizes[only] == count && only != kWide) {
+            ++depth; // all share this unit too
+            continue;
+        }
+        // On the heap: a long line may nest this call once for each of its units.
+        std::vector<qsizetype> starts(kBuckets);
+        qsizetype at = 0;
+        for (int b = 0; b < kBuckets; ++b) {
+            starts[b] = at;
+            at += sizes[b];
+        }
+        std::vector<qsizetype> next = starts;
+        for (qsizetype i = 0; i < count; ++i)
+            scratch[next[bucketOf(items[i], depth)]++] = items[i];
+        std::copy(scratch, scratch + count, items);
+        for (int b = kEnded + 1; b < kBuckets; ++b) {
+            if (sizes[b] < 2)
+                continue;
+            SortItem* first = items + starts[b];
+            if (b == kWide)
+                std::stable_sort(first, first + sizes[b],
+                                 [depth](const SortItem& x, const SortItem& y) { return lessFrom(x, y, depth); });
+            else
+                sortFrom(first, scratch + starts[b], sizes[b], depth + 1);
+        }
+        return;
+    }
+    std::stable_sort(items, items + count,
+                     [depth](const SortItem& x, const SortItem& y) { return lessFrom(x, y, depth); });
 }
 
 // The order in which `count` lines, the text of each given by `textAt`, stand sorted.
 std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
-    // A list of ten years holds tens of thousands of lines. Sorting small keys beside the lines'
-    // places keeps the sort in the processor's cache; only lines that share their first twelve
-    // units are compared in full.
-    std::vector<SortEntry> entries;
-    entries.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i)
-        entries.push_back(SortEntryOf(textAt(i), i));
-    std::stable_sort(entries.begin(), entries.end(), [&textAt](const SortEntry& a, const SortEntry& b) {
-        for (int w = 0; w < 3; ++w)
-            if (a.key[w] != b.key[w])
-                return a.key[w] < b.key[w];
-        return CompareListText(textAt(a.index), textAt(b.index)) < 0;
-    });
+    std::vector<SortItem> items;
+    items.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& text = textAt(i);
+        items.push_back({text.constData(), text.size(), i});
+    }
+    std::vector<SortItem> scratch(items.size());
+    sortFrom(items.data(), scratch.data(), count, 0);
     std::vector<qsizetype> order;
-    order.reserve(entries.size());
-    for (const SortEntry& entry : entries)
-        order.push_back(entry.index);
+    order.reserve(items.size());
+    for (const SortItem& item : items)
+        order.push_back(item.index);
     return order;
 }
 
