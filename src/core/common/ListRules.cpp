@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tavorin {
@@ -76,101 +77,58 @@ void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
 namespace {
 
-// A line being sorted: its units and its place in the list.
-struct SortItem {
-    const QChar* text;
+// A line being sorted: its first four units raised, as a number whose order is theirs (a line
+// that ends early padded with zeros, so equal keys say nothing), where all its units raised lie
+// in the sort's one block, and its place in the list.
+struct SortEntry {
+    quint64 key;
+    qsizetype offset;
     qsizetype size;
     qsizetype index;
 };
 
-// The buckets of one unit: 0 for a line that has ended, 1..256 for a raised unit below 256, and
-// one bucket for every unit above, whose lines are then compared in full.
-constexpr int kEnded = 0;
-constexpr int kWide = 257;
-constexpr int kBuckets = 258;
-// Below this many lines a bucket is compared line by line: spreading it would cost more.
-constexpr qsizetype kFewLines = 32;
-
-int bucketOf(const SortItem& item, qsizetype depth)
-{
-    if (depth >= item.size)
-        return kEnded;
-    const ushort unit = UpperCaseAscii(item.text[depth]).unicode();
-    return unit < 256 ? unit + 1 : kWide;
-}
-
-// CompareListText of two lines known to agree, raised, before `depth`.
-bool lessFrom(const SortItem& a, const SortItem& b, qsizetype depth)
-{
-    const qsizetype n = std::min(a.size, b.size);
-    for (qsizetype i = depth; i < n; ++i) {
-        const ushort ca = UpperCaseAscii(a.text[i]).unicode();
-        const ushort cb = UpperCaseAscii(b.text[i]).unicode();
-        if (ca != cb)
-            return ca < cb;
-    }
-    return a.size < b.size;
-}
-
-// Sorts `items`, which agree before `depth`, keeping equal lines in their order. A list of ten
-// years holds tens of thousands of lines that share long beginnings (a surname, a reason padded
-// to its column): spreading them into buckets unit by unit reads each unit once, where comparing
-// pairs would read the shared beginning again for every comparison.
-void sortFrom(SortItem* items, SortItem* scratch, qsizetype count, qsizetype depth)
-{
-    while (count >= kFewLines) {
-        qsizetype sizes[kBuckets] = {};
-        for (qsizetype i = 0; i < count; ++i)
-            ++sizes[bucketOf(items[i], depth)];
-        if (sizes[kEnded] == count)
-            return; // every line has ended: they are equal and in their order
-        const int only = bucketOf(items[0], depth);
-        if (sizes[only] == count && only != kWide) {
-            ++depth; // all share this unit too
-            continue;
-        }
-        // On the heap: a long line may nest this call once for each of its units.
-        std::vector<qsizetype> starts(kBuckets);
-        qsizetype at = 0;
-        for (int b = 0; b < kBuckets; ++b) {
-            starts[b] = at;
-            at += sizes[b];
-        }
-        std::vector<qsizetype> next = starts;
-        for (qsizetype i = 0; i < count; ++i)
-            scratch[next[bucketOf(items[i], depth)]++] = items[i];
-        std::copy(scratch, scratch + count, items);
-        for (int b = kEnded + 1; b < kBuckets; ++b) {
-            if (sizes[b] < 2)
-                continue;
-            SortItem* first = items + starts[b];
-            if (b == kWide)
-                std::stable_sort(first, first + sizes[b],
-                                 [depth](const SortItem& x, const SortItem& y) { return lessFrom(x, y, depth); });
-            else
-                sortFrom(first, scratch + starts[b], sizes[b], depth + 1);
-        }
-        return;
-    }
-    std::stable_sort(items, items + count,
-                     [depth](const SortItem& x, const SortItem& y) { return lessFrom(x, y, depth); });
-}
-
 // The order in which `count` lines, the text of each given by `textAt`, stand sorted.
 std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
-    std::vector<SortItem> items;
-    items.reserve(size_t(count));
+    // A list of ten years holds tens of thousands of lines that share long beginnings (a surname,
+    // a reason padded to its column). Their units are raised once, into one block, each as two
+    // bytes high first: two lines then compare as their bytes do, in one pass over the block,
+    // instead of unit by unit over lines spread across the heap.
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        total += textAt(i).size();
+    std::vector<unsigned char> block(size_t(total) * 2);
+    std::vector<SortEntry> entries;
+    entries.reserve(size_t(count));
+    qsizetype at = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        const QString& text = textAt(i);
-        items.push_back({text.constData(), text.size(), i});
+        const QString& line = textAt(i);
+        SortEntry entry{0, at, line.size(), i};
+        const QChar* text = line.constData();
+        unsigned char* out = block.data() + 2 * at;
+        for (qsizetype u = 0; u < line.size(); ++u) {
+            const ushort unit = UpperCaseAscii(text[u]).unicode();
+            out[2 * u] = uchar(unit >> 8);
+            out[2 * u + 1] = uchar(unit & 0xFF);
+            if (u < 4)
+                entry.key |= quint64(unit) << (48 - 16 * u);
+        }
+        at += line.size();
+        entries.push_back(entry);
     }
-    std::vector<SortItem> scratch(items.size());
-    sortFrom(items.data(), scratch.data(), count, 0);
+    const unsigned char* units = block.data();
+    std::stable_sort(entries.begin(), entries.end(), [units](const SortEntry& a, const SortEntry& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const int order = std::memcmp(units + 2 * a.offset, units + 2 * b.offset, size_t(std::min(a.size, b.size)) * 2);
+        if (order != 0)
+            return order < 0;
+        return a.size < b.size;
+    });
     std::vector<qsizetype> order;
-    order.reserve(items.size());
-    for (const SortItem& item : items)
-        order.push_back(item.index);
+    order.reserve(entries.size());
+    for (const SortEntry& entry : entries)
+        order.push_back(entry.index);
     return order;
 }
 
