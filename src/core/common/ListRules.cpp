@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tavorin {
@@ -76,38 +77,53 @@ void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
 namespace {
 
-// The first units of a line raised to capitals, four to a word, a line that ends early padded
-// with zeros: keys in order are lines in the order of CompareListText, and equal keys say nothing.
+// A line being sorted: its first four units raised, as a number whose order is theirs (a line
+// that ends early padded with zeros, so equal keys say nothing), where all its units raised lie
+// in the sort's one block, and its place in the list.
 struct SortEntry {
-    quint64 key[3];
+    quint64 key;
+    qsizetype offset;
+    qsizetype size;
     qsizetype index;
 };
-
-SortEntry SortEntryOf(const QString& line, qsizetype index)
-{
-    SortEntry entry{{0, 0, 0}, index};
-    const qsizetype units = std::min<qsizetype>(line.size(), 12);
-    const QChar* text = line.constData();
-    for (qsizetype i = 0; i < units; ++i)
-        entry.key[i / 4] |= quint64(UpperCaseAscii(text[i]).unicode()) << (48 - 16 * (i % 4));
-    return entry;
-}
 
 // The order in which `count` lines, the text of each given by `textAt`, stand sorted.
 std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
-    // A list of ten years holds tens of thousands of lines. Sorting small keys beside the lines'
-    // places keeps the sort in the processor's cache; only lines that share their first twelve
-    // units are compared in full.
+    // A list of ten years holds tens of thousands of lines that share long beginnings (a surname,
+    // a reason padded to its column). Their units are raised once, into one block, each as two
+    // bytes high first: two lines then compare as their bytes do, in one pass over the block,
+    // instead of unit by unit over lines spread across the heap.
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        total += textAt(i).size();
+    std::vector<unsigned char> block(size_t(total) * 2);
     std::vector<SortEntry> entries;
     entries.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i)
-        entries.push_back(SortEntryOf(textAt(i), i));
-    std::stable_sort(entries.begin(), entries.end(), [&textAt](const SortEntry& a, const SortEntry& b) {
-        for (int w = 0; w < 3; ++w)
-            if (a.key[w] != b.key[w])
-                return a.key[w] < b.key[w];
-        return CompareListText(textAt(a.index), textAt(b.index)) < 0;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& line = textAt(i);
+        SortEntry entry{0, at, line.size(), i};
+        const QChar* text = line.constData();
+        unsigned char* out = block.data() + 2 * at;
+        for (qsizetype u = 0; u < line.size(); ++u) {
+            const ushort unit = UpperCaseAscii(text[u]).unicode();
+            out[2 * u] = uchar(unit >> 8);
+            out[2 * u + 1] = uchar(unit & 0xFF);
+            if (u < 4)
+                entry.key |= quint64(unit) << (48 - 16 * u);
+        }
+        at += line.size();
+        entries.push_back(entry);
+    }
+    const unsigned char* units = block.data();
+    std::stable_sort(entries.begin(), entries.end(), [units](const SortEntry& a, const SortEntry& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const int order = std::memcmp(units + 2 * a.offset, units + 2 * b.offset, size_t(std::min(a.size, b.size)) * 2);
+        if (order != 0)
+            return order < 0;
+        return a.size < b.size;
     });
     std::vector<qsizetype> order;
     order.reserve(entries.size());

@@ -153,8 +153,14 @@ TEST(SortListLines, OrdersAsTheLineComparisonAndKeepsEqualLinesInPlace)
         QStringLiteral("_nota"),                        QString(QChar(0)) + QStringLiteral("a"),
         QStringLiteral("N. 100       Data: 01/02/2024"), QStringLiteral("N. 1         Data: 01/01/2024"),
     };
-    for (int n = 0; n < 300; ++n) // enough lines that the sort is not a simple insertion
+    // Enough lines that the sort is not a simple insertion, many sharing long beginnings, in
+    // either case, some with units beyond 255 where they part.
+    for (int n = 0; n < 300; ++n) {
         lines.append(QStringLiteral("Cliente %1 %2").arg(n % 7).arg((n * 37) % 101));
+        lines.append(QStringLiteral("%1ata del prestito   %2 € %3").arg(QChar(n % 2 ? u'r' : u'R')).arg(n % 3).arg(n % 4));
+        if (n % 5 == 0)
+            lines.append(QStringLiteral("Rata del prestito   %1 %2 %3").arg(n % 3).arg(QChar(0x158 - n % 7)).arg(n % 2));
+    }
     QStringList expected = lines;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
