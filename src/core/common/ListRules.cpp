@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace tavorin {
@@ -77,54 +76,98 @@ void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
 namespace {
 
-// A line being sorted: its first four units raised, as a number whose order is theirs (a line
-// that ends early padded with zeros, so equal keys say nothing), where all its units raised lie
-// in the sort's one block, and its place in the list.
+// A line being sorted: where its units, raised, lie in the sort's one block, how many there are,
+// its place in the list, and what the sort compares at the depth it has reached: four units as a
+// number whose order is theirs (padded with zeros where the line ends early) and how many of the
+// four the line holds (kGoesOn when it goes on past them).
 struct SortEntry {
-    quint64 key;
+    quint64 chunk;
     qsizetype offset;
     qsizetype size;
     qsizetype index;
+    int held;
 };
+
+constexpr qsizetype kChunk = 4;
+constexpr int kGoesOn = kChunk + 1;
+
+// Two lines that agree before a chunk and have the same number there agree in every unit both
+// hold up to its end (the padding matches zero units), so the one that ends first is the beginning
+// of the other and comes first; only lines that both go on need comparing further.
+bool chunkLess(const SortEntry& a, const SortEntry& b)
+{
+    return a.chunk != b.chunk ? a.chunk < b.chunk : a.held < b.held;
+}
+
+bool sameChunk(const SortEntry& a, const SortEntry& b)
+{
+    return a.chunk == b.chunk && a.held == b.held;
+}
 
 // The order in which `count` lines, the text of each given by `textAt`, stand sorted.
 std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
     // A list of ten years holds tens of thousands of lines that share long beginnings (a surname,
-    // a reason padded to its column). Their units are raised once, into one block, each as two
-    // bytes high first: two lines then compare as their bytes do, in one pass over the block,
-    // instead of unit by unit over lines spread across the heap.
+    // a reason padded to its column). Their units are raised once, into one block. The lines are
+    // then put in order four units at a time: each group of lines that agree so far is ordered by
+    // its next four units, read as one number, and only the lines that still agree go on to the
+    // next four. A shared beginning is thus read once for each line, where comparing pairs of
+    // lines would read it again at every comparison, the more often the longer the list.
     qsizetype total = 0;
     for (qsizetype i = 0; i < count; ++i)
         total += textAt(i).size();
-    std::vector<unsigned char> block(size_t(total) * 2);
+    std::vector<quint16> block(static_cast<size_t>(total));
     std::vector<SortEntry> entries;
     entries.reserve(size_t(count));
     qsizetype at = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const QString& line = textAt(i);
-        SortEntry entry{0, at, line.size(), i};
         const QChar* text = line.constData();
-        unsigned char* out = block.data() + 2 * at;
-        for (qsizetype u = 0; u < line.size(); ++u) {
-            const ushort unit = UpperCaseAscii(text[u]).unicode();
-            out[2 * u] = uchar(unit >> 8);
-            out[2 * u + 1] = uchar(unit & 0xFF);
-            if (u < 4)
-                entry.key |= quint64(unit) << (48 - 16 * u);
-        }
+        quint16* out = block.data() + at;
+        for (qsizetype u = 0; u < line.size(); ++u)
+            out[u] = UpperCaseAscii(text[u]).unicode();
+        entries.push_back({0, at, line.size(), i, 0});
         at += line.size();
-        entries.push_back(entry);
     }
-    const unsigned char* units = block.data();
-    std::stable_sort(entries.begin(), entries.end(), [units](const SortEntry& a, const SortEntry& b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        const int order = std::memcmp(units + 2 * a.offset, units + 2 * b.offset, size_t(std::min(a.size, b.size)) * 2);
-        if (order != 0)
-            return order < 0;
-        return a.size < b.size;
-    });
+    const quint16* units = block.data();
+    // The groups still to order: [first, last) agreeing in their units before `depth` chunks.
+    struct Group {
+        qsizetype first;
+        qsizetype last;
+        qsizetype depth;
+    };
+    std::vector<Group> groups;
+    if (count > 1)
+        groups.push_back({0, count, 0});
+    while (!groups.empty()) {
+        const Group group = groups.back();
+        groups.pop_back();
+        SortEntry* const first = entries.data() + group.first;
+        SortEntry* const last = entries.data() + group.last;
+        const qsizetype from = group.depth * kChunk;
+        bool alike = true;
+        for (SortEntry* e = first; e != last; ++e) {
+            const qsizetype left = e->size - from;
+            const qsizetype held = std::min(left, kChunk);
+            const quint16* unit = units + e->offset + from;
+            quint64 chunk = 0;
+            for (qsizetype u = 0; u < held; ++u)
+                chunk |= quint64(unit[u]) << (48 - 16 * u);
+            e->chunk = chunk;
+            e->held = left > kChunk ? kGoesOn : int(held);
+            alike = alike && sameChunk(*e, *first);
+        }
+        if (!alike)
+            std::stable_sort(first, last, chunkLess);
+        for (SortEntry* run = first; run != last;) {
+            SortEntry* end = run + 1;
+            while (end != last && sameChunk(*end, *run))
+                ++end;
+            if (end - run > 1 && run->held == kGoesOn)
+                groups.push_back({run - entries.data(), end - entries.data(), group.depth + 1});
+            run = end;
+        }
+    }
     std::vector<qsizetype> order;
     order.reserve(entries.size());
     for (const SortEntry& entry : entries)

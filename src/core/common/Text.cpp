@@ -48,12 +48,6 @@ QString TrimLeft(const QString& text)
     return text.mid(begin);
 }
 
-QChar UpperCaseAscii(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') ? QChar(ushort(u - 32)) : c;
-}
-
 QString UpperCaseAscii(const QString& text)
 {
     QString out = text;

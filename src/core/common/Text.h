@@ -20,7 +20,12 @@ QString JoinedWithAnd(const QStringList& items);
 // Change only the letters a..z / A..Z; accented letters stay as they are.
 QString UpperCaseAscii(const QString& text);
 QString LowerCaseAscii(const QString& text);
-QChar UpperCaseAscii(QChar c);
+// Inline: sorting a list raises every unit of every line.
+inline QChar UpperCaseAscii(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') ? QChar(ushort(u - 32)) : c;
+}
 
 // True when every character is '0'..'9'; true for the empty text.
 bool IsAllDigits(const QString& text);
