@@ -76,15 +76,15 @@ void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
 namespace {
 
-// A line being sorted: where its units, raised, lie in the sort's one block, how many there are,
-// its place in the list, and what the sort compares at the depth it has reached: four units as a
-// number whose order is theirs (padded with zeros where the line ends early) and how many of the
-// four the line holds (kGoesOn when it goes on past them).
+// A line being sorted: its units, how many there are, its place in the list, and what the sort
+// compares at the depth it has reached: four units raised, as a number whose order is theirs
+// (padded with zeros where the line ends early), and how many of the four the line holds (kGoesOn
+// when it goes on past them).
 struct SortEntry {
-    quint64 chunk;
-    qsizetype offset;
+    const QChar* text;
     qsizetype size;
     qsizetype index;
+    quint64 chunk;
     int held;
 };
 
@@ -104,32 +104,41 @@ bool sameChunk(const SortEntry& a, const SortEntry& b)
     return a.chunk == b.chunk && a.held == b.held;
 }
 
+// Below this many lines a group is put in order by comparing its lines whole from where they
+// have got to, one into the others: going on four units at a time would cost more.
+constexpr qsizetype kFewLines = 16;
+
+// Puts the few lines [first, last), which agree in their first `from` units, in order, equal lines
+// keeping theirs.
+void insertionSortFrom(SortEntry* first, SortEntry* last, qsizetype from)
+{
+    const auto rest = [from](const SortEntry& e) { return QStringView(e.text + from, e.size - from); };
+    for (SortEntry* next = first + 1; next < last; ++next) {
+        const SortEntry entry = *next;
+        SortEntry* at = next;
+        while (at != first && CompareListText(rest(entry), rest(*(at - 1))) < 0) {
+            *at = *(at - 1);
+            --at;
+        }
+        *at = entry;
+    }
+}
+
 // The order in which `count` lines, the text of each given by `textAt`, stand sorted.
 std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
     // A list of ten years holds tens of thousands of lines that share long beginnings (a surname,
-    // a reason padded to its column). Their units are raised once, into one block. The lines are
-    // then put in order four units at a time: each group of lines that agree so far is ordered by
-    // its next four units, read as one number, and only the lines that still agree go on to the
-    // next four. A shared beginning is thus read once for each line, where comparing pairs of
-    // lines would read it again at every comparison, the more often the longer the list.
-    qsizetype total = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        total += textAt(i).size();
-    std::vector<quint16> block(static_cast<size_t>(total));
+    // a reason padded to its column). They are put in order four units at a time: each group of
+    // lines that agree so far is ordered by its next four units raised, read as one number, and
+    // only the lines that still agree go on to the next four. A shared beginning is thus read once
+    // for each line, where comparing pairs of lines would read it again at every comparison, the
+    // more often the longer the list.
     std::vector<SortEntry> entries;
     entries.reserve(size_t(count));
-    qsizetype at = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const QString& line = textAt(i);
-        const QChar* text = line.constData();
-        quint16* out = block.data() + at;
-        for (qsizetype u = 0; u < line.size(); ++u)
-            out[u] = UpperCaseAscii(text[u]).unicode();
-        entries.push_back({0, at, line.size(), i, 0});
-        at += line.size();
+        entries.push_back({line.constData(), line.size(), i, 0, 0});
     }
-    const quint16* units = block.data();
     // The groups still to order: [first, last) agreeing in their units before `depth` chunks.
     struct Group {
         qsizetype first;
@@ -145,14 +154,18 @@ std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QS
         SortEntry* const first = entries.data() + group.first;
         SortEntry* const last = entries.data() + group.last;
         const qsizetype from = group.depth * kChunk;
+        if (last - first < kFewLines) {
+            insertionSortFrom(first, last, from);
+            continue;
+        }
         bool alike = true;
         for (SortEntry* e = first; e != last; ++e) {
             const qsizetype left = e->size - from;
             const qsizetype held = std::min(left, kChunk);
-            const quint16* unit = units + e->offset + from;
+            const QChar* unit = e->text + from;
             quint64 chunk = 0;
             for (qsizetype u = 0; u < held; ++u)
-                chunk |= quint64(unit[u]) << (48 - 16 * u);
+                chunk |= quint64(UpperCaseAscii(unit[u]).unicode()) << (48 - 16 * u);
             e->chunk = chunk;
             e->held = left > kChunk ? kGoesOn : int(held);
             alike = alike && sameChunk(*e, *first);

@@ -37,7 +37,7 @@ QString MidStr(const QString& text, quint16 position, quint16 count);
 
 // Comparison of the list windows: character by character with a..z taken as A..Z, every other
 // character by its code; a text that begins another comes first. Returns <0, 0 or >0.
-int CompareListText(const QString& a, const QString& b);
+int CompareListText(QStringView a, QStringView b);
 
 // True when `text` contains `part` as typed, comparing the letters A..Z without regard to case.
 // An empty part is contained nowhere.
