@@ -76,39 +76,111 @@ void FindMemory::forget(const QString& kind) { findTexts().remove(kind); }
 
 namespace {
 
-// The first units of a line raised to capitals, four to a word, a line that ends early padded
-// with zeros: keys in order are lines in the order of CompareListText, and equal keys say nothing.
+// A line being sorted: its units, how many there are, its place in the list, and what the sort
+// compares at the depth it has reached: four units raised, as a number whose order is theirs
+// (padded with zeros where the line ends early), and how many of the four the line holds (kGoesOn
+// when it goes on past them).
 struct SortEntry {
-    quint64 key[3];
+    const QChar* text;
+    qsizetype size;
     qsizetype index;
+    quint64 chunk;
+    int held;
 };
 
-SortEntry SortEntryOf(const QString& line, qsizetype index)
+constexpr qsizetype kChunk = 4;
+constexpr int kGoesOn = kChunk + 1;
+
+// Two lines that agree before a chunk and have the same number there agree in every unit both
+// hold up to its end (the padding matches zero units), so the one that ends first is the beginning
+// of the other and comes first; only lines that both go on need comparing further.
+bool chunkLess(const SortEntry& a, const SortEntry& b)
 {
-    SortEntry entry{{0, 0, 0}, index};
-    const qsizetype units = std::min<qsizetype>(line.size(), 12);
-    const QChar* text = line.constData();
-    for (qsizetype i = 0; i < units; ++i)
-        entry.key[i / 4] |= quint64(UpperCaseAscii(text[i]).unicode()) << (48 - 16 * (i % 4));
-    return entry;
+    return a.chunk != b.chunk ? a.chunk < b.chunk : a.held < b.held;
+}
+
+bool sameChunk(const SortEntry& a, const SortEntry& b)
+{
+    return a.chunk == b.chunk && a.held == b.held;
+}
+
+// Below this many lines a group is put in order by comparing its lines whole from where they
+// have got to, one into the others: going on four units at a time would cost more.
+constexpr qsizetype kFewLines = 16;
+
+// Puts the few lines [first, last), which agree in their first `from` units, in order, equal lines
+// keeping theirs.
+void insertionSortFrom(SortEntry* first, SortEntry* last, qsizetype from)
+{
+    const auto rest = [from](const SortEntry& e) { return QStringView(e.text + from, e.size - from); };
+    for (SortEntry* next = first + 1; next < last; ++next) {
+        const SortEntry entry = *next;
+        SortEntry* at = next;
+        while (at != first && CompareListText(rest(entry), rest(*(at - 1))) < 0) {
+            *at = *(at - 1);
+            --at;
+        }
+        *at = entry;
+    }
 }
 
 // The order in which `count` lines, the text of each given by `textAt`, stand sorted.
 std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QString&(qsizetype)>& textAt)
 {
-    // A list of ten years holds tens of thousands of lines. Sorting small keys beside the lines'
-    // places keeps the sort in the processor's cache; only lines that share their first twelve
-    // units are compared in full.
+    // A list of ten years holds tens of thousands of lines that share long beginnings (a surname,
+    // a reason padded to its column). They are put in order four units at a time: each group of
+    // lines that agree so far is ordered by its next four units raised, read as one number, and
+    // only the lines that still agree go on to the next four. A shared beginning is thus read once
+    // for each line, where comparing pairs of lines would read it again at every comparison, the
+    // more often the longer the list.
     std::vector<SortEntry> entries;
     entries.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i)
-        entries.push_back(SortEntryOf(textAt(i), i));
-    std::stable_sort(entries.begin(), entries.end(), [&textAt](const SortEntry& a, const SortEntry& b) {
-        for (int w = 0; w < 3; ++w)
-            if (a.key[w] != b.key[w])
-                return a.key[w] < b.key[w];
-        return CompareListText(textAt(a.index), textAt(b.index)) < 0;
-    });
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& line = textAt(i);
+        entries.push_back({line.constData(), line.size(), i, 0, 0});
+    }
+    // The groups still to order: [first, last) agreeing in their units before `depth` chunks.
+    struct Group {
+        qsizetype first;
+        qsizetype last;
+        qsizetype depth;
+    };
+    std::vector<Group> groups;
+    if (count > 1)
+        groups.push_back({0, count, 0});
+    while (!groups.empty()) {
+        const Group group = groups.back();
+        groups.pop_back();
+        SortEntry* const first = entries.data() + group.first;
+        SortEntry* const last = entries.data() + group.last;
+        const qsizetype from = group.depth * kChunk;
+        if (last - first < kFewLines) {
+            insertionSortFrom(first, last, from);
+            continue;
+        }
+        bool alike = true;
+        for (SortEntry* e = first; e != last; ++e) {
+            const qsizetype left = e->size - from;
+            const qsizetype held = std::min(left, kChunk);
+            const QChar* unit = e->text + from;
+            quint64 chunk = 0;
+            for (qsizetype u = 0; u < held; ++u)
+                chunk |= quint64(UpperCaseAscii(unit[u]).unicode()) << (48 - 16 * u);
+            e->chunk = chunk;
+            e->held = left > kChunk ? kGoesOn : int(held);
+            alike = alike && sameChunk(*e, *first);
+        }
+        if (!alike)
+            std::stable_sort(first, last, chunkLess);
+        for (SortEntry* run = first; run != last;) {
+            SortEntry* end = run + 1;
+            while (end != last && sameChunk(*end, *run))
+                ++end;
+            if (end - run > 1 && run->held == kGoesOn)
+                groups.push_back({run - entries.data(), end - entries.data(), group.depth + 1});
+            run = end;
+        }
+    }
     std::vector<qsizetype> order;
     order.reserve(entries.size());
     for (const SortEntry& entry : entries)

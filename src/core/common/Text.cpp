@@ -48,12 +48,6 @@ QString TrimLeft(const QString& text)
     return text.mid(begin);
 }
 
-QChar UpperCaseAscii(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') ? QChar(ushort(u - 32)) : c;
-}
-
 QString UpperCaseAscii(const QString& text)
 {
     QString out = text;
@@ -101,7 +95,7 @@ QString MidStr(const QString& text, quint16 position, quint16 count)
     return text.mid(start, count);
 }
 
-int CompareListText(const QString& a, const QString& b)
+int CompareListText(QStringView a, QStringView b)
 {
     // Sorting a list compares lines that share long beginnings: the run of identical units is
     // passed over as it stands, and only where they differ are the letters raised.

@@ -20,7 +20,12 @@ QString JoinedWithAnd(const QStringList& items);
 // Change only the letters a..z / A..Z; accented letters stay as they are.
 QString UpperCaseAscii(const QString& text);
 QString LowerCaseAscii(const QString& text);
-QChar UpperCaseAscii(QChar c);
+// Inline: sorting a list raises every unit of every line.
+inline QChar UpperCaseAscii(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') ? QChar(ushort(u - 32)) : c;
+}
 
 // True when every character is '0'..'9'; true for the empty text.
 bool IsAllDigits(const QString& text);
@@ -32,7 +37,7 @@ QString MidStr(const QString& text, quint16 position, quint16 count);
 
 // Comparison of the list windows: character by character with a..z taken as A..Z, every other
 // character by its code; a text that begins another comes first. Returns <0, 0 or >0.
-int CompareListText(const QString& a, const QString& b);
+int CompareListText(QStringView a, QStringView b);
 
 // True when `text` contains `part` as typed, comparing the letters A..Z without regard to case.
 // An empty part is contained nowhere.

@@ -156,7 +156,7 @@ TEST(SortListLines, IdenticalLinesKeepEachItsRecordInTheOrderTheyCame)
 TEST(SortListLines, OrdersAsTheLineComparisonAndKeepsEqualLinesInPlace)
 {
     // Lines that differ only past the first twelve units, or only in case, or where one is the
-    // beginning of another; a unit beyond ASCII, a zero unit and an empty line.
+    // beginning of another; a unit beyond ASCII, zero units and an empty line.
     QStringList lines = {
         QStringLiteral("N. 10        Data: 01/02/2024"), QStringLiteral("N. 1         Data: 01/02/2024"),
         QStringLiteral("Rossi        Mario      b"),    QStringLiteral("ROSSI        MARIO      A"),
@@ -167,9 +167,19 @@ TEST(SortListLines, OrdersAsTheLineComparisonAndKeepsEqualLinesInPlace)
         QString(),                                      QStringLiteral("[x]"),
         QStringLiteral("_nota"),                        QString(QChar(0)) + QStringLiteral("a"),
         QStringLiteral("N. 100       Data: 01/02/2024"), QStringLiteral("N. 1         Data: 01/01/2024"),
+        // A zero unit where another line ends, within four units and just past them.
+        QStringLiteral("Ro") + QChar(0),                QStringLiteral("Ro"),
+        QStringLiteral("Ross") + QChar(0),              QStringLiteral("Rossi Mar"),
+        QStringLiteral("Rossi Ma") + QChar(0),          QStringLiteral("ROSSI MA"),
     };
-    for (int n = 0; n < 300; ++n) // enough lines that the sort is not a simple insertion
+    // Enough lines that the sort is not a simple insertion, many sharing long beginnings, tens of
+    // them alike but for case, some with units beyond 255 where they part.
+    for (int n = 0; n < 300; ++n) {
         lines.append(QStringLiteral("Cliente %1 %2").arg(n % 7).arg((n * 37) % 101));
+        lines.append(QStringLiteral("%1ata del prestito   %2 € %3").arg(QChar(n % 5 < 2 ? u'r' : u'R')).arg(n % 3).arg(n % 4));
+        if (n % 5 == 0)
+            lines.append(QStringLiteral("Rata del prestito   %1 %2 %3").arg(n % 3).arg(QChar(0x158 - n % 7)).arg(n % 2));
+    }
     QStringList expected = lines;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
