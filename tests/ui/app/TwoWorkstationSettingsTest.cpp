@@ -94,7 +94,8 @@ const SettingsWindow kWindows[] = {
 using Station = tavorin::testing::WindowStation;
 
 // Opens its window on the shared folder and tells "open"; then, line by line: "type <control>
-// <text>" types into a control; "close [y|n|ok ...]" closes the window ("Esci" or "Applica"), the
+// <text>" types into a control; "new" presses "Nuovo" and tells "renewed"; "close [y|n|ok ...]"
+// closes the window ("Esci" or "Applica"), the
 // words answering its questions and messages in turn, and just before the new settings file is
 // written tells "writing" and waits for "write"; then tells "closed".
 TEST_F(Station, ClosesItsSettingsWindow)
@@ -123,6 +124,11 @@ TEST_F(Station, ClosesItsSettingsWindow)
         while (line == QLatin1String("write"))
             line = typedUntilCommand();
         const QStringList command = line.split(QLatin1Char(' '));
+        if (command.front() == QLatin1String("new")) {
+            click(QStringLiteral("cmdNuovo"));
+            tavorin::testing::TellTest(QStringLiteral("renewed"));
+            continue;
+        }
         ASSERT_EQ(command.front(), QStringLiteral("close"));
         for (const QString& answer : command.mid(1))
             platform.dialogs.answer(answer == QLatin1String("y")   ? Dialogs::Answer::Yes
@@ -156,6 +162,15 @@ public:
     {
         const ::testing::AssertionResult typed = type(control, QString::fromLatin1(text));
         return typed ? close(answers) : typed;
+    }
+    // Presses "Nuovo", which reads the settings file as it is now.
+    [[nodiscard]] ::testing::AssertionResult renew()
+    {
+        if (const ::testing::AssertionResult sent = send("new"); !sent)
+            return sent;
+        if (expect("renewed", 30000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no \"renewed\"; " << passedOver().toStdString();
     }
     // Presses the close of a window that then stays open: what its rate fields show ("a|b|c").
     std::optional<QString> closeStaying(const QByteArray& answers)
@@ -208,6 +223,33 @@ TEST_P(TwoWorkstations, AChangeStaysWhenAnotherWorkstationClosesUntouched)
     EXPECT_EQ(settings(), afterA);
     EXPECT_EQ(a.boxes(), QStringList());
     EXPECT_EQ(b.boxes(), QStringList());
+}
+
+// Three workstations on a document window. B changes its value and closes; A, open since before,
+// presses "Nuovo" and so shows B's value; C then changes that value again and closes. A closes
+// with its own change only: C's value stays, for A's clerk never changed it ("Nuovo" counted it
+// from what the file held then), and nobody is asked.
+class ThreeWorkstationsAndNuovo : public TwoWorkstations {};
+
+TEST_P(ThreeWorkstationsAndNuovo, AValueNuovoBroughtIsNotWrittenOverALaterChangeElsewhere)
+{
+    const SettingsWindow& w = GetParam();
+    Workstation a(folder(), w.name);
+    Workstation b(folder(), w.name);
+    ASSERT_TRUE(BothOpen(a, b));
+    ASSERT_TRUE(b.typeAndClose(w.controlB, "8,00"));
+    ASSERT_EQ(setting(w.keyB), QStringLiteral("8,00"));
+    ASSERT_TRUE(a.renew());
+    Workstation c(folder(), w.name);
+    ASSERT_TRUE(c.started());
+    ASSERT_TRUE(c.expect("open", 30000));
+    ASSERT_TRUE(c.typeAndClose(w.controlB, "9,00"));
+    ASSERT_EQ(setting(w.keyB), QStringLiteral("9,00"));
+    ASSERT_TRUE(a.typeAndClose(w.controlA, "7,00"));
+    EXPECT_EQ(setting(w.keyA), QStringLiteral("7,00"));
+    EXPECT_EQ(setting(w.keyB), QStringLiteral("9,00"));
+    EXPECT_EQ(a.boxes(), QStringList());
+    EXPECT_EQ(c.boxes(), QStringList());
 }
 
 // A and B each change another value and close at once: the second to reach the write waits for
@@ -296,6 +338,9 @@ TEST_P(TwoWorkstations, TheSameValueChangedOnBothIsAskedOfTheSecondNamingItsCapt
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TwoWorkstations, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+// The invoice and the transport document: the windows with a "Nuovo".
+INSTANTIATE_TEST_SUITE_P(DocumentWindows, ThreeWorkstationsAndNuovo, ::testing::Values(kWindows[0], kWindows[1]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A sets rate 1 to 7,00 and applies; B, opened before, sets rate 3 to 7,00 and applies. Merged,
