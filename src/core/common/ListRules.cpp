@@ -265,4 +265,11 @@ ListedRecord ReadListedRecord(const QString& path, int recordSize, qint64 positi
     return listed;
 }
 
+ArchiveLines ListedIfRead(ArchiveLines found)
+{
+    if (!found.read)
+        found.lines.clear();
+    return found;
+}
+
 } // namespace tavorin

@@ -82,6 +82,9 @@ struct ArchiveLines {
     ListLines lines;
     ArchiveReadOutcome read;
 };
+// What a list shows of the lines its walk found: all of them when the walk read the archive, none
+// when it could not, for what was read of it would pass for the whole archive.
+ArchiveLines ListedIfRead(ArchiveLines found);
 
 // The record a picked line stands for: the record at its 1-based `position` in the file at
 // `path`, read whole; none when the file no longer holds the position (a missing file is created

@@ -93,9 +93,7 @@ ArchiveLines SearchCustomers(const QStringList& filters, CutTail cut, const QStr
         if (rule.matches([&](qsizetype i) { return customer.text(*searched[size_t(i)]); }))
             found.lines.append({CustomerListLine(customer), index + 1});
     });
-    if (!found.read)
-        found.lines.clear();
-    return found;
+    return ListedIfRead(std::move(found));
 }
 
 ArchiveLines RecontactLines(CutTail cut, const QString& path)

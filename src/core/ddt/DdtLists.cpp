@@ -94,9 +94,7 @@ ArchiveLines SearchDdts(const QStringList& filters, CutTail cut, const QString& 
         }
         lines.append({lineOf(record), index + 1});
     }, nullptr, &count);
-    if (!found.read)
-        lines.clear();
-    return found;
+    return ListedIfRead(std::move(found));
 }
 
 DdtLookup ReadDdtAt(qint64 position, CutTail cut, const QString& path)

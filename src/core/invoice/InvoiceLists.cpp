@@ -151,9 +151,7 @@ ArchiveLines SearchInvoices(const QStringList& filters, CutTail cut, const QStri
         }
         lines.append({InvoiceListLine(invoice), position});
     }, &count);
-    if (!found.read)
-        lines.clear();
-    return found;
+    return ListedIfRead(std::move(found));
 }
 
 ArchiveLines UnpaidInvoiceLines(CutTail cut, const QString& path)
@@ -168,9 +166,7 @@ ArchiveLines UnpaidInvoiceLines(CutTail cut, const QString& path)
         if (invoice[InvoiceListFields::Get().paid] == QStringLiteral("No"))
             found.lines.append({InvoiceListLine(invoice), position});
     });
-    if (!found.read)
-        found.lines.clear();
-    return found;
+    return ListedIfRead(std::move(found));
 }
 
 InvoiceLookup ReadInvoiceAt(qint64 position, CutTail cut, const QString& path)

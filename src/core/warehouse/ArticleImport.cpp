@@ -43,9 +43,7 @@ ArchiveLines SearchArticlesToImport(const QStringList& filters, CutTail cut, con
         if (rule.matches(ArticleSearchFields(r)))
             found.lines.append({ArticleImportLine(r), index + 1});
     });
-    if (!found.read)
-        found.lines.clear();
-    return found;
+    return ListedIfRead(std::move(found));
 }
 
 ArticleLookup ReadArticleAt(qint64 position, CutTail cut, const QString& path)

@@ -180,9 +180,7 @@ ArchiveLines SearchArticles(const QStringList& filters, CutTail cut, const QStri
         if (rule.matches([&](qsizetype i) { return r.text(*searched[size_t(i)]); }))
             found.lines.append({line(r, Middle::BrandAndModel, 40, CostCaption, NotesCaption, fields().notes), position});
     });
-    if (!found.read)
-        found.lines.clear();
-    return found;
+    return ListedIfRead(std::move(found));
 }
 
 ArchiveLines BelowMinimumLines(CutTail cut, const QString& path)

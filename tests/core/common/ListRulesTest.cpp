@@ -141,6 +141,33 @@ TEST(ListChoice, APickReadsTheRecordAtItsLinesPosition)
     EXPECT_EQ(unread.read.failures[0].path, missing);
 }
 
+// A search lists what its walk found only where the walk read the archive: one that stopped on the
+// way (another workstation's lock kept past a reader's patience) would list a part as if it were
+// every match. Records passed over and a cut tail are no failure of the read: their lines stay.
+TEST(ListedIfRead, AnArchiveNotReadListsNothingAndOneReadWithPassedOverRecordsListsWhatItFound)
+{
+    const ListLines found{{QStringLiteral("ROSSI MARIO"), 1}, {QStringLiteral("VERDI LUCA"), 3}};
+    struct Case {
+        const char* name;
+        ArchiveReadOutcome read;
+        bool listed;
+    };
+    ArchiveReadOutcome busy;
+    busy.addFailure(ArchiveReadFailure{QStringLiteral("Clienti.pro"), QStringLiteral("occupato"), 0, true});
+    ArchiveReadOutcome passedOver;
+    passedOver.addUnreadable(QStringLiteral("Clienti.pro"), 1);
+    ArchiveReadOutcome cut;
+    cut.addCut(ArchiveCut{QStringLiteral("Clienti.pro"), 3, 17, QStringLiteral("Clienti.pro.scheda-tronca"), {}});
+    for (const Case& c : {Case{"read whole", {}, true}, Case{"stopped busy", busy, false},
+                          Case{"a record passed over", passedOver, true}, Case{"cut", cut, true}}) {
+        SCOPED_TRACE(c.name);
+        const ArchiveLines listed = ListedIfRead(ArchiveLines{found, c.read});
+        EXPECT_EQ(listed.lines.size(), c.listed ? found.size() : 0);
+        EXPECT_EQ(listed.read.failures, c.read.failures) << "what the read met goes on to be told";
+        EXPECT_EQ(listed.read.unreadable.size(), c.read.unreadable.size());
+    }
+}
+
 TEST(SortListLines, IdenticalLinesKeepEachItsRecordInTheOrderTheyCame)
 {
     ListLines lines = {{QStringLiteral("Rossi Ugo"), 4}, {QStringLiteral("Bianchi"), 2}, {QStringLiteral("ROSSI UGO"), 9},
