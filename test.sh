@@ -44,7 +44,9 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppress
 # reads a range that is not there and crashes after the test passed ("DTLS 9 at 0x7fa8-0x8000090aa",
 # "Tracer caught signal 11"). Loaded at the start, the library's block is part of the static one,
 # which the sanitizer reads right.
-sanitizer_preload="$(PATH="$PATH:/usr/sbin:/sbin" ldconfig -p | awk '$1 == "libjpeg.so.62" && /x86-64/ { print $NF; exit }')"
+# awk reads the whole list: one that stopped at the first match could leave ldconfig writing into
+# a closed pipe, and its SIGPIPE, under pipefail, would end this script.
+sanitizer_preload="$(PATH="$PATH:/usr/sbin:/sbin" ldconfig -p | awk '$1 == "libjpeg.so.62" && /x86-64/ && !found { print $NF; found = 1 }')"
 # LeakSanitizer's own tracer can crash at the exit of a test that passed, on a loaded machine
 # ("Tracer caught signal 11": the checker fell over, it found nothing). Where every failure is such a
 # crash (scripts/tracer-crashes.py), those tests run again one at a time on the quiet machine; any
