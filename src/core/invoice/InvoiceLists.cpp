@@ -44,9 +44,11 @@ QString SignedInvoiceTotal(const InvoiceTexts& invoice)
     double amount = 0;
     if (!TryTextToNumber(total, &amount) || amount == 0)
         return total;
+    // Shops type credit notes both ways, and older archives hold them with the minus sign: what a
+    // credit note gives back is its size, whatever sign it was typed with.
     const QString stated = Trim(total);
-    if (stated.startsWith(QLatin1Char('-')))
-        return stated.mid(1);
+    if (amount < 0)
+        return stated;
     return QLatin1Char('-') + (stated.startsWith(QLatin1Char('+')) ? stated.mid(1) : stated);
 }
 

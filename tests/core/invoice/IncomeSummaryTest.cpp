@@ -1,4 +1,5 @@
 #include "core/invoice/IncomeSummary.h"
+#include "core/invoice/InvoiceLists.h"
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/QtPrinters.h"
 
@@ -66,19 +67,41 @@ TEST_F(IncomeArchive, ListsTheInvoicesOfTheIntervalAndTotalsWhatIsListed)
     EXPECT_EQ(summary(QStringLiteral("01/02/2023"), QStringLiteral("28/02/2023")).total, QStringLiteral("0,00"));
 }
 
-TEST_F(IncomeArchive, ACreditNoteIsListedAndSummedWithAMinus)
+// Shops type a credit note's total with or without the minus sign, and older archives hold it
+// with one: either way it lowers the takings, in the summary, the chart and the unpaid list.
+TEST_F(IncomeArchive, ACreditNoteLowersTheTakingsWhateverSignItWasTypedWith)
 {
-    StoredInvoice credit{"00002", "20/03/2024", "61,00"};
-    credit.documentType = QStringLiteral("TD04 - Nota di credito");
-    WriteInvoiceArchive(path(), {{"00001", "10/03/2024", "100,00"}, credit});
-    const IncomeSummary march = summary(QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-    ASSERT_EQ(march.lines.size(), 2);
-    EXPECT_TRUE(march.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
-    EXPECT_EQ(march.total, QStringLiteral("39,00"));
+    StoredInvoice typedPlain{"00002", "20/06/2024", "61,00"};
+    typedPlain.documentType = QStringLiteral("TD04 - Nota di credito");
+    typedPlain.paid = false;
+    StoredInvoice typedMinus{"00003", "25/06/2024", "-2,70"};
+    typedMinus.documentType = QStringLiteral("TD04 - Nota di credito");
+    typedMinus.paid = false;
+    StoredInvoice aloneInJuly = typedMinus;
+    aloneInJuly.number = QStringLiteral("00004");
+    aloneInJuly.date = QStringLiteral("05/07/2024");
+    WriteInvoiceArchive(path(), {{"00001", "10/06/2024", "100,00"}, typedPlain, typedMinus, aloneInJuly});
 
-    const std::optional<MonthlyRevenue> revenue = ReadMonthlyRevenue(QStringLiteral("2024"), CutTail::LeftUntold, path()).value;
+    const IncomeSummary june = summary(QStringLiteral("01/06/2024"), QStringLiteral("30/06/2024"));
+    ASSERT_EQ(june.lines.size(), 3);
+    EXPECT_TRUE(june.lines[0].endsWith(QStringLiteral("  Tot. 100,00")));
+    EXPECT_TRUE(june.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_TRUE(june.lines[2].endsWith(QStringLiteral("  Tot. -2,70")));
+    EXPECT_EQ(june.total, QStringLiteral("36,30"));
+    EXPECT_EQ(summary(QStringLiteral("01/07/2024"), QStringLiteral("31/07/2024")).total, QStringLiteral("-2,70"));
+
+    const std::optional<MonthlyRevenue> revenue =
+        ReadMonthlyRevenue(QStringLiteral("2024"), CutTail::LeftUntold, path()).value;
     ASSERT_TRUE(revenue);
-    EXPECT_EQ(revenue->at(2), QStringLiteral("39"));
+    EXPECT_EQ(revenue->at(5), QStringLiteral("36"));
+    EXPECT_EQ(revenue->at(6), QStringLiteral("-3")); // the floor form: -2,7 is -3
+
+    const ArchiveLines unpaid = UnpaidInvoiceLines(CutTail::LeftUntold, path());
+    ASSERT_TRUE(unpaid.read);
+    ASSERT_EQ(unpaid.lines.size(), 3);
+    EXPECT_TRUE(unpaid.lines[0].text.endsWith(QStringLiteral("  Tot. -61,00")));
+    EXPECT_TRUE(unpaid.lines[1].text.endsWith(QStringLiteral("  Tot. -2,70")));
+    EXPECT_TRUE(unpaid.lines[2].text.endsWith(QStringLiteral("  Tot. -2,70")));
 }
 
 TEST_F(IncomeArchive, FiltersNeedEveryFilledFilterFoundWithoutRegardToCase)

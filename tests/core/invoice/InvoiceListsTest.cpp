@@ -135,7 +135,7 @@ class SignedTotals : public ::testing::TestWithParam<SignedCase> {};
 
 } // namespace
 
-TEST_P(SignedTotals, ACreditNoteCountsWithTheOppositeSign)
+TEST_P(SignedTotals, ACreditNoteCountsAsMinusItsSize)
 {
     const SignedCase& c = GetParam();
     StoredInvoice invoice{"00001", "05/05/2024", QString::fromUtf8(c.stored)};
@@ -145,8 +145,10 @@ TEST_P(SignedTotals, ACreditNoteCountsWithTheOppositeSign)
 
 INSTANTIATE_TEST_SUITE_P(Types, SignedTotals, ::testing::Values(
     SignedCase{"TD04 - Nota di credito", "61,00", "-61,00"},
-    SignedCase{"TD04 - Nota di credito", "-61,00", "61,00"}, // a credit note stated negative gives back less
+    SignedCase{"TD04 - Nota di credito", "-61,00", "-61,00"}, // typed with its minus: still a credit
+    SignedCase{"TD04 - Nota di credito", " -2,70 ", "-2,70"},
     SignedCase{"TD04 - Nota di credito", "+7,5", "-7,5"},
+    SignedCase{"TD04 - Nota di credito", "-0,00", "-0,00"},   // zero either way: as stored
     SignedCase{"TD04", "1234,5", "-1234,5"},                 // the code alone, as the XML sends it
     SignedCase{"TD04 - Nota di credito", "0,00", "0,00"},    // nothing to turn: no "-0,00"
     SignedCase{"TD04 - Nota di credito", "", ""},            // no total yet

@@ -224,14 +224,17 @@ TEST_F(IncomeSummaryWindows, ACreditNoteIsListedAndSubtractedFromTheTotal)
 {
     StoredInvoice credit{"00002", "20/03/2024", "61,00"};
     credit.documentType = QStringLiteral("TD04 - Nota di credito");
+    StoredInvoice typedMinus{"00003", "25/03/2024", "-2,70"}; // typed with its minus: still a credit
+    typedMinus.documentType = credit.documentType;
     tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")),
-                                          {{"00001", "10/03/2024", "100,00"}, credit});
+                                          {{"00001", "10/03/2024", "100,00"}, credit, typedMinus});
     choose(QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"), QStringLiteral("Marzo"));
     const Shown shown = view();
-    ASSERT_EQ(shown.lines.size(), 2);
+    ASSERT_EQ(shown.lines.size(), 3);
     EXPECT_TRUE(shown.lines[1].startsWith(QStringLiteral("Doc. n. 00002")));
     EXPECT_TRUE(shown.lines[1].endsWith(QStringLiteral("  Tot. -61,00")));
-    EXPECT_EQ(shown.total, QStringLiteral("39,00"));
+    EXPECT_TRUE(shown.lines[2].endsWith(QStringLiteral("  Tot. -2,70")));
+    EXPECT_EQ(shown.total, QStringLiteral("36,30"));
 }
 
 // An archive the list cannot read is told once, by the list, with the reason; no empty list passes

@@ -135,15 +135,20 @@ TEST_F(RevenueChartWindow, TwelveMonthlyPointsWithTheirLabelsAndColours)
     EXPECT_EQ(points[11].colour, QColor(0x00, 0x80, 0x00));
 }
 
+// A credit note typed with or without its minus sign is subtracted alike.
 TEST_F(RevenueChartWindow, ACreditNoteIsSubtractedFromItsMonth)
 {
     tavorin::testing::StoredInvoice credit{"2", "20/03/2024", "61,00"};
     credit.documentType = QStringLiteral("TD04 - Nota di credito");
+    tavorin::testing::StoredInvoice typedMinus{"3", "25/03/2024", "-2,70"};
+    typedMinus.documentType = credit.documentType;
+    tavorin::testing::StoredInvoice aloneInJune = typedMinus;
+    aloneInJune.date = QStringLiteral("05/06/2024");
     tavorin::testing::WriteInvoiceArchive(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")),
-                                          {{"1", "10/03/2024", "100,00"}, credit});
+                                          {{"1", "10/03/2024", "100,00"}, credit, typedMinus, aloneInJune});
     open(QStringLiteral("2024"));
-    EXPECT_EQ(values(), (QStringList{"0", "0", "39", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(control<QLabel>("memMarzo")->text(), QStringLiteral("39"));
+    EXPECT_EQ(values(), (QStringList{"0", "0", "36", "0", "0", "-3", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(control<QLabel>("memMarzo")->text(), QStringLiteral("36"));
 }
 
 // An archive with an invoice the chart could not read (February's, a bad sector), or cut inside an
