@@ -37,6 +37,12 @@ bool storable(const QString& value)
     return true;
 }
 
+// One value written as given, with nothing weighed against what the file holds.
+bool writeValue(IniFile& ini, const QString& section, const QString& key, const QString& value)
+{
+    return ini.write(section, [&](const IniFile::Now&) { return std::optional<IniFile::Values>({{key, value}}); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -65,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                otherSection + QLatin1Char('/') + otherKey);
     const QString beforeSame = ini.read(section, key, QStringLiteral("\x01"));
 
-    FUZZ_CHECK(ini.write(section, key, value), QStringLiteral("write"));
+    FUZZ_CHECK(writeValue(ini, section, key, value), QStringLiteral("write"));
     const QByteArray written = folder.readFile(file);
     FUZZ_CHECK(written.isEmpty() || written.endsWith("\r\n"), QStringLiteral("the file ends its last line"));
     if (storable(value))
@@ -79,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Writing back what was read changes nothing a reader sees.
     if (beforeSame != QStringLiteral("\x01") && storable(beforeSame)) {
-        FUZZ_CHECK(ini.write(section, key, beforeSame), QStringLiteral("write back"));
+        FUZZ_CHECK(writeValue(ini, section, key, beforeSame), QStringLiteral("write back"));
         FUZZ_CHECK(ini.read(section, key) == beforeSame, beforeSame);
     }
     return 0;

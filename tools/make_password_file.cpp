@@ -2,6 +2,7 @@
 // password, enciphered as the login reads it.
 #include "core/app/Crypt.h"
 #include "core/common/IniFile.h"
+#include "core/common/SettingsValues.h"
 
 #include <QFile>
 #include <cstdio>
@@ -16,8 +17,11 @@ int main(int argc, char** argv)
     // A fresh file each time: this is the file as installed, holding only the first-use password.
     QFile::remove(path);
     tavorin::IniFile file(path);
-    if (!file.write(QStringLiteral("Accesso"), QStringLiteral("Valore"),
-                    tavorin::EncipherAccessValue(QString::fromLatin1(tavorin::FirstUsePassword)))) {
+    // Through the one settings write, as the password change writes it: nothing was read before.
+    const tavorin::SettingValue value{QStringLiteral("Valore"), QStringLiteral("txtPasswordNew"), {},
+                                      tavorin::EncipherAccessValue(QString::fromLatin1(tavorin::FirstUsePassword)),
+                                      true, true, {}, {}};
+    if (!tavorin::WriteClerksSettings(file, QStringLiteral("Accesso"), {value})) {
         std::fprintf(stderr, "make_password_file: cannot write %s\n", argv[1]);
         return 1;
     }

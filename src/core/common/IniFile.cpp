@@ -179,17 +179,6 @@ void setEntry(QStringList& lines, const QString& section, const QString& key, co
 
 } // namespace
 
-bool IniFile::write(const QString& section, const QString& key, const QString& value)
-{
-    const std::vector<std::pair<QString, QString>> entries{std::make_pair(key, value)};
-    return write(section, entries);
-}
-
-bool IniFile::write(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
-{
-    return write(section, [&entries](const Now&) -> std::optional<Values> { return entries; });
-}
-
 bool IniFile::write(const QString& section, const std::function<std::optional<Values>(const Now& now)>& change)
 {
     m_error.clear();

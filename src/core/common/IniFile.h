@@ -32,10 +32,7 @@ public:
     bool readable() const;
     // False when the file could not be written whole; the file is then as it was, and errorString()
     // names it and says why. A file that is there but cannot be read is not written either.
-    bool write(const QString& section, const QString& key, const QString& value);
-    // Several values of one section in one write: the file holds all of them or none.
-    bool write(const QString& section, const std::vector<std::pair<QString, QString>>& entries);
-    // A write that rests on what the file holds at the write: under the lock, `change` is handed
+    // The write rests on what the file holds at the write: under the lock, `change` is handed
     // the file's values as they are then (`now(key)` of `section`, as read() would give it, empty
     // when missing) and gives the values of `section` to write; nothing writes nothing (true, the
     // file as it was, errorString() empty), and later reads then answer from the file as found.

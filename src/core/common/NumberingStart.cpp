@@ -61,20 +61,26 @@ std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& settin
     return SettingProblem{key, start, NotWholeNumberReason()};
 }
 
-SettingsWrite StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& opened,
-                                  const QString& start, const std::vector<FieldChoice>& choices)
+SettingsTable NumberingStartSettings(const NumberingStart& setting)
 {
-    if (!isTagOf(setting, tag))
-        return SettingsWrite{true, {}, false, {}};
     SettingKey key{QString::fromLatin1(setting.key), QStringLiteral("txtInizio"), 0, {}, {}, {}, {}};
     // A blank start shows "1".
     key.shownAs = [](const QString& stored) { return Trim(stored).isEmpty() ? QStringLiteral("1") : Trim(stored); };
-    const SettingsTable table{QString::fromLatin1(setting.section), {key}};
-    FormTexts before, shown;
-    before.set(key.control, opened);
-    shown.set(key.control, start);
-    const QStringList unread = Trim(opened).isEmpty() ? QStringList{key.control} : QStringList();
-    return WriteChangedSettings(ini, table, before, shown, nullptr, unread, SettingsMerge{choices, {}});
+    key.refused = [](const QString& stored) {
+        return NumberingStartUsable(stored) ? std::nullopt : std::optional<QString>(NotWholeNumberReason());
+    };
+    return SettingsTable{QString::fromLatin1(setting.section), {key}};
+}
+
+SettingsWrite StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag,
+                                  const SettingsOnScreen& opened, const QString& start,
+                                  const std::vector<FieldChoice>& choices)
+{
+    if (!isTagOf(setting, tag))
+        return SettingsWrite{true, {}, false, {}};
+    FormTexts shown;
+    shown.set(QStringLiteral("txtInizio"), start);
+    return opened.write(ini, shown, SettingsMerge{choices, {}});
 }
 
 } // namespace tavorin

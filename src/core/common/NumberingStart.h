@@ -40,11 +40,14 @@ std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& settin
 // The same for a start text read from the setting's key.
 bool NumberingStartUsable(const QString& start);
 QString NotWholeNumberReason();
+// The start as a table of settings keys, shown in the field txtInizio (a blank start shows "1").
+SettingsTable NumberingStartSettings(const NumberingStart& setting);
 // Stores the clerk's start (`start`, trimmed) for the setting's tag, where the clerk changed it
-// from `opened` (what the window showed when it opened; blank when it could not show the file's):
-// WriteChangedSettings, so that a start another workstation changed too is asked about
+// since the window took it from the file (`opened`, opened on NumberingStartSettings):
+// SettingsOnScreen::write, so that a start another workstation changed too is asked about
 // (`choices`). Writes nothing for any other tag.
-SettingsWrite StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag, const QString& opened,
-                                  const QString& start, const std::vector<FieldChoice>& choices = {});
+SettingsWrite StoreNumberingStart(const NumberingStart& setting, IniFile& ini, const QString& tag,
+                                  const SettingsOnScreen& opened, const QString& start,
+                                  const std::vector<FieldChoice>& choices = {});
 
 } // namespace tavorin

@@ -50,6 +50,12 @@ void ReadSettingsValues(const IniFile& ini, const SettingsTable& table, FormText
             form.set(k.control, QString());
             continue;
         }
+        if (const std::optional<QString> reason = k.refused ? k.refused(value) : std::nullopt) {
+            if (problems)
+                problems->push_back({k.key, value, *reason});
+            form.set(k.control, QString());
+            continue;
+        }
         form.set(k.control, value);
     }
 }
@@ -138,13 +144,15 @@ QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table)
     return unread;
 }
 
-SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened,
-                                   const FormTexts& shown, const FormTexts* stored, const QStringList& unread,
-                                   const SettingsMerge& merge, const FormTexts* read)
+SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsWriteRequest& request)
 {
+    const FormTexts& opened = request.baseline.opened;
+    const FormTexts& shown = request.shown;
+    const FormTexts* stored = request.stored ? &*request.stored : nullptr;
     std::vector<SettingValue> values;
-    for (const SettingKey& k : table.keys) {
-        SettingValue v{k.key, k.control, {}, {}, ClerksSettingsValue(k, opened, shown, stored), unread.contains(k.control), {}, {}};
+    for (const SettingKey& k : request.table.keys) {
+        SettingValue v{k.key, k.control, {}, {}, ClerksSettingsValue(k, opened, shown, stored),
+                       request.baseline.unread.contains(k.control), {}, {}};
         if (k.choice()) {
             // A radio pair reads `ticked` as ticked and anything else as not.
             v.opened = opened.checked(k.control) ? k.ticked : k.unticked;
@@ -155,14 +163,45 @@ SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, con
         } else {
             v.opened = Trim(opened.get(k.control));
             v.mine = Trim(shown.get(k.control));
-            if (read)
-                v.read = Trim(read->get(k.control));
+            if (request.baseline.read.contains(k.control))
+                v.read = Trim(request.baseline.read.get(k.control));
             if (k.shownAs)
                 v.same = [shownAs = k.shownAs](const QString& a, const QString& b) { return shownAs(a) == shownAs(b); };
         }
         values.push_back(std::move(v));
     }
-    return WriteClerksSettings(ini, table.section, values, merge);
+    return WriteClerksSettings(ini, request.table.section, values, request.merge);
+}
+
+void SettingsOnScreen::open(const SettingsTable& table, const IniFile& ini, const FormTexts& shown)
+{
+    m_table = &table;
+    m_baseline = ReadSettingsBaseline(ini, table, shown);
+    m_stored.reset();
+}
+
+FormTexts SettingsOnScreen::forNewDocument(const IniFile& ini, const FormTexts& shown) const
+{
+    FormTexts current; // a file that cannot be read gives no value
+    ReadSettingsValues(ini, *m_table, current, nullptr);
+    return SettingsForNewDocument(*m_table, current, m_baseline.opened, shown, m_stored ? &*m_stored : nullptr);
+}
+
+void SettingsOnScreen::renew(const IniFile& ini, const FormTexts& before, const FormTexts& now)
+{
+    m_baseline = NewDocumentSettingsBaseline(*m_table, m_baseline, ReadSettingsBaseline(ini, *m_table, now), before,
+                                             m_stored ? &*m_stored : nullptr);
+    m_stored.reset();
+}
+
+void SettingsOnScreen::storedMerged(const FormTexts& before, const FormTexts& after)
+{
+    m_stored = StoredSettingsAfterMerge(before, after, m_stored ? &*m_stored : nullptr);
+}
+
+SettingsWrite SettingsOnScreen::write(IniFile& ini, const FormTexts& shown, const SettingsMerge& merge) const
+{
+    return WriteChangedSettings(ini, {*m_table, m_baseline, shown, m_stored, merge});
 }
 
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems)

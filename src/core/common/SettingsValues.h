@@ -29,6 +29,9 @@ struct SettingKey {
     // What the window shows for a value the file holds, where that is not the value itself (a
     // blank VAT rate shows its default, a blank numbering start "1"); none: the value, trimmed.
     std::function<QString(const QString& stored)> shownAs;
+    // Why a value the file holds is not of its kind (a VAT rate no number from 0 to 100), in the
+    // clerk's words; none: it is. None at all: any text is.
+    std::function<std::optional<QString>(const QString& stored)> refused;
 
     bool choice() const { return !ticked.isEmpty(); }
 };
@@ -57,8 +60,8 @@ bool ForeignSettingsFile(const IniFile& ini);
 QString ForeignSettingsMessage(const QString& path);
 
 // The table's values as the file holds them, into `form`; a radio pair ticks `control` only for
-// `ticked` written exactly so. A text longer than its field is not put there (the field shows
-// nothing) and is told in `problems`.
+// `ticked` written exactly so. A text longer than its field, or not of its kind (`refused`), is not
+// put there (the field shows nothing) and is told in `problems`.
 void ReadSettingsValues(const IniFile& ini, const SettingsTable& table, FormTexts& form,
                         std::vector<SettingProblem>* problems);
 
@@ -131,17 +134,54 @@ SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const st
 // there has nothing in the file to be weighed against.
 QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table);
 
-// WriteClerksSettings for a table's values: what the window showed when it opened (`opened`), what
-// it shows (`shown`) and, with `stored`, what a loaded stored document put on screen; a value is
-// the clerk's by ClerksSettingsValue, written trimmed (a radio pair as its `ticked` or `unticked`).
-// `unread` names the controls UnreadSettings gave at the opening; `read`, where given, holds the
-// values the file held at the opening (ReadSettingsValues), for a window that shows defaults of its
-// own where the file holds none: a value the file held no more of at the close than at the opening
-// was changed by no one, whatever the window showed in its place.
-SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsTable& table, const FormTexts& opened,
-                                   const FormTexts& shown, const FormTexts* stored = nullptr,
-                                   const QStringList& unread = {}, const SettingsMerge& merge = {},
-                                   const FormTexts* read = nullptr);
+// A write of a table's values (WriteChangedSettings): what the window weighs them against
+// (`baseline`), what it shows (`shown`), what a loaded stored document put on screen (`stored`,
+// none when none is loaded), and the clerk's answers and the window's check (`merge`).
+struct SettingsWriteRequest {
+    const SettingsTable& table;
+    SettingsBaseline baseline;
+    FormTexts shown;
+    std::optional<FormTexts> stored;
+    SettingsMerge merge;
+};
+
+// WriteClerksSettings for a table's values: a value is the clerk's by ClerksSettingsValue over the
+// baseline's `opened`, written trimmed (a radio pair as its `ticked` or `unticked`). A control in
+// the baseline's `unread` has nothing in the file to be weighed against; one its `read` holds is
+// weighed against that, for a window that shows defaults of its own where the file holds none: a
+// value the file held no more of at the close than at the opening was changed by no one, whatever
+// the window showed in its place.
+SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsWriteRequest& request);
+
+// The settings values a window shows, from its opening to its close: what the close weighs the
+// clerk's values against (SettingsBaseline) and, on a document window, what a loaded stored document
+// put on screen. Every settings window keeps one, taken when it opens and renewed where it takes
+// the file's values again.
+class SettingsOnScreen {
+public:
+    // The window took the values of `table` (which outlives this) from `ini` and shows them as
+    // `shown`; no stored document's values are on screen.
+    void open(const SettingsTable& table, const IniFile& ini, const FormTexts& shown);
+    // The values a new document starts from (SettingsForNewDocument): the file's as `ini` holds
+    // them now, where the window shows `shown`.
+    FormTexts forNewDocument(const IniFile& ini, const FormTexts& shown) const;
+    // The window took the file's values again from `ini` and shows `now`, where it showed `before`:
+    // each value counts from `ini`, one the clerk had changed from `before` against the baseline it
+    // was changed from (NewDocumentSettingsBaseline); no stored document's values are on screen.
+    void renew(const IniFile& ini, const FormTexts& before, const FormTexts& now);
+    // A stored document put `shown` on screen; or a merged save turned `before` into `after`
+    // (StoredSettingsAfterMerge).
+    void storedShown(const FormTexts& shown) { m_stored = shown; }
+    void storedMerged(const FormTexts& before, const FormTexts& after);
+    // The values the clerk changed, from `shown`, into the file as it is now (WriteChangedSettings).
+    SettingsWrite write(IniFile& ini, const FormTexts& shown, const SettingsMerge& merge) const;
+    const SettingsBaseline& baseline() const { return m_baseline; }
+
+private:
+    const SettingsTable* m_table = nullptr;
+    SettingsBaseline m_baseline;
+    std::optional<FormTexts> m_stored;
+};
 
 // The text that tells the clerk, once, every value of the file at `path` that is not used.
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems);

@@ -27,6 +27,8 @@ bool VatRateUsable(const QString& rate)
 }
 
 namespace {
+QString NotARateReason() { return QStringLiteral("non è un'aliquota IVA da 0 a 100"); }
+
 // A rate that is not used stays apart from a blank one, which takes its default.
 struct StoredRate {
     QString text;
@@ -43,7 +45,7 @@ std::array<StoredRate, VatRateCount> readRates(const IniFile& ini, std::vector<S
         }
         rates[i].usable = false;
         if (problems)
-            problems->push_back({VatRateKey(i), text, QStringLiteral("non è un'aliquota IVA da 0 a 100")});
+            problems->push_back({VatRateKey(i), text, NotARateReason()});
     }
     return rates;
 }
@@ -138,6 +140,9 @@ const SettingsTable& VatRateSettings()
             SettingKey key{VatRateKey(i), QStringLiteral("txtIva") + LineSuffix(i + 1), 0, {}, {}, {}, {}};
             // A blank or "0,00" shows the rate's default.
             key.shownAs = [i](const QString& stored) { return Trim(VatRateOrDefault(stored, i)); };
+            key.refused = [](const QString& stored) {
+                return VatRateUsable(stored) ? std::nullopt : std::optional<QString>(NotARateReason());
+            };
             t.keys.push_back(std::move(key));
         }
         return t;
@@ -155,25 +160,31 @@ VatRates MergedVatRates(const std::vector<MergedSetting>& merged)
     return rates;
 }
 
-SettingsWrite WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates,
+FormTexts VatRateTexts(const VatRates& rates)
+{
+    FormTexts texts;
+    for (int i = 0; i < VatRateCount; ++i)
+        texts.set(VatRateSettings().keys[size_t(i)].control, rates[size_t(i)]);
+    return texts;
+}
+
+VatRates VatRatesOf(const FormTexts& texts)
+{
+    VatRates rates;
+    for (int i = 0; i < VatRateCount; ++i)
+        rates[size_t(i)] = texts.get(VatRateSettings().keys[size_t(i)].control);
+    return rates;
+}
+
+SettingsWrite WriteChangedVatRates(IniFile& ini, const SettingsOnScreen& opened, const VatRates& rates,
                                    const std::vector<FieldChoice>& choices)
 {
-    const SettingsTable& table = VatRateSettings();
-    FormTexts before, shown;
-    QStringList unread;
-    for (int i = 0; i < VatRateCount; ++i) {
-        const QString& control = table.keys[size_t(i)].control;
-        before.set(control, opened[size_t(i)]);
-        shown.set(control, rates[size_t(i)]);
-        if (Trim(opened[size_t(i)]).isEmpty())
-            unread << control;
-    }
     SettingsMerge merge{choices, [](const std::vector<MergedSetting>& merged) {
                             const VatRates view = MergedVatRates(merged);
                             // A blank one is a rate no one can tell (StillUnread): not compared.
                             return EqualVatRates(view, view).empty();
                         }};
-    return WriteChangedSettings(ini, table, before, shown, nullptr, unread, merge);
+    return opened.write(ini, VatRateTexts(rates), merge);
 }
 
 std::optional<QString> VatRateFieldExit(const QString& text) { return AmountFieldExit(text, 2, QStringLiteral("0,00")); }

@@ -57,14 +57,16 @@ const SettingsTable& VatRateSettings();
 // VatRateSettings), as the window would show them: the clerk's as typed, trimmed; the file's as
 // the window reads them (a blank or "0,00" its default, one not of its kind blank).
 VatRates MergedVatRates(const std::vector<MergedSetting>& merged);
-// Writes only the rates of `rates` that differ from `opened` (what the window showed when it
-// opened), into the file as it is now (WriteChangedSettings): a rate another workstation changed
-// too is a conflict the clerk is asked about (answered in `choices`); and the rates the write would
-// leave are checked under the lock by the window's own rule, so that the file never holds two
-// equal rates, whoever typed them (`refused`; MergedVatRates of `merged` names them). A rate the
-// window could not show (`opened` blank) has nothing in the file to be weighed against. Nothing
-// changed writes nothing.
-SettingsWrite WriteChangedVatRates(IniFile& ini, const VatRates& opened, const VatRates& rates,
+// The rates as the values of VatRateSettings' controls, and back.
+FormTexts VatRateTexts(const VatRates& rates);
+VatRates VatRatesOf(const FormTexts& texts);
+// Writes only the rates of `rates` the clerk changed since the window took them from the file
+// (`opened`, opened on VatRateSettings), into the file as it is now (SettingsOnScreen::write): a
+// rate another workstation changed too is a conflict the clerk is asked about (answered in
+// `choices`); and the rates the write would leave are checked under the lock by the window's own
+// rule, so that the file never holds two equal rates, whoever typed them (`refused`;
+// MergedVatRates of `merged` names them). Nothing changed writes nothing.
+SettingsWrite WriteChangedVatRates(IniFile& ini, const SettingsOnScreen& opened, const VatRates& rates,
                                    const std::vector<FieldChoice>& choices = {});
 
 // The rule of a rate field when it is left: two decimals; blank gives "0,00", a text that cannot

@@ -2,14 +2,11 @@
 
 #include "core/app/Manual.h"
 #include "core/common/DataFolder.h"
-#include "core/common/IniFile.h"
 #include "core/common/KeyFilters.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/common/SettingsValues.h"
-#include "core/common/VatRates.h"
 #include "core/ddt/DdtArchive.h"
-#include "ui/windows/SettingsFailures.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/FocusRules.h"
@@ -287,20 +284,8 @@ void TfrmDDT::bindCommands()
 
 // --- Life cycle ---------------------------------------------------------------------------------
 
-void TfrmDDT::showDocumentWindow(const IniFile& ini)
+void TfrmDDT::showDocumentWindow(bool)
 {
-    // A settings file that cannot be read, or is not the program's, is told now: the seller stays
-    // empty and no rate is offered in place of the ones the file holds. A value of the file that is
-    // not of its kind is told once and not shown.
-    const bool readable = SettingsReadable(ini);
-    std::vector<SettingProblem> problems;
-    FormTexts seller;
-    ReadSettingsValues(ini, SellerSettings(), seller, readable ? &problems : nullptr);
-    showSettingsValues(seller, readable);
-    const VatRates rates = readable ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
-    for (int i = 0; i < VatRateCount; ++i)
-        m_goods->configuredRate(i)->setText(rates[i]);
-    TellSettingProblems(ini, problems);
     FillVatRateLists();
     ResetDdtForm();
 }

@@ -47,7 +47,7 @@ protected:
     std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
     FormTexts settingsTexts() const override;
     const SettingsTable& settingsTable() const override;
-    void showDocumentWindow(const IniFile& settings) override;
+    void showDocumentWindow(bool readable) override;
     void showSettingsValues(const FormTexts& values, bool readable) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "core/common/Text.h"
 #include "core/common/VatRates.h"
 #include "ui/windows/SettingsFailures.h"
+#include "ui/windows/SettingsWrite.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/FocusRules.h"
@@ -107,7 +108,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
     EnterMovesFocusChain({m_rates[0], m_rates[1], m_rates[2], m_rates[0]});
     for (int i = 0; i < VatRateCount; ++i) {
         UseAmountKeyFilter(m_rates[i]);
-        OnSettingFieldExit(m_rates[i], VatRateFieldExit, [this, i] { return m_opened[i]; });
+        OnSettingFieldExit(m_rates[i], VatRateFieldExit, [this, i] { return openedRates()[size_t(i)]; });
     }
 
     connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
@@ -128,8 +129,15 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
     TellSettingProblems(ini, problems);
     for (int i = 0; i < VatRateCount; ++i)
         m_rates[i]->setText(rates[i]);
-    m_opened = rates;
+    m_opened.open(VatRateSettings(), ini, VatRateTexts(shownRates()));
 }
+
+std::array<QString, 3> TfrmAliquoteIva::shownRates() const
+{
+    return {m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()};
+}
+
+std::array<QString, 3> TfrmAliquoteIva::openedRates() const { return VatRatesOf(m_opened.baseline().opened); }
 
 void TfrmAliquoteIva::paintEvent(QPaintEvent*)
 {
@@ -139,12 +147,13 @@ void TfrmAliquoteIva::paintEvent(QPaintEvent*)
 
 void TfrmAliquoteIva::tellEqualRates(const VatRates& rates, const std::vector<int>& elsewhere)
 {
-    const std::vector<int> equal = EqualVatRates(rates, m_opened);
+    const VatRates opened = openedRates();
+    const std::vector<int> equal = EqualVatRates(rates, opened);
     platform::dialogs().warning(EqualVatRatesMessage(rates, equal, elsewhere));
     // The focus goes where the clerk typed the repeated rate, when one of them changed.
     int focus = equal.back();
     for (int i : equal)
-        if (Trim(m_rates[size_t(i)]->text()) != Trim(m_opened[size_t(i)]))
+        if (Trim(m_rates[size_t(i)]->text()) != Trim(opened[size_t(i)]))
             focus = i;
     TakeFocus(m_rates[size_t(focus)]);
 }
@@ -158,8 +167,8 @@ void TfrmAliquoteIva::btnApplicaClick()
     // Two equal rates are told and nothing is written: the clerk mends one of them or cancels, and
     // the file keeps what it holds. A rate the window could not show and the clerk left blank is not
     // compared: the file keeps what it holds there.
-    const VatRates typed{m_rates[0]->text(), m_rates[1]->text(), m_rates[2]->text()};
-    const std::optional<VatRates> toStore = VatRatesToStore(typed, m_opened);
+    const VatRates typed = shownRates();
+    const std::optional<VatRates> toStore = VatRatesToStore(typed, openedRates());
     if (!toStore) {
         tellEqualRates(typed, {});
         return;
@@ -173,6 +182,7 @@ void TfrmAliquoteIva::btnApplicaClick()
     if (written.refused) {
         // Beside another workstation's rates, two would be equal: nothing is written, and the window
         // shows the file's rates beside the clerk's, for the clerk to mend one or leave.
+        // What they are now counts as taken from the file (`ini` holds the file as the write met it).
         const VatRates merged = MergedVatRates(written.merged);
         std::vector<int> elsewhere;
         for (int i = 0; i < VatRateCount; ++i) {
@@ -181,8 +191,8 @@ void TfrmAliquoteIva::btnApplicaClick()
             if (Trim(merged[size_t(i)]) != Trim(m_rates[size_t(i)]->text()))
                 elsewhere.push_back(i);
             m_rates[size_t(i)]->setText(merged[size_t(i)]);
-            m_opened[size_t(i)] = merged[size_t(i)];
         }
+        m_opened.renew(ini, VatRateTexts(typed), VatRateTexts(shownRates()));
         tellEqualRates(merged, elsewhere);
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/common/SettingsValues.h"
 #include "ui/windows/Windows.h"
 
 class QPushButton;
@@ -29,9 +30,12 @@ private:
     // Tells the rates of `rates` that are equal (EqualVatRates), naming those another workstation
     // changed (`elsewhere`), and focuses the one the clerk typed.
     void tellEqualRates(const std::array<QString, 3>& rates, const std::vector<int>& elsewhere);
+    std::array<QString, 3> shownRates() const;
+    // The rates as the window showed them when it took them from the file.
+    std::array<QString, 3> openedRates() const;
 
     std::array<LineEdit*, 3> m_rates{};
-    std::array<QString, 3> m_opened; // the rates as the window showed them when it opened
+    SettingsOnScreen m_opened; // the rates as the window took them from the file
     QPushButton* m_apply = nullptr;
     QPushButton* m_cancel = nullptr;
 };

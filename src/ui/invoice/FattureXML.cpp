@@ -4,11 +4,9 @@
 #include "core/app/Manual.h"
 #include "core/common/DataFolder.h"
 #include "core/common/FormTexts.h"
-#include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/common/SettingsValues.h"
-#include "core/common/VatRates.h"
 #include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceSections.h"
 #include "core/invoice/InvoiceSettings.h"
@@ -18,7 +16,6 @@
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/GoodsLineGrid.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/SettingsFailures.h"
 #include "ui/widgets/Shapes.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
@@ -256,22 +253,10 @@ void TfrmFattureXML::applyTexts(const FormTexts& texts)
     }
 }
 
-void TfrmFattureXML::showDocumentWindow(const IniFile& ini)
+void TfrmFattureXML::showDocumentWindow(bool readable)
 {
-    // A settings file that cannot be read, or is not the program's, is told now, not at the close:
-    // the issuer stays empty, no default stands in for its tax regime and no rate is offered in
-    // place of the ones the file holds. A value of the file that is not of its kind is told once
-    // and not shown.
-    const bool readable = SettingsReadable(ini);
-    std::vector<SettingProblem> problems;
-    FormTexts issuer;
-    ReadSettingsValues(ini, IssuerSettings(), issuer, readable ? &problems : nullptr);
-    showSettingsValues(issuer, readable);
-    const VatRates rates = readable ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
-    for (int i = 0; i < VatRateCount; ++i)
-        m_goods->configuredRate(i)->setText(rates[i]);
-    TellSettingProblems(ini, problems);
-
+    // A settings file that could not be read leaves the issuer empty: no default stands in for its
+    // tax regime.
     const std::pair<const char*, const char16_t*> defaults[] = {
         {"txtTipoDocumento", DefaultDocumentType},
         {"txtDivisa", DefaultCurrency},

@@ -74,7 +74,7 @@ protected:
     void storedDocumentShown() override;
     FormTexts settingsTexts() const override { return issuerTexts(); }
     const SettingsTable& settingsTable() const override;
-    void showDocumentWindow(const IniFile& settings) override;
+    void showDocumentWindow(bool readable) override;
     void showSettingsValues(const FormTexts& values, bool readable) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "core/common/Merge.h"
 #include "core/common/SettingsValues.h"
 #include "core/common/StoredDocuments.h"
+#include "core/common/VatRates.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/DrawnPicture.h"
@@ -21,6 +22,7 @@
 #include "ui/windows/Navigation.h"
 #include "ui/windows/SavePress.h"
 #include "ui/windows/SettingsFailures.h"
+#include "ui/windows/SettingsWrite.h"
 #include "ui/windows/StatusStrip.h"
 #include "ui/windows/Windows.h"
 
@@ -135,10 +137,24 @@ bool DocumentWindow::computeTotals() { return CalculateGoodsLineTotalsOrWarn(*m_
 
 void DocumentWindow::FormShow()
 {
-    m_storedSettings.reset(); // the settings' own values come on screen again
     const IniFile settings(DataFolder::settingsFile());
-    showDocumentWindow(settings);
-    m_settingsBaseline = ReadSettingsBaseline(settings, settingsTable(), settingsTexts());
+    showDocumentWindow(openSettings(settings));
+    // The settings' own values are on screen again.
+    m_settings.open(settingsTable(), settings, settingsTexts());
+}
+
+bool DocumentWindow::openSettings(const IniFile& settings)
+{
+    const bool readable = SettingsReadable(settings);
+    std::vector<SettingProblem> problems;
+    FormTexts values;
+    ReadSettingsValues(settings, settingsTable(), values, readable ? &problems : nullptr);
+    showSettingsValues(values, readable);
+    const VatRates rates = readable ? ReadConfiguredVatRates(settings, &problems) : VatRates{};
+    for (int i = 0; i < VatRateCount; ++i)
+        m_goods->configuredRate(i)->setText(rates[size_t(i)]);
+    TellSettingProblems(settings, problems);
+    return readable;
 }
 
 void DocumentWindow::FormClose()
@@ -153,9 +169,7 @@ void DocumentWindow::FormClose()
     IniFile ini(DataFolder::settingsFile());
     // A value another workstation changed too since the window read it is the clerk's choice.
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
-        return WriteChangedSettings(ini, settingsTable(), m_settingsBaseline.opened, settingsTexts(),
-                                    m_storedSettings ? &*m_storedSettings : nullptr, m_settingsBaseline.unread,
-                                    SettingsMerge{choices, {}}, &m_settingsBaseline.read);
+        return m_settings.write(ini, settingsTexts(), SettingsMerge{choices, {}});
     });
     if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
         keepOpen();
@@ -213,18 +227,12 @@ QString DocumentWindow::resetWithCurrentSettings()
 {
     const IniFile settings(DataFolder::settingsFile());
     const QString unreadable = SettingsFailure(settings);
-    FormTexts current; // a file that cannot be read gives no value; one not of its kind was told at the opening
-    ReadSettingsValues(settings, settingsTable(), current, nullptr);
+    // A value not of its kind was told at the opening.
     const FormTexts shown = settingsTexts();
-    const FormTexts* stored = m_storedSettings ? &*m_storedSettings : nullptr;
-    showSettingsValues(SettingsForNewDocument(settingsTable(), current, m_settingsBaseline.opened, shown, stored),
-                       unreadable.isEmpty());
+    showSettingsValues(m_settings.forNewDocument(settings, shown), unreadable.isEmpty());
     resetDocument();
     // Counted against the values just taken and the defaults the reset put beside them.
-    m_settingsBaseline = NewDocumentSettingsBaseline(
-        settingsTable(), m_settingsBaseline, ReadSettingsBaseline(settings, settingsTable(), settingsTexts()), shown,
-        stored);
-    m_storedSettings.reset();
+    m_settings.renew(settings, shown, settingsTexts());
     return unreadable;
 }
 
@@ -264,8 +272,7 @@ void DocumentWindow::cmdSalvaClick()
             leavingDocument();
             const FormTexts before = settingsTexts();
             FormControls(this).write(documents.writes(stored));
-            m_storedSettings =
-                StoredSettingsAfterMerge(before, settingsTexts(), m_storedSettings ? &*m_storedSettings : nullptr);
+            m_settings.storedMerged(before, settingsTexts());
             storedDocumentShown();
         };
         if (saved.outcome == SaveResult::Outcome::Told || m_shown->saved(documents.path, saved, showMerged)) {
@@ -346,7 +353,7 @@ void DocumentWindow::forgetStoredRecord() { m_shown->forget(); }
 void DocumentWindow::loadStored(const std::vector<FormWrite>& writes)
 {
     FormControls(this).write(writes);
-    m_storedSettings = settingsTexts();
+    m_settings.storedShown(settingsTexts());
     storedDocumentShown();
 }
 

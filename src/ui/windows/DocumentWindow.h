@@ -140,9 +140,10 @@ protected:
     // The values of the window that the settings file keeps, and their table of keys.
     virtual FormTexts settingsTexts() const = 0;
     virtual const SettingsTable& settingsTable() const = 0;
-    // What the area does each time the window is shown; `settings` is the settings file, read
-    // once for the whole opening.
-    virtual void showDocumentWindow(const IniFile& settings) = 0;
+    // What the area does each time the window is shown, once the settings values and the VAT rates
+    // the settings file holds are on screen (openSettings); `readable` says whether the file could
+    // be read (when not, it was told and nothing may be guessed in place of its values).
+    virtual void showDocumentWindow(bool readable) = 0;
     // Puts the settings values a new document starts from on screen (settingsTable's controls);
     // `readable` says whether the settings file could be read just now (when not, it was told and
     // nothing may be guessed in place of its values).
@@ -153,6 +154,11 @@ protected:
 
 private:
     void FormShow() override;
+    // The settings file's values on screen as the window opens: the area's table and the VAT rates
+    // of the goods lines. A file that cannot be read, or is not the program's, is told now, not at
+    // the close: its values stay empty, and no rate is offered in place of those it holds. A value
+    // of the file that is not of its kind is told once and not shown. Gives whether it could be read.
+    bool openSettings(const IniFile& settings);
     void FormClose() override;
     void cmdNuovoClick();
     // The reset of "Nuovo": the settings values a new document starts from, read from the settings
@@ -171,10 +177,9 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_position = nullptr;
     QLabel* m_start = nullptr;
-    std::optional<FormTexts> m_storedSettings;
     std::optional<ShownRecord> m_shown; // the stored record as the window shows it
     // What the close weighs the settings values against: taken at the opening, and again by "Nuovo".
-    SettingsBaseline m_settingsBaseline;
+    SettingsOnScreen m_settings;
     std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
 };
 

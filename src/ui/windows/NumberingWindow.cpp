@@ -7,6 +7,7 @@
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/SettingsFailures.h"
+#include "ui/windows/SettingsWrite.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
@@ -24,6 +25,7 @@ namespace tavorin {
 NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& texts, QWidget* parent)
     : ModalWindow(parent)
     , m_setting(setting)
+    , m_table(NumberingStartSettings(setting))
 {
     setWindowTitle(QString::fromUtf16(texts.caption));
     setFixedSize(420, 307);
@@ -72,7 +74,8 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
 
     EnterMovesFocus(m_start, m_apply);
     UseDigitKeyFilter(m_start);
-    OnSettingFieldExit(m_start, NumberingStartFieldExit, [this] { return m_opened; });
+    OnSettingFieldExit(m_start, NumberingStartFieldExit,
+                       [this] { return m_opened.baseline().opened.get(m_start->objectName()); });
 
     connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
     CloseWindowClick(m_cancel, this);
@@ -97,7 +100,9 @@ void NumberingWindow::showEvent(QShowEvent* event)
         else
             m_start->setText(NumberingStartToShow(m_setting, ini, m_memory->text()));
     }
-    m_opened = m_start->text();
+    FormTexts shown;
+    shown.set(m_start->objectName(), m_start->text());
+    m_opened.open(m_table, ini, shown);
     m_start->setFocus(Qt::OtherFocusReason);
 }
 

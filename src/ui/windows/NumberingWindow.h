@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/SettingsValues.h"
 #include "ui/windows/Windows.h"
 
 #include <array>
@@ -36,7 +37,8 @@ private:
     const NumberingStart& m_setting;
     QLabel* m_memory = nullptr;
     LineEdit* m_start = nullptr;
-    QString m_opened; // the start as the window showed it when it opened
+    SettingsTable m_table; // NumberingStartSettings
+    SettingsOnScreen m_opened; // the start as the window took it from the file
     QPushButton* m_apply = nullptr;
     QPushButton* m_cancel = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/FocusRules.h"
-#include "ui/windows/MergeSave.h"
 
 namespace tavorin {
 
@@ -59,18 +58,6 @@ bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure)
         return CloseWithoutSavingSettings(failure);
     ReportFailure(failure);
     return true;
-}
-
-SettingsWrite WriteSettingsAsking(const QWidget* window,
-                                  const std::function<SettingsWrite(const std::vector<FieldChoice>& choices)>& write)
-{
-    std::vector<FieldChoice> choices;
-    SettingsWrite written = write(choices);
-    while (!written.conflicts.empty()) {
-        AskFieldConflicts(window, written.conflicts, choices, SettingsWindowOpen());
-        written = write(choices);
-    }
-    return written;
 }
 
 } // namespace tavorin

@@ -5,15 +5,12 @@
 #include <functional>
 #include <vector>
 
-class QWidget;
 
 namespace tavorin {
 
 class IniFile;
 class LineEdit;
-struct FieldChoice;
 struct SettingProblem;
-struct SettingsWrite;
 
 // How a window tells the clerk about a settings file it could not read or write, and keeps what
 // it could not read from being written over.
@@ -51,14 +48,6 @@ bool CloseWithoutSavingSettings(const QString& failure);
 // it is never written again, and never asked about as not saved. Any other failure asks
 // CloseWithoutSavingSettings.
 bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure);
-
-// A write of the settings values the clerk changed (`write`, WriteClerksSettings with the answers
-// given so far) as the clerk meets it: where another workstation changed a value the clerk changed
-// too, the clerk is asked as a record save asks (AskFieldConflicts, naming the value as `window`
-// shows it, with both values), with no lock held, and the write runs again with the answers; a
-// value changed once more meanwhile is asked again. "No" keeps the file's value.
-SettingsWrite WriteSettingsAsking(const QWidget* window,
-                                  const std::function<SettingsWrite(const std::vector<FieldChoice>& choices)>& write);
 
 // The question of CloseWithoutSavingSettings, after the failure.
 QString CloseWithoutSavingQuestion();

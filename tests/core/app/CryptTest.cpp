@@ -1,6 +1,7 @@
 #include "core/app/Crypt.h"
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
+#include "support/core/SettingsFileValues.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::WriteSettingValue;
 
 namespace {
 
@@ -91,7 +93,7 @@ protected:
     void TearDown() override { DataFolder::set(QString()); }
 
     QString path() const { return DataFolder::file(QString::fromLatin1(files::Password)); }
-    void storeRaw(const QString& value) { ASSERT_TRUE(IniFile(path()).write("Accesso", "Valore", value)); }
+    void storeRaw(const QString& value) { ASSERT_TRUE(WriteSettingValue(path(), "Accesso", "Valore", value)); }
     void store(const QString& password) { storeRaw(EncipherAccessValue(password)); }
     QByteArray bytes() const
     {
@@ -123,7 +125,7 @@ TEST_P(Login, ComparesTheTrimmedUpperCasedEntry)
     switch (c.store) {
     case Store::Installed: store(QStringLiteral("PRUGNOLAVOROSA")); break;
     case Store::Missing: break;
-    case Store::NoKey: ASSERT_TRUE(IniFile(path()).write("Accesso", "Altro", "1")); break;
+    case Store::NoKey: ASSERT_TRUE(WriteSettingValue(path(), "Accesso", "Altro", "1")); break;
     case Store::NotHex: storeRaw(EncipherAccessValue(QStringLiteral("PRUGNOLAVOROSA")).left(6) + "ZZ"); break;
     case Store::Padded: store(QStringLiteral("  PRUGNOLAVOROSA\t")); break;
     case Store::Accented: store(QStringLiteral("CAFÈ")); break;
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PasswordFile, AChangeKeepsTheRestOfTheFile)
 {
-    ASSERT_TRUE(IniFile(path()).write("Accesso", "Nota", "installazione"));
+    ASSERT_TRUE(WriteSettingValue(path(), "Accesso", "Nota", "installazione"));
     store(QStringLiteral("PRUGNOLAVOROSA"));
     ASSERT_EQ(ChangePassword(Old, QStringLiteral("nuova"), QStringLiteral("nuova")).outcome,
               PasswordChangeOutcome::Changed);

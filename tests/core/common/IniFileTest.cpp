@@ -15,8 +15,10 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include "support/core/SettingsFileValues.h"
 
 using namespace tavorin;
+using tavorin::testing::WriteSettingValue;
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -71,9 +73,12 @@ TEST(IniFile, WriteChangesOneValueAndKeepsEveryOtherLine)
     const QString path = dir.filePath(QStringLiteral("s.ini"));
     writeAll(path, "; commento\n[Numerazione Fatture]\nInizio=5\n\n[Aliquote IVA]\nAliquota 1=22,00\n");
     IniFile ini(path);
-    ASSERT_TRUE(ini.write(QStringLiteral("aliquote iva"), QStringLiteral("Aliquota 2"), QStringLiteral("10,00")));
-    ASSERT_TRUE(ini.write(QStringLiteral("Numerazione Fatture"), QStringLiteral("inizio"), QStringLiteral("7")));
-    ASSERT_TRUE(ini.write(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"), QStringLiteral("Forlì")));
+    ASSERT_TRUE(WriteSettingValue(ini, QStringLiteral("aliquote iva"), QStringLiteral("Aliquota 2"),
+                                  QStringLiteral("10,00")));
+    ASSERT_TRUE(WriteSettingValue(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("inizio"),
+                                  QStringLiteral("7")));
+    ASSERT_TRUE(WriteSettingValue(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"),
+                                  QStringLiteral("Forlì")));
     EXPECT_EQ(readAll(path), QByteArray("; commento\r\n[Numerazione Fatture]\r\ninizio=7\r\n\r\n[Aliquote IVA]\r\n"
                                         "Aliquota 1=22,00\r\nAliquota 2=10,00\r\n[Ditta Emittente]\r\nComune=Forl\xEC\r\n"));
     EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune")), QStringLiteral("Forlì"));
@@ -83,7 +88,7 @@ TEST(IniFile, AWriteIntoAFolderThatIsNotThereFails)
 {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("missing-folder/s.ini")));
-    EXPECT_FALSE(ini.write(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")));
+    EXPECT_FALSE(WriteSettingValue(ini, QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing-folder"))));
 }
 
@@ -104,8 +109,8 @@ TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
             failed = true;
             return filecalls::Verdict{EIO};
         });
-        const bool written = IniFile(path).write(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"),
-                                                 QStringLiteral("Cesena"));
+        const bool written = WriteSettingValue(path, QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"),
+                                               QStringLiteral("Cesena"));
         filecalls::SetFaultPlan({});
         EXPECT_TRUE(failed);
         EXPECT_FALSE(written);
@@ -161,7 +166,8 @@ TEST(IniFile, ReadsItsFileOnceAndWritesOverTheFileAsItIsNow)
     // Another workstation changes the file.
     writeAll(path, "[Ditta Emittente]\r\nIndirizzo Sede=Via Roma 1\r\nCap Sede=47100\r\n");
     EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Cap Sede")), QStringLiteral("47121"));
-    ASSERT_TRUE(ini.write(QStringLiteral("Ditta Emittente"), QStringLiteral("Indirizzo Sede"), QStringLiteral("Via Po 2")));
+    ASSERT_TRUE(WriteSettingValue(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Indirizzo Sede"),
+                                  QStringLiteral("Via Po 2")));
     EXPECT_EQ(readAll(path), QByteArray("[Ditta Emittente]\r\nIndirizzo Sede=Via Po 2\r\nCap Sede=47100\r\n"));
     EXPECT_EQ(ini.read(QStringLiteral("Ditta Emittente"), QStringLiteral("Cap Sede")), QStringLiteral("47100"));
 }
@@ -259,7 +265,7 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
     bool wroteB = false, wroteC = false;
     std::thread b([&] {
         role = 'b';
-        wroteB = IniFile(path).write(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("1"));
+        wroteB = WriteSettingValue(path, QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("1"));
     });
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!bLocking && std::chrono::steady_clock::now() < deadline)
@@ -278,7 +284,7 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
     ASSERT_TRUE(QFile::rename(replacement, path));
     std::thread c([&] {
         role = 'c';
-        wroteC = IniFile(path).write(QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("1"));
+        wroteC = WriteSettingValue(path, QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("1"));
     });
     while (!cWriting)
         std::this_thread::sleep_for(5ms);

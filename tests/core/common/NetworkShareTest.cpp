@@ -11,6 +11,7 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/ShortRecords.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/SettingsFileValues.h"
 
 #include "core/common/AtomicFile.h"
 #include "core/common/FileCalls.h"
@@ -88,12 +89,13 @@ const std::vector<WriteRoad>& WriteRoads()
 {
     static const std::vector<WriteRoad> roads{
         {"a settings value into a file not there yet", [](const QString&) {},
-         [](const QString& folder) { return IniFile(folder + "/" + Settings).write("Aliquote IVA", "Aliquota 1", "22,00"); },
+         [](const QString& folder) { return WriteSettingValue(folder + "/" + Settings, "Aliquote IVA", "Aliquota 1", "22,00"); },
          [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/" + Settings), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\n")); }, true},
         {"a settings value into a file that is there",
          [](const QString& folder) { LayFile(folder + "/" + Settings, "[Aliquote IVA]\r\nAliquota 1=22,00\r\n"); },
          [](const QString& folder) {
-             return IniFile(folder + "/" + Settings).write("Aliquote IVA", {{"Aliquota 2", "10,00"}, {"Aliquota 3", "4,00"}});
+             IniFile ini(folder + "/" + Settings);
+             return WriteSettingValues(ini, "Aliquote IVA", {{"Aliquota 2", "10,00"}, {"Aliquota 3", "4,00"}});
          },
          [](const QString& folder) {
              EXPECT_EQ(BytesOrNone(folder + "/" + Settings),
@@ -430,7 +432,7 @@ TEST_F(NetworkShare, TwoSettingsWritesAtOnceKeepBoth)
 {
     LayFile(file(Settings), "[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
     ReadWhileAnotherHoldsTheLock(file(Settings), [&] {
-        EXPECT_TRUE(IniFile(file(Settings)).write("Aliquote IVA", "Aliquota 2", "10,00"));
+        EXPECT_TRUE(WriteSettingValue(file(Settings), "Aliquote IVA", "Aliquota 2", "10,00"));
     });
     EXPECT_EQ(IniFile(file(Settings)).read("Aliquote IVA", "Aliquota 2"), QStringLiteral("10,00"));
 }
@@ -510,7 +512,8 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
         {"settings", "Zerorudezavi_Vadavirezov_A2D.ini",
          [](const QString& path) {
              IniFile ini(path);
-             return ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), QStringLiteral("10,00"))
+             return WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"),
+                                      QStringLiteral("10,00"))
                  ? QString()
                  : ini.errorString();
          },

@@ -10,6 +10,7 @@
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/ShortRecords.h"
+#include "support/core/SettingsFileValues.h"
 
 #include "core/common/IniFile.h"
 #include "core/common/AtomicFile.h"
@@ -501,7 +502,8 @@ TEST_F(SaveRoadSteps, AWriteIntoTheDataFolderFirstTakesAwayWhatAKilledWriteLeft)
     LayOldFile(killed, "[Ditta", 2 * 3600);
     LayOldFile(writing, "<xml", 60);
     DataFolder::set(dir.path());
-    EXPECT_TRUE(IniFile(settings).write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("22,00")));
+    EXPECT_TRUE(WriteSettingValue(settings, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"),
+                                  QStringLiteral("22,00")));
     DataFolder::set(QString());
     EXPECT_FALSE(QFile::exists(killed));
     EXPECT_TRUE(QFile::exists(writing));

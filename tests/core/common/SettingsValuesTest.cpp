@@ -47,6 +47,17 @@ struct ChangedCase {
 
 const FormTexts kStored = Form("Vecchio", "Via Antica", false);
 
+std::optional<FormTexts> Loaded(const FormTexts* stored) { return stored ? std::optional(*stored) : std::nullopt; }
+
+// The rates as the VAT-rate window takes them from the file at `path` when it opens.
+SettingsOnScreen OpenedRates(const QString& path)
+{
+    const IniFile ini(path);
+    SettingsOnScreen opened;
+    opened.open(VatRateSettings(), ini, VatRateTexts(ReadConfiguredVatRates(ini)));
+    return opened;
+}
+
 } // namespace
 
 class ChangedSettings : public SettingsFile, public ::testing::WithParamInterface<ChangedCase> {};
@@ -62,7 +73,8 @@ TEST_P(ChangedSettings, OnlyWhatTheClerkChangedIsWrittenOverTheFileAsItIsNow)
     ASSERT_EQ(opened, Form("Rossi", "Via Roma", true));
     write("[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n");
     IniFile closing(path());
-    const SettingsWrite written = WriteChangedSettings(closing, Table(), opened, GetParam().shown, GetParam().stored);
+    const SettingsWrite written =
+        WriteChangedSettings(closing, {Table(), {opened}, GetParam().shown, Loaded(GetParam().stored)});
     EXPECT_EQ(written.ok, !GetParam().asked);
     ASSERT_EQ(written.conflicts.size(), GetParam().asked ? 1u : 0u);
     if (GetParam().asked)
@@ -125,7 +137,7 @@ TEST_P(MergedSettings, TheClerksChangesMeetTheFileAsItIsAtTheWrite)
                                   return c.checkPasses;
                               }};
     IniFile ini(path());
-    const SettingsWrite written = WriteChangedSettings(ini, Table(), opened, c.shown, nullptr, c.unread, merge);
+    const SettingsWrite written = WriteChangedSettings(ini, {Table(), {opened, {}, c.unread}, c.shown, {}, merge});
     EXPECT_EQ(written.conflicts, c.conflicts);
     EXPECT_EQ(written.ok, c.conflicts.empty() && c.checkPasses);
     EXPECT_EQ(written.refused, !c.checkPasses);
@@ -202,7 +214,7 @@ TEST_F(SettingsFile, AValueTheFileHeldAtNeitherEndIsNoOnesChange)
         write(c.now);
         IniFile closing(path());
         const SettingsWrite written =
-            WriteChangedSettings(closing, Table(), opened, shown, nullptr, UnreadSettings(opening, Table()), {}, &read);
+            WriteChangedSettings(closing, {Table(), {opened, read, UnreadSettings(opening, Table())}, shown});
         EXPECT_EQ(written.ok, !c.asked) << c.now;
         EXPECT_EQ(written.conflicts.size(), c.asked ? 1u : 0u) << c.now;
         EXPECT_EQ(contents(), QByteArray(*c.file ? c.file : c.now)) << c.now;
@@ -216,7 +228,7 @@ TEST_F(SettingsFile, TheMergedValuesSayWhoseEachIs)
     ReadSettingsValues(IniFile(path()), Table(), opened, nullptr);
     write("[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\n");
     IniFile ini(path());
-    const SettingsWrite written = WriteChangedSettings(ini, Table(), opened, Form("Bianchi", "Via Roma", true));
+    const SettingsWrite written = WriteChangedSettings(ini, {Table(), {opened}, Form("Bianchi", "Via Roma", true)});
     ASSERT_TRUE(written);
     EXPECT_EQ(written.merged, (std::vector<MergedSetting>{{QStringLiteral("Bianchi"), true, QStringLiteral("Rossi")},
                                                           {QStringLiteral("Via Po"), false, QStringLiteral("Via Po")},
@@ -326,8 +338,7 @@ TEST_P(BaselineAfterNew, CountsFromTheFileAsNewReadItSaveWhatTheClerkChangedBefo
         EXPECT_EQ(baseline.unread.contains(control), c.unread);
 
         IniFile closing(path());
-        const SettingsWrite written =
-            WriteChangedSettings(closing, Table(), baseline.opened, shown, nullptr, baseline.unread, {}, &baseline.read);
+        const SettingsWrite written = WriteChangedSettings(closing, {Table(), baseline, shown});
         EXPECT_EQ(!written.conflicts.empty(), c.asked);
     }
 }
@@ -371,9 +382,9 @@ TEST_F(SettingsFile, AfterAnOpeningWithNothingReadOnlyTheTypedValuesAreWritten)
     FormTexts typed = Form("", "Via Nuova", false);
     const QStringList unread{QStringLiteral("txtNome"), QStringLiteral("txtVia"), QStringLiteral("optSi")};
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, Table(), nothing, nothing, nullptr, unread));
+    ASSERT_TRUE(WriteChangedSettings(ini, {Table(), {nothing, {}, unread}, nothing}));
     EXPECT_EQ(contents(), QByteArray("[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\nScelta=Si\r\n"));
-    ASSERT_TRUE(WriteChangedSettings(ini, Table(), nothing, typed, nullptr, unread));
+    ASSERT_TRUE(WriteChangedSettings(ini, {Table(), {nothing, {}, unread}, typed}));
     EXPECT_EQ(contents(), QByteArray("[Dati]\r\nNome=Rossi\r\nVia=Via Nuova\r\nScelta=Si\r\n"));
 }
 
@@ -456,9 +467,11 @@ INSTANTIATE_TEST_SUITE_P(Rates, StoredRate,
 
 TEST_F(SettingsFile, OnlyTheRatesChangedAreWritten)
 {
+    write("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n");
+    const SettingsOnScreen opened = OpenedRates(path());
     write("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=6,00\r\nAliquota 3=5,00\r\n");
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedVatRates(ini, {"22,00", "10,00", "5,00"}, {"22,00", "10,00", "4,00"}));
+    ASSERT_TRUE(WriteChangedVatRates(ini, opened, {"22,00", "10,00", "4,00"}));
     EXPECT_EQ(contents(), QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=6,00\r\nAliquota 3=4,00\r\n"));
 }
 
@@ -467,10 +480,12 @@ TEST_F(SettingsFile, OnlyTheRatesChangedAreWritten)
 // A blank rate in the file is its default, as the window shows it: no question about it.
 TEST_F(SettingsFile, MergedRatesAreNeverStoredEqual)
 {
+    write("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n");
+    const SettingsOnScreen opened = OpenedRates(path());
     const QByteArray other = "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=7,00\r\n";
     write(other);
     IniFile ini(path());
-    const SettingsWrite written = WriteChangedVatRates(ini, {"22,00", "10,00", "4,00"}, {"7,00", "10,00", "4,00"});
+    const SettingsWrite written = WriteChangedVatRates(ini, opened, {"7,00", "10,00", "4,00"});
     EXPECT_TRUE(written.refused);
     EXPECT_FALSE(written);
     EXPECT_EQ(contents(), other);
@@ -478,9 +493,89 @@ TEST_F(SettingsFile, MergedRatesAreNeverStoredEqual)
 
     write("[Aliquote IVA]\r\nAliquota 1=\r\nAliquota 2=0,00\r\n");
     IniFile blanks(path());
-    ASSERT_TRUE(WriteChangedVatRates(blanks, {"22,00", "10,00", "5,00"}, {"21,00", "10,00", "5,00"}));
+    ASSERT_TRUE(WriteChangedVatRates(blanks, OpenedRates(path()), {"21,00", "10,00", "5,00"}));
     EXPECT_EQ(contents(), QByteArray("[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=0,00\r\n"));
 }
+
+// The VAT-rate and numbering-start windows keep their value through the one baseline of every
+// settings window: a value the window shows in place of a blank one (a rate's default, a start's
+// "1") was changed elsewhere only where the file holds another at the close; one the window could
+// not show, not being of its kind, has nothing to be weighed against.
+namespace {
+enum class Kept { Rate, Start };
+struct SharedCase {
+    const char* name;
+    Kept kept;
+    const char* opening; // the value in the file as the window opens
+    const char* shown;   // what the window shows for it
+    bool unread;
+    const char* typed;   // the clerk's (none: left as shown)
+    const char* now;     // the value in the file at the close
+    bool asked;
+    const char* after;   // the value in the file after the close
+};
+const NumberingStart kStart{u"fatture", "x.ini", "Numerazione Fatture", "Inizio", 5,
+                            [](qint64 n) { return QString::number(n); }};
+} // namespace
+
+class OneBaseline : public SettingsFile, public ::testing::WithParamInterface<SharedCase> {};
+
+TEST_P(OneBaseline, WeighsTheClerksValueAgainstTheFileAsTheWindowOpenedOnIt)
+{
+    const SharedCase& c = GetParam();
+    const bool rate = c.kept == Kept::Rate;
+    const SettingsTable table = rate ? VatRateSettings() : NumberingStartSettings(kStart);
+    const QString control = table.keys.front().control;
+    const auto file = [&](const char* value) {
+        return "[" + table.section.toLatin1() + "]\r\n" + table.keys.front().key.toLatin1() + "=" + value + "\r\n";
+    };
+    write(file(c.opening));
+    SettingsOnScreen opened;
+    FormTexts shown;
+    {
+        const IniFile ini(path());
+        if (rate)
+            shown = VatRateTexts(ReadConfiguredVatRates(ini));
+        else if (!NumberingStartProblem(kStart, ini, QStringLiteral("fatture")))
+            shown.set(control, NumberingStartToShow(kStart, ini, QStringLiteral("fatture")));
+        opened.open(table, ini, shown);
+    }
+    EXPECT_EQ(shown.get(control), QString::fromUtf8(c.shown));
+    EXPECT_EQ(opened.baseline().unread.contains(control), c.unread);
+    write(file(c.now));
+    const QString typed = c.typed ? QString::fromUtf8(c.typed) : shown.get(control);
+    IniFile closing(path());
+    VatRates rates = VatRatesOf(shown);
+    rates[0] = typed;
+    const SettingsWrite written = rate ? WriteChangedVatRates(closing, opened, rates)
+                                       : StoreNumberingStart(kStart, closing, QStringLiteral("fatture"), opened, typed);
+    EXPECT_EQ(!written.conflicts.empty(), c.asked);
+    EXPECT_EQ(written.ok, !c.asked);
+    EXPECT_EQ(contents(), file(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneBaseline,
+    ::testing::Values(
+        SharedCase{"RateBlankShowsItsDefaultNoOneChangedIt", Kept::Rate, "", "22,00", false, "4,00", "", false, "4,00"},
+        SharedCase{"RateBlankShowsItsDefaultChangedElsewhere", Kept::Rate, "", "22,00", false, "4,00", "7,00", true,
+                   "7,00"},
+        SharedCase{"RateZeroShowsItsDefaultBlankedElsewhere", Kept::Rate, "0,00", "22,00", false, "4,00", "", false,
+                   "4,00"},
+        SharedCase{"RateNegativeIsNotShownAndNotRead", Kept::Rate, "-5", "", true, "4,00", "7,00", false, "4,00"},
+        SharedCase{"RateNotOfItsKindLeftBlankStays", Kept::Rate, "-5", "", true, nullptr, "7,00", false, "7,00"},
+        SharedCase{"RateUntouchedKeepsAnotherWorkstations", Kept::Rate, "8,00", "8,00", false, nullptr, "7,00", false,
+                   "7,00"},
+        SharedCase{"RateChangedByBoth", Kept::Rate, "8,00", "8,00", false, "4,00", "7,00", true, "7,00"},
+        SharedCase{"RateChangedElsewhereAndBackAgain", Kept::Rate, "8,00", "8,00", false, "4,00", "8,00", false,
+                   "4,00"},
+        SharedCase{"StartBlankShowsOneNoOneChangedIt", Kept::Start, "", "1", false, "7", "", false, "7"},
+        SharedCase{"StartBlankShowsOneWrittenElsewhereAsShown", Kept::Start, "", "1", false, "7", "1", false, "7"},
+        SharedCase{"StartBlankShowsOneChangedElsewhere", Kept::Start, "", "1", false, "7", "5", true, "5"},
+        SharedCase{"StartZero", Kept::Start, "0", "0", false, "7", "0", false, "7"},
+        SharedCase{"StartNegativeChangedElsewhere", Kept::Start, "-3", "-3", false, "7", "-4", true, "-4"},
+        SharedCase{"StartNotWholeIsNotShownAndNotRead", Kept::Start, "abc", "", true, "7", "9", false, "7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberingStartValue, OnlyABlankOrAWholeNumberIsUsable)
 {

@@ -108,7 +108,9 @@ TEST_F(SettingsFile, StoredRatesReplaceOnlyTheirKeys)
 {
     write("[Numerazione Fatture]\r\nInizio=5\r\n[Aliquote IVA]\r\nAliquota 2=4,00\r\nAltro=x\r\n");
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedVatRates(ini, {"", "4,00", ""}, {"21,00", " 0,00 ", "4,00"}));
+    SettingsOnScreen opened; // as the window shows them: 22,00, 4,00, 5,00
+    opened.open(VatRateSettings(), ini, VatRateTexts(ReadConfiguredVatRates(ini)));
+    ASSERT_TRUE(WriteChangedVatRates(ini, opened, {"21,00", " 0,00 ", "4,00"}));
     EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=5\r\n[Aliquote IVA]\r\nAliquota 2=0,00\r\n"
                                      "Altro=x\r\nAliquota 1=21,00\r\nAliquota 3=4,00\r\n"));
     EXPECT_EQ(ReadConfiguredVatRates(ini), (VatRates{"21,00", "10,00", "4,00"}));

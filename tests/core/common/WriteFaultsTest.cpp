@@ -5,6 +5,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/SettingsFileValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,9 +70,10 @@ TEST_P(WriteFaults, ASettingsWriteOfSeveralValuesStoresAllOrNone)
                            "[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\n";
     RunWithEveryFault(GetParam(), scenario([&] { Lay(file("s.ini"), old); }, [&] {
                           IniFile ini(file("s.ini"));
-                          return ini.write(QStringLiteral("Aliquote IVA"), {{QStringLiteral("Aliquota 1"), QStringLiteral("4,50")},
-                                                                           {QStringLiteral("Aliquota 2"), QStringLiteral("10,00")},
-                                                                           {QStringLiteral("Aliquota 3"), QStringLiteral("21,00")}});
+                          return WriteSettingValues(ini, QStringLiteral("Aliquote IVA"),
+                                                    {{QStringLiteral("Aliquota 1"), QStringLiteral("4,50")},
+                                                     {QStringLiteral("Aliquota 2"), QStringLiteral("10,00")},
+                                                     {QStringLiteral("Aliquota 3"), QStringLiteral("21,00")}});
                       }));
 }
 
@@ -162,7 +164,8 @@ TEST(WriteFaults, ASettingsFileThatCannotBeReadIsNotReplacedByTheOneValueWritten
     IniFile ini(path);
     {
         DeniedFolder denied(true);
-        EXPECT_FALSE(ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("4,50")));
+        EXPECT_FALSE(WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"),
+                                       QStringLiteral("4,50")));
     }
     EXPECT_TRUE(ini.errorString().contains(path)) << ini.errorString().toStdString();
     QFile f(path);
@@ -299,8 +302,9 @@ TEST(AnotherUsersFolder, TheSettingsAndAnExportAreWrittenOverTheirOldFilesAndANe
         GTEST_SKIP() << "run by tests/sharedfolder/as-another-user.sh";
     const QString settings = folder + QStringLiteral("/Zerorudezavi_Vadavirezov_A2D.ini");
     IniFile ini(settings);
-    ASSERT_TRUE(ini.write(QStringLiteral("Aliquote IVA"), {{QStringLiteral("Aliquota 1"), QStringLiteral("21,00")},
-                                                          {QStringLiteral("Aliquota 2"), QStringLiteral("4,00")}}))
+    ASSERT_TRUE(WriteSettingValues(ini, QStringLiteral("Aliquote IVA"),
+                                   {{QStringLiteral("Aliquota 1"), QStringLiteral("21,00")},
+                                    {QStringLiteral("Aliquota 2"), QStringLiteral("4,00")}}))
         << ini.errorString().toStdString();
     QFile s(settings);
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));

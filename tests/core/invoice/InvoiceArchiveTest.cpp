@@ -6,6 +6,7 @@
 #include "support/core/FixedClock.h"
 #include "support/core/FormWrites.h"
 #include "support/core/QtPrinters.h"
+#include "support/core/SettingsFileValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 using namespace tavorin;
+using tavorin::testing::WriteSettingValue;
 using tavorin::testing::WrittenText;
 
 namespace {
@@ -316,7 +318,8 @@ TEST_P(NewInvoiceNumbers, AreTheStartPlusTheStoredInvoices)
 {
     const ProposalCase& c = GetParam();
     if (c.start) {
-        ASSERT_TRUE(IniFile(settings()).write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), *c.start));
+        ASSERT_TRUE(WriteSettingValue(settings(), QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"),
+                                      *c.start));
     }
     if (c.stored > 0 || c.strayBytes > 0)
         writeRaw(path(), QByteArray(c.stored * InvoiceRecordSize + c.strayBytes, '\0'));
@@ -346,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ArchiveFolder, NoNumberWhenTheArchiveCannotBeOpened)
 {
-    ASSERT_TRUE(IniFile(settings()).write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("5")));
+    ASSERT_TRUE(WriteSettingValue(settings(), QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"),
+                                  QStringLiteral("5")));
     ASSERT_TRUE(QDir().mkdir(path()));
     const NewDocumentNumber n = ProposeInvoiceNumber(settings(), path(), CutTail::LeftUntold);
     EXPECT_EQ(n.outcome, NewDocumentNumber::Outcome::ArchiveFailed);

@@ -70,7 +70,7 @@ TEST_F(SettingsFile, ClosingWritesTheIssuerKeysChangedTrimmedUnderTheirOwnNames)
     form.setChecked("optDenominazioneDitta", false);
     form.setChecked("optCognomeDitta", true);
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, IssuerSettings(), opened, form));
+    ASSERT_TRUE(WriteChangedSettings(ini, {IssuerSettings(), {opened}, form}));
     EXPECT_EQ(contents(), QByteArray("[Ditta Emittente]\r\n"
                                      "Denominazione Ditta=Caff\xE8 Rossi\r\n"
                                      "Regime Fiscale=RF01 - Regime Ordinario\r\n"
@@ -108,7 +108,7 @@ TEST_F(SettingsFile, IssuerDataSurviveAWriteAndAReadAndLeaveOtherSectionsAlone)
     form.set("txtEmailDitta", QString(200, QLatin1Char('e')));
     form.setChecked("optDenominazioneDitta", true);
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, IssuerSettings(), FormTexts(), form));
+    ASSERT_TRUE(WriteChangedSettings(ini, {IssuerSettings(), {}, form}));
     FormTexts back;
     ReadSettingsValues(ini, IssuerSettings(), back, nullptr);
     FormTexts expected = form;
@@ -141,10 +141,15 @@ TEST_F(SettingsFile, NumberingStartIsReadAndStoredOnlyForTheInvoiceTag)
     EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "Fatture"), QStringLiteral("1"));
     EXPECT_EQ(NumberingStartToShow(InvoiceNumberingStart(), ini, "ddt"), QStringLiteral("1"));
 
+    const SettingsTable table = NumberingStartSettings(InvoiceNumberingStart());
+    FormTexts shown;
+    shown.set(table.keys.front().control, QStringLiteral("120"));
+    SettingsOnScreen opened;
+    opened.open(table, ini, shown);
     const QByteArray before = contents();
-    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "ddt", "120", "7"));
+    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "ddt", opened, "7"));
     EXPECT_EQ(contents(), before);
-    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "fatture", "120", " 7 "));
+    ASSERT_TRUE(StoreNumberingStart(InvoiceNumberingStart(), ini, "fatture", opened, " 7 "));
     EXPECT_EQ(contents(), QByteArray("[Numerazione Fatture]\r\nInizio=7\r\n"));
 }
 

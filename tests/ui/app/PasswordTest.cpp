@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include "support/core/SettingsFileValues.h"
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -117,7 +118,8 @@ TEST_F(LoginWindow, WithoutThePasswordFileEveryPasswordIsRefusedAndNoFileIsMade)
 
 TEST_F(LoginWindow, AStoredValueThatIsNotHexadecimalGivesTheReadingErrorAndKeepsTheEntry)
 {
-    ASSERT_TRUE(IniFile(passwordFile()).write(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("4G")));
+    ASSERT_TRUE(WriteSettingValue(passwordFile(), QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                                  QStringLiteral("4G")));
     logIn(QStringLiteral("prugnolavorosa"));
     ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
     EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);

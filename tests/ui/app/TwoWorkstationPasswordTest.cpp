@@ -10,6 +10,7 @@
 #include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/ui/Stations.h"
+#include "support/core/SettingsFileValues.h"
 #include "ui/app/CambiaPassword.h"
 
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <string>
 
 using namespace tavorin;
+using tavorin::testing::WriteSettingValue;
 
 namespace {
 
@@ -66,8 +68,8 @@ TEST(TwoWorkstationPassword, TheSecondChangeFromTheSameOldPasswordIsToldItIsNoLo
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(IniFile(PasswordPath(folder.path()))
-                    .write(QStringLiteral("Accesso"), QStringLiteral("Valore"), EncipherAccessValue(kOld)));
+    ASSERT_TRUE(WriteSettingValue(PasswordPath(folder.path()), QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                                  EncipherAccessValue(kOld)));
 
     Workstation a(folder.path());
     Workstation b(folder.path());

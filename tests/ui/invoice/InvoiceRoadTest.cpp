@@ -2,6 +2,7 @@
 #include "ui/app/AppFixture.h"
 
 #include "core/common/IniFile.h"
+#include "support/core/SettingsFileValues.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ protected:
 
 TEST_F(InvoiceRoad, MainMenuSubMenuInvoiceWindowAndBackToTheMainMenu)
 {
-    IniFile(settings()).write(QStringLiteral("Ditta Emittente"), QStringLiteral("Denominazione Ditta"),
+    WriteSettingValue(settings(), QStringLiteral("Ditta Emittente"), QStringLiteral("Denominazione Ditta"),
                               QStringLiteral("Rossi Srl"));
     logIn(QStringLiteral("prugnolavorosa"));
     ASSERT_EQ(visibleWindows(), QStringList({"frmAvvio"}));

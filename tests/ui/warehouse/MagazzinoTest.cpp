@@ -5,6 +5,7 @@
 #include "core/common/FileErrors.h"
 #include "core/common/IniFile.h"
 #include "support/core/QtPrinters.h"
+#include "support/core/SettingsFileValues.h"
 #include "ui/warehouse/DatiPneumatici.h"
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/TrovaMagazzino.h"
@@ -67,9 +68,9 @@ TEST_F(ArticleCard, ShowsTheEmptyCardWithTheConfiguredRatesAndFocusesTheCode)
 TEST_F(ArticleCard, OffersTheStoredRatesAtEachShowWithDefaultsForBlankOrZeroOnes)
 {
     IniFile ini(DataFolder::file(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")));
-    ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral(" 4,00 "));
-    ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), QStringLiteral("0,00"));
-    ini.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 3"), QStringLiteral("0"));
+    WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral(" 4,00 "));
+    WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), QStringLiteral("0,00"));
+    WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 3"), QStringLiteral("0"));
     card->hide();
     card->show();
     auto* rates = control<ComboEdit>("txtPercIva");
