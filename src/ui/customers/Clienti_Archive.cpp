@@ -40,8 +40,6 @@ std::optional<QByteArray> TfrmClienti::storeCard()
             return std::nullopt;
         }
     }
-    // The toolbar takes no focus: the field being edited still holds it and has not applied its
-    // exit rule, so what it shows is what is stored.
     return StoreCustomerCard().bytes();
 }
 

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 #include "core/common/RecordLayout.h"
 #include "ui/windows/CardWindow.h"
@@ -55,8 +54,6 @@ private:
     void imgGuidaClick();
     void impPagClick();
     void btnCodFiscClick();
-    // The exit rule of the field that has the focus, run before a save reads the card.
-    bool settleFocusedField(); // false: the field could not read its text (told)
 
     // The card's record in the year's file: the checks of a save, a new card and a copy.
     QString archivePath() const override { return yearFile(); }
@@ -81,7 +78,6 @@ private:
     QHash<QString, ComboEdit*> m_combos;
     QHash<QString, QCheckBox*> m_checks;
     QHash<QString, QLabel*> m_labels;
-    QHash<QWidget*, std::function<bool()>> m_exitRules; // false: the text was refused
 };
 
 } // namespace tavorin

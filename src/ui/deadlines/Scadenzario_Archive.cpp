@@ -41,26 +41,12 @@ void TfrmScadenzario::ClearDeadlineCard()
     TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
 }
 
-bool TfrmScadenzario::settleFocusedField()
-{
-    QWidget* focused = focusWidget();
-    for (auto it = m_exitRules.cbegin(); it != m_exitRules.cend(); ++it)
-        if (focused && (focused == it.key() || it.key()->isAncestorOf(focused)) && !it.value()())
-            return false;
-    return true;
-}
-
 int TfrmScadenzario::recordSize() const { return DeadlineRecordSize; }
 
 QString TfrmScadenzario::appendedMessage() const { return QStringLiteral("La scheda corrente è stata salvata in archivio."); }
 
 std::optional<QByteArray> TfrmScadenzario::storeCard()
 {
-    // The field being edited applies its exit rule first, so that the card stores what it would
-    // show once left (the cost as an amount); the focus stays where it is. A cost it could not
-    // read was told, and nothing is saved.
-    if (!settleFocusedField())
-        return std::nullopt;
     for (ComboEdit* combo : m_combos)
         combo->setSelectedIndex(-1);
     LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));

@@ -234,18 +234,12 @@ void TfrmScadenzario::buildFieldRules()
     round.append(fields.first());
     EnterMovesFocusChain(round);
 
-    for (ComboEdit* combo : m_combos) {
+    for (ComboEdit* combo : m_combos)
         ListOnlyCombo(combo);
-        m_exitRules.insert(combo, [combo] {
-            KeepOnlyListedText(combo);
-            return true;
-        });
-    }
     UseDigitKeyFilter(m_edits.value(QStringLiteral("txtAvviso")));
     LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
     UseAmountKeyFilter(cost);
-    m_exitRules.insert(
-        cost, OnNumberFieldExit(cost, [](const QString& text) { return AmountFieldExit(text, 4, QStringLiteral("0,00")); }));
+    OnNumberFieldExit(cost, [](const QString& text) { return AmountFieldExit(text, 4, QStringLiteral("0,00")); });
     UpperCaseTyping(m_edits.value(QStringLiteral("txtCodFisc")));
 
     // Tab follows Return, with the first flag before the notes and the second after them.

@@ -8,9 +8,12 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTranslator>
+#include <memory>
+#include <vector>
 
 namespace tavorin::platform {
 
@@ -77,6 +80,48 @@ protected:
     }
 };
 
+// While a file waits for another workstation's lock, the keys and clicks that reach the windows
+// by any road (the desktop's, or posted) are held, and handed on in their order once the wait is
+// over: none is acted on between a save and its file.
+class HeldInput : public QObject {
+public:
+    using QObject::QObject;
+
+    ~HeldInput() override
+    {
+        for (Held& held : m_held) {
+            if (held.receiver)
+                QCoreApplication::postEvent(held.receiver, held.event.release());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: // asked again when its key is handed on
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            m_held.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Held {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    std::vector<Held> m_held;
+};
+
 } // namespace
 
 Dialogs& dialogs() { return dialogsSlot().get(); }
@@ -111,9 +156,12 @@ void WaitWithWindowsPainting(filecalls::Waiting step, int)
     // Only the windows' own thread paints; another thread that waits only sleeps.
     if (!qApp || QThread::currentThread() != qApp->thread())
         return;
+    static HeldInput* held = nullptr;
     switch (step) {
     case filecalls::Waiting::Begin:
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        held = new HeldInput(qApp);
+        qApp->installEventFilter(held);
         return;
     case filecalls::Waiting::Pause:
         // Paints and keeps the windows answering the desktop, but takes no key, click or timer:
@@ -124,6 +172,8 @@ void WaitWithWindowsPainting(filecalls::Waiting step, int)
         return;
     case filecalls::Waiting::End:
         QApplication::restoreOverrideCursor();
+        delete held; // hands on what it held
+        held = nullptr;
         return;
     }
 }

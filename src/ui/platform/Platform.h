@@ -26,7 +26,8 @@ AlertSound* setSound(AlertSound* sound);
 void initialize();
 
 // The pass of a wait for another workstation's lock (filecalls::SetWaitingPass) in the windows'
-// thread: a busy cursor for the whole wait, and the windows painted at every pause.
+// thread: a busy cursor for the whole wait, and the windows painted at every pause; the keys and
+// clicks that come meanwhile are taken once the wait is over.
 void WaitWithWindowsPainting(filecalls::Waiting step, int fd);
 
 // The installed families that stand in for the fonts the layouts name.

@@ -34,7 +34,6 @@
 #include "ui/warehouse/TrovaMagazzino.h"
 #include "ui/warehouse/ValoreTotale.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -401,14 +400,6 @@ void TfrmMagazzino::newCard() { ShowEmptyCard(); }
 
 std::optional<QByteArray> TfrmMagazzino::storeCard()
 {
-    // The picture buttons take no focus: the field being edited applies its exit rule first, then
-    // keeps the focus; a value it could not read was told and is not saved.
-    QWidget* focused = QApplication::focusWidget();
-    if (!LeaveFocusedField(container()))
-        return std::nullopt;
-    if (focused && focused->window() == this)
-        focused->setFocus(Qt::OtherFocusReason);
-
     if (Trim(edit(QStringLiteral("txtCodice"))->text()).isEmpty()) {
         platform::dialogs().warning(
             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo."));

@@ -20,9 +20,6 @@ namespace tavorin {
 
 namespace {
 
-// How many number fields have refused their text so far: a caller that gives the focus away
-// compares it before and after.
-quint64 g_refusedExits = 0;
 // Set on a field while the box of its refused text waits to be shown.
 constexpr char kRefusalPending[] = "tavorinRefusalPending";
 
@@ -48,7 +45,7 @@ public:
     }
 
     std::vector<std::function<void()>> enters;
-    std::vector<std::function<void()>> exits;
+    std::vector<std::function<bool()>> exits; // false: the field could not read its text (told)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -106,10 +103,27 @@ private:
         const bool wanted = shouldBeEntered();
         if (wanted == m_entered)
             return;
-        m_entered = wanted;
-        const auto& rules = wanted ? enters : exits;
-        for (const auto& rule : rules)
+        if (wanted)
+            enter();
+        else
+            leave();
+    }
+
+    void enter()
+    {
+        m_entered = true;
+        for (const auto& rule : enters)
             rule();
+    }
+
+    // Every exit rule runs, also after one refused (the frame is hidden all the same).
+    bool leave()
+    {
+        m_entered = false;
+        bool accepted = true;
+        for (const auto& rule : exits)
+            accepted = rule() && accepted;
+        return accepted;
     }
 
     // Exits first, so the field that is left runs its rule before the one that is entered.
@@ -129,6 +143,19 @@ public:
             if (!f->m_entered && f->shouldBeEntered())
                 f->settle();
         }
+    }
+
+    // Runs the exit rules of the fields of `window` that are entered, while the focus is still
+    // theirs; false when one could not read its text.
+    static bool leaveEnteredOf(QWidget* window)
+    {
+        bool accepted = true;
+        const QList<FieldFocus*> all = window->findChildren<FieldFocus*>();
+        for (FieldFocus* f : all) {
+            if (f->m_entered)
+                accepted = f->leave() && accepted;
+        }
+        return accepted;
     }
 
 private:
@@ -187,7 +214,10 @@ void OnFieldEnter(QWidget* field, std::function<void()> enter)
 
 void OnFieldExit(QWidget* field, std::function<void()> exit)
 {
-    FieldFocus::of(field)->exits.push_back(std::move(exit));
+    FieldFocus::of(field)->exits.push_back([exit = std::move(exit)] {
+        exit();
+        return true;
+    });
 }
 
 void TakeFocus(QWidget* target)
@@ -208,12 +238,18 @@ void TakeFocus(QWidget* target)
 
 bool LeaveFocusedField(QWidget* target)
 {
-    const quint64 refusedBefore = g_refusedExits;
+    // The rule runs before the focus moves, so that its answer comes back here; a field that
+    // refused has taken the focus back already, and nothing moves it.
+    QWidget* window = target->window();
+    if (!FieldFocus::leaveEnteredOf(window)) {
+        FieldFocus::settleWindowOf(window);
+        return false;
+    }
     TakeFocus(target);
-    return g_refusedExits == refusedBefore;
+    return true;
 }
 
-std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
+void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
 {
     auto apply = [field, rule = std::move(rule)] {
         const std::optional<QString> shown = rule(field->text());
@@ -221,7 +257,6 @@ std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
             field->setText(*shown);
             return true;
         }
-        ++g_refusedExits;
         TakeFocus(field);
         // The box comes once the focus has settled, not from inside a change of focus (whose end
         // would undo the selection): a click on a button that refused the field's text, then ran
@@ -238,8 +273,11 @@ std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
         }
         return false;
     };
-    OnFieldExit(field, [apply] { guarded([&] { apply(); }); });
-    return apply;
+    FieldFocus::of(field)->exits.push_back([apply] {
+        bool accepted = true;
+        guarded([&] { accepted = apply(); });
+        return accepted;
+    });
 }
 
 FocusFrame::FocusFrame(QWidget* parent)

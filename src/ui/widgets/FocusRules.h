@@ -22,18 +22,19 @@ void OnFieldExit(QWidget* field, std::function<void()> exit);
 // already had the focus.
 void TakeFocus(QWidget* target);
 
-// Gives the focus to `target` as TakeFocus does, and tells whether the field that was left
-// accepted its text: false when its exit rule could not read it (OnNumberFieldExit), the clerk was
-// told and the field has the focus back. What was to follow, a save or a write, must not happen.
+// Runs the exit rule of the field that has the focus in `target`'s window and tells whether the
+// field accepted its text: false when its rule could not read it (OnNumberFieldExit), the clerk
+// is told and the field keeps the focus; what was to follow, a save or a write, must not happen.
+// Accepted, the focus goes to `target` as TakeFocus gives it. `target` may be the field itself:
+// it stays in it, its text selected.
 bool LeaveFocusedField(QWidget* target);
 
 // The exit rule of a field that holds an amount, a quantity or a percentage: `rule` gives what
 // the field shows once left, or nothing when it cannot read the text. Then the clerk is told in a
 // warning that names the field as its window captions it (FieldCaption), and the field takes the
-// focus back with its text selected: no typed value turns into a zero unseen. Returns the rule to
-// run on the field now, without leaving it (true: the text was read).
+// focus back with its text selected: no typed value turns into a zero unseen.
 using NumberExitRule = std::function<std::optional<QString>(const QString&)>;
-std::function<bool()> OnNumberFieldExit(QLineEdit* field, NumberExitRule rule);
+void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule);
 
 // The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and
 // the field's name without its lower-case prefix ("txtCognome" gives "effCognome"), 4 pixels

@@ -306,6 +306,10 @@ void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
 
 void CardWindow::save()
 {
+    // A value the field could not read was told, and the field keeps the focus.
+    QWidget* focused = focusWidget();
+    if (focused && focusedFieldAtSave() == FocusedFieldAtSave::ExitRuleFirst && !LeaveFocusedField(focused))
+        return;
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     const std::optional<QByteArray> record = storeCard();
     if (!record)

@@ -158,6 +158,13 @@ protected:
     // yellow rectangle behind it.
     void placeField(QWidget* field, const QString& captionName, const QString& caption, const QRect& place);
 
+    // What "Salva" does with the field being edited, which keeps the focus (the command column
+    // takes none): its exit rule runs before storeCard reads the card, so that what the field would
+    // show once left is what is stored; one that cannot read its text saves nothing. A card whose
+    // save stores its fields as typed chooses KeptAsTyped.
+    enum class FocusedFieldAtSave { ExitRuleFirst, KeptAsTyped };
+    virtual FocusedFieldAtSave focusedFieldAtSave() const { return FocusedFieldAtSave::ExitRuleFirst; }
+
     // What the area's card is made of.
     virtual QString archivePath() const = 0;
     virtual int recordSize() const = 0;

@@ -14,6 +14,7 @@
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/dialogs/CodFisc.h"
 #include "ui/dialogs/PartitaIVA.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <atomic>
 #include <cerrno>
@@ -671,6 +674,57 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
     EXPECT_EQ(field(archive(), 51, 50), QByteArray("Nicola"));
+}
+
+// No key or click comes in between a save and its file. While "Salva" waits for another
+// workstation's lock, the clerk types into the field being edited and clicks "Nuovo": until the
+// save has ended the field and the card stay as they were, and the save stores what the card showed
+// when "Salva" was pressed. Then the key and the click are taken.
+TEST_F(CustomerWindowTest, KeysAndClicksDuringALockWaitAreTakenOnlyOnceTheSaveHasEnded)
+{
+    writeArchive(CustomerBytes({{0, "Bianchi"}}));
+    click(QStringLiteral("cmdPrimo"));
+    typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
+    tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
+    ASSERT_TRUE(other.held());
+
+    QWidget* name = control(QStringLiteral("txtNome"));
+    QWidget* newCard = control(QStringLiteral("cmdNuovo"));
+    const QPoint onNewCard = newCard->rect().center();
+    // What the card showed at the pauses of the wait after the key and the click came.
+    QStringList namesWhileWaiting;
+    QStringList positionsWhileWaiting;
+    int pauses = 0;
+    const filecalls::WaitingPass before = filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+        if (step == filecalls::Waiting::Pause && ++pauses == 1) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(name, new QKeyEvent(type, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(newCard, new QMouseEvent(type, onNewCard, newCard->mapToGlobal(onNewCard),
+                                                                     Qt::LeftButton, type == QEvent::MouseButtonPress
+                                                                                         ? Qt::LeftButton : Qt::NoButton,
+                                                                     Qt::NoModifier));
+        }
+        platform::WaitWithWindowsPainting(step, fd);
+        if (step != filecalls::Waiting::Pause || pauses < 2)
+            return;
+        namesWhileWaiting.append(text(QStringLiteral("txtNome")));
+        positionsWhileWaiting.append(text(QStringLiteral("lblPosizione")));
+        if (pauses == 3)
+            other.letGo(); // the other workstation's save is over
+    });
+    answerOk(1);
+    click(QStringLiteral("cmdSalva"));
+    filecalls::SetWaitingPass(before);
+
+    ASSERT_GE(pauses, 3) << "the save did not wait for the lock";
+    EXPECT_EQ(namesWhileWaiting, QStringList(2, QStringLiteral("Nicola")));
+    EXPECT_EQ(positionsWhileWaiting, QStringList(2, QStringLiteral("1")));
+    EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
+    EXPECT_EQ(field(archive(), 51, 50), QByteArray("Nicola"));
+    // Taken now, in their order: the key, then "Nuovo", which empties the card.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("lblPosizione")).isEmpty(); }));
+    EXPECT_EQ(text(QStringLiteral("txtNome")), QString());
 }
 
 // Another workstation changed the field the clerk changed too, since the card was shown: the

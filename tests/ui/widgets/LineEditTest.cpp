@@ -20,6 +20,7 @@
 using namespace tavorin;
 using tavorin::testing::type;
 using tavorin::testing::ComeBackAfterAnotherWindow;
+using tavorin::testing::WaitUntilActive;
 
 namespace {
 
@@ -178,7 +179,9 @@ TEST(CodeWrittenText, ShowsFromItsStartAndIsSelectedWhenFocusedByCode)
 
 // However an edit or the edit of a drop-down is entered from the keyboard or by the program, it
 // selects its whole text: the first key typed replaces it, Backspace empties it. A click places the
-// caret where it clicked; a popup closing over the field leaves the caret where it was.
+// caret where it clicked; a popup closing over the field leaves the caret where it was. Tab and
+// Shift+Tab come into a field that still holds a part of its text selected: Qt selects the whole
+// text on Tab only in a field that holds no selection.
 enum class Entry { Tab, Backtab, EnterChain, Code, WindowOpening, WindowComingBack, PopupClosing, Click };
 enum class Field { Edit, DropDown };
 
@@ -201,6 +204,23 @@ void clickAfterFirstCharacter(QLineEdit* edit)
     while (at.x() < edit->width() && edit->cursorPositionAt(at) != 1)
         at.rx()++;
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The clerk selects the "0" of "0,00" with the mouse and the keyboard; a box comes up, and while it
+// is up the focus goes to `other` from code: the edit is left without a focus event of its own and
+// keeps its selection, which Qt shows again when the focus comes back.
+void LeaveWithPartSelected(QWidget* window, QLineEdit* edit, QWidget* other)
+{
+    clickAfterFirstCharacter(edit);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QWidget box(window, Qt::Dialog);
+    box.show();
+    ASSERT_TRUE(WaitUntilActive(&box));
+    other->setFocus(Qt::OtherFocusReason);
+    box.close();
+    ASSERT_TRUE(WaitUntilActive(window));
+    ASSERT_EQ(QApplication::focusWidget(), other);
+    ASSERT_EQ(edit->selectedText(), QStringLiteral("0"));
 }
 
 TEST_P(FieldEntryTest, SelectsTheWholeTextUnlessTheMousePlacesTheCaret)
@@ -232,11 +252,11 @@ TEST_P(FieldEntryTest, SelectsTheWholeTextUnlessTheMousePlacesTheCaret)
 
     switch (c.entry) {
     case Entry::Tab:
-        before->setFocus();
+        ASSERT_NO_FATAL_FAILURE(LeaveWithPartSelected(&window, edit, before));
         QTest::keyClick(before, Qt::Key_Tab);
         break;
     case Entry::Backtab:
-        after->setFocus();
+        ASSERT_NO_FATAL_FAILURE(LeaveWithPartSelected(&window, edit, after));
         QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
         break;
     case Entry::EnterChain:
