@@ -43,6 +43,12 @@ IniFile passwordFile() { return IniFile(DataFolder::file(files::Password)); }
 
 QString message(const char* text) { return QString::fromUtf8(text); }
 
+QString readErrorMessage()
+{
+    return message("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                   "Si consiglia di reinstallare il software.");
+}
+
 bool storableAsTyped(const QString& password)
 {
     if (password.size() > MaxPasswordLength)
@@ -92,8 +98,9 @@ QString DecipherAccessValue(const QString& hex)
     return text;
 }
 
-PasswordFileError::PasswordFileError(const QString& reason)
+PasswordFileError::PasswordFileError(const QString& reason, bool busy)
     : std::runtime_error(reason.toStdString())
+    , m_busy(busy)
 {
 }
 
@@ -102,7 +109,7 @@ QString ReadStoredPassword()
     const IniFile file = passwordFile();
     const QString value = file.read(QString::fromLatin1(Section), QString::fromLatin1(Key));
     if (!file.errorString().isEmpty())
-        throw PasswordFileError(file.errorString());
+        throw PasswordFileError(file.errorString(), file.busy());
     return Trim(DecipherAccessValue(value));
 }
 
@@ -113,10 +120,15 @@ LoginResult CheckLogin(const QString& entry)
     QString stored;
     try {
         stored = ReadStoredPassword();
-    } catch (const std::runtime_error&) { // AccessValueError, PasswordFileError
-        return {LoginOutcome::ReadError,
-                message("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-                        "Si consiglia di reinstallare il software.")};
+    } catch (const PasswordFileError& error) {
+        // A file another workstation holds is whole and only in use: a clerk told to reinstall the
+        // software may do so.
+        if (error.busy())
+            return {LoginOutcome::Busy, message("Attenzione: il file della password è in uso da un'altra postazione. "
+                                                "Riprovare tra qualche istante.")};
+        return {LoginOutcome::ReadError, readErrorMessage()};
+    } catch (const AccessValueError&) {
+        return {LoginOutcome::ReadError, readErrorMessage()};
     }
     if (stored.isEmpty() || stored != NormalizedPassword(entry))
         return {LoginOutcome::WrongPassword, message("Attenzione: password errata.")};
@@ -175,6 +187,10 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
             return {PasswordChangeOutcome::ChangedUnconfirmed,
                     file.errorString()
                         + message("\n\r\n\rLa nuova password è stata scritta e da ora è quella richiesta all'accesso.")};
+        if (file.busy())
+            return {PasswordChangeOutcome::Busy,
+                    message("Attenzione: il file della password è in uso da un'altra postazione, quindi la password "
+                            "non è stata modificata. Riprovare tra qualche istante.")};
         return failed;
     }
     return {PasswordChangeOutcome::Changed, message("Modifica della password completata con successo.")};

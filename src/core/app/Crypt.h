@@ -13,10 +13,15 @@ public:
     explicit AccessValueError(const QString& pair);
 };
 
-// Raised by ReadStoredPassword when the password file is there but cannot be read.
+// Raised by ReadStoredPassword when the password file is there but cannot be read: `busy` when
+// only another workstation's lock, kept longer than a reader waits, stood in the way (IniFile::busy).
 class PasswordFileError : public std::runtime_error {
 public:
-    explicit PasswordFileError(const QString& reason);
+    explicit PasswordFileError(const QString& reason, bool busy = false);
+    bool busy() const { return m_busy; }
+
+private:
+    bool m_busy;
 };
 
 // The access value: each character's low byte enciphered with ciphertext feedback and written as
@@ -38,6 +43,7 @@ enum class LoginOutcome {
     Accepted,
     WrongPassword, // warning box; the entry is emptied and takes the focus
     ReadError,     // plain message; the entry keeps its text
+    Busy,          // the file is held by another workstation: plain message; the entry keeps its text
 };
 
 struct LoginResult {
@@ -54,6 +60,7 @@ enum class PasswordChangeOutcome {
     NotConfirmed,     // plain message; new password and confirmation are emptied, focus on the new one
     NotLatin,         // plain message; as NotConfirmed; nothing is stored
     ChangeError,      // plain message; the window stays
+    Busy,             // the file is held by another workstation, nothing written: as ChangeError
     // Written, but the disk did not confirm it (the folder's flush failed): plain message naming
     // the file, then the window closes as after a change, since the new password is now asked.
     ChangedUnconfirmed,

@@ -428,16 +428,20 @@ private:
 
 } // namespace
 
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error, int* errorNumber)
 {
     bytes->clear();
-    const auto failFor = [&](const QString& reason) {
+    if (errorNumber)
+        *errorNumber = 0;
+    const auto failFor = [&](const QString& reason, int code = 0) {
         if (error)
             *error = readFailure(path, reason);
+        if (errorNumber)
+            *errorNumber = code;
         bytes->clear();
         return false;
     };
-    const auto fail = [&](int code) { return failFor(reasonOf(code)); };
+    const auto fail = [&](int code) { return failFor(reasonOf(code), code); };
     const QByteArray native = QFile::encodeName(path);
     for (int attempt = 0;; ++attempt) {
         // Without O_NONBLOCK the open of a pipe would wait for a writer, for ever; a file of data
@@ -472,30 +476,39 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
 }
 
 bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error, bool* unconfirmed,
-                          bool* refused)
+                          bool* refused, int* errorNumber)
 {
     if (unconfirmed)
         *unconfirmed = false;
     if (refused)
         *refused = false;
-    const auto failWith = [&](const QString& failure) {
+    if (errorNumber)
+        *errorNumber = 0;
+    const auto failWith = [&](const QString& failure, int code) {
         if (error)
             *error = failure;
+        if (errorNumber)
+            *errorNumber = code;
         return false;
     };
     HeldFile held(QFile::encodeName(path));
     if (held.fd() < 0)
-        return failWith(QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(held.verb(), path, reasonOf(held.error())));
+        return failWith(QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(held.verb(), path, reasonOf(held.error())),
+                        held.error());
     // The file as it is now, through the locked descriptor. One that is there but cannot be read
     // is never replaced by one that holds only what the change knows of it.
     struct stat st {};
+    const auto failReading = [&] {
+        const int code = errno;
+        return failWith(readFailure(path, reasonOf(code)), code);
+    };
     if (filecalls::Fstat(held.fd(), &st) != 0)
-        return failWith(readFailure(path, reasonOf(errno)));
+        return failReading();
     if (!S_ISREG(st.st_mode))
-        return failWith(readFailure(path, NotAFileReason(S_ISDIR(st.st_mode))));
+        return failWith(readFailure(path, NotAFileReason(S_ISDIR(st.st_mode))), 0);
     QByteArray now;
     if (!readOpenFile(held.fd(), st, false, &now))
-        return failWith(readFailure(path, reasonOf(errno)));
+        return failReading();
     const std::optional<QByteArray> changed = change(now);
     if (!changed) {
         if (refused)
@@ -508,7 +521,7 @@ bool UpdateFileAtomically(const QString& path, const FileChange& change, QString
         held.replaced();
     if (unconfirmed)
         *unconfirmed = writer.unconfirmed();
-    return written || failWith(writer.errorString());
+    return written || failWith(writer.errorString(), writer.errorNumber());
 }
 
 WholeFileDevice::WholeFileDevice(const QString& path)

@@ -102,8 +102,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
 // Reads the whole file at `path`; a file that is not there reads as empty. False, with the file and
 // the reason in `error`, when it is there but cannot be read: a writer that changes part of a file
 // must then not write it at all. A read that meets another workstation's lock waits for it
-// (filecalls::ReadAllWaiting); only one held longer is told, as a file busy elsewhere.
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr);
+// (filecalls::ReadAllWaiting); only one held longer is told, as a file busy elsewhere (`errorNumber`
+// EAGAIN). `errorNumber` receives the system's error number behind `error` (0 for a reason of the
+// program's own).
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr, int* errorNumber = nullptr);
 
 // What a change of a whole file makes of the bytes it holds now (none for a file not there yet):
 // the new bytes, or nothing to leave the file as it is.
@@ -122,9 +124,11 @@ using FileChange = std::function<std::optional<QByteArray>(const QByteArray& now
 // True when written. False when `change` left the file as it is (`refused`, `error` empty), when
 // the file is there but cannot be read (never written then) or when the write failed (`error`
 // names the file and why; `unconfirmed` when the new file is in place but its folder could not
-// be flushed).
+// be flushed). `errorNumber` receives the system's error number behind `error`: EAGAIN when
+// another workstation kept the lock longer than a writer waits (filecalls::FlockWaiting), the file
+// then as it was.
 bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error = nullptr,
-                          bool* unconfirmed = nullptr, bool* refused = nullptr);
+                          bool* unconfirmed = nullptr, bool* refused = nullptr, int* errorNumber = nullptr);
 
 // A write-only device over a WholeFileWriter, for writers that draw into a device (the PDF writer).
 // The first failed write fails every later one; commit() then reports it.

@@ -5,6 +5,8 @@
 
 #include "core/common/AtomicFile.h"
 
+#include <cerrno>
+
 namespace tavorin {
 
 namespace {
@@ -68,7 +70,7 @@ bool IniFile::loadLines(QStringList* lines) const
 {
     lines->clear();
     QByteArray bytes;
-    if (!ReadWholeFile(m_path, &bytes, &m_error))
+    if (!ReadWholeFile(m_path, &bytes, &m_error, &m_errorNumber))
         return false;
     *lines = linesOf(bytes);
     return true;
@@ -79,13 +81,19 @@ const QStringList& IniFile::lines() const
     if (!m_lines) {
         QStringList lines;
         m_readError.clear();
-        if (!loadLines(&lines))
-            m_readError = m_error; // a file that cannot be read reads as missing
+        m_readErrorNumber = 0;
+        if (!loadLines(&lines)) { // a file that cannot be read reads as missing
+            m_readError = m_error;
+            m_readErrorNumber = m_errorNumber;
+        }
         m_lines = lines;
     }
     m_error = m_readError;
+    m_errorNumber = m_readErrorNumber;
     return *m_lines;
 }
+
+bool IniFile::busy() const { return !m_error.isEmpty() && m_errorNumber == EAGAIN; }
 
 bool IniFile::readable() const
 {
@@ -182,6 +190,7 @@ void setEntry(QStringList& lines, const QString& section, const QString& key, co
 bool IniFile::write(const QString& section, const std::function<std::optional<Values>(const Now& now)>& change)
 {
     m_error.clear();
+    m_errorNumber = 0;
     m_unconfirmed = false;
     bool declined = false;
     QStringList lines;
@@ -203,12 +212,13 @@ bool IniFile::write(const QString& section, const std::function<std::optional<Va
         }
         return bytes;
     };
-    const bool written = UpdateFileAtomically(m_path, update, &m_error, &m_unconfirmed);
+    const bool written = UpdateFileAtomically(m_path, update, &m_error, &m_unconfirmed, nullptr, &m_errorNumber);
     // What the file held under the lock, with this write in it when it went in: a write whose
     // folder could not be flushed is in force all the same.
     if (declined || written || m_unconfirmed) {
         m_lines = lines;
         m_readError.clear();
+        m_readErrorNumber = 0;
     }
     return written || (declined && m_error.isEmpty());
 }

@@ -52,6 +52,10 @@ public:
     // After a failed write: the new file did take the old one's place, but its folder could not be
     // flushed (errorString() is UnconfirmedWriteMessage), so what it holds is already in force.
     bool unconfirmed() const { return m_unconfirmed; }
+    // After a failed read or write: another workstation kept the file locked longer than a reader
+    // or a writer waits (filecalls::LockPatienceMs). The file is whole and nothing was written; it
+    // is busy, not damaged, and a try a moment later may go through.
+    bool busy() const;
 
 private:
     bool loadLines(QStringList* lines) const;
@@ -60,8 +64,10 @@ private:
     QString m_path;
     mutable QString m_error;
     bool m_unconfirmed = false;
+    mutable int m_errorNumber = 0; // the system's error number behind m_error
     mutable std::optional<QStringList> m_lines;
     mutable QString m_readError; // why the first read failed; empty when it did not
+    mutable int m_readErrorNumber = 0;
 };
 
 } // namespace tavorin

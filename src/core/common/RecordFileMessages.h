@@ -29,15 +29,23 @@ inline QString ArchiveAccessHead(bool privileges)
     return privileges ? ArchiveAccessMessage() : ArchiveAccessHeadText();
 }
 
+// The head of the box of an archive that another workstation kept locked longer than a reader or
+// a writer waits: its records are whole and nothing was written, so the system is not blamed and
+// no one is sent to the privileges of writing; the reason under it says to try again.
+inline QString BusyArchiveHeadText() { return QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione."); }
+
 // Archives a window could not read (open, count or read to their end), told in place of what it
-// would have shown: the archive message, each file's reason under it.
+// would have shown: the archive message (the busy one when every file was only busy), each file's
+// reason under it.
 inline QString UnreadableArchiveMessage(const std::vector<ArchiveReadFailure>& failures)
 {
     const bool known = std::any_of(failures.begin(), failures.end(),
                                    [](const ArchiveReadFailure& f) { return !f.reason.isEmpty(); });
     const bool refused = std::any_of(failures.begin(), failures.end(),
                                      [](const ArchiveReadFailure& f) { return PermissionRefused(f.error); });
-    QString text = ArchiveAccessHead(!known || refused);
+    const bool busy = !failures.empty()
+        && std::all_of(failures.begin(), failures.end(), [](const ArchiveReadFailure& f) { return f.busy; });
+    QString text = busy ? BusyArchiveHeadText() : ArchiveAccessHead(!known || refused);
     for (const ArchiveReadFailure& f : failures)
         if (!f.reason.isEmpty())
             text += QStringLiteral("\n\r\n\r") + f.reason + QLatin1Char('.');

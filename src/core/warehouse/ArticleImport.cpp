@@ -106,6 +106,7 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     // change it before the lock is taken, onto the record as it is then.
     RecordFile file(path, ArticleRecordSize);
     const auto failed = [&] {
+        update.outcome = file.busy() ? StockUpdate::Outcome::Busy : StockUpdate::Outcome::Failed;
         update.error = file.errorString();
         update.errorNumber = file.errorNumber();
         return update;
@@ -167,6 +168,7 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         return update;
     }
     if (!saved.written()) {
+        update.outcome = saved.outcome == SaveResult::Outcome::Busy ? StockUpdate::Outcome::Busy : StockUpdate::Outcome::Failed;
         update.error = saved.error;
         update.errorNumber = saved.errorNumber;
         return update;

@@ -66,6 +66,8 @@ struct StockUpdate {
         Gone,        // the archive holds no record at the position any more: nothing written
         BadQuantity, // the quantity is no number, or below zero: nothing opened or written
         NotANumber,  // the stored stock is not a number: nothing written
+        Busy,        // another workstation kept the file locked longer than a writer waits: `error`
+                     // says so, nothing written
         Failed,      // the file could not be opened, locked, read or written: it is as it was
     };
     Outcome outcome = Outcome::Failed;
@@ -76,7 +78,7 @@ struct StockUpdate {
     QString taken;
     double quantity = 0; // Done: the quantity taken, as a number
     QByteArray written;  // Done: the record as the import wrote it
-    QString error;       // Failed: why, and the system's error number behind it (as SaveResult's)
+    QString error;       // Busy, Failed: why, and the system's error number behind it (as SaveResult's)
     int errorNumber = 0;
 };
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,

@@ -134,6 +134,7 @@ void TfrmCambiaPassword::cmdOKClick()
         m_new->setFocus(Qt::OtherFocusReason);
         break;
     case PasswordChangeOutcome::ChangeError:
+    case PasswordChangeOutcome::Busy:
         break;
     }
 }

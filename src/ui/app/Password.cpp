@@ -116,6 +116,7 @@ void TfrmPassword::cmdOKClick()
         m_password->setFocus(Qt::OtherFocusReason);
         break;
     case LoginOutcome::ReadError:
+    case LoginOutcome::Busy:
         platform::dialogs().message(result.message);
         break;
     }

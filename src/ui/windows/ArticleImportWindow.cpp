@@ -298,11 +298,15 @@ void ArticleImportWindow::importLoweringStock()
         m_value->setText(update.article.value);
         fill(update.article, update.taken);
         break;
-    case StockUpdate::Outcome::Failed:
+    case StockUpdate::Outcome::Busy:
+    case StockUpdate::Outcome::Failed: {
         // The archive is as it was and the line stays empty: the clerk must know the stock was
         // not lowered.
-        failArchive(FailureOf(update));
+        ArchiveFailure failure = FailureOf(update);
+        failure.busy = update.outcome == StockUpdate::Outcome::Busy;
+        failArchive(failure);
         return;
+    }
     case StockUpdate::Outcome::Gone:
     case StockUpdate::Outcome::NotANumber:
         break;

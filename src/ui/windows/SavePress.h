@@ -10,10 +10,12 @@ namespace tavorin {
 
 // Why an archive could not be opened, read or written, as its box tells it: the reason under the
 // box (empty when none is known) and the system's error number behind it (0 when the reason is the
-// program's own), which alone decides whether the clerk is sent to the privileges of writing.
+// program's own), which alone decides whether the clerk is sent to the privileges of writing;
+// `busy` when only another workstation's lock, kept longer than a writer waits, stood in the way.
 struct ArchiveFailure {
     QString reason;
     int errorNumber = 0;
+    bool busy = false;
 };
 
 // Why a save failed, as the clerk reads it under the archive box: the file layer's reason, and
@@ -26,7 +28,7 @@ inline ArchiveFailure SaveFailure(const SaveResult& failed)
     QString reason = FailureSentence(failed.error);
     if (failed.damaged)
         reason += QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.");
-    return {reason, failed.errorNumber};
+    return {reason, failed.errorNumber, failed.outcome == SaveResult::Outcome::Busy};
 }
 
 // Why a browse, a count or an import could not read or write its archive (anything with an
@@ -37,10 +39,11 @@ ArchiveFailure FailureOf(const Failed& failed)
     return {FailureSentence(failed.error), failed.errorNumber};
 }
 
-// The archive box of a failure, its reason under it.
+// The archive box of a failure, its reason under it; a busy archive is told as one in use.
 inline QString ArchiveFailureMessage(const ArchiveFailure& failure)
 {
-    return FileFailureBox(ArchiveAccessHeadText(), ArchivePrivilegesText(), failure.reason, failure.errorNumber);
+    return FileFailureBox(failure.busy ? BusyArchiveHeadText() : ArchiveAccessHeadText(), ArchivePrivilegesText(),
+                          failure.reason, failure.errorNumber);
 }
 
 // The archive error box of the register windows, for a file they could not read or write.

@@ -1,12 +1,17 @@
 #include "core/app/Crypt.h"
 #include "core/common/DataFolder.h"
+#include "core/common/FileCalls.h"
 #include "core/common/IniFile.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/core/SettingsFileValues.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace tavorin;
 using tavorin::testing::WriteSettingValue;
@@ -236,6 +241,68 @@ TEST_F(PasswordFile, AChangeKeepsTheRestOfTheFile)
               PasswordChangeOutcome::Changed);
     EXPECT_EQ(IniFile(path()).read("Accesso", "Nota"), QStringLiteral("installazione"));
     EXPECT_EQ(IniFile(path()).read("Accesso", "Valore"), EncipherAccessValue(QStringLiteral("NUOVA")));
+}
+
+const QString LoginBusy = QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione. "
+                                         "Riprovare tra qualche istante.");
+const QString ChangeBusy = QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione, quindi "
+                                          "la password non è stata modificata. Riprovare tra qualche istante.");
+
+// What a login or a change came to: its outcome (as a number) and the message told.
+struct Told {
+    int outcome;
+    QString message;
+    bool operator==(const Told&) const = default;
+};
+void PrintTo(const Told& t, std::ostream* os) { *os << t.outcome << " \"" << t.message.toStdString() << '"'; }
+
+struct HeldCase {
+    const char* name;
+    std::function<Told()> attempt;
+    bool reads;      // only reads: on a share whose locks bind no reader it goes through as afterwards
+    Told whileHeld;  // while another workstation holds the file
+    Told afterwards; // once it let go
+};
+
+// Another workstation (a process of its own) holds the password file as its change does, longer than
+// a reader or a writer waits (its flush is slow, or it stalled): the file is whole and only in use,
+// so the clerk is told just that, never to reinstall the software; nothing is written, and the same
+// try once the lock is gone goes through.
+TEST_F(PasswordFile, AFileHeldByAnotherWorkstationIsToldInUseAndTheNextTryGoesThrough)
+{
+    const auto login = [] {
+        const LoginResult r = CheckLogin(Old);
+        return Told{int(r.outcome), r.message};
+    };
+    const auto change = [] {
+        const PasswordChangeResult r = ChangePassword(Old, QStringLiteral("nuova"), QStringLiteral("nuova"));
+        return Told{int(r.outcome), r.message};
+    };
+    const HeldCase cases[] = {
+        {"login", login, true, {int(LoginOutcome::Busy), LoginBusy}, {int(LoginOutcome::Accepted), QString()}},
+        {"change", change, false, {int(PasswordChangeOutcome::Busy), ChangeBusy},
+         {int(PasswordChangeOutcome::Changed), Changed}},
+    };
+    for (const HeldCase& c : cases) {
+        store(QStringLiteral("PRUGNOLAVOROSA"));
+        const QByteArray before = bytes();
+        tavorin::testing::LockHeldElsewhere other(path(), 120000);
+        ASSERT_TRUE(other.held()) << c.name;
+        const auto start = std::chrono::steady_clock::now();
+        const Told told = c.attempt();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
+        const bool stopped = !c.reads || tavorin::testing::AnothersLockStopsReads();
+        EXPECT_EQ(told, stopped ? c.whileHeld : c.afterwards) << c.name;
+        EXPECT_FALSE(told.message.contains(QStringLiteral("reinstallare"))) << c.name;
+        if (stopped) {
+            EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs)) << c.name;
+            EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) << c.name;
+        }
+        EXPECT_EQ(bytes(), before) << c.name;
+        EXPECT_EQ(c.attempt(), c.afterwards) << c.name;
+    }
+    EXPECT_EQ(ReadStoredPassword(), QStringLiteral("NUOVA"));
 }
 
 } // namespace

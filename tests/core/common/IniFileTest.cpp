@@ -1,20 +1,26 @@
 #include "core/common/IniFile.h"
 
 #include "core/common/FileCalls.h"
+#include "core/common/FileErrors.h"
+#include "support/core/LockHeldElsewhere.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+
 #include "support/core/SettingsFileValues.h"
 
 using namespace tavorin;
@@ -238,7 +244,8 @@ TEST(IniFile, AFileOfAnotherProgramHoldsNoneOfTheSectionsAsked)
 // lock, on the file A replaced; C came after the rename, locked the new file and is in the middle of
 // its write when A's lock goes. B must wait for C on the new file and write into C's file: had it
 // kept the lock of the file no longer there, it would write beside C, and one of them would lose
-// its value.
+// its value. Each step waits for the sign of the one before (B asking its lock again, C inside its
+// write), never for a time.
 TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile)
 {
     using namespace std::chrono_literals;
@@ -251,50 +258,120 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
     ASSERT_EQ(filecalls::Flock(heldByA, LOCK_EX), 0);
 
     static thread_local char role = 0;
-    std::atomic<bool> bLocking{false}, cWriting{false}, releaseC{false};
+    // B's lock asks and its opens: a second ask after an open is an ask refused once, so B waits
+    // in that lock.
+    std::atomic<int> bOpens{0}, bAsksSinceOpen{0};
+    std::atomic<bool> cWriting{false}, releaseC{false};
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
     filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        if (role == 'b' && (site.call == filecalls::Call::OpenToRead || site.call == filecalls::Call::OpenToWrite)) {
+            ++bOpens;
+            bAsksSinceOpen = 0;
+        }
         if (role == 'b' && site.call == filecalls::Call::Lock)
-            bLocking = true;
+            ++bAsksSinceOpen;
         if (role == 'c' && site.call == filecalls::Call::Write && !cWriting) {
             cWriting = true;
-            while (!releaseC)
+            while (!releaseC && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(5ms);
         }
         return filecalls::Verdict{};
     });
+    const auto until = [&](const std::function<bool()>& sign) {
+        while (!sign() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        return sign();
+    };
     bool wroteB = false, wroteC = false;
+    std::optional<std::thread> c;
     std::thread b([&] {
         role = 'b';
         wroteB = WriteSettingValue(path, QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("1"));
     });
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!bLocking && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    if (!bLocking) {
-        filecalls::Close(heldByA);
+    bool aHolds = true;
+    const auto aLetsGo = [&] {
+        if (std::exchange(aHolds, false))
+            filecalls::Close(heldByA);
+    };
+    const auto finish = [&] {
+        releaseC = true;
+        aLetsGo();
+        if (c)
+            c->join();
         b.join();
         filecalls::SetFaultPlan({});
-        FAIL() << "the write took no lock";
+    };
+    if (!until([&] { return bOpens == 1 && bAsksSinceOpen >= 2; })) {
+        finish();
+        FAIL() << "B never waited for A's lock";
     }
-    std::this_thread::sleep_for(200ms); // B waits in its lock
 
     const QString replacement = dir.filePath(QStringLiteral("new.ini"));
     writeAll(replacement, "[S]\r\na=1\r\n");
-    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".old")));
-    ASSERT_TRUE(QFile::rename(replacement, path));
-    std::thread c([&] {
+    if (!QFile::rename(path, path + QStringLiteral(".old")) || !QFile::rename(replacement, path)) {
+        finish();
+        FAIL() << "A could not replace the file";
+    }
+    c.emplace([&] {
         role = 'c';
         wroteC = WriteSettingValue(path, QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("1"));
     });
-    while (!cWriting)
-        std::this_thread::sleep_for(5ms);
-    filecalls::Close(heldByA); // A's lock goes
-    std::this_thread::sleep_for(300ms);
-    releaseC = true;
-    c.join();
-    b.join();
-    filecalls::SetFaultPlan({});
+    if (!until([&] { return cWriting.load(); })) {
+        finish();
+        FAIL() << "C never came to its write";
+    }
+    const int opensBefore = bOpens;
+    aLetsGo();
+    // B finds the file it locked replaced, opens the new one and meets C's lock there.
+    const bool bWaitsForC = until([&] { return bOpens > opensBefore && bAsksSinceOpen >= 2; });
+    finish();
+    EXPECT_TRUE(bWaitsForC) << "B never waited for C's lock on the new file";
     EXPECT_TRUE(wroteB);
     EXPECT_TRUE(wroteC);
     EXPECT_EQ(readAll(path), QByteArray("[S]\r\na=1\r\nc=1\r\nb=1\r\n"));
+}
+
+// Another workstation (a process of its own) keeps the settings file locked far longer than a write
+// takes, as one that stalled inside its write: the write waits about LockPatienceMs, not for ever,
+// tells that the file is busy and leaves it as it was. The write runs beside the test, so that one
+// that would wait for the lock as long as it is held fails at the test's own deadline, the holder
+// then let go, rather than hanging the run.
+TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWritesNothing)
+{
+    using Clock = std::chrono::steady_clock;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Impostazioni.ini"));
+    const QByteArray before("[Ditta Emittente]\r\nTelefono Preferenziale=051 1\r\n");
+    writeAll(path, before);
+    tavorin::testing::LockHeldElsewhere other(path, 120000);
+    ASSERT_TRUE(other.held());
+    struct Told {
+        bool written;
+        bool busy;
+        QString error;
+        Clock::duration waited;
+    };
+    const Clock::time_point start = Clock::now();
+    std::future<Told> write = std::async(std::launch::async, [&] {
+        IniFile ini(path);
+        const bool written =
+            WriteSettingValue(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale"), QStringLiteral("051 2"));
+        return Told{written, ini.busy(), ini.errorString(), Clock::now() - start};
+    });
+    const bool back =
+        write.wait_for(std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) == std::future_status::ready;
+    other.letGo(); // a write still waiting comes back once the lock goes
+    const Told told = write.get();
+    ASSERT_TRUE(back) << "the write waited for the lock past its patience";
+    EXPECT_FALSE(told.written);
+    EXPECT_TRUE(told.busy);
+    EXPECT_EQ(told.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(path, FileErrorReason(EAGAIN)));
+    EXPECT_GE(told.waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
+    EXPECT_EQ(readAll(path), before);
+    // Once the lock is gone, the same write goes through.
+    IniFile again(path);
+    EXPECT_TRUE(WriteSettingValue(again, QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale"), QStringLiteral("051 2")));
+    EXPECT_FALSE(again.busy());
+    EXPECT_EQ(IniFile(path).read(QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale")),
+              QStringLiteral("051 2"));
 }

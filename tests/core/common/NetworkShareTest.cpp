@@ -362,8 +362,7 @@ void ReadWhileAnotherHoldsTheLock(const QString& path, Read read)
 TEST_F(NetworkShare, AnotherWorkstationsLockRefusesAReadUntilItGoes)
 {
     // There the lock is the share's, which the system does not list, and no rule refuses the read.
-    const QString share = qEnvironmentVariable("TAVORIN_SHARE_RULES");
-    if (!share.isEmpty() && !share.contains(QStringLiteral("smb")))
+    if (!AnothersLockStopsReads())
         GTEST_SKIP() << "on a share without SMB's rules a read through another open is never refused";
     LayFile(file("Clienti.pro"), ShortRecords({"one"}));
     const QByteArray path = QFile::encodeName(file("Clienti.pro"));

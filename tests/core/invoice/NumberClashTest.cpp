@@ -2,13 +2,25 @@
 // year; and which number is offered instead.
 #include "core/invoice/InvoiceArchive.h"
 
+#include "core/common/FileCalls.h"
+#include "core/common/FileErrors.h"
+#include "support/core/FaultInjection.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <sys/file.h>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
 
 namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 InvoiceRecord invoice(const char* number, const char* date)
 {
@@ -68,6 +80,34 @@ TEST(NumberClash, NoNumberIsOfferedThatTheFieldCouldNotHold)
                              "Indicare un altro numero prima di salvare."));
     // A stored invoice saved again keeps its number.
     EXPECT_TRUE(SaveStoredDocument(InvoiceDocuments(path), {.record = invoice("9999999999", "02/01/2024").bytes(), .position = QStringLiteral("1")}).written());
+}
+
+// The number check reads every stored invoice under the append's lock. A read refused there as
+// busy (another workstation's lock, kept longer than a reader waits) has checked nothing: the save
+// is refused as busy, not taken for one whose number no stored invoice holds, and nothing is written.
+TEST(NumberClash, ACheckStoppedByABusyArchiveSavesNothingAndTellsBusy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    ASSERT_TRUE(SaveStoredDocument(InvoiceDocuments(path), {.record = invoice("00001", "02/01/2024").bytes()}).written());
+    const QByteArray before = bytesOf(path);
+    for (const char* number : {"00001", "00002"}) { // one a stored invoice holds, one free
+        NumberedSave saved;
+        {
+            bool locked = false;
+            const tavorin::testing::NestedPlan busy([&](const filecalls::CallSite& site) {
+                if (site.call == filecalls::Call::Lock && (site.operation & LOCK_EX))
+                    locked = true;
+                return locked && site.call == filecalls::Call::Read ? filecalls::Verdict{EAGAIN} : filecalls::Verdict{};
+            });
+            saved = SaveStoredDocument(InvoiceDocuments(path), {.record = invoice(number, "05/03/2024").bytes()});
+            ASSERT_TRUE(locked) << number;
+        }
+        EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy) << number;
+        EXPECT_FALSE(saved.clash) << number;
+        EXPECT_EQ(saved.error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason())) << number;
+        EXPECT_EQ(bytesOf(path), before) << number;
+    }
 }
 
 } // namespace

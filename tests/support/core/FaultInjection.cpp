@@ -395,8 +395,10 @@ QString RefusedArchiveMessage(const QString& path)
 
 QString BusyArchiveMessage(const QString& path)
 {
-    return UnreadableArchiveMessage(
-        {{path, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason()), 0, true}});
+    // Spelled out: the box of a busy archive names no failure of the system's.
+    return QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione.\n\r\n\r"
+                          "Impossibile leggere il file \"%1\": %2.")
+        .arg(path, BusyArchiveReason());
 }
 
 UnreadableRecord::UnreadableRecord(qint64 index, int recordSize)

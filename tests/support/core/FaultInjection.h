@@ -163,8 +163,8 @@ private:
     NestedPlan m_plan;
 };
 
-// What a window tells of the archive at `path` that UnreadableFile refuses it, or that BusyFile
-// keeps busy: the archive message with the file layer's reason.
+// What a window tells of the archive at `path` that UnreadableFile refuses it (the archive message
+// with the file layer's reason), or that BusyFile keeps busy (the archive in use, with its reason).
 QString RefusedArchiveMessage(const QString& path);
 QString BusyArchiveMessage(const QString& path);
 

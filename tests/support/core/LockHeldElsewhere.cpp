@@ -1,6 +1,8 @@
 #include "support/core/LockHeldElsewhere.h"
 
 #include <QFile>
+#include <QString>
+#include <QtGlobal>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,6 +53,12 @@ void LockHeldElsewhere::letGo()
     int status = 0;
     ::waitpid(m_other, &status, 0);
     m_other = -1;
+}
+
+bool AnothersLockStopsReads()
+{
+    const QString share = qEnvironmentVariable("TAVORIN_SHARE_RULES");
+    return share.isEmpty() || share.contains(QStringLiteral("smb"));
 }
 
 } // namespace tavorin::testing

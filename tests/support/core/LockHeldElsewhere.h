@@ -29,4 +29,9 @@ private:
     bool m_held = false;
 };
 
+// Whether another workstation's lock stops a read through this one's open, so that a reader waits
+// for it: on SMB's rules, which the file seam plays on a local disk while a LockHeldElsewhere lives;
+// not on a share with NFS's rules or none, where a lock binds only those who ask for it.
+bool AnothersLockStopsReads();
+
 } // namespace tavorin::testing

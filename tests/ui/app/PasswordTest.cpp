@@ -4,6 +4,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileCalls.h"
 #include "core/common/IniFile.h"
+#include "support/core/LockHeldElsewhere.h"
 
 #include <sys/stat.h>
 
@@ -25,6 +26,12 @@ QString storedValue()
 {
     return IniFile(DataFolder::file(QStringLiteral("unins000.dll")))
         .read(QStringLiteral("Accesso"), QStringLiteral("Valore"));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // ---- Login -------------------------------------------------------------------------------------
@@ -140,6 +147,32 @@ TEST_F(LoginWindow, APasswordFileThatCannotBeReadGivesTheReadingErrorNotAWrongPa
               QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura della "
                                 "password. Si consiglia di reinstallare il software."));
     EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+}
+
+const QString PasswordFileInUse = QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione. "
+                                                 "Riprovare tra qualche istante.");
+
+// Another workstation (a process of its own) holds the password file longer than a reader waits, as
+// its change does when its flush is slow: the login tells that the file is in use, never to
+// reinstall the software, and keeps the entry; once the lock is gone, OK again logs in.
+TEST_F(LoginWindow, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkLogsIn)
+{
+    if (!AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules the login reads the held file at once";
+    const QByteArray before = fileBytes(passwordFile());
+    LockHeldElsewhere other(passwordFile(), 120000);
+    ASSERT_TRUE(other.held());
+    logIn(QStringLiteral("prugnolavorosa"));
+    other.letGo();
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
+    EXPECT_EQ(doubles.dialogs.shown().front().text, PasswordFileInUse);
+    EXPECT_EQ(visibleWindows(), QStringList({"frmPassword"}));
+    EXPECT_EQ(control<QLineEdit>("frmPassword", "txtPassword")->text(), QStringLiteral("prugnolavorosa"));
+    EXPECT_EQ(fileBytes(passwordFile()), before);
+    QTest::mouseClick(control("frmPassword", "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+    EXPECT_EQ(doubles.dialogs.shown().size(), 1u);
 }
 
 TEST_F(LoginWindow, EsciEndsTheProgram)
@@ -293,6 +326,33 @@ TEST_F(PasswordChange, StoresTheNewPasswordSoTheLoginTakesItInAnyCaseAndRefusesT
     EXPECT_EQ(doubles.dialogs.texts().last(), WrongPassword);
     logIn(QStringLiteral("sEgReTa1"));
     EXPECT_EQ(visibleWindows(), QStringList({"frmAvvio"}));
+}
+
+// Another workstation (a process of its own) holds the password file longer than a writer waits: the
+// change tells that the file is in use and that nothing changed, never to reinstall the software;
+// the window keeps what was typed, and once the lock is gone OK changes the password.
+TEST_F(PasswordChange, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkChangesIt)
+{
+    fill(QStringLiteral("prugnolavorosa"), QStringLiteral("segreta1"), QStringLiteral("segreta1"));
+    const QByteArray before = fileBytes(passwordFile());
+    LockHeldElsewhere other(passwordFile(), 120000);
+    ASSERT_TRUE(other.held());
+    QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+    other.letGo();
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
+    EXPECT_EQ(doubles.dialogs.shown().front().text,
+              QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione, quindi la password "
+                             "non è stata modificata. Riprovare tra qualche istante."));
+    EXPECT_EQ(visibleWindows(), QStringList({"frmCambiaPassword"}));
+    EXPECT_EQ(oldEntry->text(), QStringLiteral("prugnolavorosa"));
+    EXPECT_EQ(newEntry->text(), QStringLiteral("segreta1"));
+    EXPECT_EQ(confirmation->text(), QStringLiteral("segreta1"));
+    EXPECT_EQ(fileBytes(passwordFile()), before);
+    QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(doubles.dialogs.texts().last(), QStringLiteral("Modifica della password completata con successo."));
+    expectBackOnAnEmptyLogin();
+    EXPECT_EQ(storedValue(), EncipherAccessValue(QStringLiteral("SEGRETA1")));
 }
 
 // The new file took the old one's place but the folder's flush failed: the new password is in

@@ -661,7 +661,7 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
 
     ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
     EXPECT_EQ(platform.dialogs.texts().last(),
-              kNoAccess + QStringLiteral("\n\r\n\rImpossibile scrivere il file \"%1\": %2.").arg(archivePath(), BusyArchiveReason()));
+              BusyArchiveHeadText() + QStringLiteral("\n\r\n\rImpossibile scrivere il file \"%1\": %2.").arg(archivePath(), BusyArchiveReason()));
     EXPECT_LT(told, 10000);
     EXPECT_GE(answeredAt.load(), 0) << "the card answered no event while it waited";
     EXPECT_LT(answeredAt.load(), told);

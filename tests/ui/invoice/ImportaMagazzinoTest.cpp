@@ -210,8 +210,7 @@ TEST_F(ArticleImport, AStockWriteMeetingAnotherWorkstationsLockTellsItIsBusy)
     EXPECT_LT(waited, 10000);
     // Busy, whether the import met the lock reading the article or taking it to write.
     const QString told = platform.dialogs.shown().back().text;
-    EXPECT_TRUE(told.startsWith(QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                               "Impossibile ")))
+    EXPECT_TRUE(told.startsWith(BusyArchiveHeadText() + QStringLiteral("\n\r\n\rImpossibile ")))
         << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral(" il file \"%1\": %2.").arg(articles(), BusyArchiveReason()))) << told.toStdString();
     EXPECT_EQ(text(QStringLiteral("txtDescBene07")), QString());
