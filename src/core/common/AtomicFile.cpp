@@ -59,6 +59,21 @@ bool isOwnTemporaryName(const QString& name)
 
 QString reasonOf(int error) { return FileErrorReason(error); }
 
+// Whether `path` names the very file open as `fd`, and not one put in its place or nothing at all:
+// 1 when it does, 0 when it does not, -1 (errno set) when that cannot be told.
+int namesOpenFile(const char* path, int fd)
+{
+    struct stat now {};
+    struct stat open {};
+    // A file another workstation removed is gone for an open of this one too on a share (NFS
+    // answers ESTALE): the path names it no more.
+    if (filecalls::Fstat(fd, &open) != 0)
+        return errno == ESTALE || errno == ENOENT ? 0 : -1;
+    if (filecalls::Stat(path, &now) != 0)
+        return errno == ENOENT ? 0 : -1;
+    return open.st_dev == now.st_dev && open.st_ino == now.st_ino ? 1 : 0;
+}
+
 } // namespace
 
 QString UnconfirmedWriteMessage(const QString& path, int error)
@@ -74,10 +89,30 @@ int RemoveStaleTemporaryFiles(qint64 age)
     const qint64 before = QDateTime::currentSecsSinceEpoch() - age;
     const QFileInfoList entries = QDir(DataFolder::path()).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
+        // The age alone cannot tell a killed write from one going on now: the file's time is the
+        // server's or the writing workstation's clock, which may be hours off this one's. What
+        // tells them apart is the writer's lock, kept from the new file's making to its rename
+        // (WholeFileWriter), which a killed writer's system let go with its descriptors. The hour
+        // stays as a second condition for a share whose locks never reach the other workstations
+        // (an NFS mount with local locks only), where a lock taken here says nothing; a killed
+        // write's temporary loses nothing by waiting.
         if (entry.isSymLink() || !isOwnTemporaryName(entry.fileName()) || entry.lastModified().toSecsSinceEpoch() >= before)
             continue;
-        if (filecalls::Unlink(QFile::encodeName(entry.filePath()).constData()) == 0)
+        const QByteArray native = QFile::encodeName(entry.filePath());
+        // A shared lock is enough to keep a writer's exclusive one out, and a descriptor open for
+        // reading takes it on every share (NFS asks for reading for a shared lock only), so the
+        // temporary of a file only readable goes too. On SMB the open of a file another holds
+        // locked may itself be refused: that one is busy, and stays.
+        const int fd = filecalls::Open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Not locked: no lock to be had says nothing of a writer, and a lock held elsewhere is a
+        // write going on. Locked, the name must still be the file locked: the writer may have
+        // renamed it away, or made a new one of that name meanwhile.
+        if (filecalls::Flock(fd, LOCK_SH | LOCK_NB) == 0 && namesOpenFile(native.constData(), fd) == 1
+            && filecalls::Unlink(native.constData()) == 0)
             ++removed;
+        filecalls::Close(fd); // the lock goes with it, after the name
     }
     return removed;
 }
@@ -128,11 +163,28 @@ bool WholeFileWriter::open()
         mode = old.st_mode & 07777;
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_temp = temporaryName(m_path, attempt);
-        m_fd = filecalls::Open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (m_fd >= 0)
+        // Open for reading too: NFS gives its exclusive lock only to a descriptor that reads and
+        // writes.
+        m_fd = filecalls::Open(m_temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_fd < 0) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // The new file is locked from here until its rename or removal, so that the clean-up of
+        // any workstation (RemoveStaleTemporaryFiles) leaves it, whatever time the file shows
+        // there. A folder that gives no lock at all is written as ever.
+        const bool takenElsewhere = filecalls::Flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        // Between the making and the lock a clean-up may have locked the file as a killed write's:
+        // it is removing it, or has. The file is then the clean-up's, and a new one is made.
+        const int named = takenElsewhere ? 0 : namesOpenFile(m_temp.constData(), m_fd);
+        if (named == 1)
             break;
-        if (errno != EEXIST)
-            break;
+        if (named < 0)
+            return fail(QStringLiteral("creare"), errno);
+        filecalls::Close(m_fd);
+        m_fd = -1;
+        errno = EEXIST;
     }
     if (m_fd < 0) {
         const int error = errno;
@@ -177,13 +229,20 @@ bool WholeFileWriter::commit()
     // the flush and the close are where that is told.
     if (filecalls::Fsync(m_fd) != 0)
         return fail(QStringLiteral("scrivere"), errno);
+    // The lock goes with the last descriptor of the new file: a second one keeps it past the
+    // checked close, until the rename takes the new file's name away from every clean-up.
+    const int locked = filecalls::Duplicate(m_fd);
+    if (locked < 0)
+        return fail(QStringLiteral("scrivere"), errno);
     const int fd = m_fd;
-    m_fd = -1;
+    m_fd = locked;
     if (filecalls::Close(fd) != 0)
         return fail(QStringLiteral("scrivere"), errno);
     if (filecalls::RenameRetrying(m_temp.constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(QStringLiteral("sostituire"), errno);
     m_temp.clear();
+    filecalls::Close(m_fd); // its bytes were flushed and told through the first
+    m_fd = -1;
     m_done = true;
     // The folder's entry reaches the disk too: until it does, a power cut can bring the old file
     // back. The new file is in place by now, so a folder that cannot be flushed is told as a write
@@ -412,13 +471,7 @@ public:
     void replaced() { m_made = false; }
 
 private:
-    bool namesHeld(int fd) const
-    {
-        struct stat now {};
-        struct stat held {};
-        return filecalls::Stat(m_file.constData(), &now) == 0 && filecalls::Fstat(fd, &held) == 0
-            && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
-    }
+    bool namesHeld(int fd) const { return namesOpenFile(m_file.constData(), fd) == 1; }
     QByteArray m_file;
     int m_fd = -1;
     int m_error = 0;

@@ -13,7 +13,9 @@ namespace tavorin {
 // which the folder is flushed so that the replacement survives a power cut. Any failure before the
 // rename removes the new file and leaves the old one byte for byte as it was. A full disk, an I/O
 // error or a read-only folder therefore never costs a byte, and never passes for success; a folder
-// that cannot be flushed after the rename is told too (unconfirmed()).
+// that cannot be flushed after the rename is told too (unconfirmed()). The new file is locked
+// from its making to its rename (or removal), so that no workstation's clean-up of killed writes
+// (RemoveStaleTemporaryFiles) takes it away meanwhile.
 // Some shared folders let their files be written but refuse new ones: there, when the old file can
 // be written, the new bytes are gathered and written over it at commit, with the room reserved
 // first (a full disk fails before the old bytes are touched), every step checked, and the old bytes
@@ -74,8 +76,10 @@ private:
 QString UnconfirmedWriteMessage(const QString& path, int error);
 
 // Removes from the data folder (DataFolder) the temporary files of the whole files the program
-// keeps there (the hidden new files of a WholeFileWriter, by the names it gives them) last changed
-// more than `age` seconds ago: what a writer killed in the middle left behind. Nothing else is ever
+// keeps there (the hidden new files of a WholeFileWriter, by the names it gives them) that no
+// writer holds locked and that were last changed more than `age` seconds ago: what a writer killed
+// in the middle left behind. A writer keeps its new file locked from its making to its rename, so
+// a write going on at any workstation stays, whatever its file's time says. Nothing else is ever
 // removed, and no other folder is looked at: a folder the clerk chose is the clerk's. Returns how
 // many were removed.
 int RemoveStaleTemporaryFiles(qint64 age = 3600);
