@@ -5,6 +5,7 @@
 // processes where a lock between processes is what is tried; the moments inside one write (the
 // new file made and not yet locked, the close before the rename) are played in one process, whose
 // other open of the file meets the lock as another workstation's would.
+#include "support/core/SettingsFileValues.h"
 #include "support/core/FaultInjection.h"
 
 #include "core/common/AtomicFile.h"
@@ -134,7 +135,7 @@ TEST_F(WriteInProgress, AnotherWorkstationsCleanUpLeavesASettingsWriteWhoseFileL
 {
     const QString settings = file("Zerorudezavi_Vadavirezov_A2D.ini");
     const QString killed = file(".Clienti.xls.4242-0-0.tmp");
-    ASSERT_TRUE(IniFile(settings).write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("10,00")));
+    ASSERT_TRUE(tavorin::testing::WriteSettingValue(settings, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("10,00")));
     LayOldFile(killed, "<xml", kTwoHours);
     OtherWorkstation deskC([&](OtherWorkstation& self) {
         if (self.awaitTest() != 'g')
@@ -162,7 +163,7 @@ TEST_F(WriteInProgress, AnotherWorkstationsCleanUpLeavesASettingsWriteWhoseFileL
             return Verdict{};
         });
         IniFile vat(settings);
-        EXPECT_TRUE(vat.write(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("22,00")))
+        EXPECT_TRUE(tavorin::testing::WriteSettingValue(vat, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("22,00")))
             << qPrintable(vat.errorString());
         EXPECT_TRUE(vat.errorString().isEmpty()) << qPrintable(vat.errorString());
     }
