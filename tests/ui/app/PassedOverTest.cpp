@@ -76,10 +76,14 @@ int sizeOf(Archive archive)
     return 0;
 }
 
-class PassedOver : public StartedProgram, public ::testing::WithParamInterface<std::tuple<ListCase, Gap>> {
+// A window of the started program on the day the tests take for today.
+template <typename Param>
+class OnToday : public StartedProgram, public ::testing::WithParamInterface<Param> {
 protected:
     FixedClock clock{QDateTime(kToday, QTime(9, 30))};
 };
+
+using PassedOver = OnToday<std::tuple<ListCase, Gap>>;
 
 // Three records (empty ones read as well as any); the second cannot be read, or a fourth is cut
 // after 100 bytes.
@@ -184,10 +188,7 @@ void ExpectNoCountOrTotalShownOrPrinted(RecordingDialogs& dialogs, ListWindow* l
 
 void PrintTo(Unread unread, std::ostream* os) { *os << (unread == Unread::Busy ? "busy" : "refused"); }
 
-class UnreadArchive : public StartedProgram, public ::testing::WithParamInterface<std::tuple<ListCase, Unread>> {
-protected:
-    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
-};
+using UnreadArchive = OnToday<std::tuple<ListCase, Unread>>;
 
 TEST_P(UnreadArchive, TheWindowTellsTheArchiveWithItsReasonAndExportsNothing)
 {
@@ -267,10 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Busy, UnreadArchive,
 // (its save stalled on a share whose locks are mandatory): the customer search and the income
 // summary tell the archive busy, and neither the window nor its printed page shows a count or a
 // total; the archive holds customers and invoices all the while.
-class BusyElsewhere : public StartedProgram, public ::testing::WithParamInterface<ListCase> {
-protected:
-    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
-};
+using BusyElsewhere = OnToday<ListCase>;
 
 TEST_P(BusyElsewhere, TheWindowAndItsPrintShowNoCountOrTotal)
 {
@@ -318,10 +316,7 @@ struct NewDocumentCase {
 
 void PrintTo(const NewDocumentCase& c, std::ostream* os) { *os << c.window; }
 
-class NewDocument : public StartedProgram, public ::testing::WithParamInterface<NewDocumentCase> {
-protected:
-    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
-};
+using NewDocument = OnToday<NewDocumentCase>;
 
 TEST_P(NewDocument, OverACutArchiveTheNumberComesFromTheWholeDocumentsAndTheCutIsTold)
 {
