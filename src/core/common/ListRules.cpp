@@ -244,6 +244,10 @@ QString InventoryCountLine(qsizetype lines)
     return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lines);
 }
 
+QString UnreadListCountLine() { return QStringLiteral("Archivio non letto: l'elenco non è completo."); }
+
+QString UnreadFigureText() { return QStringLiteral("archivio non letto"); }
+
 ListedRecord ReadListedRecord(const QString& path, int recordSize, qint64 position, CutTail cut)
 {
     ListedRecord listed;

@@ -76,6 +76,11 @@ void SortListLines(QStringList& lines);
 QString SummaryCountLine(qsizetype lines);   // "Il presente riepilogo contiene N schede."
 QString ListCountLine(qsizetype lines);      // "Il presente elenco contiene N schede."
 QString InventoryCountLine(qsizetype lines); // "Il presente inventario contiene N articoli."
+// What a list, search or summary whose archive could not be read shows, and prints, in place of its
+// count line, and in place of a total or a figure: no number, for a zero or the figure of what was
+// read so far would pass for the archive's.
+QString UnreadListCountLine(); // "Archivio non letto: l'elenco non è completo."
+QString UnreadFigureText();    // "archivio non letto"
 
 // List lines read from a record file, with what the read met.
 struct ArchiveLines {

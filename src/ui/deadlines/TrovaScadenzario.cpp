@@ -170,7 +170,7 @@ void TfrmTrovaScadenzario::btnCercaClick()
     auto* diary = WindowRegistry::get<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
     list()->clear();
     // The search runs from its own button, not the list's fill: it reads the archive itself.
-    const bool read = ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+    const bool read = readArchive([&](ArchiveReadOutcome& met) {
         const ArchiveLines search = SearchDeadlines(diary ? diary->yearFile() : QString(), filters, CutTail::SetAside);
         met.add(search.read);
         list()->addLines(search.lines);

@@ -94,6 +94,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
     m_total = makeLabel(listPage(), QStringLiteral("lblTotCosti"), QStringLiteral("0,00"), true);
     m_total->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Tally)));
     facts->addWidget(m_total, 2, 1);
+    addFigure(m_total);
     facts->setColumnStretch(2, 1);
     auto* help = new DrawnPicture(QStringLiteral("imgGuida"), PicturePaint(Picture::Help, 4),
                                   DrawnPicture::Role::Clickable, listPage());

@@ -3,6 +3,7 @@
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
+#include "core/common/ListRules.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/invoice/IncomeSummary.h"
@@ -277,21 +278,28 @@ void TfrmStatistiche::btnApriClick()
     // An archive that cannot be read leaves the year panel on screen, and says so: a press of
     // "Apri" that shows nothing must not pass for a year without invoices. One read whole draws its
     // totals; a cut tail or a record it could not read is told once they are drawn.
-    ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
-        const ArchiveResult<MonthlyRevenue> read = ReadMonthlyRevenue(year, CutTail::SetAside, Trim(m_file->text()));
-        met.add(read.read);
-        const std::optional<MonthlyRevenue>& revenue = read.value;
-        if (!revenue)
-            return false;
-        m_chart->clear();
-        for (int m = 0; m < 12; ++m) {
-            m_months[m]->setText((*revenue)[size_t(m)]);
-            m_chart->addPoint(TextToNumber((*revenue)[size_t(m)]), MonthNames()[m], kMonths[m].colour);
-        }
-        m_yearPanel->hide();
-        m_chartPanel->show();
-        return true;
-    });
+    ReadArchiveForWindow(
+        [&](ArchiveReadOutcome& met) {
+            const ArchiveResult<MonthlyRevenue> read = ReadMonthlyRevenue(year, CutTail::SetAside, Trim(m_file->text()));
+            met.add(read.read);
+            const std::optional<MonthlyRevenue>& revenue = read.value;
+            if (!revenue)
+                return false;
+            m_chart->clear();
+            for (int m = 0; m < 12; ++m) {
+                m_months[m]->setText((*revenue)[size_t(m)]);
+                m_chart->addPoint(TextToNumber((*revenue)[size_t(m)]), MonthNames()[m], kMonths[m].colour);
+            }
+            m_yearPanel->hide();
+            m_chartPanel->show();
+            return true;
+        },
+        [this] {
+            // No month reads as a month without invoices, nor keeps an earlier year's bars.
+            m_chart->clear();
+            for (QLabel* month : m_months)
+                month->setText(UnreadFigureText());
+        });
 }
 
 void TfrmStatistiche::btnStampaClick()

@@ -20,7 +20,7 @@
 #include "ui/windows/Guida.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
-#include "ui/windows/SavePress.h"
+#include "ui/windows/ArchiveRead.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
 #include "ui/windows/Windows.h"

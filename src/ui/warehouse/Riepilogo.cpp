@@ -60,6 +60,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent)
     windowLayout()->insertLayout(0, header);
 
     m_total = AddInventoryTotal(extraLayout(), listPage(), QStringLiteral("infValore"), QStringLiteral("Valore totale:"));
+    addFigure(m_total);
     setCountLine(InventoryCountLine(0));
 
     connect(help, &QAbstractButton::clicked, this, [this] {

@@ -36,6 +36,7 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget* parent)
     setWindowTitle(QStringLiteral(" Inventario articoli in magazzino"));
     m_total = AddInventoryTotal(extraLayout(), listPage(), QStringLiteral("titValoreTotale"),
                                 QStringLiteral("VALORE TOTALE:"));
+    addFigure(m_total);
 }
 
 void TfrmValoreTotale::fillList()

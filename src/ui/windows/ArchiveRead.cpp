@@ -3,15 +3,29 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
-#include "ui/windows/SavePress.h"
+
+#include <QScopeGuard>
 
 namespace tavorin {
 
 bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow, PassedOverRecords records)
 {
+    return ReadArchiveForWindow(readAndShow, {}, records);
+}
+
+bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow,
+                          const std::function<void()>& showUnread, PassedOverRecords records)
+{
     ArchiveReadOutcome met;
-    const bool shown = readAndShow(met);
-    const bool whole = shown && met.read();
+    bool whole = false;
+    {
+        // Also when the read throws: what it left on screen is not the archive's either.
+        const auto unread = qScopeGuard([&] {
+            if (!whole && showUnread)
+                showUnread();
+        });
+        whole = readAndShow(met) && met.read();
+    }
     if (!whole)
         platform::dialogs().message(UnreadableArchiveMessage(met.failures));
     TellArchiveCuts(met.cuts);

@@ -1,7 +1,13 @@
 #pragma once
+#include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "core/common/FileErrors.h"
 #include "core/common/RecordArchive.h"
+#include "core/common/RecordFileMessages.h"
+#include "ui/platform/Platform.h"
 
 namespace tavorin {
 
@@ -21,5 +27,56 @@ enum class PassedOverRecords { Told, ToldByWindow };
 // (ArchiveReadOutcome); each file is told once.
 bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow,
                           PassedOverRecords records = PassedOverRecords::Told);
+// As above; when the archives were not all read (or `readAndShow` threw), `showUnread` first puts
+// in place of every count, total and figure the read would have shown one that states no number
+// (UnreadListCountLine, UnreadFigureText), before anything is told: a zero, or the figure of what
+// was read so far, would pass for the archive's.
+bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow,
+                          const std::function<void()>& showUnread, PassedOverRecords records = PassedOverRecords::Told);
+
+// Why an archive could not be opened, read or written, as its box tells it: the reason under the
+// box (empty when none is known) and the system's error number behind it (0 when the reason is the
+// program's own), which alone decides whether the clerk is sent to the privileges of writing;
+// `busy` when only another workstation's lock, kept longer than a writer waits, stood in the way.
+struct ArchiveFailure {
+    QString reason;
+    int errorNumber = 0;
+    bool busy = false;
+};
+
+// Why a browse, a count or an import could not read or write its archive (anything with an
+// `error` and its `errorNumber`).
+template <typename Failed>
+ArchiveFailure FailureOf(const Failed& failed)
+{
+    return {FailureSentence(failed.error), failed.errorNumber};
+}
+
+// The archive box of a failure, its reason under it; a busy archive is told as one in use.
+inline QString ArchiveFailureMessage(const ArchiveFailure& failure)
+{
+    return FileFailureBox(failure.busy ? BusyArchiveHeadText() : ArchiveAccessHeadText(), ArchivePrivilegesText(),
+                          failure.reason, failure.errorNumber);
+}
+
+// The archive error box of the register windows, for a file they could not read or write.
+inline void ShowArchiveError(const ArchiveFailure& failure = {})
+{
+    platform::dialogs().error(ArchiveFailureMessage(failure));
+}
+
+// A list, search, browse or grid that read a cut archive (its read returned the cut) says so,
+// naming the file and its whole records, so that a record it could not show is not taken for missing.
+inline void TellArchiveCuts(const std::vector<ArchiveCut>& cuts)
+{
+    for (const ArchiveCut& cut : cuts)
+        platform::dialogs().warning(CutArchiveMessage(cut));
+}
+inline void TellArchiveCuts(const std::optional<ArchiveCut>& cut)
+{
+    if (cut)
+        platform::dialogs().warning(CutArchiveMessage(*cut));
+}
+
 
 } // namespace tavorin

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/warehouse/ArticleImport.h"
-#include "ui/windows/SavePress.h"
+#include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SearchWindow.h"
 
 namespace tavorin {

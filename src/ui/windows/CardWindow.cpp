@@ -9,6 +9,7 @@
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/windows/MergeSave.h"
+#include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SavePress.h"
 #include "ui/widgets/Shapes.h"
 #include "ui/widgets/StatusHint.h"

@@ -20,6 +20,7 @@
 #include "ui/widgets/GoodsLineGridRules.h"
 #include "ui/windows/MergeSave.h"
 #include "ui/windows/Navigation.h"
+#include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SavePress.h"
 #include "ui/windows/SettingsFailures.h"
 #include "ui/windows/SettingsWrite.h"

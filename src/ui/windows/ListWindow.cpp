@@ -276,7 +276,12 @@ void ListWindow::pickAndClose(const std::optional<ListLine>& line, const std::fu
 
 void ListWindow::printList()
 {
-    guarded([this] { print(); });
+    guarded([this] {
+        if (m_archiveRead)
+            print();
+        else
+            report::PrintListReport(printTitle(), printLines() << UnreadListCountLine());
+    });
 }
 
 void ListWindow::print() { report::PrintListReport(printTitle(), printLines()); }
@@ -289,6 +294,17 @@ void ListWindow::addArchiveLines(const ListLines& lines, const ArchiveReadOutcom
     m_met.add(read);
 }
 
+bool ListWindow::readArchive(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow)
+{
+    m_archiveRead = false;
+    m_archiveRead = ReadArchiveForWindow(readAndShow, [this] {
+        setCountLine(UnreadListCountLine());
+        for (QLabel* figure : m_figures)
+            figure->setText(UnreadFigureText());
+    });
+    return m_archiveRead;
+}
+
 void ListWindow::onShown()
 {
     if (m_options.findTextLifetime == FindTextLifetime::WhileShown)
@@ -296,7 +312,7 @@ void ListWindow::onShown()
     m_findEdit->clear();
     m_list->clear();
     m_met = {};
-    ReadArchiveForWindow([this](ArchiveReadOutcome& met) {
+    readArchive([this](ArchiveReadOutcome& met) {
         fillList();
         met.add(m_met);
         return m_met.read();

@@ -71,11 +71,14 @@ public:
     QWidget* listPage() const { return m_listPage; }     // "panContainer"
 
     void setCountLine(const QString& text);
+    // Whether the last fill or search read every archive it reads (true before the first).
+    bool archiveRead() const { return m_archiveRead; }
 
     // "Trova": find in a list. An empty list gives the notice "Ricerca non applicabile: la lista non
     // contiene nessuna voce.".
     void find();
-    // "Stampa": runs print(), reporting what it throws.
+    // "Stampa": runs print(), reporting what it throws. After a fill or search that could not read
+    // its archive the page says what the window says: the lines shown, then UnreadListCountLine.
     void printList();
     // Forgets the remembered find text of this kind of window.
     void forgetFindText();
@@ -99,6 +102,13 @@ protected:
     // CutTail::SetAside.
     void addArchiveLines(const ListLines& lines, const ArchiveReadOutcome& read);
     void addArchiveLines(const ArchiveLines& read) { addArchiveLines(read.lines, read.read); }
+    // A label under the list that shows a total of what the fill read: after a fill that could not
+    // read its archive it shows UnreadFigureText.
+    void addFigure(QLabel* figure) { m_figures.append(figure); }
+    // One read of the window's archives (its fill, or a search) through ReadArchiveForWindow; when
+    // it could not read them whole, the count line shows UnreadListCountLine and every figure
+    // UnreadFigureText, before the clerk is told.
+    bool readArchive(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow);
     // A double-click on the list: the selected line with the record it stands for, or nothing when
     // no line is selected.
     virtual void pickLine(const std::optional<ListLine>& line) { Q_UNUSED(line); }
@@ -119,6 +129,8 @@ protected:
 
 private:
     ArchiveReadOutcome m_met; // what the reads of the fill under way met so far
+    bool m_archiveRead = true;
+    QList<QLabel*> m_figures;
     Options m_options;
     ListBox* m_list = nullptr;
     LineEdit* m_findEdit = nullptr;

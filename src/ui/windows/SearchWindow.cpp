@@ -218,7 +218,7 @@ void SearchWindow::search()
             ++filled;
     m_filterCount->setText(QString::number(filled));
     list()->clear();
-    const bool read = ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+    const bool read = readArchive([&](ArchiveReadOutcome& met) {
         const ArchiveLines found = findLines(filters);
         met.add(found.read);
         if (found.read)

@@ -9,6 +9,7 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/windows/BrowsePress.h"
+#include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SavePress.h"
 
 namespace tavorin {

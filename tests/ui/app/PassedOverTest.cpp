@@ -16,13 +16,18 @@
 #include "core/warehouse/ArticleRecord.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/windows/GridExportWindow.h"
+#include "ui/windows/ListWindow.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <cerrno>
 #include <optional>
 #include <tuple>
@@ -39,6 +44,7 @@ struct ListCase {
     const char* window;
     Archive archive;
     const char* press; // the button that fills the window once it is shown; none when the showing does
+    const char* total = nullptr; // the label of the total under the list, when it has one
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.window; }
@@ -70,10 +76,14 @@ int sizeOf(Archive archive)
     return 0;
 }
 
-class PassedOver : public StartedProgram, public ::testing::WithParamInterface<std::tuple<ListCase, Gap>> {
+// A window of the started program on the day the tests take for today.
+template <typename Param>
+class OnToday : public StartedProgram, public ::testing::WithParamInterface<Param> {
 protected:
     FixedClock clock{QDateTime(kToday, QTime(9, 30))};
 };
+
+using PassedOver = OnToday<std::tuple<ListCase, Gap>>;
 
 // Three records (empty ones read as well as any); the second cannot be read, or a fourth is cut
 // after 100 bytes.
@@ -124,12 +134,12 @@ const auto kListCases = ::testing::Values(ListCase{"frmTrovaClienti", Archive::C
                           ListCase{"frmImportaMagazzino", Archive::Articles, "btnCerca"},
                           ListCase{"frmImportaMagazzinoDDT", Archive::Articles, "btnCerca"},
                           ListCase{"frmSottoscorta", Archive::Articles, nullptr},
-                          ListCase{"frmValoreTotale", Archive::Articles, nullptr},
-                          ListCase{"frmRiepilogo", Archive::Articles, nullptr},
+                          ListCase{"frmValoreTotale", Archive::Articles, nullptr, "lblTotale"},
+                          ListCase{"frmRiepilogo", Archive::Articles, nullptr, "lblTotale"},
                           ListCase{"frmExpMagazzino", Archive::Articles, nullptr},
                           ListCase{"frmTrovaFattureXML", Archive::Invoices, "btnCerca"},
                           ListCase{"frmSospese", Archive::Invoices, nullptr},
-                          ListCase{"frmRiepCosti", Archive::Invoices, nullptr},
+                          ListCase{"frmRiepCosti", Archive::Invoices, nullptr, "lblTotCosti"},
                           ListCase{"frmExpFattureXML", Archive::Invoices, "btnAvanti"},
                           ListCase{"frmTrovaDDT", Archive::Ddts, "btnCerca"},
                           ListCase{"frmExpDDT", Archive::Ddts, nullptr},
@@ -156,12 +166,29 @@ INSTANTIATE_TEST_SUITE_P(
 // total; an export then writes nothing over the file it would replace.
 enum class Unread { Refused, Busy };
 
+// A list, search or summary whose archive could not be read shows no count or total, for "0 schede"
+// or "0,00" would read as an archive without records, and its printed page says what the window
+// says; `pdf` is where the page is printed.
+void ExpectNoCountOrTotalShownOrPrinted(RecordingDialogs& dialogs, ListWindow* list, const ListCase& c, const QString& pdf)
+{
+    const QRegularExpression number(QStringLiteral("\\d"));
+    if (QLabel* count = list->countLabel())
+        EXPECT_FALSE(count->text().contains(number)) << count->text().toStdString();
+    if (c.total) {
+        const QLabel* total = list->findChild<QLabel*>(QLatin1String(c.total));
+        ASSERT_NE(total, nullptr) << c.total;
+        EXPECT_FALSE(total->text().contains(number)) << total->text().toStdString();
+    }
+    dialogs.printTo(pdf);
+    list->printButton()->click();
+    const QString printed = FoldBlanks(PdfText(pdf));
+    EXPECT_TRUE(printed.contains(FoldBlanks(UnreadListCountLine()))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QRegularExpression(QStringLiteral("contiene \\d|0,00")))) << printed.toStdString();
+}
+
 void PrintTo(Unread unread, std::ostream* os) { *os << (unread == Unread::Busy ? "busy" : "refused"); }
 
-class UnreadArchive : public StartedProgram, public ::testing::WithParamInterface<std::tuple<ListCase, Unread>> {
-protected:
-    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
-};
+using UnreadArchive = OnToday<std::tuple<ListCase, Unread>>;
 
 TEST_P(UnreadArchive, TheWindowTellsTheArchiveWithItsReasonAndExportsNothing)
 {
@@ -215,6 +242,8 @@ TEST_P(UnreadArchive, TheWindowTellsTheArchiveWithItsReasonAndExportsNothing)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), good);
     }
+    if (auto* list = qobject_cast<ListWindow*>(w))
+        ExpectNoCountOrTotalShownOrPrinted(doubles.dialogs, list, c, folder.filePath(QStringLiteral("elenco.pdf")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnreadArchive, ::testing::Combine(kListCases, ::testing::Values(Unread::Refused)),
@@ -228,11 +257,53 @@ INSTANTIATE_TEST_SUITE_P(Busy, UnreadArchive,
                                                               ListCase{"frmRicontatta", Archive::Customers, nullptr},
                                                               ListCase{"frmExpClienti", Archive::Customers, nullptr},
                                                               ListCase{"frmExpMagazzino", Archive::Articles, nullptr},
+                                                              ListCase{"frmRiepCosti", Archive::Invoices, nullptr, "lblTotCosti"},
                                                               ListCase{"frmExpDDT", Archive::Ddts, nullptr}),
                                             ::testing::Values(Unread::Busy)),
                          [](const ::testing::TestParamInfo<std::tuple<ListCase, Unread>>& info) {
                              return std::string(std::get<0>(info.param).window);
                          });
+
+// Another workstation, a process of its own, keeps the archive locked longer than a reader waits
+// (its save stalled on a share whose locks are mandatory): the customer search and the income
+// summary tell the archive busy, and neither the window nor its printed page shows a count or a
+// total; the archive holds customers and invoices all the while.
+using BusyElsewhere = OnToday<ListCase>;
+
+TEST_P(BusyElsewhere, TheWindowAndItsPrintShowNoCountOrTotal)
+{
+    const ListCase& c = GetParam();
+    const QString path = pathOf(c.archive);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * sizeOf(c.archive), '\0'));
+    }
+    SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
+    SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
+    auto* list = qobject_cast<ListWindow*>(window(c.window));
+    ASSERT_NE(list, nullptr);
+    const size_t before = doubles.dialogs.shown().size();
+    {
+        LockHeldElsewhere other(path, 60000);
+        ASSERT_TRUE(other.held());
+        list->show();
+        if (c.press)
+            control<QAbstractButton>(c.window, c.press)->click();
+        other.letGo();
+    }
+    QStringList texts;
+    for (size_t i = before; i < doubles.dialogs.shown().size(); ++i)
+        texts.append(doubles.dialogs.shown()[i].text);
+    EXPECT_EQ(texts, QStringList{BusyArchiveMessage(path)});
+    ExpectNoCountOrTotalShownOrPrinted(doubles.dialogs, list, c, folder.filePath(QStringLiteral("elenco.pdf")));
+    list->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BusyElsewhere,
+                         ::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
+                                           ListCase{"frmRiepCosti", Archive::Invoices, nullptr, "lblTotCosti"}),
+                         [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.window); });
 
 // "Nuovo" counts the stored documents to propose the next number: over an archive cut inside its
 // third document it still proposes the number after the two whole ones, and tells the cut, which
@@ -245,10 +316,7 @@ struct NewDocumentCase {
 
 void PrintTo(const NewDocumentCase& c, std::ostream* os) { *os << c.window; }
 
-class NewDocument : public StartedProgram, public ::testing::WithParamInterface<NewDocumentCase> {
-protected:
-    FixedClock clock{QDateTime(kToday, QTime(9, 30))};
-};
+using NewDocument = OnToday<NewDocumentCase>;
 
 TEST_P(NewDocument, OverACutArchiveTheNumberComesFromTheWholeDocumentsAndTheCutIsTold)
 {

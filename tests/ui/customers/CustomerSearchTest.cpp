@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -74,6 +75,16 @@ protected:
         EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaClienti")});
     }
 };
+
+// Two customers whose lines read alike in the search and in the list to contact again; their
+// attachments tell them apart.
+QByteArray TwinCustomers()
+{
+    return CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {260, "Torino"}, {1132, "Caldaia"}, {1642, "S\xEC"},
+                          {1645, "/primo.pdf"}})
+           + CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {260, "Torino"}, {1132, "Caldaia"}, {1642, "S\xEC"},
+                            {1645, "/secondo.pdf"}});
+}
 
 QStringList names(const QStringList& lines)
 {
@@ -186,10 +197,7 @@ TEST_F(CustomerArchive, TheTextIsSelectedWhenTheFocusComesBack)
 // loads its own card, and "Salva" then writes that card and leaves the other as stored.
 TEST_F(CustomerArchive, EachOfIdenticalLinesLoadsItsOwnCustomerAndTheSaveWritesThatOne)
 {
-    const QByteArray twins = CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {260, "Torino"}, {1132, "Caldaia"},
-                                            {1642, "S\xEC"}, {1645, "/primo.pdf"}})
-                           + CustomerBytes({{0, "Verdi"}, {51, "Anna"}, {260, "Torino"}, {1132, "Caldaia"},
-                                            {1642, "S\xEC"}, {1645, "/secondo.pdf"}});
+    const QByteArray twins = TwinCustomers();
     struct Case {
         const char* command;
         int row;
@@ -220,6 +228,63 @@ TEST_F(CustomerArchive, EachOfIdenticalLinesLoadsItsOwnCustomerAndTheSaveWritesT
         EXPECT_TRUE(stored.mid(c.row * 3151, 3151).contains("Richiamata"));
         EXPECT_EQ(stored.mid(other * 3151, 3151), twins.mid(other * 3151, 3151));
     }
+}
+
+// "Trova" over the two customers whose lines read alike, pressed once or twice, then a
+// double-click on the line it found: the card loads the customer of that very line, not the first
+// of the two.
+TEST_F(CustomerArchive, APickAfterTrovaLoadsTheCustomerOfTheLineFound)
+{
+    for (const int presses : {1, 2}) {
+        SCOPED_TRACE(presses);
+        writeArchive(TwinCustomers());
+        ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+            auto* search = static_cast<TfrmTrovaClienti*>(modal);
+            search->searchButton()->click();
+            auto* find = search->findChild<LineEdit*>(QStringLiteral("txtTrova"));
+            auto* press = search->findChild<QPushButton*>(QStringLiteral("btnTrova"));
+            auto* list = search->findChild<ListBox*>(QStringLiteral("lstRecords"));
+            ASSERT_TRUE(find && press && list);
+            ASSERT_EQ(list->lineCount(), 2);
+            find->setText(QStringLiteral("verdi"));
+            for (int i = 0; i < presses; ++i)
+                press->click();
+            ASSERT_NE(list->currentItem(), nullptr);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               list->visualItemRect(list->currentItem()).center());
+            EXPECT_FALSE(search->isVisible());
+        });
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString::number(presses));
+        EXPECT_EQ(text(QStringLiteral("lblFile01")), presses == 1 ? QStringLiteral("/primo.pdf") : QStringLiteral("/secondo.pdf"));
+    }
+}
+
+// Another workstation leaves the archive cut inside a fifth customer after the search listed four:
+// the pick loads its customer and leaves the cut tail where it is, for a pick tells nothing of what
+// it met, and a tail set aside untold would be lost to the clerk; the next read that tells, the
+// search again, sets it aside and says so.
+TEST_F(CustomerArchive, APickLeavesATailCutAfterTheSearchAsItIs)
+{
+    const QDir folder = QFileInfo(archivePath()).dir();
+    const QStringList files = folder.entryList(QDir::Files);
+    searchFromCard({}, [&](TfrmTrovaClienti* search) {
+        ASSERT_EQ(search->list()->lineCount(), 4);
+        writeArchive(archive() + CustomerBytes({{0, "Neri"}}).left(2000));
+        const QByteArray cut = archive();
+        DoubleClickLine(search, 0);
+        EXPECT_FALSE(search->isVisible());
+        EXPECT_EQ(archive(), cut);
+        EXPECT_EQ(folder.entryList(QDir::Files), files);
+    });
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Aranci"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList());
+
+    platform.dialogs.answer(Answer::Ok);
+    searchFromCard({}, [](TfrmTrovaClienti* search) { search->close(); });
+    ASSERT_EQ(platform.dialogs.texts().size(), 1);
+    EXPECT_TRUE(platform.dialogs.texts()[0].contains(archivePath() + QStringLiteral(".scheda-tronca")));
+    EXPECT_EQ(archive().size(), 4 * 3151);
 }
 
 // What a pick meets, other than a record it cannot read, reaches the error boundary's box; the

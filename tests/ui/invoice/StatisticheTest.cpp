@@ -18,6 +18,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -199,7 +200,7 @@ TEST_F(RevenueChartWindow, DrawsWhatItReadAndTellsWhatItPassedOver)
 }
 
 // An archive that cannot be read draws no chart and says so, rather than leave a press of "Apri"
-// that shows nothing to pass for a year without invoices.
+// that shows nothing to pass for a year without invoices; no month holds a sum, not even a 0.
 TEST_F(RevenueChartWindow, AnArchiveThatCannotBeReadIsToldAndNoChartIsDrawn)
 {
     {
@@ -210,6 +211,9 @@ TEST_F(RevenueChartWindow, AnArchiveThatCannotBeReadIsToldAndNoChartIsDrawn)
     EXPECT_EQ(platform.dialogs.shown().back().text, tavorin::testing::RefusedArchiveMessage(InvoiceArchivePath()));
     EXPECT_FALSE(control("panContainer")->isVisible());
     EXPECT_TRUE(values().isEmpty());
+    for (const char* month : {"memGennaio", "memFebbraio", "memMarzo", "memAprile", "memMaggio", "memGiugno",
+                              "memLuglio", "memAgosto", "memSettembre", "memOttobre", "memNovembre", "memDicembre"})
+        EXPECT_FALSE(control<QLabel>(month)->text().contains(QRegularExpression(QStringLiteral("\\d")))) << month;
 }
 
 TEST_F(RevenueChartWindow, BarsOrPieStayAsChosenUntilTheOtherIsPressed)
