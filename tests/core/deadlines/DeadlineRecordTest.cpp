@@ -103,6 +103,8 @@ struct CheckCase {
     bool plain = false;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class DeadlineChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(DeadlineChecks, TheFirstFailingCheckGivesItsMessageAndFieldAndTheValuesBuiltBeforeIt)

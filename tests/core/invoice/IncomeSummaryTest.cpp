@@ -128,6 +128,8 @@ struct PeriodCase {
     IncomePeriodCheck expected;
 };
 
+void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
+
 class IncomePeriod : public ::testing::TestWithParam<PeriodCase> {};
 
 // The checks in their order, each failure with its text, its field and the dates built before it.
