@@ -169,7 +169,22 @@ QString MonthNameOfNumber(const QString& number)
     return QString();
 }
 
-std::optional<DeadlineCheckFailure> FirstDeadlineCheckFailure(const FormTexts& card)
+QString UnknownMonthMessage()
+{
+    return QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+                          "Per poter salvare la scheda è necessario indicare una data valida.");
+}
+
+QString MissingDateMessage(const QString& date)
+{
+    return QStringLiteral("Attenzione: la data ") + Trim(date) +
+           QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida.");
+}
+
+namespace {
+
+// The ten field checks, in the order of their warnings.
+std::optional<DeadlineCheckFailure> firstFieldCheckFailure(const FormTexts& card)
 {
     const QString prefix = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     struct Check {
@@ -200,16 +215,26 @@ std::optional<DeadlineCheckFailure> FirstDeadlineCheckFailure(const FormTexts& c
     return std::nullopt;
 }
 
-QString UnknownMonthMessage()
-{
-    return QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
-                          "Per poter salvare la scheda è necessario indicare una data valida.");
-}
+} // namespace
 
-QString MissingDateMessage(const QString& date)
+DeadlineSaveCheck CheckDeadlineSave(const FormTexts& card)
 {
-    return QStringLiteral("Attenzione: la data ") + Trim(date) +
-           QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida.");
+    DeadlineSaveCheck check;
+    const QString cost = card.get(QStringLiteral("txtCosto"));
+    check.cost = Trim(cost).isEmpty() ? QStringLiteral("0,00") : cost;
+    if ((check.failure = firstFieldCheckFailure(card)))
+        return check;
+    const auto trimmed = [&card](const char* control) { return Trim(card.get(QLatin1String(control))); };
+    check.time = trimmed("txtOreApp") + QLatin1Char(':') + trimmed("txtMinutiApp");
+    check.month = MonthNumber(card.get(QStringLiteral("txtMese")));
+    if (check.month.isEmpty()) {
+        check.failure = DeadlineCheckFailure{UnknownMonthMessage(), QStringLiteral("txtMese")};
+        return check;
+    }
+    check.date = trimmed("txtGiorno") + QLatin1Char('/') + check.month + QLatin1Char('/') + trimmed("lblAnno");
+    if (!IsValidDateText(check.date))
+        check.failure = DeadlineCheckFailure{MissingDateMessage(check.date), QStringLiteral("txtGiorno"), true};
+    return check;
 }
 
 std::optional<bool> IsImminentDeadline(const Record& record, const QDate& today)

@@ -51,14 +51,28 @@ QString MonthNumber(const QString& month);
 // The lower-case name of a two-digit month number ("03" gives "marzo"); empty when out of range.
 QString MonthNameOfNumber(const QString& number);
 
-// A save check that failed: the warning and the control that takes the focus.
+// A save check that failed: what is told and the control that takes the focus. A warning but for
+// a date that does not exist, which is a plain message.
 struct DeadlineCheckFailure {
     QString message;
     QString focus;
+    bool plain = false;
     bool operator==(const DeadlineCheckFailure&) const = default;
 };
-// The ten field checks of a save, in their order, on the trimmed texts of the card.
-std::optional<DeadlineCheckFailure> FirstDeadlineCheckFailure(const FormTexts& card);
+// The check of a save on the texts of the card (lblAnno the year), and what the card stores beside
+// what was typed. In their order: a blank cost becomes "0,00" (told or not, the card shows it); the
+// ten field checks on the trimmed texts; the time "hh:mm" (lblOra); the month's number (txtMese
+// not one of the twelve fails); the date "dd/mm/yyyy" (lblData; one that does not exist fails).
+// Each value is built only once the checks before it passed, and stays empty otherwise.
+struct DeadlineSaveCheck {
+    QString cost;
+    QString time;
+    QString month;
+    QString date;
+    std::optional<DeadlineCheckFailure> failure;
+    bool operator==(const DeadlineSaveCheck&) const = default;
+};
+DeadlineSaveCheck CheckDeadlineSave(const FormTexts& card);
 // The warning of a month that is not one of the twelve.
 QString UnknownMonthMessage();
 // The plain message of a date that does not exist.

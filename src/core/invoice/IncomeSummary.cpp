@@ -16,6 +16,54 @@ QString IntervalDateText(const QString& day, const QString& monthName, const QSt
         + Trim(year);
 }
 
+IncomePeriodCheck CheckIncomePeriod(const IncomePeriodFields& fields)
+{
+    using Field = IncomePeriodField;
+    IncomePeriodCheck check;
+    const auto fail = [&check](const QString& text, Field focus, bool plain = false) {
+        check.failure = text;
+        check.focus = focus;
+        check.plain = plain;
+        return check;
+    };
+    if (fields.year.size() != 4)
+        return fail(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), Field::Year);
+    const struct {
+        const QString& text;
+        Field field;
+        const char* what;
+    } picked[] = {
+        {fields.startDay, Field::StartDay, "il giorno di inizio"},
+        {fields.startMonth, Field::StartMonth, "il mese di inizio"},
+        {fields.endDay, Field::EndDay, "il giorno di fine"},
+        {fields.endMonth, Field::EndMonth, "il mese di fine"},
+    };
+    for (const auto& field : picked)
+        if (Trim(field.text).isEmpty())
+            return fail(QStringLiteral("Attenzione: indicare ") + QLatin1String(field.what)
+                            + QStringLiteral(" intervallo selezionandolo dall'elenco a cascata."),
+                        field.field);
+    const QString lineBreaks = QStringLiteral("\n\r\n\r");
+    const auto missing = [&](const QString& date, const char* which) {
+        return QStringLiteral("Attenzione: la data ") + Trim(date) + QStringLiteral(" di ") + QLatin1String(which)
+            + QStringLiteral(" intervallo non esiste.") + lineBreaks
+            + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
+    };
+    check.start = IntervalDateText(fields.startDay, fields.startMonth, fields.startYear);
+    if (!IsValidDateText(check.start))
+        return fail(missing(check.start, "inizio"), Field::StartDay, true);
+    check.end = IntervalDateText(fields.endDay, fields.endMonth, fields.endYear);
+    if (!IsValidDateText(check.end))
+        return fail(missing(check.end, "fine"), Field::EndDay, true);
+    if (*ParseDateText(check.start) > *ParseDateText(check.end))
+        return fail(QStringLiteral("Attenzione: la data di fine intervallo (") + Trim(check.end)
+                        + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + Trim(check.start)
+                        + QStringLiteral(").") + lineBreaks
+                        + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."),
+                    Field::None, true);
+    return check;
+}
+
 ArchiveResult<IncomeSummary> BuildIncomeSummary(const IncomeSummaryFilters& filters, CutTail cut, const QString& path)
 {
     const InvoiceListFields& f = InvoiceListFields::Get();

@@ -17,6 +17,33 @@ namespace tavorin {
 // The date text of a day ("05"), a month name and a year: "05/03/2024"; empty for no month.
 QString IntervalDateText(const QString& day, const QString& monthName, const QString& year);
 
+// The period the income summary covers, as the fields of its window give it: the year as typed,
+// each end's day and month name as picked and its year as shown beside them.
+struct IncomePeriodFields {
+    QString year;
+    QString startDay;
+    QString startMonth;
+    QString startYear;
+    QString endDay;
+    QString endMonth;
+    QString endYear;
+};
+enum class IncomePeriodField { None, Year, StartDay, StartMonth, EndDay, EndMonth };
+// The check of a period, in its order: a year of four characters; each end's day and month
+// picked; the start's date, then the end's, a date that exists (`IntervalDateText`); the end not
+// before the start. Each date is built once the checks before it passed (and kept, existing or
+// not), and is empty otherwise. `failure` is the text told, empty when the period holds; a field
+// left out is a warning, a date a plain message (`plain`), which takes the focus before it is told.
+struct IncomePeriodCheck {
+    QString start;
+    QString end;
+    QString failure;
+    IncomePeriodField focus = IncomePeriodField::None;
+    bool plain = false;
+    bool operator==(const IncomePeriodCheck&) const = default;
+};
+IncomePeriodCheck CheckIncomePeriod(const IncomePeriodFields& fields);
+
 struct IncomeSummaryFilters {
     QString taxCode;     // looked for in CodFiscCliente, as typed
     QString description; // looked for in DescBene01, as typed

@@ -23,6 +23,7 @@
 #include "ui/widgets/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/TextFit.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -70,11 +71,11 @@ artwork::Paint alertPlate(const QColor& colour, const QString& text, Picture pic
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(r.left() + 20, r.top() + 18, side, side));
         PaintPicture(p, QRectF(r.left() + 20, r.top() + 18, side, side), picture, side * 0.18);
-        QFont font = theme::DiaryAlertFont();
-        p.setFont(font);
         p.setPen(Qt::white);
-        // A text too long for one line goes on two rather than being cut at the plate's edges.
-        p.drawText(r.adjusted(side + 40, 0, -16, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+        // A text too long for one line goes on two, and one too long for two is drawn smaller,
+        // rather than being cut at the plate's edges.
+        DrawWholeText(p, r.adjusted(side + 40, 0, -16, 0), Qt::AlignCenter | Qt::TextWordWrap, text,
+                      theme::DiaryAlertFont());
         p.restore();
     };
 }
@@ -91,9 +92,8 @@ artwork::Paint titlePlate(const QString& text)
         p.setPen(Qt::NoPen);
         p.setBrush(ground);
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 12, 12);
-        p.setFont(theme::DiaryPlateFont());
         p.setPen(Qt::white);
-        p.drawText(r, Qt::AlignCenter, text);
+        DrawWholeText(p, r, Qt::AlignCenter, text, theme::DiaryPlateFont());
         p.restore();
     };
 }

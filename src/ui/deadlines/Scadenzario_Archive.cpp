@@ -49,35 +49,25 @@ std::optional<QByteArray> TfrmScadenzario::storeCard()
 {
     for (ComboEdit* combo : m_combos)
         combo->setSelectedIndex(-1);
-    LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
-    if (Trim(cost->text()).isEmpty())
-        cost->setText(QStringLiteral("0,00"));
 
     const FormControls controls(m_card);
     const QStringList names = DeadlineCardControls();
     const auto card = [&] { return controls.read(std::vector<QString>(names.cbegin(), names.cend())); };
-    if (const auto failure = FirstDeadlineCheckFailure(card())) {
-        platform::dialogs().warning(failure->message);
+    // The card shows what it stores as far as the check built it, told failure or not.
+    const DeadlineSaveCheck check = CheckDeadlineSave(card());
+    LineEdit* cost = m_edits.value(QStringLiteral("txtCosto"));
+    if (cost->text() != check.cost)
+        cost->setText(check.cost);
+    if (!check.time.isEmpty())
+        m_labels.value(QStringLiteral("lblOra"))->setText(check.time);
+    if (!check.date.isEmpty())
+        m_labels.value(QStringLiteral("lblData"))->setText(check.date);
+    if (const auto& failure = check.failure) {
+        if (failure->plain)
+            platform::dialogs().message(failure->message);
+        else
+            platform::dialogs().warning(failure->message);
         TakeFocus(controls.find(failure->focus));
-        return std::nullopt;
-    }
-    if (Trim(cost->text()).isEmpty())
-        cost->setText(QStringLiteral("0,00"));
-    const QString hour = Trim(m_combos.value(QStringLiteral("txtOreApp"))->text());
-    const QString minutes = Trim(m_combos.value(QStringLiteral("txtMinutiApp"))->text());
-    m_labels.value(QStringLiteral("lblOra"))->setText(hour + QLatin1Char(':') + minutes);
-    const QString month = MonthNumber(m_combos.value(QStringLiteral("txtMese"))->text());
-    if (month.isEmpty()) {
-        platform::dialogs().warning(UnknownMonthMessage());
-        TakeFocus(m_combos.value(QStringLiteral("txtMese")));
-        return std::nullopt;
-    }
-    QLabel* date = m_labels.value(QStringLiteral("lblData"));
-    date->setText(Trim(m_combos.value(QStringLiteral("txtGiorno"))->text()) + QLatin1Char('/') + month +
-                  QLatin1Char('/') + Trim(m_yearLabel->text()));
-    if (!IsValidDateText(date->text())) {
-        platform::dialogs().message(MissingDateMessage(date->text()));
-        TakeFocus(m_combos.value(QStringLiteral("txtGiorno")));
         return std::nullopt;
     }
 

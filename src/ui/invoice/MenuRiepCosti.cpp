@@ -33,8 +33,6 @@ namespace tavorin {
 
 namespace {
 
-const QString kLineBreaks = QStringLiteral("\n\r\n\r");
-
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   const QFont& font = theme::IncomeCaptionFont(), const QString& name = QString())
 {
@@ -247,57 +245,33 @@ bool TfrmMenuRiepCosti::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool TfrmMenuRiepCosti::buildDate(ComboEdit* day, ComboEdit* month, QLabel* year, QLabel* label, const QString& which)
-{
-    label->setText(IntervalDateText(day->text(), month->text(), year->text()));
-    if (IsValidDateText(label->text()))
-        return true;
-    TakeFocus(day);
-    platform::dialogs().message(QStringLiteral("Attenzione: la data ") + Trim(label->text()) + QStringLiteral(" di ")
-                                + which + QStringLiteral(" intervallo non esiste.") + kLineBreaks
-                                + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida."));
-    m_waiting->hide();
-    return false;
-}
-
 bool TfrmMenuRiepCosti::checkFields()
 {
-    m_startDate->clear();
-    m_endDate->clear();
-    const auto fail = [this](const QString& text, QWidget* focus) {
-        m_waiting->hide();
-        platform::dialogs().warning(text);
+    const IncomePeriodCheck check =
+        CheckIncomePeriod({m_year->text(), m_startDay->text(), m_startMonth->text(), m_startYear->text(),
+                           m_endDay->text(), m_endMonth->text(), m_endYear->text()});
+    m_startDate->setText(check.start);
+    m_endDate->setText(check.end);
+    if (check.failure.isEmpty())
+        return true;
+    m_waiting->hide();
+    using Field = IncomePeriodField;
+    const std::pair<Field, QWidget*> fields[] = {{Field::Year, m_year},         {Field::StartDay, m_startDay},
+                                                 {Field::StartMonth, m_startMonth}, {Field::EndDay, m_endDay},
+                                                 {Field::EndMonth, m_endMonth}};
+    QWidget* focus = nullptr;
+    for (const auto& [field, control] : fields)
+        if (field == check.focus)
+            focus = control;
+    if (check.plain) {
+        if (focus)
+            TakeFocus(focus);
+        platform::dialogs().message(check.failure);
+    } else {
+        platform::dialogs().warning(check.failure);
         TakeFocus(focus);
-        return false;
-    };
-    if (m_year->text().size() != 4)
-        return fail(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), m_year);
-    if (Trim(m_startDay->text()).isEmpty())
-        return fail(QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."),
-                    m_startDay);
-    if (Trim(m_startMonth->text()).isEmpty())
-        return fail(QStringLiteral("Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."),
-                    m_startMonth);
-    if (Trim(m_endDay->text()).isEmpty())
-        return fail(QStringLiteral("Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."),
-                    m_endDay);
-    if (Trim(m_endMonth->text()).isEmpty())
-        return fail(QStringLiteral("Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."),
-                    m_endMonth);
-    if (!buildDate(m_startDay, m_startMonth, m_startYear, m_startDate, QStringLiteral("inizio")))
-        return false;
-    if (!buildDate(m_endDay, m_endMonth, m_endYear, m_endDate, QStringLiteral("fine")))
-        return false;
-    if (*ParseDateText(m_startDate->text()) > *ParseDateText(m_endDate->text())) {
-        m_waiting->hide();
-        platform::dialogs().message(
-            QStringLiteral("Attenzione: la data di fine intervallo (") + Trim(m_endDate->text())
-            + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + Trim(m_startDate->text())
-            + QStringLiteral(").") + kLineBreaks
-            + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."));
-        return false;
     }
-    return true;
+    return false;
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()

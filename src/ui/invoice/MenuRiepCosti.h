@@ -37,9 +37,6 @@ private:
     void bindFields(QPushButton* exitButton);
     void btnVisualizzaClick();
     bool checkFields();
-    // Builds one end of the interval into `label`; false (after the plain message) when that date
-    // does not exist.
-    bool buildDate(ComboEdit* day, ComboEdit* month, QLabel* year, QLabel* label, const QString& which);
 
     LineEdit* m_year = nullptr;
     LineEdit* m_taxCode = nullptr;

@@ -138,14 +138,12 @@ void RevenueChart::paint(QPainter& painter, const QRectF& area) const
     const QRectF inner = innerOf(area, unit);
 
     const QRectF titleBox = titleOf(inner, unit);
-    painter.setFont(verdana(20 * unit, true));
     painter.setPen(theme::ChartTitleText);
-    painter.drawText(titleBox, Qt::AlignCenter, m_title);
+    DrawWholeText(painter, titleBox, Qt::AlignCenter, m_title, verdana(20 * unit, true));
 
     const QRectF footBox = footOf(inner, unit);
-    painter.setFont(verdana(13 * unit, true));
     painter.setPen(theme::ChartFoot);
-    painter.drawText(footBox, Qt::AlignCenter, m_foot);
+    DrawWholeText(painter, footBox, Qt::AlignCenter, m_foot, verdana(13 * unit, true));
 
     paintLegend(painter, legendOf(inner, unit, m_points.size()), unit);
 
@@ -381,15 +379,14 @@ void RevenueChart::paintBars(QPainter& painter, const QRectF& plot, double unit)
                                    QPointF(right, floor)}));
 
     // Grid lines on the walls, with the values at the left.
-    painter.setFont(verdana(11 * unit));
     for (double v = bottom; v <= top + step / 2; v += step) {
         const double y = yOf(v);
         painter.setPen(QPen(theme::ChartGrid, 0.8 * unit, v == 0 ? Qt::SolidLine : Qt::DashLine));
         painter.drawLine(QPointF(left, y), QPointF(left + dx, y - dy));
         painter.drawLine(QPointF(left + dx, y - dy), QPointF(right + dx, y - dy));
         painter.setPen(theme::ChartAxisText);
-        painter.drawText(QRectF(plot.left(), y - 10 * unit, axisWidth - 8 * unit, 20 * unit),
-                         Qt::AlignRight | Qt::AlignVCenter, valueText(std::abs(v) < step / 1e6 ? 0 : v));
+        DrawWholeText(painter, QRectF(plot.left(), y - 10 * unit, axisWidth - 8 * unit, 20 * unit),
+                      Qt::AlignRight | Qt::AlignVCenter, valueText(std::abs(v) < step / 1e6 ? 0 : v), verdana(11 * unit));
     }
     painter.setPen(QPen(theme::ChartAxisText, unit));
     painter.drawLine(QPointF(left, front), QPointF(left, floor));
@@ -516,14 +513,12 @@ void RevenueChart::paintLegend(QPainter& painter, const QRectF& box, double unit
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(box, 4 * unit, 4 * unit);
 
-    painter.setFont(verdana(12 * unit, true));
     painter.setPen(theme::ChartAxisText);
-    painter.drawText(QRectF(box.left() + 10 * unit, box.top() + 4 * unit, box.width() - 20 * unit, 22 * unit),
-                     Qt::AlignLeft | Qt::AlignVCenter, m_legendTitle);
+    DrawWholeText(painter, QRectF(box.left() + 10 * unit, box.top() + 4 * unit, box.width() - 20 * unit, 22 * unit),
+                  Qt::AlignLeft | Qt::AlignVCenter, m_legendTitle, verdana(12 * unit, true));
 
     const int columns = 6;
     const double cell = (box.width() - 20 * unit) / columns;
-    painter.setFont(verdana(11 * unit));
     for (size_t i = 0; i < m_points.size(); ++i) {
         const Point& p = m_points[i];
         const double x = box.left() + 10 * unit + double(i % columns) * cell;
@@ -532,8 +527,8 @@ void RevenueChart::paintLegend(QPainter& painter, const QRectF& box, double unit
         painter.setBrush(p.colour);
         painter.drawRect(QRectF(x, y + 4 * unit, 12 * unit, 12 * unit));
         painter.setPen(theme::ChartAxisText);
-        painter.drawText(QRectF(x + 18 * unit, y, cell - 20 * unit, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter,
-                         p.label + QStringLiteral(": ") + valueText(p.value));
+        DrawWholeText(painter, QRectF(x + 18 * unit, y, cell - 20 * unit, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter,
+                      p.label + QStringLiteral(": ") + valueText(p.value), verdana(11 * unit));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/platform/TextFit.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <algorithm>
 
 namespace tavorin {
@@ -52,6 +53,20 @@ TextFit FontThatFits(const QFont& own, const QStringList& texts, qreal width, co
         return std::all_of(texts.cbegin(), texts.cend(),
                            [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; });
     });
+}
+
+QFont DrawWholeText(QPainter& painter, const QRectF& room, int flags, const QString& text, const QFont& own)
+{
+    const QPaintDevice* device = painter.device();
+    const QFont font = (flags & Qt::TextWordWrap)
+        ? FitFont(own, [&](const QFont& candidate) {
+              const QRectF needed = QFontMetricsF(candidate, device).boundingRect(QRectF(QPointF(), room.size()), flags, text);
+              return needed.width() <= room.width() && needed.height() <= room.height();
+          }).font
+        : FontThatFits(own, text, room.width(), device).font;
+    painter.setFont(font);
+    painter.drawText(room, flags | Qt::TextDontClip, text);
+    return font;
 }
 
 } // namespace tavorin

@@ -5,6 +5,8 @@
 #include <functional>
 
 class QPaintDevice;
+class QPainter;
+class QRectF;
 
 namespace tavorin {
 
@@ -33,5 +35,9 @@ TextFit FontThatFits(const QFont& own, const QString& text, qreal width, const Q
 // Several texts drawn in one size (a bar's label and the labels of the rows it stands for, the
 // labels along a chart's axis), each in a room `width` wide: the size in which the widest fits.
 TextFit FontThatFits(const QFont& own, const QStringList& texts, qreal width, const QPaintDevice* device = nullptr);
+// A caption, title or legend drawn by a painter in its room, placed by `flags` (broken at blanks
+// where they hold Qt::TextWordWrap, on one line else): in the font that fits, measured on the
+// painter's device, and never clipped at the room. Returns the font it was drawn in.
+QFont DrawWholeText(QPainter& painter, const QRectF& room, int flags, const QString& text, const QFont& own);
 
 } // namespace tavorin

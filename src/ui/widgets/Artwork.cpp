@@ -528,9 +528,8 @@ void PaintTitle(QPainter& p, const QRectF& r, const QString& subtitle, bool ligh
     p.fillRect(QRectF(2, 62, width + 60, 3), g);
     QFont small = font(picture::IllustrationSans, subtitlePixels, subtitlePixels > 15);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    p.setFont(small);
     p.setPen(second);
-    p.drawText(QRectF(2, 67, 358, 23), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    DrawWholeText(p, QRectF(2, 67, 358, 23), Qt::AlignLeft | Qt::AlignVCenter, subtitle, small);
 }
 
 void PaintBand(QPainter& p, const QRectF& r, const QString& text)
@@ -581,11 +580,10 @@ void PaintCommand(QPainter& p, const QRectF& r, const Paint& icon, const QString
 {
     const Design design(p, r, QSizeF(72, 84));
     icon(p, QRectF(8, 0, 56, 56));
-    p.setFont(font(picture::IllustrationSans, 12));
     p.setPen(alpha(Qt::black, 110));
-    p.drawText(QRectF(1, 61, 72, 20), Qt::AlignCenter, caption);
+    const QFont shown = DrawWholeText(p, QRectF(1, 61, 72, 20), Qt::AlignCenter, caption, font(picture::IllustrationSans, 12));
     p.setPen(picture::Paper);
-    p.drawText(QRectF(0, 60, 72, 20), Qt::AlignCenter, caption);
+    DrawWholeText(p, QRectF(0, 60, 72, 20), Qt::AlignCenter, caption, shown);
 }
 
 void PaintPadlock(QPainter& p, const QRectF& r)
@@ -828,12 +826,11 @@ void PaintAboutPicture(QPainter& p, const QRectF& r)
         "scrivere all'indirizzo di posta elettronica",
         "qui sotto.",
     };
-    p.setFont(font(picture::IllustrationSans, 14, false));
     qreal y = panel.top() + 16;
     for (const char* text : lines) {
         p.setPen(alpha(picture::Paper, 235));
-        p.drawText(QRectF(panel.left() + 20, y, panel.width() - 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(text));
+        DrawWholeText(p, QRectF(panel.left() + 20, y, panel.width() - 40, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                      QString::fromUtf8(text), font(picture::IllustrationSans, 14, false));
         y += 22;
     }
 }
@@ -881,20 +878,18 @@ void PaintCreditsPicture(QPainter& p, const QRectF& r)
     };
     qreal y = 144;
     for (const Credit& credit : credits) {
-        p.setFont(heading);
         p.setPen(picture::Gold);
-        p.drawText(QRectF(34, y, 270, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(credit.role));
-        p.setFont(body);
+        DrawWholeText(p, QRectF(34, y, 270, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(credit.role), heading);
         p.setPen(picture::Paper);
-        p.drawText(QRectF(34, y + 18, 270, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(credit.who));
+        DrawWholeText(p, QRectF(34, y + 18, 270, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(credit.who), body);
         y += 44;
     }
 
     line(p, QPointF(34, 326), QPointF(591, 326), alpha(picture::Paper, 70), 1);
-    p.setFont(font(picture::IllustrationSans, 12, false));
     p.setPen(alpha(picture::Paper, 200));
-    p.drawText(QRectF(34, 332, 557, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Fatture elettroniche XML, DDT, clienti, magazzino e scadenze in un solo programma."));
+    DrawWholeText(p, QRectF(34, 332, 557, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                  QString::fromUtf8("Fatture elettroniche XML, DDT, clienti, magazzino e scadenze in un solo programma."),
+                  font(picture::IllustrationSans, 12, false));
 }
 
 } // namespace tavorin::artwork

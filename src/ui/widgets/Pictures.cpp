@@ -511,16 +511,17 @@ artwork::Paint PicturePaint(Picture picture, qreal margin)
 artwork::Paint CaptionedPicturePaint(Picture picture, const QString& caption, const QFont& font)
 {
     return [picture, caption, font](QPainter& p, const QRectF& r) {
+        // The picture and its caption stand centred together; a caption wider than the room beside
+        // the picture is drawn smaller, whole.
         const qreal side = r.height() - 12;
-        const QFontMetricsF metrics(font);
-        const qreal width = side + 6 + metrics.horizontalAdvance(caption);
+        const QFont shown = FontThatFits(font, caption, r.width() - side - 6, p.device()).font;
+        const qreal width = side + 6 + QFontMetricsF(shown, p.device()).horizontalAdvance(caption);
         const qreal left = r.left() + qMax<qreal>(0, (r.width() - width) / 2.0);
         PaintPicture(p, QRectF(left, r.top() + 6, side, side), picture);
         p.save();
-        p.setFont(font);
         p.setPen(picture::IconInk);
-        p.drawText(QRectF(left + side + 6, r.top(), r.right() - left - side - 6, r.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, caption);
+        DrawWholeText(p, QRectF(left + side + 6, r.top(), r.right() - left - side - 6, r.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, caption, shown);
         p.restore();
     };
 }

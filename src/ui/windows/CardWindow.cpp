@@ -56,9 +56,8 @@ artwork::Paint commandPaint(Picture picture, const QString& caption)
         const qreal side = r.height() - 10;
         icon(p, QRectF(r.left() + 5, r.top() + 5, side, side));
         const QRectF room = r.adjusted(5 + side + 4, 0, -kCommandLabelMargin, 0);
-        p.setFont(FontThatFits(theme::CommandFont(), caption, room.width()).font);
         p.setPen(theme::Caption);
-        p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, caption);
+        DrawWholeText(p, room, Qt::AlignLeft | Qt::AlignVCenter, caption, theme::CommandFont());
         p.restore();
     };
 }

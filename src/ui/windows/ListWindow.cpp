@@ -9,8 +9,10 @@
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ListReport.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/TextFit.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -72,41 +74,13 @@ void paintBinoculars(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-// The banner over a list: its title in white capitals on a blue band, between a magnifying glass
-// and binoculars when `figures`.
+// The picture of the banner, from a painter already on it.
 QPixmap bannerPicture(const QString& title, const QSize& size, bool figures)
 {
     QPixmap picture(size);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, 0, size.height());
-    band.setColorAt(0, theme::picture::BannerTop);
-    band.setColorAt(1, theme::picture::BannerBottom);
-    p.setBrush(band);
-    p.setPen(QPen(theme::picture::BannerEdge, 1));
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
-    const QFont font = theme::TextFont(size.height() * 2 / 5, true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    if (!figures) {
-        p.drawText(QRect(QPoint(16, 0), QSize(size.width() - 32, size.height())), Qt::AlignVCenter | Qt::AlignLeft,
-                   title.toUpper());
-        return picture;
-    }
-    const QString text = title.toUpper();
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
-    const int figure = size.height() - 10;
-    const int left = (size.width() - textWidth) / 2;
-    p.drawText(QRect(left, 0, textWidth, size.height()), Qt::AlignCenter, text);
-    const QRectF glass(left - 24 - figure * 1.3, 5, figure * 1.3, figure);
-    const QRectF binoculars(left + textWidth + 24, 5, figure * 1.3, figure);
-    p.setPen(Qt::NoPen);
-    p.setBrush(theme::picture::BannerFigureGround);
-    for (const QRectF& ground : {glass, binoculars})
-        p.drawRoundedRect(ground, 6, 6);
-    PaintPicture(p, glass, Picture::Find, 4);
-    paintBinoculars(p, binoculars.adjusted(3, 4, -3, -4));
+    PaintListBanner(p, size, title, figures);
     return picture;
 }
 
@@ -133,6 +107,43 @@ QPixmap magnifierPicture(const QSize& size)
 }
 
 } // namespace
+
+// The banner over a list: its title in white capitals on a blue band, between a magnifying glass
+// and binoculars when `figures`. A title wider than its room is drawn smaller, whole; the figures
+// stand beside it, clear of the band's ends.
+void PaintListBanner(QPainter& p, const QSize& size, const QString& title, bool figures)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, size.height());
+    band.setColorAt(0, theme::picture::BannerTop);
+    band.setColorAt(1, theme::picture::BannerBottom);
+    p.setBrush(band);
+    p.setPen(QPen(theme::picture::BannerEdge, 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
+    const QFont font = theme::TextFont(size.height() * 2 / 5, true);
+    const QString text = title.toUpper();
+    p.setPen(Qt::white);
+    if (!figures) {
+        DrawWholeText(p, QRect(QPoint(16, 0), QSize(size.width() - 32, size.height())), Qt::AlignVCenter | Qt::AlignLeft,
+                      text, font);
+        return;
+    }
+    const int figure = size.height() - 10;
+    const qreal beside = 24 + figure * 1.3 + 6;
+    const QFont shown = FontThatFits(font, text, size.width() - 2 * beside, p.device()).font;
+    const int textWidth = QFontMetrics(shown, p.device()).horizontalAdvance(text);
+    const int left = (size.width() - textWidth) / 2;
+    p.setFont(shown);
+    p.drawText(QRect(left, 0, textWidth, size.height()), Qt::AlignCenter | Qt::TextDontClip, text);
+    const QRectF glass(left - 24 - figure * 1.3, 5, figure * 1.3, figure);
+    const QRectF binoculars(left + textWidth + 24, 5, figure * 1.3, figure);
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme::picture::BannerFigureGround);
+    for (const QRectF& ground : {glass, binoculars})
+        p.drawRoundedRect(ground, 6, 6);
+    PaintPicture(p, glass, Picture::Find, 4);
+    paintBinoculars(p, binoculars.adjusted(3, 4, -3, -4));
+}
 
 ListWindow::Options ListWindow::Options::Loading(const QString& kind, const QString& printTitle)
 {

@@ -9,12 +9,17 @@
 #include "ui/windows/Windows.h"
 
 class QLabel;
+class QPainter;
+class QSize;
 class QPushButton;
 class QVBoxLayout;
 
 namespace tavorin {
 
 class LineEdit;
+
+// The banner over a list, drawn on `painter` in a room of `size`.
+void PaintListBanner(QPainter& painter, const QSize& size, const QString& title, bool figures);
 
 // The base of every list, search, picker and import window: the list of lines, the find field
 // "txtTrova" with "Trova", the print button, the close button and an optional count line, on the

@@ -13,6 +13,7 @@
 #include "ui/platform/DocumentReport.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/ReportOutput.h"
+#include "ui/platform/TextFit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -49,9 +50,8 @@ artwork::Paint PrintedSheetPaint(const QString& badge)
             p.drawLine(QPointF(32, 70), QPointF(35, 73));
             p.drawLine(QPointF(35, 73), QPointF(40.5, 66.5));
         } else {
-            p.setFont(theme::PrinterBadgeFont());
             p.setPen(Qt::white);
-            p.drawText(QRectF(27, 61, 18, 18), Qt::AlignCenter, badge);
+            DrawWholeText(p, QRectF(27, 61, 18, 18), Qt::AlignCenter, badge, theme::PrinterBadgeFont());
         }
     };
 }

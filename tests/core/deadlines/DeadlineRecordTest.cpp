@@ -94,51 +94,91 @@ struct CheckCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> changes;
     const char* focus;   // "" for no failure
-    const char* message; // the end of the warning
+    const char* message; // the end of the field warning; the whole message for the month and date
+    // What the card stores beside what was typed, as far as the check built it.
+    const char* cost = "";
+    const char* time = "";
+    const char* month = "";
+    const char* date = "";
+    bool plain = false;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class DeadlineChecks : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(DeadlineChecks, TheFirstFailingCheckGivesItsWarningAndField)
+TEST_P(DeadlineChecks, TheFirstFailingCheckGivesItsMessageAndFieldAndTheValuesBuiltBeforeIt)
 {
+    const CheckCase& c = GetParam();
     FormTexts card;
     const std::pair<const char*, const char*> complete[] = {
-        {"txtGiorno", "05"}, {"txtMese", "Marzo"}, {"txtOreApp", "09"}, {"txtMinutiApp", "30"},
-        {"txtAvviso", "3"},  {"txtPagatore", "Rossi"}, {"txtDettagli", "Rata"}};
+        {"txtGiorno", "05"}, {"txtMese", "Marzo"}, {"txtOreApp", "09"}, {"txtMinutiApp", "30"}, {"txtAvviso", "3"},
+        {"txtPagatore", "Rossi"}, {"txtDettagli", "Rata"}, {"txtCosto", "12,50"}, {"lblAnno", "2023"}};
     for (const auto& [control, text] : complete)
         card.set(QLatin1String(control), QString::fromUtf8(text));
-    for (const auto& [control, text] : GetParam().changes)
+    for (const auto& [control, text] : c.changes)
         card.set(QLatin1String(control), QString::fromUtf8(text));
-    const auto failure = FirstDeadlineCheckFailure(card);
-    if (QLatin1String(GetParam().focus).isEmpty()) {
-        EXPECT_FALSE(failure.has_value());
+    const DeadlineSaveCheck check = CheckDeadlineSave(card);
+    EXPECT_EQ(check.cost, QString::fromUtf8(c.cost));
+    EXPECT_EQ(check.time, QString::fromUtf8(c.time));
+    EXPECT_EQ(check.month, QString::fromUtf8(c.month));
+    EXPECT_EQ(check.date, QString::fromUtf8(c.date));
+    if (QLatin1String(c.focus).isEmpty()) {
+        EXPECT_FALSE(check.failure.has_value()) << check.failure->message.toStdString();
         return;
     }
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->focus, QLatin1String(GetParam().focus));
-    EXPECT_EQ(failure->message, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") +
-                                    QString::fromUtf8(GetParam().message));
+    ASSERT_TRUE(check.failure.has_value());
+    EXPECT_EQ(check.failure->focus, QLatin1String(c.focus));
+    EXPECT_EQ(check.failure->plain, c.plain);
+    const QString field = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(check.failure->message, message.startsWith(QStringLiteral("Attenzione")) ? message : field + message);
 }
+
+const char* const kUnknownMonth = "Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+                                  "Per poter salvare la scheda è necessario indicare una data valida.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeadlineChecks,
-    ::testing::Values(CheckCase{"complete", {}, "", ""},
-                      CheckCase{"dayEmpty", {{"txtGiorno", "  "}, {"txtMese", ""}}, "txtGiorno", "il giorno della scadenza."},
+    ::testing::Values(CheckCase{"complete", {}, "", "", "12,50", "09:30", "03", "05/03/2023"},
+                      CheckCase{"trimmedTexts", {{"txtGiorno", " 05 "}, {"txtMese", " marzo "}, {"txtOreApp", " 09"},
+                                                 {"txtMinutiApp", "30 "}, {"lblAnno", " 2023 "}},
+                                "", "", "12,50", "09:30", "03", "05/03/2023"},
+                      CheckCase{"blankCostStoresZero", {{"txtCosto", "   "}}, "", "", "0,00", "09:30", "03", "05/03/2023"},
+                      CheckCase{"emptyCostStoresZero", {{"txtCosto", ""}}, "", "", "0,00", "09:30", "03", "05/03/2023"},
+                      CheckCase{"negativeCostAsTyped", {{"txtCosto", "-7,25"}}, "", "", "-7,25", "09:30", "03", "05/03/2023"},
+                      CheckCase{"zeroCostAsTyped", {{"txtCosto", "0"}}, "", "", "0", "09:30", "03", "05/03/2023"},
+                      CheckCase{"blankCostEvenWhenAFieldFails", {{"txtCosto", ""}, {"txtDettagli", ""}}, "txtDettagli",
+                                "la causale della scadenza.", "0,00"},
+                      CheckCase{"dayEmpty", {{"txtGiorno", "  "}, {"txtMese", ""}}, "txtGiorno", "il giorno della scadenza.",
+                                "12,50"},
                       CheckCase{"dayOneDigit", {{"txtGiorno", "5"}, {"txtMese", ""}}, "txtGiorno",
-                                "il giorno della scadenza usando due cifre."},
+                                "il giorno della scadenza usando due cifre.", "12,50"},
                       CheckCase{"monthBeforeHour", {{"txtMese", ""}, {"txtOreApp", ""}}, "txtMese",
-                                "il mese della scadenza."},
+                                "il mese della scadenza.", "12,50"},
                       CheckCase{"emptyMinutesBeforeShortHour", {{"txtOreApp", "9"}, {"txtMinutiApp", ""}},
-                                "txtMinutiApp", "i minuti dell'ora dell'appuntamento."},
+                                "txtMinutiApp", "i minuti dell'ora dell'appuntamento.", "12,50"},
                       CheckCase{"shortHour", {{"txtOreApp", "9"}, {"txtMinutiApp", "3"}}, "txtOreApp",
-                                "l'ora dell'appuntamento usando due cifre."},
+                                "l'ora dell'appuntamento usando due cifre.", "12,50"},
                       CheckCase{"shortMinutes", {{"txtMinutiApp", "3"}}, "txtMinutiApp",
-                                "i minuti dell'ora dell'appuntamento usando due cifre."},
+                                "i minuti dell'ora dell'appuntamento usando due cifre.", "12,50"},
                       CheckCase{"warningDays", {{"txtAvviso", ""}, {"txtPagatore", ""}}, "txtAvviso",
-                                "i giorni di preavviso."},
+                                "i giorni di preavviso.", "12,50"},
                       CheckCase{"contact", {{"txtPagatore", " "}, {"txtDettagli", ""}}, "txtPagatore",
-                                "il nome del contatto."},
-                      CheckCase{"reason", {{"txtDettagli", ""}}, "txtDettagli", "la causale della scadenza."}),
+                                "il nome del contatto.", "12,50"},
+                      CheckCase{"reason", {{"txtDettagli", ""}}, "txtDettagli", "la causale della scadenza.", "12,50"},
+                      // The time is built before the month is read, the month before the date.
+                      CheckCase{"unknownMonth", {{"txtMese", "Marz"}}, "txtMese", kUnknownMonth, "12,50", "09:30"},
+                      CheckCase{"dayThatDoesNotExist", {{"txtGiorno", "31"}, {"txtMese", "Aprile"}}, "txtGiorno",
+                                "Attenzione: la data 31/04/2023 non esiste.\n\r\n\rPer poter salvare la scheda è "
+                                "necessario indicare una data valida.",
+                                "12,50", "09:30", "04", "31/04/2023", true},
+                      CheckCase{"february29InACommonYear", {{"txtGiorno", "29"}, {"txtMese", "Febbraio"}}, "txtGiorno",
+                                "Attenzione: la data 29/02/2023 non esiste.\n\r\n\rPer poter salvare la scheda è "
+                                "necessario indicare una data valida.",
+                                "12,50", "09:30", "02", "29/02/2023", true},
+                      CheckCase{"february29InALeapYear", {{"txtGiorno", "29"}, {"txtMese", "Febbraio"}, {"lblAnno", "2024"}},
+                                "", "", "12,50", "09:30", "02", "29/02/2024"}),
     tavorin::testing::CaseName());
 
 TEST(DeadlineRecord, MissingDateMessageNamesTheDate)

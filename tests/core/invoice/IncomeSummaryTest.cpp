@@ -1,5 +1,6 @@
 #include "core/invoice/IncomeSummary.h"
 #include "core/invoice/InvoiceLists.h"
+#include "support/core/CaseNames.h"
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/QtPrinters.h"
 
@@ -143,6 +144,74 @@ TEST(IncomeInterval, DatesFromDayMonthAndYear)
     EXPECT_EQ(IntervalText(QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024")),
               QStringLiteral("Dal   01/01/2024   al   31/12/2024"));
 }
+
+struct PeriodCase {
+    const char* name;
+    std::vector<std::pair<QString IncomePeriodFields::*, const char*>> changes;
+    IncomePeriodCheck expected;
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
+
+class IncomePeriod : public ::testing::TestWithParam<PeriodCase> {};
+
+// The checks in their order, each failure with its text, its field and the dates built before it.
+TEST_P(IncomePeriod, TheFirstFailingCheckIsToldWithTheDatesBuiltBeforeIt)
+{
+    IncomePeriodFields fields{QStringLiteral("2023"), QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("2023"),
+                              QStringLiteral("15"),   QStringLiteral("Marzo"), QStringLiteral("2023")};
+    for (const auto& [field, text] : GetParam().changes)
+        fields.*field = QString::fromUtf8(text);
+    const IncomePeriodCheck check = CheckIncomePeriod(fields);
+    EXPECT_EQ(check.failure.toStdString(), GetParam().expected.failure.toStdString());
+    EXPECT_EQ(check, GetParam().expected);
+}
+
+using F = IncomePeriodFields;
+using Field = IncomePeriodField;
+const QString kMissing = QStringLiteral(" intervallo non esiste.\n\r\n\rPer poter visualizzare il riepilogo è necessario "
+                                        "indicare una data valida.");
+QString Pick(const char* what)
+{
+    return QStringLiteral("Attenzione: indicare il %1 intervallo selezionandolo dall'elenco a cascata.").arg(QLatin1String(what));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IncomePeriod,
+    ::testing::Values(
+        PeriodCase{"valid", {}, {QStringLiteral("01/03/2023"), QStringLiteral("15/03/2023")}},
+        PeriodCase{"oneDay", {{&F::endDay, "01"}}, {QStringLiteral("01/03/2023"), QStringLiteral("01/03/2023")}},
+        PeriodCase{"trimmedAndAnyCase", {{&F::startDay, " 01 "}, {&F::startMonth, " GENNAIO"}, {&F::endMonth, "dicembre "}},
+                   {QStringLiteral("01/01/2023"), QStringLiteral("15/12/2023")}},
+        PeriodCase{"february29InALeapYear",
+                   {{&F::year, "2024"}, {&F::startYear, "2024"}, {&F::endYear, "2024"}, {&F::startDay, "29"},
+                    {&F::startMonth, "Febbraio"}},
+                   {QStringLiteral("29/02/2024"), QStringLiteral("15/03/2024")}},
+        PeriodCase{"yearOfThreeDigits", {{&F::year, "202"}, {&F::startDay, ""}},
+                   {{}, {}, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), Field::Year}},
+        PeriodCase{"yearUntrimmed", {{&F::year, " 2023"}},
+                   {{}, {}, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), Field::Year}},
+        PeriodCase{"blankStartDay", {{&F::startDay, "  "}, {&F::startMonth, ""}},
+                   {{}, {}, Pick("giorno di inizio"), Field::StartDay}},
+        PeriodCase{"noStartMonth", {{&F::startMonth, ""}, {&F::endDay, ""}}, {{}, {}, Pick("mese di inizio"), Field::StartMonth}},
+        PeriodCase{"noEndDay", {{&F::endDay, ""}, {&F::endMonth, ""}}, {{}, {}, Pick("giorno di fine"), Field::EndDay}},
+        PeriodCase{"noEndMonth", {{&F::endMonth, " "}, {&F::startDay, "31"}, {&F::startMonth, "Aprile"}},
+                   {{}, {}, Pick("mese di fine"), Field::EndMonth}},
+        PeriodCase{"startThatDoesNotExist", {{&F::startDay, "31"}, {&F::startMonth, "Aprile"}, {&F::endDay, "32"}},
+                   {QStringLiteral("31/04/2023"), {}, QStringLiteral("Attenzione: la data 31/04/2023 di inizio") + kMissing,
+                    Field::StartDay, true}},
+        PeriodCase{"unknownStartMonth", {{&F::startMonth, "Brumaio"}},
+                   {{}, {}, QStringLiteral("Attenzione: la data  di inizio") + kMissing, Field::StartDay, true}},
+        PeriodCase{"february29InACommonYear", {{&F::endDay, "29"}, {&F::endMonth, "Febbraio"}},
+                   {QStringLiteral("01/03/2023"), QStringLiteral("29/02/2023"),
+                    QStringLiteral("Attenzione: la data 29/02/2023 di fine") + kMissing, Field::EndDay, true}},
+        PeriodCase{"startAfterEnd", {{&F::startDay, "16"}},
+                   {QStringLiteral("16/03/2023"), QStringLiteral("15/03/2023"),
+                    QStringLiteral("Attenzione: la data di fine intervallo (15/03/2023) non può essere anteriore a quella "
+                                   "di inizio intervallo (16/03/2023).\n\r\n\rPer poter visualizzare il riepilogo è "
+                                   "necessario indicare un intervallo di tempo valido."),
+                    Field::None, true}}),
+    tavorin::testing::CaseName());
 
 TEST_F(IncomeArchive, MonthlyRevenueRoundsEachMonthAfterAdding)
 {

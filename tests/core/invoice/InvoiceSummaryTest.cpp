@@ -1,11 +1,14 @@
+#include "core/common/Text.h"
+#include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/InvoiceSummary.h"
 #include "support/core/QtPrinters.h"
 #include "support/core/FormWrites.h"
+#include "support/core/SampleInvoice.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace tavorin;
+using tavorin::testing::SampleInvoiceTexts;
 using tavorin::testing::WrittenText;
 
 namespace {
@@ -20,30 +23,24 @@ FormTexts NamedForm()
     return form;
 }
 
-TEST(InvoiceSummary, ReadsTheHeaderTheSevenPrintedColumnsAndTheTotalsButNoNatureCode)
+// The print copies from the invoice window only the controls the summary names: holding every
+// control of the window, each with its own name, what it reads prints as the whole window would. A
+// control it prints but does not name would print blank; the table below holds what each prints.
+TEST(InvoiceSummary, PrintsFromTheControlsItNamesWhatTheWholeWindowHolds)
 {
-    const std::vector<QString>& controls = InvoiceSummaryControls();
-    EXPECT_EQ(controls.size(), 41u + 350u + 3u);
-    EXPECT_EQ(QSet<QString>(controls.begin(), controls.end()).size(), qsizetype(controls.size())) << "no repeats";
-    for (const char* name : {"txtNomeDitta", "txtCapCliente", "txtModalitaPagamento", "txtImportoPagamento",
-                             "txtDataDDT", "txtPercIva50", "txtPrezzoTot01", "lblTotFattura"})
-        EXPECT_NE(std::find(controls.begin(), controls.end(), QString::fromLatin1(name)), controls.end()) << name;
-    for (const char* name : {"txtEsenz01", "txtCapitaleSociale", "txtBollo", "lblPosizione"})
-        EXPECT_EQ(std::find(controls.begin(), controls.end(), QString::fromLatin1(name)), controls.end()) << name;
-}
-
-TEST(InvoiceSummary, FillsPageOneThenTheLinesColumnByColumnThenTheTotals)
-{
-    const std::vector<FormWrite> texts = InvoiceSummaryTexts(NamedForm());
-    ASSERT_EQ(texts.size(), 386u);
-    EXPECT_EQ(texts[0].control, QStringLiteral("txtTipoDocumento"));
-    EXPECT_EQ(texts[32].control, QStringLiteral("txtAnnotazioni"));
-    EXPECT_EQ(texts[33].control, QStringLiteral("txtQuant01"));
-    EXPECT_EQ(texts[82].control, QStringLiteral("txtQuant50"));
-    EXPECT_EQ(texts[83].control, QStringLiteral("txtDescBene01"));
-    EXPECT_EQ(texts[382].control, QStringLiteral("txtPrezzoTot50"));
-    EXPECT_EQ(texts[383].control, QStringLiteral("txtAllImponibile"));
-    EXPECT_EQ(texts[385].control, QStringLiteral("txtTotFattura"));
+    FormTexts window;
+    QStringList every(InvoiceRecord::Controls().cbegin(), InvoiceRecord::Controls().cend());
+    every += SampleInvoiceTexts().values().keys();
+    for (const QString& control : every)
+        window.set(control, QStringLiteral("  ") + control + QStringLiteral(" "));
+    FormTexts read;
+    for (const QString& control : InvoiceSummaryControls())
+        read.set(control, window.get(control));
+    const std::vector<FormWrite> printed = InvoiceSummaryTexts(window);
+    EXPECT_EQ(InvoiceSummaryTexts(read), printed);
+    // Every goods line's columns and the totals are among what it prints.
+    for (const char* object : {"txtQuant50", "txtDescBene01", "txtPrezzoTot50", "txtTotFattura", "txtDDT"})
+        EXPECT_FALSE(Trim(WrittenText(printed, QLatin1String(object))).isEmpty()) << object;
 }
 
 struct SummaryCase {

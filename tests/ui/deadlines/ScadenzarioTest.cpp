@@ -1,6 +1,7 @@
 #include "DiaryFixture.h"
 #include "core/common/Numbers.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/TextRecorder.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/windows/Guida.h"
@@ -44,6 +45,30 @@ protected:
 };
 
 // --- Start panel and alert ---------------------------------------------------------------------
+
+// The start panel's plates and buttons drawn in a narrower room than their own: each sentence is
+// drawn smaller, whole inside its room (a plate's sentence right of its picture), never cut.
+TEST_F(Diary, TheStartPanelsPlatesDrawTheirSentencesWholeInANarrowerRoom)
+{
+    struct Plate {
+        const char* name;
+        int width;
+        int left;  // the room's left edge
+        int right; // the room's right edge's distance from the picture's
+    };
+    // An alert plate's sentence stands right of its picture's disc: 40 pixels and the plate's
+    // height less 36.
+    for (const Plate& plate : {Plate{"imgTitolo", 300, 0, 0}, Plate{"imgPresenti", 250, 94 + 40, 16},
+                               Plate{"imgAssenti", 250, 94 + 40, 16}, Plate{"btnGiorno", 150, 0, 0},
+                               Plate{"imgEsci", 100, 0, 0}}) {
+        QWidget* picture = control(plate.name);
+        picture->resize(plate.width, picture->height());
+        const auto drawn = TextsDrawn(picture);
+        EXPECT_FALSE(drawn.empty()) << plate.name;
+        for (const auto& d : drawn)
+            EXPECT_EQ(NotWholeBetween(d, plate.left, plate.width - plate.right).toStdString(), "") << plate.name;
+    }
+}
 
 TEST_F(Diary, ShowingOpensTheStartPanelWithTheCurrentYear)
 {

@@ -6,6 +6,7 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/InvoiceFixtures.h"
+#include "support/ui/TextRecorder.h"
 #include "ui/invoice/RevenueChart.h"
 #include "ui/invoice/Statistiche.h"
 #include "ui/platform/TextFit.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -362,56 +362,7 @@ INSTANTIATE_TEST_SUITE_P(DataSets, PieMarks, ::testing::Values(
     PieData{"one month only", {0, 0, 0, 0, 0, 0, 0, 1234, 0, 0, 0, 0}},
     PieData{"huge amounts", {999999999999, 1, 999999999999, 1, 999999999999, 1, 1, 1, 1, 1, 1, 1}}));
 
-namespace {
-
-// A paint device that keeps every text drawn on it, with its font and where it starts, and draws
-// nothing else.
-class TextRecorder : public QPaintDevice {
-public:
-    struct Drawn {
-        QString text;
-        QFont font;
-        QPointF at;
-    };
-    explicit TextRecorder(QSize size) : m_size(size) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const std::vector<Drawn>& drawn() const { return m_engine.drawn; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine {
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override
-        {
-            drawn.push_back({item.text(), item.font(), painter()->transform().map(at)});
-        }
-        Type type() const override { return QPaintEngine::User; }
-        std::vector<Drawn> drawn;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
-
-} // namespace
+using tavorin::testing::TextRecorder;
 
 // The months along the bars share one size in which each fits its slot without reaching its
 // neighbours, at every size from the window's up to a printed sheet's (labels whose slot holds them
@@ -447,5 +398,29 @@ TEST(RevenueChartLabels, EachMonthFitsItsSlotInOneSize)
             const qreal slot = (labels[i + 1].at.x() + next / 2) - (labels[i].at.x() + advance / 2);
             EXPECT_LE(advance, slot * 0.96 + 0.01) << width << " " << labels[i].text.toStdString();
         }
+    }
+}
+
+// The legend's entries (a month and its amount) and the title stand whole: an entry wider than its
+// cell is drawn smaller, ending before the next entry begins, the last of a row inside the chart.
+TEST(RevenueChartLegend, EachEntryIsDrawnWholeBeforeTheNext)
+{
+    RevenueChart chart(QStringLiteral("chart"));
+    for (int i = 0; i < 12; ++i)
+        chart.addPoint(i % 2 ? -987654321.0 * (i + 1) : 0, QStringLiteral("Settembre %1").arg(2024 + i), Qt::black);
+    const QSize size(800, 512);
+    const auto drawn = tavorin::testing::TextsDrawn(size, [&](QPainter& p, const QRectF& r) { chart.paint(p, r); });
+    std::vector<TextRecorder::Drawn> entries;
+    for (const auto& d : drawn) {
+        if (d.text.contains(QStringLiteral(": ")))
+            entries.push_back(d);
+        if (d.text == chart.title() || d.text == chart.foot())
+            EXPECT_EQ(tavorin::testing::NotWholeBetween(d, 0, size.width()).toStdString(), "");
+    }
+    ASSERT_EQ(entries.size(), 12u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const bool lastOfRow = i + 1 == entries.size() || entries[i + 1].at.y() != entries[i].at.y();
+        const qreal end = lastOfRow ? size.width() : entries[i + 1].left();
+        EXPECT_EQ(tavorin::testing::NotWholeBetween(entries[i], 0, end).toStdString(), "") << i;
     }
 }

@@ -1,5 +1,6 @@
 #include "support/core/QtPrinters.h"
 #include "support/ui/PlatformDoubles.h"
+#include "support/ui/TextRecorder.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/ListWindow.h"
 
@@ -217,6 +218,24 @@ TEST_F(ListWindowTest, ADoubleClickPicksTheSelectedLineOrNothing)
     QTest::mouseDClick(w->list()->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     ASSERT_EQ(w->picks.size(), 2u);
     EXPECT_EQ(w->picks[1], QStringLiteral("AR - Arezzo"));
+}
+
+// A banner's title wider than its room is drawn smaller, whole between the band's margins, and
+// with the figures beside it, clear of them.
+TEST(ListBanner, ALongTitleIsDrawnWholeInItsRoom)
+{
+    const QString title = QStringLiteral("Elenco delle scadenze e degli appuntamenti del mese di settembre dell'anno");
+    const QSize size(834, 53);
+    for (bool figures : {false, true}) {
+        const auto drawn = tavorin::testing::TextsDrawn(
+            size, [&](QPainter& p, const QRectF&) { PaintListBanner(p, size, title, figures); });
+        ASSERT_EQ(drawn.size(), 1u) << figures;
+        EXPECT_EQ(drawn.front().text, title.toUpper());
+        // The figures stand 24 pixels from the title, each 1.3 times the band's height less 10 wide.
+        const qreal beside = figures ? 24 + (size.height() - 10) * 1.3 : 16;
+        EXPECT_EQ(tavorin::testing::NotWholeBetween(drawn.front(), beside, size.width() - beside).toStdString(), "")
+            << figures;
+    }
 }
 
 } // namespace

@@ -1,13 +1,16 @@
-// Pictures of the two document windows in the states a clerk meets them (shown, after "Nuovo",
-// after a browse to a stored document, each section), written as PNGs into the folder that
-// TAVORIN_GRAB_DIR names, so that a change to what they share can be compared picture by picture
-// with what the windows looked like before it. Without that variable there is nothing to do.
+// The two document windows in the states a clerk meets them (shown, after "Nuovo", after a save
+// and a browse to a stored document, each section) show every caption whole: no label's or
+// button's text is cut (CutTexts). The edits are left out: a goods line's description longer than
+// its edit scrolls in it, as an edit does. Each state is also written as a PNG into the folder that
+// TAVORIN_GRAB_DIR names, when it names one, so that a change to what the windows share can be
+// compared picture by picture with what they looked like before it.
 #include "DdtWindowTest.h"
 
 #include "support/core/SampleInvoice.h"
 #include "ui/invoice/FattureXML.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QImage>
 #include <QPixmap>
 
@@ -23,23 +26,28 @@ void Grab(QWidget* window, const QString& name)
 {
     window->resize(1010, 710); // the whole container, whatever the screen
     QCoreApplication::processEvents();
+    // Drawing the window lays it out as showing it would.
     const QImage picture = window->grab().toImage();
-    ASSERT_TRUE(picture.save(QDir(GrabFolder()).filePath(name + QStringLiteral(".png"))));
+    if (!GrabFolder().isEmpty())
+        EXPECT_TRUE(picture.save(QDir(GrabFolder()).filePath(name + QStringLiteral(".png"))));
+    QStringList cut = CutTexts(window);
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        cut.removeAll(edit->objectName() + QStringLiteral(": ") + edit->text());
+    EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "") << name.toStdString();
 }
 
-class DocumentWindowGrabs : public DdtWindow {
+class DocumentWindowStates : public DdtWindow {
 protected:
     void SetUp() override
     {
-        if (GrabFolder().isEmpty())
-            GTEST_SKIP() << "TAVORIN_GRAB_DIR names no folder";
-        QDir().mkpath(GrabFolder());
+        if (!GrabFolder().isEmpty())
+            QDir().mkpath(GrabFolder());
         DdtWindow::SetUp();
         QApplication::setCursorFlashTime(0); // a steady caret
     }
 };
 
-TEST_F(DocumentWindowGrabs, TransportDocument)
+TEST_F(DocumentWindowStates, TheTransportDocumentShowsEveryCaptionWhole)
 {
     writeSettings("[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Roma 1\r\nTelefono=051123456\r\n");
     open();
@@ -60,7 +68,7 @@ TEST_F(DocumentWindowGrabs, TransportDocument)
     Grab(window.get(), QStringLiteral("ddt-6-browsed-customer"));
 }
 
-TEST_F(DocumentWindowGrabs, Invoice)
+TEST_F(DocumentWindowStates, TheInvoiceShowsEveryCaptionWhole)
 {
     auto invoice = std::make_unique<TfrmFattureXML>();
     registerAndShow(QStringLiteral("frmFattureXML"), invoice.get());
