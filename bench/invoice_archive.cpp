@@ -194,7 +194,8 @@ void registerCases()
             std::optional<IncomeSummary> summary = BuildIncomeSummary(filters, CutTail::LeftUntold, path).value;
             if (!summary || summary->lines.isEmpty())
                 state.SkipWithError("nothing found");
-            SortListLines(summary->lines); // as the window lists them
+            ListLines lines = UnboundLines(summary->lines); // as the window lists them
+            SortListLines(lines);
         }
     });
 

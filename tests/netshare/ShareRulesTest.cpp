@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,16 +129,35 @@ public:
     void kill9() {
         if (!reaped_) kill(pid_, SIGKILL); // once reaped, the number may be another process's
     }
+    // Whether the child is seen blocked in a lock's system call (flock, or fcntl for the lock
+    // kinds on byte ranges) within the time given: the sign that it waits at the lock.
+    bool waitsAtTheLockWithin(std::chrono::milliseconds within) {
+        const auto end = std::chrono::steady_clock::now() + within;
+        do {
+            if (inLockCall()) return true;
+            std::this_thread::sleep_for(5ms); // between two looks, until the deadline
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
     bool reapedWithin(std::chrono::milliseconds within) {
         const auto end = std::chrono::steady_clock::now() + within;
         do {
             if (reaped_ || waitpid(pid_, nullptr, WNOHANG) == pid_) return reaped_ = true;
-            std::this_thread::sleep_for(10ms);
+            std::this_thread::sleep_for(10ms); // between two looks, until the deadline
         } while (std::chrono::steady_clock::now() < end);
         return false;
     }
 
 private:
+    bool inLockCall() const {
+        std::ifstream call("/proc/" + std::to_string(pid_) + "/syscall");
+        long number = -1; // "running" when outside any call
+        std::ifstream state("/proc/" + std::to_string(pid_) + "/stat");
+        std::string pid, name, status;
+        return call >> number && (number == SYS_flock || number == SYS_fcntl) && state >> pid >> name >> status &&
+               status == "S";
+    }
+
     pid_t pid_ = -1;
     int up_[2] = {-1, -1};
     int down_[2] = {-1, -1};
@@ -399,6 +420,7 @@ TEST_P(Waiting, ABlockedLockIsGrantedWhenTheHolderLetsGo) {
     const int holding = openFile();
     ASSERT_EQ(SetLock(holding, kind, F_WRLCK), 0);
     Process waiter([&](Process& self) { self.tell(WaitLock(openFile(), kind)); });
+    ASSERT_TRUE(waiter.waitsAtTheLockWithin(kAnswer));
     EXPECT_FALSE(waiter.heard(kStillWaiting).has_value()) << "granted while another process held it";
     ASSERT_EQ(Unlock(holding, kind), 0);
     EXPECT_EQ(waiter.heard(kAnswer), std::optional<int>(0));
@@ -413,6 +435,7 @@ TEST_P(Waiting, AKilledWaiterEndsAndTakesNothing) {
     ASSERT_EQ(SetLock(holding, kind, F_WRLCK), 0);
     {
         Process waiter([&](Process& self) { self.tell(WaitLock(openFile(), kind)); });
+        ASSERT_TRUE(waiter.waitsAtTheLockWithin(kAnswer));
         ASSERT_FALSE(waiter.heard(kStillWaiting).has_value());
         waiter.kill9();
         EXPECT_TRUE(waiter.reapedWithin(kAnswer)) << "the killed waiter hangs on the daemon";
@@ -472,11 +495,14 @@ TEST_P(LockEnd, GoesOrStaysAsTheLockKindSays) {
         holder.go();
         ASSERT_EQ(holder.heard(kAnswer), std::optional<int>(0));
     }
-    // The release of an open reaches the daemon a moment after its close returns.
-    std::this_thread::sleep_for(kStillWaiting);
+    // The release of an open reaches the daemon a moment after its close returns: a lock that goes
+    // is asked for again until it is granted. A lock that stays is asked for once that moment has
+    // passed: no sign tells that a release which must not come has not come, so the time a release
+    // takes is itself what this case waits out.
+    if (!c.lockGoes) std::this_thread::sleep_for(kStillWaiting);
     int got = SetLock(mine, c.kind, F_WRLCK);
     for (auto end = std::chrono::steady_clock::now() + kAnswer; c.lockGoes && got != 0 && std::chrono::steady_clock::now() < end;) {
-        std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(20ms); // between two asks, until the deadline
         got = SetLock(mine, c.kind, F_WRLCK);
     }
     EXPECT_EQ(got, c.lockGoes ? 0 : EWOULDBLOCK);
@@ -542,7 +568,7 @@ TEST_F(ShareRules, ManyWaitersAreServedInTurn) {
             self.tell(WaitLock(fd, Kind::Flock));
             close(fd);
         }));
-    std::this_thread::sleep_for(kStillWaiting);
+    for (auto& waiter : waiters) ASSERT_TRUE(waiter->waitsAtTheLockWithin(kAnswer));
     ASSERT_EQ(Unlock(holding, Kind::Flock), 0);
     for (auto& waiter : waiters) EXPECT_EQ(waiter->heard(kAnswer), std::optional<int>(0));
     close(holding);

@@ -188,27 +188,17 @@ std::vector<qsizetype> sortedOrder(qsizetype count, const std::function<const QS
     return order;
 }
 
-template <typename Lines>
-void sortInPlace(Lines& lines, const std::function<const QString&(qsizetype)>& textAt)
-{
-    const std::vector<qsizetype> order = sortedOrder(lines.size(), textAt);
-    Lines sorted;
-    sorted.reserve(lines.size());
-    for (const qsizetype index : order)
-        sorted.append(std::move(lines[index]));
-    lines = std::move(sorted);
-}
-
 } // namespace
 
 void SortListLines(ListLines& lines)
 {
-    sortInPlace(lines, [&lines](qsizetype i) -> const QString& { return lines.at(i).text; });
-}
-
-void SortListLines(QStringList& lines)
-{
-    sortInPlace(lines, [&lines](qsizetype i) -> const QString& { return lines.at(i); });
+    const std::vector<qsizetype> order =
+        sortedOrder(lines.size(), [&lines](qsizetype i) -> const QString& { return lines.at(i).text; });
+    ListLines sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype index : order)
+        sorted.append(std::move(lines[index]));
+    lines = std::move(sorted);
 }
 
 QStringList ListTexts(const ListLines& lines)

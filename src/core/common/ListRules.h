@@ -70,7 +70,6 @@ ListLines UnboundLines(const QStringList& texts);
 
 // The order of a sorted list: by CompareListText, equal lines keeping their order.
 void SortListLines(ListLines& lines);
-void SortListLines(QStringList& lines);
 
 // Count lines under the search and inventory lists.
 QString SummaryCountLine(qsizetype lines);   // "Il presente riepilogo contiene N schede."

@@ -113,13 +113,20 @@ struct SaveRequest {
     QByteArray record;   // the card as the screen makes it
     QString position;    // lblPosizione
     // The record as the window showed it (loaded, or stored by its last save); empty when not
-    // known, and then the record is written as it is. An overwrite re-reads the stored record
-    // under the lock: when it still is `shown`, `record` is written; when another workstation
-    // changed it, each field the clerk left as shown keeps the stored value, each field the clerk
-    // changed takes the screen's, and a field both changed to other values takes the clerk's
-    // choice (`choices`) or refuses the save with `conflicts`.
+    // known. An append does not look at it. An overwrite with a `merge` layout and a known `shown`
+    // re-reads the stored record under the lock and writes `record` as it is only while the stored
+    // record still is `shown` and `choices` is empty. Otherwise the two are merged (MergeRecord)
+    // and the result comes back `merged`: each field the clerk left as shown keeps the stored
+    // value, each field the clerk changed takes the screen's (RecordMerge names the fields worked
+    // out or moved instead), and a field both changed to other values takes the clerk's choice
+    // while the archive holds the value it was about, or refuses the save with `conflicts`. A
+    // known `shown` whose position the file no longer holds is `Replaced`. Not known, or with no
+    // layout, `record` is written as it is over whatever is stored.
     QByteArray shown;
-    RecordMerge merge;
+    RecordMerge merge; // which fields merge, and how; no layout: nothing is merged
+    // The clerk's answers to an earlier save's `conflicts`. With any answer the record is merged
+    // even when the archive holds `shown` again: a value that went to another and back was changed
+    // twice, and the answer, which was about the other value, no longer holds (asked again).
     std::vector<FieldChoice> choices;
     bool passUnreadable = false; // a stored record the check cannot read does not stop the save
 };

@@ -184,7 +184,7 @@ TEST(SortListLines, OrdersAsTheLineComparisonAndKeepsEqualLinesInPlace)
 {
     // Lines that differ only past the first twelve units, or only in case, or where one is the
     // beginning of another; a unit beyond ASCII, zero units and an empty line.
-    QStringList lines = {
+    QStringList texts = {
         QStringLiteral("N. 10        Data: 01/02/2024"), QStringLiteral("N. 1         Data: 01/02/2024"),
         QStringLiteral("Rossi        Mario      b"),    QStringLiteral("ROSSI        MARIO      A"),
         QStringLiteral("rossi        mario      a"),    QStringLiteral("Rossi        Mario"),
@@ -202,20 +202,25 @@ TEST(SortListLines, OrdersAsTheLineComparisonAndKeepsEqualLinesInPlace)
     // Enough lines that the sort is not a simple insertion, many sharing long beginnings, tens of
     // them alike but for case, some with units beyond 255 where they part.
     for (int n = 0; n < 300; ++n) {
-        lines.append(QStringLiteral("Cliente %1 %2").arg(n % 7).arg((n * 37) % 101));
-        lines.append(QStringLiteral("%1ata del prestito   %2 € %3").arg(QChar(n % 5 < 2 ? u'r' : u'R')).arg(n % 3).arg(n % 4));
+        texts.append(QStringLiteral("Cliente %1 %2").arg(n % 7).arg((n * 37) % 101));
+        texts.append(QStringLiteral("%1ata del prestito   %2 € %3").arg(QChar(n % 5 < 2 ? u'r' : u'R')).arg(n % 3).arg(n % 4));
         if (n % 5 == 0)
-            lines.append(QStringLiteral("Rata del prestito   %1 %2 %3").arg(n % 3).arg(QChar(0x158 - n % 7)).arg(n % 2));
+            texts.append(QStringLiteral("Rata del prestito   %1 %2 %3").arg(n % 3).arg(QChar(0x158 - n % 7)).arg(n % 2));
     }
-    QStringList expected = lines;
+    // Each line stands for a record of its own, so equal lines are told apart by where they came.
+    ListLines lines;
+    for (const QString& text : texts)
+        lines.append({text, lines.size() + 1});
+    ListLines expected = lines;
     std::stable_sort(expected.begin(), expected.end(),
-                     [](const QString& a, const QString& b) { return CompareListText(a, b) < 0; });
+                     [](const ListLine& a, const ListLine& b) { return CompareListText(a.text, b.text) < 0; });
 
     SortListLines(lines);
 
     EXPECT_EQ(lines, expected);
     // Equal but for case: in the order they came.
-    EXPECT_LT(lines.indexOf(QStringLiteral("ROSSI        MARIO      A")),
-              lines.indexOf(QStringLiteral("rossi        mario      a")));
-    EXPECT_LT(lines.indexOf(QStringLiteral("Rossi")), lines.indexOf(QStringLiteral("ROSSI")));
+    const QStringList sorted = ListTexts(lines);
+    EXPECT_LT(sorted.indexOf(QStringLiteral("ROSSI        MARIO      A")),
+              sorted.indexOf(QStringLiteral("rossi        mario      a")));
+    EXPECT_LT(sorted.indexOf(QStringLiteral("Rossi")), sorted.indexOf(QStringLiteral("ROSSI")));
 }

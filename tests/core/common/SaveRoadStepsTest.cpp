@@ -25,16 +25,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <future>
 #include <set>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace tavorin;
@@ -56,6 +57,37 @@ void CloseInheritedDescriptors(int keep = -1)
             ::close(fd);
 }
 
+
+// The other workstation's sign, in a child, that it waits for this one's lock: the lock wait's
+// first pause writes a byte into `fd`.
+void TellLockWaitInto(int fd)
+{
+    filecalls::SetWaitingPass([fd](filecalls::Waiting step, int) {
+        if (step == filecalls::Waiting::Begin)
+            (void)!::write(fd, "w", 1);
+    });
+}
+
+// Whether the child was seen waiting for the lock (TellLockWaitInto) within `ms`: not when it ended
+// first, which closed its end of the pipe, nor when the time ran out.
+::testing::AssertionResult SeenWaitingForTheLock(int fd, int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, int(std::max<qint64>(left.count(), 0)));
+        if (polled < 0 && errno == EINTR && left.count() > 0)
+            continue;
+        char byte = 0;
+        if (polled == 1 && ::read(fd, &byte, 1) == 1)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the other workstation was never seen waiting for the lock";
+    }
+}
+
+// How long a child may take to reach the lock on a loaded machine.
+constexpr int kReachesTheLockMs = 20000;
 
 // A record appended and the file closed, as a save does: success or failure.
 Told AppendAndClose(const QString& path, const char* record)
@@ -93,23 +125,20 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
     RecordFile mine(path, kSize);
     ASSERT_TRUE(mine.open());
     ASSERT_TRUE(mine.append(ShortRecords({"mine"})));
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    int waiting[2];
+    ASSERT_EQ(::pipe(waiting), 0);
     const pid_t other = ::fork();
     ASSERT_GE(other, 0);
     if (other == 0) { // the other workstation
-        CloseInheritedDescriptors(ready[1]);
+        CloseInheritedDescriptors(waiting[1]);
+        TellLockWaitInto(waiting[1]);
         RecordFile theirs(path, kSize);
-        const bool opened = theirs.open();
-        (void)!::write(ready[1], "r", 1);
-        const bool ok = opened && theirs.append(ShortRecords({"theirs"})) && theirs.close();
+        const bool ok = theirs.open() && theirs.append(ShortRecords({"theirs"})) && theirs.close();
         ::_exit(ok ? 0 : 1);
     }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the other is at its append now
+    ::close(waiting[1]);
+    EXPECT_TRUE(SeenWaitingForTheLock(waiting[0], kReachesTheLockMs));
+    ::close(waiting[0]);
     {
         // The close tells a delayed write error: the record must go.
         filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
@@ -140,17 +169,22 @@ TEST_F(SaveRoadSteps, TheStockUpdateHoldsTheLock)
     RecordFile other(path, ArticleRecordSize);
     ASSERT_TRUE(other.open());
     ASSERT_TRUE(other.lock());
+    int waiting[2];
+    ASSERT_EQ(::pipe(waiting), 0);
     const pid_t importer = ::fork();
     ASSERT_GE(importer, 0);
     if (importer == 0) { // this workstation's import of 2 pieces
-        CloseInheritedDescriptors();
+        CloseInheritedDescriptors(waiting[1]);
+        TellLockWaitInto(waiting[1]);
         ChosenArticle chosen;
         chosen.code = screw.code;
         chosen.position = 1;
         const StockUpdate update = LowerArticleStock(chosen, QStringLiteral("2"), StockValueRounding::Direct, path);
         ::_exit(update.outcome == StockUpdate::Outcome::Done ? 0 : 1);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the import is waiting for the lock
+    ::close(waiting[1]);
+    EXPECT_TRUE(SeenWaitingForTheLock(waiting[0], kReachesTheLockMs));
+    ::close(waiting[0]);
     StoredArticle lowered = screw;
     lowered.stock = QStringLiteral("7"); // the other workstation took 3
     ASSERT_TRUE(other.write(0, lowered.record().bytes()));
@@ -177,17 +211,22 @@ TEST_F(SaveRoadSteps, TheSaveOverAStoredRecordHoldsTheLock)
     RecordFile other(path, ArticleRecordSize);
     ASSERT_TRUE(other.open());
     ASSERT_TRUE(other.lock());
+    int waiting[2];
+    ASSERT_EQ(::pipe(waiting), 0);
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) { // this workstation's card, the note changed
-        CloseInheritedDescriptors();
+        CloseInheritedDescriptors(waiting[1]);
+        TellLockWaitInto(waiting[1]);
         ArticleRecord mine(shown);
         mine.setText(QStringLiteral("Note"), QStringLiteral("urgente"));
         const SaveResult saved = SaveRecord(path, {.record = mine.bytes(), .position = QStringLiteral("1"), .shown = shown,
                                                    .merge = {.layout = &ArticleRecord::Layout()}});
         ::_exit(saved.written() ? 0 : 1);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the save is waiting for the lock
+    ::close(waiting[1]);
+    EXPECT_TRUE(SeenWaitingForTheLock(waiting[0], kReachesTheLockMs));
+    ::close(waiting[0]);
     StoredArticle lowered = screw;
     lowered.stock = QStringLiteral("7");
     ASSERT_TRUE(other.write(0, lowered.record().bytes()));

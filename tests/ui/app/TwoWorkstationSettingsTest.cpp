@@ -1,8 +1,9 @@
-// Two workstations on one data folder, each a process of its own, closing the windows that keep
-// values in the settings file: the invoice window's issuer and the transport document's seller
-// ("Esci"), and the VAT rates ("Applica"). A close writes only what its clerk changed, into the file
-// as it is then and under its lock: another workstation's change stays, an untouched window leaves
-// the file byte for byte, and two closes at once keep both changes.
+// Workstations on one data folder (two, and three for a document's "Nuovo"), each a process of its
+// own, closing the windows that keep values in the settings file: the invoice window's issuer and
+// the transport document's seller ("Esci"), and the VAT rates ("Applica"). A close writes only
+// what its clerk changed, into the file as it is then and under its lock: another workstation's
+// change stays, an untouched window leaves the file byte for byte, and two closes at once keep both
+// changes.
 #include "core/common/DataFolder.h"
 #include "core/common/FileCalls.h"
 #include "core/common/IniFile.h"
@@ -192,7 +193,8 @@ public:
     }
 };
 
-class TwoWorkstations : public ::testing::TestWithParam<SettingsWindow> {
+// Workstations, each a process of its own, on one data folder laid out with the settings file.
+class WorkstationsOnOneSettingsFile : public ::testing::TestWithParam<SettingsWindow> {
 protected:
     void SetUp() override { ASSERT_TRUE(m_shared.laidOut()); }
     QString settingsPath() const { return m_shared.path(); }
@@ -206,6 +208,8 @@ protected:
 private:
     SharedSettings m_shared;
 };
+
+class TwoWorkstations : public WorkstationsOnOneSettingsFile {};
 
 // A changes a value and closes; B, opened before A's change, closes untouched: A's value stays and
 // B's close leaves the file byte for byte as A left it.
@@ -229,7 +233,7 @@ TEST_P(TwoWorkstations, AChangeStaysWhenAnotherWorkstationClosesUntouched)
 // presses "Nuovo" and so shows B's value; C then changes that value again and closes. A closes
 // with its own change only: C's value stays, for A's clerk never changed it ("Nuovo" counted it
 // from what the file held then), and nobody is asked.
-class ThreeWorkstationsAndNuovo : public TwoWorkstations {};
+class ThreeWorkstationsAndNuovo : public WorkstationsOnOneSettingsFile {};
 
 TEST_P(ThreeWorkstationsAndNuovo, AValueNuovoBroughtIsNotWrittenOverALaterChangeElsewhere)
 {

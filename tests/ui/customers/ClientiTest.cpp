@@ -28,7 +28,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <future>
 #include <thread>
+#include <utility>
 #include <stdexcept>
 
 using namespace tavorin;
@@ -637,12 +639,22 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
     tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
     ASSERT_TRUE(other.held());
 
-    // An event that reaches the card meanwhile, as the desktop's request to paint it does.
+    // An event that reaches the card meanwhile, as the desktop's request to paint it does: sent
+    // once the save is seen waiting for the lock.
+    std::promise<void> waitBegan;
+    bool announced = false;
+    const filecalls::WaitingPass painting = filecalls::SetWaitingPass({});
+    filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+        if (step == filecalls::Waiting::Begin && !std::exchange(announced, true))
+            waitBegan.set_value();
+        painting(step, fd);
+    });
     QElapsedTimer clock;
     std::atomic<qint64> answeredAt{-1};
     Qt::CursorShape cursorThen = Qt::ArrowCursor;
-    std::thread desktop([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::thread desktop([&, began = waitBegan.get_future()] {
+        if (began.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+            return; // the save never waited: no event, and the test fails on it
         QMetaObject::invokeMethod(
             window.get(),
             [&] {
@@ -658,6 +670,7 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
     click(QStringLiteral("cmdSalva"));
     const qint64 told = clock.elapsed();
     desktop.join();
+    filecalls::SetWaitingPass(painting);
 
     ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
     EXPECT_EQ(platform.dialogs.texts().last(),

@@ -27,9 +27,9 @@ struct BroughtCase {
 
 void PrintTo(const BroughtCase& c, std::ostream* os) { *os << c.name; }
 
-class BroughtByMerge : public ::testing::TestWithParam<BroughtCase> {};
+class SettingsAfterAMergedSave : public ::testing::TestWithParam<BroughtCase> {};
 
-TEST_P(BroughtByMerge, CountAsLoaded)
+TEST_P(SettingsAfterAMergedSave, ValuesTheMergeBroughtCountAsLoaded)
 {
     const BroughtCase& c = GetParam();
     const FormTexts before = Texts({{"txtNome", "Rossi"}, {"txtVia", "Via Roma"}});
@@ -38,7 +38,7 @@ TEST_P(BroughtByMerge, CountAsLoaded)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachSide, BroughtByMerge,
+    EachSide, SettingsAfterAMergedSave,
     ::testing::Values(
         BroughtCase{"NothingLoadedTakesWhatTheMergeChanged", Texts({{"txtNome", "Bianchi"}, {"txtVia", "Via Roma"}}),
                     std::nullopt, Texts({{"txtNome", "Bianchi"}})},
