@@ -272,6 +272,8 @@ using BusyElsewhere = OnToday<ListCase>;
 
 TEST_P(BusyElsewhere, TheWindowAndItsPrintShowNoCountOrTotal)
 {
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules a list reads the held archive at once";
     const ListCase& c = GetParam();
     const QString path = pathOf(c.archive);
     {
