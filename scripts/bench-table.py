@@ -20,6 +20,8 @@ missed one or failed, 1 if there was nothing to judge.
 import json
 import sys
 
+from script_arguments import command_line
+
 PLAIN_READ = "plain read"
 BLOCK_READ = "block read"
 YARDSTICKS = (PLAIN_READ, BLOCK_READ)
@@ -190,4 +192,6 @@ def main(paths):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    line = command_line(__doc__)
+    line.add_argument("results", nargs="*", help="the JSON result files of the bench_* programs")
+    sys.exit(main(line.parse_args().results))

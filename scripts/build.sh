@@ -2,6 +2,7 @@
 # Configures and builds: build.sh <build type> <build folder> [extra cmake options...]
 # A folder is configured once; options given on a later call are set on it again, so that ./run.sh
 # (without the tests) and ./test.sh (with them) can take turns on the one build folder.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")/.."
 type="${1:-Release}"

@@ -94,7 +94,7 @@ def faults_in(rel: str, text: str):
 
 def main() -> int:
     faults = []
-    for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
+    for rel, text in window_sources(source_folder(__doc__), THEME_FILES):
         faults += faults_in(rel, text)
     return report(faults, "colour(s) outside the theme (ui/widgets/Theme.h, ui/platform/ReportTheme.h)")
 

@@ -30,6 +30,7 @@ import subprocess
 import sys
 
 from cxx_source import split_code
+from script_arguments import command_line
 
 CODE_FOLDERS = ("src", "tests", "tools", "fuzz", "bench")
 # Words of a name that stand for any name: the example window TfrmX of its area <area>, a
@@ -257,7 +258,10 @@ def missing_names(root):
 
 
 def main() -> int:
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    line = command_line(__doc__)
+    line.add_argument("root", nargs="?", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent,
+                      help="the repository whose ARCHITECTURE.md is checked (default: the one of this script)")
+    root = line.parse_args().root
     missing = missing_names(root)
     for name in missing:
         print(f"ARCHITECTURE.md: `{name}` is no name of the code")

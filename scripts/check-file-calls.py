@@ -180,7 +180,7 @@ def faults_in(name, text):
 
 
 def main() -> int:
-    src = source_folder(sys.argv)
+    src = source_folder(__doc__)
     faults = []
     for name, text in sources(src, src, {SEAM}):
         faults += faults_in(name, text)

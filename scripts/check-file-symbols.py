@@ -23,6 +23,7 @@ import re
 import subprocess
 import sys
 
+from script_arguments import command_line
 from file_calls import C_CALLS, FILE_STREAMS, FILESYSTEM, PATH_WRITERS, QT_FILE_CLASSES, QT_STATIC, QT_WRITERS
 
 # glibc's names of the same calls: the large-file ones (open64), the internal ones (__open64,
@@ -66,11 +67,12 @@ def faults_in(objects, seam):
 
 
 def main() -> int:
-    if len(sys.argv) < 3:
-        print(__doc__.strip().split("\n")[-1])
-        return 2
+    line = command_line(__doc__)
+    line.add_argument("seam", help="the file seam's object file, the one allowed the calls")
     # CMake hands a target's objects over as one ";"-separated argument.
-    seam, objects = sys.argv[1], [o for arg in sys.argv[2:] for o in arg.split(";") if o]
+    line.add_argument("objects", nargs="+", help="the object files to check (\";\"-separated lists too)")
+    arguments = line.parse_args()
+    seam, objects = arguments.seam, [o for arg in arguments.objects for o in arg.split(";") if o]
     faults = faults_in(objects, seam)
     for fault in faults:
         print(fault)

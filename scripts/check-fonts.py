@@ -97,7 +97,7 @@ def faults_in(rel, text):
 
 def main() -> int:
     faults = []
-    for rel, text in window_sources(source_folder(sys.argv), THEME_FILES):
+    for rel, text in window_sources(source_folder(__doc__), THEME_FILES):
         faults += faults_in(rel, text)
     return report(faults, "font(s) outside the theme (ui/widgets/Theme.h, ui/platform/ReportTheme.h)")
 

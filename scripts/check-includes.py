@@ -31,6 +31,8 @@ import pathlib
 import re
 import sys
 
+from cxx_source import source_folder
+
 AREAS = ("customers", "warehouse", "deadlines", "ddt", "invoice")
 
 # Floor of each folder; a file may include only folders of a lower floor, or its own folder.
@@ -222,8 +224,7 @@ def area_of(folder: str):
 
 
 def main() -> int:
-    here = pathlib.Path(__file__).resolve().parent
-    src = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else here.parent / "src"
+    src = source_folder(__doc__).resolve()
     faults = []
     all_trees = trees(src)
     for tree in all_trees:

@@ -3,6 +3,8 @@ of C++ text that tells code, strings and comments apart, the walk over the sourc
 import pathlib
 import re
 
+from script_arguments import command_line
+
 
 def _digit_separator(text, i):
     """Whether the quote at `i` separates the digits of a number (1'000, 0x7F'FF): the word it
@@ -69,9 +71,14 @@ def code_only(text):
     return "".join(out)
 
 
-def source_folder(argv):
-    """The source folder a check reads: its argument, else the src/ beside the scripts' folder."""
-    return pathlib.Path(argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
+def source_folder(doc):
+    """The source folder a check reads, from its command line: its argument, else the src/ beside the
+    scripts' folder. `doc` is the check's description, for `--help`."""
+    line = command_line(doc)
+    line.add_argument("src", nargs="?", type=pathlib.Path,
+                      default=pathlib.Path(__file__).resolve().parent.parent / "src",
+                      help="the source folder to check (default: the src/ beside scripts/)")
+    return line.parse_args().src
 
 
 def sources(folder, src, left_out=()):

@@ -4,6 +4,7 @@
 #                            build tools, Qt, libxml2, the fonts and the alert sound's players
 #   install-deps.sh --tests  that, and what the tests, the sanitizer build, the fuzz targets and the
 #                            benchmarks need (./test.sh, ./bench.sh)
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 
 PROGRAM=(

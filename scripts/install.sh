@@ -14,6 +14,7 @@
 # This runs before the install, so that when it refuses nothing has changed. The first-use password
 # file that an install puts where none is counts as none of the shop's files, so that it never keeps
 # out the password the shop changed in the earlier folder.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 build="$1" home="$(realpath -m -- "$2")" earlier="$(realpath -m -- "${3:-$1/bin}")"
 cmake="${CMAKE:-cmake}"

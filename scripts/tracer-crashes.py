@@ -13,6 +13,8 @@ import re
 import sys
 from pathlib import Path
 
+from script_arguments import command_line
+
 SECTION = re.compile(r"^\d+/\d+ Testing: (.+)$", re.M)
 FINDINGS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "[  FAILED  ]")
 
@@ -33,7 +35,9 @@ def only_tracer_crash(output):
 
 
 def main():
-    temporary = Path(sys.argv[1]) / "Testing" / "Temporary"
+    line = command_line(__doc__)
+    line.add_argument("build", type=Path, help="the build folder ctest ran in")
+    temporary = line.parse_args().build / "Testing" / "Temporary"
     failed = [line.split(":", 1)[1].strip()
               for line in (temporary / "LastTestsFailed.log").read_text().splitlines() if ":" in line]
     outputs = last_outputs((temporary / "LastTest.log").read_text(errors="replace"))
