@@ -8,6 +8,7 @@
 #include "core/common/ListRules.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
+#include "core/invoice/SignedInvoiceTotal.h"
 
 namespace tavorin {
 
@@ -21,13 +22,6 @@ struct InvoiceListFields {
     // The fields a list line shows.
     static const std::vector<int>& Line();
 };
-
-// The document total as it counts in the shop's takings: a credit note (TD04) gives back what it
-// states, so its total counts as minus its size, whether it was typed "61,00" or "-61,00"; every
-// other document's total counts as stored. The text keeps the stored digits (only a sign is put
-// in front); a total that is empty, zero or not a number is given as stored. Every list line, sum and chart of invoices takes this one.
-// Reads the fields `total` and `documentType`.
-QString SignedInvoiceTotal(const InvoiceTexts& invoice);
 
 // One invoice as a list line: "Doc. n. " number (10) "  Data: " date (10), two blanks, customer's
 // company name (35), "  C.F. " tax code (16), two blanks, the description of goods line 1 (38),
