@@ -179,8 +179,10 @@ void TfrmAllegaCartella::btnApplicaClick()
     Attachments attachments;
     for (int i = 0; i < kAttachmentCount; ++i)
         attachments[i] = {txtFile[i]->text(), txtDesc[i]->text()};
+    std::vector<FormWrite> writes;
     for (const auto& [label, text] : AttachmentLabelTexts(attachments))
-        WriteControlText(*window, label, text);
+        writes.push_back({.control = label, .text = text});
+    WriteCallerControls(*window, writes);
     close();
 }
 
@@ -189,8 +191,8 @@ void ShowAttachmentDialog(QWidget* caller, const QString& tag)
     ShowModal<TfrmAllegaCartella>(caller, [&](TfrmAllegaCartella& dialog) {
         dialog.lblMemory->setText(tag);
         for (int i = 0; i < kAttachmentCount; ++i) {
-            dialog.txtFile[i]->setText(Trim(ControlText(caller, AttachmentPathLabel(i + 1))));
-            dialog.txtDesc[i]->setText(Trim(ControlText(caller, AttachmentDescriptionLabel(i + 1))));
+            dialog.txtFile[i]->setText(Trim(ControlText(*caller, AttachmentPathLabel(i + 1))));
+            dialog.txtDesc[i]->setText(Trim(ControlText(*caller, AttachmentDescriptionLabel(i + 1))));
         }
     });
 }

@@ -67,7 +67,8 @@ void TfrmCalendario::btnImportaDataClick()
     const std::optional<ControlRef> target = DatePickerTarget(lblMemory->text());
     if (!target)
         return;
-    WriteControlText(target->window, target->control, FormatDateText(calAppuntamenti->selectedDate()));
+    WriteCallerControls(target->window, {FormWrite{.control = target->control,
+                                                   .text = FormatDateText(calAppuntamenti->selectedDate())}});
     close();
 }
 

@@ -7,28 +7,17 @@
 
 namespace tavorin {
 
-QString ControlText(const QWidget* window, const QString& control)
+QString ControlText(const QWidget& window, const QString& control)
 {
-    if (window == nullptr)
-        return QString();
-    try {
-        return FormControls(const_cast<QWidget*>(window)).read({control}).get(control);
-    } catch (const std::logic_error&) {
-        return QString();
-    }
+    return FormControls(const_cast<QWidget*>(&window)).read({control}).get(control);
 }
 
-bool WriteControlText(const QString& windowName, const QString& control, const QString& text)
+void WriteCallerControls(const QString& windowName, const std::vector<FormWrite>& writes)
 {
     QWidget* window = WindowRegistry::find(windowName);
     if (window == nullptr)
-        return false;
-    try {
-        FormControls(window).write({FormWrite{control, text}});
-        return true;
-    } catch (const std::logic_error&) {
-        return false;
-    }
+        throw std::logic_error(QStringLiteral("no window named %1").arg(windowName).toStdString());
+    FormControls(window).write(writes);
 }
 
 } // namespace tavorin

@@ -67,10 +67,21 @@ void CodeListPickerWindow::fillList()
 
 void CodeListPickerWindow::pickLine(const std::optional<ListLine>& line)
 {
-    pickAndClose(line, [this](const ListLine& picked) {
-        for (const PickAssignment& write : PickAssignments(m_list, lblMemory->text(), picked.text))
-            WriteControlText(write.window, write.control, write.value);
-    });
+    // A write that fails stops here: the picker stays open and the error boundary tells it.
+    if (line) {
+        const QList<PickAssignment> assignments = PickAssignments(m_list, lblMemory->text(), line->text);
+        // The writes of one tag go into one window, found whole before the first.
+        for (qsizetype first = 0; first < assignments.size();) {
+            const QString& window = assignments[first].window;
+            std::vector<FormWrite> writes;
+            qsizetype next = first;
+            for (; next < assignments.size() && assignments[next].window == window; ++next)
+                writes.push_back({.control = assignments[next].control, .text = assignments[next].value});
+            WriteCallerControls(window, writes);
+            first = next;
+        }
+    }
+    close();
 }
 
 std::unique_ptr<CodeListPickerWindow> CreateCodeListPicker(CodeList list, QWidget* owner)

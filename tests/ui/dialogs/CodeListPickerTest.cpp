@@ -107,6 +107,14 @@ protected:
 
     PlatformDoubles doubles;
     InvoiceStandIn invoice;
+    // The transport document's goods line 07, which its own tags write into.
+    tavorin::testing::StandInWindow ddt{QStringLiteral("frmDDT")};
+
+    PickerTest()
+    {
+        for (const char* control : {"txtEsenz07", "txtPercIva07"})
+            ddt.edit(QString::fromLatin1(control));
+    }
 };
 
 struct LookCase {

@@ -1,0 +1,157 @@
+// A picker and the window that opened it agree on control names; where they do not (a control
+// renamed on one side only), the pick must not vanish in silence while the picker closes.
+#include "support/ui/PlatformDoubles.h"
+#include "ui/dialogs/AllegaCartella.h"
+#include "ui/dialogs/Calendario.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
+#include "ui/platform/ErrorBoundary.h"
+#include "ui/widgets/LineEdit.h"
+
+#include "DialogTestSupport.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace tavorin;
+using tavorin::testing::PlatformDoubles;
+using tavorin::testing::StandInWindow;
+
+namespace {
+
+const QString kUntouched = QStringLiteral("--");
+
+// One picker handing its result back: the caller window it writes into, with the controls it has,
+// and the press that makes the picker write.
+struct MissingControl {
+    const char* name;
+    const char* callerWindow;   // null: no window of the name the picker writes into
+    QStringList callerControls; // edits holding kUntouched
+    std::function<std::unique_ptr<QWidget>(QWidget* owner)> open;
+    std::function<void(QWidget& picker)> press;
+    const char* report; // the error boundary's message
+};
+
+void PrintTo(const MissingControl& c, std::ostream* os) { *os << c.name; }
+
+QStringList AttachmentLabels(const QString& leftOut)
+{
+    QStringList labels;
+    for (int i = 1; i <= kAttachmentCount; ++i)
+        labels << AttachmentPathLabel(i) << AttachmentDescriptionLabel(i);
+    labels.removeOne(leftOut);
+    return labels;
+}
+
+std::unique_ptr<QWidget> OpenDatePicker(QWidget* owner, const QString& tag)
+{
+    auto picker = std::make_unique<TfrmCalendario>(owner);
+    picker->lblMemory->setText(tag);
+    picker->calAppuntamenti->setSelectedDate(QDate(2019, 3, 5));
+    return picker;
+}
+
+void PressImporta(QWidget& picker)
+{
+    QTest::mouseClick(static_cast<TfrmCalendario&>(picker).btnImportaData, Qt::LeftButton);
+}
+
+std::unique_ptr<QWidget> OpenAttachments(QWidget* owner, const QString& tag)
+{
+    auto dialog = std::make_unique<TfrmAllegaCartella>(owner);
+    dialog->lblMemory->setText(tag);
+    dialog->txtFile[0]->setText(QStringLiteral("/home/ditta/contratto.pdf"));
+    dialog->txtDesc[2]->setText(QStringLiteral("Listino"));
+    return dialog;
+}
+
+void PressApplica(QWidget& dialog)
+{
+    QTest::mouseClick(static_cast<TfrmAllegaCartella&>(dialog).btnApplica, Qt::LeftButton);
+}
+
+std::unique_ptr<QWidget> OpenCodeList(CodeList list, const QString& tag, QWidget* owner)
+{
+    std::unique_ptr<CodeListPickerWindow> picker = CreateCodeListPicker(list, owner);
+    picker->lblMemory->setText(tag);
+    return picker;
+}
+
+// Picks the selected row as a double click does.
+void PickSelectedRow(QWidget& window)
+{
+    auto& picker = static_cast<CodeListPickerWindow&>(window);
+    picker.list()->setCurrentRow(0);
+    const QRect row = picker.list()->visualItemRect(picker.list()->item(0));
+    QTest::mouseDClick(picker.list()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, row.center().y()));
+}
+
+class CallerWrite : public ::testing::TestWithParam<MissingControl> {
+protected:
+    PlatformDoubles doubles;
+    QWidget owner;
+};
+
+} // namespace
+
+TEST_P(CallerWrite, AMissingControlIsReportedNothingIsWrittenAndThePickerStaysOpen)
+{
+    const MissingControl& c = GetParam();
+    std::optional<StandInWindow> caller;
+    if (c.callerWindow != nullptr) {
+        caller.emplace(QString::fromLatin1(c.callerWindow));
+        for (const QString& control : c.callerControls)
+            caller->edit(control, kUntouched);
+    }
+    std::unique_ptr<QWidget> picker = c.open(&owner);
+    picker->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
+
+    c.press(*picker);
+
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList{QString::fromLatin1(c.report)});
+    EXPECT_TRUE(picker->isVisible());
+    for (const QString& control : c.callerControls)
+        EXPECT_EQ(caller->text(control), kUntouched) << control.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, CallerWrite,
+    ::testing::Values(
+        MissingControl{"DatePickerIntoARenamedField", "frmDDT", {QStringLiteral("txtDataDocumento")},
+                       [](QWidget* owner) { return OpenDatePicker(owner, QStringLiteral("ddt_data")); },
+                       PressImporta, "the window has no field named txtData."},
+        MissingControl{"DatePickerIntoNoWindow", nullptr, {},
+                       [](QWidget* owner) { return OpenDatePicker(owner, QStringLiteral("fatturexml_data")); },
+                       PressImporta, "no window named frmFattureXML."},
+        // The last label missing: the paths before it are not written either.
+        MissingControl{"AttachmentsWithoutTheirLastLabel", "frmClienti",
+                       AttachmentLabels(AttachmentDescriptionLabel(kAttachmentCount)),
+                       [](QWidget* owner) { return OpenAttachments(owner, QStringLiteral("clienti")); },
+                       PressApplica, "the window has no field named lblDesc03."},
+        // The nature's second write (the rate emptied) missing: the code is not written either.
+        MissingControl{"NatureWithoutTheRateOfItsLine", "frmFattureXML", {QStringLiteral("txtEsenz07")},
+                       [](QWidget* owner) {
+                           return OpenCodeList(CodeList::VatNatures, QStringLiteral("esenz07"), owner);
+                       },
+                       PickSelectedRow, "the window has no field named txtPercIva07."},
+        MissingControl{"CurrencyIntoARenamedField", "frmFattureXML", {QStringLiteral("txtValuta")},
+                       [](QWidget* owner) { return OpenCodeList(CodeList::Currencies, QStringLiteral("divisa"), owner); },
+                       PickSelectedRow, "the window has no field named txtDivisa."}));
+
+// The attachment dialog fills itself from its caller's labels: one missing is reported, and no
+// dialog opens on paths that are not the caller's.
+TEST(AttachmentDialogOpening, ACallerWithoutAnAttachmentLabelIsReported)
+{
+    PlatformDoubles doubles;
+    StandInWindow caller(QStringLiteral("frmMagazzino"));
+    for (const QString& label : AttachmentLabels(AttachmentPathLabel(2)))
+        caller.label(label);
+    EXPECT_FALSE(guarded([&] { ShowAttachmentDialog(&caller.window, QStringLiteral("magazzino")); }));
+    EXPECT_EQ(doubles.dialogs.texts(), QStringList{QStringLiteral("the window has no field named lblFile02.")});
+}
