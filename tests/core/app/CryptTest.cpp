@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -289,9 +290,15 @@ TEST_F(PasswordFile, AFileHeldByAnotherWorkstationIsToldInUseAndTheNextTryGoesTh
         tavorin::testing::LockHeldElsewhere other(path(), 120000);
         ASSERT_TRUE(other.held()) << c.name;
         const auto start = std::chrono::steady_clock::now();
-        const Told told = c.attempt();
+        // The try runs beside the test, which gives it the patience and a margin: one that blocks
+        // on the lock fails here, not when the other workstation ends its stall.
+        std::future<Told> attempt = std::async(std::launch::async, c.attempt);
+        const bool ended = attempt.wait_for(std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) ==
+                           std::future_status::ready;
         const auto waited = std::chrono::steady_clock::now() - start;
         other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
+        EXPECT_TRUE(ended) << c.name << ": the try still waits for the lock after the patience";
+        const Told told = attempt.get();
         const bool stopped = !c.reads || tavorin::testing::AnothersLockStopsReads();
         EXPECT_EQ(told, stopped ? c.whileHeld : c.afterwards) << c.name;
         EXPECT_FALSE(told.message.contains(QStringLiteral("reinstallare"))) << c.name;

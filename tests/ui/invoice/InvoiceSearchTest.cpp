@@ -1,5 +1,6 @@
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceLists.h"
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/LockHeldElsewhere.h"
@@ -8,6 +9,7 @@
 #include "ui/widgets/ListBox.h"
 #include "ui/windows/SearchWindow.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 using namespace tavorin;
@@ -256,4 +258,27 @@ TEST_F(InvoiceLoading, AnEmptySearchSaysSoOnFindAndPrintsTheTitleOnly)
     });
     EXPECT_EQ(platform.dialogs.texts(), QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
     EXPECT_TRUE(tavorin::testing::PdfText(pdf).contains(QStringLiteral("Riepilogo fatture in archivio")));
+}
+
+// The archive is cut after the search listed it (a workstation stopped inside a save): the pick
+// tells nothing, so it must leave the tail where it is for a window that tells what it sets aside.
+TEST_F(InvoiceLoading, APickOverAnArchiveCutAfterTheSearchLeavesTheTail)
+{
+    const QString archive = DataFolder::file(QStringLiteral("Archivio_Fatture.sdi"));
+    ModalsDuring([&] { click(QStringLiteral("cmdTrova")); }, [&](QWidget* modal) {
+        auto* search = qobject_cast<TfrmTrovaFattureXML*>(modal);
+        ASSERT_NE(search, nullptr);
+        search->searchButton()->click();
+        ASSERT_EQ(search->list()->count(), 3);
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(StoredInvoice{"00030", "12/03/2024", "9,00"}.record().bytes().left(100));
+        file.close();
+        doubleClick(search, 0);
+        EXPECT_FALSE(search->isVisible());
+    });
+    EXPECT_EQ(text(QStringLiteral("txtNumero")), QStringLiteral("00002"));
+    EXPECT_EQ(QFileInfo(archive).size(), 3 * qint64(InvoiceRecordSize) + 100);
+    EXPECT_FALSE(QFileInfo::exists(SetAsideTailPath(archive)));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList());
 }
