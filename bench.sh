@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks of bench/ in Release (build-bench/), runs every bench_* program found
 # there and prints one table: each case at its base size and at four times the records, its time,
-# the plain read of the same file, their ratio, the case's growth, its growth over the growth of the
-# archive's bare block read, and whether it meets its targets (see scripts/bench-table.py). Exits
-# with 2 when a case misses a target.
+# the plain read of the same file (for a confirmed save, one write and fsync of the same bytes in
+# its folder), their ratio, the case's growth, its growth over the growth of the archive's bare
+# block read, and whether it meets its targets (see scripts/bench-table.py). Exits with 2 when a
+# case misses a target.
 # Every program is run once per pass, and the passes follow each other: the runs of one case lie a
 # whole pass apart, so that a slower stretch of a shared machine, which lasts seconds to a minute,
 # falls on one run of a case and not on all of them; the table works out each ratio and growth

@@ -23,6 +23,8 @@
 #include <functional>
 #include <malloc.h>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -147,6 +149,52 @@ inline QString ArchiveFile(const QString& fileName, int records, const std::func
     file.close();
     malloc_trim(0); // the cards made for the file are no part of what the cases measure
     return paths[{fileName, records}] = path;
+}
+
+// A save the program confirms (its call returns once the disk has the bytes), and the physical
+// floor under it: `bytes`, as many as the save writes, written once and flushed in `folder`, the
+// folder the save writes in. `save` makes one save, true when confirmed.
+struct ConfirmedSave {
+    QString folder;
+    QByteArray bytes;
+    std::function<bool()> save;
+};
+
+// Registers "<archive>/confirmed save/<records>", a call of the save each run, and its yardstick
+// "<archive>/write and fsync/<records>": one write of the same bytes at the start of a file of the
+// same folder and its fsync. `make` sets the save up, once, when either runs first.
+inline void RegisterConfirmedSave(const std::string& archive, int records, std::function<ConfirmedSave()> make)
+{
+    auto made = std::make_shared<std::optional<ConfirmedSave>>();
+    const auto setUp = [made, make]() -> ConfirmedSave& {
+        if (!*made)
+            *made = make();
+        return **made;
+    };
+    const std::string name = archive + "/%1/" + std::to_string(records);
+    const auto named = [&name](const char* caseName) { return QString::fromStdString(name).arg(QLatin1String(caseName)).toStdString(); };
+    benchmark::RegisterBenchmark(named("confirmed save").c_str(), [setUp](benchmark::State& state) {
+        ConfirmedSave& s = setUp();
+        if (!s.save()) // the file in the page cache, as the floor's
+            state.SkipWithError("the save was not confirmed");
+        for (auto _ : state)
+            if (!s.save())
+                state.SkipWithError("the save was not confirmed");
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(named("write and fsync").c_str(), [setUp](benchmark::State& state) {
+        const ConfirmedSave& s = setUp();
+        const QByteArray path = QFile::encodeName(s.folder + QStringLiteral("/floor.bin"));
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
+        const auto once = [&] {
+            return ::pwrite(fd, s.bytes.constData(), size_t(s.bytes.size()), 0) == s.bytes.size() && ::fsync(fd) == 0;
+        };
+        if (fd < 0 || !once())
+            state.SkipWithError("the floor's file could not be written");
+        for (auto _ : state)
+            if (!once())
+                state.SkipWithError("the floor's file could not be written");
+        ::close(fd);
+    })->Unit(benchmark::kMillisecond);
 }
 
 // The resident memory of this process now, in bytes, leaving out the data that ColdCaches writes

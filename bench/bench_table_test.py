@@ -143,6 +143,24 @@ class BenchTableJudgement(unittest.TestCase):
         self.assertEqual(rows[("customers/search blank", 40)][2:],
                          ["35.0", "5.0", "4.90", "4.00", "1.00", "yes"])
 
+    def test_a_confirmed_save_is_judged_against_the_floor_of_its_folder(self):
+        # Each save beside its floor (one write and fsync of its bytes) and a plain read it must
+        # not be held to.
+        saves = {
+            "invoice save": {"write and fsync/1000": 2.0, "confirmed save/1000": 19.0,   # 9.5: meets
+                             "plain read/1000": 0.5},
+            "settings save": {"write and fsync/1": 1.0, "confirmed save/1": 12.0},       # 12: misses
+        }
+        done, rows = self.run_table(*saves.items())
+        self.assertEqual(done.returncode, 2, done.stdout + done.stderr)
+        self.assertEqual(rows[("invoice save/confirmed save", 1000)][2:],
+                         ["19.0", "2.0", "9.50", "", "", "yes"])
+        self.assertEqual(rows[("settings save/confirmed save", 1)][2:],
+                         ["12.0", "1.0", "12.00", "", "", "no: ratio > 10"])
+        self.assertEqual(rows[("invoice save/write and fsync", 1000)][-1], "")
+        self.assertIn("settings save/confirmed save", done.stdout.splitlines()[-1])
+        self.assertNotIn("invoice save", done.stdout.splitlines()[-1])
+
 
 if __name__ == "__main__":
     unittest.main()

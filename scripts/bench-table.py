@@ -2,14 +2,17 @@
 """Prints the table of ./bench.sh from the JSON files of the bench_* programs, and judges it.
 
 Every case is named "<archive>/<case>/<records>"; the yardstick of an archive is its case
-"plain read" at the same number of records. ./bench.sh runs every program once per pass, one
+"plain read" at the same number of records; that of a save, its case "write and fsync": one write
+of the same bytes in the same folder and its flush, the physical floor under any confirmed save.
+./bench.sh runs every program once per pass, one
 result file each; a file may also hold a program's own repetitions, of which it takes the median.
 A case's time is the median of its passes. Its ratio and growth are worked out within each pass,
 from times taken seconds apart, and the table shows their median: a slower stretch of a shared
 machine that lasts a pass then weighs on a case and on what it is measured against alike.
 
 Each case is judged on two targets:
-- its ratio (time / plain read) at every size, against the target of its archive and case;
+- its ratio (time / its yardstick) at every size, against the target of its archive and case (a
+  confirmed save: 10 times the floor);
 - its growth (time at four times the records / time at the base size): at most 4.5, or, where
   the archive's bare block read grew more than that in the same run, at most 1.15 times the
   read's growth. How much a read of a few megabytes grows depends on the machine and on what
@@ -24,7 +27,10 @@ from script_arguments import command_line
 
 PLAIN_READ = "plain read"
 BLOCK_READ = "block read"
-YARDSTICKS = (PLAIN_READ, BLOCK_READ)
+FLOOR = "write and fsync"
+YARDSTICKS = (PLAIN_READ, BLOCK_READ, FLOOR)
+CONFIRMED_SAVE = "confirmed save"
+SAVE_RATIO_TARGET = 10.0
 GROWTH_FACTOR = 4
 
 GROWTH_TARGET = 4.5
@@ -51,6 +57,8 @@ def ratio_target(archive, case):
     """The ratio a case must stay within, or None for a yardstick or an archive with no target."""
     if case in YARDSTICKS:
         return None
+    if case == CONFIRMED_SAVE:
+        return SAVE_RATIO_TARGET
     return CASE_RATIO_TARGETS.get((archive, case), ARCHIVE_RATIO_TARGETS.get(archive))
 
 
@@ -132,8 +140,9 @@ def judge(runs):
     missed = []
     for (archive, case, records), passes in runs.items():
         ms = median_time(passes)
-        plain = runs.get((archive, PLAIN_READ, records))
-        ratio = median_quotient(passes, plain) if plain and case != PLAIN_READ else None
+        # A save's yardstick is the floor of its folder; every other case's the plain read.
+        plain = runs.get((archive, FLOOR, records)) or runs.get((archive, PLAIN_READ, records))
+        ratio = median_quotient(passes, plain) if plain and case not in (PLAIN_READ, FLOOR) else None
         grew = growths(runs, archive, case, records)
         read_grew = growths(runs, archive, BLOCK_READ, records)
         growth = median(list(grew.values())) if grew else None
@@ -145,7 +154,7 @@ def judge(runs):
         target = ratio_target(archive, case)
         if case not in YARDSTICKS:
             if target is not None and (ratio is None or ratio > target):
-                faults.append(f"ratio > {target:g}" if ratio is not None else "no plain read")
+                faults.append(f"ratio > {target:g}" if ratio is not None else "no yardstick")
             if growth is not None and growth > growth_limit(read_growth):
                 faults.append(f"growth > {growth_limit(read_growth):.2f}")
         verdict = "" if case in YARDSTICKS else ("no: " + ", ".join(faults) if faults else "yes")
@@ -163,7 +172,7 @@ def main(paths):
     runs = read_runs(paths, failed)
     rows, missed = judge(runs)
     missed += [f"{name} (failed)" for name in failed]
-    header = ["case", "records", "time (ms)", "plain read (ms)", "ratio", "growth", "growth over the read",
+    header = ["case", "records", "time (ms)", "yardstick (ms)", "ratio", "growth", "growth over the read",
               "meets targets"]
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
     left = (0, len(header) - 1)
