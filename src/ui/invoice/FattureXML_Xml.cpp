@@ -26,7 +26,7 @@ QString SaveBeforeXmlQuestion(bool stored)
                                  : QStringLiteral("Attenzione: la fattura non è ancora stata salvata in archivio.");
     return state
         + QStringLiteral("\n\r\n\rIl file XML si crea soltanto di una fattura salvata in archivio così come è "
-                         "mostrata: il numero inviato al Sistema di Interscambio resta così registrato e non è "
+                         "mostrata: il numero inviato al Sistema di Interscambio resta registrato e non è "
                          "proposto a un'altra fattura.\n\r\n\rSi vuole salvare la fattura adesso?");
 }
 

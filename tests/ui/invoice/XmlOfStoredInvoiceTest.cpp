@@ -29,7 +29,7 @@ constexpr int kRecord = 21676;
 const QString kSuccess = S("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML.");
 const QString kAppended = S("La scheda corrente è stata inserita in archivio.");
 const QString kWhy = S("\n\r\n\rIl file XML si crea soltanto di una fattura salvata in archivio così come è mostrata: "
-                       "il numero inviato al Sistema di Interscambio resta così registrato e non è proposto a "
+                       "il numero inviato al Sistema di Interscambio resta registrato e non è proposto a "
                        "un'altra fattura.\n\r\n\rSi vuole salvare la fattura adesso?");
 const QString kAskNew = S("Attenzione: la fattura non è ancora stata salvata in archivio.") + kWhy;
 const QString kAskChanged = S("Attenzione: la fattura è stata modificata dopo l'ultimo salvataggio.") + kWhy;
@@ -148,6 +148,7 @@ TEST_F(XmlOfStoredInvoice, ANewInvoiceIsStoredOnYesBeforeItsFileIsWritten)
     EXPECT_EQ(numbersStored(), QStringList{number});
     EXPECT_EQ(numbersWritten(), QStringList{number});
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    ASSERT_EQ(files().size(), 1);
     EXPECT_EQ(XmlLint(QDir(m_outPath()).filePath(files().front())), QString());
 
     // Stored as shown: written again without a question, and the archive as it was.
