@@ -80,7 +80,7 @@ enum class XmlRule {
     Telephone,        // 5 to 12 characters
     Email,            // 7 to 256 characters: something, "@", something, a dot, something
     TaxCode,          // 11 to 16 capital letters or digits
-    RecipientCode,    // 6 or 7 capital letters or digits
+    RecipientCode,    // 7 capital letters or digits: 6 name a public office, whose invoices are FPA12
     Postcode,         // 5 digits
     Province,         // an Italian province's two capital letters
     Country,          // a country's two capital letters
@@ -534,7 +534,7 @@ bool Valid(const XmlValue& v)
     case XmlRule::Telephone: return value.size() >= 5;
     case XmlRule::Email: return value.size() >= 7 && value.size() <= 256 && Matches(value, "[^\\n\\r]+@[^\\n\\r]+[.]+[^\\n\\r]+");
     case XmlRule::TaxCode: return Matches(value, "[A-Z0-9]{11,16}");
-    case XmlRule::RecipientCode: return Matches(value, "[A-Z0-9]{6,7}");
+    case XmlRule::RecipientCode: return Matches(value, "[A-Z0-9]{7}");
     case XmlRule::Postcode: return Matches(value, "[0-9]{5}");
     case XmlRule::Province: return Matches(value, "[A-Z]{2}") && InList(CodeList::Provinces, value);
     case XmlRule::Country: return Matches(value, "[A-Z]{2}") && InList(CodeList::Countries, value);
@@ -569,7 +569,10 @@ QString Requirement(XmlRule rule)
         return QStringLiteral("deve contenere un indirizzo di posta elettronica valido, da 7 a 256 caratteri "
                               "(ad esempio nome@dominio.it).");
     case XmlRule::TaxCode: return QStringLiteral("deve essere composto da 11 a 16 lettere maiuscole o cifre.");
-    case XmlRule::RecipientCode: return QStringLiteral("deve essere composto da 6 o 7 lettere maiuscole o cifre.");
+    case XmlRule::RecipientCode:
+        return QStringLiteral("deve essere composto da 7 lettere maiuscole o cifre.\n\r\n\rUn codice di 6 caratteri "
+                              "è quello di un ufficio della Pubblica Amministrazione: le fatture alla Pubblica "
+                              "Amministrazione (formato FPA12) non si creano con questo programma.");
     case XmlRule::Postcode: return QStringLiteral("deve essere composto da 5 cifre.");
     case XmlRule::Province: return QStringLiteral("deve contenere la sigla di una provincia italiana (due lettere maiuscole).");
     case XmlRule::Country: return QStringLiteral("deve contenere il codice di un Paese dell'elenco (due lettere maiuscole).");
@@ -802,8 +805,18 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
 
 bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, WriteFailure* failure)
 {
-    const QByteArray document = InvoiceXmlDocument(texts);
-    // The last guard: a document the schema refuses is never written, whatever let it through.
+    std::vector<XmlValue> values;
+    const QByteArray document = BuildDocument(texts, &values).toUtf8();
+    // The last guards: a value the data check refuses, and a document the schema refuses, are never
+    // written, whatever let them through. The schema takes a public office's recipient code, which
+    // the exchange system refuses in this format.
+    for (const XmlValue& v : values) {
+        if (!Valid(v)) {
+            if (failure)
+                *failure = WriteFailure{.reason = ValueFailure(v, InvoiceSection::Xml).message};
+            return false;
+        }
+    }
     if (const QString refused = FatturaPaSchemaErrors(document); !refused.isEmpty()) {
         if (failure)
             *failure = {QStringLiteral("Il file XML non rispetta lo schema FatturaPA: %1").arg(refused.trimmed())};

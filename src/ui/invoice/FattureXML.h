@@ -150,4 +150,8 @@ private:
 // and what the import does to them.
 QString ImportOverFilledLinesQuestion(const std::vector<int>& lines);
 
+// The question of "Crea file XML" over an invoice the archive does not hold as shown: one never
+// saved, or one `stored` and changed since.
+QString SaveBeforeXmlQuestion(bool stored);
+
 } // namespace tavorin

@@ -4,6 +4,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/RecordFileMessages.h"
+#include "core/common/Text.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"
 #include "core/invoice/InvoiceXmlFileName.h"
@@ -19,13 +20,38 @@ namespace tavorin {
 
 void TfrmFattureXML::btnControlloDatiClick() { runInvoiceCheck(InvoiceCheckMode::DataCheck); }
 
+QString SaveBeforeXmlQuestion(bool stored)
+{
+    const QString state = stored ? QStringLiteral("Attenzione: la fattura è stata modificata dopo l'ultimo salvataggio.")
+                                 : QStringLiteral("Attenzione: la fattura non è ancora stata salvata in archivio.");
+    return state
+        + QStringLiteral("\n\r\n\rIl file XML si crea soltanto di una fattura salvata in archivio così come è "
+                         "mostrata: il numero inviato al Sistema di Interscambio resta registrato e non è "
+                         "proposto a un'altra fattura.\n\r\n\rSi vuole salvare la fattura adesso?");
+}
+
 void TfrmFattureXML::btnCreaXMLClick()
 {
     const FormControls controls(this);
-    FormTexts texts = invoiceTexts(controls);
-    if (const std::optional<CheckFailure> failure = CheckInvoiceXmlExport(texts)) {
-        reportMissingField(*failure, InvoiceSection::Xml);
+    FormTexts texts;
+    const auto checked = [&] {
+        texts = invoiceTexts(controls);
+        const std::optional<CheckFailure> failure = CheckInvoiceXmlExport(texts);
+        if (failure)
+            reportMissingField(*failure, InvoiceSection::Xml);
+        return !failure;
+    };
+    if (!checked())
         return;
+    // A number sent to the exchange system must be one the archive holds: otherwise the next
+    // invoice is proposed it again, and two documents reach the exchange system with one number.
+    // The file is of what was stored: the save may have given another number, or merged another
+    // workstation's changes.
+    if (!storedAsShown()) {
+        if (!platform::dialogs().ask(SaveBeforeXmlQuestion(!Trim(position()->text()).isEmpty())))
+            return;
+        if (!cmdSalvaClick() || !checked())
+            return;
     }
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));

@@ -237,7 +237,13 @@ QString DocumentWindow::resetWithCurrentSettings()
     return unreadable;
 }
 
-void DocumentWindow::cmdSalvaClick()
+bool DocumentWindow::storedAsShown()
+{
+    const QByteArray* shown = m_shown->record(m_archive.documents().path);
+    return shown && *shown == m_archive.record(FormControls(this).read(m_archive.controls()));
+}
+
+bool DocumentWindow::cmdSalvaClick()
 {
     ArchiveFailure failure; // why the save failed, once the file layer knows
     // What throws here is no archive failure: the error boundary tells it with its own reason.
@@ -246,19 +252,19 @@ void DocumentWindow::cmdSalvaClick()
         // takes the focus in place of the hidden btnFocus, which no hidden widget could. An amount
         // it could not read was told, and nothing is saved.
         if (!LeaveFocusedField(container()))
-            return;
+            return false;
         const FormControls controls(this);
         if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
             platform::dialogs().warning(refusal->message);
             if (refusal->open)
                 refusal->open();
             TakeFocus(controls.find(refusal->focus));
-            return;
+            return false;
         }
         // The totals the record carries; totals that cannot be worked out store nothing (the
         // warning told why), or the record would hold totals other than its lines make.
         if (!computeTotals())
-            return;
+            return false;
         const StoredDocuments documents = m_archive.documents();
         const NumberedSave saved = SaveNumberedDocument(
             [&] {
@@ -279,11 +285,12 @@ void DocumentWindow::cmdSalvaClick()
         if (saved.outcome == SaveResult::Outcome::Told || m_shown->saved(documents.path, saved, showMerged)) {
             if (saved.written())
                 m_taken.clear(); // the document bills what its imports took
-            return;
+            return saved.written();
         }
         failure = SaveFailure(saved);
     }
     ShowArchiveError(failure);
+    return false;
 }
 
 void DocumentWindow::browse(BrowseButton button)

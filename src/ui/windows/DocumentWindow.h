@@ -124,6 +124,11 @@ protected:
     // A stored document brought on screen (a browse, a search, a list): every stored value written,
     // its 1-based position in lblPosizione, its bytes kept as shown, which a save over it merges with.
     void showStoredDocument(const QByteArray& record, const QString& position);
+    // "Salva", with every check and question of its own; true once the archive has the document.
+    bool cmdSalvaClick();
+    // Whether the archive holds the document as the window shows it: a stored document whose
+    // record, as the window would save it now, is byte for byte the one it showed or stored.
+    bool storedAsShown();
     // "Calcola Totale": each line's taxable amount and total and the document totals; false when
     // an amount too large for its field was refused (with a warning).
     bool computeTotals();
@@ -166,7 +171,6 @@ private:
     // shown at the opening follows (NewDocumentSettingsBaseline). Gives why the file could not be read (SettingsFailure), for the
     // caller to tell once the window is reset; empty when it could.
     QString resetWithCurrentSettings();
-    void cmdSalvaClick();
     void browse(BrowseButton button);
     void loadStored(const std::vector<FormWrite>& writes);
 

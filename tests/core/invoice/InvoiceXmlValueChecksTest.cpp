@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlValueCheck, ::testing::Values(
     ValueCase{"a country not in the list", {{"txtNazioneCliente", "XY - Nessuno"}}, "txtNazioneCliente",
               InvoiceSection::Customer, 0, "Attenzione: il campo \"Nazione\" del cliente deve contenere il codice di un Paese..."},
     ValueCase{"a recipient code of five", {{"txtCodiceDest", "M5UXC"}}, "txtCodiceDest", InvoiceSection::Customer, 0,
-              "Attenzione: il campo \"Codice Destinatario (attribuito da SdI)\" del cliente deve essere composto da 6 o 7 "
-              "lettere maiuscole o cifre."},
+              "Attenzione: il campo \"Codice Destinatario (attribuito da SdI)\" del cliente deve essere composto da 7 "
+              "lettere maiuscole o cifre...."},
     ValueCase{"a tax code with a small letter", {{"txtCodFiscDitta", "0123456789a"}}, "txtCodFiscDitta",
               InvoiceSection::Issuer, 0, "Attenzione: il campo \"Codice fiscale\" della Ditta emittente deve essere composto da 11 a 16..."},
     ValueCase{"a PEC address without a domain",
@@ -265,6 +265,21 @@ TEST(FatturaPaSchemaGuard, TheWriterWritesNothingTheSchemaRefuses)
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray("an earlier invoice"));
+}
+
+// A public office's code of six characters passes the schema, and the exchange system refuses it in a
+// file between private parties: the writer refuses it as the data check does.
+TEST(FatturaPaSchemaGuard, TheWriterWritesNoPublicOfficeRecipientCode)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("IT01234567890_00042.xml"));
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    t.set(QStringLiteral("txtCodiceDest"), QStringLiteral("UFK2LT"));
+    EXPECT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString());
+    WriteFailure failure;
+    EXPECT_FALSE(WriteInvoiceXmlFile(path, t, &failure));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(failure.reason.contains(QStringLiteral("formato FPA12"))) << failure.reason.toStdString();
 }
 
 // Without its schema the guard refuses even a valid document, and the writer writes nothing.

@@ -152,6 +152,10 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     EXPECT_EQ(doubles.dialogs.texts().last(),
               QString::fromUtf8("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."));
     ASSERT_TRUE(field("btnCreaXML")->isEnabled());
+    // The file is written of a stored invoice.
+    doubles.dialogs.answer(Dialogs::Answer::Ok);
+    press("cmdSalva");
+    EXPECT_EQ(doubles.dialogs.texts().size(), 3);
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -159,7 +163,7 @@ TEST_F(ElectronicInvoiceRoad, FromTheMainMenuToASchemaValidXmlFile)
     doubles.dialogs.answerFile(path);
     press("btnCreaXML");
     EXPECT_EQ(doubles.dialogs.shown().back().file.fileName, QStringLiteral("IT01234567890_00001.xml"));
-    EXPECT_EQ(doubles.dialogs.texts().size(), 2); // the file is written without a word
+    EXPECT_EQ(doubles.dialogs.texts().size(), 3); // the file is written without a word
 
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(XmlLint(path), QString());

@@ -148,6 +148,8 @@ TEST_P(BothButtons, AFreeLineKeepsItsRowAtZeroAndTheFileItsSummaryBlock)
             return;
         ASSERT_TRUE(control<QPushButton>("btnCreaXML")->isEnabled());
         const QString path = out.filePath(name);
+        platform.dialogs.answer(Dialogs::Answer::Yes); // saved first, as it stands
+        platform.dialogs.answer(Dialogs::Answer::Ok);
         platform.dialogs.answerFile(path);
         press("btnCreaXML");
         EXPECT_EQ(XmlLint(path), QString());
@@ -409,15 +411,21 @@ protected:
         fill(kCompleteInvoice);
         run("btnControlloDati", {Dialogs::Answer::Ok});
         ASSERT_TRUE(control<QPushButton>("btnCreaXML")->isEnabled());
+        // The file is written of a stored invoice.
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        click(QStringLiteral("cmdSalva"));
+        ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
+        m_checked = platform.dialogs.shown().size();
     }
     QString out(const QString& name) const { return m_out.filePath(name); }
     std::vector<RecordingDialogs::Shown> shownAfterCheck() const
     {
-        return {platform.dialogs.shown().begin() + 1, platform.dialogs.shown().end()};
+        return {platform.dialogs.shown().begin() + qsizetype(m_checked), platform.dialogs.shown().end()};
     }
 
 private:
     QTemporaryDir m_out;
+    size_t m_checked = 0;
 };
 
 TEST_F(CreateXml, WritesTheCheckedInvoiceWhereTheUserChoosesAndSaysNothing)

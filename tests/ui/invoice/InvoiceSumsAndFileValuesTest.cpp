@@ -198,10 +198,11 @@ TEST_P(EqualRates, TheLineIsSummedAndDeclaredOnceAndStoredAsShown)
 
     dataCheck();
     ASSERT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
+    press("cmdSalva", {Answer::Ok}); // the file is written of a stored invoice
     const QString path = out("IT01234567890_00042.xml");
     platform.dialogs.answerFile(path);
     press("btnCreaXML");
-    EXPECT_EQ(platform.dialogs.texts(), QStringList{kSuccess}); // written without a word
+    EXPECT_EQ(platform.dialogs.texts(), QStringList({kSuccess, kAppended})); // written without a word
     EXPECT_EQ(XmlLint(path), QString());
     EXPECT_EQ(ExchangeSystemRules(path), QString());
     const WrittenSums written = ReadWrittenSums(path);
@@ -210,7 +211,6 @@ TEST_P(EqualRates, TheLineIsSummedAndDeclaredOnceAndStoredAsShown)
     EXPECT_EQ(written.total, S(c.total).replace(QLatin1Char(','), QLatin1Char('.')));
 
     // The record keeps the totals the window shows.
-    press("cmdSalva", {Answer::Ok});
     const QByteArray record = archive();
     ASSERT_EQ(record.size(), kRecord);
     EXPECT_EQ(StoredText(record, 18938), QByteArray("40,00"));
@@ -362,13 +362,14 @@ TEST_F(InvoiceSums, ANumberOfLastYearTypedAgainGetsAFileNameOfItsOwn)
     press("btnRiepilogo");
     dataCheck();
     ASSERT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
+    press("cmdSalva", {Answer::Ok}); // the file is written of a stored invoice
 
     const QString path = out("IT01234567890_A0042.xml");
     platform.dialogs.answer(Answer::Ok);
     platform.dialogs.answerFile(path);
     press("btnCreaXML");
     EXPECT_EQ(platform.dialogs.texts(),
-              QStringList({kSuccess,
+              QStringList({kSuccess, kAppended,
                            S("Attenzione: il nome di file IT01234567890_00042.xml è già stato dato alla fattura n. "
                              "00042 del 05/03/2018.\n\r\n\rIl Sistema di Interscambio rifiuta un file con un nome già "
                              "ricevuto: per questa fattura il progressivo invio diventa A0042 e il nome di file "
@@ -392,8 +393,9 @@ TEST_F(InvoiceSums, ANumberOfLastYearTypedAgainGetsAFileNameOfItsOwn)
 TEST_F(InvoiceSums, AnArchiveThatCannotBeReadGivesNoFileName)
 {
     writeArchive(InvoiceRecordFromForm(tavorin::testing::SampleInvoiceTexts()).bytes());
-    openInvoice();
-    pickRate(0);
+    open();
+    press("cmdPrimo"); // the file is written of a stored invoice
+    ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
     clickTab("04");
     press("btnRiepilogo");
     dataCheck();
@@ -506,12 +508,12 @@ TEST_F(InvoiceSums, ANewInvoiceAfterABrowseDeclaresTheIssuerTheSettingsHoldNow)
     for (const auto& [name, value] : tavorin::testing::SampleGoodsLine())
         setText(S(name), S(value));
     pickRate(0);
-    press("cmdSalva", {Answer::Ok});
-    ASSERT_EQ(platform.dialogs.texts(), QStringList{kAppended});
     clickTab("04");
     press("btnRiepilogo");
     dataCheck();
-    ASSERT_EQ(platform.dialogs.texts(), QStringList({kAppended, kSuccess}));
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
+    press("cmdSalva", {Answer::Ok}); // the file is written of a stored invoice
+    ASSERT_EQ(platform.dialogs.texts(), QStringList({kSuccess, kAppended}));
     const QString path = out("IT01234567890_00003.xml");
     platform.dialogs.answerFile(path);
     press("btnCreaXML");

@@ -139,7 +139,10 @@ TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
                                         clickTab(QStringLiteral("05"));
                                         platform.dialogs.answer(Answer::Ok); // the check's notice
                                         click(QStringLiteral("btnControlloDati"));
+                                        platform.dialogs.answer(Answer::Ok); // the file is of a stored invoice
+                                        click(QStringLiteral("cmdSalva"));
                                         platform.dialogs.dropAnswers();
+                                        ASSERT_FALSE(text(QStringLiteral("lblPosizione")).isEmpty());
                                         ASSERT_TRUE(control<QPushButton>(QStringLiteral("btnCreaXML"))->isEnabled());
                                     },
                                     [this, path] {
