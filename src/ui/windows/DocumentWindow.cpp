@@ -147,15 +147,31 @@ void DocumentWindow::FormShow()
 bool DocumentWindow::openSettings(const IniFile& settings)
 {
     const bool readable = SettingsReadable(settings);
-    std::vector<SettingProblem> problems;
     FormTexts values;
-    ReadSettingsValues(settings, settingsTable(), values, readable ? &problems : nullptr);
+    ReadSettingsValues(settings, settingsTable(), values, nullptr);
     showSettingsValues(values, readable);
-    const VatRates rates = readable ? ReadConfiguredVatRates(settings, &problems) : VatRates{};
+    // No rate of an earlier showing stands for one this file could not give.
     for (int i = 0; i < VatRateCount; ++i)
-        m_goods->configuredRate(i)->setText(rates[size_t(i)]);
-    TellSettingProblems(settings, problems);
+        m_goods->configuredRate(i)->clear();
+    m_settingsTold = false;
+    takeFileSettings(settings, readable);
     return readable;
+}
+
+void DocumentWindow::takeFileSettings(const IniFile& settings, bool readable)
+{
+    if (readable) {
+        std::vector<SettingProblem> problems;
+        FormTexts shownElsewhere; // the table's values are on screen already
+        ReadSettingsValues(settings, settingsTable(), shownElsewhere, &problems);
+        const VatRates rates = ReadConfiguredVatRates(settings, &problems);
+        for (int i = 0; i < VatRateCount; ++i)
+            m_goods->configuredRate(i)->setText(rates[size_t(i)]);
+        if (!m_settingsTold)
+            TellSettingProblems(settings, problems);
+        m_settingsTold = true;
+    }
+    m_goods->fillVatRateLists();
 }
 
 void DocumentWindow::FormClose()
@@ -228,9 +244,10 @@ QString DocumentWindow::resetWithCurrentSettings()
 {
     const IniFile settings(DataFolder::settingsFile());
     const QString unreadable = SettingsFailure(settings);
-    // A value not of its kind was told at the opening.
+    // A value not of its kind is told by the first reading that could read the file (takeFileSettings).
     const FormTexts shown = settingsTexts();
     showSettingsValues(m_settings.forNewDocument(settings, shown), unreadable.isEmpty());
+    takeFileSettings(settings, unreadable.isEmpty());
     resetDocument();
     // Counted against the values just taken and the defaults the reset put beside them.
     m_settings.renew(settings, shown, settingsTexts());

@@ -161,13 +161,21 @@ private:
     void FormShow() override;
     // The settings file's values on screen as the window opens: the area's table and the VAT rates
     // of the goods lines. A file that cannot be read, or is not the program's, is told now, not at
-    // the close: its values stay empty, and no rate is offered in place of those it holds. A value
-    // of the file that is not of its kind is told once and not shown. Gives whether it could be read.
+    // the close: its values stay empty, and no rate is offered in place of those it holds. Gives
+    // whether it could be read.
     bool openSettings(const IniFile& settings);
+    // What the window takes from the settings file beside the area's table, each time it reads it
+    // (the opening, "Nuovo"): the VAT rates every goods line offers, as the file holds them now. A
+    // file that could not be read (`readable` false, told) changes no rate: the lists keep what the
+    // last reading gave, none after an opening that could not read it, so an opening that failed is
+    // mended by the next reading that succeeds. A value of the file not of its kind (the table's,
+    // a rate) is told once, at the first reading that succeeds since the window was shown.
+    void takeFileSettings(const IniFile& settings, bool readable);
     void FormClose() override;
     void cmdNuovoClick();
     // The reset of "Nuovo": the settings values a new document starts from, read from the settings
-    // file as it is now (SettingsForNewDocument), then the area's reset; what the close counts as
+    // file as it is now (SettingsForNewDocument) with the rest it gives (takeFileSettings), then the
+    // area's reset; what the close counts as
     // shown at the opening follows (NewDocumentSettingsBaseline). Gives why the file could not be read (SettingsFailure), for the
     // caller to tell once the window is reset; empty when it could.
     QString resetWithCurrentSettings();
@@ -184,6 +192,7 @@ private:
     std::optional<ShownRecord> m_shown; // the stored record as the window shows it
     // What the close weighs the settings values against: taken at the opening, and again by "Nuovo".
     SettingsOnScreen m_settings;
+    bool m_settingsTold = false; // a reading since the window was shown told the file's unusable values
     std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
 };
 

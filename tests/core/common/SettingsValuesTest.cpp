@@ -235,6 +235,124 @@ TEST_F(SettingsFile, TheMergedValuesSayWhoseEachIs)
                                                           {QStringLiteral("Si"), false, QStringLiteral("Si")}}));
 }
 
+// A window that shows a default of its own where the file holds no street ("Via Predefinita") keeps
+// from its opening what the file held, not what it showed: the clerk's street is weighed at the
+// close against the file as the window read it.
+namespace {
+struct OnScreenCase {
+    const char* name;
+    const char* atClose; // the street in the file at the close (none: no key)
+    bool asked;
+};
+void PrintTo(const OnScreenCase& c, std::ostream* os) { *os << c.name; }
+} // namespace
+
+class OpenedOnScreen : public SettingsFile, public ::testing::WithParamInterface<OnScreenCase> {};
+
+TEST_P(OpenedOnScreen, WeighsTheClerksValueAgainstTheFileNotTheDefaultShown)
+{
+    const OnScreenCase& c = GetParam();
+    // A section of the program's beside it: a file of [Dati] alone would not be the program's.
+    const QByteArray opening = "[Aliquote IVA]\r\n[Dati]\r\nNome=Rossi\r\n";
+    write(opening);
+    SettingsOnScreen onScreen;
+    FormTexts shown;
+    {
+        const IniFile ini(path());
+        ReadSettingsValues(ini, Table(), shown, nullptr);
+        shown.set(QStringLiteral("txtVia"), QStringLiteral("Via Predefinita"));
+        onScreen.open(Table(), ini, shown);
+    }
+    EXPECT_EQ(onScreen.baseline().opened, shown);
+    EXPECT_EQ(onScreen.baseline().read.get(QStringLiteral("txtVia")), QString());
+    EXPECT_EQ(onScreen.baseline().unread, QStringList());
+    const QByteArray atClose = c.atClose ? opening + "Via=" + c.atClose + "\r\n" : opening;
+    write(atClose);
+    shown.set(QStringLiteral("txtVia"), QStringLiteral("Via Nuova"));
+    IniFile closing(path());
+    const SettingsWrite written = onScreen.write(closing, shown, {});
+    EXPECT_EQ(!written.conflicts.empty(), c.asked);
+    EXPECT_EQ(written.ok, !c.asked);
+    EXPECT_EQ(contents(), c.asked ? atClose : atClose + "Via=Via Nuova\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, OpenedOnScreen,
+    ::testing::Values(OnScreenCase{.name = "HeldAtNeitherEnd", .atClose = nullptr, .asked = false},
+                      // Another workstation wrote the very default the window showed: still a change.
+                      OnScreenCase{.name = "TheDefaultShownWrittenElsewhere", .atClose = "Via Predefinita", .asked = true},
+                      OnScreenCase{.name = "AnotherStreetWrittenElsewhere", .atClose = "Via Po", .asked = true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A value not of its kind (`refused`) or longer than its field is not shown, not taken as the file's
+// value, and told once; one of its kind is shown as the file holds it.
+namespace {
+struct KindCase {
+    const char* name;
+    const char* stored;
+    const char* shown;
+    QString told; // the reason told (empty: nothing told)
+};
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+QString NotWhole() { return QStringLiteral("non è un numero intero"); }
+
+// A count of copies: four characters at most, a whole number or blank.
+const SettingsTable& CountTable()
+{
+    static const SettingsTable table = [] {
+        SettingKey copies;
+        copies.key = QStringLiteral("Copie");
+        copies.control = QStringLiteral("txtCopie");
+        copies.maxLength = 4;
+        copies.refused = [](const QString& stored) -> std::optional<QString> {
+            bool whole = false;
+            Trim(stored).toInt(&whole);
+            if (Trim(stored).isEmpty() || whole)
+                return std::nullopt;
+            return NotWhole();
+        };
+        return SettingsTable{.section = QStringLiteral("Dati"), .keys = {copies}};
+    }();
+    return table;
+}
+} // namespace
+
+class SettingOfItsKind : public SettingsFile, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(SettingOfItsKind, IsShownAndReadOnlyWhenItIs)
+{
+    const KindCase& c = GetParam();
+    write(QByteArray("[Aliquote IVA]\r\n[Dati]\r\nCopie=") + c.stored + "\r\n");
+    const IniFile ini(path());
+    FormTexts form;
+    std::vector<SettingProblem> problems;
+    ReadSettingsValues(ini, CountTable(), form, &problems);
+    const QString control = QStringLiteral("txtCopie");
+    EXPECT_EQ(form.get(control), QString::fromUtf8(c.shown));
+    std::vector<SettingProblem> told;
+    if (!c.told.isEmpty())
+        told.push_back({.key = QStringLiteral("Copie"), .value = QString::fromUtf8(c.stored), .reason = c.told});
+    EXPECT_EQ(problems, told);
+    // What the close weighs against: the file's value only where it is of its kind.
+    const SettingsBaseline baseline = ReadSettingsBaseline(ini, CountTable(), form);
+    EXPECT_EQ(baseline.read.get(control), QString::fromUtf8(c.shown));
+    EXPECT_EQ(baseline.unread.contains(control), !c.told.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingOfItsKind,
+    ::testing::Values(KindCase{.name = "Whole", .stored = "12", .shown = "12", .told = {}},
+                      KindCase{.name = "Negative", .stored = "-3", .shown = "-3", .told = {}},
+                      KindCase{.name = "Zero", .stored = "0", .shown = "0", .told = {}},
+                      KindCase{.name = "Blank", .stored = "", .shown = "", .told = {}},
+                      KindCase{.name = "NotANumber", .stored = "tre", .shown = "", .told = NotWhole()},
+                      KindCase{.name = "ADecimal", .stored = "1,5", .shown = "", .told = NotWhole()},
+                      KindCase{.name = "TooLong", .stored = "12345", .shown = "", .told = TooLongReason(4)},
+                      // Too long is told first, and once.
+                      KindCase{.name = "TooLongAndNotANumber", .stored = "dodici", .shown = "", .told = TooLongReason(4)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A new document starts from the settings as the file holds them now ("Bianchi", "Via Po", "Si"),
 // whatever document was on screen before; only a value the clerk changed since the window opened
 // on "Rossi", "Via Roma", "Si" stays.
@@ -369,6 +487,10 @@ INSTANTIATE_TEST_SUITE_P(
                      false, {"Nome=Verdi\r\n"}, "", "", true, false},
         BaselineCase{"UnreadAtTheOpeningUntouched", "txtNome", "Nome=12345678901\r\n", {}, false, {"Nome=Verdi\r\n"},
                      "Verdi", "Verdi", false, false},
+        // Typed by the clerk over a value read, which "Nuovo" then finds too long: still weighed
+        // against the opening's, and the close asks about it.
+        BaselineCase{"TypedByTheClerkUnreadAtNew", "txtNome", "Nome=Rossi\r\n", {"txtNome", "Bianchi"}, false,
+                     {"Nome=12345678901\r\n"}, "Rossi", "Rossi", false, true},
         // The second button of a radio pair goes with the first.
         BaselineCase{"AChoiceTheClerkChangedKeepsBothButtons", "optNo", "Scelta=Si\r\n", {"optSi", "0"}, false,
                      {"Scelta=No\r\n"}, "0", "0", false, false}),

@@ -105,6 +105,48 @@ TEST_F(IncomeArchive, ACreditNoteLowersTheTakingsWhateverSignItWasTypedWith)
     EXPECT_TRUE(unpaid.lines[2].text.endsWith(QStringLiteral("  Tot. -2,70")));
 }
 
+// Beside an invoice of 10,00, one whose total is of each kind a shop meets: listed and summed when
+// it reads as a number, whatever its sign and a zero too; passed over, and not summed, when blank
+// or no number.
+namespace {
+struct TotalCase {
+    const char* name;
+    const char* total;
+    bool creditNote;
+    bool listed;
+    const char* sum; // the summary's total
+};
+void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
+
+class IncomeTotals : public IncomeArchive, public ::testing::WithParamInterface<TotalCase> {};
+} // namespace
+
+TEST_P(IncomeTotals, AreListedAndSummedWhenTheyReadAsANumber)
+{
+    const TotalCase& c = GetParam();
+    StoredInvoice second{.number = QStringLiteral("00002"), .date = QStringLiteral("11/06/2024"), .total = QString::fromLatin1(c.total)};
+    if (c.creditNote)
+        second.documentType = QStringLiteral("TD04 - Nota di credito");
+    const StoredInvoice first{.number = QStringLiteral("00001"), .date = QStringLiteral("10/06/2024"), .total = QStringLiteral("10,00")};
+    WriteInvoiceArchive(path(), {first, second});
+    const IncomeSummary june = summary(QStringLiteral("01/06/2024"), QStringLiteral("30/06/2024"));
+    EXPECT_EQ(numbers(june), c.listed ? QStringList({"00001", "00002"}) : QStringList{"00001"});
+    EXPECT_EQ(june.total, QString::fromLatin1(c.sum));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IncomeTotals,
+    ::testing::Values(TotalCase{.name = "Positive", .total = "2,50", .creditNote = false, .listed = true, .sum = "12,50"},
+                      TotalCase{.name = "Negative", .total = "-2,50", .creditNote = false, .listed = true, .sum = "7,50"},
+                      TotalCase{.name = "Zero", .total = "0,00", .creditNote = false, .listed = true, .sum = "10,00"},
+                      TotalCase{.name = "ZeroWithoutDecimals", .total = "0", .creditNote = false, .listed = true, .sum = "10,00"},
+                      TotalCase{.name = "ZeroWithASign", .total = "-0,00", .creditNote = false, .listed = true, .sum = "10,00"},
+                      TotalCase{.name = "ACreditNoteOfZero", .total = "0,00", .creditNote = true, .listed = true, .sum = "10,00"},
+                      TotalCase{.name = "ACreditNoteTypedPlain", .total = "2,50", .creditNote = true, .listed = true, .sum = "7,50"},
+                      TotalCase{.name = "Blank", .total = "", .creditNote = false, .listed = false, .sum = "10,00"},
+                      TotalCase{.name = "NoNumber", .total = "dieci", .creditNote = false, .listed = false, .sum = "10,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(IncomeArchive, FiltersNeedEveryFilledFilterFoundWithoutRegardToCase)
 {
     WriteInvoiceArchive(path(), twoYears());

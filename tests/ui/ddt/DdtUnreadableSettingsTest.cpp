@@ -3,10 +3,16 @@
 #include "DdtWindowTest.h"
 
 #include "core/common/FileErrors.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/windows/SettingsFailures.h"
 
 #include <QDir>
+#include <QFile>
+#include <string>
+#include <vector>
 #include <cerrno>
 
 using namespace tavorin;
@@ -69,3 +75,73 @@ TEST_F(DdtUnreadableSettings, ASettingsFileThatCannotBeReadIsToldAndTheWindowSti
     EXPECT_TRUE(mainMenu.window.isVisible());
     EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
 }
+
+// An opening that could not read the shared settings file (a folder in its place, or held by another
+// workstation longer than a reader waits) is mended by the next "Nuovo" once the file is back: the
+// seller, and every goods line's list of rates.
+namespace {
+
+enum class Unread { AFolderInItsPlace, HeldElsewhere };
+
+struct MendCase {
+    const char* name;
+    Unread how;
+};
+
+const QByteArray kSellerAndRates = "[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Roma 1\r\n"
+                                   "[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n";
+
+std::vector<QStringList> RateLists(const GoodsLineGrid& goods)
+{
+    std::vector<QStringList> lists;
+    for (int line = 1; line <= GoodsLineGrid::LineCount; ++line) {
+        QStringList items;
+        for (int i = 0; i < goods.rate(line)->count(); ++i)
+            items << goods.rate(line)->itemText(i);
+        lists.push_back(items);
+    }
+    return lists;
+}
+
+class DdtNewAfterAFailedOpening : public DdtWindow, public ::testing::WithParamInterface<MendCase> {};
+
+} // namespace
+
+TEST_P(DdtNewAfterAFailedOpening, TakesTheSellerAndEveryLinesRatesFromTheFileGivenBack)
+{
+    if (GetParam().how == Unread::HeldElsewhere) {
+        if (!tavorin::testing::AnothersLockStopsReads())
+            GTEST_SKIP() << "on a share without SMB's rules the opening reads the held file at once";
+        writeSettings(kSellerAndRates);
+        tavorin::testing::LockHeldElsewhere other(settingsPath(), 30000);
+        ASSERT_TRUE(other.held());
+        open();
+        other.letGo();
+    } else {
+        ASSERT_TRUE(QDir().mkdir(settingsPath()));
+        open();
+        ASSERT_TRUE(QDir().rmdir(settingsPath()));
+        writeSettings(kSellerAndRates);
+    }
+    ASSERT_EQ(platform.dialogs.texts().size(), 1) << "the opening tells the file it could not read";
+    EXPECT_EQ(text(QStringLiteral("txtVenditore")), QString());
+    EXPECT_EQ(RateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"", "", ""}));
+
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(platform.dialogs.texts().size(), 1) << "nothing more to tell";
+    EXPECT_EQ(text(QStringLiteral("txtVenditore")), QStringLiteral("Ditta Bianchi"));
+    EXPECT_EQ(text(QStringLiteral("txtIndirizzoVen")), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(RateLists(*window->goods()),
+              std::vector<QStringList>(GoodsLineGrid::LineCount, {"21,00", "10,00", "5,00"}));
+
+    click(QStringLiteral("cmdEsci")); // nothing changed: nothing written
+    EXPECT_FALSE(window->isVisible());
+    QFile f(settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kSellerAndRates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, DdtNewAfterAFailedOpening,
+                         ::testing::Values(MendCase{.name = "AFolderInItsPlace", .how = Unread::AFolderInItsPlace},
+                                           MendCase{.name = "HeldElsewhere", .how = Unread::HeldElsewhere}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -4,9 +4,12 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/FileErrors.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
+#include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/GoodsLineGrid.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/SettingsFailures.h"
 
@@ -165,6 +168,113 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings,
                          ::testing::Values(UnreadableCase{"ThroughTheSeam", Unreadable::ThroughTheSeam, EACCES},
                                            UnreadableCase{"AFolderInItsPlace", Unreadable::AFolderInItsPlace, EISDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Unreadable at the opening, readable again at "Nuovo".
+
+namespace {
+
+// How the opening met the file: unreadable through the seam, a folder in its place, or held by
+// another workstation longer than a reader waits.
+enum class Unread { ThroughTheSeam, AFolderInItsPlace, HeldElsewhere };
+
+struct MendCase {
+    const char* name;
+    Unread how;
+};
+
+// The rates each goods line's list offers, line by line.
+std::vector<QStringList> RateLists(const GoodsLineGrid& goods)
+{
+    std::vector<QStringList> lists;
+    for (int line = 1; line <= GoodsLineGrid::LineCount; ++line) {
+        QStringList items;
+        for (int i = 0; i < goods.rate(line)->count(); ++i)
+            items << goods.rate(line)->itemText(i);
+        lists.push_back(items);
+    }
+    return lists;
+}
+
+class NewAfterAFailedOpening : public InvoiceWindowOnFixedDay, public ::testing::WithParamInterface<MendCase> {
+protected:
+    // Opens the window while the file cannot be read as the case says, then gives it back whole.
+    void openWithoutTheFile()
+    {
+        const Unread how = GetParam().how;
+        if (how == Unread::AFolderInItsPlace) {
+            ASSERT_TRUE(QDir().mkdir(settingsPath()));
+            open();
+            ASSERT_TRUE(QDir().rmdir(settingsPath()));
+            writeSettings(kSettings);
+        } else if (how == Unread::ThroughTheSeam) {
+            writeSettings(kSettings);
+            tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+            open();
+        } else {
+            writeSettings(kSettings);
+            tavorin::testing::LockHeldElsewhere other(settingsPath(), 30000);
+            ASSERT_TRUE(other.held());
+            open();
+            other.letGo();
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(NewAfterAFailedOpening, TakesTheIssuerAndEveryLinesRatesFromTheFileGivenBack)
+{
+    if (GetParam().how == Unread::HeldElsewhere && !tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules the opening reads the held file at once";
+    ASSERT_NO_FATAL_FAILURE(openWithoutTheFile());
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u) << "the opening tells the file it could not read";
+    EXPECT_TRUE(platform.dialogs.shown().front().text.contains(settingsPath()));
+    EXPECT_EQ(text("txtDenominazioneDitta"), QString());
+    EXPECT_EQ(RateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"", "", ""}))
+        << "an opening that could not read the file offers no rate of its own";
+
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(platform.dialogs.shown().size(), 1u) << "nothing more to tell";
+    EXPECT_EQ(text("txtDenominazioneDitta"), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00500"));
+    EXPECT_EQ(QStringList({text("memIva01"), text("memIva02"), text("memIva03")}),
+              QStringList({"22,00", "10,00", "4,00"}));
+    EXPECT_EQ(RateLists(*window->goods()),
+              std::vector<QStringList>(GoodsLineGrid::LineCount, {"22,00", "10,00", "4,00"}));
+
+    // The values taken count from the file: a close with nothing changed writes nothing.
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(window->isVisible());
+    QFile f(settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, NewAfterAFailedOpening,
+                         ::testing::Values(MendCase{.name = "ThroughTheSeam", .how = Unread::ThroughTheSeam},
+                                           MendCase{.name = "AFolderInItsPlace", .how = Unread::AFolderInItsPlace},
+                                           MendCase{.name = "HeldElsewhere", .how = Unread::HeldElsewhere}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value of the file not of its kind, which an opening that could not read it never told, is told
+// by the first "Nuovo" that reads it, once; the rate it leaves out is offered by no line.
+TEST_F(InvoiceWindowOnFixedDay, AValueNotOfItsKindIsToldOnceByTheFirstNewThatReadsTheFile)
+{
+    writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\n"
+                  "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=dieci\r\nAliquota 3=4,00\r\n");
+    {
+        tavorin::testing::UnreadableFile unreadable(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+        open();
+    }
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdNuovo"));
+    ASSERT_EQ(platform.dialogs.shown().size(), 2u) << "the rate not of its kind is told";
+    EXPECT_TRUE(platform.dialogs.shown().back().text.contains(QStringLiteral("\"Aliquota 2\" = \"dieci\"")));
+    EXPECT_EQ(RateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"22,00", "", "4,00"}));
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(platform.dialogs.shown().size(), 2u) << "told once";
+}
 
 // --- Unreadable at the opening, readable again when the clerk applies.
 

@@ -1,6 +1,7 @@
 // The conventions every control keeps: the enter and exit rules of fields and their focus frame
 // and colouring, the status line's hints, the rate combo and the link text.
 #include "support/core/QtPrinters.h"
+#include "support/ui/PlatformDoubles.h"
 #include "support/ui/WindowTestSupport.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FocusRules.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace tavorin;
+using tavorin::testing::PlatformDoubles;
 using tavorin::testing::pickItem;
 
 namespace {
@@ -111,6 +113,31 @@ TEST_F(FieldWindow, TheColouredEditIsYellowWhileFocused)
     EXPECT_TRUE(edits[1]->styleSheet().contains(QStringLiteral("#87CEEB")));
     other->setFocus();
     EXPECT_TRUE(edits[1]->styleSheet().contains(QStringLiteral("#F0F8FF")));
+}
+
+// A field whose number rule cannot read its text: the rule refuses and the field keeps the focus,
+// but every exit rule bound to the field still runs, those bound after the refusing one too.
+TEST_F(FieldWindow, ARefusingExitRuleLetsTheFieldsOtherExitRulesRun)
+{
+    PlatformDoubles platform;
+    auto* amount = new LineEdit(QStringLiteral("txtImporto"), panel);
+    panel->layout()->addWidget(amount);
+    amount->show();
+    QStringList ran;
+    OnFieldExit(amount, [&ran] { ran << QStringLiteral("before"); });
+    OnNumberFieldExit(amount, [&ran](const QString&) -> std::optional<QString> {
+        ran << QStringLiteral("number");
+        return std::nullopt;
+    });
+    OnFieldExit(amount, [&ran] { ran << QStringLiteral("after"); });
+    amount->setFocus();
+    amount->setText(QStringLiteral("12a"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+
+    EXPECT_FALSE(LeaveFocusedField(other));
+    EXPECT_EQ(ran, QStringList({"before", "number", "after"}));
+    EXPECT_TRUE(amount->hasFocus()) << "the refused text keeps the focus";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.dialogs.shown().size() == 1; }, 5000)) << "the refusal is told";
 }
 
 void moveOver(QWidget* widget, QPoint at)
