@@ -8,6 +8,7 @@
 #      (build-sanitize/); any sanitizer report fails its test;
 #   3. each fuzz target of fuzz/ for TAVORIN_FUZZ_SECONDS seconds (10 by default). A finding fails
 #      the run; its input is left in build-sanitize/fuzz/findings/.
+# Both builds fail on any compiler warning (TAVORIN_WARNINGS_AS_ERRORS).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh --tests
@@ -27,13 +28,13 @@ stage_done "include floors"
 
 stage "Build and tests"
 # ./run.sh builds the same folder without the tests.
-./scripts/build.sh Release build -DBUILD_TESTING=ON
+./scripts/build.sh Release build -DBUILD_TESTING=ON -DTAVORIN_WARNINGS_AS_ERRORS=ON
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
 stage_done "build and tests"
 
 stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # -O1 with line tables: reports name the line, and the build stays quick.
-CC=clang CXX=clang++ ./scripts/build.sh RelWithDebInfo build-sanitize -DTAVORIN_SANITIZE=ON \
+CC=clang CXX=clang++ ./scripts/build.sh RelWithDebInfo build-sanitize -DTAVORIN_SANITIZE=ON -DTAVORIN_WARNINGS_AS_ERRORS=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

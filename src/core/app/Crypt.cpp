@@ -173,10 +173,10 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
     };
     IniFile file = passwordFile();
     // The old password is weighed by the check alone, so the value has nothing else to stand against.
-    const SettingValue value{QString::fromLatin1(Key), QStringLiteral("txtPasswordNew"), {},
-                             Trim(EncipherAccessValue(password)), true, true, {}};
+    const SettingValue value{.key = QString::fromLatin1(Key), .field = QStringLiteral("txtPasswordNew"),
+                             .mine = Trim(EncipherAccessValue(password)), .changed = true, .unread = true};
     const SettingsWrite written =
-        WriteClerksSettings(file, QString::fromLatin1(Section), {value}, SettingsMerge{{}, changeAllowed});
+        WriteClerksSettings(file, QString::fromLatin1(Section), {value}, SettingsMerge{.check = changeAllowed});
     if (written.refused)
         return *refusal;
     if (!written.ok) {

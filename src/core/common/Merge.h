@@ -66,12 +66,12 @@ struct MergeGroup {
 // about.
 struct RecordMerge {
     const RecordLayout* layout = nullptr;
-    std::vector<MergeGroup> groups;
-    std::vector<QString> derived;
-    std::vector<QString> movements;
+    std::vector<MergeGroup> groups{};
+    std::vector<QString> derived{};
+    std::vector<QString> movements{};
     // Works the derived fields out again in a merged record; the reason, in Italian, when they
     // cannot be (nothing is then written), empty when they are.
-    std::function<QString(QByteArray& record)> rework;
+    std::function<QString(QByteArray& record)> rework{};
 };
 
 // A quantity that saves move (`RecordMerge::movements`): `stored` moved by `by`, rounded as every
@@ -104,14 +104,14 @@ void AddGoodsLineMerge(RecordMerge& merge);
 // holds another than it held at the opening: `read`, where the window showed a value of its own in
 // place of the file's (a first start's default, shown where the file held none); else `opened`.
 struct SettingValue {
-    QString key;
-    QString field;
-    QString opened;
-    QString mine;
+    QString key{};
+    QString field{};
+    QString opened{};
+    QString mine{};
     bool changed = false;
     bool unread = false;
-    std::function<bool(const QString& a, const QString& b)> same;
-    std::optional<QString> read;
+    std::function<bool(const QString& a, const QString& b)> same{};
+    std::optional<QString> read{};
 };
 
 // A value as the write would leave the file: the clerk's (`clerks`) or the file's as it was; and
@@ -128,8 +128,8 @@ struct MergedSetting {
 // rule over the values as the write would leave them (in the order given), which refuses the write
 // when false (the VAT rates: never two equal).
 struct SettingsMerge {
-    std::vector<FieldChoice> choices;
-    std::function<bool(const std::vector<MergedSetting>& merged)> check;
+    std::vector<FieldChoice> choices{};
+    std::function<bool(const std::vector<MergedSetting>& merged)> check{};
 };
 
 // What the values of a settings write come to against the file as it is now (`held`, a key's value

@@ -63,7 +63,7 @@ std::optional<SettingProblem> NumberingStartProblem(const NumberingStart& settin
 
 SettingsTable NumberingStartSettings(const NumberingStart& setting)
 {
-    SettingKey key{QString::fromLatin1(setting.key), QStringLiteral("txtInizio"), 0, {}, {}, {}, {}};
+    SettingKey key{.key = QString::fromLatin1(setting.key), .control = QStringLiteral("txtInizio")};
     // A blank start shows "1".
     key.shownAs = [](const QString& stored) { return Trim(stored).isEmpty() ? QStringLiteral("1") : Trim(stored); };
     key.refused = [](const QString& stored) {

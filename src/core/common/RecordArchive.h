@@ -110,8 +110,8 @@ using StoredRecordConflict = std::function<bool(const char* candidate, const cha
 
 // One save of the card on screen.
 struct SaveRequest {
-    QByteArray record;   // the card as the screen makes it
-    QString position;    // lblPosizione
+    QByteArray record{};   // the card as the screen makes it
+    QString position{};    // lblPosizione
     // The record as the window showed it (loaded, or stored by its last save); empty when not
     // known. An append does not look at it. An overwrite with a `merge` layout and a known `shown`
     // re-reads the stored record under the lock and writes `record` as it is only while the stored
@@ -122,12 +122,12 @@ struct SaveRequest {
     // while the archive holds the value it was about, or refuses the save with `conflicts`. A
     // known `shown` whose position the file no longer holds is `Replaced`. Not known, or with no
     // layout, `record` is written as it is over whatever is stored.
-    QByteArray shown;
-    RecordMerge merge; // which fields merge, and how; no layout: nothing is merged
+    QByteArray shown{};
+    RecordMerge merge{}; // which fields merge, and how; no layout: nothing is merged
     // The clerk's answers to an earlier save's `conflicts`. With any answer the record is merged
     // even when the archive holds `shown` again: a value that went to another and back was changed
     // twice, and the answer, which was about the other value, no longer holds (asked again).
-    std::vector<FieldChoice> choices;
+    std::vector<FieldChoice> choices{};
     bool passUnreadable = false; // a stored record the check cannot read does not stop the save
 };
 

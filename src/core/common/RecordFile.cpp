@@ -138,7 +138,8 @@ std::optional<ArchiveCut> RecordFile::cut()
         return std::nullopt;
     const auto cutAt = [this](qint64 size) {
         return size > 0 && size % m_recordSize != 0
-            ? std::optional<ArchiveCut>(ArchiveCut{m_path, size / m_recordSize, size % m_recordSize})
+            ? std::optional<ArchiveCut>(
+                  ArchiveCut{.path = m_path, .wholeRecords = size / m_recordSize, .cutBytes = size % m_recordSize})
             : std::nullopt;
     };
     const qint64 size = this->size();

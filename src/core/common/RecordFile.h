@@ -13,11 +13,11 @@ namespace tavorin {
 // no record the program can read. They are set aside whole in a file of their own beside the
 // archive (RecordFile::setAsideCut), which then goes on with its whole records.
 struct ArchiveCut {
-    QString path;
+    QString path{};
     qint64 wholeRecords = 0;
     qint64 cutBytes = 0; // past the last whole record
-    QString setAside;    // the file that now holds those bytes; empty while the archive still does
-    QString failure;     // why they could not be set aside (the archive keeps them, takes no append)
+    QString setAside{};    // the file that now holds those bytes; empty while the archive still does
+    QString failure{};     // why they could not be set aside (the archive keeps them, takes no append)
     bool operator==(const ArchiveCut&) const = default;
 };
 

@@ -17,21 +17,21 @@ class IniFile;
 // them, so that each window differs only in its table.
 
 struct SettingKey {
-    QString key;     // in the file
-    QString control; // the control that shows it
+    QString key{};     // in the file
+    QString control{}; // the control that shows it
     // The characters its field takes; a stored value longer than that is not shown (0: any).
     int maxLength = 0;
     // A pair of radio buttons: `control` ticked is `ticked` in the file, else `unticked`, and
     // `other` is the second button of the pair. Empty for a text.
-    QString ticked;
-    QString unticked;
-    QString other;
+    QString ticked{};
+    QString unticked{};
+    QString other{};
     // What the window shows for a value the file holds, where that is not the value itself (a
     // blank VAT rate shows its default, a blank numbering start "1"); none: the value, trimmed.
-    std::function<QString(const QString& stored)> shownAs;
+    std::function<QString(const QString& stored)> shownAs{};
     // Why a value the file holds is not of its kind (a VAT rate no number from 0 to 100), in the
     // clerk's words; none: it is. None at all: any text is.
-    std::function<std::optional<QString>(const QString& stored)> refused;
+    std::function<std::optional<QString>(const QString& stored)> refused{};
 
     bool choice() const { return !ticked.isEmpty(); }
 };
@@ -90,9 +90,9 @@ FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& cu
 // the file held them (`read`: blank where the window showed a default of its own in place of none)
 // and the controls whose value it could not take from the file (`unread`, UnreadSettings).
 struct SettingsBaseline {
-    FormTexts opened;
-    FormTexts read;
-    QStringList unread;
+    FormTexts opened{};
+    FormTexts read{};
+    QStringList unread{};
     bool operator==(const SettingsBaseline&) const = default;
 };
 
@@ -139,10 +139,10 @@ QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table);
 // none when none is loaded), and the clerk's answers and the window's check (`merge`).
 struct SettingsWriteRequest {
     const SettingsTable& table;
-    SettingsBaseline baseline;
-    FormTexts shown;
-    std::optional<FormTexts> stored;
-    SettingsMerge merge;
+    SettingsBaseline baseline{};
+    FormTexts shown{};
+    std::optional<FormTexts> stored{};
+    SettingsMerge merge{};
 };
 
 // WriteClerksSettings for a table's values: a value is the clerk's by ClerksSettingsValue over the

@@ -137,7 +137,7 @@ const SettingsTable& VatRateSettings()
     static const SettingsTable table = [] {
         SettingsTable t{QString::fromUtf16(VatRatesSection), {}};
         for (int i = 0; i < VatRateCount; ++i) {
-            SettingKey key{VatRateKey(i), QStringLiteral("txtIva") + LineSuffix(i + 1), 0, {}, {}, {}, {}};
+            SettingKey key{.key = VatRateKey(i), .control = QStringLiteral("txtIva") + LineSuffix(i + 1)};
             // A blank or "0,00" shows the rate's default.
             key.shownAs = [i](const QString& stored) { return Trim(VatRateOrDefault(stored, i)); };
             key.refused = [](const QString& stored) {

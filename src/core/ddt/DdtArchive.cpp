@@ -47,7 +47,7 @@ const SettingsTable& SellerSettings()
             for (const DdtHeaderField& field : DdtHeaderFields())
                 if (qstrcmp(field.control, key.control) == 0)
                     width = field.width;
-            t.keys.push_back({QString::fromUtf16(key.key), QLatin1String(key.control), width, {}, {}, {}});
+            t.keys.push_back({.key = QString::fromUtf16(key.key), .control = QLatin1String(key.control), .maxLength = width});
         }
         return t;
     }();

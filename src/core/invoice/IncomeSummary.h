@@ -35,9 +35,9 @@ enum class IncomePeriodField { None, Year, StartDay, StartMonth, EndDay, EndMont
 // not), and is empty otherwise. `failure` is the text told, empty when the period holds; a field
 // left out is a warning, a date a plain message (`plain`), which takes the focus before it is told.
 struct IncomePeriodCheck {
-    QString start;
-    QString end;
-    QString failure;
+    QString start{};
+    QString end{};
+    QString failure{};
     IncomePeriodField focus = IncomePeriodField::None;
     bool plain = false;
     bool operator==(const IncomePeriodCheck&) const = default;

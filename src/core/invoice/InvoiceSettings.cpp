@@ -44,10 +44,13 @@ const SettingsTable& IssuerSettings()
             const HeaderField* field = FindHeaderField(control);
             // As long as its field takes; a picked value (a regime, a province) has its list's lengths.
             const int maxLength = field && field->maxLength != HeaderField::NoLimit ? field->maxLength : 0;
-            t.keys.push_back({s(k.key), control, maxLength, {}, {}, {}});
+            t.keys.push_back({.key = s(k.key), .control = control, .maxLength = maxLength});
         }
-        t.keys.push_back({s(IssuerXmlChoiceKey), QStringLiteral("optDenominazioneDitta"), 0, s(IssuerXmlCompanyName),
-                          s(IssuerXmlPersonName), QStringLiteral("optCognomeDitta")});
+        t.keys.push_back({.key = s(IssuerXmlChoiceKey),
+                          .control = QStringLiteral("optDenominazioneDitta"),
+                          .ticked = s(IssuerXmlCompanyName),
+                          .unticked = s(IssuerXmlPersonName),
+                          .other = QStringLiteral("optCognomeDitta")});
         return t;
     }();
     return table;

@@ -279,8 +279,9 @@ TEST_F(NetworkShare, ARenameRefusedForAMomentIsTriedAgain)
         filecalls::SetFaultPlan({});
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray(c.written ? "new" : "old"));
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(error, QStringLiteral("Impossibile sostituire il file \"%1\": il file è in uso").arg(file("Clienti.xls")));
+        }
     }
 }
 

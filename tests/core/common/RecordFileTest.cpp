@@ -118,7 +118,7 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     RecordFile file(path, layout.size());
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.count(), 1);
-    EXPECT_EQ(file.cut(), (ArchiveCut{path, 1, 5}));
+    EXPECT_EQ(file.cut(), (ArchiveCut{.path = path, .wholeRecords = 1, .cutBytes = 5}));
     qint64 at = -1;
     ASSERT_TRUE(file.append(second.bytes(), &at)) << file.errorString().toStdString();
     EXPECT_EQ(at, 1);
@@ -180,7 +180,7 @@ TEST(RecordFile, ShortLastRecordIsNeverRead)
 TEST(RecordFile, AMessageNamesAFileWhoseNameHoldsAPercentSignAsItIs)
 {
     const QString path = QStringLiteral("/dati/sconti 100%4/Clienti%1.pro");
-    EXPECT_EQ(CutArchiveMessage({path, 3, 17}),
+    EXPECT_EQ(CutArchiveMessage({.path = path, .wholeRecords = 3, .cutBytes = 17}),
               QStringLiteral("Attenzione: l'archivio \"/dati/sconti 100%4/Clienti%1.pro\" è incompleto: contiene 3 "
                              "schede intere, seguite da 17 byte di una scheda tronca che non si può leggere."));
 }

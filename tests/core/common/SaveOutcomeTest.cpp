@@ -188,10 +188,12 @@ TEST_P(SaveOutcomes, EachOutcomeCarriesItsDetailsAndTheFileHoldsWhatItSays)
     EXPECT_EQ(saved.outcome, c.outcome);
     EXPECT_EQ(saved.written(), c.outcome == Outcome::Saved || c.outcome == Outcome::Appended);
     EXPECT_EQ(saved.position, c.position);
-    if (!saved.written())
+    if (!saved.written()) {
         EXPECT_TRUE(saved.stored.isEmpty());
-    if (c.outcome != Outcome::Conflicts)
+    }
+    if (c.outcome != Outcome::Conflicts) {
         EXPECT_TRUE(saved.conflicts.empty());
+    }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), c.after);

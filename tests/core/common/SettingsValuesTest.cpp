@@ -20,10 +20,13 @@ namespace {
 const SettingsTable& Table()
 {
     static const SettingsTable table{QStringLiteral("Dati"),
-                                     {{QStringLiteral("Nome"), QStringLiteral("txtNome"), 10, {}, {}, {}},
-                                      {QStringLiteral("Via"), QStringLiteral("txtVia"), 0, {}, {}, {}},
-                                      {QStringLiteral("Scelta"), QStringLiteral("optSi"), 0, QStringLiteral("Si"),
-                                       QStringLiteral("No"), QStringLiteral("optNo")}}};
+                                     {{.key = QStringLiteral("Nome"), .control = QStringLiteral("txtNome"), .maxLength = 10},
+                                      {.key = QStringLiteral("Via"), .control = QStringLiteral("txtVia")},
+                                      {.key = QStringLiteral("Scelta"),
+                                       .control = QStringLiteral("optSi"),
+                                       .ticked = QStringLiteral("Si"),
+                                       .unticked = QStringLiteral("No"),
+                                       .other = QStringLiteral("optNo")}}};
     return table;
 }
 
@@ -74,11 +77,12 @@ TEST_P(ChangedSettings, OnlyWhatTheClerkChangedIsWrittenOverTheFileAsItIsNow)
     write("[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\nAltro=1\r\n");
     IniFile closing(path());
     const SettingsWrite written =
-        WriteChangedSettings(closing, {Table(), {opened}, GetParam().shown, Loaded(GetParam().stored)});
+        WriteChangedSettings(closing, {.table = Table(), .baseline = {.opened = opened}, .shown = GetParam().shown, .stored = Loaded(GetParam().stored)});
     EXPECT_EQ(written.ok, !GetParam().asked);
     ASSERT_EQ(written.conflicts.size(), GetParam().asked ? 1u : 0u);
-    if (GetParam().asked)
+    if (GetParam().asked) {
         EXPECT_EQ(written.conflicts.front().field, QString::fromLatin1(GetParam().asked));
+    }
     EXPECT_EQ(contents(), QByteArray(GetParam().file));
 }
 
@@ -145,8 +149,9 @@ TEST_P(MergedSettings, TheClerksChangesMeetTheFileAsItIsAtTheWrite)
     EXPECT_EQ(contents(), QByteArray(*c.file ? c.file : c.now));
     // The rule sees the values as they would stand, only once the clerk has nothing left to answer.
     EXPECT_EQ(checked.size(), c.conflicts.empty() && c.shown != opened ? 1u : 0u);
-    if (!checked.empty())
+    if (!checked.empty()) {
         EXPECT_EQ(checked.front(), written.merged);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +219,7 @@ TEST_F(SettingsFile, AValueTheFileHeldAtNeitherEndIsNoOnesChange)
         write(c.now);
         IniFile closing(path());
         const SettingsWrite written =
-            WriteChangedSettings(closing, {Table(), {opened, read, UnreadSettings(opening, Table())}, shown});
+            WriteChangedSettings(closing, {.table = Table(), .baseline = {.opened = opened, .read = read, .unread = UnreadSettings(opening, Table())}, .shown = shown});
         EXPECT_EQ(written.ok, !c.asked) << c.now;
         EXPECT_EQ(written.conflicts.size(), c.asked ? 1u : 0u) << c.now;
         EXPECT_EQ(contents(), QByteArray(*c.file ? c.file : c.now)) << c.now;
@@ -228,7 +233,7 @@ TEST_F(SettingsFile, TheMergedValuesSayWhoseEachIs)
     ReadSettingsValues(IniFile(path()), Table(), opened, nullptr);
     write("[Dati]\r\nNome=Rossi\r\nVia=Via Po\r\nScelta=Si\r\n");
     IniFile ini(path());
-    const SettingsWrite written = WriteChangedSettings(ini, {Table(), {opened}, Form("Bianchi", "Via Roma", true)});
+    const SettingsWrite written = WriteChangedSettings(ini, {.table = Table(), .baseline = {.opened = opened}, .shown = Form("Bianchi", "Via Roma", true)});
     ASSERT_TRUE(written);
     EXPECT_EQ(written.merged, (std::vector<MergedSetting>{{QStringLiteral("Bianchi"), true, QStringLiteral("Rossi")},
                                                           {QStringLiteral("Via Po"), false, QStringLiteral("Via Po")},
@@ -456,7 +461,7 @@ TEST_P(BaselineAfterNew, CountsFromTheFileAsNewReadItSaveWhatTheClerkChangedBefo
         EXPECT_EQ(baseline.unread.contains(control), c.unread);
 
         IniFile closing(path());
-        const SettingsWrite written = WriteChangedSettings(closing, {Table(), baseline, shown});
+        const SettingsWrite written = WriteChangedSettings(closing, {.table = Table(), .baseline = baseline, .shown = shown});
         EXPECT_EQ(!written.conflicts.empty(), c.asked);
     }
 }
@@ -504,9 +509,9 @@ TEST_F(SettingsFile, AfterAnOpeningWithNothingReadOnlyTheTypedValuesAreWritten)
     FormTexts typed = Form("", "Via Nuova", false);
     const QStringList unread{QStringLiteral("txtNome"), QStringLiteral("txtVia"), QStringLiteral("optSi")};
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, {Table(), {nothing, {}, unread}, nothing}));
+    ASSERT_TRUE(WriteChangedSettings(ini, {.table = Table(), .baseline = {.opened = nothing, .unread = unread}, .shown = nothing}));
     EXPECT_EQ(contents(), QByteArray("[Dati]\r\nNome=Rossi\r\nVia=Via Roma\r\nScelta=Si\r\n"));
-    ASSERT_TRUE(WriteChangedSettings(ini, {Table(), {nothing, {}, unread}, typed}));
+    ASSERT_TRUE(WriteChangedSettings(ini, {.table = Table(), .baseline = {.opened = nothing, .unread = unread}, .shown = typed}));
     EXPECT_EQ(contents(), QByteArray("[Dati]\r\nNome=Rossi\r\nVia=Via Nuova\r\nScelta=Si\r\n"));
 }
 

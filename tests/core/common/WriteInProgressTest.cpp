@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -228,6 +229,7 @@ TEST_F(WriteInProgress, AWriteCompletesWhereverTheCleanUpMeetsIt)
         EmptyFolder(dir.path());
         LayFile(logo, "BM old");
         bool met = false;
+        bool cleaned = false; // the clean-up ran over the new file, aged
         QString held;     // the new file the clean-up holds locked
         int holding = -1; // and its descriptor
         bool written = false;
@@ -241,6 +243,7 @@ TEST_F(WriteInProgress, AWriteCompletesWhereverTheCleanUpMeetsIt)
                         return Verdict{};
                     if (c.how == CleanUp::Removes) {
                         RemoveStaleTemporaryFiles();
+                        cleaned = true;
                     } else {
                         held = dir.filePath(mine.first());
                         holding = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
@@ -248,6 +251,7 @@ TEST_F(WriteInProgress, AWriteCompletesWhereverTheCleanUpMeetsIt)
                             ::close(holding);
                             holding = -1;
                         }
+                        cleaned = holding >= 0;
                     }
                 } else if (holding >= 0 && site.call == Call::Write) {
                     // The clean-up that held the file goes on: it removes it, and lets it go.
@@ -259,9 +263,80 @@ TEST_F(WriteInProgress, AWriteCompletesWhereverTheCleanUpMeetsIt)
             });
             written = WriteFileAtomically(logo, "BM new", &error);
         }
+        EXPECT_EQ(holding, -1) << "the clean-up that held the new file never went on";
         if (holding >= 0)
             ::close(holding);
         EXPECT_TRUE(met);
+        EXPECT_TRUE(cleaned) << "the new file was not found alone, or could not be aged: no clean-up ran";
+        EXPECT_TRUE(written) << qPrintable(error);
+        QByteArray now;
+        EXPECT_TRUE(ReadWholeFile(logo, &now));
+        EXPECT_EQ(now, QByteArray("BM new"));
+        EXPECT_EQ(temporaries(), QStringList());
+    }
+}
+
+// A killed write's new file that the clean-up cannot open (on SMB, the open of a file another
+// workstation holds locked is refused) may be a write going on: it stays, and the one beside it that
+// opens goes.
+TEST_F(WriteInProgress, TheCleanUpLeavesANewFileItCannotOpen)
+{
+    const QString refused = file(".Logo.bmp.77-0-0.tmp");
+    const QString killed = file(".Clienti.xls.4242-0-0.tmp");
+    LayOldFile(refused, "BM held", kTwoHours);
+    LayOldFile(killed, "<xml", kTwoHours);
+    const QByteArray refusedName = QFile::encodeName(refused);
+    int removed = -1;
+    bool met = false;
+    {
+        NestedPlan openRefused([&](const CallSite& site) {
+            if (site.call != Call::OpenToRead || site.path == nullptr || refusedName != site.path)
+                return Verdict{};
+            met = true;
+            return Verdict{.error = EACCES};
+        });
+        removed = RemoveStaleTemporaryFiles();
+    }
+    EXPECT_TRUE(met);
+    EXPECT_EQ(removed, 1);
+    EXPECT_TRUE(QFile::exists(refused));
+    EXPECT_FALSE(QFile::exists(killed));
+}
+
+// Another workstation's clean-up removes a new file between its making and its writer's lock: on a
+// share the writer's look at its own descriptor then finds the file gone (NFS answers ESTALE, a
+// local or SMB folder ENOENT). The file is the clean-up's, not a failure: the writer makes another,
+// and the write completes.
+TEST_F(WriteInProgress, AWriteWhoseNewFileAnotherWorkstationRemovedMakesAnother)
+{
+    const struct {
+        const char* name;
+        int error;
+    } cases[] = {
+        {"NFS: the removed file's handle is stale", ESTALE},
+        {"the removed file is not there", ENOENT},
+    };
+    const QString logo = file("Logo.bmp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyFolder(dir.path());
+        LayFile(logo, "BM old");
+        bool removedElsewhere = false;
+        bool written = false;
+        QString error;
+        {
+            NestedPlan removedMeanwhile([&](const CallSite& site) {
+                if (removedElsewhere || site.call != Call::Stat || site.fd < 0)
+                    return Verdict{};
+                const QStringList mine = temporaries();
+                if (mine.size() != 1 || ::unlink(QFile::encodeName(dir.filePath(mine.first())).constData()) != 0)
+                    return Verdict{};
+                removedElsewhere = true;
+                return Verdict{.error = c.error};
+            });
+            written = WriteFileAtomically(logo, "BM new", &error);
+        }
+        EXPECT_TRUE(removedElsewhere);
         EXPECT_TRUE(written) << qPrintable(error);
         QByteArray now;
         EXPECT_TRUE(ReadWholeFile(logo, &now));

@@ -221,14 +221,14 @@ QString Pick(const char* what)
 INSTANTIATE_TEST_SUITE_P(
     Cases, IncomePeriod,
     ::testing::Values(
-        PeriodCase{"valid", {}, {QStringLiteral("01/03/2023"), QStringLiteral("15/03/2023")}},
-        PeriodCase{"oneDay", {{&F::endDay, "01"}}, {QStringLiteral("01/03/2023"), QStringLiteral("01/03/2023")}},
+        PeriodCase{"valid", {}, {.start = QStringLiteral("01/03/2023"), .end = QStringLiteral("15/03/2023")}},
+        PeriodCase{"oneDay", {{&F::endDay, "01"}}, {.start = QStringLiteral("01/03/2023"), .end = QStringLiteral("01/03/2023")}},
         PeriodCase{"trimmedAndAnyCase", {{&F::startDay, " 01 "}, {&F::startMonth, " GENNAIO"}, {&F::endMonth, "dicembre "}},
-                   {QStringLiteral("01/01/2023"), QStringLiteral("15/12/2023")}},
+                   {.start = QStringLiteral("01/01/2023"), .end = QStringLiteral("15/12/2023")}},
         PeriodCase{"february29InALeapYear",
                    {{&F::year, "2024"}, {&F::startYear, "2024"}, {&F::endYear, "2024"}, {&F::startDay, "29"},
                     {&F::startMonth, "Febbraio"}},
-                   {QStringLiteral("29/02/2024"), QStringLiteral("15/03/2024")}},
+                   {.start = QStringLiteral("29/02/2024"), .end = QStringLiteral("15/03/2024")}},
         PeriodCase{"yearOfThreeDigits", {{&F::year, "202"}, {&F::startDay, ""}},
                    {{}, {}, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), Field::Year}},
         PeriodCase{"yearUntrimmed", {{&F::year, " 2023"}},

@@ -70,7 +70,7 @@ TEST_F(SettingsFile, ClosingWritesTheIssuerKeysChangedTrimmedUnderTheirOwnNames)
     form.setChecked("optDenominazioneDitta", false);
     form.setChecked("optCognomeDitta", true);
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, {IssuerSettings(), {opened}, form}));
+    ASSERT_TRUE(WriteChangedSettings(ini, {.table = IssuerSettings(), .baseline = {.opened = opened}, .shown = form}));
     EXPECT_EQ(contents(), QByteArray("[Ditta Emittente]\r\n"
                                      "Denominazione Ditta=Caff\xE8 Rossi\r\n"
                                      "Regime Fiscale=RF01 - Regime Ordinario\r\n"
@@ -108,7 +108,7 @@ TEST_F(SettingsFile, IssuerDataSurviveAWriteAndAReadAndLeaveOtherSectionsAlone)
     form.set("txtEmailDitta", QString(200, QLatin1Char('e')));
     form.setChecked("optDenominazioneDitta", true);
     IniFile ini(path());
-    ASSERT_TRUE(WriteChangedSettings(ini, {IssuerSettings(), {}, form}));
+    ASSERT_TRUE(WriteChangedSettings(ini, {.table = IssuerSettings(), .shown = form}));
     FormTexts back;
     ReadSettingsValues(ini, IssuerSettings(), back, nullptr);
     FormTexts expected = form;

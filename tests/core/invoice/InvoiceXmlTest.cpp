@@ -715,8 +715,9 @@ TEST_P(VatIdentifier, IsCheckedByTheDataCheckAndAgainByCreaFileXml)
     if (!c.focus) {
         ASSERT_EQ(check.end, InvoiceCheckResult::End::Completed) << check.message.toStdString();
         EXPECT_FALSE(CheckInvoiceXmlExport(texts).has_value());
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(InvoiceXmlDocument(texts).contains(c.written)) << c.written;
+        }
         return;
     }
     const CheckFailure refused{c.message, c.section, 0, S(c.focus)};

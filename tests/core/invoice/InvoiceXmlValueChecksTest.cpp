@@ -138,8 +138,9 @@ TEST_P(DroppedPaymentChoice, IsToldByNameOnItsField)
     for (const auto& [name, value] : c.changes)
         t.set(S(name), S(value));
     ASSERT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString()) << "the schema takes the file without it";
-    if (c.leftOut)
+    if (c.leftOut) {
         EXPECT_FALSE(QString::fromUtf8(InvoiceXmlDocument(t)).contains(S(c.leftOut)));
+    }
     const std::optional<CheckFailure> failure = CheckInvoiceXmlValues(t, InvoiceSection::Xml);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->message, S(c.message));

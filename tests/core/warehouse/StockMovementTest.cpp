@@ -101,10 +101,12 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             const StockUpdate update =
                 LowerArticleStock(*found.article, QLatin1String(c.moved), StockValueRounding::ThroughText, path);
             written = update.outcome == StockUpdate::Outcome::Done;
-            if (!c.after && !c.lockRefused)
+            if (!c.after && !c.lockRefused) {
                 EXPECT_EQ(update.outcome, StockUpdate::Outcome::AboveStock);
-            if (written)
+            }
+            if (written) {
                 EXPECT_EQ(update.article.code, QLatin1String(c.storedCode));
+            }
             break;
         }
         case Road::PutBack: {

@@ -172,8 +172,9 @@ enum class Unread { Refused, Busy };
 void ExpectNoCountOrTotalShownOrPrinted(RecordingDialogs& dialogs, ListWindow* list, const ListCase& c, const QString& pdf)
 {
     const QRegularExpression number(QStringLiteral("\\d"));
-    if (QLabel* count = list->countLabel())
+    if (QLabel* count = list->countLabel()) {
         EXPECT_FALSE(count->text().contains(number)) << count->text().toStdString();
+    }
     if (c.total) {
         const QLabel* total = list->findChild<QLabel*>(QLatin1String(c.total));
         ASSERT_NE(total, nullptr) << c.total;

@@ -28,8 +28,9 @@ void Grab(QWidget* window, const QString& name)
     QCoreApplication::processEvents();
     // Drawing the window lays it out as showing it would.
     const QImage picture = window->grab().toImage();
-    if (!GrabFolder().isEmpty())
+    if (!GrabFolder().isEmpty()) {
         EXPECT_TRUE(picture.save(QDir(GrabFolder()).filePath(name + QStringLiteral(".png"))));
+    }
     QStringList cut = CutTexts(window);
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
         cut.removeAll(edit->objectName() + QStringLiteral(": ") + edit->text());
