@@ -573,7 +573,7 @@ TEST_F(NetworkShare, ACutLookedForUnderAnotherWorkstationsLockWaitsTheOnePatienc
     EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
     EXPECT_TRUE(heard.oneWait(100));
     other.letGo();
-    EXPECT_EQ(records.cut(), (ArchiveCut{file("Clienti.pro"), 1, 2}));
+    EXPECT_EQ(records.cut(), (ArchiveCut{.path = file("Clienti.pro"), .wholeRecords = 1, .cutBytes = 2, .setAside = {}, .failure = {}}));
 }
 
 // One command meets several files another workstation holds: its waits share one patience, so it
