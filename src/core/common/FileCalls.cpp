@@ -1,10 +1,12 @@
 #include "core/common/FileCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -199,19 +201,42 @@ WaitingPass& waitingPass()
     return installed;
 }
 
-// One wait for another workstation's lock, bounded by LockPatienceMs: its pauses go through the
-// installed pass, which hears of the wait's beginning and of its end.
+thread_local SharedPatience* sharedPatience = nullptr;
+
+} // namespace
+
+SharedPatience::SharedPatience()
+    : m_outer(std::exchange(sharedPatience, this))
+{
+}
+
+SharedPatience::~SharedPatience() { sharedPatience = m_outer; }
+
+// One wait for another workstation's lock, bounded by LockPatienceMs (or by what is left of the
+// command's shared patience, which it spends): its pauses go through the installed pass, which
+// hears of the wait's beginning and of its end.
 class LockWait {
 public:
     explicit LockWait(int fd)
         : m_fd(fd)
-        , m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs))
+        , m_patience(sharedPatience)
+        , m_start(std::chrono::steady_clock::now())
+        , m_deadline(m_start + std::chrono::milliseconds(m_patience ? m_patience->m_leftMs : LockPatienceMs))
     {
     }
     ~LockWait()
     {
+        const int error = errno; // what the wait ends with, whatever the pass does
+        if (m_patience) {
+            // A wait that ran out leaves nothing for the rest of the command.
+            const auto now = std::chrono::steady_clock::now();
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_start).count();
+            int& left = m_patience->m_leftMs;
+            left = now >= m_deadline ? 0 : std::max(0, left - int(waited));
+        }
         if (m_begun && waitingPass())
             waitingPass()(Waiting::End, m_fd);
+        errno = error;
     }
     LockWait(const LockWait&) = delete;
     LockWait& operator=(const LockWait&) = delete;
@@ -220,7 +245,7 @@ public:
     {
         const WaitingPass& pass = waitingPass();
         if (!pass) {
-            tavorin::filecalls::pause(20);
+            filecalls::pause(20);
             return;
         }
         if (!m_begun) {
@@ -235,11 +260,11 @@ public:
 
 private:
     int m_fd;
+    SharedPatience* m_patience;
+    std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::time_point m_deadline;
     bool m_begun = false;
 };
-
-} // namespace
 
 WaitingPass SetWaitingPass(WaitingPass pass)
 {

@@ -58,6 +58,26 @@ constexpr int LockPatienceMs = 5000;
 // was held elsewhere all that time, another number when no lock is to be had.
 int FlockWaiting(int fd, int operation);
 
+class LockWait;
+// One patience for every wait of one command of the clerk's, however many files it reads or
+// writes: while a SharedPatience lives in this thread, its waits for another workstation's lock
+// spend one LockPatienceMs between them, and once one of them ran out of it the later ones give
+// up at once, as busy (EAGAIN), taking a lock only when it is free. So a command that finds its
+// files held tells busy once, after one patience. One made inside another opens a patience of its
+// own until it goes. Outside any, each wait has its own.
+class SharedPatience {
+public:
+    SharedPatience();
+    ~SharedPatience();
+    SharedPatience(const SharedPatience&) = delete;
+    SharedPatience& operator=(const SharedPatience&) = delete;
+
+private:
+    friend class LockWait;
+    SharedPatience* m_outer;
+    int m_leftMs = LockPatienceMs;
+};
+
 // What the thread that waits for another workstation does at each pause of the wait: the windows
 // keep painting and show that the program is busy. `Begin` comes once, at the first pause of a
 // wait, `Pause` at every pause (about every 20 ms), `End` once the wait is over, either way; each

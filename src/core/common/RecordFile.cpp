@@ -8,8 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -146,18 +144,11 @@ std::optional<ArchiveCut> RecordFile::cut()
     if (!cutAt(size) || m_locked)
         return cutAt(size);
     // An append holds the exclusive lock from its count to the end of its write: once the shared
-    // lock is had, no record is half written. The lock is asked without waiting, for a while, so
-    // that a lock this program holds on another descriptor of the file cannot stop it for good.
-    constexpr int Tries = 50;
-    for (int tries = 0;; ++tries) {
-        if (filecalls::Flock(m_fd, LOCK_SH | LOCK_NB) == 0)
-            break;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return cutAt(size); // no lock to be had here, so no append either
-        if (tries == Tries)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // lock is had, no record is half written. It is waited for as every lock is, for at most the
+    // patience, so that a lock held on (by another workstation, or by this program on another
+    // descriptor of the file) cannot stop it for good.
+    if (filecalls::FlockWaiting(m_fd, LOCK_SH) != 0)
+        return errno == EAGAIN ? std::nullopt : cutAt(size); // otherwise no lock to be had here, so no append either
     const std::optional<ArchiveCut> found = cutAt(this->size());
     filecalls::Flock(m_fd, LOCK_UN);
     return found;

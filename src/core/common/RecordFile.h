@@ -70,8 +70,8 @@ public:
     // Whether the file is cut, and where: none for a whole file (or one whose size cannot be
     // read). A size that is not whole is looked at again under a shared lock, which waits for an
     // append to end (it holds the exclusive lock for its whole write), so another workstation's
-    // record on its way is never taken for a cut; while a workstation keeps the lock longer than a
-    // write takes, the tail counts as its record on its way. Under this file's own lock, the size
+    // record on its way is never taken for a cut; while a workstation keeps the lock longer than the
+    // patience of a lock wait (filecalls::FlockWaiting), the tail counts as its record on its way. Under this file's own lock, the size
     // is as it stands.
     std::optional<ArchiveCut> cut();
     // A cut file put right: under the exclusive lock (taken here unless held, and let go again),

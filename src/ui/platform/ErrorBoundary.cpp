@@ -17,6 +17,7 @@ void ReportFailure(const QString& message)
 
 bool guarded(const std::function<void()>& work)
 {
+    const platform::Press press;
     try {
         work();
         return true;

@@ -13,8 +13,9 @@ void ReportError(std::exception_ptr error = std::current_exception());
 void ReportFailure(const QString& message);
 
 // Runs a handler's work so that nothing it throws reaches Qt's event code: whatever it throws is
-// reported by ReportError. Returns false when the work failed. Every event handler of the windows
-// runs its body through it.
+// reported by ReportError, and as one press of the clerk's (platform::Press: one patience for its
+// lock waits, the input they held handed on once it is over). Returns false when the work failed.
+// Every event handler of the windows runs its body through it.
 bool guarded(const std::function<void()>& work);
 
 // The program's application object: an exception that still escapes an event handler is

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -80,47 +81,84 @@ protected:
     }
 };
 
-// While a file waits for another workstation's lock, the keys and clicks that reach the windows
-// by any road (the desktop's, or posted) are held, and handed on in their order once the wait is
-// over: none is acted on between a save and its file.
+// A key or click held while a file waits for another workstation's lock, to be handed on later.
+struct HeldEvent {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+using HeldEvents = std::vector<HeldEvent>;
+
+void HandOn(HeldEvents& events)
+{
+    for (HeldEvent& held : events) {
+        if (held.receiver)
+            QCoreApplication::postEvent(held.receiver, held.event.release());
+    }
+    events.clear();
+}
+
+// The presses under way in the windows' thread, the innermost last: a press run by the event loop
+// of a box or a modal window of another press's comes after it.
+struct OpenPress {
+    int loopLevel;
+    filecalls::SharedPatience patience;
+    HeldEvents held;
+};
+std::vector<OpenPress*>& openPresses()
+{
+    static std::vector<OpenPress*> presses;
+    return presses;
+}
+
+int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+// The press whose handler the event loop running now called, if any.
+OpenPress* pressOfThisLoop()
+{
+    const std::vector<OpenPress*>& presses = openPresses();
+    return !presses.empty() && presses.back()->loopLevel == loopLevel() ? presses.back() : nullptr;
+}
+
+// While any file waits for another workstation's lock, the keys, clicks and wheel turns that reach
+// the windows by any road (the desktop's, or posted) are held, and so is the question a shortcut
+// asks first: none is acted on between a save and its file. Those that came during a press's wait
+// are handed on, in their order, once the press is over, when its boxes were answered; the others
+// once the wait is over. One filter serves a wait begun inside another.
 class HeldInput : public QObject {
 public:
     using QObject::QObject;
 
-    ~HeldInput() override
-    {
-        for (Held& held : m_held) {
-            if (held.receiver)
-                QCoreApplication::postEvent(held.receiver, held.event.release());
-        }
-    }
+    ~HeldInput() override { HandOn(m_held); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::ShortcutOverride: // asked again when its key is handed on
+        case QEvent::ShortcutOverride:
+            // Taken as the focused control's own key: no shortcut acts, and the key comes as a key
+            // press, which is held.
+            event->accept();
             return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            m_held.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+        case QEvent::Wheel: {
+            OpenPress* press = pressOfThisLoop();
+            (press ? press->held : m_held).push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
             return true;
+        }
         default:
             return false;
         }
     }
 
 private:
-    struct Held {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-    };
-    std::vector<Held> m_held;
+    HeldEvents m_held;
 };
+
+bool inWindowsThread() { return qApp && QThread::currentThread() == qApp->thread(); }
 
 } // namespace
 
@@ -154,14 +192,17 @@ void initialize()
 void WaitWithWindowsPainting(filecalls::Waiting step, int)
 {
     // Only the windows' own thread paints; another thread that waits only sleeps.
-    if (!qApp || QThread::currentThread() != qApp->thread())
+    if (!inWindowsThread())
         return;
+    static int waits = 0;
     static HeldInput* held = nullptr;
     switch (step) {
     case filecalls::Waiting::Begin:
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        held = new HeldInput(qApp);
-        qApp->installEventFilter(held);
+        if (waits++ == 0) {
+            held = new HeldInput(qApp);
+            qApp->installEventFilter(held);
+        }
         return;
     case filecalls::Waiting::Pause:
         // Paints and keeps the windows answering the desktop, but takes no key, click or timer:
@@ -172,10 +213,32 @@ void WaitWithWindowsPainting(filecalls::Waiting step, int)
         return;
     case filecalls::Waiting::End:
         QApplication::restoreOverrideCursor();
-        delete held; // hands on what it held
-        held = nullptr;
+        if (--waits == 0) {
+            delete held; // hands on what it held outside a press
+            held = nullptr;
+        }
         return;
     }
+}
+
+struct Press::Open : OpenPress {};
+
+Press::Press()
+{
+    if (!inWindowsThread() || pressOfThisLoop())
+        return; // a handler called inside a press is part of it
+    m_open = std::make_unique<Open>();
+    m_open->loopLevel = loopLevel();
+    openPresses().push_back(m_open.get());
+}
+
+Press::~Press()
+{
+    if (!m_open)
+        return;
+    std::vector<OpenPress*>& presses = openPresses();
+    presses.erase(std::find(presses.begin(), presses.end(), m_open.get()));
+    HandOn(m_open->held);
 }
 
 } // namespace tavorin::platform

@@ -4,6 +4,8 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Shell.h"
 
+#include <memory>
+
 // The services every window reaches without passing them around. The Qt implementations are in
 // place by default; tests install recording doubles (tests/support/ui/PlatformDoubles.h).
 namespace tavorin::platform {
@@ -27,8 +29,27 @@ void initialize();
 
 // The pass of a wait for another workstation's lock (filecalls::SetWaitingPass) in the windows'
 // thread: a busy cursor for the whole wait, and the windows painted at every pause; the keys and
-// clicks that come meanwhile are taken once the wait is over.
+// clicks that come meanwhile are taken once the press that waited is over (Press), or once the
+// wait is over outside a press. A wait may begin inside another.
 void WaitWithWindowsPainting(filecalls::Waiting step, int fd);
+
+// One press of the clerk's: the work of an event handler with everything it calls (guarded() opens
+// one). Its lock waits share one patience (filecalls::SharedPatience), so it tells a busy file once,
+// after one patience however many files it meets; and the keys and clicks held during its waits
+// are handed on, in their order, only once it is over: after its save has ended and its boxes were
+// answered, never behind a box. A handler run by the event loop of a box or a modal window is a
+// press of its own; a handler called directly inside a press belongs to it.
+class Press {
+public:
+    Press();
+    ~Press();
+    Press(const Press&) = delete;
+    Press& operator=(const Press&) = delete;
+
+private:
+    struct Open;
+    std::unique_ptr<Open> m_open; // none for a press inside another
+};
 
 // The installed families that stand in for the fonts the layouts name.
 struct FontSubstitution {

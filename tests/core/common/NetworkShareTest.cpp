@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace tavorin;
@@ -552,6 +553,70 @@ TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
     EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
     other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
+}
+
+// A look for a cut tail meets another workstation's lock kept longer than a save takes: it waits
+// as every lock wait does, the one patience with the windows painted at each pause, and then takes
+// the tail for that workstation's record on its way (no cut).
+TEST_F(NetworkShare, ACutLookedForUnderAnotherWorkstationsLockWaitsTheOnePatience)
+{
+    LayFile(file("Clienti.pro"), ShortRecords({"one"}) + QByteArray("tw"));
+    RecordFile records(file("Clienti.pro"), ShortRecords({"one"}).size());
+    ASSERT_TRUE(records.open());
+    LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 5000);
+    ASSERT_TRUE(other.held());
+    HeardWaits heard;
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<ArchiveCut> cut = records.cut();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(cut, std::nullopt);
+    EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
+    EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
+    EXPECT_TRUE(heard.oneWait(100));
+    other.letGo();
+    EXPECT_EQ(records.cut(), (ArchiveCut{.path = file("Clienti.pro"), .wholeRecords = 1, .cutBytes = 2, .setAside = {}, .failure = {}}));
+}
+
+// One command meets several files another workstation holds: its waits share one patience, so it
+// gives up after one patience, not one for each file; once that ran out, a later wait of the same
+// command gives up at once as busy, and a free lock is still taken. The next command has a patience
+// of its own.
+TEST_F(NetworkShare, TheWaitsOfOneCommandShareOnePatience)
+{
+    LayFile(file("Clienti.pro"), ShortRecords({"one"}));
+    LayFile(file("Fornitori.pro"), ShortRecords({"one"}));
+    LayFile(file("Magazzino.pro"), ShortRecords({"one"}));
+    LockHeldElsewhere first(file("Clienti.pro"), 3 * filecalls::LockPatienceMs);
+    LockHeldElsewhere second(file("Fornitori.pro"), 3 * filecalls::LockPatienceMs);
+    ASSERT_TRUE(first.held());
+    ASSERT_TRUE(second.held());
+    const auto lockOf = [this](const char* name) {
+        const int fd = ::open(QFile::encodeName(file(QLatin1String(name))).constData(), O_RDWR | O_CLOEXEC);
+        const auto start = std::chrono::steady_clock::now();
+        const int result = filecalls::FlockWaiting(fd, LOCK_EX);
+        const int error = errno;
+        const auto waited = std::chrono::steady_clock::now() - start;
+        ::close(fd);
+        return std::make_tuple(result == 0 ? 0 : error, waited);
+    };
+    const auto patience = std::chrono::milliseconds(filecalls::LockPatienceMs);
+    {
+        const filecalls::SharedPatience command;
+        const auto [firstError, firstWaited] = lockOf("Clienti.pro");
+        EXPECT_EQ(firstError, EAGAIN);
+        EXPECT_GE(firstWaited, patience);
+        EXPECT_LT(firstWaited, patience + std::chrono::milliseconds(2000));
+        const auto [secondError, secondWaited] = lockOf("Fornitori.pro");
+        EXPECT_EQ(secondError, EAGAIN);
+        EXPECT_LT(secondWaited, std::chrono::milliseconds(500));
+        EXPECT_EQ(std::get<0>(lockOf("Magazzino.pro")), 0);
+    }
+    const filecalls::SharedPatience next;
+    const auto [error, waited] = lockOf("Fornitori.pro");
+    EXPECT_EQ(error, EAGAIN);
+    EXPECT_GE(waited, patience);
+    first.letGo();
+    second.letGo();
 }
 
 // A reader that waited for another workstation's settings write read the file that write then

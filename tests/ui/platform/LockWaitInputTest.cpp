@@ -1,0 +1,172 @@
+// What the clerk does while the program waits for another workstation's lock: nothing of it acts
+// during the wait, and all of it acts afterwards, in its order.
+#include "core/common/FileCalls.h"
+#include "support/core/LockHeldElsewhere.h"
+#include "ui/platform/Platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace tavorin;
+using tavorin::testing::LockHeldElsewhere;
+
+namespace {
+
+class LockWaitInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"a", "b"}) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    // Waits for the lock of `name` as a save does, the windows' pass hearing each step after
+    // `heard` did: 0 once the lock was had, or the error number.
+    static int waitFor(const QString& path, const std::function<void(filecalls::Waiting)>& heard)
+    {
+        const filecalls::WaitingPass before = filecalls::SetWaitingPass({});
+        filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+            heard(step);
+            platform::WaitWithWindowsPainting(step, fd);
+        });
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        const int error = filecalls::FlockWaiting(fd, LOCK_EX) == 0 ? 0 : errno;
+        ::close(fd);
+        filecalls::SetWaitingPass(before);
+        return error;
+    }
+
+    QTemporaryDir dir;
+};
+
+void PostKey(QWidget* to, Qt::Key key, const QString& text)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(to, new QKeyEvent(type, key, Qt::NoModifier, text));
+}
+
+} // namespace
+
+// A wait begins inside another (a file met while the windows paint during the first): the keys
+// typed during either are all taken once the outer wait is over, in their order, and nothing is
+// held after it.
+TEST_F(LockWaitInput, AWaitInsideAnotherKeepsTheKeysOfBoth)
+{
+    QLineEdit edit;
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
+    LockHeldElsewhere outer(path("a"), 2000);
+    LockHeldElsewhere inner(path("b"), 1000);
+    ASSERT_TRUE(outer.held());
+    ASSERT_TRUE(inner.held());
+
+    int outerPauses = 0;
+    int innerPauses = 0;
+    int innerError = -1;
+    QStringList shownWhileWaiting;
+    const int outerError = waitFor(path("a"), [&](filecalls::Waiting step) {
+        if (step != filecalls::Waiting::Pause || ++outerPauses != 1)
+            return;
+        PostKey(&edit, Qt::Key_A, QStringLiteral("a"));
+        innerError = waitFor(path("b"), [&](filecalls::Waiting innerStep) {
+            if (innerStep == filecalls::Waiting::Pause && ++innerPauses == 1)
+                PostKey(&edit, Qt::Key_B, QStringLiteral("b"));
+            if (innerStep == filecalls::Waiting::Pause)
+                shownWhileWaiting.append(edit.text());
+        });
+        shownWhileWaiting.append(edit.text());
+    });
+
+    EXPECT_EQ(outerError, 0);
+    EXPECT_EQ(innerError, 0);
+    ASSERT_GE(innerPauses, 2) << "the inner wait did not wait";
+    EXPECT_TRUE(std::all_of(shownWhileWaiting.begin(), shownWhileWaiting.end(), [](const QString& t) { return t.isEmpty(); }))
+        << shownWhileWaiting.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QStringLiteral("ab"); }, 5000)) << edit.text().toStdString();
+    // Nothing holds the keys any more.
+    QTest::keyClick(&edit, Qt::Key_C);
+    EXPECT_EQ(edit.text(), QStringLiteral("abc"));
+}
+
+// The wheel and a shortcut are input too: during a press's wait neither scrolls a list nor runs
+// the shortcut's command; the wheel turns the list once the press is over.
+TEST_F(LockWaitInput, TheWheelAndShortcutsWaitTooDuringAPress)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new QListWidget(&window);
+    auto* edit = new QLineEdit(&window);
+    layout->addWidget(list);
+    layout->addWidget(edit);
+    for (int i = 0; i < 200; ++i)
+        list->addItem(QStringLiteral("voce %1").arg(i));
+    window.resize(200, 200);
+    int shortcutRuns = 0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window);
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++shortcutRuns; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    // Both work outside a wait.
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(shortcutRuns, 1);
+    QWidget* rows = list->viewport();
+    const QPoint at = rows->rect().center();
+    const auto turn = [&] {
+        return new QWheelEvent(at, rows->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+    };
+    QCoreApplication::sendEvent(rows, std::unique_ptr<QWheelEvent>(turn()).get());
+    const int scrolledOnce = list->verticalScrollBar()->value();
+    ASSERT_GT(scrolledOnce, 0);
+
+    LockHeldElsewhere other(path("a"), 1000);
+    ASSERT_TRUE(other.held());
+    int pauses = 0;
+    QList<int> scrollWhileWaiting;
+    QList<int> runsWhileWaiting;
+    {
+        const platform::Press press;
+        EXPECT_EQ(waitFor(path("a"),
+                          [&](filecalls::Waiting step) {
+                              if (step != filecalls::Waiting::Pause)
+                                  return;
+                              if (++pauses == 1) {
+                                  QCoreApplication::postEvent(rows, turn());
+                                  QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+                                  return;
+                              }
+                              scrollWhileWaiting.append(list->verticalScrollBar()->value());
+                              runsWhileWaiting.append(shortcutRuns);
+                          }),
+                  0);
+        ASSERT_GE(pauses, 3) << "the press did not wait";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->verticalScrollBar()->value(), scrolledOnce) << "the wheel acted before the press was over";
+    }
+    EXPECT_EQ(scrollWhileWaiting, QList<int>(scrollWhileWaiting.size(), scrolledOnce));
+    EXPECT_EQ(runsWhileWaiting, QList<int>(runsWhileWaiting.size(), 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->value() > scrolledOnce; }, 5000));
+}
