@@ -42,10 +42,24 @@ public:
     }
 
     // A value read from a control's text, as it enters the next operation (not yet held).
-    long double read(const QString& name) const { return TextToExtended(get(name)); }
-    long double readTrimmed(const QString& name) const { return TextToExtended(Trim(get(name))); }
+    long double read(const QString& name) const { return named(name, [&] { return TextToExtended(get(name)); }); }
+    long double readTrimmed(const QString& name) const
+    {
+        return named(name, [&] { return TextToExtended(Trim(get(name))); });
+    }
 
 private:
+    // A text that is no number is told naming its control.
+    template <typename Read>
+    static long double named(const QString& name, Read&& read)
+    {
+        try {
+            return read();
+        } catch (const ConversionError& e) {
+            throw UnreadableFieldError(name, e.text());
+        }
+    }
+
     FormTexts& m_texts;
     QStringList* m_written;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/common/FormTexts.h"
+#include "core/common/Numbers.h"
 
 namespace tavorin {
 
@@ -28,13 +29,27 @@ struct LineTotalsNames {
 // double and each step is computed in extended precision: which values are held decides the last
 // digits. The discount and VAT rate are only read, so no rate change rule is ever set off.
 //
-// Throws ConversionError at the first text that is not a number; everything written before it
+// Throws UnreadableFieldError (a ConversionError naming its control) at the first text that is not
+// a number; everything written before it
 // stays written and nothing after it is touched. Throws AmountTooLargeError, with the same partial
 // result, when a line's amounts or the document totals would not fit the stored amount field or
 // would need an exponent: the refused line (or the three totals) keeps what it showed, defaults
 // included, so the record never holds a cut amount. `written`, when given, receives the name of each
 // control written, once, in the order of its first write (also when the run fails), so the window
 // can apply exactly those to its controls.
+class UnreadableFieldError : public ConversionError {
+public:
+    UnreadableFieldError(const QString& field, const QString& text)
+        : ConversionError(text)
+        , m_field(field)
+    {
+    }
+    QString field() const { return m_field; } // the control whose text is no number
+
+private:
+    QString m_field;
+};
+
 class AmountTooLargeError : public std::runtime_error {
 public:
     AmountTooLargeError(const QString& message, const QString& focus);

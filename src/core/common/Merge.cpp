@@ -16,24 +16,6 @@
 
 namespace tavorin {
 
-namespace {
-
-// A quantity moved by the clerk's save: the stored value plus what the clerk moved it by from the
-// value shown; nothing when one of the three is no number, or the result would not fit the field.
-std::optional<QString> movedQuantity(const QString& onScreen, const QString& wasShown, const QString& stored,
-                                     int width)
-{
-    double screen = 0, shown = 0;
-    if (!TryTextToNumber(Trim(onScreen), &screen) || !TryTextToNumber(Trim(wasShown), &shown))
-        return std::nullopt;
-    const std::optional<QString> moved = MovedQuantity(stored, screen - shown);
-    if (!moved || !FitsAmountField(*moved, width))
-        return std::nullopt;
-    return moved;
-}
-
-} // namespace
-
 std::optional<QString> MovedQuantity(const QString& stored, double by)
 {
     double now = 0;
@@ -58,7 +40,7 @@ std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const 
 
 QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
-                       std::vector<FieldConflict>* conflicts)
+                       std::vector<FieldConflict>* conflicts, QString* refused)
 {
     const RecordLayout& layout = *merge.layout;
     // The stored record is the ground: what lies outside every field stays as the archive holds it.
@@ -123,9 +105,17 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
         const QString stored = text(current, field);
         if (onScreen == wasShown)
             continue;
-        if (std::find(merge.movements.begin(), merge.movements.end(), field.name) != merge.movements.end()) {
-            if (const std::optional<QString> moved = movedQuantity(onScreen, wasShown, stored, field.width)) {
-                WriteFixedText(merged.data() + field.offset, field.width, *moved);
+        double screen = 0, was = 0;
+        if (merge.move && std::find(merge.movements.begin(), merge.movements.end(), field.name) != merge.movements.end()
+            && TryTextToNumber(Trim(onScreen), &screen) && TryTextToNumber(Trim(wasShown), &was)) {
+            const MovedField moved = merge.move(stored, screen - was);
+            if (moved.text) {
+                WriteFixedText(merged.data() + field.offset, field.width, *moved.text);
+                continue;
+            }
+            if (!moved.refused.isEmpty()) {
+                if (refused && refused->isEmpty())
+                    *refused = moved.refused;
                 continue;
             }
         }

@@ -62,30 +62,41 @@ struct MergeGroup {
 // out from others (`derived`) are neither merged nor asked about, but worked out again from the
 // merged record (`rework`), as the window's own save works them out. A quantity that every save
 // moves (`movements`: an article's stock, which imports lower elsewhere) takes the clerk's
-// movement (the screen's value less the one shown) over the value stored now, and is never asked
-// about.
+// movement (the screen's value less the one shown) over the value stored now, by the area's one
+// rule for it (`move`), and is never asked about unless the stored one is no number.
+// What a quantity a save moves comes to (RecordMerge::move): its new text; or why the save is
+// refused, nothing written (`refused`); or neither, where the stored quantity is no number and the
+// field is asked about as one both changed.
+struct MovedField {
+    std::optional<QString> text;
+    QString refused;
+};
+
 struct RecordMerge {
     const RecordLayout* layout = nullptr;
     std::vector<MergeGroup> groups{};
     std::vector<QString> derived{};
     std::vector<QString> movements{};
+    // A quantity of `movements` moved from its stored text by `by`.
+    std::function<MovedField(const QString& stored, double by)> move{};
     // Works the derived fields out again in a merged record; the reason, in Italian, when they
     // cannot be (nothing is then written), empty when they are.
     std::function<QString(QByteArray& record)> rework{};
 };
 
 // A quantity that saves move (`RecordMerge::movements`): `stored` moved by `by`, rounded as every
-// quantity is (QuantityText); nothing when `stored` is no number. The one movement of a stock, be
-// it a card's typed change, an import's lowering or a put-back.
+// quantity is (QuantityText); nothing when `stored` is no number. An article's stock moves by it
+// through MoveStock, which adds the one rule for a stock its record cannot hold.
 std::optional<QString> MovedQuantity(const QString& stored, double by);
 
 // The record a save over `current` (the stored record now) writes, from what the screen makes
 // (`mine`) and what it showed (`shown`), field by field over the merge's layout, group by group
 // over its groups and movement by movement; the fields and groups both changed and no choice
-// settles go to `conflicts`. The derived fields are left as `current` holds them, for `rework`.
+// settles go to `conflicts`. The derived fields are left as `current` holds them, for `rework`. A
+// movement its rule refuses sets `refused` to why: the record must not be written.
 QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                        const QByteArray& current, const std::vector<FieldChoice>& choices,
-                       std::vector<FieldConflict>* conflicts);
+                       std::vector<FieldConflict>* conflicts, QString* refused = nullptr);
 
 // The goods lines (GoodsLineBlock.h) in a save over a document another workstation changed: each
 // goods line merges as one

@@ -231,8 +231,14 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             // value it was about: a value that went from the one shown to another and back was
             // changed twice, and the record, equal to the one shown, is merged all the same.
             if (current != request.shown || !request.choices.empty()) {
+                QString refused;
                 candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
-                                        &result.conflicts);
+                                        &result.conflicts, &refused);
+                if (!refused.isEmpty()) {
+                    result.outcome = SaveResult::Outcome::Refused;
+                    result.error = refused;
+                    return result;
+                }
                 if (!result.conflicts.empty()) {
                     result.outcome = SaveResult::Outcome::Conflicts;
                     return result;

@@ -4,6 +4,9 @@
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleRecord.h"
+#include "core/warehouse/StockMovement.h"
+
+#include <utility>
 
 namespace tavorin {
 
@@ -123,8 +126,11 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
 RecordMerge ArticleRecordMerge()
 {
     RecordMerge merge{.layout = &ArticleRecord::Layout(),
+                      .groups = {},
                       .derived = {QStringLiteral("Valore"), QStringLiteral("Prezzo_con_Iva")},
-                      .movements = {QStringLiteral("Giacenza")}};
+                      .movements = {QStringLiteral("Giacenza")},
+                      .move = MoveStock,
+                      .rework = {}};
     merge.rework = [](QByteArray& bytes) {
         ArticleRecord record(bytes);
         const auto t = [&record](const char* field) { return record.text(QLatin1String(field)); };
@@ -142,6 +148,54 @@ RecordMerge ArticleRecordMerge()
         return QString();
     };
     return merge;
+}
+
+StoredArticleNumbers StoreArticleNumbers(FormTexts& card, const QByteArray& shown)
+{
+    using Outcome = StoredArticleNumbers::Outcome;
+    // Every number is read before anything changes: a text no exit rule passed (set by code) is
+    // told naming its field, the card as it was. The rate is the price calculation's to tell.
+    for (const char* control : {"txtGiacenza", "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo",
+                                "txtPrezzo_con_Iva"}) {
+        double number = 0;
+        if (const QString text = Trim(card.get(QLatin1String(control)));
+            !text.isEmpty() && !TryTextToNumber(text, &number))
+            return {.outcome = Outcome::Unreadable, .field = QLatin1String(control), .message = QString()};
+    }
+    const std::pair<const char*, const char*> blanks[] = {
+        {"txtGiacenza", "0"}, {"txtSottoscorta", "0"}, {"txtCosto", "0,00"},
+        {"txtValore", "0,00"}, {"txtPrezzo", "0,00"}, {"txtPrezzo_con_Iva", "0,00"},
+    };
+    FormTexts stored = card;
+    for (const auto& [control, blank] : blanks)
+        if (Trim(stored.get(QLatin1String(control))).isEmpty())
+            stored.set(QLatin1String(control), QLatin1String(blank));
+    struct Counted {
+        const char* control;
+        const char* field;
+        QString (*round)(double);
+        QString refused;
+    };
+    const Counted counted[] = {
+        {.control = "txtGiacenza", .field = "Giacenza", .round = QuantityText, .refused = StockTooLargeMessage()},
+        {.control = "txtSottoscorta",
+         .field = "Sottoscorta",
+         .round = [](double n) { return NumberToText(RoundToDecimals(n, 0)); },
+         .refused = ValueTooLargeMessage(QStringLiteral("l'avviso sottoscorta"))},
+    };
+    for (const Counted& c : counted) {
+        const QString text = Trim(stored.get(QLatin1String(c.control)));
+        if (shown.size() == ArticleRecordSize && text == Trim(ArticleRecord(shown).text(QLatin1String(c.field)))) {
+            stored.set(QLatin1String(c.control), ArticleRecord(shown).text(QLatin1String(c.field)));
+            continue; // untouched: as the record holds it
+        }
+        const QString round = c.round(TextToNumber(text));
+        if (!FitsAmountField(round, ArticleRecord::Layout().field(QLatin1String(c.field)).width))
+            return {.outcome = Outcome::TooLarge, .field = QLatin1String(c.control), .message = c.refused};
+        stored.set(QLatin1String(c.control), round);
+    }
+    card = stored;
+    return {};
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "core/common/FormTexts.h"
 #include "core/common/RecordArchive.h"
 
 namespace tavorin {
@@ -62,5 +63,21 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
 // stored; the value and the price with VAT are worked out again from the merged record, as the
 // card's save works them out.
 RecordMerge ArticleRecordMerge();
+
+// What "Salva" makes of the article card's numbers before its calculations run, on the card's
+// texts by control name (txtGiacenza, txtSottoscorta, txtCosto, txtValore, txtPrezzo,
+// txtPrezzo_con_Iva): a blank number becomes zero ("0" for the stock and the minimum,
+// "0,00" for the amounts); the stock is rounded as every stock is (QuantityText), the minimum to
+// whole units; a stock or minimum left as `shown` holds it (the record the card showed, when it
+// showed one) stays byte for byte, so a save that did not touch the stock writes back what another
+// road wrote there. Nothing is stored when a number cannot be read (Unreadable, the card unchanged)
+// or the stock or minimum would not fit the record (TooLarge, `message` says so).
+struct StoredArticleNumbers {
+    enum class Outcome { Stored, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Stored;
+    QString field;   // Unreadable, TooLarge: the control that stops the save
+    QString message; // TooLarge: why, as the clerk reads it
+};
+StoredArticleNumbers StoreArticleNumbers(FormTexts& card, const QByteArray& shown);
 
 } // namespace tavorin

@@ -9,6 +9,7 @@
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleLists.h"
+#include "core/warehouse/StockMovement.h"
 
 namespace tavorin {
 
@@ -56,37 +57,6 @@ ArticleLookup ReadArticleAt(qint64 position, CutTail cut, const QString& path)
 }
 
 std::optional<QString> ImportQuantityExit(const QString& text) { return QuantityFieldExit(text, QString()); }
-
-SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
-                            const std::function<QString(QByteArray& record)>& rework, const QString& path)
-{
-    SaveResult failed;
-    ArticleRecord mine(shown);
-    const std::optional<QString> moved = MovedQuantity(mine["Giacenza"], by);
-    if (!moved) {
-        failed.error = ConversionError(mine["Giacenza"]).message();
-        return failed;
-    }
-    // A stock the record could not hold stops the movement before anything is written
-    // (AmountTooLargeError, told as the error it is).
-    mine.setText(QStringLiteral("Giacenza"),
-                 RequireFitsField(*moved, ArticleRecord::Layout().field(QStringLiteral("Giacenza")).width,
-                                  QStringLiteral("la giacenza")));
-    SaveRequest request{.record = mine.bytes(), .position = QString::number(position), .shown = shown,
-                        .merge = ArticleRecordMerge()};
-    if (rework)
-        request.merge.rework = rework;
-    // The record as the merge would work it out: written as it is where nobody changed it since.
-    failed.error = request.merge.rework(request.record);
-    if (!failed.error.isEmpty())
-        return failed;
-    SaveResult saved = SaveRecord(path, request);
-    if (saved.outcome == SaveResult::Outcome::Conflicts) { // the stock stored now is no number
-        saved.outcome = SaveResult::Outcome::Failed;
-        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message();
-    }
-    return saved;
-}
 
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path)
@@ -161,6 +131,10 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     // Only a stock that is no number can stand against a movement: the other fields go as stored.
     if (notANumber || !saved.conflicts.empty()) {
         update.outcome = StockUpdate::Outcome::NotANumber;
+        return update;
+    }
+    if (saved.outcome == SaveResult::Outcome::Refused) {
+        update.outcome = StockUpdate::Outcome::TooLarge;
         return update;
     }
     if (saved.outcome == SaveResult::Outcome::Replaced) {

@@ -8,6 +8,7 @@
 #include "core/common/RecordArchive.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
+#include "core/warehouse/StockMovement.h"
 
 namespace tavorin {
 
@@ -41,17 +42,6 @@ ArticleLookup ReadArticleAt(qint64 position, CutTail cut, const QString& path = 
 // (the clerk is told).
 std::optional<QString> ImportQuantityExit(const QString& text);
 
-// One movement of the stock of the article at `position` (1-based) by `by` (below zero lowers it):
-// the record as `shown` with its stock moved (MovedQuantity), saved over the stored one under the
-// archive's lock with the article's merge (SaveRecord, ArticleRecordMerge). Where another
-// workstation changed the record since `shown`, its code included (the record at a position is
-// always the same article), the movement goes onto the stock it holds now and its other changes
-// stay. `rework` (the merge's own when empty) works the derived fields out on the record about to
-// be written, and may refuse it.
-SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
-                            const std::function<QString(QByteArray& record)>& rework,
-                            const QString& path = ArticleArchivePath());
-
 // Lowering the stock of the chosen article by `quantity` (blank counts as 0), taken as the
 // quantity field's rule leaves it (rounded to 4 decimals), whatever road it came by: a quantity
 // that is no number or is below zero is refused before the file is opened, since a negative one
@@ -66,6 +56,8 @@ struct StockUpdate {
         Gone,        // the archive holds no record at the position any more: nothing written
         BadQuantity, // the quantity is no number, or below zero: nothing opened or written
         NotANumber,  // the stored stock is not a number: nothing written
+        TooLarge,    // the stock left would not fit the article's record (StockTooLargeMessage):
+                     // nothing written
         Busy,        // another workstation kept the file locked longer than a writer waits: `error`
                      // says so, nothing written
         Failed,      // the file could not be opened, locked, read or written: it is as it was

@@ -15,6 +15,7 @@
 #include "ui/windows/SettingsFailures.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/windows/Guida.h"
@@ -412,29 +413,28 @@ std::optional<QByteArray> TfrmMagazzino::storeCard()
         TakeFocus(edit(QStringLiteral("txtDescrizione")));
         return std::nullopt;
     }
-    const std::pair<const char*, QString> defaults[] = {
-        {"txtGiacenza", Zero},      {"txtSottoscorta", Zero}, {"txtCosto", ZeroAmount},
-        {"txtValore", ZeroAmount},  {"txtPrezzo", ZeroAmount}, {"txtPrezzo_con_Iva", ZeroAmount},
-    };
-    for (const auto& [name, blank] : defaults) {
-        LineEdit* field = edit(QLatin1String(name));
-        if (Trim(field->text()).isEmpty())
-            field->setText(blank);
+    const std::vector<QString> numbers = {QStringLiteral("txtGiacenza"), QStringLiteral("txtSottoscorta"),
+                                          QStringLiteral("txtCosto"),    QStringLiteral("txtValore"),
+                                          QStringLiteral("txtPrezzo"),   QStringLiteral("txtPrezzo_con_Iva")};
+    FormTexts texts = FormControls(this).read(numbers);
+    const StoredArticleNumbers stored = StoreArticleNumbers(texts, shownRecord() ? *shownRecord() : QByteArray());
+    switch (stored.outcome) {
+    case StoredArticleNumbers::Outcome::Unreadable:
+        platform::dialogs().warning(
+            UnreadableNumberMessage(FieldCaption(this, stored.field.mid(3)), Trim(texts.get(stored.field))));
+        TakeFocus(findChild<QWidget*>(stored.field));
+        return std::nullopt;
+    case StoredArticleNumbers::Outcome::TooLarge:
+        platform::dialogs().warning(stored.message);
+        TakeFocus(findChild<QWidget*>(stored.field));
+        return std::nullopt;
+    case StoredArticleNumbers::Outcome::Stored:
+        break;
     }
-    // A stock that cannot be read as a number throws: the save tells it as an archive failure.
-    // One left as the stored record holds it stays so, byte for byte: a save that did not touch
-    // the stock writes back what another road wrote there.
-    const std::optional<ArticleRecord> shown =
-        shownRecord() ? std::optional<ArticleRecord>(ArticleRecord(*shownRecord())) : std::nullopt;
-    for (const char* name : StockEdits) {
-        LineEdit* field = edit(QLatin1String(name));
-        if (shown && Trim(field->text()) == (*shown)[name + 3])
-            continue;
-        const double value = TextToNumber(field->text());
-        field->setText(field == edit(QStringLiteral("txtGiacenza")) ? QuantityText(value)
-                                                                    : NumberToText(RoundToDecimals(value, 0)));
-    }
-    // A calculation that fails has reset its fields: nothing is stored in their place.
+    for (const QString& name : numbers)
+        if (LineEdit* field = findChild<LineEdit*>(name); field && field->text() != texts.get(name))
+            field->setText(texts.get(name));
+    // A worked-out price or value the record could not hold has been told: nothing is stored.
     if (!btnCalcolaClick() || !btnValoreClick())
         return std::nullopt;
     return ArticleRecord::FromForm(FormControls(this).read(ArticleRecord::Controls())).bytes();

@@ -10,6 +10,7 @@
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/GoodsLineGrid.h"
@@ -140,6 +141,11 @@ bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid)
         CalculateGoodsLineTotals(grid);
     } catch (const AmountTooLargeError& refused) {
         platform::dialogs().warning(refused.message());
+        return false;
+    } catch (const UnreadableFieldError& unread) {
+        // A text the program set, which no exit rule read: told naming its field, which takes the focus.
+        platform::dialogs().warning(UnreadableNumberMessage(FieldCaption(grid.window(), unread.field()), unread.text()));
+        TakeFocus(controlOf(grid, unread.field()));
         return false;
     }
     return true;

@@ -37,7 +37,8 @@ void CalculateGoodsLineTotals(GoodsLineGrid& grid);
 
 // The same for the windows' own "Calcola Totale" and their save and print: an amount too large for
 // its field is refused with its warning and gives false, the refused line or totals showing what
-// they showed; a ConversionError still goes on to the caller.
+// they showed; a text that is no number (one the program set, which no exit rule read) is told
+// naming its field (UnreadableNumberMessage), which takes the focus, and gives false.
 bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid);
 
 } // namespace tavorin

@@ -289,6 +289,9 @@ void ArticleImportWindow::importLoweringStock()
     case StockUpdate::Outcome::AboveStock:
         platform::dialogs().warning(QuantityAboveStockMessage());
         return;
+    case StockUpdate::Outcome::TooLarge:
+        platform::dialogs().warning(StockTooLargeMessage());
+        return;
     case StockUpdate::Outcome::BadQuantity:
         // As for a quantity above the stock: nothing written, the window open with the quantity.
         platform::dialogs().warning(BadQuantityMessage());

@@ -169,7 +169,8 @@ protected:
     virtual QString archivePath() const = 0;
     virtual int recordSize() const = 0;
     // The card as record bytes after the area's checks; nothing when a check refused the save (it
-    // has told why). A throw is an archive failure.
+    // has told why, a number it cannot read naming its field). What it throws is a fault of the
+    // program, no archive failure: the error boundary tells it with its own reason.
     virtual std::optional<QByteArray> storeCard() = 0;
     virtual void loadCard(const QByteArray& record) = 0;
     // How a save over a record another workstation changed since it was shown merges it: the

@@ -346,7 +346,8 @@ bool DocumentWindow::putBackStockOf(int line, std::optional<TakenStock>* earlier
         return true;
     const SaveResult back = PutBackStock(*of);
     if (!back.written()) {
-        ShowArchiveError(SaveFailure(back));
+        if (!TellRefusedSave(back))
+            ShowArchiveError(SaveFailure(back));
         return false;
     }
     *earlier = *of;
@@ -365,7 +366,8 @@ bool DocumentWindow::settleTakenStock()
     while (!m_taken.empty()) {
         const SaveResult back = PutBackStock(m_taken.front());
         if (!back.written()) {
-            ShowArchiveError(SaveFailure(back));
+            if (!TellRefusedSave(back))
+                ShowArchiveError(SaveFailure(back));
             return false;
         }
         m_taken.erase(m_taken.begin());

@@ -22,10 +22,22 @@ inline ArchiveFailure SaveFailure(const SaveResult& failed)
     return {reason, failed.errorNumber, failed.outcome == SaveResult::Outcome::Busy};
 }
 
+// A save refused before anything was written for a reason the clerk can mend (SaveResult::Refused
+// with its `error`: a stock that would not fit), told as the clerk's matter, not the archive's
+// failure; false for any other outcome.
+inline bool TellRefusedSave(const SaveResult& saved)
+{
+    if (saved.outcome != SaveResult::Outcome::Refused || saved.error.isEmpty())
+        return false;
+    platform::dialogs().warning(saved.error);
+    return true;
+}
+
 // What a register window does with the outcome of a save of its record: `setPosition` writes
 // lblPosizione where the record now stands, then the box of an append (`appended`, the window's
 // own text, Appended) or of an overwrite. An append that set a cut tail aside first tells where it went; one
-// refused because the tail could not be set aside tells that, and nothing more is to be told. False when the save failed otherwise: the window then tells its own
+// refused because the tail could not be set aside tells that, and nothing more is to be told, as
+// does a refused one (TellRefusedSave). False when the save failed otherwise: the window then tells its own
 // archive failure and nothing was touched.
 template <typename SetPosition>
 bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QString& appended = RecordAppendedMessage())
@@ -34,6 +46,8 @@ bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QSt
         platform::dialogs().warning(CutArchiveSaveMessage(*saved.cut));
         return true;
     }
+    if (TellRefusedSave(saved))
+        return true;
     if (!saved.written())
         return false;
     // The cut tail the append found was set aside first: told once, then the save as ever.

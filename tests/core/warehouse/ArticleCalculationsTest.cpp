@@ -1,6 +1,8 @@
 #include "core/common/Numbers.h"
 #include "core/common/LineTotals.h"
 #include "core/warehouse/ArticleCalculations.h"
+#include "core/warehouse/ArticleRecord.h"
+#include "core/warehouse/StockMovement.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -189,4 +191,94 @@ TEST(WholeNumberField, RoundsToAWholeNumberGivesTheBlankResultForBlankAndRefuses
         EXPECT_EQ(WholeNumberFieldExit(QString::fromUtf8(typed), QStringLiteral("0")).value_or(QStringLiteral("(refused)")),
                   QString::fromUtf8(shown))
             << typed;
+}
+
+// What "Salva" stores of the card's numbers: one case changes one field of a card that otherwise
+// shows the record it was loaded from.
+struct StoringCase {
+    const char* name;
+    const char* field;  // the control the clerk (or the program) changed
+    const char* typed;
+    const char* stored; // what the control holds once stored; null: the save is refused
+    StoredArticleNumbers::Outcome outcome = StoredArticleNumbers::Outcome::Stored;
+};
+void PrintTo(const StoringCase& c, std::ostream* os) { *os << c.name; }
+
+class CardStoring : public ::testing::TestWithParam<StoringCase> {};
+
+TEST_P(CardStoring, TurnsBlanksIntoZerosRoundsTheCountsAndKeepsAnUntouchedStock)
+{
+    const StoringCase& c = GetParam();
+    using Outcome = StoredArticleNumbers::Outcome;
+    ArticleRecord shown;
+    const std::pair<const char*, const char*> record[] = {
+        {"Giacenza", "007,50"}, {"Sottoscorta", "3"},  {"Costo", "1,00"},   {"Valore", "7,50"},
+        {"Prezzo", "2,00"},     {"Prezzo_con_Iva", "2,44"},
+    };
+    FormTexts card;
+    for (const auto& [field, text] : record) {
+        shown.setText(QLatin1String(field), QLatin1String(text));
+        card.set(QStringLiteral("txt") + QLatin1String(field), QLatin1String(text));
+    }
+    card.set(QLatin1String(c.field), QLatin1String(c.typed));
+    const FormTexts before = card;
+    const StoredArticleNumbers stored = StoreArticleNumbers(card, shown.bytes());
+    EXPECT_EQ(stored.outcome, c.outcome);
+    if (c.outcome != Outcome::Stored) {
+        EXPECT_EQ(stored.field, QLatin1String(c.field));
+        EXPECT_EQ(card, before); // nothing changed on a refused save
+        if (c.outcome == Outcome::TooLarge) {
+            EXPECT_EQ(stored.message, QLatin1String(c.field) == QLatin1String("txtGiacenza")
+                                          ? StockTooLargeMessage()
+                                          : ValueTooLargeMessage(QStringLiteral("l'avviso sottoscorta")));
+        }
+        return;
+    }
+    EXPECT_EQ(card.get(QLatin1String(c.field)), QLatin1String(c.stored));
+    // The fields the case left alone are stored as the record holds them, the stock byte for byte.
+    for (const auto& [field, text] : record) {
+        if (QStringLiteral("txt") + QLatin1String(field) != QLatin1String(c.field)) {
+            EXPECT_EQ(card.get(QStringLiteral("txt") + QLatin1String(field)), QLatin1String(text)) << field;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CardStoring, ::testing::Values(
+    StoringCase{"stock untouched", "txtGiacenza", "007,50", "007,50"},
+    StoringCase{"stock untouched but for blanks", "txtGiacenza", " 007,50 ", "007,50"},
+    StoringCase{"stock blank", "txtGiacenza", "  ", "0"},
+    StoringCase{"stock zero", "txtGiacenza", "0,00", "0"},
+    StoringCase{"stock positive decimals", "txtGiacenza", "12,345678", "12,3457"},
+    StoringCase{"stock negative decimals", "txtGiacenza", "-12,345649", "-12,3456"},
+    StoringCase{"stock plus sign", "txtGiacenza", "+4,50", "4,5"},
+    StoringCase{"stock largest that fits", "txtGiacenza", "999999999999999", "999999999999999"},
+    StoringCase{"stock too large to fit", "txtGiacenza", "9999999999999999", nullptr, StoredArticleNumbers::Outcome::TooLarge},
+    StoringCase{"stock decimals beyond the field", "txtGiacenza", "99999999999,12345", nullptr, StoredArticleNumbers::Outcome::TooLarge},
+    StoringCase{"stock unreadable", "txtGiacenza", "12a", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"minimum blank", "txtSottoscorta", "", "0"},
+    StoringCase{"minimum rounded up", "txtSottoscorta", "2,6", "3"},
+    StoringCase{"minimum rounded down", "txtSottoscorta", "2,4", "2"},
+    StoringCase{"minimum negative", "txtSottoscorta", "-2,6", "-3"},
+    StoringCase{"minimum too large to fit", "txtSottoscorta", "1E16", nullptr, StoredArticleNumbers::Outcome::TooLarge},
+    StoringCase{"minimum unreadable", "txtSottoscorta", "3 pezzi", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"cost blank", "txtCosto", "", "0,00"},
+    StoringCase{"cost negative kept for the calculation", "txtCosto", "-1,5", "-1,5"},
+    StoringCase{"cost unreadable", "txtCosto", "1,2,3", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"value blank", "txtValore", " ", "0,00"},
+    StoringCase{"price blank", "txtPrezzo", "", "0,00"},
+    StoringCase{"price unreadable", "txtPrezzo", "2 euro", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"price with VAT blank", "txtPrezzo_con_Iva", "", "0,00"},
+    StoringCase{"price with VAT unreadable", "txtPrezzo_con_Iva", ",,", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"value unreadable", "txtValore", "7,5 euro", nullptr, StoredArticleNumbers::Outcome::Unreadable}),
+    tavorin::testing::CaseName());
+
+// With no record shown (a new card) the stock is always rounded, even one that reads as stored.
+TEST(CardStoring, RoundsTheStockOfANewCard)
+{
+    FormTexts card;
+    card.set(QStringLiteral("txtGiacenza"), QStringLiteral("007,50"));
+    EXPECT_EQ(StoreArticleNumbers(card, QByteArray()).outcome, StoredArticleNumbers::Outcome::Stored);
+    EXPECT_EQ(card.get(QStringLiteral("txtGiacenza")), QStringLiteral("7,5"));
+    EXPECT_EQ(card.get(QStringLiteral("txtSottoscorta")), QStringLiteral("0"));
+    EXPECT_EQ(card.get(QStringLiteral("txtCosto")), QStringLiteral("0,00"));
 }

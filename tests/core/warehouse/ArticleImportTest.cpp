@@ -3,6 +3,7 @@
 #include "core/warehouse/ArticleImport.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/core/QtPrinters.h"
 
 #include <QDir>
@@ -259,3 +260,34 @@ TEST_F(ArticleFile, APutBackWaitsForALockHeldOnAnotherOpen)
     EXPECT_TRUE(back.get().written());
     EXPECT_EQ(ReadFixedText(field(ReadFileBytes(path()), 1, "Giacenza").constData(), 15), QStringLiteral("4"));
 }
+
+namespace {
+
+// Another workstation, a process of its own, takes the article's lock after the import read the
+// article and keeps it past a writer's patience: the lowering is told busy, not as a failure of
+// the archive, and the stock stays as it was.
+TEST_F(ArticleFile, ALoweringThatMeetsAnotherWorkstationsLockAtTheWriteIsBusy)
+{
+    const ChosenArticle article = chosen(1);
+    std::optional<tavorin::testing::LockHeldElsewhere> other;
+    StockUpdate update;
+    bool held = false;
+    {
+        tavorin::testing::NestedPlan plan([&](const filecalls::CallSite& site) {
+            if (site.call == filecalls::Call::Lock && (site.operation & LOCK_EX) != 0 && !other)
+                other.emplace(path(), filecalls::LockPatienceMs + 3000); // just before the save locks
+            return filecalls::Verdict{};
+        });
+        update = LowerArticleStock(article, QStringLiteral("2"), kThroughText, path());
+        held = other && other->held();
+        if (other)
+            other->letGo();
+        other.reset(); // its file rules go before the plan they were put over
+    }
+    ASSERT_TRUE(held);
+    EXPECT_EQ(update.outcome, StockUpdate::Outcome::Busy);
+    EXPECT_FALSE(update.error.isEmpty());
+    EXPECT_EQ(ReadFileBytes(path()), original);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "core/common/Numbers.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleImport.h"
+#include "core/warehouse/StockMovement.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/core/FaultInjection.h"
 
@@ -35,6 +36,7 @@ struct MovementCase {
     const char* storedCode = "VT-010"; // the code the archive holds then
     bool lockRefused = false;
     const char* after = nullptr; // the stock stored afterwards; null: nothing written
+    bool tooLarge = false;       // refused: the stock moved would not fit the record (StockTooLargeMessage)
 };
 
 void PrintTo(const MovementCase& c, std::ostream* os) { *os << c.name; }
@@ -49,6 +51,18 @@ const MovementCase Cases[] = {
     {"card, its lock refused", Road::CardTyped, "997,5", "1007,75", "995,5", "VT-010", true, nullptr},
     {"import, its lock refused", Road::ImportLowers, "997,5", "2,25", "995,5", "VT-010", true, nullptr},
     {"put-back, its lock refused", Road::PutBack, "997,5", "10,25", "995,5", "VT-010", true, nullptr},
+    // A stock that would not fit its field is refused alike on every road, whether the stock seen
+    // or the one stored under the lock pushes it past the field.
+    {"card beyond the field on the stock held now", Road::CardTyped, "997,5", "1007,75", "999999999999995", "VT-010",
+     false, nullptr, true},
+    {"import leaving decimals beyond the field", Road::ImportLowers, "997,5", "0,25", "99999999999999", "VT-010",
+     false, nullptr, true},
+    {"import beyond the field as seen", Road::ImportLowers, "99999999999999", "0,25", "99999999999999", "VT-010",
+     false, nullptr, true},
+    {"put-back beyond the field on the stock held now", Road::PutBack, "997,5", "10,25", "999999999999995", "VT-010",
+     false, nullptr, true},
+    {"put-back beyond the field as seen", Road::PutBack, "999999999999995", "10,25", "999999999999995", "VT-010",
+     false, nullptr, true},
 };
 
 StoredArticle Article(const char* code, const char* stock)
@@ -95,6 +109,10 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             const SaveResult saved = SaveRecord(
                 path, {.record = mine.bytes(), .position = QStringLiteral("2"), .shown = shown, .merge = ArticleRecordMerge()});
             written = saved.written();
+            if (c.tooLarge) {
+                EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
+                EXPECT_EQ(saved.error, StockTooLargeMessage());
+            }
             break;
         }
         case Road::ImportLowers: {
@@ -102,7 +120,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
                 LowerArticleStock(*found.article, QLatin1String(c.moved), StockValueRounding::ThroughText, path);
             written = update.outcome == StockUpdate::Outcome::Done;
             if (!c.after && !c.lockRefused) {
-                EXPECT_EQ(update.outcome, StockUpdate::Outcome::AboveStock);
+                EXPECT_EQ(update.outcome, c.tooLarge ? StockUpdate::Outcome::TooLarge : StockUpdate::Outcome::AboveStock);
             }
             if (written) {
                 EXPECT_EQ(update.article.code, QLatin1String(c.storedCode));
@@ -113,7 +131,12 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             double taken = 0;
             ASSERT_TRUE(TryTextToNumber(QLatin1String(c.moved), &taken));
             const TakenStock back{1, 2, QStringLiteral("VT-010"), QLatin1String(c.moved), taken, shown};
-            written = PutBackStock(back, path).written();
+            const SaveResult saved = PutBackStock(back, path);
+            written = saved.written();
+            if (c.tooLarge) {
+                EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
+                EXPECT_EQ(saved.error, StockTooLargeMessage());
+            }
             break;
         }
         }

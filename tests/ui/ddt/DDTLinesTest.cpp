@@ -1,5 +1,6 @@
 // The goods lines of the transport-document window on the shared grid and totals calculator: the
 // worked examples of the totals through "Calcola Totale >>", and the line rules the window binds.
+#include "core/common/Numbers.h"
 #include "DdtWindowTest.h"
 
 #include "ui/ddt/DDT.h"
@@ -85,18 +86,22 @@ TEST_F(DdtLines, TwoLinesAreSummedAndBlankDefaultsAreWritten)
     EXPECT_EQ(text("lblAllImposta"), QStringLiteral("4,24"));
 }
 
+// The quantity no exit rule read (the program set it) is told naming its field.
 TEST_F(DdtLines, AnUnreadableQuantityStopsTheButtonWithTheConversionError)
 {
     setText("txtQuant01", "1,00");
     setText("txtPrezzoUni01", "3,00");
     setText("txtQuant03", "1,2,3");
     setText("lblTotFattura", "---");
+    platform.dialogs.answer(tavorin::Dialogs::Answer::Ok);
     calculate();
     EXPECT_EQ(text("txtImponibile01"), QStringLiteral("3,00"));
     EXPECT_EQ(text("txtPrezzoUni03"), QStringLiteral("0,00"));
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(platform.dialogs.shown()[0].what, tavorin::testing::RecordingDialogs::What::Message);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, tavorin::Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              tavorin::UnreadableNumberMessage(QStringLiteral("Quant. della linea 3"), QStringLiteral("1,2,3")));
 }
 
 TEST_F(DdtLines, KeysInAnAmountAndARateChangeMakeTheResultsStale)

@@ -364,8 +364,8 @@ TEST_F(ArchiveWindow, ASaveThatCannotWriteKeepsTheWindowAndItsPosition)
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("244,00")); // the totals had run
 }
 
-// A failure that is no archive's is told by the error boundary with its own reason, never as the
-// archive box's guess at the privileges of writing.
+// A failure that is no archive's is told with its own reason, never as the archive box's guess at
+// the privileges of writing: a quantity the program set that is no number is named by its field.
 TEST_F(ArchiveWindow, ATotalThatCannotBeComputedEndsTheSaveWithItsOwnReason)
 {
     open();
@@ -374,8 +374,12 @@ TEST_F(ArchiveWindow, ATotalThatCannotBeComputedEndsTheSaveWithItsOwnReason)
     setText("txtQuant02", "1,2,3");
     setText("txtPrezzoUni02", "5");
     const qsizetype before = platform.dialogs.texts().size();
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     press("cmdSalva");
-    EXPECT_EQ(platform.dialogs.texts().mid(before), QStringList{QString::fromUtf8("'1,2,3' non è un numero valido.")});
+    EXPECT_EQ(platform.dialogs.texts().mid(before),
+              QStringList{QString::fromUtf8("Attenzione: il valore \"1,2,3\" indicato in \"Quant. della linea 2\" non è "
+                                            "un numero valido.\n\r\n\rCorreggere il valore oppure cancellarlo.")});
+    EXPECT_EQ(focused(), QStringLiteral("txtQuant02"));
     EXPECT_EQ(text("txtPrezzoTot01"), QStringLiteral("244,00")); // computed before the faulty line
     EXPECT_EQ(archive().size(), 0);
     EXPECT_EQ(text("lblPosizione"), QString());

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "core/common/Numbers.h"
+
 using namespace tavorin;
 using tavorin::testing::InvoiceOnScreenTest;
 using What = tavorin::testing::RecordingDialogs::What;
@@ -113,15 +115,18 @@ TEST_F(PrintCommand, WhenTheChecksPassTheTotalsAreComputedFromTheScreenAndThePri
     EXPECT_EQ(text(QStringLiteral("txtPrezzoTot02")), QString()); // no quantity, no price: skipped
 }
 
+// Told naming the field, which no exit rule read (the program set it).
 TEST_F(PrintCommand, AFieldThatIsNotANumberEndsThePrintWithTheErrorReport)
 {
     fillPrintable();
     setText(QStringLiteral("txtQuant02"), QStringLiteral("1,00"));
     setText(QStringLiteral("txtPrezzoUni02"), QStringLiteral("1O,00"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     click(QStringLiteral("cmdStampa"));
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(platform.dialogs.shown()[0].what, What::Message);
-    EXPECT_TRUE(platform.dialogs.shown()[0].text.contains(QStringLiteral("1O,00")));
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              UnreadableNumberMessage(QStringLiteral("Prezzo unitario della linea 2"), QStringLiteral("1O,00")));
     EXPECT_EQ(text(QStringLiteral("txtPrezzoTot01")), QStringLiteral("24,40")); // computed before the failure
 }
 

@@ -129,10 +129,13 @@ TEST_F(InvoiceLines, AQuantityThatIsNoNumberIsReportedAndTheWindowGoesOn)
     // As a load would leave them: no field refused them when it was left.
     goods->edit(Col::Quantity, 3)->setText(QStringLiteral("1,2,3"));
     goods->edit(Col::Quantity, 4)->setText(QStringLiteral("5"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     goods->calculateButton()->click();
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Message);
-    EXPECT_EQ(platform.dialogs.shown()[0].text, QStringLiteral("'1,2,3' non è un numero valido."));
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QStringLiteral("Attenzione: il valore \"1,2,3\" indicato in \"Quant. della linea 3\" non è un numero "
+                             "valido.\n\r\n\rCorreggere il valore oppure cancellarlo."));
     EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
     EXPECT_EQ(text(Col::LineTotal, 2), QStringLiteral("4,00"));
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));

@@ -4,6 +4,7 @@
 
 #include "core/common/FileErrors.h"
 #include "core/common/IniFile.h"
+#include "core/common/Numbers.h"
 #include "support/core/QtPrinters.h"
 #include "support/core/SettingsFileValues.h"
 #include "ui/warehouse/DatiPneumatici.h"
@@ -267,6 +268,40 @@ TEST_F(ArticleCard, AnAmountThatCannotBeReadIsToldAndKeepsTheFocusAndNothingIsSa
         EXPECT_EQ(platform.dialogs.texts().back(), kAppended);
         ASSERT_EQ(archive().size(), kArticleRecord);
         writeDataFile(QStringLiteral("Magazzino.pro"), QByteArray());
+    }
+}
+
+// A number the program set (no exit rule read it) and the save cannot read is told naming its field,
+// never as the boundary's bare conversion error; the card keeps it, the archive as it was.
+TEST_F(ArticleCard, ANumberSetByCodeThatTheSaveCannotReadIsToldNamingItsField)
+{
+    const struct {
+        const char* field;
+        const char* caption;
+        const char* set;
+    } cases[] = {
+        {"txtGiacenza", "Giacenza", "12a"},
+        {"txtSottoscorta", "Avviso sottoscorta n.", "3 pezzi"},
+        {"txtCosto", "Costo", "1,2,3"},
+        {"txtValore", "Valore (costo x giacenza)", "7,5 euro"},
+    };
+    writeArchive({Article({{"Codice", "A1"}, {"Descrizione", "Vite"}, {"Giacenza", "5"}, {"Costo", "1,00"}})});
+    const QByteArray before = archive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        click("cmdPrimo");
+        platform.dialogs.dropAnswers();
+        const size_t shown = platform.dialogs.shown().size();
+        control<QLineEdit>(QLatin1String(c.field))->setText(QLatin1String(c.set));
+        platform.dialogs.answer(Dialogs::Answer::Ok);
+        click("cmdSalva");
+        ASSERT_EQ(platform.dialogs.shown().size(), shown + 1);
+        const auto& box = platform.dialogs.shown().back();
+        EXPECT_EQ(box.kind, Kind::Warning);
+        EXPECT_EQ(box.text, UnreadableNumberMessage(QString::fromUtf8(c.caption), QLatin1String(c.set)));
+        EXPECT_EQ(focused(), QLatin1String(c.field));
+        EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.set));
+        EXPECT_EQ(archive(), before);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/warehouse/ArticleImport.h"
+#include "core/warehouse/StockMovement.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/ddt/DDT.h"
@@ -284,6 +285,29 @@ TEST_P(Saved, ASecondImportRefusedLeavesTheEarlierOneTaken)
 
 INSTANTIATE_TEST_SUITE_P(Owners, Saved, ::testing::Values(&kOwners[0], &kOwners[1]),
                          [](const auto& info) { return std::string(info.param->name); });
+
+// A put-back that would push the stock past its field (raised meanwhile at another workstation) is
+// refused as the card and an import refuse it: told the same, nothing written, the window left
+// open with what its import took still owed.
+TEST_P(Saved, APutBackPastTheStockFieldIsToldAsTheCardTellsIt)
+{
+    open(*GetParam());
+    importTyres("2");
+    StoredArticle raised = Tyre;
+    raised.stock = QStringLiteral("999999999999999");
+    raised.cost = QStringLiteral("0,00");
+    raised.value = QStringLiteral("0,00");
+    WriteArticleFile(articles(), ArticleFileBytes({raised}));
+    const QByteArray laid = ReadFileBytes(articles());
+    const qsizetype from = platform.dialogs.texts().size();
+    leave(Leave::Exit, Answer::Yes);
+    EXPECT_EQ(platform.dialogs.texts().mid(from),
+              (QStringList{PutBackStockQuestion({TakenStock{2, 1, Tyre.code, QStringLiteral("2,00")}}),
+                           StockTooLargeMessage()}));
+    EXPECT_EQ(platform.dialogs.shown().back().kind, Dialogs::Kind::Warning);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ReadFileBytes(articles()), laid);
+}
 
 // "Importa DDT" over line 1, which an import of 2 tyres filled (8 -> 6): the stored transport
 // document's lines take the place of all 50.

@@ -300,6 +300,41 @@ TEST_F(TwoWorkstations, ACardsStockMovementGoesOntoTheStockAsStored)
 
 // The stock an import took for a document left unsaved goes back onto the stock as the file holds
 // it then: B's load of 10, made on the card between A's import and A's "Esci", stays.
+// A stock that a movement would push past its field is refused alike from the card and from an
+// import: A's card loads 9 onto the stock it showed, which fits, while B's card has raised the
+// stored stock to the top of its field; C's import would leave decimals past the field. Each is
+// told the same and nothing is written over B's stock.
+TEST_F(TwoWorkstations, AStockThatWouldNotFitIsRefusedAlikeFromTheCardAndFromAnImport)
+{
+    StoredArticle article = Screws;
+    article.stock = QStringLiteral("99999999999990");
+    article.cost = QStringLiteral("0,00");
+    article.value = QStringLiteral("0,00");
+    lay("Magazzino.pro", ArticleFileBytes({article}));
+    Workstation a(folder.path()), b(folder.path()), c(folder.path());
+    a.onFirstRecord(QStringLiteral("card Magazzino"));
+    a("load 9");
+    ASSERT_EQ(a("show txtGiacenza"), QStringLiteral("99999999999999"));
+    b.onFirstRecord(QStringLiteral("card Magazzino"));
+    b("set txtGiacenza 999999999999995");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    const QByteArray raised = stored("Magazzino.pro", 0, ArticleRecordSize);
+    ASSERT_EQ(ArticleRecord(raised)["Giacenza"], QStringLiteral("999999999999995"));
+
+    const QString refused = Box(StockTooLargeMessage());
+    EXPECT_EQ(a("press cmdSalva"), refused);
+    EXPECT_EQ(stored("Magazzino.pro", 0, ArticleRecordSize), raised);
+    EXPECT_EQ(a("show txtGiacenza"), QStringLiteral("99999999999999")); // the card keeps what the clerk loaded
+
+    // A stock of fourteen digits lowered by a quarter would need seventeen characters.
+    b("set txtGiacenza 99999999999999");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    const QByteArray fourteen = stored("Magazzino.pro", 0, ArticleRecordSize);
+    c("ddt");
+    EXPECT_EQ(c("import VT-010 0,25"), refused);
+    EXPECT_EQ(stored("Magazzino.pro", 0, ArticleRecordSize), fourteen);
+}
+
 TEST_F(TwoWorkstations, StockPutBackKeepsAnothersMovementSinceTheImport)
 {
     for (const char* document : {"invoice", "ddt"}) {
