@@ -121,13 +121,14 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
         b->setFont(theme::DialogButtonFont());
         b->setCursor(Qt::PointingHandCursor);
     }
-    m_waiting = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), m_filterPage);
+    m_waiting = new QLabel(SearchWaitingText, m_filterPage);
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
     m_waiting->setGeometry(170, 489, 493, 34);
     m_waiting->setAlignment(Qt::AlignCenter);
     m_waiting->setFont(theme::DiarySearchWaitFont());
     m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Tally)));
     m_waiting->hide();
+    setSearchWaitingLine(m_waiting);
     for (int i = 0; i < chain.size() - 2; ++i)
         setTabOrder(chain[i], chain[i + 1]);
     setTabOrder(chain[chain.size() - 2], close);
@@ -142,7 +143,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     CloseWindowClick(close, this);
-    connect(m_search, &QPushButton::pressed, this, [this] { m_waiting->show(); });
+    connect(m_search, &QPushButton::pressed, this, [this] { showSearchWaiting(); });
     connect(m_search, &QPushButton::clicked, this, [this] { guarded([this] { btnCercaClick(); }); });
     listPage()->hide();
 }

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "core/common/FileErrors.h"
+#include "core/common/ListRules.h"
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
@@ -69,6 +70,7 @@ namespace {
 
 constexpr int kToolbarHeight = 72;
 constexpr int kRowHeight = 21;
+constexpr int kUnreadLineHeight = 26;
 
 // The banner of the toolbar strip: the program's mark and the window's kind of work.
 void PaintBanner(QPainter& p, const QRectF& r)
@@ -99,6 +101,7 @@ GridExportWindow::GridExportWindow(Options options, QWidget* parent)
     buildStatusLine(); // first: the hints write into it
     buildToolbar();
     buildGrid();
+    buildUnreadLine();
     m_hints->clearOver(this);
     m_hints->clearOver(m_container);
     CentreOnScreen(this);
@@ -190,6 +193,25 @@ void GridExportWindow::buildStatusLine()
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_hints = new StatusHint(m_status, this);
     m_hints->clearOver(bar);
+}
+
+// Under the grid, in the room the grid gives up while it is shown.
+void GridExportWindow::buildUnreadLine()
+{
+    m_unreadLine = new QLabel(UnreadListCountLine(), m_container);
+    m_unreadLine->setObjectName(QStringLiteral("lblArchivioNonLetto"));
+    m_unreadLine->setFont(theme::ListCountFont());
+    m_unreadLine->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
+    const QRect grid = m_options.gridGeometry;
+    m_unreadLine->setGeometry(grid.left(), grid.bottom() + 1 - kUnreadLineHeight, grid.width(), kUnreadLineHeight);
+    m_unreadLine->hide();
+    m_hints->clearOver(m_unreadLine);
+}
+
+void GridExportWindow::showUnread(bool unread)
+{
+    m_grid->setGeometry(m_options.gridGeometry.adjusted(0, 0, 0, unread ? -kUnreadLineHeight : 0));
+    m_unreadLine->setVisible(unread);
 }
 
 SpreadsheetLayout GridExportWindow::layout() const
@@ -308,8 +330,9 @@ void GridExportWindow::showEvent(QShowEvent* event)
 void GridExportWindow::fillFromArchive(const std::function<bool(ArchiveReadOutcome& met)>& fill)
 {
     m_exportable = false;
+    showUnread(false);
     // What the fill throws is told with its own reason; the rows filled so far stay, not exported.
-    guarded([&] { m_exportable = ReadArchiveForWindow(fill); });
+    guarded([&] { m_exportable = ReadArchiveForWindow(fill, [this] { showUnread(true); }); });
 }
 
 } // namespace tavorin

@@ -64,7 +64,9 @@ struct GridExportColumn {
 // quantity and date written into a cell whole, its column widened as it needs); the status line
 // panInfo. Shown, it fills the grid once (fillGrid); cmdEsporta writes the grid as it stands at that
 // moment, every row, columns 1 to C, through the export flow. A grid whose last fill could not read
-// its archive (or failed otherwise) is not exported: the file it would write over stays as it is.
+// its archive (or failed otherwise) says so in the line "lblArchivioNonLetto" under it, which the
+// grid makes room for (the status line's hints come and go), and is not exported: the file it would
+// write over stays as it is.
 class GridExportWindow : public ModalWindow {
     Q_OBJECT
 public:
@@ -87,6 +89,7 @@ public:
     const Options& options() const { return m_options; }
     QTableWidget* grid() const { return m_grid; }       // grdRecords
     QLabel* statusLine() const { return m_status; }     // panInfo
+    QLabel* unreadLine() const { return m_unreadLine; } // lblArchivioNonLetto
     StatusHint* hints() const { return m_hints; }       // for the subclass's own controls
     QWidget* container() const { return m_container; }  // panContainer: the subclass's controls go here
 
@@ -126,12 +129,15 @@ private:
     void buildToolbar();
     void buildGrid();
     void buildStatusLine();
+    void buildUnreadLine();
+    void showUnread(bool unread);
     void widenForValue(int column, const QString& text);
 
     Options m_options;
     QWidget* m_container = nullptr;
     QTableWidget* m_grid = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_unreadLine = nullptr;
     StatusHint* m_hints = nullptr;
     bool m_filled = false;
     bool m_exportable = false; // the last fill read its archive whole

@@ -28,6 +28,8 @@ namespace tavorin {
 const QString ListWindow::EmptyFindText =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
+const QString ListWindow::SearchWaitingText = QStringLiteral("Ricerca schede in corso. Attendere...");
+
 namespace {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour = QColor())
@@ -226,6 +228,11 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
         m_countLabel->setFont(theme::ListCountFont());
         if (!options.countBetweenButtons)
             page->addWidget(m_countLabel);
+    } else {
+        m_unreadLine = makeLabel(m_listPage, QStringLiteral("lblArchivioNonLetto"), UnreadListCountLine(), theme::Attention);
+        m_unreadLine->setFont(theme::ListCountFont());
+        m_unreadLine->hide();
+        page->addWidget(m_unreadLine);
     }
     m_extraLayout = new QVBoxLayout;
     page->addLayout(m_extraLayout);
@@ -308,12 +315,25 @@ void ListWindow::addArchiveLines(const ListLines& lines, const ArchiveReadOutcom
 bool ListWindow::readArchive(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow)
 {
     m_archiveRead = false;
+    if (m_unreadLine)
+        m_unreadLine->hide();
     m_archiveRead = ReadArchiveForWindow(readAndShow, [this] {
-        setCountLine(UnreadListCountLine());
+        unreadLine()->setText(UnreadListCountLine());
+        unreadLine()->show();
+        if (m_searchWaiting) {
+            m_searchWaiting->setText(UnreadListCountLine());
+            m_searchWaiting->show();
+        }
         for (QLabel* figure : m_figures)
             figure->setText(UnreadFigureText());
     });
     return m_archiveRead;
+}
+
+void ListWindow::showSearchWaiting()
+{
+    m_searchWaiting->setText(SearchWaitingText);
+    m_searchWaiting->show();
 }
 
 void ListWindow::onShown()

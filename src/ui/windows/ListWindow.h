@@ -23,8 +23,10 @@ void PaintListBanner(QPainter& painter, const QSize& size, const QString& title,
 
 // The base of every list, search, picker and import window: the list of lines, the find field
 // "txtTrova" with "Trova", the print button, the close button and an optional count line, on the
-// page "panContainer". Subclasses fill the list, pick a line and add their own controls (a filter
-// page beside panContainer, totals under the list).
+// page "panContainer". A window without a count line has the line "lblArchivioNonLetto" in its
+// place, shown only after a fill or search that could not read its archive. Subclasses fill the
+// list, pick a line and add their own controls (a filter page beside panContainer, totals under
+// the list).
 class ListWindow : public ModalWindow {
     Q_OBJECT
 public:
@@ -73,6 +75,9 @@ public:
     QPushButton* printButton() const { return m_printButton; }
     QPushButton* closeButton() const { return m_closeButton; }
     QLabel* countLabel() const { return m_countLabel; } // null without a count line
+    // Where the window says its archive could not be read: the count line, or without one the
+    // line "lblArchivioNonLetto" of its own.
+    QLabel* unreadLine() const { return m_countLabel ? m_countLabel : m_unreadLine; }
     QWidget* listPage() const { return m_listPage; }     // "panContainer"
 
     void setCountLine(const QString& text);
@@ -89,6 +94,7 @@ public:
     void forgetFindText();
 
     static const QString EmptyFindText;
+    static const QString SearchWaitingText; // "Ricerca schede in corso. Attendere..."
 
 protected:
     // The window's own layout: panContainer stands in it; a subclass may add a filter page.
@@ -111,9 +117,15 @@ protected:
     // read its archive it shows UnreadFigureText.
     void addFigure(QLabel* figure) { m_figures.append(figure); }
     // One read of the window's archives (its fill, or a search) through ReadArchiveForWindow; when
-    // it could not read them whole, the count line shows UnreadListCountLine and every figure
-    // UnreadFigureText, before the clerk is told.
+    // it could not read them whole, the unread line (unreadLine) shows UnreadListCountLine and every
+    // figure UnreadFigureText, before the clerk is told: an empty or short list with nothing under
+    // it would read as "none". A read that reads them whole hides the window's own unread line.
     bool readArchive(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow);
+    // The line "lblAttendere" of a search that stays on its filter page when it could not read its
+    // archive: while a search reads it says SearchWaitingText (showSearchWaiting), and after one that
+    // could not read its archive UnreadListCountLine in its place, for the list page stays hidden.
+    void setSearchWaitingLine(QLabel* line) { m_searchWaiting = line; }
+    void showSearchWaiting();
     // A double-click on the list: the selected line with the record it stands for, or nothing when
     // no line is selected.
     virtual void pickLine(const std::optional<ListLine>& line) { Q_UNUSED(line); }
@@ -143,6 +155,8 @@ private:
     QPushButton* m_printButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QLabel* m_countLabel = nullptr;
+    QLabel* m_unreadLine = nullptr; // without a count line
+    QLabel* m_searchWaiting = nullptr;
     QLabel* m_magnifier = nullptr;
     QWidget* m_listPage = nullptr;
     QVBoxLayout* m_windowLayout = nullptr;

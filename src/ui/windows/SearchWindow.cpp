@@ -162,10 +162,11 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
     m_filters = addFilters(m_filterPage, page, search);
     page->addStretch(1);
 
-    m_waiting = makeLine(m_filterPage, QStringLiteral("Ricerca schede in corso. Attendere..."), true);
+    m_waiting = makeLine(m_filterPage, SearchWaitingText, true);
     m_waiting->setObjectName(QStringLiteral("lblAttendere"));
     m_waiting->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
     m_waiting->hide();
+    setSearchWaitingLine(m_waiting);
     page->addWidget(m_waiting);
 
     auto* buttons = new QHBoxLayout;
@@ -225,8 +226,8 @@ void SearchWindow::search()
             list()->addLines(found.lines);
         return found.read.read();
     });
-    // An archive that could not be read leaves the filter page, with its waiting text, and "Cerca"
-    // may be pressed again.
+    // An archive that could not be read leaves the filter page, its waiting line saying so, and
+    // "Cerca" may be pressed again.
     if (!read)
         return;
     setCountLine(m_countLine ? m_countLine(list()->count()) : QString());
@@ -255,7 +256,7 @@ void SearchWindow::closeEvent(QCloseEvent* event)
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_searchButton && event->type() == QEvent::MouseButtonPress)
-        m_waiting->show();
+        showSearchWaiting();
     return ListWindow::eventFilter(watched, event);
 }
 

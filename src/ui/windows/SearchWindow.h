@@ -17,7 +17,8 @@ namespace tavorin {
 // "Cerca" and "Chiudi". "Cerca" counts the filled filters into the hidden lblConta, asks the
 // subclass for the lines of the records that match, and then shows the list page for the rest of
 // the window's life; a file that cannot be read gives the archive message and leaves the filter
-// page on screen. Used by the record searches and the article imports.
+// page on screen, its waiting line "lblAttendere" saying the archive was not read
+// (setSearchWaitingLine). Used by the record searches and the article imports.
 class SearchWindow : public ListWindow {
     Q_OBJECT
 public:

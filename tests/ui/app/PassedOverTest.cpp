@@ -17,6 +17,7 @@
 #include "support/core/FaultInjection.h"
 #include "support/core/FixedClock.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "ui/dialogs/CodeListPickerWindow.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/windows/GridExportWindow.h"
 #include "ui/windows/ListWindow.h"
@@ -25,12 +26,15 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cerrno>
+#include <initializer_list>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -44,6 +48,9 @@ struct ListCase {
     const char* window;
     Archive archive;
     const char* press; // the button that fills the window once it is shown; none when the showing does
+    // The label in which the window says its archive could not be read: its count line, or the
+    // line of its own a window without one has. A row without it fails.
+    const char* unread;
     const char* total = nullptr; // the label of the total under the list, when it has one
 };
 
@@ -80,6 +87,16 @@ int sizeOf(Archive archive)
 template <typename Param>
 class OnToday : public StartedProgram, public ::testing::WithParamInterface<Param> {
 protected:
+    // The diary's lists read the year the diary has open, its day lists the calendar's day; the
+    // income summary reads its period from the period window.
+    void openTodaysYearAndPeriod()
+    {
+        SetTextOf(control("frmScadenzario", "lblFile"), DeadlineYearPath(kToday));
+        window("frmScadenzario")->findChild<QCalendarWidget*>()->setSelectedDate(kToday);
+        SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
+        SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
+    }
+
     FixedClock clock{QDateTime(kToday, QTime(9, 30))};
 };
 
@@ -97,12 +114,7 @@ TEST_P(PassedOver, TheWindowTellsOnceWhatItCouldNotRead)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(3 * size + (gap == Gap::CutTail ? 100 : 0), '\0'));
     }
-    // The diary's lists read the year the diary has open, its day lists the calendar's day.
-    SetTextOf(control("frmScadenzario", "lblFile"), DeadlineYearPath(kToday));
-    window("frmScadenzario")->findChild<QCalendarWidget*>()->setSelectedDate(kToday);
-    // The income summary reads its period from the period window.
-    SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
-    SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
+    openTodaysYearAndPeriod();
 
     const QString told = gap == Gap::CutTail ? CutArchiveMessage({path, 3, 100, path + QStringLiteral(".scheda-tronca"), QString()})
                                              : UnreadableRecordsMessage({{path, {1}}});
@@ -125,36 +137,65 @@ TEST_P(PassedOver, TheWindowTellsOnceWhatItCouldNotRead)
         EXPECT_EQ(doubles.dialogs.shown()[i].kind, Dialogs::Kind::Warning);
     }
     EXPECT_EQ(texts, QStringList{told});
+    // The archive was read: its records passed over are told, and no line says it was not.
+    const QLabel* line = window(c.window)->findChild<QLabel*>(QLatin1String(c.unread));
+    ASSERT_NE(line, nullptr) << c.window << "." << c.unread;
+    EXPECT_FALSE(line->isVisibleTo(window(c.window)) && line->text() == UnreadListCountLine());
 }
 
-const auto kListCases = ::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
-                          ListCase{"frmRicontatta", Archive::Customers, nullptr},
-                          ListCase{"frmExpClienti", Archive::Customers, nullptr},
-                          ListCase{"frmTrovaMagazzino", Archive::Articles, "btnCerca"},
-                          ListCase{"frmImportaMagazzino", Archive::Articles, "btnCerca"},
-                          ListCase{"frmImportaMagazzinoDDT", Archive::Articles, "btnCerca"},
-                          ListCase{"frmSottoscorta", Archive::Articles, nullptr},
-                          ListCase{"frmValoreTotale", Archive::Articles, nullptr, "lblTotale"},
-                          ListCase{"frmRiepilogo", Archive::Articles, nullptr, "lblTotale"},
-                          ListCase{"frmExpMagazzino", Archive::Articles, nullptr},
-                          ListCase{"frmTrovaFattureXML", Archive::Invoices, "btnCerca"},
-                          ListCase{"frmSospese", Archive::Invoices, nullptr},
-                          ListCase{"frmRiepCosti", Archive::Invoices, nullptr, "lblTotCosti"},
-                          ListCase{"frmExpFattureXML", Archive::Invoices, "btnAvanti"},
-                          ListCase{"frmTrovaDDT", Archive::Ddts, "btnCerca"},
-                          ListCase{"frmExpDDT", Archive::Ddts, nullptr},
-                          ListCase{"frmTrovaScadenzario", Archive::Diary, "btnCerca"},
-                          ListCase{"frmDaConfermare", Archive::Diary, nullptr},
-                          ListCase{"frmConfermati", Archive::Diary, nullptr},
-                          ListCase{"frmNonConfermati", Archive::Diary, nullptr},
-                          ListCase{"frmExpScadenzario", Archive::Diary, nullptr},
-                          ListCase{"frmExpImminenti", Archive::Diary, nullptr},
-                          ListCase{"frmExpGiornaliere", Archive::Diary, nullptr},
-                          ListCase{"frmExpMensili", Archive::Diary, nullptr});
+// Every list, search, summary and export window the program files, with where it says that its
+// archive could not be read: a search stays on its filter page, whose waiting line says it.
+const ListCase kLists[] = {
+    ListCase{.window = "frmTrovaClienti", .archive = Archive::Customers, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmRicontatta", .archive = Archive::Customers, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmExpClienti", .archive = Archive::Customers, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmTrovaMagazzino", .archive = Archive::Articles, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmImportaMagazzino", .archive = Archive::Articles, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmImportaMagazzinoDDT", .archive = Archive::Articles, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmSottoscorta", .archive = Archive::Articles, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmValoreTotale", .archive = Archive::Articles, .press = nullptr, .unread = "lblArchivioNonLetto", .total = "lblTotale"},
+    ListCase{.window = "frmRiepilogo", .archive = Archive::Articles, .press = nullptr, .unread = "panInfo", .total = "lblTotale"},
+    ListCase{.window = "frmExpMagazzino", .archive = Archive::Articles, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmTrovaFattureXML", .archive = Archive::Invoices, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmSospese", .archive = Archive::Invoices, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmRiepCosti", .archive = Archive::Invoices, .press = nullptr, .unread = "lblArchivioNonLetto", .total = "lblTotCosti"},
+    ListCase{.window = "frmExpFattureXML", .archive = Archive::Invoices, .press = "btnAvanti", .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmTrovaDDT", .archive = Archive::Ddts, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmExpDDT", .archive = Archive::Ddts, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmTrovaScadenzario", .archive = Archive::Diary, .press = "btnCerca", .unread = "lblAttendere"},
+    ListCase{.window = "frmDaConfermare", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmConfermati", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmNonConfermati", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmExpScadenzario", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmExpImminenti", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmExpGiornaliere", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+    ListCase{.window = "frmExpMensili", .archive = Archive::Diary, .press = nullptr, .unread = "lblArchivioNonLetto"},
+};
+
+// A list or export the program files without a row in the table would not be tried over an
+// archive it cannot read, and nothing would say where it tells it.
+using ListTable = StartedProgram;
+
+TEST_F(ListTable, NamesEveryWindowThatListsAnArchive)
+{
+    QStringList missing;
+    for (const QString& name : WindowRegistry::names()) {
+        QWidget* w = WindowRegistry::find(name);
+        // A code-list picker lists a table of the program, no archive.
+        if ((!qobject_cast<ListWindow*>(w) && !qobject_cast<GridExportWindow*>(w)) || qobject_cast<CodeListPickerWindow*>(w))
+            continue;
+        bool named = false;
+        for (const ListCase& c : kLists)
+            named = named || name == QLatin1String(c.window);
+        if (!named)
+            missing.append(name);
+    }
+    EXPECT_EQ(missing, QStringList());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, PassedOver,
-    ::testing::Combine(kListCases, ::testing::Values(Gap::UnreadableRecord, Gap::CutTail)),
+    ::testing::Combine(::testing::ValuesIn(kLists), ::testing::Values(Gap::UnreadableRecord, Gap::CutTail)),
     [](const ::testing::TestParamInfo<std::tuple<ListCase, Gap>>& info) {
         return std::string(std::get<0>(info.param).window)
             + (std::get<1>(info.param) == Gap::CutTail ? "_CutTail" : "_UnreadableRecord");
@@ -166,19 +207,36 @@ INSTANTIATE_TEST_SUITE_P(
 // total; an export then writes nothing over the file it would replace.
 enum class Unread { Refused, Busy };
 
-// A list, search or summary whose archive could not be read shows no count or total, for "0 schede"
-// or "0,00" would read as an archive without records, and its printed page says what the window
-// says; `pdf` is where the page is printed.
-void ExpectNoCountOrTotalShownOrPrinted(RecordingDialogs& dialogs, ListWindow* list, const ListCase& c, const QString& pdf)
+// A list, search, summary or export whose archive could not be read says so in the label its row
+// names, shown whole, and shows no count or total, for "0 schede" or "0,00" would read as an
+// archive without records; a list's printed page says what the window says (`pdf` is where the
+// page is printed).
+void ExpectUnreadShownAndPrinted(RecordingDialogs& dialogs, QWidget* w, const ListCase& c, const QString& pdf)
 {
-    const QRegularExpression number(QStringLiteral("\\d"));
-    if (QLabel* count = list->countLabel()) {
-        EXPECT_FALSE(count->text().contains(number)) << count->text().toStdString();
+    ASSERT_NE(c.unread, nullptr) << c.window << ": the table names no label that says its archive was not read";
+    const QLabel* line = w->findChild<QLabel*>(QLatin1String(c.unread));
+    ASSERT_NE(line, nullptr) << c.window << "." << c.unread;
+    EXPECT_TRUE(line->isVisibleTo(w)) << c.unread;
+    EXPECT_EQ(line->text(), UnreadListCountLine());
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->contentsRect().width()) << c.unread;
+    // Beside the list, never over the lines it could read.
+    auto* grid = qobject_cast<GridExportWindow*>(w);
+    const QWidget* lines = grid ? static_cast<QWidget*>(grid->grid()) : qobject_cast<ListWindow*>(w)->list();
+    const auto onWindow = [w](const QWidget* widget) { return QRect(widget->mapTo(w, QPoint(0, 0)), widget->size()); };
+    if (lines->isVisibleTo(w)) {
+        EXPECT_FALSE(onWindow(line).intersects(onWindow(lines))) << c.unread;
     }
+    const QRegularExpression number(QStringLiteral("\\d"));
     if (c.total) {
-        const QLabel* total = list->findChild<QLabel*>(QLatin1String(c.total));
+        const QLabel* total = w->findChild<QLabel*>(QLatin1String(c.total));
         ASSERT_NE(total, nullptr) << c.total;
         EXPECT_FALSE(total->text().contains(number)) << total->text().toStdString();
+    }
+    auto* list = qobject_cast<ListWindow*>(w);
+    if (!list)
+        return; // an export prints nothing
+    if (QLabel* count = list->countLabel()) {
+        EXPECT_FALSE(count->text().contains(number)) << count->text().toStdString();
     }
     dialogs.printTo(pdf);
     list->printButton()->click();
@@ -200,10 +258,7 @@ TEST_P(UnreadArchive, TheWindowTellsTheArchiveWithItsReasonAndExportsNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(3 * sizeOf(c.archive), '\0'));
     }
-    SetTextOf(control("frmScadenzario", "lblFile"), DeadlineYearPath(kToday));
-    window("frmScadenzario")->findChild<QCalendarWidget*>()->setSelectedDate(kToday);
-    SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
-    SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
+    openTodaysYearAndPeriod();
     QWidget* w = window(c.window);
     ASSERT_NE(w, nullptr);
     auto* grid = qobject_cast<GridExportWindow*>(w);
@@ -243,35 +298,53 @@ TEST_P(UnreadArchive, TheWindowTellsTheArchiveWithItsReasonAndExportsNothing)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), good);
     }
-    if (auto* list = qobject_cast<ListWindow*>(w))
-        ExpectNoCountOrTotalShownOrPrinted(doubles.dialogs, list, c, folder.filePath(QStringLiteral("elenco.pdf")));
+    ExpectUnreadShownAndPrinted(doubles.dialogs, w, c, folder.filePath(QStringLiteral("elenco.pdf")));
+    // Shown again once the archive can be read (an export fills once), nothing says it was not.
+    if (grid)
+        return;
+    const size_t again = doubles.dialogs.shown().size();
+    w->show();
+    if (c.press)
+        control<QAbstractButton>(c.window, c.press)->click();
+    w->hide();
+    EXPECT_EQ(doubles.dialogs.shown().size(), again);
+    const QLabel* line = w->findChild<QLabel*>(QLatin1String(c.unread));
+    EXPECT_FALSE(line->isVisibleTo(w) && line->text() == UnreadListCountLine());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, UnreadArchive, ::testing::Combine(kListCases, ::testing::Values(Unread::Refused)),
+INSTANTIATE_TEST_SUITE_P(Windows, UnreadArchive, ::testing::Combine(::testing::ValuesIn(kLists), ::testing::Values(Unread::Refused)),
                          [](const ::testing::TestParamInfo<std::tuple<ListCase, Unread>>& info) {
                              return std::string(std::get<0>(info.param).window);
                          });
 
+// The rows of the table of these windows.
+std::vector<ListCase> Rows(std::initializer_list<const char*> windows)
+{
+    std::vector<ListCase> rows;
+    for (const char* name : windows)
+        for (const ListCase& c : kLists)
+            if (QLatin1String(c.window) == QLatin1String(name))
+                rows.push_back(c);
+    EXPECT_EQ(rows.size(), windows.size()) << "a window named is not in the table";
+    return rows;
+}
+
 // A busy archive waits a reader's patience out: a few windows of each kind stand for the rest.
 INSTANTIATE_TEST_SUITE_P(Busy, UnreadArchive,
-                         ::testing::Combine(::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
-                                                              ListCase{"frmRicontatta", Archive::Customers, nullptr},
-                                                              ListCase{"frmExpClienti", Archive::Customers, nullptr},
-                                                              ListCase{"frmExpMagazzino", Archive::Articles, nullptr},
-                                                              ListCase{"frmRiepCosti", Archive::Invoices, nullptr, "lblTotCosti"},
-                                                              ListCase{"frmExpDDT", Archive::Ddts, nullptr}),
+                         ::testing::Combine(::testing::ValuesIn(Rows({"frmTrovaClienti", "frmRicontatta", "frmExpClienti",
+                                                                     "frmExpMagazzino", "frmRiepCosti", "frmExpDDT"})),
                                             ::testing::Values(Unread::Busy)),
                          [](const ::testing::TestParamInfo<std::tuple<ListCase, Unread>>& info) {
                              return std::string(std::get<0>(info.param).window);
                          });
 
 // Another workstation, a process of its own, keeps the archive locked longer than a reader waits
-// (its save stalled on a share whose locks are mandatory): the customer search and the income
-// summary tell the archive busy, and neither the window nor its printed page shows a count or a
-// total; the archive holds customers and invoices all the while.
+// (its save stalled on a share whose locks are mandatory): the window tells the archive busy and
+// says so in its own line, for an empty list under no count line would read as "none"; neither the
+// window nor its printed page shows a count or a total; the archive holds records all the while.
 using BusyElsewhere = OnToday<ListCase>;
 
-TEST_P(BusyElsewhere, TheWindowAndItsPrintShowNoCountOrTotal)
+TEST_P(BusyElsewhere, TheWindowAndItsPrintSayTheArchiveWasNotRead)
 {
     if (!tavorin::testing::AnothersLockStopsReads())
         GTEST_SKIP() << "on a share without SMB's rules a list reads the held archive at once";
@@ -282,15 +355,14 @@ TEST_P(BusyElsewhere, TheWindowAndItsPrintShowNoCountOrTotal)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(3 * sizeOf(c.archive), '\0'));
     }
-    SetTextOf(control("frmMenuRiepCosti", "lblDataInizio"), QStringLiteral("01/01/2024"));
-    SetTextOf(control("frmMenuRiepCosti", "lblDataFine"), QStringLiteral("31/12/2024"));
-    auto* list = qobject_cast<ListWindow*>(window(c.window));
-    ASSERT_NE(list, nullptr);
+    openTodaysYearAndPeriod();
+    QWidget* w = window(c.window);
+    ASSERT_NE(w, nullptr);
     const size_t before = doubles.dialogs.shown().size();
     {
         LockHeldElsewhere other(path, 60000);
         ASSERT_TRUE(other.held());
-        list->show();
+        w->show();
         if (c.press)
             control<QAbstractButton>(c.window, c.press)->click();
         other.letGo();
@@ -299,13 +371,16 @@ TEST_P(BusyElsewhere, TheWindowAndItsPrintShowNoCountOrTotal)
     for (size_t i = before; i < doubles.dialogs.shown().size(); ++i)
         texts.append(doubles.dialogs.shown()[i].text);
     EXPECT_EQ(texts, QStringList{BusyArchiveMessage(path)});
-    ExpectNoCountOrTotalShownOrPrinted(doubles.dialogs, list, c, folder.filePath(QStringLiteral("elenco.pdf")));
-    list->hide();
+    ExpectUnreadShownAndPrinted(doubles.dialogs, w, c, folder.filePath(QStringLiteral("elenco.pdf")));
+    w->hide();
 }
 
+// Every list without a count line, and a search with one; the exports share one base, whose line
+// every export's refused case holds: one on the base's grid and one whose grid stands lower.
 INSTANTIATE_TEST_SUITE_P(Windows, BusyElsewhere,
-                         ::testing::Values(ListCase{"frmTrovaClienti", Archive::Customers, "btnCerca"},
-                                           ListCase{"frmRiepCosti", Archive::Invoices, nullptr, "lblTotCosti"}),
+                         ::testing::ValuesIn(Rows({"frmTrovaClienti", "frmRicontatta", "frmSottoscorta", "frmValoreTotale",
+                                                   "frmSospese", "frmRiepCosti", "frmDaConfermare", "frmConfermati",
+                                                   "frmNonConfermati", "frmExpClienti", "frmExpFattureXML"})),
                          [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.window); });
 
 // "Nuovo" counts the stored documents to propose the next number: over an archive cut inside its
