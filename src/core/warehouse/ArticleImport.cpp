@@ -64,7 +64,7 @@ SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
     ArticleRecord mine(shown);
     const std::optional<QString> moved = MovedQuantity(mine["Giacenza"], by);
     if (!moved) {
-        failed.error = ConversionError(mine["Giacenza"]).message();
+        failed.failure.reason = ConversionError(mine["Giacenza"]).message();
         return failed;
     }
     // A stock the record could not hold stops the movement before anything is written
@@ -77,13 +77,13 @@ SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
     if (rework)
         request.merge.rework = rework;
     // The record as the merge would work it out: written as it is where nobody changed it since.
-    failed.error = request.merge.rework(request.record);
-    if (!failed.error.isEmpty())
+    failed.failure.reason = request.merge.rework(request.record);
+    if (!failed.failure.reason.isEmpty())
         return failed;
     SaveResult saved = SaveRecord(path, request);
     if (saved.outcome == SaveResult::Outcome::Conflicts) { // the stock stored now is no number
         saved.outcome = SaveResult::Outcome::Failed;
-        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message();
+        saved.failure.reason = ConversionError(Trim(saved.conflicts.front().theirs)).message();
     }
     return saved;
 }
@@ -106,9 +106,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     // change it before the lock is taken, onto the record as it is then.
     RecordFile file(path, ArticleRecordSize);
     const auto failed = [&] {
-        update.outcome = file.busy() ? StockUpdate::Outcome::Busy : StockUpdate::Outcome::Failed;
-        update.error = file.errorString();
-        update.errorNumber = file.errorNumber();
+        update.outcome = StockUpdate::Outcome::Failed;
+        update.failure = file.failure();
         return update;
     };
     if (!file.open())
@@ -168,9 +167,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         return update;
     }
     if (!saved.written()) {
-        update.outcome = saved.outcome == SaveResult::Outcome::Busy ? StockUpdate::Outcome::Busy : StockUpdate::Outcome::Failed;
-        update.error = saved.error;
-        update.errorNumber = saved.errorNumber;
+        update.outcome = StockUpdate::Outcome::Failed;
+        update.failure = saved.failure;
         return update;
     }
     update.outcome = StockUpdate::Outcome::Done;

@@ -231,7 +231,7 @@ TEST_F(ArticleFile, APutBackWhoseLockIsRefusedWritesNothing)
         });
         const SaveResult back = PutBackStock(TakenFor(1, update), path());
         EXPECT_FALSE(back.written());
-        EXPECT_EQ(back.error, QStringLiteral("Impossibile bloccare il file \"%1\": %2").arg(path(), FileErrorReason(ENOLCK)));
+        EXPECT_EQ(back.failure.reason, QStringLiteral("Impossibile bloccare il file \"%1\": %2").arg(path(), FileErrorReason(ENOLCK)));
         EXPECT_EQ(ReadFileBytes(path()), lowered);
     }
     ASSERT_TRUE(PutBackStock(TakenFor(1, update), path()).written());
