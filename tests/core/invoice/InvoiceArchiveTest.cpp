@@ -356,7 +356,7 @@ TEST_F(ArchiveFolder, NoNumberWhenTheArchiveCannotBeOpened)
     EXPECT_EQ(n.outcome, NewDocumentNumber::Outcome::ArchiveFailed);
     EXPECT_EQ(n.start, QStringLiteral("5"));
     EXPECT_TRUE(n.number.isEmpty());
-    EXPECT_FALSE(n.error.isEmpty());
+    EXPECT_FALSE(n.failure.reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
