@@ -59,8 +59,7 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     RecordFile archive(numbering.archivePath, numbering.recordSize);
     if (!archive.open() || (result.count = archive.count()) < 0) {
         result.outcome = NewDocumentNumber::Outcome::ArchiveFailed;
-        result.error = archive.errorString();
-        result.errorNumber = archive.errorNumber();
+        result.failure = archive.failure();
         return result;
     }
     // A cut archive counts its whole records, which the proposal is made from; the window tells

@@ -28,8 +28,8 @@ struct NewDocumentNumber {
     qint64 count = -1;
     QString number; // txtNumero
     QString date;   // txtData, dd/mm/yyyy
-    QString error;
-    int errorNumber = 0; // ArchiveFailed: the system's error number behind `error`
+    QString error;       // StartInvalid, SettingsUnreadable, StartTooLarge: what the clerk is told
+    FileFailure failure; // ArchiveFailed: why
     // The cut the count met (DocumentNumbering::cut), told once the window shows the proposal:
     // the count is of the whole records, so the number may come short.
     std::optional<ArchiveCut> cut;

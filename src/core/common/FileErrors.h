@@ -3,6 +3,24 @@
 
 namespace tavorin {
 
+// Why a file or archive operation failed, as one value from the file call that failed to the box
+// that tells it: what happened, naming the file, and why (`reason`, in the clerk's words; empty
+// when nothing failed, or when nothing is known of why), the system's error number behind it (0 for
+// a reason of the program's own), and whether only another workstation's lock, kept longer than
+// this one waits (filecalls::LockPatienceMs), stood in the way (`busy`: nothing was damaged or
+// written, and a try a moment later may go through). Busy is said here and nowhere else: every box
+// of a busy file takes its busy head from it.
+struct FileFailure {
+    QString reason;
+    int errorNumber = 0;
+    bool busy = false;
+    // A whole file that took the old one's place, but whose folder could not be flushed: a power
+    // cut may still bring the old file back (`reason` is UnconfirmedWriteMessage).
+    bool unconfirmed = false;
+    bool failed() const { return !reason.isEmpty() || busy; }
+    bool operator==(const FileFailure&) const = default;
+};
+
 // Why a file call failed, in the words the clerk reads: the C library's own texts are English
 // under the C locale, and name nothing a shop can act on.
 QString FileErrorReason(int error);

@@ -25,16 +25,11 @@ QString positionText(qint64 index) { return QString::number(index + 1); }
 // could be put back as it was.
 void failWith(SaveResult& result, const RecordFile& file)
 {
-    result.outcome = file.busy() ? SaveResult::Outcome::Busy : SaveResult::Outcome::Failed;
-    result.error = file.errorString();
-    result.errorNumber = file.errorNumber();
+    result.outcome = SaveResult::Outcome::Failed;
+    result.failure = file.failure();
     result.damaged = file.damaged();
 }
-void failWith(BrowseRead& result, const RecordFile& file)
-{
-    result.error = file.errorString();
-    result.errorNumber = file.errorNumber();
-}
+void failWith(BrowseRead& result, const RecordFile& file) { result.failure = file.failure(); }
 
 BrowseStep step(BrowseStep::Action action, qint64 index = -1, std::optional<QString> position = std::nullopt)
 {
@@ -78,7 +73,7 @@ bool walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
 
 ArchiveReadFailure failureOf(const RecordFile& file)
 {
-    return {file.path(), file.errorString(), file.errorNumber(), file.busy()};
+    return {file.path(), file.failure()};
 }
 
 } // namespace
@@ -182,8 +177,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             if (const std::optional<ArchiveCut> cut = file.cutRefused()) {
                 result.outcome = SaveResult::Outcome::Cut;
                 result.cut = cut;
-                result.error = file.errorString();
-                result.errorNumber = file.errorNumber();
+                result.failure = file.failure();
             } else if (result.outcome == SaveResult::Outcome::Failed) {
                 failWith(result, file);
             }
@@ -194,7 +188,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
     } else {
         qint64 number = 0;
         if (!TryTextToInteger(shown, &number)) {
-            result.error = QStringLiteral("La posizione \"%1\" non è un numero intero").arg(shown);
+            result.failure.reason = QStringLiteral("La posizione \"%1\" non è un numero intero").arg(shown);
             return result;
         }
         // The same lock as an append's and an article import's: the record read here is the one
@@ -215,7 +209,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                 result.outcome = SaveResult::Outcome::Replaced; // the record shown is no longer there
                 return result;
             }
-            result.error = QStringLiteral("La posizione %1 non corrisponde a nessuna scheda in archivio (%2 schede)").arg(number).arg(count);
+            result.failure.reason = QStringLiteral("La posizione %1 non corrisponde a nessuna scheda in archivio (%2 schede)").arg(number).arg(count);
             return result;
         }
         index = number - 1;
@@ -244,8 +238,8 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                     return result;
                 }
                 if (request.merge.rework) {
-                    result.error = request.merge.rework(candidate);
-                    if (!result.error.isEmpty())
+                    result.failure.reason = request.merge.rework(candidate);
+                    if (!result.failure.reason.isEmpty())
                         return result;
                 }
                 result.merged = true;
@@ -335,7 +329,7 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
         result.position = step.position;
         return result;
     case BrowseStep::Action::Invalid:
-        result.error = QStringLiteral("La posizione \"%1\" non corrisponde a nessuna scheda in archivio").arg(Trim(position));
+        result.failure.reason = QStringLiteral("La posizione \"%1\" non corrisponde a nessuna scheda in archivio").arg(Trim(position));
         return result;
     case BrowseStep::Action::Read:
         break;
@@ -351,14 +345,12 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
     return result;
 }
 
-bool TouchRecordFile(const QString& path, int recordSize, QString* error, int* errorNumber)
+bool TouchRecordFile(const QString& path, int recordSize, FileFailure* failure)
 {
     RecordFile file(path, recordSize);
     if (!file.open()) {
-        if (error)
-            *error = file.errorString();
-        if (errorNumber)
-            *errorNumber = file.errorNumber();
+        if (failure)
+            *failure = file.failure();
         return false;
     }
     file.close();

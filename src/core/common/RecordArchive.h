@@ -35,7 +35,7 @@ struct ArchiveReadOutcome {
     bool read() const { return failures.empty(); }
     explicit operator bool() const { return read(); }
     void addFailure(const ArchiveReadFailure& failure);
-    // A read of `file` that failed (its errorString, errorNumber and busy say why).
+    // A read of `file` that failed (its failure says why).
     void addFailure(const RecordFile& file);
     void addCut(const ArchiveCut& cut);
     void addCut(const std::optional<ArchiveCut>& cut);
@@ -77,18 +77,15 @@ struct SaveResult {
                     // a file cut or replaced by hand does this): nothing written
         Cut,        // an append found the file cut and could not set its tail aside (`cut`): nothing
                     // was written over it, and the window tells the clerk this instead of its error
-        Busy,       // another workstation kept the file locked longer than a writer waits: nothing written
-        Told,       // nothing saved, and the clerk has been told why by the window's save road
-                    // (SaveOverStored, SaveNumberedDocument): the window tells nothing more
-        Failed,     // `error` (and `errorNumber`, `damaged`) says why
+        Failed,     // `failure` (and `damaged`) says why; busy when another workstation kept the file
+                    // locked longer than a writer waits: nothing written
     };
     Outcome outcome = Outcome::Failed;
     // Saved or Appended: the record is on the disk.
     bool written() const { return outcome == Outcome::Saved || outcome == Outcome::Appended; }
 
     QString position;      // lblPosizione after the record was written: its 1-based number
-    QString error;         // why it failed, in Italian (the window shows it under its archive error)
-    int errorNumber = 0;   // the system's error number behind `error`; 0 when the reason is the program's own
+    FileFailure failure;   // why it failed (the window shows it under its archive box)
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
     std::optional<ArchiveCut> cut;          // Cut: the file and its whole records
     // Appended: the file was cut and its tail was set aside first (the window tells where).
@@ -164,16 +161,15 @@ struct BrowseRead {
     Outcome outcome = Outcome::Failed;
     QByteArray record;               // Loaded: the record's bytes
     std::optional<QString> position; // the new text of lblPosizione, when it changes
-    QString error;
-    int errorNumber = 0; // the system's error number behind `error`, as SaveResult's
+    FileFailure failure;             // Failed: why
     std::optional<ArchiveCut> cut; // the cut the press met (CutTail::SetAside), told once the record is shown
 };
 BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize,
                          CutTail cut);
 
 // Opens the file (creating it when missing) and closes it again: false when it cannot be opened,
-// with `error` and `errorNumber` (as SaveResult's) set where given.
-bool TouchRecordFile(const QString& path, int recordSize, QString* error = nullptr, int* errorNumber = nullptr);
+// with why in `failure` where given.
+bool TouchRecordFile(const QString& path, int recordSize, FileFailure* failure = nullptr);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
 // A record that cannot be read is passed over. What the walk met is returned: a failure (with

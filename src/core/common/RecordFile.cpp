@@ -44,8 +44,15 @@ RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::fail(const QString& what, int error)
 {
-    m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, FileErrorReason(error));
-    m_errorNumber = error;
+    m_failure = {.reason = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, FileErrorReason(error)),
+                 .errorNumber = error};
+    return false;
+}
+
+bool RecordFile::failBusy(const QString& what)
+{
+    m_failure = {.reason = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, BusyArchiveReason()),
+                 .busy = true};
     return false;
 }
 
@@ -55,9 +62,7 @@ bool RecordFile::open()
     m_created = false;
     m_folderSynced = false;
     m_damaged = false;
-    m_busy = false;
-    m_error.clear();
-    m_errorNumber = 0;
+    m_failure = {};
     m_tailSetAside.reset();
     const QByteArray native = QFile::encodeName(m_path);
     m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
@@ -101,7 +106,7 @@ bool RecordFile::close()
         return true;
     }
     fail(QStringLiteral("scrivere"), errno);
-    const QString failure = m_error;
+    const QString failure = m_failure.reason;
     bool restored = false;
     if (spare >= 0) {
         restored = putBack(spare, *undo) && filecalls::Fsync(spare) == 0;
@@ -115,15 +120,13 @@ bool RecordFile::close()
 void RecordFile::failWrite(const QString& failure, bool restored)
 {
     m_damaged = !restored;
-    m_error = restored ? failure
-                       : failure + QStringLiteral(" (e non è stato possibile riportarlo com'era)");
+    m_failure.reason = restored ? failure : failure + QStringLiteral(" (e non è stato possibile riportarlo com'era)");
 }
 
 qint64 RecordFile::count()
 {
     if (m_fd < 0) {
-        m_error = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path);
-        m_errorNumber = 0;
+        m_failure = {.reason = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path)};
         return -1;
     }
     const qint64 size = this->size();
@@ -168,8 +171,7 @@ qint64 RecordFile::appendAt()
         m_tailSetAside = cut;
         return cut.wholeRecords;
     }
-    m_error = QStringLiteral("Il file \"%1\" finisce con una scheda tronca: %2").arg(m_path, cut.failure);
-    m_errorNumber = 0;
+    m_failure = {.reason = QStringLiteral("Il file \"%1\" finisce con una scheda tronca: %2").arg(m_path, cut.failure)};
     m_cutRefused = std::move(cut);
     return -1;
 }
@@ -181,7 +183,7 @@ std::optional<ArchiveCut> RecordFile::setAsideCut()
     const bool wasLocked = m_locked;
     if (!wasLocked && !lock()) {
         const qint64 size = this->size();
-        return ArchiveCut{m_path, size / m_recordSize, size % m_recordSize, QString(), m_error};
+        return ArchiveCut{m_path, size / m_recordSize, size % m_recordSize, QString(), m_failure.reason};
     }
     std::optional<ArchiveCut> found;
     const qint64 size = this->size(); // under the lock: an append on its way has ended
@@ -198,7 +200,7 @@ ArchiveCut RecordFile::setAsideLocked(qint64 size)
     const off_t whole = off_t(cut.wholeRecords) * m_recordSize;
     QByteArray tail(int(cut.cutBytes), '\0');
     if (!readAt(whole, tail.data(), tail.size())) {
-        cut.failure = m_error;
+        cut.failure = m_failure.reason;
         return cut;
     }
     // The bytes are on the disk, in their own file and in its folder, before the archive lets
@@ -211,7 +213,7 @@ ArchiveCut RecordFile::setAsideLocked(qint64 size)
     }
     if (!filecalls::TruncateTo(m_fd, whole) || filecalls::Fsync(m_fd) != 0) {
         fail(QStringLiteral("scrivere"), errno);
-        cut.failure = m_error;
+        cut.failure = m_failure.reason;
         return cut;
     }
     cut.setAside = aside;
@@ -255,8 +257,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 {
     if (m_fd < 0 || count < 1 || !reachable(first, m_recordSize)
         || count > std::numeric_limits<qint64>::max() / 2 || !reachable(first + count - 1, m_recordSize)) {
-        m_error = QStringLiteral("Impossibile leggere la scheda %1 del file \"%2\"").arg(shownNumber(first)).arg(m_path);
-        m_errorNumber = 0;
+        m_failure = {.reason = QStringLiteral("Impossibile leggere la scheda %1 del file \"%2\"").arg(shownNumber(first)).arg(m_path)};
         return false;
     }
     return readAt(off_t(first) * m_recordSize, out, count * m_recordSize);
@@ -265,8 +266,7 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 bool RecordFile::write(qint64 index, const QByteArray& record)
 {
     if (m_fd < 0 || !reachable(index, m_recordSize) || record.size() != m_recordSize) {
-        m_error = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(shownNumber(index)).arg(m_path);
-        m_errorNumber = 0;
+        m_failure = {.reason = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(shownNumber(index)).arg(m_path)};
         return false;
     }
     // What the write covers of the file as it is, so that a failed write can put it back: the
@@ -290,7 +290,7 @@ bool RecordFile::write(qint64 index, const QByteArray& record)
     // A disk that filled up in the middle leaves part of the record, and a failed flush may have
     // lost any of it: cut the file back to its length (which frees what the write took), then put
     // back the bytes it overwrote, and flush that.
-    const QString failure = m_error;
+    const QString failure = m_failure.reason;
     failWrite(failure, putBack(m_fd, undo) && filecalls::Fsync(m_fd) == 0);
     return false;
 }
@@ -328,23 +328,18 @@ bool RecordFile::putBack(int fd, const Undo& undo)
 bool RecordFile::readAt(off_t at, char* out, qint64 size)
 {
     size_t done = 0;
-    m_busy = false;
+    m_failure.busy = false;
     // Without a lock of its own, a read may meet another workstation's save on a share whose locks
     // are mandatory (SMB): it waits for that save rather than take its records for unreadable.
     if (!(m_locked ? filecalls::ReadAll(m_fd, out, size_t(size), at, &done)
                    : filecalls::ReadAllWaiting(m_fd, out, size_t(size), at, &done))) {
-        if (errno == EAGAIN) {
-            m_busy = true;
-            m_error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(m_path, BusyArchiveReason());
-            m_errorNumber = 0;
-            return false;
-        }
+        if (errno == EAGAIN)
+            return failBusy(QStringLiteral("leggere"));
         return fail(QStringLiteral("leggere"), errno);
     }
     if (qint64(done) < size) {
-        m_error = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2")
-                      .arg(m_path, QString::number(qint64(at) + qint64(done)));
-        m_errorNumber = 0;
+        m_failure = {.reason = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2")
+                      .arg(m_path, QString::number(qint64(at) + qint64(done)))};
         return false;
     }
     return true;
@@ -380,8 +375,7 @@ bool RecordFile::appendChecked(const QByteArray& record, const AppendCheck& chec
     const bool wasLocked = m_locked;
     if (!wasLocked && !lock())
         return false;
-    m_error.clear();
-    m_errorNumber = 0;
+    m_failure = {};
     // A cut file is refused before the check, which would only ask about a number in vain.
     const qint64 at = appendAt();
     // append() finds the lock taken and keeps it; a refusal or a failure lets it go here.
@@ -395,22 +389,18 @@ bool RecordFile::appendChecked(const QByteArray& record, const AppendCheck& chec
 bool RecordFile::lock()
 {
     if (m_fd < 0) {
-        m_error = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path);
-        m_errorNumber = 0;
+        m_failure = {.reason = QStringLiteral("Il file \"%1\" non è aperto").arg(m_path)};
         return false;
     }
     if (m_locked)
         return true;
-    m_busy = false;
+    m_failure.busy = false;
     // Waited for as a reader waits, never for ever: another workstation that stalls inside its save
     // leaves this one's window painting, and the clerk told that the archive is busy.
     if (filecalls::FlockWaiting(m_fd, LOCK_EX) != 0) {
         if (errno != EAGAIN)
             return fail(QStringLiteral("bloccare"), errno);
-        m_busy = true;
-        m_error = QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(m_path, BusyArchiveReason());
-        m_errorNumber = 0;
-        return false;
+        return failBusy(QStringLiteral("scrivere"));
     }
     m_locked = true;
     return true;

@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "core/common/FileErrors.h"
+
 namespace tavorin {
 
 // A record file whose size is not a whole number of records: its last record was cut (a copy or a
@@ -38,9 +40,7 @@ struct UnreadableRecords {
 // is not the archive. `reason` is the file layer's, in Italian, naming the file.
 struct ArchiveReadFailure {
     QString path;
-    QString reason;
-    int error = 0;     // the system's error number; 0 when none told it
-    bool busy = false; // another workstation kept it locked longer than a reader waits
+    FileFailure failure;
     bool operator==(const ArchiveReadFailure&) const = default;
 };
 
@@ -110,15 +110,15 @@ public:
 
     QString path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
-    QString errorString() const { return m_error; }
-    // The system's error number behind errorString(); 0 when the failure was none of the system's
-    // (a file shorter than its count, a cut tail) or there was none.
-    int errorNumber() const { return m_errorNumber; }
+    // Why the last call failed: its errorNumber is 0 when the failure was none of the system's (a
+    // file shorter than its count, a cut tail); busy when the last read or lock failed only because
+    // another workstation kept the file locked for longer than a reader or a writer waits: the
+    // records are whole, the archive is busy, and nothing was written.
+    const FileFailure& failure() const { return m_failure; }
+    QString errorString() const { return m_failure.reason; }
+    int errorNumber() const { return m_failure.errorNumber; }
+    bool busy() const { return m_failure.busy; }
     bool damaged() const { return m_damaged; }
-    // The last read or lock failed only because another workstation kept the file locked for
-    // longer than a reader or a writer waits (filecalls::LockPatienceMs): the records are whole,
-    // the archive is busy, and nothing was written.
-    bool busy() const { return m_busy; }
     // After an append refused because the file is cut and its tail could not be set aside: what
     // the clerk must be told.
     const std::optional<ArchiveCut>& cutRefused() const { return m_cutRefused; }
@@ -134,6 +134,8 @@ private:
         qint64 newEnd = 0;  // where the write ended
     };
     bool fail(const QString& what, int error);
+    // Another workstation kept the lock longer than this one waits: `what` could not be done.
+    bool failBusy(const QString& what);
     // Under the lock: where an append goes, the record count of a whole file, or of a cut one
     // once its tail is set aside (m_tailSetAside); -1 for a cut one whose tail could not be
     // (m_cutRefused) or one whose size cannot be read.
@@ -154,12 +156,10 @@ private:
     bool m_created = false;      // this open made the file: its folder entry must reach the disk
     bool m_folderSynced = false;
     bool m_damaged = false;
-    bool m_busy = false;
     std::optional<Undo> m_undo;  // the last write since the open
     std::optional<ArchiveCut> m_cutRefused;
     std::optional<ArchiveCut> m_tailSetAside;
-    QString m_error;
-    int m_errorNumber = 0;
+    FileFailure m_failure;
     QByteArray m_buffer; // the next read lands here
 };
 

@@ -40,15 +40,15 @@ inline QString BusyArchiveHeadText() { return QStringLiteral("Attenzione: l'arch
 inline QString UnreadableArchiveMessage(const std::vector<ArchiveReadFailure>& failures)
 {
     const bool known = std::any_of(failures.begin(), failures.end(),
-                                   [](const ArchiveReadFailure& f) { return !f.reason.isEmpty(); });
+                                   [](const ArchiveReadFailure& f) { return !f.failure.reason.isEmpty(); });
     const bool refused = std::any_of(failures.begin(), failures.end(),
-                                     [](const ArchiveReadFailure& f) { return PermissionRefused(f.error); });
+                                     [](const ArchiveReadFailure& f) { return PermissionRefused(f.failure.errorNumber); });
     const bool busy = !failures.empty()
-        && std::all_of(failures.begin(), failures.end(), [](const ArchiveReadFailure& f) { return f.busy; });
+        && std::all_of(failures.begin(), failures.end(), [](const ArchiveReadFailure& f) { return f.failure.busy; });
     QString text = busy ? BusyArchiveHeadText() : ArchiveAccessHead(!known || refused);
     for (const ArchiveReadFailure& f : failures)
-        if (!f.reason.isEmpty())
-            text += QStringLiteral("\n\r\n\r") + f.reason + QLatin1Char('.');
+        if (!f.failure.reason.isEmpty())
+            text += QStringLiteral("\n\r\n\r") + f.failure.reason + QLatin1Char('.');
     return text;
 }
 

@@ -23,8 +23,7 @@ DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseBut
     DocumentBrowse result;
     result.outcome = read.outcome;
     result.position = read.position;
-    result.error = read.error;
-    result.errorNumber = read.errorNumber;
+    result.failure = read.failure;
     result.cut = read.cut;
     if (read.outcome == BrowseRead::Outcome::Loaded) {
         result.writes = documents.writes(read.record);

@@ -23,8 +23,7 @@ struct DocumentBrowse {
     std::vector<FormWrite> writes;   // Loaded: the document, in the order the window writes it
     QByteArray record;               // Loaded: its stored bytes, which a save over it merges with
     std::optional<QString> position; // the new text of lblPosizione, when it changes
-    QString error;
-    int errorNumber = 0; // as BrowseRead's
+    FileFailure failure; // as BrowseRead's
     std::optional<ArchiveCut> cut; // as BrowseRead's
 };
 

@@ -76,9 +76,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     // change it before the lock is taken, onto the record as it is then.
     RecordFile file(path, ArticleRecordSize);
     const auto failed = [&] {
-        update.outcome = file.busy() ? StockUpdate::Outcome::Busy : StockUpdate::Outcome::Failed;
-        update.error = file.errorString();
-        update.errorNumber = file.errorNumber();
+        update.outcome = StockUpdate::Outcome::Failed;
+        update.failure = file.failure();
         return update;
     };
     if (!file.open())
@@ -142,9 +141,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         return update;
     }
     if (!saved.written()) {
-        update.outcome = saved.outcome == SaveResult::Outcome::Busy ? StockUpdate::Outcome::Busy : StockUpdate::Outcome::Failed;
-        update.error = saved.error;
-        update.errorNumber = saved.errorNumber;
+        update.outcome = StockUpdate::Outcome::Failed;
+        update.failure = saved.failure;
         return update;
     }
     update.outcome = StockUpdate::Outcome::Done;

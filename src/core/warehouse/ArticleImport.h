@@ -58,9 +58,7 @@ struct StockUpdate {
         NotANumber,  // the stored stock is not a number: nothing written
         TooLarge,    // the stock left would not fit the article's record (StockTooLargeMessage):
                      // nothing written
-        Busy,        // another workstation kept the file locked longer than a writer waits: `error`
-                     // says so, nothing written
-        Failed,      // the file could not be opened, locked, read or written: it is as it was
+        Failed,      // the file could not be opened, locked, read or written (busy, too): it is as it was
     };
     Outcome outcome = Outcome::Failed;
     ChosenArticle article;
@@ -70,8 +68,7 @@ struct StockUpdate {
     QString taken;
     double quantity = 0; // Done: the quantity taken, as a number
     QByteArray written;  // Done: the record as the import wrote it
-    QString error;       // Busy, Failed: why, and the system's error number behind it (as SaveResult's)
-    int errorNumber = 0;
+    FileFailure failure; // Failed: why (as SaveResult's)
 };
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path = ArticleArchivePath());

@@ -27,10 +27,10 @@ SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
     const MovedField moved = MoveStock(mine["Giacenza"], by);
     if (!moved.text) {
         if (moved.refused.isEmpty()) {
-            failed.error = ConversionError(mine["Giacenza"]).message();
+            failed.failure.reason = ConversionError(mine["Giacenza"]).message();
         } else {
             failed.outcome = SaveResult::Outcome::Refused;
-            failed.error = moved.refused;
+            failed.failure.reason = moved.refused;
         }
         return failed;
     }
@@ -40,13 +40,13 @@ SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
     if (rework)
         request.merge.rework = rework;
     // The record as the merge would work it out: written as it is where nobody changed it since.
-    failed.error = request.merge.rework(request.record);
-    if (!failed.error.isEmpty())
+    failed.failure.reason = request.merge.rework(request.record);
+    if (!failed.failure.reason.isEmpty())
         return failed;
     SaveResult saved = SaveRecord(path, request);
     if (saved.outcome == SaveResult::Outcome::Conflicts) { // the stock stored now is no number
         saved.outcome = SaveResult::Outcome::Failed;
-        saved.error = ConversionError(Trim(saved.conflicts.front().theirs)).message();
+        saved.failure.reason = ConversionError(Trim(saved.conflicts.front().theirs)).message();
     }
     return saved;
 }

@@ -21,6 +21,7 @@
 #include "ui/windows/Guida.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
+#include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
@@ -388,7 +389,7 @@ QString TfrmMagazzino::archivePath() const { return ArticleArchivePath(); }
 
 int TfrmMagazzino::recordSize() const { return ArticleRecordSize; }
 
-void TfrmMagazzino::tellArchiveFailure(const ArchiveFailure& failure) const
+void TfrmMagazzino::tellArchiveFailure(const FileFailure& failure) const
 {
     platform::dialogs().warning(ArchiveFailureMessage(failure));
 }

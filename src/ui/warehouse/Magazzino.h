@@ -53,7 +53,7 @@ private:
     // The card's record in Magazzino.pro; an archive failure is told in a warning box.
     QString archivePath() const override;
     int recordSize() const override;
-    void tellArchiveFailure(const ArchiveFailure& failure) const override;
+    void tellArchiveFailure(const FileFailure& failure) const override;
     void FormShow() override;
     void newCard() override;
     void loadCard(const QByteArray& record) override;

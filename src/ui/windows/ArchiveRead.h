@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/FileErrors.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
@@ -33,37 +32,6 @@ bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& re
 // was read so far, would pass for the archive's.
 bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& readAndShow,
                           const std::function<void()>& showUnread, PassedOverRecords records = PassedOverRecords::Told);
-
-// Why an archive could not be opened, read or written, as its box tells it: the reason under the
-// box (empty when none is known) and the system's error number behind it (0 when the reason is the
-// program's own), which alone decides whether the clerk is sent to the privileges of writing;
-// `busy` when only another workstation's lock, kept longer than a writer waits, stood in the way.
-struct ArchiveFailure {
-    QString reason;
-    int errorNumber = 0;
-    bool busy = false;
-};
-
-// Why a browse, a count or an import could not read or write its archive (anything with an
-// `error` and its `errorNumber`).
-template <typename Failed>
-ArchiveFailure FailureOf(const Failed& failed)
-{
-    return {FailureSentence(failed.error), failed.errorNumber};
-}
-
-// The archive box of a failure, its reason under it; a busy archive is told as one in use.
-inline QString ArchiveFailureMessage(const ArchiveFailure& failure)
-{
-    return FileFailureBox(failure.busy ? BusyArchiveHeadText() : ArchiveAccessHeadText(), ArchivePrivilegesText(),
-                          failure.reason, failure.errorNumber);
-}
-
-// The archive error box of the register windows, for a file they could not read or write.
-inline void ShowArchiveError(const ArchiveFailure& failure = {})
-{
-    platform::dialogs().error(ArchiveFailureMessage(failure));
-}
 
 // A list, search, browse or grid that read a cut archive (its read returned the cut) says so,
 // naming the file and its whole records, so that a record it could not show is not taken for missing.

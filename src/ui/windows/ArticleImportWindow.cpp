@@ -11,6 +11,7 @@
 #include "core/warehouse/ArticleRecord.h"
 #include "core/common/Numbers.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
 #include "ui/windows/DocumentWindow.h"
 #include "ui/widgets/FocusRules.h"
@@ -211,7 +212,7 @@ ArchiveReadOutcome ArticleImportWindow::chooseLine(const ListLine& line, CutTail
     return lookup.read;
 }
 
-void ArticleImportWindow::failArchive(const ArchiveFailure& failure)
+void ArticleImportWindow::failArchive(const FileFailure& failure)
 {
     platform::dialogs().message(ArchiveFailureMessage(failure));
     close();
@@ -301,13 +302,10 @@ void ArticleImportWindow::importLoweringStock()
         m_value->setText(update.article.value);
         fill(update.article, update.taken);
         break;
-    case StockUpdate::Outcome::Busy:
     case StockUpdate::Outcome::Failed: {
         // The archive is as it was and the line stays empty: the clerk must know the stock was
         // not lowered.
-        ArchiveFailure failure = FailureOf(update);
-        failure.busy = update.outcome == StockUpdate::Outcome::Busy;
-        failArchive(failure);
+        failArchive(update.failure);
         return;
     }
     case StockUpdate::Outcome::Gone:

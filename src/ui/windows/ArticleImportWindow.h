@@ -48,7 +48,7 @@ private:
     bool chooseLineTelling(const ListLine& line);
     // An archive that cannot be written during an import: its box, then the window closes with the
     // line unfilled.
-    void failArchive(const ArchiveFailure& failure);
+    void failArchive(const FileFailure& failure);
     // Description, price and rate, in this order, into the goods line of the caller tag; with
     // `taken` (the quantity an import took off the stock) that quantity first, as a key in the
     // quantity would leave the line: its taxable amount and total to be worked out again.

@@ -8,7 +8,8 @@
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/windows/MergeSave.h"
+#include "ui/windows/SaveRoad.h"
+#include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SavePress.h"
 #include "ui/widgets/Shapes.h"
@@ -293,7 +294,7 @@ void CardWindow::placeField(QWidget* field, const QString& captionName, const QS
 
 // --- Archive --------------------------------------------------------------------------------------
 
-void CardWindow::tellArchiveFailure(const ArchiveFailure& failure) const { ShowArchiveError(failure); }
+void CardWindow::tellArchiveFailure(const FileFailure& failure) const { ShowArchiveError(failure); }
 
 QString CardWindow::appendedMessage() const { return RecordAppendedMessage(); }
 
@@ -316,13 +317,13 @@ void CardWindow::save()
         return;
     // Where the card now goes: the diary's year may have moved it to another file.
     const QString path = archivePath();
-    const SaveResult saved = SaveOverStored(m_shown->request(path, *record, recordMerge()),
-                                            [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
-    if (saved.outcome == SaveResult::Outcome::Told)
-        return;
+    const std::optional<SaveResult> saved = SaveOverStored(
+        m_shown->request(path, *record, recordMerge()), [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
+    if (!saved)
+        return; // told on the way
     // Another workstation's changes merged in are on screen too.
-    if (!m_shown->saved(path, saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))
-        tellArchiveFailure(SaveFailure(saved));
+    if (!m_shown->saved(path, *saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))
+        tellArchiveFailure(SaveFailure(*saved));
 }
 
 void CardWindow::duplicate()
@@ -333,9 +334,8 @@ void CardWindow::duplicate()
     }
     detachCopy();
     forgetStoredRecord();
-    ArchiveFailure failure;
-    if (!TouchRecordFile(archivePath(), recordSize(), &failure.reason, &failure.errorNumber)) {
-        failure.reason = FailureSentence(failure.reason);
+    FileFailure failure;
+    if (!TouchRecordFile(archivePath(), recordSize(), &failure)) {
         tellArchiveFailure(failure);
         return;
     }
@@ -346,7 +346,7 @@ void CardWindow::duplicate()
 void CardWindow::browse(BrowseButton button)
 {
     const QString path = archivePath();
-    if (const std::optional<ArchiveFailure> failed = m_shown->browse(
+    if (const std::optional<FileFailure> failed = m_shown->browse(
             path, [&] { return BrowseRecords(button, m_position->text(), path, recordSize(), CutTail::SetAside); },
             [this](const BrowseRead& read) { loadCard(read.record); }))
         tellArchiveFailure(*failed);

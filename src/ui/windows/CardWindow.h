@@ -182,7 +182,7 @@ protected:
     virtual void detachCopy() {}
     virtual void copyReady() = 0;
     // The card's archive failure box, the failure's reason on a line of its own under its text.
-    virtual void tellArchiveFailure(const ArchiveFailure& failure) const;
+    virtual void tellArchiveFailure(const FileFailure& failure) const;
     virtual QString appendedMessage() const;
 
     // Shows the main menu and hides the card.

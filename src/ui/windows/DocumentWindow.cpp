@@ -18,8 +18,9 @@
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/GoodsLineGridRules.h"
-#include "ui/windows/MergeSave.h"
+#include "ui/windows/SaveRoad.h"
 #include "ui/windows/Navigation.h"
+#include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SavePress.h"
 #include "ui/windows/SettingsFailures.h"
@@ -211,7 +212,7 @@ void DocumentWindow::cmdNuovoClick()
         const NewDocumentNumber proposal = m_archive.proposeNumber(CutTail::SetAside);
         m_start->setText(proposal.start);
         if (proposal.outcome == NewDocumentNumber::Outcome::ArchiveFailed) {
-            ShowArchiveError(FailureOf(proposal)); // the window keeps everything it shows
+            ShowArchiveError(proposal.failure); // the window keeps everything it shows
             return;
         }
         if (!settleTakenStock())
@@ -262,7 +263,7 @@ bool DocumentWindow::storedAsShown()
 
 bool DocumentWindow::cmdSalvaClick()
 {
-    ArchiveFailure failure; // why the save failed, once the file layer knows
+    FileFailure failure; // why the save failed, once the file layer knows
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     {
         // The field being edited applies its exit rule before anything is read; the container
@@ -283,7 +284,7 @@ bool DocumentWindow::cmdSalvaClick()
         if (!computeTotals())
             return false;
         const StoredDocuments documents = m_archive.documents();
-        const NumberedSave saved = SaveNumberedDocument(
+        const std::optional<NumberedSave> saved = SaveNumberedDocument(
             [&] {
                 return SaveOverStored(
                     m_shown->request(documents.path, m_archive.record(controls.read(m_archive.controls()))),
@@ -299,12 +300,12 @@ bool DocumentWindow::cmdSalvaClick()
             m_settings.storedMerged(before, settingsTexts());
             storedDocumentShown();
         };
-        if (saved.outcome == SaveResult::Outcome::Told || m_shown->saved(documents.path, saved, showMerged)) {
-            if (saved.written())
+        if (!saved || m_shown->saved(documents.path, *saved, showMerged)) {
+            if (saved && saved->written())
                 m_taken.clear(); // the document bills what its imports took
             return saved.written();
         }
-        failure = SaveFailure(saved);
+        failure = SaveFailure(*saved);
     }
     ShowArchiveError(failure);
     return false;
@@ -322,7 +323,7 @@ void DocumentWindow::browse(BrowseButton button)
             read.outcome = DocumentBrowse::Outcome::Stay;
         return read;
     };
-    if (const std::optional<ArchiveFailure> failed =
+    if (const std::optional<FileFailure> failed =
             m_shown->browse(documents.path, read, [this](const DocumentBrowse& r) { loadStored(r.writes); }))
         ShowArchiveError(*failed);
 }

@@ -1,35 +1,35 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "core/common/DocumentNumbering.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
-#include "ui/windows/ArchiveRead.h"
+#include "ui/windows/ArchiveFailureBox.h"
 
 namespace tavorin {
 
 // Why a save failed, as the clerk reads it under the archive box: the file layer's reason, and
 // whether the archive may be left damaged (a failed write that could not be undone). Empty when
 // the save did not get as far as a reason.
-inline ArchiveFailure SaveFailure(const SaveResult& failed)
+inline FileFailure SaveFailure(const SaveResult& failed)
 {
-    if (failed.error.isEmpty())
-        return {};
-    QString reason = FailureSentence(failed.error);
+    FileFailure failure = failed.failure;
     if (failed.damaged)
-        reason += QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.");
-    return {reason, failed.errorNumber, failed.outcome == SaveResult::Outcome::Busy};
+        failure.reason = FailureSentence(failure.reason)
+            + QStringLiteral("\n\r\n\rL'archivio potrebbe essere danneggiato: farne una copia prima di salvare altre schede.");
+    return failure;
 }
 
 // A save refused before anything was written for a reason the clerk can mend (SaveResult::Refused
-// with its `error`: a stock that would not fit), told as the clerk's matter, not the archive's
+// with its reason: a stock that would not fit), told as the clerk's matter, not the archive's
 // failure; false for any other outcome.
 inline bool TellRefusedSave(const SaveResult& saved)
 {
-    if (saved.outcome != SaveResult::Outcome::Refused || saved.error.isEmpty())
+    if (saved.outcome != SaveResult::Outcome::Refused || saved.failure.reason.isEmpty())
         return false;
-    platform::dialogs().warning(saved.error);
+    platform::dialogs().warning(saved.failure.reason);
     return true;
 }
 
@@ -62,23 +62,21 @@ bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QSt
 // document whose number a stored one of the same year holds is told, with the next free number
 // offered; "Sì" has `takeNumber` write it into the window and saves again (asking again should
 // another workstation have taken it meanwhile), "No" leaves the window as it is. With no free
-// number that fits, the clerk is told to give another. What comes back is Told when nothing was
-// saved and the clerk has been told already; otherwise it goes to ShowSavePress.
+// number that fits, the clerk is told to give another. `save` returns nothing, and so does this,
+// when nothing was saved and the clerk has been told already (SaveOverStored); what comes back
+// goes to ShowSavePress.
 template <typename Save, typename TakeNumber>
-NumberedSave SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QString& document)
+std::optional<NumberedSave> SaveNumberedDocument(Save&& save, TakeNumber&& takeNumber, const QString& document)
 {
-    NumberedSave saved = save();
-    while (saved.clash) {
-        if (saved.clash->freeNumber.isEmpty()) {
-            platform::dialogs().warning(NumberClashWarning(*saved.clash, document));
-            saved.outcome = SaveResult::Outcome::Told;
-            break;
+    std::optional<NumberedSave> saved = save();
+    while (saved && saved->clash) {
+        if (saved->clash->freeNumber.isEmpty()) {
+            platform::dialogs().warning(NumberClashWarning(*saved->clash, document));
+            return std::nullopt;
         }
-        if (!platform::dialogs().ask(NumberClashQuestion(*saved.clash, document))) {
-            saved.outcome = SaveResult::Outcome::Told;
-            break;
-        }
-        takeNumber(saved.clash->freeNumber);
+        if (!platform::dialogs().ask(NumberClashQuestion(*saved->clash, document)))
+            return std::nullopt;
+        takeNumber(saved->clash->freeNumber);
         saved = save();
     }
     return saved;

@@ -1,7 +1,7 @@
 #include "ui/windows/SettingsWrite.h"
 
 #include "core/common/SettingsValues.h"
-#include "ui/windows/MergeSave.h"
+#include "ui/windows/SaveRoad.h"
 
 namespace tavorin {
 

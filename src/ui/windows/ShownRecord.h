@@ -9,6 +9,7 @@
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/windows/BrowsePress.h"
+#include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
 #include "ui/windows/SavePress.h"
 
@@ -69,7 +70,7 @@ public:
     // empty archive is told, and so is the cut the read met once the record is shown. When the press failed, nothing was touched and
     // what comes back is why: the window tells it as its archive failure.
     template <typename Read, typename Load>
-    std::optional<ArchiveFailure> browse(const QString& path, Read&& read, Load&& load)
+    std::optional<FileFailure> browse(const QString& path, Read&& read, Load&& load)
     {
         // What throws is no archive failure: it goes to the error boundary with its own reason.
         const auto result = read();
@@ -79,7 +80,7 @@ public:
             TellArchiveCuts(result.cut);
             return std::nullopt;
         }
-        return FailureOf(result);
+        return result.failure;
     }
 
     // The outcome of a save into `path` as the clerk meets it (ShowSavePress): lblPosizione where

@@ -1,5 +1,6 @@
 // The reasons a clerk reads under a file error: each one Italian and right for its error.
 #include "core/common/FileErrors.h"
+#include "core/common/RecordFileMessages.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -66,3 +67,40 @@ TEST(FileErrorReasons, EveryErrorOfTheFileCallsHasItsWords)
 }
 
 } // namespace
+
+// The archives a window could not read take the busy head only when every one of them was only
+// busy: one refused or failed beside a busy one is no archive in use, and sends the clerk where
+// its own reason says.
+TEST(UnreadArchives, TakeTheBusyHeadOnlyWhenEveryFileWasBusy)
+{
+    const ArchiveReadFailure busy{QStringLiteral("Clienti.pro"),
+                                           {.reason = QStringLiteral("Impossibile leggere il file \"Clienti.pro\": occupato"),
+                                            .busy = true}};
+    const ArchiveReadFailure refused{QStringLiteral("Magazzino.pro"),
+                                              {.reason = QStringLiteral("Impossibile aprire il file \"Magazzino.pro\": negato"),
+                                               .errorNumber = EACCES}};
+    const ArchiveReadFailure failed{QStringLiteral("Magazzino.pro"),
+                                             {.reason = QStringLiteral("Impossibile leggere il file \"Magazzino.pro\": guasto"),
+                                              .errorNumber = EIO}};
+    const QString lines = QStringLiteral("\n\r\n\r");
+    const QString busyHead = BusyArchiveHeadText();
+    const QString accessHead = ArchiveAccessHeadText();
+    const QString privileges = lines + ArchivePrivilegesText();
+    struct Case {
+        const char* name;
+        std::vector<ArchiveReadFailure> failures;
+        QString head;
+    };
+    for (const Case& c : {Case{"busy", {busy}, busyHead},
+                          Case{"busy twice", {busy, ArchiveReadFailure{QStringLiteral("Magazzino.pro"), busy.failure}}, busyHead},
+                          Case{"busy then refused", {busy, refused}, accessHead + privileges},
+                          Case{"refused then busy", {refused, busy}, accessHead + privileges},
+                          Case{"busy then failed", {busy, failed}, accessHead},
+                          Case{"failed", {failed}, accessHead}}) {
+        SCOPED_TRACE(c.name);
+        QString expected = c.head;
+        for (const ArchiveReadFailure& f : c.failures)
+            expected += lines + f.failure.reason + QLatin1Char('.');
+        EXPECT_EQ(UnreadableArchiveMessage(c.failures), expected);
+    }
+}

@@ -112,8 +112,8 @@ TEST(ExportRows, ComeBackWithWhatTheirReadMet)
             ASSERT_EQ(read.read.failures.size(), 1u) << size;
             EXPECT_FALSE(read.read.read());
             EXPECT_EQ(read.read.failures[0].path, path);
-            EXPECT_EQ(read.read.failures[0].error, EACCES);
-            EXPECT_TRUE(read.read.failures[0].reason.contains(path)) << read.read.failures[0].reason.toStdString();
+            EXPECT_EQ(read.read.failures[0].failure.errorNumber, EACCES);
+            EXPECT_TRUE(read.read.failures[0].failure.reason.contains(path)) << read.read.failures[0].failure.reason.toStdString();
         }
         {
             const tavorin::testing::UnreadableRecord bad(1, size);

@@ -131,7 +131,7 @@ TEST(ListChoice, APickReadsTheRecordAtItsLinesPosition)
         EXPECT_FALSE(unread.record);
         ASSERT_EQ(unread.read.failures.size(), 1u);
         EXPECT_EQ(unread.read.failures[0].path, path);
-        EXPECT_EQ(unread.read.failures[0].error, EIO);
+        EXPECT_EQ(unread.read.failures[0].failure.errorNumber, EIO);
     }
     // A file that cannot be opened: nothing, and the failure with which file it was.
     const QString missing = dir.filePath(QStringLiteral("no/such/Prova.pro"));
@@ -153,7 +153,7 @@ TEST(ListedIfRead, AnArchiveNotReadListsNothingAndOneReadWithPassedOverRecordsLi
         bool listed;
     };
     ArchiveReadOutcome busy;
-    busy.addFailure(ArchiveReadFailure{QStringLiteral("Clienti.pro"), QStringLiteral("occupato"), 0, true});
+    busy.addFailure(ArchiveReadFailure{QStringLiteral("Clienti.pro"), {.reason = QStringLiteral("occupato"), .busy = true}});
     ArchiveReadOutcome passedOver;
     passedOver.addUnreadable(QStringLiteral("Clienti.pro"), 1);
     ArchiveReadOutcome cut;

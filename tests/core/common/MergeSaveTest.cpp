@@ -340,7 +340,7 @@ TEST_F(NumberedOverwrite, AnUnreadableRecordStopsTheCheckUntilPassedOver)
         const NumberedSave appended = saveAt(Document("00001", "08/03/2024"), "");
         EXPECT_EQ(appended.outcome, SaveResult::Outcome::Unreadable);
         EXPECT_EQ(appended.unreadable, std::vector<qint64>{0});
-        EXPECT_TRUE(appended.error.isEmpty());
+        EXPECT_TRUE(appended.failure.reason.isEmpty());
         const NumberedSave overwritten = saveAt(Document("00001", "06/03/2024"), "2");
         EXPECT_EQ(overwritten.outcome, SaveResult::Outcome::Unreadable);
         EXPECT_EQ(overwritten.unreadable, std::vector<qint64>{0});

@@ -344,7 +344,7 @@ TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
     EXPECT_TRUE(walk.passedOver.empty());
     EXPECT_TRUE(walk.met.unreadable.empty());
     ASSERT_EQ(walk.met.failures.size(), 1u);
-    EXPECT_TRUE(walk.met.failures[0].busy);
+    EXPECT_TRUE(walk.met.failures[0].failure.busy);
     // One wait for the whole walk, not one per record.
     EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs));
 }
@@ -401,7 +401,7 @@ TEST_F(NetworkShare, ACardBrowseReadsItsRecordWhileAnotherWorkstationSaves)
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
         const BrowseRead browsed = BrowseRecords(BrowseButton::Last, QString(), file("Clienti.pro"), kSize, CutTail::LeftUntold);
-        EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded) << browsed.error.toStdString();
+        EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded) << browsed.failure.reason.toStdString();
         EXPECT_EQ(browsed.record, ShortRecords({"two"}));
     });
 }
@@ -423,7 +423,7 @@ TEST_F(NetworkShare, ASaveWaitsForAnotherWorkstationsSave)
     LayFile(file("Clienti.pro"), ShortRecords({"one"}));
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
         const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"two"})});
-        EXPECT_TRUE(saved.written()) << saved.error.toStdString();
+        EXPECT_TRUE(saved.written()) << saved.failure.reason.toStdString();
     });
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
 }
@@ -474,7 +474,7 @@ TEST_F(NetworkShare, ASaveOverARecordWaitsForAMomentWithTheWindowsPainted)
     HeardWaits heard;
     ReadWhileAnotherHoldsTheLock(file("Clienti.pro"), [&] {
         const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
-        EXPECT_TRUE(saved.written()) << saved.error.toStdString();
+        EXPECT_TRUE(saved.written()) << saved.failure.reason.toStdString();
     });
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "due"}));
     EXPECT_TRUE(heard.oneWait(5));
@@ -498,16 +498,16 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
         {"overwrite", "Clienti.pro",
          [](const QString& path) {
              const SaveResult saved = SaveRecord(path, {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
-             EXPECT_EQ(saved.errorNumber, 0); // no privileges to send the clerk to
-             EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy);
-             return saved.written() ? QString() : saved.error;
+             EXPECT_EQ(saved.failure.errorNumber, 0); // no privileges to send the clerk to
+             EXPECT_TRUE(saved.failure.busy);
+             return saved.written() ? QString() : saved.failure.reason;
          },
          QStringLiteral("Impossibile scrivere il file \"%1\": ") + busy},
         {"append", "Clienti.pro",
          [](const QString& path) {
              const SaveResult saved = SaveRecord(path, {.record = ShortRecords({"tre"})});
-             EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy);
-             return saved.written() ? QString() : saved.error;
+             EXPECT_TRUE(saved.failure.busy);
+             return saved.written() ? QString() : saved.failure.reason;
          },
          QStringLiteral("Impossibile scrivere il file \"%1\": ") + busy},
         {"settings", "Zerorudezavi_Vadavirezov_A2D.ini",
@@ -548,8 +548,8 @@ TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
     const auto start = std::chrono::steady_clock::now();
     const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy);
-    EXPECT_EQ(saved.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
+    EXPECT_TRUE(saved.failure.busy);
+    EXPECT_EQ(saved.failure.reason, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
     EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
     other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));

@@ -48,7 +48,7 @@ TEST(RecordWalk, AFileTheWalkCannotOpenComesBackWithEveryReadOverIt)
     QString error;
     const ArchiveReadOutcome met =
         ForEachRecordData(path, InvoiceRecordSize, CutTail::LeftUntold, [](const char*, qint64) {}, &error);
-    const std::vector<ArchiveReadFailure> failed{{path, error, EACCES, false}};
+    const std::vector<ArchiveReadFailure> failed{{path, {.reason = error, .errorNumber = EACCES}}};
     EXPECT_EQ(met.failures, failed);
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     const std::pair<const char*, std::function<ArchiveLines()>> lists[] = {

@@ -135,14 +135,16 @@ std::vector<OutcomeCase> Cases()
              EXPECT_FALSE(r.cut->failure.isEmpty());
          }},
         {"busy", First + Second, [] { return std::make_shared<BusyFile>(QStringLiteral("Archivio.pro")); },
-         {.record = mine, .position = QStringLiteral("2")}, false, Outcome::Busy, QString(), First + Second,
+         {.record = mine, .position = QStringLiteral("2")}, false, Outcome::Failed, QString(), First + Second,
          [](const SaveResult& r, const QString&) {
-             EXPECT_FALSE(r.error.isEmpty());
-             EXPECT_EQ(r.errorNumber, 0); // no privileges to send the clerk to
+             EXPECT_TRUE(r.failure.busy);
+             EXPECT_FALSE(r.failure.reason.isEmpty());
+             EXPECT_EQ(r.failure.errorNumber, 0); // no privileges to send the clerk to
          }},
         {"busy append", First + Second,
          [] { return std::make_shared<BusyFile>(QStringLiteral("Archivio.pro")); }, {.record = Card("C3", "")}, true,
-         Outcome::Busy, QString(), First + Second},
+         Outcome::Failed, QString(), First + Second,
+         [](const SaveResult& r, const QString&) { EXPECT_TRUE(r.failure.busy); }},
         {"failed write", First + Second,
          [] {
              // The first write fails and writes nothing; the one that puts the record back goes through.
@@ -155,15 +157,15 @@ std::vector<OutcomeCase> Cases()
          },
          {.record = mine, .position = QStringLiteral("2")}, false, Outcome::Failed, QString(), First + Second,
          [](const SaveResult& r, const QString&) {
-             EXPECT_FALSE(r.error.isEmpty());
-             EXPECT_EQ(r.errorNumber, EIO);
+             EXPECT_FALSE(r.failure.reason.isEmpty());
+             EXPECT_EQ(r.failure.errorNumber, EIO);
+             EXPECT_FALSE(r.failure.busy);
              EXPECT_FALSE(r.damaged);
          }},
         {"failed position", First + Second, None, {.record = mine, .position = QStringLiteral("due")}, false,
          Outcome::Failed, QString(), First + Second,
          [](const SaveResult& r, const QString&) {
-             EXPECT_EQ(r.error, QStringLiteral("La posizione \"due\" non è un numero intero"));
-             EXPECT_EQ(r.errorNumber, 0);
+             EXPECT_EQ(r.failure, FileFailure{.reason = QStringLiteral("La posizione \"due\" non è un numero intero")});
          }},
     };
 }

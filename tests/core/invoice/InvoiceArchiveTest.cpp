@@ -132,7 +132,7 @@ TEST_F(ArchiveFolder, BrowsingLoadsTheWholeRecordAndItsPosition)
 {
     writeRaw(path(), storedRecords(3));
     const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QStringLiteral("1"), CutTail::LeftUntold);
-    ASSERT_EQ(r.outcome, DocumentBrowse::Outcome::Loaded) << r.error.toStdString();
+    ASSERT_EQ(r.outcome, DocumentBrowse::Outcome::Loaded) << r.failure.reason.toStdString();
     EXPECT_EQ(r.position, QStringLiteral("2"));
     EXPECT_EQ(r.writes.size(), size_t(466 + 12)); // every text, and 12 writes of the flags
     EXPECT_EQ(WrittenText(r.writes, "txtNumero"), "00002");
@@ -149,7 +149,7 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
         EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed) << position;
         EXPECT_TRUE(r.writes.empty());
         EXPECT_EQ(r.position, std::nullopt); // the card and lblPosizione stay as they were
-        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r.failure.reason.isEmpty());
     }
     const QString folder = m_dir.filePath(QStringLiteral("cartella.sdi"));
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -164,13 +164,13 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
 TEST_F(ArchiveFolder, ANewInvoiceIsAppendedOnceThenOverwritten)
 {
     SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00001")).bytes()});
-    ASSERT_TRUE(r.written()) << r.error.toStdString();
+    ASSERT_TRUE(r.written()) << r.failure.reason.toStdString();
     EXPECT_EQ(r.outcome, SaveResult::Outcome::Appended);
     EXPECT_EQ(r.position, QStringLiteral("1"));
     EXPECT_EQ(size(), InvoiceRecordSize);
 
     r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00009")).bytes(), .position = QStringLiteral(" 1 ")});
-    ASSERT_TRUE(r.written()) << r.error.toStdString();
+    ASSERT_TRUE(r.written()) << r.failure.reason.toStdString();
     EXPECT_EQ(r.outcome, SaveResult::Outcome::Saved);
     EXPECT_EQ(r.position, QStringLiteral("1"));
     EXPECT_EQ(size(), InvoiceRecordSize);
@@ -188,7 +188,7 @@ TEST_F(ArchiveFolder, ASaveToAPositionThatNamesNoRecordWritesNothing)
     for (const char* position : {"abc", "0", "3", "-1", "1,5"}) {
         const SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("99999")).bytes(), .position = QLatin1String(position)});
         EXPECT_FALSE(r.written()) << position;
-        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r.failure.reason.isEmpty());
     }
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -200,7 +200,7 @@ TEST_F(ArchiveFolder, AnArchiveThatCannotBeOpenedIsNeverReplaced)
     ASSERT_TRUE(QDir().mkdir(path()));
     const SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00001")).bytes()});
     EXPECT_FALSE(r.written());
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.failure.reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
@@ -356,7 +356,7 @@ TEST_F(ArchiveFolder, NoNumberWhenTheArchiveCannotBeOpened)
     EXPECT_EQ(n.outcome, NewDocumentNumber::Outcome::ArchiveFailed);
     EXPECT_EQ(n.start, QStringLiteral("5"));
     EXPECT_TRUE(n.number.isEmpty());
-    EXPECT_FALSE(n.error.isEmpty());
+    EXPECT_FALSE(n.failure.reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 

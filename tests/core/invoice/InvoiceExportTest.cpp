@@ -83,7 +83,7 @@ protected:
         form.set(QStringLiteral("txtDescBene01"), firstLine);
         form.set(QStringLiteral("txtDescBene02"), QStringLiteral("seconda linea"));
         const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(path()), {.record = InvoiceRecordFromForm(form).bytes()});
-        ASSERT_TRUE(saved.written()) << saved.error.toStdString();
+        ASSERT_TRUE(saved.written()) << saved.failure.reason.toStdString();
     }
 
     std::vector<QString> numbers(const char* from, const char* to) const

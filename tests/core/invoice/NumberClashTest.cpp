@@ -52,7 +52,7 @@ TEST_P(NumberClashes, AreTheSameNumberInTheSameYear)
     EXPECT_EQ(clash, QString::fromUtf8(GetParam().clash));
     EXPECT_EQ(saved.written(), !saved.clash);
     EXPECT_EQ(saved.outcome == SaveResult::Outcome::Refused, bool(saved.clash));
-    EXPECT_TRUE(saved.error.isEmpty());
+    EXPECT_TRUE(saved.failure.reason.isEmpty());
     EXPECT_EQ(QFile(path).size(), (saved.written() ? 4 : 3) * InvoiceRecordSize);
 }
 
@@ -103,9 +103,9 @@ TEST(NumberClash, ACheckStoppedByABusyArchiveSavesNothingAndTellsBusy)
             saved = SaveStoredDocument(InvoiceDocuments(path), {.record = invoice(number, "05/03/2024").bytes()});
             ASSERT_TRUE(locked) << number;
         }
-        EXPECT_EQ(saved.outcome, SaveResult::Outcome::Busy) << number;
+        EXPECT_TRUE(saved.failure.busy) << number;
         EXPECT_FALSE(saved.clash) << number;
-        EXPECT_EQ(saved.error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason())) << number;
+        EXPECT_EQ(saved.failure.reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason())) << number;
         EXPECT_EQ(bytesOf(path), before) << number;
     }
 }

@@ -232,7 +232,7 @@ TEST_F(ArticleFile, APutBackWhoseLockIsRefusedWritesNothing)
         });
         const SaveResult back = PutBackStock(TakenFor(1, update), path());
         EXPECT_FALSE(back.written());
-        EXPECT_EQ(back.error, QStringLiteral("Impossibile bloccare il file \"%1\": %2").arg(path(), FileErrorReason(ENOLCK)));
+        EXPECT_EQ(back.failure.reason, QStringLiteral("Impossibile bloccare il file \"%1\": %2").arg(path(), FileErrorReason(ENOLCK)));
         EXPECT_EQ(ReadFileBytes(path()), lowered);
     }
     ASSERT_TRUE(PutBackStock(TakenFor(1, update), path()).written());
@@ -285,8 +285,9 @@ TEST_F(ArticleFile, ALoweringThatMeetsAnotherWorkstationsLockAtTheWriteIsBusy)
         other.reset(); // its file rules go before the plan they were put over
     }
     ASSERT_TRUE(held);
-    EXPECT_EQ(update.outcome, StockUpdate::Outcome::Busy);
-    EXPECT_FALSE(update.error.isEmpty());
+    EXPECT_EQ(update.outcome, StockUpdate::Outcome::Failed);
+    EXPECT_TRUE(update.failure.busy);
+    EXPECT_FALSE(update.failure.reason.isEmpty());
     EXPECT_EQ(ReadFileBytes(path()), original);
 }
 

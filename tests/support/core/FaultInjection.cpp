@@ -390,7 +390,7 @@ BusyFile::BusyFile(const QString& name)
 QString RefusedArchiveMessage(const QString& path)
 {
     return UnreadableArchiveMessage(
-        {{path, QStringLiteral("Impossibile aprire il file \"%1\": permesso negato").arg(path), EACCES, false}});
+        {{path, {.reason = QStringLiteral("Impossibile aprire il file \"%1\": permesso negato").arg(path), .errorNumber = EACCES}}});
 }
 
 QString BusyArchiveMessage(const QString& path)

@@ -626,6 +626,28 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
     }
 }
 
+// Another workstation (a process of its own) holds the archive's lock longer than a reader waits,
+// on a share whose locks stop reads: a browse tells the archive in use, under the busy head as a
+// save does, and the card stays as it was.
+TEST_F(CustomerWindowTest, ABrowseMeetingAnotherWorkstationsLockTellsItIsBusy)
+{
+    writeArchive(CustomerBytes({{0, "Bianchi"}}) + CustomerBytes({{0, "Verdi"}}));
+    click(QStringLiteral("cmdPrimo"));
+    const qsizetype boxes = platform.dialogs.texts().size();
+    {
+        tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
+        ASSERT_TRUE(other.held());
+        answerOk(1);
+        click(QStringLiteral("cmdAvanti"));
+        other.letGo();
+    }
+    ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
+    EXPECT_EQ(platform.dialogs.texts().last(),
+              BusyArchiveHeadText() + QStringLiteral("\n\r\n\rImpossibile leggere il file \"%1\": %2.").arg(archivePath(), BusyArchiveReason()));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
+}
+
 // Another workstation (a process of its own) holds the archive's lock for half a minute, as one
 // whose server stalls inside its save, or that left the network there. "Salva" waits a few seconds
 // with the card painting and a busy cursor, then tells that the archive is busy, writes nothing

@@ -185,8 +185,9 @@ TEST_P(UnreadableYear, TheAlertTellsTheArchiveErrorInsteadOfNothingImminent)
     const QString path = yearPath(c.year);
     EXPECT_EQ(platform.dialogs.texts(),
               QStringList{c.how == YearUnreadable::AFolderInItsPlace
-                              ? UnreadableArchiveMessage({{path, QStringLiteral("Impossibile aprire il file \"%1\": %2")
-                                                                     .arg(path, NotAFileReason(true)), EISDIR, false}})
+                              ? UnreadableArchiveMessage({{path, {.reason = QStringLiteral("Impossibile aprire il file \"%1\": %2")
+                                                                                 .arg(path, NotAFileReason(true)),
+                                                                      .errorNumber = EISDIR}}})
                               : RefusedArchiveMessage(path)});
     EXPECT_FALSE(control("imgAssenti")->isVisible()) << "\"no imminent deadlines\" over a file that was not read";
     EXPECT_FALSE(control("imgPresenti")->isVisible());

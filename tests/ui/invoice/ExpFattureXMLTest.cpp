@@ -28,7 +28,7 @@ void Store(const std::vector<std::pair<const char*, const char*>>& fields)
     for (const auto& [name, value] : fields)
         form.set(QString::fromLatin1(name), QString::fromUtf8(value));
     const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(), {.record = InvoiceRecordFromForm(form).bytes()});
-    ASSERT_TRUE(saved.written()) << saved.error.toStdString();
+    ASSERT_TRUE(saved.written()) << saved.failure.reason.toStdString();
 }
 
 // Four invoices: two in March 2019, one whose date cannot be read between them, one of 2018.

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <string>
+#include <sys/file.h>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowOnFixedDay;
@@ -195,6 +196,33 @@ TEST_F(NumberClash, AStoredInvoiceTheCheckCannotReadIsAskedAbout)
     press("cmdSalva", {Answer::Yes, Answer::Ok});
     EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, question}, {Kind::Information, kAppended}}));
     EXPECT_EQ(archive().size(), 2 * kRecord);
+}
+
+// The number check reads the stored invoices under the append's lock. A read refused there as busy
+// (another workstation's lock, kept longer than a reader waits) has checked nothing: the clerk is
+// told the archive is in use, under the busy head as any busy save, and nothing is written.
+TEST_F(NumberClash, ACheckStoppedByABusyArchiveTellsTheArchiveInUse)
+{
+    open();
+    store("00001", "05/03/2024");
+    press("cmdNuovo");
+    fillMandatory();
+    forgetBoxes();
+    const QByteArray before = archive();
+    {
+        bool locked = false;
+        const tavorin::testing::NestedPlan busy([&](const filecalls::CallSite& site) {
+            if (site.call == filecalls::Call::Lock && (site.operation & LOCK_EX))
+                locked = true;
+            return locked && site.call == filecalls::Call::Read ? filecalls::Verdict{EAGAIN} : filecalls::Verdict{};
+        });
+        press("cmdSalva", {Answer::Ok});
+    }
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Error, BusyArchiveHeadText()
+                                                + QStringLiteral("\n\r\n\rImpossibile leggere il file \"%1\": %2.")
+                                                      .arg(archivePath(), BusyArchiveReason())}}));
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(text("lblPosizione"), QString());
 }
 
 // ---- two workstations -----------------------------------------------------------------------

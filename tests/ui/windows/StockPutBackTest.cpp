@@ -13,6 +13,7 @@
 #include "core/warehouse/ArticleImport.h"
 #include "core/warehouse/StockMovement.h"
 #include "support/core/ArticleFixtures.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
@@ -450,5 +451,89 @@ TEST_F(StockPutBack, AStockAnImportLeftIsKeptByTheArticleCardsSave)
     press("cmdSalva");
     EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("5,5"));
 }
+
+// Another workstation, a process of its own, keeps an archive locked longer than this one waits:
+// each road of a document window that reads or writes it (the put-back of the whole document at
+// "Nuovo", the put-back of one line before a second import over it, a browse) tells the archive in
+// use under the busy head, its reason below, and leaves the stock and the window as they were.
+class BusyElsewhere;
+struct BusyRoad {
+    const char* name;
+    bool articles;    // the warehouse held; else the document archive
+    const char* verb; // what could not be done to the held file
+    void (BusyElsewhere::*go)();
+    void (BusyElsewhere::*before)() = nullptr; // before the other workstation takes the lock
+};
+void PrintTo(const BusyRoad& c, std::ostream* os) { *os << c.name; }
+
+class BusyElsewhere : public StockPutBack, public ::testing::WithParamInterface<BusyRoad> {
+public:
+    void putBackAtNew() { leave(Leave::New, Answer::Yes); }
+    // The article chosen while its list can be read; the import pressed once the lock is held.
+    void chooseSecondImport()
+    {
+        m_import = kOwners[0].open(window.get());
+        ChooseArticleToImport(m_import.get(), QStringLiteral("linea02"), Tyre.code, QStringLiteral("3"));
+    }
+    void secondImport()
+    {
+        platform.dialogs.answer(Answer::Ok);
+        m_import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        platform.dialogs.dropAnswers();
+    }
+    void browseFirst()
+    {
+        platform.dialogs.answer(Answer::Ok);
+        click(QStringLiteral("cmdPrimo"));
+        platform.dialogs.dropAnswers();
+    }
+
+protected:
+    void TearDown() override
+    {
+        m_import.reset(); // before the document window it belongs to
+        StockPutBack::TearDown();
+    }
+
+private:
+    std::unique_ptr<ArticleImportWindow> m_import;
+};
+
+TEST_P(BusyElsewhere, TellsTheArchiveInUse)
+{
+    const BusyRoad& c = GetParam();
+    open(kOwners[0]);
+    writeDataFile(QLatin1String(kOwners[0].archive), kOwners[0].stored());
+    importTyres("2");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    const QString path = c.articles ? articles() : DataFolder::file(QLatin1String(kOwners[0].archive));
+    const QString shown = text(QStringLiteral("txtQuant02"));
+    if (c.before)
+        (this->*c.before)();
+    const size_t from = platform.dialogs.shown().size();
+    {
+        LockHeldElsewhere other(path, 60000);
+        ASSERT_TRUE(other.held());
+        (this->*c.go)();
+        other.letGo();
+    }
+    const auto& boxes = platform.dialogs.shown();
+    ASSERT_GT(boxes.size(), from);
+    EXPECT_EQ(boxes.back().text, BusyArchiveHeadText()
+                                     + QStringLiteral("\n\r\n\rImpossibile %1 il file \"%2\": %3.")
+                                           .arg(QLatin1String(c.verb), path, BusyArchiveReason()));
+    EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    EXPECT_EQ(text(QStringLiteral("txtQuant02")), shown);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+}
+
+const BusyRoad kBusyRoads[] = {
+    {"PutBackAtNew", true, "scrivere", &BusyElsewhere::putBackAtNew},
+    {"PutBackOfOneLine", true, "scrivere", &BusyElsewhere::secondImport, &BusyElsewhere::chooseSecondImport},
+    {"Browse", false, "leggere", &BusyElsewhere::browseFirst},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, BusyElsewhere, ::testing::ValuesIn(kBusyRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/windows/MergeSave.h"
+#include "ui/windows/SaveRoad.h"
 
 #include "core/common/Text.h"
 #include "ui/widgets/FieldCaption.h"

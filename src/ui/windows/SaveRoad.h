@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "core/common/DocumentNumbering.h"
 #include "core/common/RecordArchive.h"
@@ -27,26 +28,23 @@ void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& 
 // while the file is locked, so the save checks again what the archive holds then (a field changed
 // once more is asked again). A position the archive no longer holds is told and nothing is
 // written; a stored record the number check cannot read is asked about (`document` names the
-// kind, "la fattura"), and "No" writes nothing. What comes back is Told when nothing was
-// saved and the clerk has been told why.
+// kind, "la fattura"), and "No" writes nothing. Nothing comes back when nothing was saved and
+// the clerk has been told why.
 template <typename Save>
 auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
-                    const QString& document = QStringLiteral("la scheda"))
+                    const QString& document = QStringLiteral("la scheda")) -> std::optional<decltype(save(request))>
 {
     auto saved = save(request);
     for (;;) {
         if (saved.outcome == SaveResult::Outcome::Replaced) {
             platform::dialogs().warning(RecordReplacedMessage(Trim(request.position)));
-            saved.outcome = SaveResult::Outcome::Told;
-            return saved;
+            return std::nullopt;
         }
         if (saved.outcome == SaveResult::Outcome::Conflicts) {
             AskFieldConflicts(window, saved.conflicts, request.choices);
         } else if (saved.outcome == SaveResult::Outcome::Unreadable) {
-            if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document))) {
-                saved.outcome = SaveResult::Outcome::Told;
-                return saved;
-            }
+            if (!platform::dialogs().ask(UnreadableRecordQuestion(saved.unreadable.front(), document)))
+                return std::nullopt;
             request.passUnreadable = true;
         } else {
             return saved;
