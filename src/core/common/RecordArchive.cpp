@@ -230,7 +230,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                                         &result.conflicts, &refused);
                 if (!refused.isEmpty()) {
                     result.outcome = SaveResult::Outcome::Refused;
-                    result.error = refused;
+                    result.failure.reason = refused;
                     return result;
                 }
                 if (!result.conflicts.empty()) {

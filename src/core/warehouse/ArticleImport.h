@@ -81,7 +81,7 @@ struct TakenStock {
     QString code;
     QString quantity;    // as the line shows it
     double taken = 0;
-    QByteArray written;
+    QByteArray written{};
 };
 TakenStock TakenFor(int line, const StockUpdate& update);
 

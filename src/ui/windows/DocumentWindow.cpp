@@ -303,7 +303,7 @@ bool DocumentWindow::cmdSalvaClick()
         if (!saved || m_shown->saved(documents.path, *saved, showMerged)) {
             if (saved && saved->written())
                 m_taken.clear(); // the document bills what its imports took
-            return saved.written();
+            return saved && saved->written();
         }
         failure = SaveFailure(*saved);
     }

@@ -111,7 +111,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             written = saved.written();
             if (c.tooLarge) {
                 EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
-                EXPECT_EQ(saved.error, StockTooLargeMessage());
+                EXPECT_EQ(saved.failure.reason, StockTooLargeMessage());
             }
             break;
         }
@@ -135,7 +135,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             written = saved.written();
             if (c.tooLarge) {
                 EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
-                EXPECT_EQ(saved.error, StockTooLargeMessage());
+                EXPECT_EQ(saved.failure.reason, StockTooLargeMessage());
             }
             break;
         }

@@ -62,8 +62,9 @@ TEST(TwoWorkstationLogo, AnUntouchedWindowLeavesTheLogoAnotherWorkstationSet)
         ASSERT_TRUE(b.finish());
         const QByteArray setByB = LogoBytes(folder.path());
         ASSERT_NE(setByB, QByteArray("<none>"));
-        if (*pickedByA)
+        if (*pickedByA) {
             ASSERT_TRUE(a.send(QByteArray("pick ") + pickedByA));
+        }
         ASSERT_TRUE(a.send("apply"));
         ASSERT_TRUE(a.finish());
         EXPECT_EQ(a.boxes(), QStringList()) << pickedByA;

@@ -414,8 +414,9 @@ TEST(RevenueChartLegend, EachEntryIsDrawnWholeBeforeTheNext)
     for (const auto& d : drawn) {
         if (d.text.contains(QStringLiteral(": ")))
             entries.push_back(d);
-        if (d.text == chart.title() || d.text == chart.foot())
+        if (d.text == chart.title() || d.text == chart.foot()) {
             EXPECT_EQ(tavorin::testing::NotWholeBetween(d, 0, size.width()).toStdString(), "");
+        }
     }
     ASSERT_EQ(entries.size(), 12u);
     for (size_t i = 0; i < entries.size(); ++i) {

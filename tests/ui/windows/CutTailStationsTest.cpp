@@ -178,8 +178,9 @@ TEST(TwoWorkstationsOnACutArchive, ARecordOnItsWayIsNeverSetAside)
         }
         saver.send("go");
         EXPECT_EQ(saver.told("saved"), QStringLiteral("saved 2")) << saver.passedOver().toStdString();
-        if (c.command[0] == 'a')
+        if (c.command[0] == 'a') {
             EXPECT_EQ(setter.told(c.word), c.told) << setter.passedOver().toStdString();
+        }
         EXPECT_EQ(Bytes(QDir(folder.path()).filePath(Archive)), Whole + c.after);
         EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("Archivio.pro.scheda-tronca"))));
     }

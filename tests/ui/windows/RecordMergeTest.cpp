@@ -83,8 +83,9 @@ TEST_P(RecordMerges, StoreWhatTheClerksEnteredWithWhatFollowsFromIt)
     EXPECT_EQ(conflicts, c.conflicts);
     if (!c.conflicts.empty())
         return;
-    if (merge.rework)
+    if (merge.rework) {
         ASSERT_EQ(merge.rework(merged), QString());
+    }
     const Record stored(layout, merged);
     for (const auto& [field, value] : c.stored)
         EXPECT_EQ(stored.text(QString::fromStdString(field)).trimmed(), QString::fromStdString(value)) << field;
