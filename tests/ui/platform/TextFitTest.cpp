@@ -114,8 +114,9 @@ TEST_P(Fit, TheLargestSizeThatFitsNeverBelowTheSmallestOnlyItsSizeChanged)
         EXPECT_TRUE(fitted.whole);
         EXPECT_LE(Widest(fitted.font, c.texts, device), room);
         const qreal step = own.pixelSize() > 0 ? 1 : 0.5;
-        if (fitted.font != own)
+        if (fitted.font != own) {
             EXPECT_GT(Widest(Sized(own, SizeOf(fitted.font) + step), c.texts, device), room) << "a larger size fits";
+        }
     } else {
         EXPECT_FALSE(fitted.whole) << "the caller is not told";
         EXPECT_EQ(SizeOf(fitted.font), Smallest(own));
