@@ -76,9 +76,12 @@ TEST_F(StartUp, FilesOneInstanceOfEachBuiltWindowClassUnderItsNameInTableOrder)
 
 // The dialogs are opened as new instances owned by their caller; the start-up instance stays
 // hidden and stays the one its global name refers to.
+// `owner` is the window that opens it: the attachments read their caller's labels, which only a
+// card has.
 struct DialogCase {
     const char* global;
     void (*open)(QWidget* owner);
+    const char* owner = "frmPassword";
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.global; }
@@ -90,7 +93,8 @@ TEST_P(DialogInstance, IsANewWindowAndLeavesTheGlobalInstanceAlone)
     const DialogCase& c = GetParam();
     QPointer<QWidget> startup = window(c.global);
     ASSERT_NE(startup, nullptr);
-    QWidget* owner = window("frmPassword");
+    QWidget* owner = window(c.owner);
+    ASSERT_NE(owner, nullptr) << c.owner;
     QPointer<QWidget> opened;
     WhileModal([&] { c.open(owner); }, [&](QWidget* modal) {
         opened = modal;
@@ -110,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogInstance, ::testing::Values(
     DialogCase{"frmIban", [](QWidget* o) { ShowIbanCheck(o, QString()); }},
     DialogCase{"frmCarta", [](QWidget* o) { ShowCardCheck(o, QString()); }},
     DialogCase{"frmCalendario", [](QWidget* o) { ShowDatePicker(o, QStringLiteral("ddt_data")); }},
-    DialogCase{"frmAllegaCartella", [](QWidget* o) { ShowAttachmentDialog(o, QStringLiteral("clienti")); }},
+    DialogCase{"frmAllegaCartella", [](QWidget* o) { ShowAttachmentDialog(o, QStringLiteral("clienti")); }, "frmClienti"},
     DialogCase{"frmLogo", [](QWidget* o) { ShowLogoWindow(o); }},
     DialogCase{"frmGuida", [](QWidget* o) { OpenHelpWindow(o, QStringLiteral("Titolo"), QStringLiteral("Testo")); }}),
     [](const auto& info) { return std::string(info.param.global); });

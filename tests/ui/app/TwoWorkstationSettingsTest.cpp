@@ -525,13 +525,16 @@ TEST_P(SettingsAtOpening, ValuesNotOfTheirKindAreToldOnceAndNotOffered)
     for (int i = 0; i < offered->count(); ++i)
         EXPECT_TRUE(offered->itemText(i) == QStringLiteral("10,00") || offered->itemText(i).isEmpty())
             << offered->itemText(i).toStdString();
-    // A rate typed that is no number is told in Italian when the totals are worked out.
+    // A rate typed that is no number is told in Italian when the totals are worked out, naming
+    // the line's field.
     setText(QStringLiteral("txtQuant01"), QStringLiteral("2"));
     setText(QStringLiteral("txtPrezzoUni01"), QStringLiteral("10"));
     grid->rate(1)->lineEdit()->setText(QStringLiteral("abc"));
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     grid->calculateButton()->click();
     ASSERT_EQ(told().size(), 2);
-    EXPECT_EQ(told().at(1), QStringLiteral("'abc' non è un numero valido."));
+    EXPECT_TRUE(told().at(1).contains(QStringLiteral("\"abc\""))) << told().at(1).toStdString();
+    EXPECT_TRUE(told().at(1).contains(QStringLiteral("\"% IVA della linea 1\""))) << told().at(1).toStdString();
     click(QStringLiteral("cmdEsci"));
     EXPECT_EQ(settings(), file);
 }

@@ -631,6 +631,8 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
 // save does, and the card stays as it was.
 TEST_F(CustomerWindowTest, ABrowseMeetingAnotherWorkstationsLockTellsItIsBusy)
 {
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules a browse reads the held archive at once";
     writeArchive(CustomerBytes({{0, "Bianchi"}}) + CustomerBytes({{0, "Verdi"}}));
     click(QStringLiteral("cmdPrimo"));
     const qsizetype boxes = platform.dialogs.texts().size();

@@ -70,6 +70,8 @@ void PostClick(QWidget* button)
 // minute: the press tells busy once, after one patience, not after one patience for each file.
 TEST_F(PressWaits, ANewInvoiceMeetingItsSettingsAndItsArchiveBothHeldTellsBusyOnceWithinOnePatience)
 {
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules \"Nuovo\" reads the held files at once";
     writeSettings("[Ditta Emittente]\r\nDenominazione Ditta=Rossi Srl\r\n");
     open();
     press("cmdNuovo");

@@ -3,6 +3,7 @@
 // to the same archive. The tail lands whole in its own file, every record lands whole after the
 // whole ones, and a record on its way from the other workstation is never taken for a cut tail.
 #include "core/common/DataFolder.h"
+#include "core/common/FileCalls.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/Stations.h"
@@ -168,10 +169,11 @@ TEST(TwoWorkstationsOnACutArchive, ARecordOnItsWayIsNeverSetAside)
         // Its size only: on an SMB share the held lock refuses a read of the bytes.
         ASSERT_EQ(QFileInfo(QDir(folder.path()).filePath(Archive)).size(), Whole.size() + Size / 2);
         setter.send(c.command);
-        // A read gives up waiting for the lock and takes the tail for a record on its way; an
-        // append waits for the lock, a few seconds at most (the saver lets go at once).
+        // A read gives up waiting for the lock after the one patience and takes the tail for a
+        // record on its way; an append waits for the lock, a few seconds at most (the saver lets
+        // go at once).
         if (c.command[0] == 'r') {
-            EXPECT_EQ(setter.told(c.word, 5000), c.told) << setter.passedOver().toStdString();
+            EXPECT_EQ(setter.told(c.word, filecalls::LockPatienceMs + 5000), c.told) << setter.passedOver().toStdString();
         } else {
             ASSERT_TRUE(setter.waitsForLock());
             EXPECT_EQ(setter.told(c.word, 0), QString()) << "the append went in over a record on its way";

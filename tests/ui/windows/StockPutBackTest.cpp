@@ -502,6 +502,8 @@ private:
 TEST_P(BusyElsewhere, TellsTheArchiveInUse)
 {
     const BusyRoad& c = GetParam();
+    if (c.go == &BusyElsewhere::browseFirst && !tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules a browse reads the held archive at once";
     open(kOwners[0]);
     writeDataFile(QLatin1String(kOwners[0].archive), kOwners[0].stored());
     importTyres("2");
