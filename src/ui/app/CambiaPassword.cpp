@@ -91,7 +91,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
 void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    guarded([this] {
+    guarded([] {
         auto* login = WindowRegistry::get<TfrmPassword>(QStringLiteral("frmPassword"));
         if (!login)
             return;
