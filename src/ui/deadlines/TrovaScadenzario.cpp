@@ -59,8 +59,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     auto* strip = new ShapeRect(QStringLiteral("shpIstruzioni"), Qt::white, theme::FrameEdge, m_filterPage, 8);
     strip->setGeometry(0, 0, 833, 78);
     const char* lines[] = {
-        "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e premere il "
-        "pulsante Cerca.",
+        ("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e premere il "
+         "pulsante Cerca."),
         "Lasciare in bianco tutti gli altri campi.",
         "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."};
     for (int i = 0; i < 3; ++i) {

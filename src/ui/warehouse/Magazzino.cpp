@@ -476,7 +476,7 @@ void TfrmMagazzino::btnPneumaticiClick()
 template <typename Window>
 void TfrmMagazzino::openList(const QString& tag)
 {
-    ShowModal<Window>(this, [&tag](Window& window) {
+    ShowModal<Window>(this, [&](Window& window) {
         if constexpr (std::is_same_v<Window, TfrmTrovaMagazzino>)
             window.memory()->setText(tag);
     });
