@@ -5,6 +5,7 @@
 #include "core/common/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/GoodsLineRates.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/GoodsLineGrid.h"
 #include "ui/windows/SettingsFailures.h"
@@ -91,18 +92,6 @@ struct MendCase {
 const QByteArray kSellerAndRates = "[Dati Venditore]\r\nVenditore=Ditta Bianchi\r\nIndirizzo=Via Roma 1\r\n"
                                    "[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n";
 
-std::vector<QStringList> RateLists(const GoodsLineGrid& goods)
-{
-    std::vector<QStringList> lists;
-    for (int line = 1; line <= GoodsLineGrid::LineCount; ++line) {
-        QStringList items;
-        for (int i = 0; i < goods.rate(line)->count(); ++i)
-            items << goods.rate(line)->itemText(i);
-        lists.push_back(items);
-    }
-    return lists;
-}
-
 class DdtNewAfterAFailedOpening : public DdtWindow, public ::testing::WithParamInterface<MendCase> {};
 
 } // namespace
@@ -125,13 +114,13 @@ TEST_P(DdtNewAfterAFailedOpening, TakesTheSellerAndEveryLinesRatesFromTheFileGiv
     }
     ASSERT_EQ(platform.dialogs.texts().size(), 1) << "the opening tells the file it could not read";
     EXPECT_EQ(text(QStringLiteral("txtVenditore")), QString());
-    EXPECT_EQ(RateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"", "", ""}));
+    EXPECT_EQ(tavorin::testing::OfferedRateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"", "", ""}));
 
     click(QStringLiteral("cmdNuovo"));
     EXPECT_EQ(platform.dialogs.texts().size(), 1) << "nothing more to tell";
     EXPECT_EQ(text(QStringLiteral("txtVenditore")), QStringLiteral("Ditta Bianchi"));
     EXPECT_EQ(text(QStringLiteral("txtIndirizzoVen")), QStringLiteral("Via Roma 1"));
-    EXPECT_EQ(RateLists(*window->goods()),
+    EXPECT_EQ(tavorin::testing::OfferedRateLists(*window->goods()),
               std::vector<QStringList>(GoodsLineGrid::LineCount, {"21,00", "10,00", "5,00"}));
 
     click(QStringLiteral("cmdEsci")); // nothing changed: nothing written

@@ -6,6 +6,7 @@
 #include "core/common/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/GoodsLineRates.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/widgets/ComboEdit.h"
@@ -182,19 +183,6 @@ struct MendCase {
     Unread how;
 };
 
-// The rates each goods line's list offers, line by line.
-std::vector<QStringList> RateLists(const GoodsLineGrid& goods)
-{
-    std::vector<QStringList> lists;
-    for (int line = 1; line <= GoodsLineGrid::LineCount; ++line) {
-        QStringList items;
-        for (int i = 0; i < goods.rate(line)->count(); ++i)
-            items << goods.rate(line)->itemText(i);
-        lists.push_back(items);
-    }
-    return lists;
-}
-
 class NewAfterAFailedOpening : public InvoiceWindowOnFixedDay, public ::testing::WithParamInterface<MendCase> {
 protected:
     // Opens the window while the file cannot be read as the case says, then gives it back whole.
@@ -230,7 +218,7 @@ TEST_P(NewAfterAFailedOpening, TakesTheIssuerAndEveryLinesRatesFromTheFileGivenB
     ASSERT_EQ(platform.dialogs.shown().size(), 1u) << "the opening tells the file it could not read";
     EXPECT_TRUE(platform.dialogs.shown().front().text.contains(settingsPath()));
     EXPECT_EQ(text("txtDenominazioneDitta"), QString());
-    EXPECT_EQ(RateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"", "", ""}))
+    EXPECT_EQ(tavorin::testing::OfferedRateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"", "", ""}))
         << "an opening that could not read the file offers no rate of its own";
 
     click(QStringLiteral("cmdNuovo"));
@@ -239,7 +227,7 @@ TEST_P(NewAfterAFailedOpening, TakesTheIssuerAndEveryLinesRatesFromTheFileGivenB
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00500"));
     EXPECT_EQ(QStringList({text("memIva01"), text("memIva02"), text("memIva03")}),
               QStringList({"22,00", "10,00", "4,00"}));
-    EXPECT_EQ(RateLists(*window->goods()),
+    EXPECT_EQ(tavorin::testing::OfferedRateLists(*window->goods()),
               std::vector<QStringList>(GoodsLineGrid::LineCount, {"22,00", "10,00", "4,00"}));
 
     // The values taken count from the file: a close with nothing changed writes nothing.
@@ -271,7 +259,7 @@ TEST_F(InvoiceWindowOnFixedDay, AValueNotOfItsKindIsToldOnceByTheFirstNewThatRea
     click(QStringLiteral("cmdNuovo"));
     ASSERT_EQ(platform.dialogs.shown().size(), 2u) << "the rate not of its kind is told";
     EXPECT_TRUE(platform.dialogs.shown().back().text.contains(QStringLiteral("\"Aliquota 2\" = \"dieci\"")));
-    EXPECT_EQ(RateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"22,00", "", "4,00"}));
+    EXPECT_EQ(tavorin::testing::OfferedRateLists(*window->goods()), std::vector<QStringList>(GoodsLineGrid::LineCount, {"22,00", "", "4,00"}));
     click(QStringLiteral("cmdNuovo"));
     EXPECT_EQ(platform.dialogs.shown().size(), 2u) << "told once";
 }
