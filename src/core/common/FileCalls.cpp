@@ -25,9 +25,11 @@ FaultPlan& plan()
 // Asks the plan, when there is one; true when the call must fail (errno is then set).
 bool faulted(const CallSite& site, size_t* allowed = nullptr)
 {
-    const FaultPlan& p = plan();
-    if (!p)
+    if (!plan())
         return false;
+    // A copy: a plan may put another in its place while it answers (a test starting another
+    // workstation's lock at a given call), and the one asked must live until it has answered.
+    const FaultPlan p = plan();
     const size_t bytes = site.bytes;
     const Verdict verdict = p(site);
     if (verdict.error != 0) {
