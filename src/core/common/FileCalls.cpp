@@ -1,6 +1,7 @@
 #include "core/common/FileCalls.h"
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,22 +17,22 @@ namespace tavorin::filecalls {
 
 namespace {
 
-FaultPlan& plan()
+// Shared, so that a plan that puts another in its place while it answers (a test starting another
+// workstation's lock at a given call) lives, with its own state, until it has answered.
+std::shared_ptr<FaultPlan>& plan()
 {
-    static FaultPlan installed;
+    static std::shared_ptr<FaultPlan> installed;
     return installed;
 }
 
 // Asks the plan, when there is one; true when the call must fail (errno is then set).
 bool faulted(const CallSite& site, size_t* allowed = nullptr)
 {
-    if (!plan())
+    const std::shared_ptr<FaultPlan> p = plan();
+    if (!p)
         return false;
-    // A copy: a plan may put another in its place while it answers (a test starting another
-    // workstation's lock at a given call), and the one asked must live until it has answered.
-    const FaultPlan p = plan();
     const size_t bytes = site.bytes;
-    const Verdict verdict = p(site);
+    const Verdict verdict = (*p)(site);
     if (verdict.error != 0) {
         errno = verdict.error;
         return true;
@@ -43,9 +44,9 @@ bool faulted(const CallSite& site, size_t* allowed = nullptr)
 
 } // namespace
 
-void SetFaultPlan(FaultPlan p) { plan() = std::move(p); }
+void SetFaultPlan(FaultPlan p) { plan() = p ? std::make_shared<FaultPlan>(std::move(p)) : nullptr; }
 
-FaultPlan CurrentFaultPlan() { return plan(); }
+FaultPlan CurrentFaultPlan() { return plan() ? *plan() : FaultPlan(); }
 
 int Open(const char* path, int flags, mode_t mode)
 {
