@@ -89,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expected = record.repeated(1 + int(index));
         WholeFileWriter writer(path);
         ok = writer.open() && writer.write(expected.constData(), expected.size()) && writer.commit();
-        error = writer.errorString();
+        error = writer.failure().reason;
         damaged = writer.damaged();
-        unconfirmed = writer.unconfirmed();
+        unconfirmed = writer.failure().unconfirmed;
     } else {
         RecordFile file(path, recordSize);
         // The records the file holds, known here rather than asked of a file whose calls may fail.

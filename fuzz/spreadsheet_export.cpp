@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(bytes == EncodeWindows1252(text), QStringLiteral("the file is not the text in Windows-1252"));
     FUZZ_CHECK(!bytes.endsWith('\n'), QStringLiteral("a line break at the end"));
     fuzz::ScratchDataFolder folder;
-    FUZZ_CHECK(WriteSpreadsheet(folder.file("Export.xls"), layout, rows), QStringLiteral("write"));
+    const FileFailure failure = WriteSpreadsheet(folder.file("Export.xls"), layout, rows);
+    FUZZ_CHECK(!failure.failed(), failure.reason);
     FUZZ_CHECK(folder.readFile("Export.xls") == bytes, QStringLiteral("written bytes"));
     return 0;
 }

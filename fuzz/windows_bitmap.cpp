@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     fuzz::ScratchDataFolder folder;
-    FUZZ_CHECK(SaveWindowsBitmap(folder.file("Logo.bmp"), pixels), QStringLiteral("save"));
+    const FileUpdate saved = SaveWindowsBitmap(folder.file("Logo.bmp"), pixels);
+    FUZZ_CHECK(saved.written, saved.failure.reason);
     FUZZ_CHECK(folder.readFile("Logo.bmp") == bmp, QStringLiteral("saved bytes"));
     return 0;
 }

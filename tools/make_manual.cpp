@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     // A build stopped half-way never leaves a cut manual where the last whole one was.
     tavorin::WholeFileDevice file(path);
     if (!file.open(tavorin::WholeFileDevice::WriteOnly)) {
-        std::fprintf(stderr, "make_manual: %s\n", qPrintable(file.failure()));
+        std::fprintf(stderr, "make_manual: %s\n", qPrintable(file.failure().reason));
         return 1;
     }
     {
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         document.print(&writer);
     }
     if (!file.commit()) {
-        std::fprintf(stderr, "make_manual: %s\n", qPrintable(file.failure()));
+        std::fprintf(stderr, "make_manual: %s\n", qPrintable(file.failure().reason));
         return 1;
     }
     return 0;

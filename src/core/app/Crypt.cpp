@@ -49,6 +49,14 @@ QString readErrorMessage()
                    "Si consiglia di reinstallare il software.");
 }
 
+// The password file held by another workstation longer than this one waits, `what` said between
+// the busy head and the advice to try again.
+QString busyPasswordMessage(const char* what)
+{
+    return BusyHeadText(QStringLiteral("il file della password")) + message(what)
+        + message(" Riprovare tra qualche istante.");
+}
+
 bool storableAsTyped(const QString& password)
 {
     if (password.size() > MaxPasswordLength)
@@ -98,9 +106,9 @@ QString DecipherAccessValue(const QString& hex)
     return text;
 }
 
-PasswordFileError::PasswordFileError(const QString& reason, bool busy)
-    : std::runtime_error(reason.toStdString())
-    , m_busy(busy)
+PasswordFileError::PasswordFileError(const FileFailure& failure)
+    : std::runtime_error(failure.reason.toStdString())
+    , m_failure(failure)
 {
 }
 
@@ -108,8 +116,8 @@ QString ReadStoredPassword()
 {
     const IniFile file = passwordFile();
     const QString value = file.read(QString::fromLatin1(Section), QString::fromLatin1(Key));
-    if (!file.errorString().isEmpty())
-        throw PasswordFileError(file.errorString(), file.busy());
+    if (file.failure().failed())
+        throw PasswordFileError(file.failure());
     return Trim(DecipherAccessValue(value));
 }
 
@@ -123,26 +131,25 @@ LoginResult CheckLogin(const QString& entry)
     } catch (const PasswordFileError& error) {
         // A file another workstation holds is whole and only in use: a clerk told to reinstall the
         // software may do so.
-        if (error.busy())
-            return {LoginOutcome::Busy, message("Attenzione: il file della password è in uso da un'altra postazione. "
-                                                "Riprovare tra qualche istante.")};
-        return {LoginOutcome::ReadError, readErrorMessage()};
+        if (error.failure().busy)
+            return {.outcome = LoginOutcome::ReadError, .message = busyPasswordMessage(""), .failure = error.failure()};
+        return {.outcome = LoginOutcome::ReadError, .message = readErrorMessage(), .failure = error.failure()};
     } catch (const AccessValueError&) {
-        return {LoginOutcome::ReadError, readErrorMessage()};
+        return {.outcome = LoginOutcome::ReadError, .message = readErrorMessage()};
     }
     if (stored.isEmpty() || stored != NormalizedPassword(entry))
-        return {LoginOutcome::WrongPassword, message("Attenzione: password errata.")};
-    return {LoginOutcome::Accepted, QString()};
+        return {.outcome = LoginOutcome::WrongPassword, .message = message("Attenzione: password errata.")};
+    return {.outcome = LoginOutcome::Accepted, .message = QString()};
 }
 
 PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newEntry, const QString& confirmation)
 {
     const PasswordChangeResult failed{
-        PasswordChangeOutcome::ChangeError,
+        .outcome = PasswordChangeOutcome::ChangeError, .message =
         message("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
                 "Si consiglia di reinstallare il software.")};
-    const PasswordChangeResult wrongOld{PasswordChangeOutcome::WrongOldPassword,
-                                        message("Attenzione: vecchia password errata.")};
+    const PasswordChangeResult wrongOld{.outcome = PasswordChangeOutcome::WrongOldPassword,
+                                        .message = message("Attenzione: vecchia password errata.")};
 
     // The old password is checked once, on the file as it is under the write's lock: of two
     // workstations changing the password at once, the second must not be told that its password is
@@ -162,12 +169,12 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
         if (refusal)
             return false;
         if (Trim(newEntry) != Trim(confirmation))
-            refusal = {PasswordChangeOutcome::NotConfirmed,
-                       message("Attenzione: la nuova password non è stata confermata correttamente. "
+            refusal = {.outcome = PasswordChangeOutcome::NotConfirmed,
+                       .message = message("Attenzione: la nuova password non è stata confermata correttamente. "
                                "E' necessario reinserire entrambi i valori.")};
         else if (!storableAsTyped(password))
-            refusal = {PasswordChangeOutcome::NotLatin,
-                       message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
+            refusal = {.outcome = PasswordChangeOutcome::NotLatin,
+                       .message = message("Attenzione: la password può contenere soltanto lettere, cifre e simboli "
                                "dell'alfabeto latino, fino a 255 caratteri.")};
         return !refusal;
     };
@@ -183,17 +190,17 @@ PasswordChangeResult ChangePassword(const QString& oldEntry, const QString& newE
         // The new file took the old one's place and only its folder's flush failed: the new
         // password is the one the login now asks for, so the clerk must not read that nothing
         // changed.
-        if (file.unconfirmed())
-            return {PasswordChangeOutcome::ChangedUnconfirmed,
-                    file.errorString()
-                        + message("\n\r\n\rLa nuova password è stata scritta e da ora è quella richiesta all'accesso.")};
-        if (file.busy())
-            return {PasswordChangeOutcome::Busy,
-                    message("Attenzione: il file della password è in uso da un'altra postazione, quindi la password "
-                            "non è stata modificata. Riprovare tra qualche istante.")};
-        return failed;
+        if (file.failure().unconfirmed)
+            return {.outcome = PasswordChangeOutcome::ChangedUnconfirmed,
+                    .message = file.failure().reason
+                        + message("\n\r\n\rLa nuova password è stata scritta e da ora è quella richiesta all'accesso."),
+                    .failure = file.failure()};
+        if (file.failure().busy)
+            return {.outcome = PasswordChangeOutcome::ChangeError, .message = busyPasswordMessage(" La password non è stata modificata."),
+                    .failure = file.failure()};
+        return {.outcome = failed.outcome, .message = failed.message, .failure = file.failure()};
     }
-    return {PasswordChangeOutcome::Changed, message("Modifica della password completata con successo.")};
+    return {.outcome = PasswordChangeOutcome::Changed, .message = message("Modifica della password completata con successo.")};
 }
 
 } // namespace tavorin

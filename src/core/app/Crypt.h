@@ -2,6 +2,8 @@
 #include <QString>
 #include <stdexcept>
 
+#include "core/common/FileErrors.h"
+
 namespace tavorin {
 
 // The password installed with the program, in its stored (upper-case) form.
@@ -13,15 +15,14 @@ public:
     explicit AccessValueError(const QString& pair);
 };
 
-// Raised by ReadStoredPassword when the password file is there but cannot be read: `busy` when
-// only another workstation's lock, kept longer than a reader waits, stood in the way (IniFile::busy).
+// Raised by ReadStoredPassword when the password file is there but cannot be read, with why.
 class PasswordFileError : public std::runtime_error {
 public:
-    explicit PasswordFileError(const QString& reason, bool busy = false);
-    bool busy() const { return m_busy; }
+    explicit PasswordFileError(const FileFailure& failure);
+    const FileFailure& failure() const { return m_failure; }
 
 private:
-    bool m_busy;
+    FileFailure m_failure;
 };
 
 // The access value: each character's low byte enciphered with ciphertext feedback and written as
@@ -43,12 +44,12 @@ enum class LoginOutcome {
     Accepted,
     WrongPassword, // warning box; the entry is emptied and takes the focus
     ReadError,     // plain message; the entry keeps its text
-    Busy,          // the file is held by another workstation: plain message; the entry keeps its text
 };
 
 struct LoginResult {
     LoginOutcome outcome;
-    QString message; // empty when accepted
+    QString message;     // empty when accepted
+    FileFailure failure{}; // ReadError: why the file could not be read, when it could not
 };
 
 // The login check. While the password file holds no value no entry is accepted.
@@ -60,7 +61,6 @@ enum class PasswordChangeOutcome {
     NotConfirmed,     // plain message; new password and confirmation are emptied, focus on the new one
     NotLatin,         // plain message; as NotConfirmed; nothing is stored
     ChangeError,      // plain message; the window stays
-    Busy,             // the file is held by another workstation, nothing written: as ChangeError
     // Written, but the disk did not confirm it (the folder's flush failed): plain message naming
     // the file, then the window closes as after a change, since the new password is now asked.
     ChangedUnconfirmed,
@@ -69,6 +69,7 @@ enum class PasswordChangeOutcome {
 struct PasswordChangeResult {
     PasswordChangeOutcome outcome;
     QString message;
+    FileFailure failure{}; // ChangeError, ChangedUnconfirmed: why the file could not be written, when so
 };
 
 // The password change: checks the old password, the confirmation (letter case counts) and that

@@ -80,29 +80,17 @@ QByteArray EncodeWindowsBitmap(const PixelRows& pixels)
     return out;
 }
 
-bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, QString* error)
+FileUpdate SaveWindowsBitmap(const QString& path, const PixelRows& pixels, const QByteArray* onlyOver)
 {
-    BitmapSave outcome;
-    const bool saved = SaveWindowsBitmap(path, pixels, nullptr, &outcome);
-    if (!saved && error)
-        *error = outcome.error;
-    return saved;
-}
-
-bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, const QByteArray* onlyOver, BitmapSave* outcome)
-{
-    *outcome = BitmapSave();
     const QByteArray bytes = EncodeWindowsBitmap(pixels);
-    if (bytes.isEmpty()) {
-        outcome->error = QStringLiteral("Impossibile scrivere il file \"%1\": l'immagine è vuota").arg(path);
-        return false;
-    }
+    if (bytes.isEmpty())
+        return {.failure = {.reason = QStringLiteral("Impossibile scrivere il file \"%1\": l'immagine è vuota").arg(path)}};
     const FileChange change = [&](const QByteArray& now) -> std::optional<QByteArray> {
         if (onlyOver && now != *onlyOver)
             return std::nullopt;
         return bytes;
     };
-    return UpdateFileAtomically(path, change, &outcome->error, &outcome->unconfirmed, &outcome->refused);
+    return UpdateFileAtomically(path, change);
 }
 
 } // namespace tavorin

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/common/AtomicFile.h"
+
 namespace tavorin {
 
 // Pixels as 32-bit values 0xAARRGGBB in the machine's byte order, the top row first and each row
@@ -18,18 +20,11 @@ struct PixelRows {
 // transparent is laid on white, as it would look on paper. Empty when there are no pixels.
 QByteArray EncodeWindowsBitmap(const PixelRows& pixels);
 
-// How a bitmap save ended, beyond its success.
-struct BitmapSave {
-    QString error;            // the file and the reason of a failure
-    bool unconfirmed = false; // written and in place, but its folder could not be flushed
-    bool refused = false;     // the file no longer held `onlyOver`: nothing was written
-};
-
 // Writes the bitmap as `path` in one piece, under the file's lock (UpdateFileAtomically): when
 // anything fails the file that was there before stays whole. With `onlyOver`, only over a file
 // that still holds those bytes (none: not there): a picture nobody chose never replaces one that
-// another workstation set since it was shown. False on failure or refusal, told in `outcome`.
-bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, QString* error = nullptr);
-bool SaveWindowsBitmap(const QString& path, const PixelRows& pixels, const QByteArray* onlyOver, BitmapSave* outcome);
+// another workstation set since it was shown (left(): nothing written, nothing failed).
+[[nodiscard]] FileUpdate SaveWindowsBitmap(const QString& path, const PixelRows& pixels,
+                                           const QByteArray* onlyOver = nullptr);
 
 } // namespace tavorin

@@ -135,11 +135,11 @@ WholeFileWriter::~WholeFileWriter()
 
 bool WholeFileWriter::fail(const QString& what, int error)
 {
-    if (m_error.isEmpty()) {
-        m_errorNumber = error;
-        m_error = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reasonOf(error));
+    if (!m_failure.failed()) {
+        QString reason = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reasonOf(error));
         if (m_damaged)
-            m_error += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
+            reason += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
+        m_failure = CallFailure(reason, error);
     }
     cancel();
     return false;
@@ -201,8 +201,8 @@ bool WholeFileWriter::open()
 bool WholeFileWriter::write(const char* data, qint64 size)
 {
     if (m_fd < 0) {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("Impossibile scrivere il file \"%1\": il file non è aperto").arg(m_path);
+        if (!m_failure.failed())
+            m_failure = {.reason = QStringLiteral("Impossibile scrivere il file \"%1\": il file non è aperto").arg(m_path)};
         return false;
     }
     if (m_inPlace) {
@@ -219,8 +219,8 @@ bool WholeFileWriter::write(const char* data, qint64 size)
 bool WholeFileWriter::commit()
 {
     if (m_fd < 0) {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("Impossibile scrivere il file \"%1\": il file non è aperto").arg(m_path);
+        if (!m_failure.failed())
+            m_failure = {.reason = QStringLiteral("Impossibile scrivere il file \"%1\": il file non è aperto").arg(m_path)};
         return false;
     }
     if (m_inPlace)
@@ -248,9 +248,7 @@ bool WholeFileWriter::commit()
     // back. The new file is in place by now, so a folder that cannot be flushed is told as a write
     // the system could not confirm, never as a success.
     if (const int error = filecalls::SyncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData()); error != 0) {
-        m_unconfirmed = true;
-        m_errorNumber = error;
-        m_error = UnconfirmedWriteMessage(m_path, error);
+        m_failure = {.reason = UnconfirmedWriteMessage(m_path, error), .errorNumber = error, .unconfirmed = true};
         return false;
     }
     return true;
@@ -345,27 +343,12 @@ void WholeFileWriter::cancel()
     m_done = true;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* unconfirmed,
-                         int* errorNumber)
+FileFailure WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     WholeFileWriter writer(path);
-    const bool ok = writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit();
-    if (!ok && error)
-        *error = writer.errorString();
-    if (!ok && errorNumber)
-        *errorNumber = writer.errorNumber();
-    if (unconfirmed)
-        *unconfirmed = writer.unconfirmed();
-    return ok;
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure)
-{
-    WriteFailure failed;
-    const bool ok = WriteFileAtomically(path, bytes, &failed.reason, &failed.unconfirmed, &failed.errorNumber);
-    if (!ok && failure)
-        *failure = failed;
-    return ok;
+    if (writer.open() && writer.write(bytes.constData(), bytes.size()))
+        writer.commit();
+    return writer.failure();
 }
 
 namespace {
@@ -481,18 +464,13 @@ private:
 
 } // namespace
 
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error, int* errorNumber)
+WholeFileRead ReadWholeFile(const QString& path)
 {
-    bytes->clear();
-    if (errorNumber)
-        *errorNumber = 0;
+    WholeFileRead read;
     const auto failFor = [&](const QString& reason, int code = 0) {
-        if (error)
-            *error = readFailure(path, reason);
-        if (errorNumber)
-            *errorNumber = code;
-        bytes->clear();
-        return false;
+        read.bytes.clear();
+        read.failure = CallFailure(readFailure(path, reason), code);
+        return read;
     };
     const auto fail = [&](int code) { return failFor(reasonOf(code), code); };
     const QByteArray native = QFile::encodeName(path);
@@ -501,7 +479,7 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error, int* 
         // reads the same either way.
         const int fd = filecalls::Open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
-            return errno == ENOENT ? true : fail(errno);
+            return errno == ENOENT ? WholeFileRead{} : fail(errno);
         struct stat st {};
         if (filecalls::Fstat(fd, &st) != 0) {
             const int code = errno;
@@ -512,7 +490,7 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error, int* 
             filecalls::Close(fd);
             return failFor(NotAFileReason(S_ISDIR(st.st_mode)));
         }
-        if (!readOpenFile(fd, st, true, bytes)) {
+        if (!readOpenFile(fd, st, true, &read.bytes)) {
             const int code = errno;
             filecalls::Close(fd);
             return fail(code);
@@ -524,26 +502,13 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error, int* 
         const bool replaced = filecalls::Stat(native.constData(), &now) == 0
             && (now.st_dev != st.st_dev || now.st_ino != st.st_ino);
         if (!replaced || attempt == 20)
-            return true;
+            return read;
     }
 }
 
-bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error, bool* unconfirmed,
-                          bool* refused, int* errorNumber)
+FileUpdate UpdateFileAtomically(const QString& path, const FileChange& change)
 {
-    if (unconfirmed)
-        *unconfirmed = false;
-    if (refused)
-        *refused = false;
-    if (errorNumber)
-        *errorNumber = 0;
-    const auto failWith = [&](const QString& failure, int code) {
-        if (error)
-            *error = failure;
-        if (errorNumber)
-            *errorNumber = code;
-        return false;
-    };
+    const auto failWith = [](const QString& reason, int code) { return FileUpdate{.failure = CallFailure(reason, code)}; };
     HeldFile held(QFile::encodeName(path));
     if (held.fd() < 0)
         return failWith(QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(held.verb(), path, reasonOf(held.error())),
@@ -563,18 +528,13 @@ bool UpdateFileAtomically(const QString& path, const FileChange& change, QString
     if (!readOpenFile(held.fd(), st, false, &now))
         return failReading();
     const std::optional<QByteArray> changed = change(now);
-    if (!changed) {
-        if (refused)
-            *refused = true;
-        return false;
-    }
+    if (!changed)
+        return {};
     WholeFileWriter writer(path, held.fd());
     const bool written = writer.open() && writer.write(changed->constData(), changed->size()) && writer.commit();
-    if (written || writer.unconfirmed())
+    if (written || writer.failure().unconfirmed)
         held.replaced();
-    if (unconfirmed)
-        *unconfirmed = writer.unconfirmed();
-    return written || failWith(writer.errorString(), writer.errorNumber());
+    return {.written = written, .failure = writer.failure()};
 }
 
 WholeFileDevice::WholeFileDevice(const QString& path)
@@ -585,7 +545,7 @@ WholeFileDevice::WholeFileDevice(const QString& path)
 bool WholeFileDevice::open(OpenMode mode)
 {
     if ((mode & ReadOnly) || !(mode & WriteOnly) || !m_writer.open()) {
-        setErrorString(m_writer.errorString());
+        setErrorString(m_writer.failure().reason);
         return false;
     }
     return QIODevice::open(mode);
@@ -594,7 +554,7 @@ bool WholeFileDevice::open(OpenMode mode)
 qint64 WholeFileDevice::writeData(const char* data, qint64 size)
 {
     if (m_writer.failed() || !m_writer.write(data, size)) {
-        setErrorString(m_writer.errorString());
+        setErrorString(m_writer.failure().reason);
         return -1;
     }
     return size;
@@ -604,7 +564,7 @@ bool WholeFileDevice::commit()
 {
     QIODevice::close();
     if (m_writer.failed() || !m_writer.commit()) {
-        setErrorString(m_writer.errorString());
+        setErrorString(m_writer.failure().reason);
         return false;
     }
     return true;

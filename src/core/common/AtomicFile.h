@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+
+#include "core/common/FileErrors.h"
 #include <optional>
 
 namespace tavorin {
@@ -39,16 +41,13 @@ public:
     void cancel();
 
     bool isOpen() const { return m_fd >= 0; }
-    // The new file took the old one's place, but the folder could not be flushed: a power cut may
-    // still bring the old file back. errorString() says so (UnconfirmedWriteMessage).
-    bool unconfirmed() const { return m_unconfirmed; }
     // In place, a failure whose old bytes could not be written back either: the file is neither.
     bool damaged() const { return m_damaged; }
-    bool failed() const { return !m_error.isEmpty(); }
-    // The failure as the clerk reads it: the file and the reason.
-    QString errorString() const { return m_error; }
-    // The system's error number behind errorString(); 0 for a reason of the program's own.
-    int errorNumber() const { return m_errorNumber; }
+    bool failed() const { return m_failure.failed(); }
+    // Why it failed, naming the file; `unconfirmed` when the new file took the old one's place but
+    // the folder could not be flushed, so that a power cut may still bring the old file back
+    // (the reason is then UnconfirmedWriteMessage).
+    const FileFailure& failure() const { return m_failure; }
     QString path() const { return m_path; }
 
 private:
@@ -64,11 +63,9 @@ private:
     bool m_done = false;
     bool m_inPlace = false;
     bool m_damaged = false;
-    bool m_unconfirmed = false;
     QByteArray m_pending; // in place: the new bytes, written at commit
     QByteArray m_old;     // in place: the old bytes, for putting them back
-    QString m_error;
-    int m_errorNumber = 0;
+    FileFailure m_failure;
 };
 
 // What the clerk reads when a whole file was written and put in place but the system could not
@@ -84,32 +81,21 @@ QString UnconfirmedWriteMessage(const QString& path, int error);
 // many were removed.
 int RemoveStaleTemporaryFiles(qint64 age = 3600);
 
-// Writes `bytes` as the whole file at `path` through a WholeFileWriter; `error` receives the reason
-// of a failure, and `unconfirmed` whether it was only the folder's flush after the rename that
-// failed (the new file is in place, errorString() is UnconfirmedWriteMessage); `errorNumber` the
-// system's error number behind the reason.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr, bool* unconfirmed = nullptr,
-                         int* errorNumber = nullptr);
+// Writes `bytes` as the whole file at `path` through a WholeFileWriter: nothing failed, or why
+// (`unconfirmed` when only the folder's flush after the rename failed: the new file is in place).
+[[nodiscard]] FileFailure WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Why a whole-file write of a window failed, as it tells it: the file and the reason, the system's
-// error number behind it (0 for a reason of the program's own), and whether the new file is in
-// place but its folder could not be flushed (`reason` is then UnconfirmedWriteMessage, told in
-// place of the window's own box).
-struct WriteFailure {
-    QString reason;
-    int errorNumber = 0;
-    bool unconfirmed = false;
+// A whole file as read: its bytes (none for a file that is not there), or why it could not be.
+struct WholeFileRead {
+    QByteArray bytes;
+    FileFailure failure;
 };
-// WriteFileAtomically, its failure into `failure` where given.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure);
 
-// Reads the whole file at `path`; a file that is not there reads as empty. False, with the file and
-// the reason in `error`, when it is there but cannot be read: a writer that changes part of a file
-// must then not write it at all. A read that meets another workstation's lock waits for it
-// (filecalls::ReadAllWaiting); only one held longer is told, as a file busy elsewhere (`errorNumber`
-// EAGAIN). `errorNumber` receives the system's error number behind `error` (0 for a reason of the
-// program's own).
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr, int* errorNumber = nullptr);
+// Reads the whole file at `path`; a file that is not there reads as empty. A file that is there but
+// cannot be read fails, naming the file and why, with no bytes: a writer that changes part of a
+// file must then not write it at all. A read that meets another workstation's lock waits for it
+// (filecalls::ReadAllWaiting); only one held longer is told, as busy.
+[[nodiscard]] WholeFileRead ReadWholeFile(const QString& path);
 
 // What a change of a whole file makes of the bytes it holds now (none for a file not there yet):
 // the new bytes, or nothing to leave the file as it is.
@@ -125,14 +111,17 @@ using FileChange = std::function<std::optional<QByteArray>(const QByteArray& now
 // locked file). A file not there yet is first made, empty and exclusively, and locked like any
 // other; it is taken away again when nothing is written into it. The lock is kept only when the
 // path still names the file it was taken on: another workstation's change renames a new file in.
-// True when written. False when `change` left the file as it is (`refused`, `error` empty), when
-// the file is there but cannot be read (never written then) or when the write failed (`error`
-// names the file and why; `unconfirmed` when the new file is in place but its folder could not
-// be flushed). `errorNumber` receives the system's error number behind `error`: EAGAIN when
-// another workstation kept the lock longer than a writer waits (filecalls::FlockWaiting), the file
-// then as it was.
-bool UpdateFileAtomically(const QString& path, const FileChange& change, QString* error = nullptr,
-                          bool* unconfirmed = nullptr, bool* refused = nullptr, int* errorNumber = nullptr);
+// `written` when the new bytes took the file's place. Not written either because `change` left the
+// file as it is (left(): nothing failed), or with why in `failure`: the file is there but cannot be
+// read (never written then), the write failed, only the new file's folder could not be flushed
+// (`unconfirmed`: the new file is in place), or another workstation kept the lock longer than a
+// writer waits (filecalls::FlockWaiting; `busy`, the file as it was).
+struct FileUpdate {
+    bool written = false;
+    FileFailure failure;
+    bool left() const { return !written && !failure.failed(); }
+};
+[[nodiscard]] FileUpdate UpdateFileAtomically(const QString& path, const FileChange& change);
 
 // A write-only device over a WholeFileWriter, for writers that draw into a device (the PDF writer).
 // The first failed write fails every later one; commit() then reports it.
@@ -142,7 +131,7 @@ public:
     bool open(OpenMode mode) override; // opens the new file; WriteOnly only
     bool commit();                     // closes the device and replaces the old file
     bool isSequential() const override { return true; }
-    QString failure() const { return m_writer.errorString(); }
+    const FileFailure& failure() const { return m_writer.failure(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -45,11 +45,11 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
     NewDocumentNumber result;
     const IniFile settings(numbering.settingsPath);
     result.start = settings.read(numbering.section, numbering.key, QString());
-    if (!settings.errorString().isEmpty() || ForeignSettingsFile(settings)) {
+    if (settings.failure().failed() || ForeignSettingsFile(settings)) {
         // No number from a start the program could not read, nor from a file that is not its own.
         result.outcome = NewDocumentNumber::Outcome::SettingsUnreadable;
-        result.error = settings.errorString().isEmpty() ? ForeignSettingsMessage(numbering.settingsPath)
-                                                         : settings.errorString();
+        result.failure = settings.failure().failed() ? settings.failure()
+                                                     : FileFailure{.reason = ForeignSettingsMessage(numbering.settingsPath)};
         result.start.clear();
         return result;
     }

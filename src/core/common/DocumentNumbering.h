@@ -18,8 +18,9 @@ struct NewDocumentNumber {
         ArchiveFailed, // the archive could not be opened or counted: the window keeps everything
         StartInvalid,  // the start is not a whole number: reset the window, leave number and date empty,
                        // warn with `error` (the file, the key and the value)
-        SettingsUnreadable, // the settings file is there but cannot be read (`error` names it and
-                            // why): reset the window, leave number and date empty, tell `error`
+        SettingsUnreadable, // the settings file is there but cannot be read, or is not the program's
+                            // (`failure` names it and why): reset the window, leave number and
+                            // date empty, tell `failure`
         StartTooLarge, // the number would not fit its field: the same, telling `error` as a warning
     };
     Outcome outcome = Outcome::ArchiveFailed;
@@ -28,8 +29,8 @@ struct NewDocumentNumber {
     qint64 count = -1;
     QString number; // txtNumero
     QString date;   // txtData, dd/mm/yyyy
-    QString error;       // StartInvalid, SettingsUnreadable, StartTooLarge: what the clerk is told
-    FileFailure failure; // ArchiveFailed: why
+    QString error;       // StartInvalid, StartTooLarge: what the clerk is told
+    FileFailure failure; // ArchiveFailed, SettingsUnreadable: why
     // The cut the count met (DocumentNumbering::cut), told once the window shows the proposal:
     // the count is of the whole records, so the number may come short.
     std::optional<ArchiveCut> cut;

@@ -126,6 +126,25 @@ QString FileFailureBox(const QString& head, const QString& privileges, const QSt
     return text;
 }
 
+FileFailure CallFailure(const QString& reason, int error)
+{
+    if (error == EAGAIN)
+        return {.reason = reason, .busy = true};
+    return {.reason = reason, .errorNumber = error};
+}
+
+QString BusyHeadText(const QString& file)
+{
+    return QStringLiteral("Attenzione: %1 è in uso da un'altra postazione.").arg(file);
+}
+
+QString FileFailureMessage(const FileFailure& failure)
+{
+    if (!failure.busy)
+        return failure.reason;
+    return BusyHeadText(QStringLiteral("il file")) + QStringLiteral("\n\r\n\r") + FailureSentence(failure.reason);
+}
+
 QString BusyArchiveReason()
 {
     return QStringLiteral("archivio occupato da un'altra postazione: riprovare tra poco");

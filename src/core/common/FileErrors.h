@@ -21,6 +21,19 @@ struct FileFailure {
     bool operator==(const FileFailure&) const = default;
 };
 
+// The failure of a file call that failed with `error` (errno), `reason` naming the file and why:
+// busy where only another workstation's lock stood in the way (the waits give up with EAGAIN).
+FileFailure CallFailure(const QString& reason, int error);
+
+// The head of every box of a file that another workstation kept locked longer than this one waits
+// (FileFailure::busy), `file` being the file in the clerk's words ("l'archivio", "il file della
+// password"): the file is whole and nothing was written, so neither the system nor the privileges
+// of writing are blamed.
+QString BusyHeadText(const QString& file);
+// A whole file's failure (settings, password, logo) as the clerk reads it: a busy one under the busy
+// head, its reason below it as a sentence; any other one its reason alone.
+QString FileFailureMessage(const FileFailure& failure);
+
 // Why a file call failed, in the words the clerk reads: the C library's own texts are English
 // under the C locale, and name nothing a shop can act on.
 QString FileErrorReason(int error);

@@ -5,7 +5,6 @@
 
 #include "core/common/AtomicFile.h"
 
-#include <cerrno>
 
 namespace tavorin {
 
@@ -69,10 +68,11 @@ QStringList linesOf(const QByteArray& bytes)
 bool IniFile::loadLines(QStringList* lines) const
 {
     lines->clear();
-    QByteArray bytes;
-    if (!ReadWholeFile(m_path, &bytes, &m_error, &m_errorNumber))
+    const WholeFileRead read = ReadWholeFile(m_path);
+    m_failure = read.failure;
+    if (read.failure.failed())
         return false;
-    *lines = linesOf(bytes);
+    *lines = linesOf(read.bytes);
     return true;
 }
 
@@ -80,25 +80,18 @@ const QStringList& IniFile::lines() const
 {
     if (!m_lines) {
         QStringList lines;
-        m_readError.clear();
-        m_readErrorNumber = 0;
-        if (!loadLines(&lines)) { // a file that cannot be read reads as missing
-            m_readError = m_error;
-            m_readErrorNumber = m_errorNumber;
-        }
+        loadLines(&lines); // a file that cannot be read reads as missing
+        m_readFailure = m_failure;
         m_lines = lines;
     }
-    m_error = m_readError;
-    m_errorNumber = m_readErrorNumber;
+    m_failure = m_readFailure;
     return *m_lines;
 }
-
-bool IniFile::busy() const { return !m_error.isEmpty() && m_errorNumber == EAGAIN; }
 
 bool IniFile::readable() const
 {
     lines();
-    return m_readError.isEmpty();
+    return !m_readFailure.failed();
 }
 
 namespace {
@@ -189,9 +182,7 @@ void setEntry(QStringList& lines, const QString& section, const QString& key, co
 
 bool IniFile::write(const QString& section, const std::function<std::optional<Values>(const Now& now)>& change)
 {
-    m_error.clear();
-    m_errorNumber = 0;
-    m_unconfirmed = false;
+    m_failure = {};
     bool declined = false;
     QStringList lines;
     // The file as it is now under its lock, not as this IniFile first read it.
@@ -212,15 +203,15 @@ bool IniFile::write(const QString& section, const std::function<std::optional<Va
         }
         return bytes;
     };
-    const bool written = UpdateFileAtomically(m_path, update, &m_error, &m_unconfirmed, nullptr, &m_errorNumber);
+    const FileUpdate written = UpdateFileAtomically(m_path, update);
+    m_failure = written.failure;
     // What the file held under the lock, with this write in it when it went in: a write whose
     // folder could not be flushed is in force all the same.
-    if (declined || written || m_unconfirmed) {
+    if (declined || written.written || m_failure.unconfirmed) {
         m_lines = lines;
-        m_readError.clear();
-        m_readErrorNumber = 0;
+        m_readFailure = {};
     }
-    return written || (declined && m_error.isEmpty());
+    return written.written || (declined && !m_failure.failed());
 }
 
 } // namespace tavorin

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/FileErrors.h"
+
 namespace tavorin {
 
 // A settings file read and written as the Windows private-profile functions do: section and key
@@ -22,20 +24,20 @@ class IniFile {
 public:
     explicit IniFile(const QString& path);
 
-    // A file that is there but cannot be read reads as missing too; errorString() then names it
-    // and says why (it is empty after a read that could read the file or found none).
+    // A file that is there but cannot be read reads as missing too; failure() then names it and
+    // says why (nothing failed after a read that could read the file or found none).
     QString read(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     // Whether the file can be read: true when it was read whole or is not there (a first start);
-    // false when it is there but cannot be read, with errorString() naming it and saying why. A
+    // false when it is there but cannot be read, with failure() naming it and saying why. A
     // reader that would otherwise take the defaults of a missing file asks this first, so that no
     // value is guessed while the real one cannot be read.
     bool readable() const;
-    // False when the file could not be written whole; the file is then as it was, and errorString()
+    // False when the file could not be written whole; the file is then as it was, and failure()
     // names it and says why. A file that is there but cannot be read is not written either.
     // The write rests on what the file holds at the write: under the lock, `change` is handed
     // the file's values as they are then (`now(key)` of `section`, as read() would give it, empty
     // when missing) and gives the values of `section` to write; nothing writes nothing (true, the
-    // file as it was, errorString() empty), and later reads then answer from the file as found.
+    // file as it was, nothing failed), and later reads then answer from the file as found.
     // A change of values read before (the clerk's settings, the old password) is so never made
     // over what another workstation wrote meanwhile without the caller seeing it.
     using Values = std::vector<std::pair<QString, QString>>;
@@ -48,26 +50,20 @@ public:
     bool holdsNoneOf(const QStringList& sections) const;
 
     QString path() const { return m_path; }
-    QString errorString() const { return m_error; }
-    // After a failed write: the new file did take the old one's place, but its folder could not be
-    // flushed (errorString() is UnconfirmedWriteMessage), so what it holds is already in force.
-    bool unconfirmed() const { return m_unconfirmed; }
-    // After a failed read or write: another workstation kept the file locked longer than a reader
-    // or a writer waits (filecalls::LockPatienceMs). The file is whole and nothing was written; it
-    // is busy, not damaged, and a try a moment later may go through.
-    bool busy() const;
+    // Why the last read or write failed. After a failed write `unconfirmed` says that the new file
+    // did take the old one's place but its folder could not be flushed, so what it holds is already
+    // in force; `busy`, after a read or a write, that another workstation kept the file locked longer
+    // than this one waits (filecalls::LockPatienceMs): the file is whole and nothing was written.
+    const FileFailure& failure() const { return m_failure; }
 
 private:
     bool loadLines(QStringList* lines) const;
     // The lines as first read (empty when the file could not be read), read on the first call.
     const QStringList& lines() const;
     QString m_path;
-    mutable QString m_error;
-    bool m_unconfirmed = false;
-    mutable int m_errorNumber = 0; // the system's error number behind m_error
+    mutable FileFailure m_failure;
     mutable std::optional<QStringList> m_lines;
-    mutable QString m_readError; // why the first read failed; empty when it did not
-    mutable int m_readErrorNumber = 0;
+    mutable FileFailure m_readFailure; // why the first read failed
 };
 
 } // namespace tavorin

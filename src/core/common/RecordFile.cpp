@@ -206,9 +206,8 @@ ArchiveCut RecordFile::setAsideLocked(qint64 size)
     // The bytes are on the disk, in their own file and in its folder, before the archive lets
     // them go: a failure anywhere until then leaves the archive as it was.
     const QString aside = SetAsideTailPath(m_path);
-    QString error;
-    if (!WriteFileAtomically(aside, tail, &error)) {
-        cut.failure = error;
+    if (const FileFailure failure = WriteFileAtomically(aside, tail); failure.failed()) {
+        cut.failure = failure.reason;
         return cut;
     }
     if (!filecalls::TruncateTo(m_fd, whole) || filecalls::Fsync(m_fd) != 0) {

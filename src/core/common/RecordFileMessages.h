@@ -32,7 +32,7 @@ inline QString ArchiveAccessHead(bool privileges)
 // The head of the box of an archive that another workstation kept locked longer than a reader or
 // a writer waits: its records are whole and nothing was written, so the system is not blamed and
 // no one is sent to the privileges of writing; the reason under it says to try again.
-inline QString BusyArchiveHeadText() { return QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione."); }
+inline QString BusyArchiveHeadText() { return BusyHeadText(QStringLiteral("l'archivio")); }
 
 // Archives a window could not read (open, count or read to their end), told in place of what it
 // would have shown: the archive message (the busy one when every file was only busy), each file's

@@ -113,7 +113,7 @@ SettingsBaseline NewDocumentSettingsBaseline(const SettingsTable& table, const S
 // settings window (the issuer, the seller, the VAT rates, the numbering start, the password).
 
 struct SettingsWrite {
-    bool ok = false;                      // written, or nothing to write; else ini.errorString() says why
+    bool ok = false;                      // written, or nothing to write; else ini.failure() says why
     std::vector<FieldConflict> conflicts; // changed by the clerk and in the file otherwise: nothing written
     bool refused = false;                 // the check refused the merged values: nothing written
     std::vector<MergedSetting> merged;    // the values under the lock, as the write left or would leave them

@@ -174,10 +174,9 @@ QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<Q
     return sheet<QByteArray>(layout, rows);
 }
 
-bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows,
-                      WriteFailure* failure)
+FileFailure WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows)
 {
-    return WriteFileAtomically(path, SpreadsheetBytes(layout, rows), failure);
+    return WriteFileAtomically(path, SpreadsheetBytes(layout, rows));
 }
 
 } // namespace tavorin

@@ -49,9 +49,8 @@ QString SpreadsheetText(const SpreadsheetLayout& layout, const std::vector<QStri
 QByteArray SpreadsheetBytes(const SpreadsheetLayout& layout, const std::vector<QStringList>& rows);
 
 // Writes the file at `path`, replacing any file of that name. The new file takes the old one's
-// place only once it is whole: a failure leaves the old file as it was. False when it fails, with
-// why in `failure` where given.
-bool WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout, const std::vector<QStringList>& rows,
-                      WriteFailure* failure = nullptr);
+// place only once it is whole: a failure leaves the old file as it was. Gives why it failed.
+[[nodiscard]] FileFailure WriteSpreadsheet(const QString& path, const SpreadsheetLayout& layout,
+                                           const std::vector<QStringList>& rows);
 
 } // namespace tavorin

@@ -803,7 +803,7 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
     return DroppedPaymentChoice(texts);
 }
 
-bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, WriteFailure* failure)
+FileFailure WriteInvoiceXmlFile(const QString& path, FormTexts& texts)
 {
     std::vector<XmlValue> values;
     const QByteArray document = BuildDocument(texts, &values).toUtf8();
@@ -811,23 +811,17 @@ bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, WriteFailure* fa
     // written, whatever let them through. The schema takes a public office's recipient code, which
     // the exchange system refuses in this format.
     for (const XmlValue& v : values) {
-        if (!Valid(v)) {
-            if (failure)
-                *failure = WriteFailure{.reason = ValueFailure(v, InvoiceSection::Xml).message};
-            return false;
-        }
+        if (!Valid(v))
+            return {.reason = ValueFailure(v, InvoiceSection::Xml).message};
     }
-    if (const QString refused = FatturaPaSchemaErrors(document); !refused.isEmpty()) {
-        if (failure)
-            *failure = {QStringLiteral("Il file XML non rispetta lo schema FatturaPA: %1").arg(refused.trimmed())};
-        return false;
-    }
+    if (const QString refused = FatturaPaSchemaErrors(document); !refused.isEmpty())
+        return {.reason = QStringLiteral("Il file XML non rispetta lo schema FatturaPA: %1").arg(refused.trimmed())};
     // The document reaches `path` only when it is complete: an interrupted write leaves no
     // half-written invoice behind for the user to upload.
-    return WriteFileAtomically(path, document, failure);
+    return WriteFileAtomically(path, document);
 }
 
-QString InvoiceXmlWriteErrorMessage(const WriteFailure& failure)
+QString InvoiceXmlWriteErrorMessage(const FileFailure& failure)
 {
     if (failure.unconfirmed)
         return failure.reason;

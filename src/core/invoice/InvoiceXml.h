@@ -37,14 +37,14 @@ QByteArray InvoiceXmlDocument(FormTexts& texts);
 
 // Writes the document to `path`, replacing any file there (the save dialog has asked). False when
 // the document does not validate against the FatturaPA schema (FatturaPaSchema.h), then nothing is
-// written, or when the file cannot be created or written; nothing incomplete is left at `path` then, and a file that
-// was there stays whole. Success is silent. Why it failed goes into `failure` where given.
-bool WriteInvoiceXmlFile(const QString& path, FormTexts& texts, WriteFailure* failure = nullptr);
+// written, or when the file cannot be created or written; nothing incomplete is left at `path` then,
+// and a file that was there stays whole. Gives why it failed; success is silent.
+[[nodiscard]] FileFailure WriteInvoiceXmlFile(const QString& path, FormTexts& texts);
 
 // The error box of a failed WriteInvoiceXmlFile: the privileges of writing in the chosen folder
 // named only where the system refused them, or where nothing is known of why; the reason under it.
 // A write the system could not confirm is told in its own words instead.
-QString InvoiceXmlWriteErrorMessage(const WriteFailure& failure = {});
+QString InvoiceXmlWriteErrorMessage(const FileFailure& failure = {});
 
 // The value rules. Every value is trimmed first (characters up to the blank at both ends).
 QString XmlTextValue(const QString& value);              // the trimmed text

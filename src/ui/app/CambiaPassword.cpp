@@ -134,7 +134,6 @@ void TfrmCambiaPassword::cmdOKClick()
         m_new->setFocus(Qt::OtherFocusReason);
         break;
     case PasswordChangeOutcome::ChangeError:
-    case PasswordChangeOutcome::Busy:
         break;
     }
 }

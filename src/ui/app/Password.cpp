@@ -116,7 +116,6 @@ void TfrmPassword::cmdOKClick()
         m_password->setFocus(Qt::OtherFocusReason);
         break;
     case LoginOutcome::ReadError:
-    case LoginOutcome::Busy:
         platform::dialogs().message(result.message);
         break;
     }

@@ -198,7 +198,7 @@ void TfrmAliquoteIva::btnApplicaClick()
     }
     // Unless the clerk chooses to close without them, a failed write leaves the window open with
     // the rates typed, so that the clerk can try again.
-    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
+    if (!written.ok && !SettingsWriteLetsClose(ini.failure()))
         return;
     close();
 }

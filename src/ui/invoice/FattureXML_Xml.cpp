@@ -81,10 +81,9 @@ void TfrmFattureXML::btnCreaXMLClick()
     if (path.isEmpty())
         return;
 
-    WriteFailure failure;
-    const bool written = WriteInvoiceXmlFile(path, texts, &failure);
+    const FileFailure failure = WriteInvoiceXmlFile(path, texts);
     lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
-    if (!written)
+    if (failure.failed())
         platform::dialogs().error(InvoiceXmlWriteErrorMessage(failure));
 }
 

@@ -66,9 +66,8 @@ void ExportPdf(const Report& report, const QString& path, const PdfInfo& info)
     }
     const QByteArray pdf = WithPdfDocumentInfo(pages.data(), info);
     // A new file replaces the old PDF only when it is whole.
-    QString error;
-    if (!WriteFileAtomically(path, pdf, &error))
-        throw std::runtime_error(error.toStdString());
+    if (const FileFailure failure = WriteFileAtomically(path, pdf); failure.failed())
+        throw std::runtime_error(failure.reason.toStdString());
 }
 
 } // namespace tavorin::report

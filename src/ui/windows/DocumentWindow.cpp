@@ -189,7 +189,7 @@ void DocumentWindow::FormClose()
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
         return m_settings.write(ini, settingsTexts(), SettingsMerge{choices, {}});
     });
-    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString())) {
+    if (!written.ok && !SettingsWriteLetsClose(ini.failure())) {
         keepOpen();
         return;
     }
@@ -217,13 +217,13 @@ void DocumentWindow::cmdNuovoClick()
         }
         if (!settleTakenStock())
             return;
-        const QString unreadable = resetWithCurrentSettings();
-        if (!unreadable.isEmpty())
-            ReportFailure(unreadable);
+        const FileFailure unreadable = resetWithCurrentSettings();
+        if (unreadable.failed())
+            ReportFailure(FileFailureMessage(unreadable));
         if (proposal.outcome == NewDocumentNumber::Outcome::SettingsUnreadable) {
             // cleared, but no number from a start that could not be read; one file is told once
-            if (proposal.error != unreadable)
-                ReportFailure(proposal.error);
+            if (proposal.failure != unreadable)
+                ReportFailure(FileFailureMessage(proposal.failure));
             return;
         }
         if (proposal.outcome == NewDocumentNumber::Outcome::StartInvalid) {
@@ -241,14 +241,14 @@ void DocumentWindow::cmdNuovoClick()
     }
 }
 
-QString DocumentWindow::resetWithCurrentSettings()
+FileFailure DocumentWindow::resetWithCurrentSettings()
 {
     const IniFile settings(DataFolder::settingsFile());
-    const QString unreadable = SettingsFailure(settings);
+    const FileFailure unreadable = SettingsFailure(settings);
     // A value not of its kind is told by the first reading that could read the file (takeFileSettings).
     const FormTexts shown = settingsTexts();
-    showSettingsValues(m_settings.forNewDocument(settings, shown), unreadable.isEmpty());
-    takeFileSettings(settings, unreadable.isEmpty());
+    showSettingsValues(m_settings.forNewDocument(settings, shown), !unreadable.failed());
+    takeFileSettings(settings, !unreadable.failed());
     resetDocument();
     // Counted against the values just taken and the defaults the reset put beside them.
     m_settings.renew(settings, shown, settingsTexts());

@@ -175,10 +175,10 @@ private:
     void cmdNuovoClick();
     // The reset of "Nuovo": the settings values a new document starts from, read from the settings
     // file as it is now (SettingsForNewDocument) with the rest it gives (takeFileSettings), then the
-    // area's reset; what the close counts as
-    // shown at the opening follows (NewDocumentSettingsBaseline). Gives why the file could not be read (SettingsFailure), for the
-    // caller to tell once the window is reset; empty when it could.
-    QString resetWithCurrentSettings();
+    // area's reset; what the close counts as shown at the opening follows
+    // (NewDocumentSettingsBaseline). Gives why the file could not be read (SettingsFailure), for the
+    // caller to tell once the window is reset; nothing failed when it could.
+    FileFailure resetWithCurrentSettings();
     void browse(BrowseButton button);
     void loadStored(const std::vector<FormWrite>& writes);
 

@@ -42,7 +42,7 @@ QString ExportOfUnreadArchiveText(const QString& fileName)
         .arg(fileName);
 }
 
-QString ExportFailedMessage(const WriteFailure& failure)
+QString ExportFailedMessage(const FileFailure& failure)
 {
     if (failure.unconfirmed)
         return failure.reason;
@@ -56,8 +56,7 @@ bool RunSpreadsheetExport(const SpreadsheetLayout& layout, const std::vector<QSt
     if (!platform::dialogs().ask(ExportQuestionText))
         return false;
     const QString path = DataFolder::file(layout.fileName);
-    WriteFailure failure;
-    if (!WriteSpreadsheet(path, layout, rows, &failure)) {
+    if (const FileFailure failure = WriteSpreadsheet(path, layout, rows); failure.failed()) {
         platform::dialogs().message(ExportFailedMessage(failure));
         return false;
     }

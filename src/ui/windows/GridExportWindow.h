@@ -29,7 +29,7 @@ extern const QString ExportDoneQuestionText;
 extern const QString ExportFailedText;
 // The box of an export whose file could not be written: its text and why; a write the system could
 // not confirm is told in its own words instead.
-QString ExportFailedMessage(const WriteFailure& failure);
+QString ExportFailedMessage(const FileFailure& failure);
 // "Esporta" on a grid whose archive could not be read whole: nothing is written over `fileName`.
 QString ExportOfUnreadArchiveText(const QString& fileName);
 

@@ -33,10 +33,10 @@ QString logoPath()
 // be read.
 std::optional<QByteArray> fileBytes(const QString& path)
 {
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes))
+    WholeFileRead read = ReadWholeFile(path);
+    if (read.failure.failed())
         return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }
 
 // A picture file as it stands; a null image when it is missing, unreadable, damaged or not a
@@ -204,9 +204,8 @@ void TfrmLogo::btnApplicaClick()
     // A failed save leaves the old Logo.bmp whole and is told, so that the clerk does not print
     // the old logo believing the new one set; unless the clerk chooses to close without it, the
     // window stays open with the chosen picture, so that the clerk can try again.
-    BitmapSave outcome;
-    if (!SaveWindowsBitmap(logoPath(), rows, m_chosen ? nullptr : &*m_opened, &outcome) && !outcome.refused
-        && !SettingsWriteLetsClose(outcome.unconfirmed, outcome.error))
+    const FileUpdate saved = SaveWindowsBitmap(logoPath(), rows, m_chosen ? nullptr : &*m_opened);
+    if (saved.failure.failed() && !SettingsWriteLetsClose(saved.failure))
         return;
     close();
 }

@@ -126,7 +126,7 @@ void NumberingWindow::btnApplicaClick()
     const SettingsWrite written = WriteSettingsAsking(this, [&](const std::vector<FieldChoice>& choices) {
         return StoreNumberingStart(m_setting, ini, m_memory->text(), m_opened, m_start->text(), choices);
     });
-    if (!written.ok && !SettingsWriteLetsClose(ini.unconfirmed(), ini.errorString()))
+    if (!written.ok && !SettingsWriteLetsClose(ini.failure()))
         return;
     close();
 }

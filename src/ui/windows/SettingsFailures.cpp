@@ -10,21 +10,21 @@
 
 namespace tavorin {
 
-QString SettingsFailure(const IniFile& ini)
+FileFailure SettingsFailure(const IniFile& ini)
 {
     if (!ini.readable())
-        return ini.errorString();
+        return ini.failure();
     if (ForeignSettingsFile(ini))
-        return ForeignSettingsMessage(ini.path());
-    return QString();
+        return {.reason = ForeignSettingsMessage(ini.path())};
+    return {};
 }
 
 bool SettingsReadable(const IniFile& ini)
 {
-    const QString failure = SettingsFailure(ini);
-    if (failure.isEmpty())
+    const FileFailure failure = SettingsFailure(ini);
+    if (!failure.failed())
         return true;
-    ReportFailure(failure);
+    ReportFailure(FileFailureMessage(failure));
     return false;
 }
 
@@ -46,17 +46,17 @@ QString CloseWithoutSavingQuestion()
     return QStringLiteral("Chiudere comunque la finestra senza salvare queste impostazioni?");
 }
 
-bool CloseWithoutSavingSettings(const QString& failure)
+bool CloseWithoutSavingSettings(const FileFailure& failure)
 {
-    const QString text = ErrorReportText(failure) + QStringLiteral("\n\n") + CloseWithoutSavingQuestion();
+    const QString text = ErrorReportText(FileFailureMessage(failure)) + QStringLiteral("\n\n") + CloseWithoutSavingQuestion();
     return platform::dialogs().box(Dialogs::Kind::Confirmation, text, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }
 
-bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure)
+bool SettingsWriteLetsClose(const FileFailure& failure)
 {
-    if (!unconfirmed)
+    if (!failure.unconfirmed)
         return CloseWithoutSavingSettings(failure);
-    ReportFailure(failure);
+    ReportFailure(failure.reason);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/widgets/FocusRules.h"
 
+#include "core/common/FileErrors.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -16,14 +18,15 @@ struct SettingProblem;
 // it could not read from being written over.
 
 // Whether `ini` can be read (IniFile::readable). When it is there but cannot be read, the
-// clerk is told at once (the default error report naming the file and why) and false comes back:
+// clerk is told at once (FileFailureMessage: the file and why, a busy one under the busy head) and
+// false comes back:
 // the window then shows no value of its own guessing in place of what the file holds (no
 // first-start default, no number). A missing file is no error: its first-start defaults stand.
 // A file that holds something but no section of the program's (ForeignSettingsFile) is told and
 // refused the same way: nothing is read or guessed from it.
 bool SettingsReadable(const IniFile& ini);
-// What SettingsReadable tells of `ini`, without telling it: empty when the file can be read.
-QString SettingsFailure(const IniFile& ini);
+// What SettingsReadable tells of `ini`, without telling it: nothing failed when the file can be read.
+FileFailure SettingsFailure(const IniFile& ini);
 
 // Binds the exit rule of a field that shows a settings value: once left, the field shows what
 // `rule` makes of its text; but a field that showed nothing at the opening (`opened`, what it
@@ -37,17 +40,19 @@ void OnSettingFieldExit(LineEdit* field, NumberExitRule rule, std::function<QStr
 void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& problems);
 
 // Asked when the settings a window keeps on its way out could not be written (`failure` names the
-// file and why): the clerk reads the failure and chooses whether to close without saving them.
+// file and why): the clerk reads the failure (FileFailureMessage) and chooses whether to close
+// without saving them.
 // True on "Sì" (close, the file stays as it was); false on "No" (the window stays open with what
 // it shows, so that the close can be tried again). A window is never kept open against the clerk.
-bool CloseWithoutSavingSettings(const QString& failure);
+bool CloseWithoutSavingSettings(const FileFailure& failure);
 
 // After a settings write of a window on its way out that did not succeed (`failure` names the
 // file and why): whether the window may close. A write that did go in but whose folder could not
-// be flushed (`unconfirmed`) is told once, as written but not confirmed, and lets the window close:
+// be flushed (FileFailure::unconfirmed) is told once, as written but not confirmed, and lets the
+// window close:
 // it is never written again, and never asked about as not saved. Any other failure asks
 // CloseWithoutSavingSettings.
-bool SettingsWriteLetsClose(bool unconfirmed, const QString& failure);
+bool SettingsWriteLetsClose(const FileFailure& failure);
 
 // The question of CloseWithoutSavingSettings, after the failure.
 QString CloseWithoutSavingQuestion();

@@ -246,16 +246,21 @@ TEST_F(PasswordFile, AChangeKeepsTheRestOfTheFile)
 
 const QString LoginBusy = QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione. "
                                          "Riprovare tra qualche istante.");
-const QString ChangeBusy = QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione, quindi "
-                                          "la password non è stata modificata. Riprovare tra qualche istante.");
+const QString ChangeBusy = QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione. "
+                                          "La password non è stata modificata. Riprovare tra qualche istante.");
 
-// What a login or a change came to: its outcome (as a number) and the message told.
+// What a login or a change came to: its outcome (as a number), the message told and whether the
+// failure behind it was a busy file.
 struct Told {
     int outcome;
     QString message;
+    bool busy = false;
     bool operator==(const Told&) const = default;
 };
-void PrintTo(const Told& t, std::ostream* os) { *os << t.outcome << " \"" << t.message.toStdString() << '"'; }
+void PrintTo(const Told& t, std::ostream* os)
+{
+    *os << t.outcome << " \"" << t.message.toStdString() << '"' << (t.busy ? " busy" : "");
+}
 
 struct HeldCase {
     const char* name;
@@ -273,15 +278,15 @@ TEST_F(PasswordFile, AFileHeldByAnotherWorkstationIsToldInUseAndTheNextTryGoesTh
 {
     const auto login = [] {
         const LoginResult r = CheckLogin(Old);
-        return Told{int(r.outcome), r.message};
+        return Told{.outcome = int(r.outcome), .message = r.message, .busy = r.failure.busy};
     };
     const auto change = [] {
         const PasswordChangeResult r = ChangePassword(Old, QStringLiteral("nuova"), QStringLiteral("nuova"));
-        return Told{int(r.outcome), r.message};
+        return Told{.outcome = int(r.outcome), .message = r.message, .busy = r.failure.busy};
     };
     const HeldCase cases[] = {
-        {"login", login, true, {int(LoginOutcome::Busy), LoginBusy}, {int(LoginOutcome::Accepted), QString()}},
-        {"change", change, false, {int(PasswordChangeOutcome::Busy), ChangeBusy},
+        {"login", login, true, {int(LoginOutcome::ReadError), LoginBusy, true}, {int(LoginOutcome::Accepted), QString()}},
+        {"change", change, false, {int(PasswordChangeOutcome::ChangeError), ChangeBusy, true},
          {int(PasswordChangeOutcome::Changed), Changed}},
     };
     for (const HeldCase& c : cases) {

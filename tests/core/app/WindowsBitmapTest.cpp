@@ -109,7 +109,7 @@ TEST(WindowsBitmap, SavedWholeOrNotAtAll)
     const QString path = folder.filePath(QStringLiteral("Logo.bmp"));
     const Picture picture(3, 2);
 
-    ASSERT_TRUE(SaveWindowsBitmap(path, picture.rows()));
+    ASSERT_TRUE(SaveWindowsBitmap(path, picture.rows()).written);
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray before = saved.readAll();
@@ -117,14 +117,14 @@ TEST(WindowsBitmap, SavedWholeOrNotAtAll)
     EXPECT_EQ(before, EncodeWindowsBitmap(picture.rows()));
 
     // Nothing to write: the old logo stays as it was.
-    EXPECT_FALSE(SaveWindowsBitmap(path, {0, 0, nullptr, 0}));
+    EXPECT_TRUE(SaveWindowsBitmap(path, {0, 0, nullptr, 0}).failure.failed());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before);
     saved.close();
 
     // A folder that does not exist: nothing is created.
     const QString elsewhere = folder.filePath(QStringLiteral("missing/Logo.bmp"));
-    EXPECT_FALSE(SaveWindowsBitmap(elsewhere, picture.rows()));
+    EXPECT_TRUE(SaveWindowsBitmap(elsewhere, picture.rows()).failure.failed());
     EXPECT_FALSE(QFile::exists(elsewhere));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Logo.bmp")});
 }

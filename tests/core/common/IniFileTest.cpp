@@ -156,7 +156,7 @@ TEST(IniFile, APathThatIsNoFileOfDataIsToldAtOnce)
             continue;
         }
         EXPECT_FALSE(told.get());
-        EXPECT_EQ(ini.errorString(), QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, QString::fromUtf8(c.reason)));
+        EXPECT_EQ(ini.failure().reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, QString::fromUtf8(c.reason)));
     }
 }
 
@@ -207,7 +207,7 @@ TEST(IniFile, AConditionalWriteWeighsTheValueAsTheFileHoldsItNow)
         });
         EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.now)}) << c.name;
         EXPECT_TRUE(written) << c.name << ": nothing written is no failure";
-        EXPECT_EQ(ini.errorString(), QString()) << c.name;
+        EXPECT_FALSE(ini.failure().failed()) << c.name;
         EXPECT_EQ(readAll(path), c.holds ? QByteArray("[Accesso]\r\nValore=C3\r\nAltro=y\r\n") : left) << c.name;
         // Later reads answer from the file as the write found it.
         EXPECT_EQ(ini.read(QStringLiteral("Accesso"), QStringLiteral("Altro")), QStringLiteral("y")) << c.name;
@@ -356,7 +356,7 @@ TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWri
         IniFile ini(path);
         const bool written =
             WriteSettingValue(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale"), QStringLiteral("051 2"));
-        return Told{written, ini.busy(), ini.errorString(), Clock::now() - start};
+        return Told{written, ini.failure().busy, ini.failure().reason, Clock::now() - start};
     });
     const bool back =
         write.wait_for(std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) == std::future_status::ready;
@@ -371,7 +371,7 @@ TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWri
     // Once the lock is gone, the same write goes through.
     IniFile again(path);
     EXPECT_TRUE(WriteSettingValue(again, QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale"), QStringLiteral("051 2")));
-    EXPECT_FALSE(again.busy());
+    EXPECT_FALSE(again.failure().failed());
     EXPECT_EQ(IniFile(path).read(QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale")),
               QStringLiteral("051 2"));
 }

@@ -117,7 +117,7 @@ const std::vector<WriteRoad>& WriteRoads()
          [](const QString& folder) {
              return UpdateFileAtomically(folder + "/Logo.bmp", [](const QByteArray& now) -> std::optional<QByteArray> {
                  return now == "old picture" ? std::optional<QByteArray>("new picture") : std::nullopt;
-             });
+             }).written;
          },
          [](const QString& folder) { EXPECT_EQ(BytesOrNone(folder + "/Logo.bmp"), QByteArray("new picture")); }, true},
         {"the first record of a new archive", [](const QString&) {},
@@ -205,12 +205,9 @@ TEST_F(NetworkShare, EveryWriteInPlaceStoresUnderSmbLockRules)
 // A change that writes nothing leaves no trace of the empty file made to be locked.
 TEST_F(NetworkShare, AChangeThatWritesNothingLeavesNoFileBehind)
 {
-    bool refused = false;
-    QString error;
-    EXPECT_FALSE(UpdateFileAtomically(file(Settings), [](const QByteArray&) { return std::nullopt; }, &error, nullptr,
-                                      &refused));
-    EXPECT_TRUE(refused);
-    EXPECT_TRUE(error.isEmpty());
+    const FileUpdate update = UpdateFileAtomically(file(Settings), [](const QByteArray&) { return std::nullopt; });
+    EXPECT_TRUE(update.left());
+    EXPECT_FALSE(update.failure.failed());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -247,12 +244,10 @@ TEST_P(FolderFlushRefused, IsNoFailureUnlessItIsOne)
     }
     // The whole-file writer tells a real failure as a write it could not confirm.
     folderSyncFails();
-    QString error;
-    bool unconfirmed = false;
-    const bool written = WriteFileAtomically(file("Clienti.xls"), "export", &error, &unconfirmed);
+    const FileFailure failure = WriteFileAtomically(file("Clienti.xls"), "export");
     filecalls::SetFaultPlan({});
-    EXPECT_EQ(written, !c.told);
-    EXPECT_EQ(unconfirmed, c.told);
+    EXPECT_EQ(failure.failed(), c.told);
+    EXPECT_EQ(failure.unconfirmed, c.told);
     EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray("export"));
 }
 
@@ -275,13 +270,12 @@ TEST_F(NetworkShare, ARenameRefusedForAMomentIsTriedAgain)
         filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
             return site.call == Call::Rename && refused++ < c.refusals ? Verdict{EBUSY} : Verdict{};
         });
-        QString error;
-        const bool written = WriteFileAtomically(file("Clienti.xls"), "new", &error);
+        const FileFailure failure = WriteFileAtomically(file("Clienti.xls"), "new");
         filecalls::SetFaultPlan({});
-        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(!failure.failed(), c.written);
         EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray(c.written ? "new" : "old"));
         if (!c.written) {
-            EXPECT_EQ(error, QStringLiteral("Impossibile sostituire il file \"%1\": il file è in uso").arg(file("Clienti.xls")));
+            EXPECT_EQ(failure.reason, QStringLiteral("Impossibile sostituire il file \"%1\": il file è in uso").arg(file("Clienti.xls")));
         }
     }
 }
@@ -412,7 +406,7 @@ TEST_F(NetworkShare, SettingsAreReadWhileAnotherWorkstationWritesThem)
     ReadWhileAnotherHoldsTheLock(file(Settings), [&] {
         const IniFile settings(file(Settings));
         EXPECT_EQ(settings.read("Aliquote IVA", "Aliquota 1"), QStringLiteral("22,00"));
-        EXPECT_TRUE(settings.readable()) << settings.errorString().toStdString();
+        EXPECT_TRUE(settings.readable()) << settings.failure().reason.toStdString();
     });
 }
 
@@ -513,10 +507,10 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
         {"settings", "Zerorudezavi_Vadavirezov_A2D.ini",
          [](const QString& path) {
              IniFile ini(path);
-             return WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"),
-                                      QStringLiteral("10,00"))
-                 ? QString()
-                 : ini.errorString();
+             const bool written = WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"),
+                                                    QStringLiteral("10,00"));
+             EXPECT_TRUE(ini.failure().busy);
+             return written ? QString() : ini.failure().reason;
          },
          QStringLiteral("Impossibile scrivere il file \"%1\": ") + settingsBusy},
     };

@@ -244,7 +244,7 @@ TEST_F(SaveRoadSteps, TheSaveOverAStoredRecordHoldsTheLock)
 WriteScenario Replacement(const QString& folder, const QString& path)
 {
     return WriteScenario(folder, [=] { LayFolder(folder, {{QFileInfo(path).fileName(), "old settings"}}); },
-                         [=] { return WriteFileAtomically(path, "new settings") ? Told::Success : Told::Failure; });
+                         [=] { return WriteFileAtomically(path, "new settings").failed() ? Told::Failure : Told::Success; });
 }
 
 TEST_F(SaveRoadSteps, TheNewFileIsFlushedBeforeItIsRenamedOverTheOldOne)
@@ -262,14 +262,11 @@ TEST_F(SaveRoadSteps, TheFolderIsFlushedAfterTheRename)
         const bool folder = site.call == Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode);
         return folder ? Verdict{EIO} : Verdict{};
     });
-    QString error;
-    bool unconfirmed = false;
-    const bool written = WriteFileAtomically(file("s.ini"), "new settings", &error, &unconfirmed);
+    const FileFailure failure = WriteFileAtomically(file("s.ini"), "new settings");
     filecalls::SetFaultPlan({});
-    EXPECT_FALSE(written);
-    EXPECT_TRUE(unconfirmed);
-    EXPECT_EQ(error, UnconfirmedWriteMessage(file("s.ini"), EIO));
-    EXPECT_TRUE(error.startsWith(messages::Unconfirmed)) << error.toStdString();
+    EXPECT_TRUE(failure.unconfirmed);
+    EXPECT_EQ(failure.reason, UnconfirmedWriteMessage(file("s.ini"), EIO));
+    EXPECT_TRUE(failure.reason.startsWith(messages::Unconfirmed)) << failure.reason.toStdString();
 }
 
 // The new file of a whole-file write is made beside the old one whatever the folder's or the
@@ -287,10 +284,9 @@ TEST_F(SaveRoadSteps, TheNewFileIsMadeBesideTheOldOneWhateverTheirNamesHold)
             made << QFile::decodeName(site.path);
         return Verdict{};
     });
-    QString error;
-    const bool written = WriteFileAtomically(path, "new", &error);
+    const FileFailure failure = WriteFileAtomically(path, "new");
     filecalls::SetFaultPlan({});
-    ASSERT_TRUE(written) << error.toStdString();
+    ASSERT_FALSE(failure.failed()) << failure.reason.toStdString();
     EXPECT_EQ(BytesOrNone(path), QByteArray("new"));
     ASSERT_FALSE(made.isEmpty());
     for (const QString& name : made) {
@@ -331,9 +327,9 @@ TEST_F(SaveRoadSteps, TheRoomIsReservedBeforeTheOldFileIsWrittenOver)
             return Verdict{};
         }
     });
-    const bool written = WriteFileAtomically(path, QByteArray(200000, 'n'));
+    const FileFailure failure = WriteFileAtomically(path, QByteArray(200000, 'n'));
     filecalls::SetFaultPlan({});
-    EXPECT_FALSE(written);
+    EXPECT_TRUE(failure.failed());
     EXPECT_EQ(BytesOrNone(path), old);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], old) << "before file call " << i + 1 << " the old file was already written over";
@@ -353,7 +349,7 @@ TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
     const QString settings = file("s.ini");
     const Case cases[] = {
         {"a record appended", [&] { return AppendAndClose(records, "two") == Told::Success; }, records, ShortRecords({"one"})},
-        {"a file written over the old one", [&] { return WriteFileAtomically(settings, QByteArray(5000, 'n')); },
+        {"a file written over the old one", [&] { return !WriteFileAtomically(settings, QByteArray(5000, 'n')).failed(); },
          settings, QByteArray(3000, 'o')},
     };
     for (const Case& c : cases) {
@@ -464,7 +460,7 @@ TEST_F(SaveRoadSteps, AWholeFileThatCouldNotBePutBackIsToldSo)
     filecalls::SetFaultPlan({});
     EXPECT_FALSE(ok);
     EXPECT_TRUE(writer.damaged());
-    EXPECT_EQ(writer.errorString(),
+    EXPECT_EQ(writer.failure().reason,
               QStringLiteral("Impossibile scrivere il file \"%1\": errore di lettura o scrittura del disco "
                              "(e non è stato possibile riportarlo com'era)")
                   .arg(path));
@@ -551,7 +547,7 @@ TEST_F(SaveRoadSteps, AWriteIntoTheDataFolderFirstTakesAwayWhatAKilledWriteLeft)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("altrove")));
     LayOldFile(elsewhere, "x", 2 * 3600);
     DataFolder::set(dir.path());
-    EXPECT_TRUE(WriteFileAtomically(file("altrove/Clienti.xls"), "<xml/>"));
+    EXPECT_FALSE(WriteFileAtomically(file("altrove/Clienti.xls"), "<xml/>").failed());
     DataFolder::set(QString());
     EXPECT_TRUE(QFile::exists(elsewhere));
 }

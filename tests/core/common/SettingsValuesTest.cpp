@@ -145,7 +145,7 @@ TEST_P(MergedSettings, TheClerksChangesMeetTheFileAsItIsAtTheWrite)
     EXPECT_EQ(written.conflicts, c.conflicts);
     EXPECT_EQ(written.ok, c.conflicts.empty() && c.checkPasses);
     EXPECT_EQ(written.refused, !c.checkPasses);
-    EXPECT_EQ(ini.errorString(), QString());
+    EXPECT_FALSE(ini.failure().failed());
     EXPECT_EQ(contents(), QByteArray(*c.file ? c.file : c.now));
     // The rule sees the values as they would stand, only once the clerk has nothing left to answer.
     EXPECT_EQ(checked.size(), c.conflicts.empty() && c.shown != opened ? 1u : 0u);

@@ -109,7 +109,7 @@ TEST(SpreadsheetExport, LibreOfficeKeepsTheCodesAndReadsTheAmounts)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Prova.xls"));
-    ASSERT_TRUE(WriteSpreadsheet(path, Codes, CodeRows));
+    ASSERT_FALSE(WriteSpreadsheet(path, Codes, CodeRows).failed());
     const std::vector<ReadSheet> read = ReadWithLibreOffice({path});
     ASSERT_EQ(read.size(), 1u);
     const ReadSheet expected = {
@@ -142,7 +142,7 @@ TEST(SpreadsheetExport, WritingReplacesTheFileAndTellsWhenItCannot)
         old.write(QByteArray(10000, 'x'));
     }
     const std::vector<QStringList> rows = {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}};
-    ASSERT_TRUE(WriteSpreadsheet(path, Diary, rows));
+    ASSERT_FALSE(WriteSpreadsheet(path, Diary, rows).failed());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), SpreadsheetBytes(Diary, rows));
@@ -150,9 +150,9 @@ TEST(SpreadsheetExport, WritingReplacesTheFileAndTellsWhenItCannot)
 
     // Where no file can be made (a missing folder; a folder of that name), the writer says so
     // and the written file stays as it was.
-    EXPECT_FALSE(WriteSpreadsheet(dir.filePath(QStringLiteral("manca/DDT.xls")), Diary, rows));
+    EXPECT_TRUE(WriteSpreadsheet(dir.filePath(QStringLiteral("manca/DDT.xls")), Diary, rows).failed());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Clienti.xls")));
-    EXPECT_FALSE(WriteSpreadsheet(dir.filePath(QStringLiteral("Clienti.xls")), Diary, rows));
+    EXPECT_TRUE(WriteSpreadsheet(dir.filePath(QStringLiteral("Clienti.xls")), Diary, rows).failed());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), SpreadsheetBytes(Diary, rows));
 }

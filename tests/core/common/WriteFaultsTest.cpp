@@ -45,7 +45,7 @@ TEST_P(WriteFaults, AWholeFileIsReplacedWholeOrNotAtAll)
 {
     const QByteArray large(200000, 'x'); // several writes, where the disk can fill in between
     RunWithEveryFault(GetParam(), scenario([&] { Lay(file("Clienti.xls"), "old export"); },
-                                           [&] { return WriteFileAtomically(file("Clienti.xls"), large); }));
+                                           [&] { return !WriteFileAtomically(file("Clienti.xls"), large).failed(); }));
 }
 
 TEST_P(WriteFaults, AFailureNamesTheFileAndTheReason)
@@ -54,7 +54,9 @@ TEST_P(WriteFaults, AFailureNamesTheFileAndTheReason)
     QString error;
     {
         InjectedFault fault(GetParam(), 2); // the write
-        EXPECT_FALSE(WriteFileAtomically(file("Clienti.xls"), "new export", &error));
+        const FileFailure failure = WriteFileAtomically(file("Clienti.xls"), "new export");
+        EXPECT_TRUE(failure.failed());
+        error = failure.reason;
     }
     EXPECT_TRUE(error.contains(file("Clienti.xls"))) << error.toStdString();
     // In Italian, as the clerk reads it.
@@ -167,7 +169,7 @@ TEST(WriteFaults, ASettingsFileThatCannotBeReadIsNotReplacedByTheOneValueWritten
         EXPECT_FALSE(WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"),
                                        QStringLiteral("4,50")));
     }
-    EXPECT_TRUE(ini.errorString().contains(path)) << ini.errorString().toStdString();
+    EXPECT_TRUE(ini.failure().reason.contains(path)) << ini.failure().reason.toStdString();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\nComune=Forl\xEC\r\n"));
@@ -181,7 +183,7 @@ TEST(WriteFaults, ANewFileKeepsTheOldOnesPermissions)
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
                                                 | QFile::ReadOther | QFile::WriteOther));
     const QFile::Permissions shared = QFile::permissions(path); // wider than a new file's default
-    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    ASSERT_FALSE(WriteFileAtomically(path, "new").failed());
     EXPECT_EQ(QFile::permissions(path), shared);
 }
 
@@ -192,7 +194,7 @@ TEST(WriteFaults, ALinkStaysALinkAndTheFileItNamesIsReplaced)
     const QString link = dir.filePath(QStringLiteral("s.ini"));
     Lay(target, "old");
     ASSERT_TRUE(QFile::link(target, link));
-    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    ASSERT_FALSE(WriteFileAtomically(link, "new").failed());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -244,10 +246,10 @@ TEST(WriteFaults, InAFolderThatMakesNoNewFileTheOldFileIsWrittenOverWhole)
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("s.ini"));
         Lay(path, c.old);
-        QString error;
         {
             NoNewFilesFolder folder;
-            EXPECT_TRUE(WriteFileAtomically(path, c.now, &error)) << error.toStdString();
+            const FileFailure failure = WriteFileAtomically(path, c.now);
+            EXPECT_FALSE(failure.failed()) << failure.reason.toStdString();
         }
         EXPECT_EQ(ReadFolder(dir.path()).files, (std::map<QString, QByteArray>{{QStringLiteral("s.ini"), c.now}}));
     }
@@ -257,12 +259,12 @@ TEST(WriteFaults, InAFolderThatMakesNoNewFileAMissingFileIsToldInItalian)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Clienti.xls"));
-    QString error;
+    FileFailure failure;
     {
         NoNewFilesFolder folder;
-        EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+        failure = WriteFileAtomically(path, "new");
     }
-    EXPECT_EQ(error, QStringLiteral("Impossibile creare il file \"%1\": permesso negato").arg(path));
+    EXPECT_EQ(failure.reason, QStringLiteral("Impossibile creare il file \"%1\": permesso negato").arg(path));
     EXPECT_TRUE(ReadFolder(dir.path()).files.empty());
 }
 
@@ -271,7 +273,7 @@ TEST_P(WriteFaults, InAFolderThatMakesNoNewFileTheOldFileIsWrittenWholeOrLeftAsI
     // Longer than the old file, so that the room must be reserved first; and shorter.
     for (const QByteArray& now : {QByteArray(200000, 'n'), QByteArray("new")}) {
         WriteScenario write = scenario([&] { Lay(file("s.ini"), QByteArray(3000, 'o')); },
-                                       [&] { return WriteFileAtomically(file("s.ini"), now); });
+                                       [&] { return !WriteFileAtomically(file("s.ini"), now).failed(); });
         write.noNewFiles = true;
         RunWithEveryFault(GetParam(), write);
     }
@@ -285,7 +287,7 @@ TEST(WriteFaults, AWriteLeavesTheOldTemporaryFilesOfItsFolderAlone)
     const auto lay = [&](const char* name, qint64 age) { LayOldFile(dir.filePath(QLatin1String(name)), "x", age); };
     lay(".IT01234567890_00001.xml.4242-0-0.tmp", 2 * 3600);
     lay(".Appunti.docx.4242-0-0.tmp", 2 * 3600);
-    ASSERT_TRUE(WriteFileAtomically(dir.filePath(QStringLiteral("IT01234567890_00002.xml")), "new"));
+    ASSERT_FALSE(WriteFileAtomically(dir.filePath(QStringLiteral("IT01234567890_00002.xml")), "new").failed());
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     EXPECT_EQ(left, QStringList({".Appunti.docx.4242-0-0.tmp", ".IT01234567890_00001.xml.4242-0-0.tmp",
@@ -305,18 +307,17 @@ TEST(AnotherUsersFolder, TheSettingsAndAnExportAreWrittenOverTheirOldFilesAndANe
     ASSERT_TRUE(WriteSettingValues(ini, QStringLiteral("Aliquote IVA"),
                                    {{QStringLiteral("Aliquota 1"), QStringLiteral("21,00")},
                                     {QStringLiteral("Aliquota 2"), QStringLiteral("4,00")}}))
-        << ini.errorString().toStdString();
+        << ini.failure().reason.toStdString();
     QFile s(settings);
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.readAll(), QByteArray("[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=4,00\r\n"));
     const QByteArray workbook(300000, 'w');
-    QString error;
-    EXPECT_TRUE(WriteFileAtomically(folder + QStringLiteral("/Clienti.xls"), workbook, &error)) << error.toStdString();
+    const FileFailure exported = WriteFileAtomically(folder + QStringLiteral("/Clienti.xls"), workbook);
+    EXPECT_FALSE(exported.failed()) << exported.reason.toStdString();
     QFile x(folder + QStringLiteral("/Clienti.xls"));
     ASSERT_TRUE(x.open(QIODevice::ReadOnly));
     EXPECT_EQ(x.readAll(), workbook);
-    EXPECT_FALSE(WriteFileAtomically(folder + QStringLiteral("/Magazzino.xls"), "new", &error));
-    EXPECT_EQ(error, QStringLiteral("Impossibile creare il file \"%1/Magazzino.xls\": permesso negato").arg(folder));
+    EXPECT_EQ(WriteFileAtomically(folder + QStringLiteral("/Magazzino.xls"), "new").reason, QStringLiteral("Impossibile creare il file \"%1/Magazzino.xls\": permesso negato").arg(folder));
     QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     entries.sort();
     EXPECT_EQ(entries, QStringList({"Clienti.xls", "Zerorudezavi_Vadavirezov_A2D.ini"}));

@@ -141,7 +141,7 @@ TEST_F(WriteInProgress, AnotherWorkstationsCleanUpLeavesASettingsWriteWhoseFileL
     OtherWorkstation deskC([&](OtherWorkstation& self) {
         if (self.awaitTest() != 'g')
             return 2;
-        const bool exported = WriteFileAtomically(file("Clienti.xls"), "<xml/>");
+        const bool exported = !WriteFileAtomically(file("Clienti.xls"), "<xml/>").failed();
         self.tellTest(exported ? 'd' : 'x');
         return exported ? 0 : 1;
     });
@@ -165,8 +165,8 @@ TEST_F(WriteInProgress, AnotherWorkstationsCleanUpLeavesASettingsWriteWhoseFileL
         });
         IniFile vat(settings);
         EXPECT_TRUE(tavorin::testing::WriteSettingValue(vat, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("22,00")))
-            << qPrintable(vat.errorString());
-        EXPECT_TRUE(vat.errorString().isEmpty()) << qPrintable(vat.errorString());
+            << qPrintable(vat.failure().reason);
+        EXPECT_FALSE(vat.failure().failed()) << qPrintable(vat.failure().reason);
     }
     EXPECT_TRUE(aged);
     EXPECT_EQ(told, 'd'); // C's export ran inside A's flush, and was written
@@ -232,8 +232,7 @@ TEST_F(WriteInProgress, AWriteCompletesWhereverTheCleanUpMeetsIt)
         bool cleaned = false; // the clean-up ran over the new file, aged
         QString held;     // the new file the clean-up holds locked
         int holding = -1; // and its descriptor
-        bool written = false;
-        QString error;
+        FileFailure failure{.reason = QStringLiteral("not written")};
         {
             NestedPlan cleanUpMeanwhile([&](const CallSite& site) {
                 if (!met && site.call == c.at && (site.fd >= 0 || site.call == Call::Rename)) {
@@ -261,17 +260,17 @@ TEST_F(WriteInProgress, AWriteCompletesWhereverTheCleanUpMeetsIt)
                 }
                 return Verdict{};
             });
-            written = WriteFileAtomically(logo, "BM new", &error);
+            failure = WriteFileAtomically(logo, "BM new");
         }
         EXPECT_EQ(holding, -1) << "the clean-up that held the new file never went on";
         if (holding >= 0)
             ::close(holding);
         EXPECT_TRUE(met);
         EXPECT_TRUE(cleaned) << "the new file was not found alone, or could not be aged: no clean-up ran";
-        EXPECT_TRUE(written) << qPrintable(error);
-        QByteArray now;
-        EXPECT_TRUE(ReadWholeFile(logo, &now));
-        EXPECT_EQ(now, QByteArray("BM new"));
+        EXPECT_FALSE(failure.failed()) << qPrintable(failure.reason);
+        const WholeFileRead now = ReadWholeFile(logo);
+        EXPECT_FALSE(now.failure.failed());
+        EXPECT_EQ(now.bytes, QByteArray("BM new"));
         EXPECT_EQ(temporaries(), QStringList());
     }
 }
@@ -322,8 +321,7 @@ TEST_F(WriteInProgress, AWriteWhoseNewFileAnotherWorkstationRemovedMakesAnother)
         EmptyFolder(dir.path());
         LayFile(logo, "BM old");
         bool removedElsewhere = false;
-        bool written = false;
-        QString error;
+        FileFailure failure{.reason = QStringLiteral("not written")};
         {
             NestedPlan removedMeanwhile([&](const CallSite& site) {
                 if (removedElsewhere || site.call != Call::Stat || site.fd < 0)
@@ -334,13 +332,13 @@ TEST_F(WriteInProgress, AWriteWhoseNewFileAnotherWorkstationRemovedMakesAnother)
                 removedElsewhere = true;
                 return Verdict{.error = c.error};
             });
-            written = WriteFileAtomically(logo, "BM new", &error);
+            failure = WriteFileAtomically(logo, "BM new");
         }
         EXPECT_TRUE(removedElsewhere);
-        EXPECT_TRUE(written) << qPrintable(error);
-        QByteArray now;
-        EXPECT_TRUE(ReadWholeFile(logo, &now));
-        EXPECT_EQ(now, QByteArray("BM new"));
+        EXPECT_FALSE(failure.failed()) << qPrintable(failure.reason);
+        const WholeFileRead now = ReadWholeFile(logo);
+        EXPECT_FALSE(now.failure.failed());
+        EXPECT_EQ(now.bytes, QByteArray("BM new"));
         EXPECT_EQ(temporaries(), QStringList());
     }
 }
@@ -373,9 +371,9 @@ TEST_F(WriteInProgress, TheCleanUpRemovesOnlyTheFileItLocked)
     if (writing >= 0)
         ::close(writing);
     EXPECT_EQ(removed, 0);
-    QByteArray now;
-    EXPECT_TRUE(ReadWholeFile(killed, &now));
-    EXPECT_EQ(now, QByteArray("BM new"));
+    const WholeFileRead now = ReadWholeFile(killed);
+    EXPECT_FALSE(now.failure.failed());
+    EXPECT_EQ(now.bytes, QByteArray("BM new"));
 }
 
 } // namespace

@@ -256,7 +256,7 @@ TEST_P(InvoiceXmlGolden, WritesExactlyTheExpectedDocumentAndTheSchemaAcceptsIt)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(20000, 'x'));
     }
-    ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
+    ASSERT_FALSE(WriteInvoiceXmlFile(path, texts).failed());
     const QByteArray written = ReadFile(path);
     EXPECT_EQ(written.toStdString(), expected.toStdString());
     EXPECT_TRUE(written.startsWith("<?xml ")); // no byte-order mark
@@ -268,7 +268,7 @@ TEST_P(InvoiceXmlGolden, WritesExactlyTheExpectedDocumentAndTheSchemaAcceptsIt)
     EXPECT_TRUE(verdict.isEmpty()) << verdict.toStdString();
 
     // Pressing the button again at once writes the same document.
-    ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
+    ASSERT_FALSE(WriteInvoiceXmlFile(path, texts).failed());
     EXPECT_EQ(ReadFile(path), written);
     EXPECT_EQ(texts.get(QStringLiteral("lblNumVoce")), S(c.lastLineNumber));
 }
@@ -393,7 +393,7 @@ TEST(InvoiceXmlDocument, MarkupAndControlCharactersInValuesGiveAWellFormedFile)
             {"txtCausale", "Prezzi \"netti\" & IVA > 0\x1B"}, {"RepRife01", "Art. 1 <bis>"}});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("escaped.xml"));
-    ASSERT_TRUE(WriteInvoiceXmlFile(path, t));
+    ASSERT_FALSE(WriteInvoiceXmlFile(path, t).failed());
     const QByteArray written = ReadFile(path);
     EXPECT_TRUE(written.contains("<Denominazione>Rossi e &lt;Figli&gt;</Denominazione>"));
     EXPECT_TRUE(written.contains("<Descrizione>Viti &lt;M6&gt; &amp; dadi zincati</Descrizione>"));
@@ -475,7 +475,7 @@ void ExpectCharactersReachTheFile(const std::vector<TypedField>& fields, const C
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("caratteri.xml"));
-    ASSERT_TRUE(WriteInvoiceXmlFile(path, t));
+    ASSERT_FALSE(WriteInvoiceXmlFile(path, t).failed());
     const QString verdict = XmlLint(path, true);
     EXPECT_TRUE(verdict.isEmpty()) << c.name << ": " << verdict.toStdString();
     const QString amounts = ExchangeSystemRules(path);
@@ -645,7 +645,7 @@ TEST_P(CheckedInvoice, PassesTheDataCheckAndTheSchemaAcceptsItsFile)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(InvoiceXmlFileName(texts));
-    ASSERT_TRUE(WriteInvoiceXmlFile(path, texts));
+    ASSERT_FALSE(WriteInvoiceXmlFile(path, texts).failed());
     const QString verdict = XmlLint(path, true);
     EXPECT_TRUE(verdict.isEmpty()) << verdict.toStdString();
     const QString amounts = ExchangeSystemRules(path);
@@ -784,7 +784,7 @@ TEST(InvoiceXmlFile, APathThatCannotBeWrittenFailsAndLeavesNoFile)
     };
     for (const QString& path : paths) {
         FormTexts t = BaseInvoice();
-        EXPECT_FALSE(WriteInvoiceXmlFile(path, t)) << path.toStdString();
+        EXPECT_TRUE(WriteInvoiceXmlFile(path, t).failed()) << path.toStdString();
         EXPECT_FALSE(QFileInfo(path).isFile()) << path.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -814,7 +814,7 @@ TEST(InvoiceXmlFile, AReadOnlyFolderFailsAndKeepsTheFileThatWasThere)
     }
 
     FormTexts t = BaseInvoice();
-    EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    EXPECT_TRUE(WriteInvoiceXmlFile(path, t).failed());
     denied.reset();
     EXPECT_EQ(ReadFile(path), QByteArray("fattura precedente"));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

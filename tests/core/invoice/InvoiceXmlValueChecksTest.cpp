@@ -254,7 +254,7 @@ TEST(FatturaPaSchemaGuard, TheWriterWritesNothingTheSchemaRefuses)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("IT01234567890_00042.xml"));
     FormTexts t = tavorin::testing::SampleInvoiceTexts();
     t.set(QStringLiteral("txtCapCliente"), QStringLiteral("2"));
-    EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    EXPECT_TRUE(WriteInvoiceXmlFile(path, t).failed());
     EXPECT_FALSE(QFile::exists(path));
 
     // A file that was there stays as it was.
@@ -262,7 +262,7 @@ TEST(FatturaPaSchemaGuard, TheWriterWritesNothingTheSchemaRefuses)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an earlier invoice");
     old.close();
-    EXPECT_FALSE(WriteInvoiceXmlFile(path, t));
+    EXPECT_TRUE(WriteInvoiceXmlFile(path, t).failed());
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray("an earlier invoice"));
@@ -277,8 +277,8 @@ TEST(FatturaPaSchemaGuard, TheWriterWritesNoPublicOfficeRecipientCode)
     FormTexts t = tavorin::testing::SampleInvoiceTexts();
     t.set(QStringLiteral("txtCodiceDest"), QStringLiteral("UFK2LT"));
     EXPECT_EQ(FatturaPaSchemaErrors(InvoiceXmlDocument(t)), QString());
-    WriteFailure failure;
-    EXPECT_FALSE(WriteInvoiceXmlFile(path, t, &failure));
+    const FileFailure failure = WriteInvoiceXmlFile(path, t);
+    EXPECT_TRUE(failure.failed());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(failure.reason.contains(QStringLiteral("formato FPA12"))) << failure.reason.toStdString();
 }
@@ -291,7 +291,7 @@ TEST(FatturaPaSchemaGuard, WithoutItsSchemaTheWriterWritesNothing)
     SetFatturaPaSchemaFolder(empty.path());
     FormTexts t = tavorin::testing::SampleInvoiceTexts();
     const QString report = FatturaPaSchemaErrors(InvoiceXmlDocument(t));
-    const bool written = WriteInvoiceXmlFile(path, t);
+    const bool written = !WriteInvoiceXmlFile(path, t).failed();
     SetFatturaPaSchemaFolder(QString());
     EXPECT_FALSE(written);
     EXPECT_FALSE(QFile::exists(path));

@@ -342,8 +342,8 @@ TEST_F(PasswordChange, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkChangesI
     ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
     EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
     EXPECT_EQ(doubles.dialogs.shown().front().text,
-              QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione, quindi la password "
-                             "non è stata modificata. Riprovare tra qualche istante."));
+              QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione. La password non "
+                             "è stata modificata. Riprovare tra qualche istante."));
     EXPECT_EQ(visibleWindows(), QStringList({"frmCambiaPassword"}));
     EXPECT_EQ(oldEntry->text(), QStringLiteral("prugnolavorosa"));
     EXPECT_EQ(newEntry->text(), QStringLiteral("segreta1"));

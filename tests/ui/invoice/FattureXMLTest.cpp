@@ -168,7 +168,9 @@ TEST_F(InvoiceWindow, AClosingThatMeetsAnotherWorkstationsLockTellsItIsBusyAndCl
     EXPECT_LT(clock.elapsed(), 10000);
     ASSERT_EQ(platform.dialogs.shown().size(), boxes + 1);
     EXPECT_EQ(platform.dialogs.shown().back().text,
-              QStringLiteral("Impossibile scrivere il file \"%1\": %2.\n\n").arg(settingsPath(), FileErrorReason(EAGAIN))
+              QStringLiteral("Attenzione: il file è in uso da un'altra postazione.\n\r\n\r"
+                             "Impossibile scrivere il file \"%1\": %2.\n\n")
+                      .arg(settingsPath(), FileErrorReason(EAGAIN))
                   + CloseWithoutSavingQuestion());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->header("txtTelefonoDitta")->text(), QStringLiteral("051 2"));
