@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             same = same && index == next && asInFile(record, index);
             ++next;
         },
-        nullptr, &counted).read();
+        &counted).read();
     FUZZ_CHECK(walked, QStringLiteral("walk"));
     FUZZ_CHECK(counted == count, QStringLiteral("counted %1 of %2").arg(counted).arg(count));
     FUZZ_CHECK(next == count, QStringLiteral("visited %1 of %2").arg(next).arg(count));

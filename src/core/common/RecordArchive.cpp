@@ -345,21 +345,17 @@ BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QSt
     return result;
 }
 
-bool TouchRecordFile(const QString& path, int recordSize, FileFailure* failure)
+FileFailure TouchRecordFile(const QString& path, int recordSize)
 {
     RecordFile file(path, recordSize);
-    if (!file.open()) {
-        if (failure)
-            *failure = file.failure();
-        return false;
-    }
+    if (!file.open())
+        return file.failure();
     file.close();
-    return true;
+    return {};
 }
 
 ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize, CutTail cut,
-                                 const std::function<void(const QByteArray& record, qint64 index)>& visit,
-                                 QString* error)
+                                 const std::function<void(const QByteArray& record, qint64 index)>& visit)
 {
     // One buffer for every record; it is copied only when a visitor kept the last one.
     QByteArray bytes(recordSize, '\0');
@@ -368,8 +364,7 @@ ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize, CutTail cu
         [&](const char* record, qint64 index) {
             std::memcpy(bytes.data(), record, size_t(recordSize));
             visit(bytes, index);
-        },
-        error);
+        });
 }
 
 qint64 ReadBlockBytes()
@@ -388,13 +383,11 @@ qint64 ReadBlockBytes()
 
 ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize, CutTail cut,
                                      const std::function<void(const char* record, qint64 index)>& visit,
-                                     QString* error, qint64* counted, std::vector<qint64>* unreadable)
+                                     qint64* counted, std::vector<qint64>* unreadable)
 {
     ArchiveReadOutcome met;
     RecordFile file(path, recordSize);
     const auto fail = [&] {
-        if (error)
-            *error = file.errorString();
         met.addFailure(file);
         return met;
     };

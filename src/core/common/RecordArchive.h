@@ -167,17 +167,15 @@ struct BrowseRead {
 BrowseRead BrowseRecords(BrowseButton button, const QString& position, const QString& path, int recordSize,
                          CutTail cut);
 
-// Opens the file (creating it when missing) and closes it again: false when it cannot be opened,
-// with why in `failure` where given.
-bool TouchRecordFile(const QString& path, int recordSize, FileFailure* failure = nullptr);
+// Opens the file (creating it when missing) and closes it again; gives why it could not be opened.
+[[nodiscard]] FileFailure TouchRecordFile(const QString& path, int recordSize);
 
 // Hands every record of the file, from the first to the last, to `visit` with its 0-based index.
-// A record that cannot be read is passed over. What the walk met is returned: a failure (with
-// `error` set) when the file cannot be opened, counted or read to its end, the cut as `cut` chose,
-// and the records passed over; a missing file is created empty.
+// A record that cannot be read is passed over. What the walk met is returned: a failure when the
+// file cannot be opened, counted or read to its end, the cut as `cut` chose, and the records passed
+// over; a missing file is created empty.
 ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize, CutTail cut,
-                                 const std::function<void(const QByteArray& record, qint64 index)>& visit,
-                                 QString* error = nullptr);
+                                 const std::function<void(const QByteArray& record, qint64 index)>& visit);
 
 // The same walk for the lists of large records, which read a few fields of each: the records come
 // in large reads and are handed over as their bytes (recordSize of them), valid only during the
@@ -188,8 +186,7 @@ ArchiveReadOutcome ForEachRecord(const QString& path, int recordSize, CutTail cu
 // could not see for nothing; the outcome names each such record either way.
 ArchiveReadOutcome ForEachRecordData(const QString& path, int recordSize, CutTail cut,
                                      const std::function<void(const char* record, qint64 index)>& visit,
-                                     QString* error = nullptr, qint64* counted = nullptr,
-                                     std::vector<qint64>* unreadable = nullptr);
+                                     qint64* counted = nullptr, std::vector<qint64>* unreadable = nullptr);
 // The bytes of one read of that walk, which takes a whole number of records, at least one, a time.
 qint64 ReadBlockBytes();
 

@@ -74,7 +74,7 @@ ArchiveRows DdtExportRows(CutTail cut, const QString& path)
                 rows.reserve(size_t(count)); // counted before the first record comes
             rows.push_back(cellsOf(record, repeated));
         },
-        nullptr, &count);
+        &count);
     return read;
 }
 

@@ -93,7 +93,7 @@ ArchiveLines SearchDdts(const QStringList& filters, CutTail cut, const QString& 
                 return;
         }
         lines.append({lineOf(record), index + 1});
-    }, nullptr, &count);
+    }, &count);
     return ListedIfRead(std::move(found));
 }
 

@@ -263,7 +263,7 @@ ArchiveReadOutcome ForEachDeadline(const QString& path, bool create, CutTail cut
     return ForEachRecordData(path, DeadlineRecordSize, cut, [&](const char* bytes, qint64 index) {
         std::memcpy(record.bytes().data(), bytes, size_t(DeadlineRecordSize));
         visit(record, index + 1);
-    }, nullptr, nullptr, unreadable);
+    }, nullptr, unreadable);
 }
 
 DeadlineFile ReadDeadlineFile(const QString& path, CutTail cut, bool create)

@@ -74,7 +74,7 @@ ArchiveReadOutcome ForEachInvoice(const QString& path, CutTail cut, const std::v
             InvoiceRecord::DecodeFields(record, fields, texts);
             visit(texts, index + 1);
         },
-        nullptr, counted);
+        counted);
 }
 
 const QStringList& InvoiceSearchFilters()

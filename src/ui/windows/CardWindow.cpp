@@ -334,8 +334,7 @@ void CardWindow::duplicate()
     }
     detachCopy();
     forgetStoredRecord();
-    FileFailure failure;
-    if (!TouchRecordFile(archivePath(), recordSize(), &failure)) {
+    if (const FileFailure failure = TouchRecordFile(archivePath(), recordSize()); failure.failed()) {
         tellArchiveFailure(failure);
         return;
     }

@@ -63,10 +63,10 @@ Walk WalkAll(const QString& path, CutTail cut = CutTail::LeftUntold)
 {
     Walk walk;
     walk.met = ForEachRecordData(
-        path, kSize, cut, [&](const char* record, qint64) { walk.records.append(record, kSize); }, &walk.error, nullptr,
+        path, kSize, cut, [&](const char* record, qint64) { walk.records.append(record, kSize); }, nullptr,
         &walk.passedOver);
-    if (walk.met)
-        walk.error.clear();
+    if (!walk.met.failures.empty())
+        walk.error = walk.met.failures.front().failure.reason;
     return walk;
 }
 

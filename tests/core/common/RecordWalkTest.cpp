@@ -45,9 +45,9 @@ TEST(RecordWalk, AFileTheWalkCannotOpenComesBackWithEveryReadOverIt)
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
     tavorin::testing::WriteInvoiceArchive(path, {{"00001", "10/01/2024", "100,00"}});
     const tavorin::testing::UnreadableFile refused(QStringLiteral("Archivio_Fatture.sdi"));
-    QString error;
-    const ArchiveReadOutcome met =
-        ForEachRecordData(path, InvoiceRecordSize, CutTail::LeftUntold, [](const char*, qint64) {}, &error);
+    const ArchiveReadOutcome met = ForEachRecordData(path, InvoiceRecordSize, CutTail::LeftUntold, [](const char*, qint64) {});
+    ASSERT_EQ(met.failures.size(), 1u);
+    const QString error = met.failures.front().failure.reason;
     const std::vector<ArchiveReadFailure> failed{{path, {.reason = error, .errorNumber = EACCES}}};
     EXPECT_EQ(met.failures, failed);
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
@@ -86,7 +86,7 @@ TEST(RecordWalk, HandsOverEveryRecordWholeAndInOrderAcrossTheReads)
                 EXPECT_EQ(QByteArray(record, recordSize), numbered(recordSize, int(index))) << recordSize;
                 seen.push_back(index);
             },
-            nullptr, &counted));
+            &counted));
         EXPECT_EQ(counted, count);
         ASSERT_EQ(seen.size(), size_t(count));
         for (int n = 0; n < count; ++n)
@@ -241,7 +241,7 @@ TEST(RecordWalk, RecordsThatCannotBeReadAreGatheredOnceEach)
         tavorin::testing::UnreadableRecord fault(bad, size);
         std::vector<qint64> seen, unreadable;
         const ArchiveReadOutcome met = ForEachRecordData(
-            path, size, CutTail::SetAside, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr, nullptr,
+            path, size, CutTail::SetAside, [&](const char*, qint64 index) { seen.push_back(index); }, nullptr,
             &unreadable);
         EXPECT_EQ(met.unreadable, (std::vector<UnreadableRecords>{{path, {bad}}}));
         EXPECT_TRUE(met.read());

@@ -7,7 +7,7 @@
 
 namespace tavorin::testing {
 
-// False when the file could not be written (ini.errorString() says why).
+// False when the file could not be written (ini.failure() says why).
 bool WriteSettingValues(IniFile& ini, const QString& section, const IniFile::Values& entries);
 bool WriteSettingValue(IniFile& ini, const QString& section, const QString& key, const QString& value);
 // The same into the file at `path`.
