@@ -109,14 +109,23 @@ QString StockChangeCaption(StockChange change)
 
 QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change)
 {
-    const double before = TextToNumber(orDefault(stock, QStringLiteral("0")));
+    const QString before = orDefault(stock, QStringLiteral("0"));
+    TextToNumber(before);
     const double amount = TextToNumber(orDefault(quantity, QStringLiteral("0")));
-    const auto stockText = [](double stock) { return fitting(QuantityText(stock), "Giacenza", "la giacenza", "txtGiacenza"); };
+    // The total the card then saves is moved by the stock's one rule, its refusal included.
+    const auto moved = [&before](double by) {
+        const MovedField total = MoveStock(before, by);
+        if (!total.text && !total.refused.isEmpty())
+            throw AmountTooLargeError(total.refused, QStringLiteral("txtGiacenza"));
+        if (!total.text)
+            throw ConversionError(before);
+        return *total.text;
+    };
     switch (change) {
     case StockChange::Add:
-        return stockText(before + amount);
+        return moved(amount);
     case StockChange::Subtract:
-        return stockText(before - amount);
+        return moved(-amount);
     case StockChange::None:
         break;
     }

@@ -54,8 +54,9 @@ enum class StockChange { Add, Subtract, None };
 // sottrarre:" subtracts, anything else computes nothing.
 StockChange StockChangeOf(const QString& caption);
 QString StockChangeCaption(StockChange change);
-// "Calcola totale": the new stock as every stock is written (QuantityText); blank texts count as "0".
-// Throws ConversionError for a text that is not a number. Without a mode it returns `total`.
+// "Calcola totale": the stock moved by the quantity (MoveStock); blank texts count as "0". Throws
+// ConversionError for a text that is not a number, AmountTooLargeError (StockTooLargeMessage) for a
+// total the article's record could not hold. Without a mode it returns `total`.
 QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change);
 
 // How a save over an article another workstation changed merges it: the stock is a quantity

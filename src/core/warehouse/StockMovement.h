@@ -14,8 +14,8 @@ namespace tavorin {
 
 // The stock `stored` moved by `by` (below zero lowers it), rounded once (MovedQuantity): refused
 // with StockTooLargeMessage when the result would not fit the article's stock field, neither text
-// nor refusal when `stored` is no number. What a card's save moves (ArticleRecordMerge) and what
-// an import moves (MoveArticleStock) both come here.
+// nor refusal when `stored` is no number. What a card's save moves (ArticleRecordMerge), what an
+// import moves (MoveArticleStock) and the stock dialog's total (StockTotal) all come here.
 MovedField MoveStock(const QString& stored, double by);
 
 // A stock too large for the article's record, from the card or from an import alike.
