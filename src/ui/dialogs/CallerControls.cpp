@@ -14,10 +14,21 @@ QString ControlText(const QWidget& window, const QString& control)
 
 void WriteCallerControls(const QString& windowName, const std::vector<FormWrite>& writes)
 {
-    QWidget* window = WindowRegistry::find(windowName);
-    if (window == nullptr)
-        throw std::logic_error(QStringLiteral("no window named %1").arg(windowName).toStdString());
-    FormControls(window).write(writes);
+    WriteCallerControls({CallerWrites{.window = windowName, .writes = writes}});
+}
+
+void WriteCallerControls(const std::vector<CallerWrites>& windows)
+{
+    std::vector<FormControls> controls;
+    controls.reserve(windows.size());
+    for (const CallerWrites& w : windows) {
+        QWidget* window = WindowRegistry::find(w.window);
+        if (window == nullptr)
+            throw std::logic_error(QStringLiteral("no window named %1").arg(w.window).toStdString());
+        controls.emplace_back(window).targets(w.writes);
+    }
+    for (size_t i = 0; i < windows.size(); ++i)
+        controls[i].write(windows[i].writes);
 }
 
 } // namespace tavorin

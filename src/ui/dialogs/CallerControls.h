@@ -20,4 +20,13 @@ QString ControlText(const QWidget& window, const QString& control);
 // and the error boundary tells it.
 void WriteCallerControls(const QString& windowName, const std::vector<FormWrite>& writes);
 
+// The writes of a pick that hands its result to more than one window: every window and every
+// control of them is found before the first write into any, so that a missing one leaves them all
+// as they were.
+struct CallerWrites {
+    QString window;
+    std::vector<FormWrite> writes;
+};
+void WriteCallerControls(const std::vector<CallerWrites>& windows);
+
 } // namespace tavorin

@@ -69,17 +69,14 @@ void CodeListPickerWindow::pickLine(const std::optional<ListLine>& line)
 {
     // A write that fails stops here: the picker stays open and the error boundary tells it.
     if (line) {
-        const QList<PickAssignment> assignments = PickAssignments(m_list, lblMemory->text(), line->text);
-        // The writes of one tag go into one window, found whole before the first.
-        for (qsizetype first = 0; first < assignments.size();) {
-            const QString& window = assignments[first].window;
-            std::vector<FormWrite> writes;
-            qsizetype next = first;
-            for (; next < assignments.size() && assignments[next].window == window; ++next)
-                writes.push_back({.control = assignments[next].control, .text = assignments[next].value});
-            WriteCallerControls(window, writes);
-            first = next;
+        // Every window the pick writes into, and every control, is found before the first write.
+        std::vector<CallerWrites> windows;
+        for (const PickAssignment& a : PickAssignments(m_list, lblMemory->text(), line->text)) {
+            if (windows.empty() || windows.back().window != a.window)
+                windows.push_back({.window = a.window, .writes = {}});
+            windows.back().writes.push_back({.control = a.control, .text = a.value});
         }
+        WriteCallerControls(windows);
     }
     close();
 }

@@ -116,25 +116,31 @@ FormTexts FormControls::read(const std::vector<QString>& names) const
     return texts;
 }
 
-void FormControls::write(const std::vector<FormWrite>& writes) const
+std::vector<QWidget*> FormControls::targets(const std::vector<FormWrite>& writes) const
 {
-    std::vector<QWidget*> targets;
-    targets.reserve(writes.size());
+    std::vector<QWidget*> found;
+    found.reserve(writes.size());
     for (const FormWrite& w : writes) {
         QWidget* control = find(w.control);
         if (!TextOf(control) && !tickBox(control))
             missing(w.control, "field");
-        targets.push_back(control);
+        found.push_back(control);
     }
+    return found;
+}
+
+void FormControls::write(const std::vector<FormWrite>& writes) const
+{
+    const std::vector<QWidget*> found = targets(writes);
     for (size_t i = 0; i < writes.size(); ++i) {
-        QWidget* control = targets[i];
+        QWidget* control = found[i];
         const QString& text = writes[i].text;
         if (!SetTextOf(control, text))
             setTicked(tickBox(control), text == QStringLiteral("1"));
     }
     // A record loaded into the window reads from the start of every field, the focused one
     // included (SetTextOf leaves the focused one's caret alone, as the user's typing wants).
-    for (QWidget* control : targets) {
+    for (QWidget* control : found) {
         QLineEdit* edit = qobject_cast<QLineEdit*>(control);
         if (auto* combo = qobject_cast<ComboEdit*>(control))
             edit = combo->lineEdit();

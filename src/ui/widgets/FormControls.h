@@ -41,6 +41,9 @@ public:
     // nothing is written. Unticking the ticked one of two radio buttons leaves both unticked.
     // Every edit written then shows its text from the start, the focused one too.
     void write(const std::vector<FormWrite>& writes) const;
+    // The controls `writes` would write, found as write() finds them (std::logic_error naming one
+    // that is missing or takes no text), with nothing written.
+    std::vector<QWidget*> targets(const std::vector<FormWrite>& writes) const;
 
 private:
     QHash<QString, QWidget*> m_controls;

@@ -3,6 +3,7 @@
 #include "support/ui/PlatformDoubles.h"
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/dialogs/Calendario.h"
+#include "ui/dialogs/CallerControls.h"
 #include "ui/dialogs/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/widgets/LineEdit.h"
@@ -154,4 +155,29 @@ TEST(AttachmentDialogOpening, ACallerWithoutAnAttachmentLabelIsReported)
         caller.label(label);
     EXPECT_FALSE(guarded([&] { ShowAttachmentDialog(&caller.window, QStringLiteral("magazzino")); }));
     EXPECT_EQ(doubles.dialogs.texts(), QStringList{QStringLiteral("the window has no field named lblFile02.")});
+}
+
+// A pick that writes into two windows finds every control of both before the first write: the
+// second window lacking one leaves the first as it was too, and with both whole both are written.
+TEST(CallerWritesIntoTwoWindows, AreFoundWholeBeforeTheFirstWrite)
+{
+    StandInWindow invoice(QStringLiteral("frmFattureXML"));
+    StandInWindow ddt(QStringLiteral("frmDDT"));
+    QLineEdit* first = invoice.edit(QStringLiteral("txtEsenz01"), kUntouched);
+    QLineEdit* second = ddt.edit(QStringLiteral("txtEsenz_ddt_01"), kUntouched);
+    const std::vector<CallerWrites> writes{
+        {.window = QStringLiteral("frmFattureXML"), .writes = {{.control = QStringLiteral("txtEsenz01"), .text = QStringLiteral("N1")}}},
+        {.window = QStringLiteral("frmDDT"),
+         .writes = {{.control = QStringLiteral("txtEsenz_ddt_01"), .text = QStringLiteral("N1")},
+                    {.control = QStringLiteral("txtPercIva_ddt_01"), .text = QString()}}},
+    };
+    EXPECT_THROW(WriteCallerControls(writes), std::logic_error);
+    EXPECT_EQ(first->text(), kUntouched);
+    EXPECT_EQ(second->text(), kUntouched);
+
+    QLineEdit* rate = ddt.edit(QStringLiteral("txtPercIva_ddt_01"), kUntouched);
+    WriteCallerControls(writes);
+    EXPECT_EQ(first->text(), QStringLiteral("N1"));
+    EXPECT_EQ(second->text(), QStringLiteral("N1"));
+    EXPECT_EQ(rate->text(), QString());
 }
