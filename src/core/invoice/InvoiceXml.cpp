@@ -825,6 +825,8 @@ QString InvoiceXmlWriteErrorMessage(const FileFailure& failure)
 {
     if (failure.unconfirmed)
         return failure.reason;
+    if (failure.busy) // the old file, written over in a folder that makes no new one
+        return FileFailureMessage(failure);
     return FileFailureBox(QStringLiteral("Attenzione: il sistema non permette di creare il file XML."),
                           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella scelta."),
                           failure.reason, failure.errorNumber);

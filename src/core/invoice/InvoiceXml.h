@@ -43,7 +43,8 @@ QByteArray InvoiceXmlDocument(FormTexts& texts);
 
 // The error box of a failed WriteInvoiceXmlFile: the privileges of writing in the chosen folder
 // named only where the system refused them, or where nothing is known of why; the reason under it.
-// A write the system could not confirm is told in its own words instead.
+// A write the system could not confirm is told in its own words instead, and a busy file under the
+// busy head (FileFailureMessage).
 QString InvoiceXmlWriteErrorMessage(const FileFailure& failure = {});
 
 // The value rules. Every value is trimmed first (characters up to the blank at both ends).

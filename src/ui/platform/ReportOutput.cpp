@@ -67,7 +67,7 @@ void ExportPdf(const Report& report, const QString& path, const PdfInfo& info)
     const QByteArray pdf = WithPdfDocumentInfo(pages.data(), info);
     // A new file replaces the old PDF only when it is whole.
     if (const FileFailure failure = WriteFileAtomically(path, pdf); failure.failed())
-        throw std::runtime_error(failure.reason.toStdString());
+        throw std::runtime_error(FileFailureMessage(failure).toStdString());
 }
 
 } // namespace tavorin::report

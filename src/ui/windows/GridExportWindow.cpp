@@ -46,6 +46,8 @@ QString ExportFailedMessage(const FileFailure& failure)
 {
     if (failure.unconfirmed)
         return failure.reason;
+    if (failure.busy) // the old file, written over in a folder that makes no new one
+        return FileFailureMessage(failure);
     return failure.reason.isEmpty() ? ExportFailedText
                                     : ExportFailedText + QStringLiteral("\n\r\n\r") + FailureSentence(failure.reason);
 }

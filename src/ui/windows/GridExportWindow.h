@@ -28,7 +28,7 @@ extern const QString ExportQuestionText;
 extern const QString ExportDoneQuestionText;
 extern const QString ExportFailedText;
 // The box of an export whose file could not be written: its text and why; a write the system could
-// not confirm is told in its own words instead.
+// not confirm is told in its own words instead, and a busy file under the busy head.
 QString ExportFailedMessage(const FileFailure& failure);
 // "Esporta" on a grid whose archive could not be read whole: nothing is written over `fileName`.
 QString ExportOfUnreadArchiveText(const QString& fileName);

@@ -5,6 +5,7 @@
 #include "core/common/IniFile.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/core/SettingsFileValues.h"
 
 #include <QDir>
@@ -253,6 +254,28 @@ TEST(WriteFaults, InAFolderThatMakesNoNewFileTheOldFileIsWrittenOverWhole)
         }
         EXPECT_EQ(ReadFolder(dir.path()).files, (std::map<QString, QByteArray>{{QStringLiteral("s.ini"), c.now}}));
     }
+}
+
+// In a folder that makes no new file the old one is written over, after its old bytes are read: an
+// old file that another workstation keeps locked longer than a reader waits is busy, and stays.
+TEST(WriteFaults, InAFolderThatMakesNoNewFileAnOldFileHeldElsewhereIsBusy)
+{
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "on a share without SMB's rules the held file is read at once";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clienti.xls"));
+    Lay(path, "old export");
+    FileFailure failure;
+    {
+        tavorin::testing::LockHeldElsewhere other(path, 120000);
+        ASSERT_TRUE(other.held());
+        NoNewFilesFolder folder;
+        failure = WriteFileAtomically(path, "new export");
+        other.letGo();
+    }
+    EXPECT_TRUE(failure.busy) << failure.reason.toStdString();
+    EXPECT_EQ(failure.errorNumber, 0);
+    EXPECT_EQ(ReadFolder(dir.path()).files, (std::map<QString, QByteArray>{{QStringLiteral("Clienti.xls"), "old export"}}));
 }
 
 TEST(WriteFaults, InAFolderThatMakesNoNewFileAMissingFileIsToldInItalian)

@@ -3,6 +3,7 @@
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
 #include "core/common/DataFolder.h"
+#include "core/invoice/InvoiceXml.h"
 #include "ui/windows/GridExportWindow.h"
 
 #include <QAbstractButton>
@@ -358,3 +359,36 @@ TEST_F(GridExportTest, TheToolbarPicturesWriteTheirHintsAndTheGridClearsThem)
 }
 
 } // namespace
+
+// The boxes of a whole file a window could not write (an export, the invoice file): each its own
+// head and why, the privileges of writing only where the system refused them; a write in place
+// but not confirmed in its own words; an old file that another workstation held longer than this
+// one waits (written over in a folder that makes no new file) under the busy head, as every busy
+// file is, since nothing is wrong with the folder or its privileges.
+TEST(WholeFileBoxes, EachFailureIsToldUnderItsHead)
+{
+    const QString reason = QStringLiteral("Impossibile leggere il file \"/ditta/Clienti.xls\": il file è occupato da un'altra "
+                                          "postazione: riprovare tra poco");
+    const QString refused = QStringLiteral("Impossibile creare il file \"/ditta/Clienti.xls\": permesso negato");
+    const QString notConfirmed = QStringLiteral("Impossibile confermare la scrittura del file \"/ditta/Clienti.xls\"");
+    const QString busyBox = QStringLiteral("Attenzione: il file è in uso da un'altra postazione.\n\r\n\r") + reason + u'.';
+    const QString xmlHead = QStringLiteral("Attenzione: il sistema non permette di creare il file XML.");
+    const QString xmlPrivileges = QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella scelta.");
+    struct Case {
+        const char* name;
+        FileFailure failure;
+        QString exportBox;
+        QString xmlBox;
+    };
+    const Case cases[] = {
+        {"busy", {.reason = reason, .busy = true}, busyBox, busyBox},
+        {"refused", {.reason = refused, .errorNumber = EACCES},
+         ExportFailedText + QStringLiteral("\n\r\n\r") + refused + u'.',
+         xmlHead + QStringLiteral("\n\r\n\r") + xmlPrivileges + QStringLiteral("\n\r\n\r") + refused + u'.'},
+        {"not confirmed", {.reason = notConfirmed, .errorNumber = EIO, .unconfirmed = true}, notConfirmed, notConfirmed},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExportFailedMessage(c.failure), c.exportBox) << c.name;
+        EXPECT_EQ(InvoiceXmlWriteErrorMessage(c.failure), c.xmlBox) << c.name;
+    }
+}
