@@ -524,7 +524,16 @@ bool ValidDate(const QString& value, bool fromEpoch)
     return date.isValid() && date.year() >= 1 && (!fromEpoch || date >= QDate(1970, 1, 1));
 }
 
-// Whether the schema's type of the element takes the value as the document will hold it.
+// A nature the exchange system refuses without its sub-code (N2.1, N3.4, N6.3, ...), which the
+// FatturaPA 1.2 file this program writes cannot carry: the schema takes the code, the exchange
+// system does not.
+bool NeedsSubCode(const QString& nature)
+{
+    return nature == QLatin1String("N2") || nature == QLatin1String("N3") || nature == QLatin1String("N6");
+}
+
+// Whether the schema's type of the element takes the value as the document will hold it, and the
+// exchange system after it.
 bool Valid(const XmlValue& v)
 {
     const QString value = Kept(v.value);
@@ -543,7 +552,7 @@ bool Valid(const XmlValue& v)
     case XmlRule::TaxRegime: return InList(CodeList::TaxRegimes, value);
     case XmlRule::SoleShareholder: return InList(CodeList::SoleShareholder, value);
     case XmlRule::LiquidationState: return InList(CodeList::LiquidationStates, value);
-    case XmlRule::Nature: return InList(CodeList::VatNatures, value);
+    case XmlRule::Nature: return InList(CodeList::VatNatures, value) && !NeedsSubCode(value);
     case XmlRule::Chargeability: return Matches(value, "[DIS]");
     case XmlRule::PaymentTerms: return InList(CodeList::PaymentTerms, value);
     case XmlRule::PaymentMethod: return InList(CodeList::PaymentMethods, value);
@@ -558,8 +567,9 @@ bool Valid(const XmlValue& v)
     return false;
 }
 
-// What the field must hold, said as the warnings of the data check say it.
-QString Requirement(XmlRule rule)
+// What the field must hold, said as the warnings of the data check say it, of `value` as the
+// document would hold it.
+QString Requirement(XmlRule rule, const QString& value)
 {
     switch (rule) {
     case XmlRule::Fixed:
@@ -570,6 +580,9 @@ QString Requirement(XmlRule rule)
                               "(ad esempio nome@dominio.it).");
     case XmlRule::TaxCode: return QStringLiteral("deve essere composto da 11 a 16 lettere maiuscole o cifre.");
     case XmlRule::RecipientCode:
+        // Only a code of 6 characters is a public office's; any other is mistyped.
+        if (value.size() != 6)
+            return QStringLiteral("deve essere composto da 7 lettere maiuscole o cifre.");
         return QStringLiteral("deve essere composto da 7 lettere maiuscole o cifre.\n\r\n\rUn codice di 6 caratteri "
                               "è quello di un ufficio della Pubblica Amministrazione: le fatture alla Pubblica "
                               "Amministrazione (formato FPA12) non si creano con questo programma.");
@@ -677,8 +690,16 @@ CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
     }
     if (Trim(v.value).isEmpty())
         failure.message = QStringLiteral("Attenzione: è obbligatorio indicare ") + subject + QLatin1Char('.') + afterwards;
+    else if (v.rule == XmlRule::Nature && NeedsSubCode(Kept(v.value)))
+        failure.message =
+            QStringLiteral("Attenzione: %1 (\"%2\") non è accettata dal Sistema di Interscambio senza il sottocodice "
+                           "(ad esempio %2.1), che il file XML creato da questo programma (formato FatturaPA 1.2) non "
+                           "può riportare.\n\r\n\rScegliere per la linea la natura o l'aliquota IVA adatta "
+                           "all'operazione: con la natura %2 la fattura non si può creare con questo programma.")
+                .arg(subject, Kept(v.value));
     else
-        failure.message = QStringLiteral("Attenzione: ") + subject + QLatin1Char(' ') + Requirement(v.rule) + afterwards;
+        failure.message =
+            QStringLiteral("Attenzione: ") + subject + QLatin1Char(' ') + Requirement(v.rule, Kept(v.value)) + afterwards;
     return failure;
 }
 
@@ -756,6 +777,21 @@ QString SeatAbroad(const FormTexts& texts)
     return QString();
 }
 
+// The warning of a value the schema or the exchange system would refuse, with what the rest of the
+// document says of it: a postcode of a customer whose seat is abroad is told with the one the
+// exchange system asks of an address abroad.
+CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home, const FormTexts& texts)
+{
+    CheckFailure failure = ValueFailure(v, home);
+    if (v.rule == XmlRule::Postcode && v.control == QLatin1String("txtCapCliente")) {
+        if (const QString abroad = SeatAbroad(texts); !abroad.isEmpty())
+            failure.message += QStringLiteral("\n\r\n\rIl cliente ha sede all'estero (%1): per un indirizzo estero il "
+                                              "Sistema di Interscambio chiede il CAP \"00000\".")
+                                   .arg(abroad);
+    }
+    return failure;
+}
+
 // A VAT identifier of the document as the exchange system checks it. The issuer's is always
 // Italian. The customer's goes under the country of "Paese": under IT it must be an Italian VAT
 // number, and a customer whose seat is abroad has none there (a customer card keeps only the digits
@@ -796,7 +832,7 @@ std::optional<CheckFailure> CheckInvoiceXmlValues(const FormTexts& texts, Invoic
     BuildDocument(copy, &values);
     for (const XmlValue& v : values) {
         if (!Valid(v))
-            return ValueFailure(v, home);
+            return ValueFailure(v, home, texts);
         if (auto wrong = WrongVatIdentifier(v, texts))
             return wrong;
     }
@@ -812,7 +848,7 @@ FileFailure WriteInvoiceXmlFile(const QString& path, FormTexts& texts)
     // the exchange system refuses in this format.
     for (const XmlValue& v : values) {
         if (!Valid(v))
-            return {.reason = ValueFailure(v, InvoiceSection::Xml).message};
+            return {.reason = ValueFailure(v, InvoiceSection::Xml, texts).message};
     }
     if (const QString refused = FatturaPaSchemaErrors(document); !refused.isEmpty())
         return {.reason = QStringLiteral("Il file XML non rispetta lo schema FatturaPA: %1").arg(refused.trimmed())};

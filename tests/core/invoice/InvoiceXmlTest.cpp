@@ -532,14 +532,14 @@ const CheckedCase kCheckedCases[] = {
                  {"txtIdCodiceCliente", "12345678901"}, {"txtCodFiscCliente", ""}, {"txtCodiceDest", "XXXXXXX"},
                  {"txtIndirizzoCliente", "Rue de Rivoli 10"}, {"txtComuneCliente", "Parigi"},
                  {"txtCapCliente", "75001"}, {"txtProvCliente", ""}, {"txtNazioneCliente", "FR - Francia"},
-                 {"RepRifeN3", "Art. 41 DL 331/93"}});
-         TypeLine(t, 1, "2,00", "Trapano a percussione 800 W", "50,00", "", "", "N3");
+                 {"RepRifeN7", "Art. 41 DL 331/93"}});
+         TypeLine(t, 1, "2,00", "Trapano a percussione 800 W", "50,00", "", "", "N7");
      },
      {"<IdFiscaleIVA><IdPaese>FR</IdPaese><IdCodice>12345678901</IdCodice></IdFiscaleIVA><Anagrafica>"
       "<Denominazione>Dupont e Fils SARL</Denominazione>",
       "<Comune>Parigi</Comune><Nazione>FR</Nazione></Sede></CessionarioCommittente>",
-      "<PrezzoTotale>100.00</PrezzoTotale><AliquotaIVA>0.00</AliquotaIVA><Natura>N3</Natura></DettaglioLinee>",
-      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N3</Natura><ImponibileImporto>100.00</ImponibileImporto>"
+      "<PrezzoTotale>100.00</PrezzoTotale><AliquotaIVA>0.00</AliquotaIVA><Natura>N7</Natura></DettaglioLinee>",
+      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N7</Natura><ImponibileImporto>100.00</ImponibileImporto>"
       "<Imposta>0.00</Imposta><RiferimentoNormativo>Art. 41 DL 331/93</RiferimentoNormativo></DatiRiepilogo>"
       "</DatiBeniServizi>"}},
     {"SoleTraderWithStampDutyAndPaymentByTransfer",
@@ -551,7 +551,7 @@ const CheckedCase kCheckedCases[] = {
                  {"txtImportoBollo", "2,00"}, {"txtCondizioniPagamento", "TP02 - Pagamento completo"},
                  {"txtModalitaPagamento", "MP05 - Bonifico"}, {"txtBeneficiario", "Mario Rossi"},
                  {"txtImportoPagamento", "650,00"}, {"txtIBAN", "IT60X0542811101000000123456"},
-                 {"RepRifeN2", "Operazione in franchigia da IVA art. 1 c. 54-89 L. 190/2014"},
+                 {"RepRifeN4", "Operazione esente art. 10 DPR 633/72"},
                  {"txtCodFiscTra", "RSSMRA70A01A089X"}});
          t.setChecked(QStringLiteral("optDenominazioneDitta"), false);
          t.setChecked(QStringLiteral("optCognomeDitta"), true);
@@ -559,8 +559,8 @@ const CheckedCase kCheckedCases[] = {
          t.setChecked(QStringLiteral("chkCognomeCliente"), true);
          t.setChecked(QStringLiteral("chkCodiceDest"), false);
          t.setChecked(QStringLiteral("chkPecDest"), true);
-         TypeLine(t, 1, "1,00", "Consulenza informatica", "500,00", "", "", "N2");
-         TypeLine(t, 2, "2,00", "Manutenzione del sito web", "75,00", "", "", "N2");
+         TypeLine(t, 1, "1,00", "Consulenza informatica", "500,00", "", "", "N4");
+         TypeLine(t, 2, "2,00", "Manutenzione del sito web", "75,00", "", "", "N4");
      },
      {"<CodiceDestinatario>0000000</CodiceDestinatario><PECDestinatario>giulia.verdi@pec.it</PECDestinatario>",
       "<CodiceFiscale>RSSMRA70A01A089X</CodiceFiscale><Anagrafica><Nome>Mario</Nome><Cognome>Rossi</Cognome>"
@@ -568,8 +568,8 @@ const CheckedCase kCheckedCases[] = {
       "<CodiceFiscale>VRDGLI85M41H501Z</CodiceFiscale><Anagrafica><Nome>Giulia</Nome><Cognome>Verdi</Cognome>",
       "<DatiBollo><BolloVirtuale>SI</BolloVirtuale><ImportoBollo>2.00</ImportoBollo></DatiBollo>"
       "<ImportoTotaleDocumento>650.00</ImportoTotaleDocumento>",
-      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N2</Natura><ImponibileImporto>650.00</ImponibileImporto>"
-      "<Imposta>0.00</Imposta><RiferimentoNormativo>Operazione in franchigia da IVA art. 1 c. 54-89 L. 190/2014"
+      "<DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N4</Natura><ImponibileImporto>650.00</ImponibileImporto>"
+      "<Imposta>0.00</Imposta><RiferimentoNormativo>Operazione esente art. 10 DPR 633/72"
       "</RiferimentoNormativo></DatiRiepilogo></DatiBeniServizi>",
       "<DettaglioPagamento><Beneficiario>Mario Rossi</Beneficiario><ModalitaPagamento>MP05</ModalitaPagamento>"
       "<ImportoPagamento>650.00</ImportoPagamento><IBAN>IT60X0542811101000000123456</IBAN></DettaglioPagamento>"}},
@@ -697,13 +697,13 @@ struct VatIdCase {
     InvoiceSection section;
     QString message;
     const char* written = nullptr; // a piece of the file a completed check leads to
+    int page = 0;                  // the goods page a refused line is on
 };
 
-class VatIdentifier : public ::testing::TestWithParam<VatIdCase> {};
-
-TEST_P(VatIdentifier, IsCheckedByTheDataCheckAndAgainByCreaFileXml)
+// The data check ("Controlla dati inseriti") of the base invoice changed by the case, then the check
+// of "Crea file XML": both refuse alike, or the check completes and the file holds `written`.
+void ExpectCheckedByTheDataCheckAndAgainByCreaFileXml(const VatIdCase& c, bool sameAtCreaFileXml = true)
 {
-    const VatIdCase& c = GetParam();
     FormTexts texts = BaseInvoice();
     for (const auto& [name, value] : c.changes)
         texts.set(S(name), S(value));
@@ -720,12 +720,22 @@ TEST_P(VatIdentifier, IsCheckedByTheDataCheckAndAgainByCreaFileXml)
         }
         return;
     }
-    const CheckFailure refused{c.message, c.section, 0, S(c.focus)};
+    const CheckFailure refused{c.message, c.section, c.page, S(c.focus)};
     EXPECT_EQ(check.end, InvoiceCheckResult::End::MissingField);
     EXPECT_EQ(check.failure, refused) << check.failure.message.toStdString();
     EXPECT_EQ(check.message, c.message);
     EXPECT_EQ(check.createXmlEnabled, std::optional<bool>(false));
-    EXPECT_EQ(CheckInvoiceXmlExport(texts), std::optional<CheckFailure>(refused));
+    if (sameAtCreaFileXml)
+        EXPECT_EQ(CheckInvoiceXmlExport(texts), std::optional<CheckFailure>(refused));
+    else
+        EXPECT_TRUE(CheckInvoiceXmlExport(texts).has_value());
+}
+
+class VatIdentifier : public ::testing::TestWithParam<VatIdCase> {};
+
+TEST_P(VatIdentifier, IsCheckedByTheDataCheckAndAgainByCreaFileXml)
+{
+    ExpectCheckedByTheDataCheckAndAgainByCreaFileXml(GetParam());
 }
 
 using Sec = InvoiceSection;
@@ -763,6 +773,84 @@ INSTANTIATE_TEST_SUITE_P(Numbers, VatIdentifier, ::testing::Values(
               {{"txtPaeseCliente", "DE - Germania"}, {"txtIdCodiceCliente", "123456789"},
                {"txtNazioneCliente", "DE - Germania"}, {"txtProvCliente", ""}},
               nullptr, Sec::Customer, {}, "<IdPaese>DE</IdPaese><IdCodice>123456789</IdCodice>"}),
+    [](const ::testing::TestParamInfo<VatIdCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// What the exchange system refuses and the schema takes: a nature without its sub-code, a foreign
+// postcode, a recipient code
+
+QString NatureWithoutSubCode(const char* nature)
+{
+    return S("Attenzione: la natura IVA della linea 01 (\"%1\") non è accettata dal Sistema di Interscambio senza "
+             "il sottocodice (ad esempio %1.1), che il file XML creato da questo programma (formato FatturaPA 1.2) "
+             "non può riportare.\n\r\n\rScegliere per la linea la natura o l'aliquota IVA adatta all'operazione: "
+             "con la natura %1 la fattura non si può creare con questo programma.")
+        .arg(S(nature));
+}
+
+const QString kNoNature = S("Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a "
+                            "cui non si applica l'IVA.");
+
+// Line 01 without a rate, of nature `nature`.
+VatIdCase Nature(const char* name, const char* nature, const QString& refused, const char* written = nullptr)
+{
+    VatIdCase c{name, {{"txtPercIva01", ""}, {"txtEsenz01", nature}}, nullptr, Sec::Goods, refused, written};
+    if (!refused.isEmpty()) {
+        c.focus = "txtEsenz01";
+        c.page = 1;
+    }
+    return c;
+}
+
+class ExchangeSystemRule : public ::testing::TestWithParam<VatIdCase> {};
+
+TEST_P(ExchangeSystemRule, IsCheckedByTheDataCheckAndAgainByCreaFileXml)
+{
+    // A text that is no nature code is told by the data check's line rule; "Crea file XML" refuses it
+    // in words of its own.
+    ExpectCheckedByTheDataCheckAndAgainByCreaFileXml(GetParam(), GetParam().message != kNoNature);
+}
+
+INSTANTIATE_TEST_SUITE_P(Natures, ExchangeSystemRule, ::testing::Values(
+    Nature("N1", "N1", {}, "<Natura>N1</Natura>"), Nature("N2", "N2", NatureWithoutSubCode("N2")), Nature("N3", "N3", NatureWithoutSubCode("N3")),
+    Nature("N4", "N4", {}, "<Natura>N4</Natura>"), Nature("N5", "N5", {}, "<Natura>N5</Natura>"), Nature("N6", "N6", NatureWithoutSubCode("N6")),
+    Nature("N7", "N7", {}, "<Natura>N7</Natura>"), Nature("ASubCode", "N2.1", kNoNature), Nature("Blank", "", kNoNature),
+    Nature("LowerCase", "n3", kNoNature),
+    // A nature beside a rate does not reach the file.
+    VatIdCase{"N3BesideARate", {{"txtEsenz01", "N3"}}, nullptr, Sec::Goods, {}, "<AliquotaIVA>22.00</AliquotaIVA>"}),
+    [](const ::testing::TestParamInfo<VatIdCase>& info) { return std::string(info.param.name); });
+
+const std::vector<std::pair<const char*, const char*>> kInAustria = {
+    {"txtPaeseCliente", "AT - Austria"}, {"txtIdCodiceCliente", "U12345678"}, {"txtNazioneCliente", "AT - Austria"},
+    {"txtProvCliente", ""}, {"txtComuneCliente", "Wien"}};
+
+std::vector<std::pair<const char*, const char*>> InAustria(const char* postcode)
+{
+    auto changes = kInAustria;
+    changes.emplace_back("txtCapCliente", postcode);
+    return changes;
+}
+
+const QString kPostcode = S("Attenzione: il campo \"CAP\" del cliente deve essere composto da 5 cifre.");
+const QString kRecipientCode =
+    S("Attenzione: il campo \"Codice Destinatario (attribuito da SdI)\" del cliente deve essere composto da 7 lettere "
+      "maiuscole o cifre.");
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ExchangeSystemRule, ::testing::Values(
+    VatIdCase{"AnAustrianPostcode", InAustria("1010"), "txtCapCliente", Sec::Customer,
+              kPostcode + S("\n\r\n\rIl cliente ha sede all'estero (nazione \"AT - Austria\"): per un indirizzo "
+                            "estero il Sistema di Interscambio chiede il CAP \"00000\".")},
+    VatIdCase{"AnAustrianAddressWithFiveZeros", InAustria("00000"), nullptr, Sec::Customer, {}, "<CAP>00000</CAP>"},
+    VatIdCase{"AnItalianPostcodeOfFour", {{"txtCapCliente", "9014"}}, "txtCapCliente", Sec::Customer, kPostcode},
+    VatIdCase{"ARecipientCodeWithSymbols", {{"txtCodiceDest", "ABC-12#"}}, "txtCodiceDest", Sec::Customer,
+              kRecipientCode},
+    VatIdCase{"ARecipientCodeOfFive", {{"txtCodiceDest", "ABC12"}}, "txtCodiceDest", Sec::Customer, kRecipientCode},
+    VatIdCase{"ARecipientCodeInLowerCase", {{"txtCodiceDest", "abc1234"}}, "txtCodiceDest", Sec::Customer,
+              kRecipientCode},
+    VatIdCase{"APublicOfficesCodeOfSix", {{"txtCodiceDest", "UFK2LT"}}, "txtCodiceDest", Sec::Customer,
+              kRecipientCode + S("\n\r\n\rUn codice di 6 caratteri è quello di un ufficio della Pubblica "
+                                 "Amministrazione: le fatture alla Pubblica Amministrazione (formato FPA12) non si "
+                                 "creano con questo programma.")}),
     [](const ::testing::TestParamInfo<VatIdCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
