@@ -150,8 +150,9 @@ private:
 // and what the import does to them.
 QString ImportOverFilledLinesQuestion(const std::vector<int>& lines);
 
-// The question of "Crea file XML" over an invoice the archive does not hold as shown: one never
-// saved, or one `stored` and changed since.
-QString SaveBeforeXmlQuestion(bool stored);
+// The question of "Crea file XML" over an invoice the archive does not hold as shown, saying `why`:
+// one never saved, one changed here since its last save, or one another workstation saved since
+// the window showed it.
+QString SaveBeforeXmlQuestion(StoredComparison::Outcome why);
 
 } // namespace tavorin

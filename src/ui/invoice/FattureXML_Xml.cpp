@@ -15,15 +15,29 @@
 #include "ui/widgets/FormControls.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace tavorin {
 
 void TfrmFattureXML::btnControlloDatiClick() { runInvoiceCheck(InvoiceCheckMode::DataCheck); }
 
-QString SaveBeforeXmlQuestion(bool stored)
+QString SaveBeforeXmlQuestion(StoredComparison::Outcome why)
 {
-    const QString state = stored ? QStringLiteral("Attenzione: la fattura è stata modificata dopo l'ultimo salvataggio.")
-                                 : QStringLiteral("Attenzione: la fattura non è ancora stata salvata in archivio.");
+    QString state;
+    switch (why) {
+    case StoredComparison::Outcome::NotStored:
+        state = QStringLiteral("Attenzione: la fattura non è ancora stata salvata in archivio.");
+        break;
+    case StoredComparison::Outcome::ChangedElsewhere:
+        state = QStringLiteral("Attenzione: un'altra postazione ha modificato in archivio la fattura dopo che è stata "
+                               "mostrata in questa finestra.\n\r\n\rSalvandola, i dati cambiati dall'altra postazione "
+                               "e lasciati come erano in questa finestra restano quelli dell'archivio.");
+        break;
+    case StoredComparison::Outcome::Same:
+    case StoredComparison::Outcome::ChangedHere:
+        state = QStringLiteral("Attenzione: la fattura è stata modificata dopo l'ultimo salvataggio.");
+        break;
+    }
     return state
         + QStringLiteral("\n\r\n\rIl file XML si crea soltanto di una fattura salvata in archivio così come è "
                          "mostrata: il numero inviato al Sistema di Interscambio resta registrato e non è "
@@ -45,14 +59,36 @@ void TfrmFattureXML::btnCreaXMLClick()
         return;
     // A number sent to the exchange system must be one the archive holds: otherwise the next
     // invoice is proposed it again, and two documents reach the exchange system with one number.
-    // The file is of what was stored: the save may have given another number, or merged another
-    // workstation's changes.
-    if (!storedAsShown()) {
-        if (!platform::dialogs().ask(SaveBeforeXmlQuestion(!Trim(position()->text()).isEmpty())))
-            return;
-        if (!cmdSalvaClick() || !checked())
-            return;
-    }
+    // The file is of the invoice as the archive holds it now, read again: the window may show a
+    // change of its own, another workstation may have saved the invoice since the window showed
+    // it, and the save may give another number or merge that workstation's changes. So the clerk
+    // is asked until window and archive agree, or the clerk answers "No" (nothing written).
+    const auto agreesWithArchive = [&] {
+        for (;;) {
+            const std::optional<StoredComparison> compared = storedAsShown();
+            if (!compared)
+                return false; // the archive could not be read: told
+            if (compared->same())
+                return true;
+            if (!platform::dialogs().ask(SaveBeforeXmlQuestion(compared->outcome)))
+                return false;
+            if (!cmdSalvaClick())
+                return false;
+            // A save that merged another workstation's changes shows the invoice as stored, which
+            // is another than the data check ran over (its summary was emptied): it needs its own.
+            if (!m_createXmlButton->isEnabled()) {
+                platform::dialogs().information(
+                    QStringLiteral("La fattura è stata salvata insieme alle modifiche dell'altra postazione, ora "
+                                   "mostrate.\n\r\n\rPrima di creare il file XML eseguire di nuovo \"Controlla dati "
+                                   "inseriti\"."));
+                return false;
+            }
+            if (!checked())
+                return false;
+        }
+    };
+    if (!agreesWithArchive())
+        return;
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));
 
@@ -79,6 +115,9 @@ void TfrmFattureXML::btnCreaXMLClick()
     options.confirmOverwrite = true;
     const QString path = platform::dialogs().saveFile(options);
     if (path.isEmpty())
+        return;
+    // The archive as it is once the path is chosen, which took the clerk a while.
+    if (!agreesWithArchive())
         return;
 
     const FileFailure failure = WriteInvoiceXmlFile(path, texts);

@@ -255,10 +255,22 @@ FileFailure DocumentWindow::resetWithCurrentSettings()
     return unreadable;
 }
 
-bool DocumentWindow::storedAsShown()
+std::optional<StoredComparison> DocumentWindow::storedAsShown()
 {
-    const QByteArray* shown = m_shown->record(m_archive.documents().path);
-    return shown && *shown == m_archive.record(FormControls(this).read(m_archive.controls()));
+    const StoredDocuments documents = m_archive.documents();
+    ShownDocument shown;
+    shown.texts = FormControls(this).read(m_archive.controls());
+    shown.record = m_archive.record(shown.texts);
+    shown.kept = m_shown->record(documents.path);
+    std::optional<StoredComparison> compared;
+    if (!ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+            const ArchiveComparison read = CompareWithArchive(documents, position()->text(), shown, CutTail::SetAside);
+            met.add(read.read);
+            compared = read.comparison;
+            return read.read.read();
+        }))
+        return std::nullopt;
+    return compared;
 }
 
 bool DocumentWindow::cmdSalvaClick()

@@ -8,6 +8,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/SettingsValues.h"
+#include "core/common/StoredDocuments.h"
 #include "core/warehouse/ArticleImport.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/windows/AreaWindow.h"
@@ -24,7 +25,6 @@ class IniFile;
 struct DocumentBrowse;
 struct NewDocumentNumber;
 struct NumberedSave;
-struct StoredDocuments;
 class LineEdit;
 class StatusHint;
 enum class BrowseButton;
@@ -126,9 +126,10 @@ protected:
     void showStoredDocument(const QByteArray& record, const QString& position);
     // "Salva", with every check and question of its own; true once the archive has the document.
     bool cmdSalvaClick();
-    // Whether the archive holds the document as the window shows it: a stored document whose
-    // record, as the window would save it now, is byte for byte the one it showed or stored.
-    bool storedAsShown();
+    // Whether the archive holds the document as the window shows it, and why not: the record at
+    // the window's position read again now (another workstation's save included) and compared by
+    // CompareWithStored. None when the archive could not be read (told, as every read is).
+    std::optional<StoredComparison> storedAsShown();
     // "Calcola Totale": each line's taxable amount and total and the document totals; false when
     // an amount too large for its field was refused (with a warning).
     bool computeTotals();

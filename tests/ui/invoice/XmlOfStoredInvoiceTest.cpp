@@ -1,19 +1,27 @@
-// "Crea file XML" writes the file of an invoice as the archive holds it: one never saved, or changed
-// since its save, is saved first on the clerk's "Sì" with every check of "Salva", or nothing is
-// written; so no number reaches the exchange system that the next invoice is proposed again. And
-// the recipient code the file carries is one the exchange system takes in a file between private
-// parties: 7 characters, never a public office's 6.
+// "Crea file XML" writes the file of an invoice as the archive holds it now: one never saved, changed
+// since its save, or saved by another workstation since the window showed it, is saved first on the
+// clerk's "Sì" with every check of "Salva" (and its merge), or nothing is written; so no number
+// reaches the exchange system that the next invoice is proposed again, and no file carries what the
+// archive does not hold. And the recipient code the file carries is one the exchange system takes in
+// a file between private parties: 7 characters, never a public office's 6.
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/common/DataFolder.h"
+#include "core/common/FileCalls.h"
+#include "support/core/FaultInjection.h"
+#include "core/common/RecordFileMessages.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/XmlLint.h"
+#include "support/ui/Stations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cerrno>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowOnFixedDay;
@@ -33,6 +41,13 @@ const QString kWhy = S("\n\r\n\rIl file XML si crea soltanto di una fattura salv
                        "un'altra fattura.\n\r\n\rSi vuole salvare la fattura adesso?");
 const QString kAskNew = S("Attenzione: la fattura non è ancora stata salvata in archivio.") + kWhy;
 const QString kAskChanged = S("Attenzione: la fattura è stata modificata dopo l'ultimo salvataggio.") + kWhy;
+const QString kAskChangedElsewhere =
+    S("Attenzione: un'altra postazione ha modificato in archivio la fattura dopo che è stata mostrata in questa "
+      "finestra.\n\r\n\rSalvandola, i dati cambiati dall'altra postazione e lasciati come erano in questa finestra "
+      "restano quelli dell'archivio.")
+    + kWhy;
+const QString kCheckAgain = S("La fattura è stata salvata insieme alle modifiche dell'altra postazione, ora mostrate.\n\r"
+                              "\n\rPrima di creare il file XML eseguire di nuovo \"Controlla dati inseriti\".");
 const QString kNoCompanyName =
     S("Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente.\n\r\n\r"
       "Se tale denominazione non esiste, ripetere il cognome e nome del cliente nello stesso campo.");
@@ -95,6 +110,41 @@ protected:
     }
 
     QString m_outPath() const { return m_out.path(); }
+    // The file written `name` holds the stored fields of the archive's only invoice as the archive
+    // holds them: its number, line 01 and its total.
+    void expectFileHoldsTheArchive(const QString& name) const
+    {
+        const QByteArray bytes = archive();
+        ASSERT_EQ(bytes.size(), kRecord);
+        const InvoiceRecord stored(bytes);
+        QFile file(QDir(m_out.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString() << ": " << file.errorString().toStdString();
+        QHash<QString, QString> written; // the first value of each element that holds one
+        QXmlStreamReader xml(&file);
+        QString element; // the element whose value may come next
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement: element = xml.name().toString(); break;
+            case QXmlStreamReader::Characters:
+                if (!element.isEmpty() && !written.contains(element))
+                    written.insert(element, xml.text().toString());
+                break;
+            case QXmlStreamReader::EndElement: element.clear(); break;
+            default: break;
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        const std::pair<const char*, const char*> texts[] = {{"Numero", "Numero"}, {"Descrizione", "DescBene01"}};
+        for (const auto& [element, field] : texts)
+            EXPECT_EQ(written.value(S(element)), stored.text(S(field))) << element;
+        const std::pair<const char*, const char*> amounts[] = {{"Quantita", "Quant01"},
+                                                               {"PrezzoUnitario", "PrezzoUni01"},
+                                                               {"PrezzoTotale", "Imponibile01"},
+                                                               {"ImportoTotaleDocumento", "lblTotFattura"}};
+        for (const auto& [element, field] : amounts)
+            EXPECT_EQ(written.value(S(element)), stored.text(S(field)).replace(QLatin1Char(','), QLatin1Char('.')))
+                << element;
+    }
     QStringList files() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
     // The number each file written carries.
     QStringList numbersWritten() const
@@ -249,6 +299,159 @@ TEST_F(XmlOfStoredInvoice, TheFileCarriesTheNumberTheSaveGave)
     EXPECT_NE(given, number);
     EXPECT_EQ(numbersStored(), QStringList({number, given}));
     EXPECT_EQ(numbersWritten(), QStringList{given});
+}
+
+// --- Another workstation's save ---------------------------------------------------------------
+
+// Another workstation, a process of its own on the test's folder: its invoice window shows the first
+// stored invoice at "browse", takes the typed fields, saves at "save" (its box answered), tells the
+// boxes and "saved".
+using InvoiceDesk = tavorin::testing::WindowStation;
+
+TEST_F(InvoiceDesk, ChangesTheFirstInvoice)
+{
+    ASSERT_TRUE(open(std::make_unique<TfrmFattureXML>()));
+    ASSERT_EQ(tavorin::testing::ReadTestLine(), "browse");
+    click(QStringLiteral("cmdPrimo"));
+    ASSERT_EQ(typedUntilCommand(), QStringLiteral("save"));
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    end(QStringLiteral("saved"));
+}
+
+// What the clerk of the first workstation does once the other saved the invoice it shows.
+enum class AfterOthersSave {
+    No,            // "No" at the question: nothing written; then a browse shows the archive's
+    Yes,           // "Sì": saved (the other's change merged in), then written
+    YesOverOwnChange, // a change of its own too, then "Sì": both stored, then written
+};
+
+class XmlOfInvoiceChangedElsewhere : public XmlOfStoredInvoice,
+                                     public ::testing::WithParamInterface<AfterOthersSave> {
+protected:
+    // The other workstation browses to the invoice, sets line 01's price to 70,00 and saves.
+    void changedByAnotherWorkstation()
+    {
+        tavorin::testing::DrivenStation other(QStringLiteral("InvoiceDesk.ChangesTheFirstInvoice"), DataFolder::path(),
+                                              "saved");
+        ASSERT_TRUE(other.started());
+        ASSERT_TRUE(other.expect("open", 30000)) << other.passedOver().toStdString();
+        ASSERT_TRUE(other.send("browse"));
+        ASSERT_TRUE(other.type("txtPrezzoUni01", QStringLiteral("70,00")));
+        ASSERT_TRUE(other.send("save"));
+        ASSERT_TRUE(other.finish());
+        ASSERT_EQ(other.boxes().size(), 1) << other.boxes().join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+// The sample invoice (2 x 50,00, total 122,00) stored here; another workstation stores it at 70,00
+// (total 170,80). "Controlla dati inseriti" completes; "Crea file XML" asks, and whatever the clerk
+// answers, a file written holds what the archive holds, never the 50,00 the window showed.
+TEST_P(XmlOfInvoiceChangedElsewhere, TheFileHoldsWhatTheArchiveHoldsNow)
+{
+    newInvoice();
+    const QString number = text("txtNumero");
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    changedByAnotherWorkstation();
+    if (HasFatalFailure())
+        return;
+    const QByteArray theirs = archive();
+    ASSERT_EQ(InvoiceRecord(theirs).text(QStringLiteral("PrezzoUni01")), QStringLiteral("70,00"));
+    ASSERT_EQ(InvoiceRecord(theirs).text(QStringLiteral("lblTotFattura")), QStringLiteral("170,80"));
+    ASSERT_EQ(text("txtPrezzoUni01"), QStringLiteral("50,00"));
+
+    if (GetParam() == AfterOthersSave::YesOverOwnChange) {
+        clickTab(QStringLiteral("04"));
+        setText(QStringLiteral("txtCausale"), QStringLiteral("Saldo fornitura"));
+    }
+    dataCheck();
+    switch (GetParam()) {
+    case AfterOthersSave::No:
+        EXPECT_EQ(createXml({Answer::No}, false), (Boxes{{Kind::Confirmation, kAskChangedElsewhere}}));
+        EXPECT_TRUE(files().isEmpty());
+        EXPECT_EQ(archive(), theirs);
+        // Shown again as the archive holds it: written without a question.
+        press("cmdPrimo");
+        EXPECT_EQ(text("txtPrezzoUni01"), QStringLiteral("70,00"));
+        dataCheck();
+        EXPECT_EQ(createXml({}, true), Boxes{});
+        break;
+    case AfterOthersSave::Yes:
+    case AfterOthersSave::YesOverOwnChange: {
+        // Saved, the other's change merged in and shown: the invoice on screen is another than the
+        // data check ran over, so nothing is written until it is checked again.
+        const Boxes told = createXml({Answer::Yes, Answer::Ok, Answer::Ok}, false);
+        ASSERT_EQ(told.size(), 3u);
+        EXPECT_EQ(told.front(), (std::pair{Kind::Confirmation, kAskChangedElsewhere}));
+        EXPECT_EQ(told.back(), (std::pair{Kind::Information, kCheckAgain}));
+        EXPECT_TRUE(files().isEmpty());
+        EXPECT_EQ(text("txtPrezzoUni01"), QStringLiteral("70,00")); // the other's change, merged in
+        dataCheck();
+        EXPECT_EQ(createXml({}, true), Boxes{});
+        break;
+    }
+    }
+    ASSERT_EQ(files().size(), 1);
+    EXPECT_EQ(numbersWritten(), QStringList{number});
+    EXPECT_EQ(archive().size(), kRecord);
+    const InvoiceRecord stored(archive());
+    EXPECT_EQ(stored.text(QStringLiteral("PrezzoUni01")), QStringLiteral("70,00"));
+    EXPECT_EQ(stored.text(QStringLiteral("Causale")),
+              GetParam() == AfterOthersSave::YesOverOwnChange ? QStringLiteral("Saldo fornitura") : QString());
+    expectFileHoldsTheArchive(files().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(InvoiceWindow, XmlOfInvoiceChangedElsewhere,
+                         ::testing::Values(AfterOthersSave::No, AfterOthersSave::Yes, AfterOthersSave::YesOverOwnChange),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case AfterOthersSave::No: return std::string("NoThenShownAgain");
+                             case AfterOthersSave::Yes: return std::string("Yes");
+                             case AfterOthersSave::YesOverOwnChange: return std::string("YesOverAChangeOfItsOwn");
+                             }
+                             return std::string();
+                         });
+
+// A text the record keeps shorter than the window shows it is no text stored: an issuer e-mail of
+// 142 characters, where the record keeps 120, is asked about after every save, and never written.
+TEST_F(XmlOfStoredInvoice, AFileIsNeverWrittenOfATextTheArchiveKeepsCut)
+{
+    newInvoice();
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    const QString email = QString(130, QLatin1Char('a')) + QStringLiteral("@posta-example.it");
+    ASSERT_GT(email.size(), 120);
+    clickTab(QStringLiteral("01"));
+    setText(QStringLiteral("txtEmailDitta"), email);
+    ASSERT_EQ(text("txtEmailDitta"), email) << "the field took less than the test means to show";
+    press("cmdSalva", Answer::Ok);
+    forgetBoxes();
+    const Boxes told = createXml({Answer::No}, false);
+    EXPECT_EQ(told, (Boxes{{Kind::Confirmation, kAskChanged}}));
+    EXPECT_TRUE(files().isEmpty());
+}
+
+// The archive is read again at "Crea file XML": held by another workstation longer than a reader
+// waits (a share whose locks refuse the read), it is told as busy, as every read is, and nothing is
+// asked or written.
+TEST_F(XmlOfStoredInvoice, AnArchiveInUseIsToldAndNoFileIsWritten)
+{
+    newInvoice();
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    dataCheck();
+    Boxes told;
+    {
+        const tavorin::testing::NestedPlan held([](const filecalls::CallSite& site) {
+            return site.call == filecalls::Call::Read ? filecalls::Verdict{EAGAIN} : filecalls::Verdict{};
+        });
+        told = createXml({}, false);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front().second.startsWith(BusyArchiveHeadText())) << told.front().second.toStdString();
+    EXPECT_TRUE(files().isEmpty());
 }
 
 // --- The recipient code ---------------------------------------------------------------------------
