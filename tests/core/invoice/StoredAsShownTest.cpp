@@ -99,6 +99,23 @@ TEST(StoredAsShown, APositionTheArchiveNoLongerHoldsIsNoStoredDocument)
     EXPECT_EQ(CompareWithStored(InvoiceDocuments(QString()), shown, std::nullopt).outcome, Outcome::ChangedElsewhere);
 }
 
+// A stored flag that holds neither "Sì" nor "No" leaves its box on screen as it was, so no text
+// tells the difference: the record a save would make does, and the archive is not taken to hold
+// what is shown.
+TEST(StoredAsShown, AStoredFlagTheWindowCannotShowIsNoDocumentStoredAsShown)
+{
+    const QByteArray loaded = Sample();
+    QByteArray stored = loaded;
+    const FieldSpec& paid = InvoiceRecord::Layout().field(QStringLiteral("chkSaldata"));
+    stored[paid.offset] = char(2);
+    stored[paid.offset + 1] = 'X';
+    stored[paid.offset + 2] = 'x';
+    const ShownDocument shown{.texts = ShownOf(loaded), .record = loaded, .kept = &loaded};
+    const StoredComparison compared = CompareWithStored(InvoiceDocuments(QString()), shown, stored);
+    EXPECT_EQ(compared.outcome, Outcome::ChangedElsewhere);
+    EXPECT_EQ(compared.control, QString());
+}
+
 // The record at the window's position is read from the archive as it is now.
 TEST(StoredAsShown, ReadsTheRecordAtThePositionShownFromTheArchiveNow)
 {

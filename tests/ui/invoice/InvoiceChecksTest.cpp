@@ -32,16 +32,16 @@ QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 using Texts = std::vector<std::pair<std::string, std::string>>; // control, text (UTF-8)
 
 // A complete invoice as the user leaves it (amounts completed on leaving their fields): the sample
-// invoice, reached by PEC, with a second line without VAT, nature N2.
+// invoice, reached by PEC, with a second line without VAT, nature N1.
 Texts CompleteInvoice()
 {
     Texts texts;
     for (const auto& [name, value] : SampleInvoiceTyped())
         texts.emplace_back(name, value);
     texts.insert(texts.end(), {{"txtQuant02", "1,00"},
-                               {"txtDescBene02", "Trasporto non imponibile"},
+                               {"txtDescBene02", "Spese anticipate escluse"},
                                {"txtPrezzoUni02", "10,125"},
-                               {"txtEsenz02", "N2"}});
+                               {"txtEsenz02", "N1"}});
     return texts;
 }
 const Texts kCompleteInvoice = CompleteInvoice();
@@ -126,7 +126,7 @@ TEST_P(BothButtons, ACompleteInvoiceFillsTheSummaryAndStaysInTheSection)
     EXPECT_EQ(text("repImponibile01"), QStringLiteral("100,00"));
     EXPECT_EQ(text("repImposta01"), QStringLiteral("22,00"));
     EXPECT_EQ(text("repImponibile02"), QString());
-    EXPECT_EQ(text("repImponibileN2"), QStringLiteral("10,13"));
+    EXPECT_EQ(text("repImponibileN1"), QStringLiteral("10,13"));
     EXPECT_EQ(text("txtCodiceDest"), QStringLiteral("0000000"));
     // The section totals belong to "CALCOLA  >>" alone; the section tab left "---".
     EXPECT_EQ(text("txtTotImponibile"), dataCheck ? QStringLiteral("---") : QStringLiteral("110,13"));
@@ -169,7 +169,7 @@ TEST_P(BothButtons, AFreeLineKeepsItsRowAtZeroAndTheFileItsSummaryBlock)
     EXPECT_EQ(text("repImponibile03"), QStringLiteral("0,00"));
     EXPECT_EQ(text("repImposta03"), QStringLiteral("0,00"));
     EXPECT_EQ(text("repImponibile02"), QString()); // no line reached it
-    EXPECT_EQ(text("repImponibileN2"), QString());
+    EXPECT_EQ(text("repImponibileN1"), QString());
     EXPECT_EQ(text("txtTotImponibile"), dataCheck ? QStringLiteral("---") : QStringLiteral("35,90"));
     writeAndCheck(QStringLiteral("una-linea-gratuita.xml"));
 
@@ -352,7 +352,7 @@ TEST_P(LaterLines, TheFailingLinesPageIsShownWithTheFieldFocused)
 
     const FailureCase expected{c.name, {}, c.message, "03", c.page, c.focus, "125,5"};
     ExpectFailureStep(*window, platform, button, expected, watch.sections);
-    EXPECT_EQ(text("repImponibileN2"), QStringLiteral("10,125"));
+    EXPECT_EQ(text("repImponibileN1"), QStringLiteral("10,125"));
     EXPECT_EQ(text("repImposta01"), QString());
 }
 

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <functional>
+#include <utility>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowOnFixedDay;
@@ -326,8 +328,7 @@ enum class AfterOthersSave {
     YesOverOwnChange, // a change of its own too, then "Sì": both stored, then written
 };
 
-class XmlOfInvoiceChangedElsewhere : public XmlOfStoredInvoice,
-                                     public ::testing::WithParamInterface<AfterOthersSave> {
+class XmlOfInvoiceChangedElsewhereMeanwhile : public XmlOfStoredInvoice {
 protected:
     // The other workstation browses to the invoice, sets line 01's price to 70,00 and saves.
     void changedByAnotherWorkstation()
@@ -343,6 +344,9 @@ protected:
         ASSERT_EQ(other.boxes().size(), 1) << other.boxes().join(QLatin1Char('\n')).toStdString();
     }
 };
+
+class XmlOfInvoiceChangedElsewhere : public XmlOfInvoiceChangedElsewhereMeanwhile,
+                                     public ::testing::WithParamInterface<AfterOthersSave> {};
 
 // The sample invoice (2 x 50,00, total 122,00) stored here; another workstation stores it at 70,00
 // (total 170,80). "Controlla dati inseriti" completes; "Crea file XML" asks, and whatever the clerk
@@ -413,6 +417,62 @@ INSTANTIATE_TEST_SUITE_P(InvoiceWindow, XmlOfInvoiceChangedElsewhere,
                              }
                              return std::string();
                          });
+
+// The clerk's dialogs, through which `meanwhile` runs while the path of the file is asked for (the
+// first time only): what another workstation does while the clerk picks a folder.
+class PathTakesAWhile : public Dialogs {
+public:
+    PathTakesAWhile(tavorin::testing::RecordingDialogs& clerk, std::function<void()> meanwhile)
+        : m_clerk(clerk)
+        , m_meanwhile(std::move(meanwhile))
+        , m_before(platform::setDialogs(this))
+    {
+    }
+    ~PathTakesAWhile() override { platform::setDialogs(m_before); }
+    Q_DISABLE_COPY(PathTakesAWhile)
+
+    Answer box(Kind kind, const QString& text, Buttons buttons) override { return m_clerk.box(kind, text, buttons); }
+    void message(const QString& text) override { m_clerk.message(text); }
+    std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial) override
+    {
+        return m_clerk.input(caption, prompt, initial);
+    }
+    QString openFile(const FileOptions& options) override { return m_clerk.openFile(options); }
+    QString saveFile(const FileOptions& options) override
+    {
+        if (const std::function<void()> meanwhile = std::exchange(m_meanwhile, nullptr))
+            meanwhile();
+        return m_clerk.saveFile(options);
+    }
+    bool print(QPrinter& printer) override { return m_clerk.print(printer); }
+    void preview(QPrinter& printer, const PaintPages& paint) override { m_clerk.preview(printer, paint); }
+
+private:
+    tavorin::testing::RecordingDialogs& m_clerk;
+    std::function<void()> m_meanwhile;
+    Dialogs* m_before;
+};
+
+// The archive is looked at again once the path is chosen: another workstation that saved the invoice
+// while the clerk picked the folder is asked about, and "No" writes nothing.
+TEST_F(XmlOfInvoiceChangedElsewhereMeanwhile, WhileThePathIsChosenIsAskedAbout)
+{
+    newInvoice();
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    dataCheck();
+    const size_t before = platform.dialogs.texts().size();
+    {
+        const PathTakesAWhile clerk(platform.dialogs, [this] { changedByAnotherWorkstation(); });
+        platform.dialogs.answerFile(QDir(m_outPath()).filePath(QStringLiteral("file1.xml")));
+        platform.dialogs.answer(Answer::No);
+        click(QStringLiteral("btnCreaXML"));
+    }
+    EXPECT_EQ(platform.dialogs.unusedAnswers(), 0u);
+    EXPECT_EQ(platform.dialogs.texts().mid(qsizetype(before)), QStringList{kAskChangedElsewhere});
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(InvoiceRecord(archive()).text(QStringLiteral("PrezzoUni01")), QStringLiteral("70,00"));
+}
 
 // A text the record keeps shorter than the window shows it is no text stored: an issuer e-mail of
 // 142 characters, where the record keeps 120, is asked about after every save, and never written.
