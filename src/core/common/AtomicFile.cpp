@@ -78,11 +78,7 @@ int namesOpenFile(const char* path, int fd)
 // holds no lock of its own), and reads at once where it holds the lock itself.
 filecalls::CallOutcome readAll(int fd, void* out, size_t size, off_t offset, size_t* done, bool waiting)
 {
-    if (waiting)
-        return filecalls::ReadAllWaiting(fd, out, size, offset, done);
-    if (!filecalls::ReadAll(fd, out, size, offset, done))
-        return {.error = errno};
-    return {};
+    return waiting ? filecalls::ReadAllWaiting(fd, out, size, offset, done) : filecalls::ReadAllNow(fd, out, size, offset, done);
 }
 
 } // namespace

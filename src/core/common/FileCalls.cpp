@@ -289,6 +289,13 @@ WaitingPass SetWaitingPass(WaitingPass pass)
     return before;
 }
 
+CallOutcome ReadAllNow(int fd, void* out, size_t size, off_t offset, size_t* done)
+{
+    if (ReadAll(fd, out, size, offset, done))
+        return {};
+    return RefusedByAnothersLock(errno) ? CallOutcome{.busy = true} : CallOutcome{.error = errno};
+}
+
 CallOutcome FlockNow(int fd, int operation)
 {
     for (;;) {

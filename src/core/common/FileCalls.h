@@ -59,6 +59,9 @@ struct CallOutcome {
 // wait behind it: told in the words of a busy file, yet no outcome of a wait, so never busy.
 bool RefusedByAnothersLock(int error);
 
+// The read of ReadAll through a descriptor that holds the file's lock itself, which waits for
+// nothing: busy where another's lock refuses it all the same (EAGAIN), the system's error otherwise.
+CallOutcome ReadAllNow(int fd, void* out, size_t size, off_t offset, size_t* done);
 // The read of ReadAll for a reader that holds no lock of its own on `fd`. On an SMB share a lock
 // is mandatory: while another open (another workstation's save) holds the file's lock, a read
 // through any other open is refused. Such a read waits for that lock, under a shared lock of its

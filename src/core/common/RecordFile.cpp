@@ -324,11 +324,8 @@ bool RecordFile::readAt(off_t at, char* out, qint64 size)
     size_t done = 0;
     // Without a lock of its own, a read may meet another workstation's save on a share whose locks
     // are mandatory (SMB): it waits for that save rather than take its records for unreadable.
-    filecalls::CallOutcome read;
-    if (!m_locked)
-        read = filecalls::ReadAllWaiting(m_fd, out, size_t(size), at, &done);
-    else if (!filecalls::ReadAll(m_fd, out, size_t(size), at, &done))
-        read.error = errno;
+    const filecalls::CallOutcome read = m_locked ? filecalls::ReadAllNow(m_fd, out, size_t(size), at, &done)
+                                                 : filecalls::ReadAllWaiting(m_fd, out, size_t(size), at, &done);
     if (!read.done())
         return fail(QStringLiteral("leggere"), read);
     if (qint64(done) < size) {
