@@ -140,6 +140,8 @@ struct FailureCase {
     int errorNumber = 0;
     bool busy = false;
     bool damaged = false;
+    // A busy read: only where another's lock stops a read (SMB's rules); elsewhere the read goes on.
+    bool stopsReads = false;
 };
 
 const QString kBusyArchive = BusyArchiveReason();
@@ -156,11 +158,11 @@ std::vector<FailureCase> cases()
     return {
         // busy: another workstation's lock kept past the patience
         {&kAppend, "busy", anothersLock, false, kScrivere, kBusyArchive, 0, true},
-        {&kRead, "busy", anothersLock, false, kLeggere, kBusyArchive, 0, true},
-        {&kBrowse, "busy", anothersLock, false, kLeggere, kBusyArchive, 0, true},
-        {&kReadWhole, "busy", anothersLock, false, kLeggere, kBusyFile, 0, true},
+        {&kRead, "busy", anothersLock, false, kLeggere, kBusyArchive, 0, true, false, true},
+        {&kBrowse, "busy", anothersLock, false, kLeggere, kBusyArchive, 0, true, false, true},
+        {&kReadWhole, "busy", anothersLock, false, kLeggere, kBusyFile, 0, true, false, true},
         {&kWriteSetting, "busy", anothersLock, false, kScrivere, kBusyFile, 0, true},
-        {&kReadSettings, "busy", anothersLock, false, kLeggere, kBusyFile, 0, true},
+        {&kReadSettings, "busy", anothersLock, false, kLeggere, kBusyFile, 0, true, false, true},
         // damaged: a failed record write that could not be taken back
         {&kAppend, "damaged", fullAndNoWayBack, false, kScrivere,
          FileErrorReason(ENOSPC) + QStringLiteral(" (e non è stato possibile riportarlo com'era)"), ENOSPC, false, true},
@@ -203,6 +205,8 @@ TEST(FailureValues, EveryFileCallsErrorIsMappedOnceIntoTheOneValue)
     const filecalls::SharedPatience patience;
     for (const FailureCase& c : cases()) {
         SCOPED_TRACE(std::string(c.piece->name) + " meeting " + c.meets);
+        if (c.stopsReads && !AnothersLockStopsReads())
+            continue;
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString folder = c.inMissingFolder ? dir.filePath(QStringLiteral("assente")) : dir.path();

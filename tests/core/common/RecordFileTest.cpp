@@ -302,7 +302,7 @@ TEST(RecordFile, AFailureAfterABusyOneIsNoLongerBusy)
     {
         tavorin::testing::LockHeldElsewhere other(path, 3 * filecalls::LockPatienceMs);
         ASSERT_TRUE(other.held());
-        EXPECT_FALSE(file.read(0, &bytes));
+        EXPECT_FALSE(file.lock());
         other.letGo();
     }
     ASSERT_TRUE(file.failure().busy);

@@ -187,6 +187,8 @@ TEST_F(DdtNumbering, TheStartPlusTheStoredDocumentsWrittenPlain)
 // read: the browse loads nothing, moves no position, and tells the archive busy, not unreadable.
 TEST(DdtBrowse, ABrowseMeetingAnArchiveHeldLongerIsBusy)
 {
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "another's lock stops no read on this share: the browse reads as ever";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Archivio_DDT.pro"));

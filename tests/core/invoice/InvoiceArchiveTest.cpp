@@ -164,6 +164,8 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
 // read: the browse loads nothing, moves no position, and tells the archive busy, not unreadable.
 TEST_F(ArchiveFolder, ABrowseMeetingAnArchiveHeldLongerIsBusy)
 {
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "another's lock stops no read on this share: the browse reads as ever";
     writeRaw(path(), storedRecords(2));
     tavorin::testing::LockHeldElsewhere other(path(), 3 * filecalls::LockPatienceMs);
     ASSERT_TRUE(other.held());

@@ -298,6 +298,8 @@ TEST_F(ArticleFile, ALoweringThatMeetsAnotherWorkstationsLockAtTheWriteIsBusy)
 // clerk is told the archive is in use rather than sent to the privileges or the disk.
 TEST_F(ArticleFile, AnImportMeetingAnArchiveHeldLongerTellsItBusy)
 {
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "another's lock stops no read on this share: the import reads as ever";
     const ChosenArticle filter = chosen(1);
     tavorin::testing::LockHeldElsewhere other(path(), 3 * filecalls::LockPatienceMs);
     ASSERT_TRUE(other.held());
