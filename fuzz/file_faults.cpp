@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             // The close is part of the write: a delayed write error is told there.
             ok = file.close() && ok;
-            error = file.errorString();
+            error = file.failure().reason;
             damaged = file.damaged();
         }
     }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint64 fileSize = content.size() + sparseTail;
 
     RecordFile file(folder.file(name), recordSize);
-    FUZZ_CHECK(file.open(), file.errorString());
+    FUZZ_CHECK(file.open(), file.failure().reason);
     const qint64 count = file.count();
     FUZZ_CHECK(count == fileSize / recordSize, QStringLiteral("count %1 of %2 bytes").arg(count).arg(fileSize));
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qint64 index : {qint64(0), count / 2, count - 1}) {
         if (index < 0 || index >= count)
             continue;
-        FUZZ_CHECK(file.read(index, &record), file.errorString());
+        FUZZ_CHECK(file.read(index, &record), file.failure().reason);
         FUZZ_CHECK(record == expected(index), QStringLiteral("record %1").arg(index));
     }
 
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             appendedWhole = file.append(appended, &at);
             // Past a terabyte the file system may refuse to grow the file: the tail is set aside
             // all the same, and the archive keeps its whole records.
-            FUZZ_CHECK(appendedWhole || fileSize + recordSize > (qint64(1) << 40), file.errorString());
+            FUZZ_CHECK(appendedWhole || fileSize + recordSize > (qint64(1) << 40), file.failure().reason);
             FUZZ_CHECK(!appendedWhole || at == count, QStringLiteral("appended at %1, count %2").arg(at).arg(count));
             FUZZ_CHECK(file.tailSetAside() == setAside, file.tailSetAside() ? file.tailSetAside()->failure : QString());
             FUZZ_CHECK(file.count() == count + (appendedWhole ? 1 : 0), QString::number(file.count()));
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!file.cut(), QStringLiteral("still cut"));
             FUZZ_CHECK(file.count() == count, QString::number(file.count()));
         }
-        FUZZ_CHECK(file.close(), file.errorString());
+        FUZZ_CHECK(file.close(), file.failure().reason);
         const qint64 wholeBytes = count * recordSize;
         QFile asideFile(aside);
         const QByteArray tail = asideFile.open(QIODevice::ReadOnly) ? asideFile.readAll() : QByteArray();
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!file.append(appended, &at)) {
         // Past a terabyte a file system may refuse to grow the file (ext4 stops at 16 TiB): the
         // append then fails, and the file keeps its records. Below that it must succeed.
-        FUZZ_CHECK(fileSize + recordSize > (qint64(1) << 40), file.errorString());
+        FUZZ_CHECK(fileSize + recordSize > (qint64(1) << 40), file.failure().reason);
         FUZZ_CHECK(file.count() == count, QString::number(file.count()));
         return 0;
     }

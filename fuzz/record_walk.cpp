@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A range read: whole within the file or refused, never a part.
     RecordFile file(folder.file(name), recordSize);
-    FUZZ_CHECK(file.open(), file.errorString());
+    FUZZ_CHECK(file.open(), file.failure().reason);
     const bool within = rangeFirst >= 0 && rangeCount > 0 && rangeFirst + rangeCount <= count;
     if (rangeCount * recordSize > (qint64(4) << 20))
         return 0; // a range the lists never ask for at once

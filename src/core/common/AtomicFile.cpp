@@ -74,6 +74,13 @@ int namesOpenFile(const char* path, int fd)
     return open.st_dev == now.st_dev && open.st_ino == now.st_ino ? 1 : 0;
 }
 
+// A read through `fd`, which waits for another workstation's lock where `waiting` (the descriptor
+// holds no lock of its own), and reads at once where it holds the lock itself.
+filecalls::CallOutcome readAll(int fd, void* out, size_t size, off_t offset, size_t* done, bool waiting)
+{
+    return waiting ? filecalls::ReadAllWaiting(fd, out, size, offset, done) : filecalls::ReadAllNow(fd, out, size, offset, done);
+}
+
 } // namespace
 
 QString UnconfirmedWriteMessage(const QString& path, int error)
@@ -133,13 +140,14 @@ WholeFileWriter::~WholeFileWriter()
         cancel();
 }
 
-bool WholeFileWriter::fail(const QString& what, int error)
+bool WholeFileWriter::fail(const QString& what, int error) { return fail(what, filecalls::CallOutcome{.error = error}); }
+
+bool WholeFileWriter::fail(const QString& what, const filecalls::CallOutcome& outcome)
 {
     if (!m_failure.failed()) {
-        QString reason = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, reasonOf(error));
+        m_failure = CallFailure(what, m_path, outcome, BusyFileReason());
         if (m_damaged)
-            reason += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
-        m_failure = CallFailure(reason, error);
+            m_failure.reason += QStringLiteral(" (e non è stato possibile riportarlo com'era)");
     }
     cancel();
     return false;
@@ -174,7 +182,7 @@ bool WholeFileWriter::open()
         // The new file is locked from here until its rename or removal, so that the clean-up of
         // any workstation (RemoveStaleTemporaryFiles) leaves it, whatever time the file shows
         // there. A folder that gives no lock at all is written as ever.
-        const bool takenElsewhere = filecalls::Flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        const bool takenElsewhere = filecalls::FlockNow(m_fd, LOCK_EX).busy;
         // Between the making and the lock a clean-up may have locked the file as a killed write's:
         // it is removing it, or has. The file is then the clean-up's, and a new one is made.
         const int named = takenElsewhere ? 0 : namesOpenFile(m_temp.constData(), m_fd);
@@ -265,10 +273,9 @@ bool WholeFileWriter::openInPlace(int createError)
         return fail(QStringLiteral("leggere"), errno);
     m_old = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
     size_t done = 0;
-    const bool read = m_held >= 0 ? filecalls::ReadAll(m_fd, m_old.data(), size_t(m_old.size()), 0, &done)
-                                  : filecalls::ReadAllWaiting(m_fd, m_old.data(), size_t(m_old.size()), 0, &done);
-    if (!read)
-        return fail(QStringLiteral("leggere"), errno);
+    const filecalls::CallOutcome read = readAll(m_fd, m_old.data(), size_t(m_old.size()), 0, &done, m_held < 0);
+    if (!read.done())
+        return fail(QStringLiteral("leggere"), read);
     m_old.truncate(qsizetype(done));
     m_inPlace = true;
     return true;
@@ -355,7 +362,7 @@ namespace {
 
 // The whole of an open regular file, `st` its state at the open; the file may grow meanwhile.
 // `waiting`: the descriptor holds no lock of its own, so a read refused by another's lock waits.
-bool readOpenFile(int fd, const struct stat& st, bool waiting, QByteArray* bytes)
+filecalls::CallOutcome readOpenFile(int fd, const struct stat& st, bool waiting, QByteArray* bytes)
 {
     QByteArray read(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qint64 done = 0;
@@ -363,9 +370,8 @@ bool readOpenFile(int fd, const struct stat& st, bool waiting, QByteArray* bytes
         size_t n = 0;
         char* into = read.data() + done;
         const size_t room = size_t(read.size() - done);
-        if (!(waiting ? filecalls::ReadAllWaiting(fd, into, room, off_t(done), &n)
-                      : filecalls::ReadAll(fd, into, room, off_t(done), &n)))
-            return false;
+        if (const filecalls::CallOutcome outcome = readAll(fd, into, room, off_t(done), &n, waiting); !outcome.done())
+            return outcome;
         done += qint64(n);
         if (done < read.size())
             break;
@@ -373,7 +379,7 @@ bool readOpenFile(int fd, const struct stat& st, bool waiting, QByteArray* bytes
     }
     read.truncate(qsizetype(done));
     *bytes = std::move(read);
-    return true;
+    return {};
 }
 
 QString readFailure(const QString& path, const QString& reason)
@@ -381,13 +387,20 @@ QString readFailure(const QString& path, const QString& reason)
     return QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, reason);
 }
 
+FileFailure readFailure(const QString& path, const filecalls::CallOutcome& outcome)
+{
+    return CallFailure(QStringLiteral("leggere"), path, outcome, BusyFileReason());
+}
+
 // The file a path names, open for reading and writing under its exclusive lock (see
 // UpdateFileAtomically), made empty first when it is not there.
 class HeldFile {
 public:
-    explicit HeldFile(const QByteArray& file)
-        : m_file(file)
+    explicit HeldFile(const QString& path)
+        : m_path(path)
+        , m_file(QFile::encodeName(path))
     {
+        const QByteArray& file = m_file;
         for (int attempt = 0; attempt < 100; ++attempt) {
             bool made = false;
             int fd = filecalls::Open(file.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
@@ -400,8 +413,7 @@ public:
                 if (fd < 0 && errno == EEXIST)
                     continue; // another workstation made it in between: lock that one
                 if (fd < 0) {
-                    m_error = errno;
-                    m_verb = QStringLiteral("creare");
+                    fail(QStringLiteral("creare"), {.error = errno});
                     return;
                 }
                 made = true;
@@ -409,14 +421,13 @@ public:
             if (fd < 0) {
                 if (errno == ENOENT)
                     continue; // removed or renamed in between
-                m_error = errno;
+                fail(QStringLiteral("leggere"), {.error = errno});
                 return;
             }
             // A few seconds at most: a workstation that stalls inside its write never freezes this
-            // one (EAGAIN tells the clerk the file is busy elsewhere).
-            if (filecalls::FlockWaiting(fd, LOCK_EX) != 0) {
-                m_error = errno;
-                m_verb = QStringLiteral("scrivere");
+            // one, and the clerk is told the file is busy elsewhere.
+            if (const filecalls::CallOutcome locked = filecalls::FlockWaiting(fd, LOCK_EX); !locked.done()) {
+                fail(QStringLiteral("scrivere"), locked);
                 filecalls::Close(fd);
                 return;
             }
@@ -429,7 +440,9 @@ public:
             }
             filecalls::Close(fd);
         }
-        m_error = EAGAIN;
+        // The path named another file at each of a hundred tries: other workstations kept
+        // putting theirs in its place.
+        fail(QStringLiteral("scrivere"), {.busy = true});
     }
     ~HeldFile()
     {
@@ -446,19 +459,22 @@ public:
     HeldFile& operator=(const HeldFile&) = delete;
 
     int fd() const { return m_fd; }
-    int error() const { return m_error; }
-    // What failed, as the clerk reads it: finding or opening the file ("leggere"), making it
-    // ("creare") or locking it ("scrivere").
-    QString verb() const { return m_verb; }
+    // Why no descriptor: finding or opening the file ("leggere"), making it ("creare") or locking
+    // it ("scrivere") failed.
+    const FileFailure& failure() const { return m_failure; }
     // The new file took the path: the empty one made here is no longer there to take away.
     void replaced() { m_made = false; }
 
 private:
     bool namesHeld(int fd) const { return namesOpenFile(m_file.constData(), fd) == 1; }
+    void fail(const QString& what, const filecalls::CallOutcome& outcome)
+    {
+        m_failure = CallFailure(what, m_path, outcome, BusyFileReason());
+    }
+    QString m_path;
     QByteArray m_file;
     int m_fd = -1;
-    int m_error = 0;
-    QString m_verb = QStringLiteral("leggere");
+    FileFailure m_failure;
     bool m_made = false;
 };
 
@@ -467,33 +483,32 @@ private:
 WholeFileRead ReadWholeFile(const QString& path)
 {
     WholeFileRead read;
-    const auto failFor = [&](const QString& reason, int code = 0) {
+    const auto failWith = [&](const FileFailure& failure) {
         read.bytes.clear();
-        read.failure = CallFailure(readFailure(path, reason), code);
+        read.failure = failure;
         return read;
     };
-    const auto fail = [&](int code) { return failFor(reasonOf(code), code); };
+    const auto fail = [&](const filecalls::CallOutcome& outcome) { return failWith(readFailure(path, outcome)); };
     const QByteArray native = QFile::encodeName(path);
     for (int attempt = 0;; ++attempt) {
         // Without O_NONBLOCK the open of a pipe would wait for a writer, for ever; a file of data
         // reads the same either way.
         const int fd = filecalls::Open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
-            return errno == ENOENT ? WholeFileRead{} : fail(errno);
+            return errno == ENOENT ? WholeFileRead{} : fail({.error = errno});
         struct stat st {};
         if (filecalls::Fstat(fd, &st) != 0) {
             const int code = errno;
             filecalls::Close(fd);
-            return fail(code);
+            return fail({.error = code});
         }
         if (!S_ISREG(st.st_mode)) {
             filecalls::Close(fd);
-            return failFor(NotAFileReason(S_ISDIR(st.st_mode)));
+            return failWith({.reason = readFailure(path, NotAFileReason(S_ISDIR(st.st_mode)))});
         }
-        if (!readOpenFile(fd, st, true, &read.bytes)) {
-            const int code = errno;
+        if (const filecalls::CallOutcome outcome = readOpenFile(fd, st, true, &read.bytes); !outcome.done()) {
             filecalls::Close(fd);
-            return fail(code);
+            return fail(outcome);
         }
         filecalls::Close(fd);
         // A read that waited for another workstation's write may have read the file that write
@@ -508,25 +523,19 @@ WholeFileRead ReadWholeFile(const QString& path)
 
 FileUpdate UpdateFileAtomically(const QString& path, const FileChange& change)
 {
-    const auto failWith = [](const QString& reason, int code) { return FileUpdate{.failure = CallFailure(reason, code)}; };
-    HeldFile held(QFile::encodeName(path));
+    HeldFile held(path);
     if (held.fd() < 0)
-        return failWith(QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(held.verb(), path, reasonOf(held.error())),
-                        held.error());
+        return {.failure = held.failure()};
     // The file as it is now, through the locked descriptor. One that is there but cannot be read
     // is never replaced by one that holds only what the change knows of it.
     struct stat st {};
-    const auto failReading = [&] {
-        const int code = errno;
-        return failWith(readFailure(path, reasonOf(code)), code);
-    };
     if (filecalls::Fstat(held.fd(), &st) != 0)
-        return failReading();
+        return {.failure = readFailure(path, {.error = errno})};
     if (!S_ISREG(st.st_mode))
-        return failWith(readFailure(path, NotAFileReason(S_ISDIR(st.st_mode))), 0);
+        return {.failure = {.reason = readFailure(path, NotAFileReason(S_ISDIR(st.st_mode)))}};
     QByteArray now;
-    if (!readOpenFile(held.fd(), st, false, &now))
-        return failReading();
+    if (const filecalls::CallOutcome read = readOpenFile(held.fd(), st, false, &now); !read.done())
+        return {.failure = readFailure(path, read)};
     const std::optional<QByteArray> changed = change(now);
     if (!changed)
         return {};

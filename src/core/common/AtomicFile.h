@@ -52,6 +52,7 @@ public:
 
 private:
     bool fail(const QString& what, int error);
+    bool fail(const QString& what, const filecalls::CallOutcome& outcome);
     bool openInPlace(int createError);
     bool commitInPlace();
     bool putBackInPlace(int fd, qint64 grownTo);

@@ -192,9 +192,18 @@ bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done)
     return true;
 }
 
+bool RefusedByAnothersLock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
 namespace {
 
-bool refusedByAnothersLock(int error) { return error == EACCES || error == EAGAIN; }
+// A read refused while another open holds the file's lock: EACCES on an SMB share, EAGAIN where
+// mandatory locks are local.
+bool readRefused(int error) { return error == EACCES || RefusedByAnothersLock(error); }
+
+// A rename an SMB server refuses while another client still holds the file open.
+bool refusedForAMoment(int error) { return error == EACCES || error == EBUSY; }
+
+constexpr int RenamePatienceMs = 1000;
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -215,27 +224,30 @@ SharedPatience::SharedPatience()
 
 SharedPatience::~SharedPatience() { sharedPatience = m_outer; }
 
-// One wait for another workstation's lock, bounded by LockPatienceMs (or by what is left of the
-// command's shared patience, which it spends): its pauses go through the installed pass, which
-// hears of the wait's beginning and of its end.
+// One wait for another workstation (its lock, or a rename it refuses for a moment), bounded by
+// `limitMs` and by what is left of the command's shared patience, which it spends: its pauses go
+// through the installed pass, which hears of the wait's beginning and of its end.
 class LockWait {
 public:
-    explicit LockWait(int fd)
+    explicit LockWait(int fd, int limitMs = LockPatienceMs)
         : m_fd(fd)
         , m_patience(sharedPatience)
         , m_start(std::chrono::steady_clock::now())
-        , m_deadline(m_start + std::chrono::milliseconds(m_patience ? m_patience->m_leftMs : LockPatienceMs))
     {
+        const int left = m_patience ? m_patience->m_leftMs : LockPatienceMs;
+        m_boundByPatience = left <= limitMs;
+        m_deadline = m_start + std::chrono::milliseconds(std::min(left, limitMs));
     }
     ~LockWait()
     {
         const int error = errno; // what the wait ends with, whatever the pass does
         if (m_patience) {
-            // A wait that ran out leaves nothing for the rest of the command.
+            // A wait that ran out of the patience leaves nothing for the rest of the command; one
+            // that ended sooner leaves what it did not spend.
             const auto now = std::chrono::steady_clock::now();
             const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_start).count();
             int& left = m_patience->m_leftMs;
-            left = now >= m_deadline ? 0 : std::max(0, left - int(waited));
+            left = m_boundByPatience && now >= m_deadline ? 0 : std::max(0, left - int(waited));
         }
         if (m_begun && waitingPass())
             waitingPass()(Waiting::End, m_fd);
@@ -266,6 +278,7 @@ private:
     SharedPatience* m_patience;
     std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::time_point m_deadline;
+    bool m_boundByPatience = true;
     bool m_begun = false;
 };
 
@@ -276,69 +289,87 @@ WaitingPass SetWaitingPass(WaitingPass pass)
     return before;
 }
 
-int FlockWaiting(int fd, int operation)
+CallOutcome ReadAllNow(int fd, void* out, size_t size, off_t offset, size_t* done)
+{
+    if (ReadAll(fd, out, size, offset, done))
+        return {};
+    return RefusedByAnothersLock(errno) ? CallOutcome{.busy = true} : CallOutcome{.error = errno};
+}
+
+CallOutcome FlockNow(int fd, int operation)
+{
+    for (;;) {
+        if (Flock(fd, operation | LOCK_NB) == 0)
+            return {};
+        if (errno == EINTR)
+            continue;
+        return RefusedByAnothersLock(errno) ? CallOutcome{.busy = true} : CallOutcome{.error = errno};
+    }
+}
+
+CallOutcome FlockWaiting(int fd, int operation)
 {
     std::optional<LockWait> wait;
     for (;;) {
-        if (Flock(fd, operation | LOCK_NB) == 0)
-            return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return -1;
+        const CallOutcome now = FlockNow(fd, operation);
+        if (!now.busy)
+            return now;
         if (!wait)
             wait.emplace(fd);
-        if (wait->over()) {
-            errno = EAGAIN;
-            return -1;
-        }
+        if (wait->over())
+            return now;
         wait->pause();
     }
 }
 
-bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
+CallOutcome ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done)
 {
     if (ReadAll(fd, out, size, offset, done))
-        return true;
-    if (!refusedByAnothersLock(errno))
-        return false;
+        return {};
+    if (!readRefused(errno))
+        return {.error = errno};
     LockWait wait(fd);
     for (;;) {
         // The lock is asked without waiting, so that the wait stays bounded however long the
         // other workstation keeps it.
-        if (Flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        const CallOutcome locked = FlockNow(fd, LOCK_SH);
+        if (locked.done()) {
             const bool read = ReadAll(fd, out, size, offset, done);
             const int error = errno;
             Flock(fd, LOCK_UN);
             if (read)
-                return true;
-            errno = error;
-            if (!refusedByAnothersLock(error))
-                return false;
-        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                return {};
+            if (!readRefused(error))
+                return {.error = error};
+        } else if (!locked.busy) {
             // No lock to be had through this descriptor (a filesystem that keeps none): the read
             // alone is tried again, as the other workstation will let go.
             if (ReadAll(fd, out, size, offset, done))
-                return true;
-            if (!refusedByAnothersLock(errno))
-                return false;
+                return {};
+            if (!readRefused(errno))
+                return {.error = errno};
         }
-        if (wait.over()) {
-            errno = EAGAIN;
-            return false;
-        }
+        if (wait.over())
+            return {.busy = true};
         wait.pause();
     }
 }
 
 int RenameRetrying(const char* from, const char* to)
 {
-    for (int tries = 0;; ++tries) {
+    std::optional<LockWait> wait;
+    for (;;) {
         if (Rename(from, to) == 0)
             return 0;
-        if ((errno != EACCES && errno != EBUSY && errno != EINTR) || tries == 20)
+        if (errno == EINTR)
+            continue;
+        if (!refusedForAMoment(errno))
             return -1;
-        pause(50);
+        if (!wait)
+            wait.emplace(-1, RenamePatienceMs);
+        if (wait->over())
+            return -1; // errno is the rename's, kept by the wait
+        wait->pause();
     }
 }
 

@@ -43,26 +43,47 @@ bool WriteAll(int fd, const void* bytes, size_t size, off_t offset);
 // Up to `size` bytes from `offset` into `out`; `*done` receives how many were read, fewer only at
 // the end of the file.
 bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done);
-// The same read for a reader that holds no lock of its own on `fd`. On an SMB share a lock is
-// mandatory: while another open (another workstation's save) holds the file's lock, a read through
-// any other open fails with EACCES (EAGAIN where mandatory locks are local). Such a read waits for
-// that lock, under a shared lock of its own on `fd` (which lets a writer finish and keeps the next
-// one out while it reads), for at most LockPatienceMs, and reads again. A lock held longer fails
-// with EAGAIN: the file is busy at another workstation, which is no fault of the file's.
-bool ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done);
+
+// What a call that another workstation's lock may stand in the way of came to: done, failed with
+// the system's error number `error`, or `busy`: another workstation kept the file locked longer
+// than this one waits, which is no fault of the file's (nothing was read or written, and a try a
+// moment later may go through). Busy is decided here, in the file seam, and nowhere else: it
+// carries no error number, and no caller reads it from errno.
+struct CallOutcome {
+    int error = 0;
+    bool busy = false;
+    bool done() const { return error == 0 && !busy; }
+};
+
+// Whether the system's `error` is another open's lock refusing a call outright (EAGAIN), with no
+// wait behind it: told in the words of a busy file, yet no outcome of a wait, so never busy.
+bool RefusedByAnothersLock(int error);
+
+// The read of ReadAll through a descriptor that holds the file's lock itself, which waits for
+// nothing: busy where another's lock refuses it all the same (EAGAIN), the system's error otherwise.
+CallOutcome ReadAllNow(int fd, void* out, size_t size, off_t offset, size_t* done);
+// The read of ReadAll for a reader that holds no lock of its own on `fd`. On an SMB share a lock
+// is mandatory: while another open (another workstation's save) holds the file's lock, a read
+// through any other open is refused. Such a read waits for that lock, under a shared lock of its
+// own on `fd` (which lets a writer finish and keeps the next one out while it reads), for at most
+// LockPatienceMs, and reads again. A lock held longer is busy.
+CallOutcome ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done);
 constexpr int LockPatienceMs = 5000;
 // The lock `operation` (LOCK_EX or LOCK_SH) on `fd`, as a writer or a reader takes it before it
 // changes or reads a shared file: asked without blocking and, while another workstation holds it,
 // asked again for at most LockPatienceMs, so that a workstation that stalls or drops off the
-// network inside its save never freezes the others. 0, or -1 with errno set: EAGAIN when the lock
-// was held elsewhere all that time, another number when no lock is to be had.
-int FlockWaiting(int fd, int operation);
+// network inside its save never freezes the others. Busy when the lock was held elsewhere all
+// that time; the system's error when no lock is to be had.
+CallOutcome FlockWaiting(int fd, int operation);
+// The same lock asked once, without waiting: busy when another open holds it now.
+CallOutcome FlockNow(int fd, int operation);
 
 class LockWait;
 // One patience for every wait of one command of the clerk's, however many files it reads or
 // writes: while a SharedPatience lives in this thread, its waits for another workstation's lock
 // spend one LockPatienceMs between them, and once one of them ran out of it the later ones give
-// up at once, as busy (EAGAIN), taking a lock only when it is free. So a command that finds its
+// up at once, as busy, taking a lock only when it is free; a rename's retry (RenameRetrying)
+// spends it too. So a command that finds its
 // files held tells busy once, after one patience. One made inside another opens a patience of its
 // own until it goes. Outside any, each wait has its own.
 class SharedPatience {
@@ -81,8 +102,8 @@ private:
 // What the thread that waits for another workstation does at each pause of the wait: the windows
 // keep painting and show that the program is busy. `Begin` comes once, at the first pause of a
 // wait, `Pause` at every pause (about every 20 ms), `End` once the wait is over, either way; each
-// with the descriptor of the file waited for. No pass (the default, and in a program without
-// windows) only sleeps.
+// with the descriptor of the file waited for (-1 for a rename's retry). No pass (the default, and
+// in a program without windows) only sleeps.
 enum class Waiting { Begin, Pause, End };
 using WaitingPass = std::function<void(Waiting, int fd)>;
 // Installs the pass (an empty one removes it) and gives back the one installed before.
@@ -94,8 +115,9 @@ bool TruncateTo(int fd, off_t size);
 // 0, as a local folder's flush; the server keeps its entries as it keeps them for every client.
 int SyncFolder(const char* folder);
 // A rename that an SMB server may refuse for a moment while another client still holds the file
-// it replaces open (a sharing violation: EACCES or EBUSY): tried again for a second before the
-// refusal is told. 0, or -1 with errno set.
+// it replaces open (a sharing violation: EACCES or EBUSY): tried again for a second at most before
+// the refusal is told, a wait as the lock waits are (its pauses through the waiting pass, its time
+// out of the command's one patience). 0, or -1 with errno set.
 int RenameRetrying(const char* from, const char* to);
 
 // What a fault plan does with one call: lets it through (error 0), or fails it with `error` as

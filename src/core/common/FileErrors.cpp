@@ -6,6 +6,9 @@ namespace tavorin {
 
 QString FileErrorReason(int error)
 {
+    // Another workstation's lock refused the call outright (the waits give busy instead).
+    if (filecalls::RefusedByAnothersLock(error))
+        return BusyFileReason();
     switch (error) {
     case ENOSPC:
         return QStringLiteral("disco pieno");
@@ -36,8 +39,6 @@ QString FileErrorReason(int error)
         return QStringLiteral("il file è in uso");
     // A shared folder that cannot keep locks, or one whose server went away or restarted: the file
     // itself may be whole, the clerk has to look at the network.
-    // A shared folder that cannot keep locks, or one whose server went away or restarted: the file
-    // itself may be whole, the clerk has to look at the network.
     case ENOLCK:
         return QStringLiteral("la cartella di rete non permette di bloccare il file");
     case ESTALE:
@@ -60,10 +61,9 @@ QString FileErrorReason(int error)
     case EKEYEXPIRED:
     case ENOKEY:
         return QStringLiteral("l'accesso alla cartella di rete è scaduto: accedere di nuovo alla rete");
-    // Another workstation keeps the file locked longer than a save takes (the reader waited for it).
-    case EAGAIN:
+    // A lock that would wait for one that waits for this one's.
     case EDEADLK:
-        return QStringLiteral("il file è occupato da un'altra postazione: riprovare tra poco");
+        return BusyFileReason();
     // What a filesystem answers to a call it does not offer, or to a file opened in a way it does
     // not allow the call on: a network share that keeps other rules than a local disk.
     case EINVAL:
@@ -126,11 +126,16 @@ QString FileFailureBox(const QString& head, const QString& privileges, const QSt
     return text;
 }
 
-FileFailure CallFailure(const QString& reason, int error)
+FileFailure CallFailure(const QString& reason, int error) { return {.reason = reason, .errorNumber = error}; }
+
+FileFailure CallFailure(const QString& what, const QString& path, const filecalls::CallOutcome& outcome,
+                        const QString& busyReason)
 {
-    if (error == EAGAIN)
+    const QString reason = QStringLiteral("Impossibile %1 il file \"%2\": %3")
+                               .arg(what, path, outcome.busy ? busyReason : FileErrorReason(outcome.error));
+    if (outcome.busy)
         return {.reason = reason, .busy = true};
-    return {.reason = reason, .errorNumber = error};
+    return CallFailure(reason, outcome.error);
 }
 
 QString BusyHeadText(const QString& file)
@@ -149,5 +154,7 @@ QString BusyArchiveReason()
 {
     return QStringLiteral("archivio occupato da un'altra postazione: riprovare tra poco");
 }
+
+QString BusyFileReason() { return QStringLiteral("il file è occupato da un'altra postazione: riprovare tra poco"); }
 
 } // namespace tavorin

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/common/FileCalls.h"
+
 namespace tavorin {
 
 // Why a file or archive operation failed, as one value from the file call that failed to the box
@@ -21,9 +23,15 @@ struct FileFailure {
     bool operator==(const FileFailure&) const = default;
 };
 
-// The failure of a file call that failed with `error` (errno), `reason` naming the file and why:
-// busy where only another workstation's lock stood in the way (the waits give up with EAGAIN).
+// The failure of a file call that failed with the system's `error` (errno), `reason` naming the
+// file and why.
 FileFailure CallFailure(const QString& reason, int error);
+// "Impossibile <what> il file "<path>": <why>" of a call the file seam gave back as `outcome`:
+// busy, with `busyReason` as why, where the seam found only another workstation's lock in the way
+// (filecalls::CallOutcome::busy); otherwise the system's error and its reason. Nothing else makes
+// a failure busy.
+FileFailure CallFailure(const QString& what, const QString& path, const filecalls::CallOutcome& outcome,
+                        const QString& busyReason);
 
 // The head of every box of a file that another workstation kept locked longer than this one waits
 // (FileFailure::busy), `file` being the file in the clerk's words ("l'archivio", "il file della
@@ -40,9 +48,10 @@ QString FileErrorReason(int error);
 // Why a path that is there cannot be read as a file: a folder, or something that is not a file of
 // data at all (a pipe, a device, a socket), which the program never waits on.
 QString NotAFileReason(bool folder);
-// Why a record archive could not be read while another workstation kept it locked longer than a
-// reader waits for it: its records are whole, the clerk tries again.
+// Why a record archive, or any other file, could not be read or written while another
+// workstation kept it locked longer than this one waits for it: it is whole, the clerk tries again.
 QString BusyArchiveReason();
+QString BusyFileReason();
 // Whether a failure is the system refusing this account the file or the folder (no permission, a
 // folder that is read-only): only then is the clerk sent to look at the privileges of writing.
 bool PermissionRefused(int error);

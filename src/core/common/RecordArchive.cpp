@@ -57,12 +57,12 @@ bool walkRecordData(RecordFile& file, qint64 count, const std::function<void(con
                 visit(block.data() + i * recordSize, first + i);
             continue;
         }
-        if (file.busy())
+        if (file.failure().busy)
             return false;
         for (qint64 i = 0; i < records; ++i) {
             if (file.readRecords(first + i, 1, block.data()))
                 visit(block.data(), first + i);
-            else if (file.busy())
+            else if (file.failure().busy)
                 return false;
             else if (unreadable)
                 unreadable(first + i);

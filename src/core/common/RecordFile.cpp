@@ -42,17 +42,12 @@ RecordFile::RecordFile(const QString& path, int recordSize)
 
 RecordFile::~RecordFile() { close(); }
 
-bool RecordFile::fail(const QString& what, int error)
-{
-    m_failure = {.reason = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, FileErrorReason(error)),
-                 .errorNumber = error};
-    return false;
-}
+bool RecordFile::fail(const QString& what, int error) { return fail(what, filecalls::CallOutcome{.error = error}); }
 
-bool RecordFile::failBusy(const QString& what)
+bool RecordFile::fail(const QString& what, const filecalls::CallOutcome& outcome)
 {
-    m_failure = {.reason = QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(what, m_path, BusyArchiveReason()),
-                 .busy = true};
+    // The whole value is made anew: nothing of an earlier failure (its busy) outlives a later one.
+    m_failure = CallFailure(what, m_path, outcome, BusyArchiveReason());
     return false;
 }
 
@@ -150,8 +145,8 @@ std::optional<ArchiveCut> RecordFile::cut()
     // lock is had, no record is half written. It is waited for as every lock is, for at most the
     // patience, so that a lock held on (by another workstation, or by this program on another
     // descriptor of the file) cannot stop it for good.
-    if (filecalls::FlockWaiting(m_fd, LOCK_SH) != 0)
-        return errno == EAGAIN ? std::nullopt : cutAt(size); // otherwise no lock to be had here, so no append either
+    if (const filecalls::CallOutcome locked = filecalls::FlockWaiting(m_fd, LOCK_SH); !locked.done())
+        return locked.busy ? std::nullopt : cutAt(size); // otherwise no lock to be had here, so no append either
     const std::optional<ArchiveCut> found = cutAt(this->size());
     filecalls::Flock(m_fd, LOCK_UN);
     return found;
@@ -327,15 +322,12 @@ bool RecordFile::putBack(int fd, const Undo& undo)
 bool RecordFile::readAt(off_t at, char* out, qint64 size)
 {
     size_t done = 0;
-    m_failure.busy = false;
     // Without a lock of its own, a read may meet another workstation's save on a share whose locks
     // are mandatory (SMB): it waits for that save rather than take its records for unreadable.
-    if (!(m_locked ? filecalls::ReadAll(m_fd, out, size_t(size), at, &done)
-                   : filecalls::ReadAllWaiting(m_fd, out, size_t(size), at, &done))) {
-        if (errno == EAGAIN)
-            return failBusy(QStringLiteral("leggere"));
-        return fail(QStringLiteral("leggere"), errno);
-    }
+    const filecalls::CallOutcome read = m_locked ? filecalls::ReadAllNow(m_fd, out, size_t(size), at, &done)
+                                                 : filecalls::ReadAllWaiting(m_fd, out, size_t(size), at, &done);
+    if (!read.done())
+        return fail(QStringLiteral("leggere"), read);
     if (qint64(done) < size) {
         m_failure = {.reason = QStringLiteral("Impossibile leggere il file \"%1\": finisce prima del byte %2")
                       .arg(m_path, QString::number(qint64(at) + qint64(done)))};
@@ -393,14 +385,10 @@ bool RecordFile::lock()
     }
     if (m_locked)
         return true;
-    m_failure.busy = false;
     // Waited for as a reader waits, never for ever: another workstation that stalls inside its save
     // leaves this one's window painting, and the clerk told that the archive is busy.
-    if (filecalls::FlockWaiting(m_fd, LOCK_EX) != 0) {
-        if (errno != EAGAIN)
-            return fail(QStringLiteral("bloccare"), errno);
-        return failBusy(QStringLiteral("scrivere"));
-    }
+    if (const filecalls::CallOutcome locked = filecalls::FlockWaiting(m_fd, LOCK_EX); !locked.done())
+        return fail(locked.busy ? QStringLiteral("scrivere") : QStringLiteral("bloccare"), locked);
     m_locked = true;
     return true;
 }

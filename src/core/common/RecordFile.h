@@ -88,7 +88,7 @@ public:
     bool readRecords(qint64 first, qint64 count, char* out);
     // A write that fails, or whose flush to the disk fails, leaves the file as it was: the bytes it
     // overwrote are written back and a file it lengthened is cut back, so no half record stays;
-    // when even that fails, damaged() is true and errorString() says so.
+    // when even that fails, damaged() is true and failure() says so.
     bool write(qint64 index, const QByteArray& record);
     // Writes at the record count, under the lock, which a written record keeps until close();
     // `index` receives the record number. A cut file is refused (cutRefused()): the record would be
@@ -98,26 +98,24 @@ public:
     // whole records counted: a check that reads the records sees every record another workstation
     // appended before, and none can come in between. A check that returns false refuses the
     // append: nothing is written, the lock is let go as append() would, and the refusal is the
-    // check's to tell (errorString() is left empty unless the count or a read failed).
+    // check's to tell (failure() is left empty unless the count or a read failed).
     using AppendCheck = std::function<bool(RecordFile& file, qint64 count)>;
     bool appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index = nullptr);
 
     // The exclusive lock for a read-modify-write of one record; released by unlock() or close().
     // Another workstation's lock is waited for a few seconds at most (filecalls::FlockWaiting):
-    // then false, with busy() true.
+    // then false, with failure() busy.
     bool lock();
     void unlock();
 
     QString path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
-    // Why the last call failed: its errorNumber is 0 when the failure was none of the system's (a
-    // file shorter than its count, a cut tail); busy when the last read or lock failed only because
-    // another workstation kept the file locked for longer than a reader or a writer waits: the
-    // records are whole, the archive is busy, and nothing was written.
+    // Why the last call failed, the one value every caller reads: its errorNumber is 0 when the
+    // failure was none of the system's (a file shorter than its count, a cut tail); busy when the
+    // last read or lock failed only because another workstation kept the file locked for longer
+    // than a reader or a writer waits: the records are whole, the archive is busy, and nothing was
+    // written.
     const FileFailure& failure() const { return m_failure; }
-    QString errorString() const { return m_failure.reason; }
-    int errorNumber() const { return m_failure.errorNumber; }
-    bool busy() const { return m_failure.busy; }
     bool damaged() const { return m_damaged; }
     // After an append refused because the file is cut and its tail could not be set aside: what
     // the clerk must be told.
@@ -133,9 +131,10 @@ private:
         qint64 oldSize = 0; // the file's length before it
         qint64 newEnd = 0;  // where the write ended
     };
+    // `what` could not be done: the system's `error`, or the file seam's outcome (busy where
+    // another workstation kept the lock longer than this one waits).
     bool fail(const QString& what, int error);
-    // Another workstation kept the lock longer than this one waits: `what` could not be done.
-    bool failBusy(const QString& what);
+    bool fail(const QString& what, const filecalls::CallOutcome& outcome);
     // Under the lock: where an append goes, the record count of a whole file, or of a cut one
     // once its tail is set aside (m_tailSetAside); -1 for a cut one whose tail could not be
     // (m_cutRefused) or one whose size cannot be read.

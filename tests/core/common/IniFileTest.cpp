@@ -365,7 +365,7 @@ TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWri
     ASSERT_TRUE(back) << "the write waited for the lock past its patience";
     EXPECT_FALSE(told.written);
     EXPECT_TRUE(told.busy);
-    EXPECT_EQ(told.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(path, FileErrorReason(EAGAIN)));
+    EXPECT_EQ(told.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(path, BusyFileReason()));
     EXPECT_GE(told.waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
     EXPECT_EQ(readAll(path), before);
     // Once the lock is gone, the same write goes through.

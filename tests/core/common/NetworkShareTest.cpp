@@ -460,6 +460,45 @@ private:
     filecalls::WaitingPass m_before;
 };
 
+// A rename refused for a moment waits as a lock does: its pauses reach the waiting pass (the
+// windows paint), and it spends the command's one patience, so that once a lock wait used it up the
+// rename is told at once rather than waited for again.
+TEST_F(NetworkShare, ARenameTriedAgainWaitsWithTheWindowsPaintedWithinTheOnePatience)
+{
+    LayFile(file("Clienti.xls"), "old");
+    int refused = 0;
+    const auto refusedTwice = [&](const filecalls::CallSite& site) {
+        return site.call == Call::Rename && refused++ < 2 ? Verdict{EBUSY} : Verdict{};
+    };
+    {
+        HeardWaits heard;
+        NestedPlan plan(refusedTwice);
+        EXPECT_FALSE(WriteFileAtomically(file("Clienti.xls"), "new").failed());
+        EXPECT_TRUE(heard.oneWait(2));
+    }
+    EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray("new"));
+
+    const filecalls::SharedPatience command;
+    {
+        // Another workstation's lock used the patience up.
+        NestedPlan held([](const filecalls::CallSite& site) {
+            return site.call == Call::Lock && (site.operation & LOCK_UN) == 0 ? Verdict{EWOULDBLOCK} : Verdict{};
+        });
+        const int fd = ::open(QFile::encodeName(file("Clienti.xls")).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(filecalls::FlockWaiting(fd, LOCK_EX).busy);
+        ::close(fd);
+    }
+    refused = 0;
+    HeardWaits heard;
+    NestedPlan plan(refusedTwice);
+    const FileFailure failure = WriteFileAtomically(file("Clienti.xls"), "newer");
+    EXPECT_TRUE(heard.none());
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(failure.reason, QStringLiteral("Impossibile sostituire il file \"%1\": il file è in uso").arg(file("Clienti.xls")));
+    EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray("new"));
+}
+
 // A save over a record meets another workstation's save for a moment: it waits, its window painted
 // at every pause, and writes once the other lets go.
 TEST_F(NetworkShare, ASaveOverARecordWaitsForAMomentWithTheWindowsPainted)
@@ -487,7 +526,7 @@ struct BusyWriter {
 TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing)
 {
     const QString busy = BusyArchiveReason();
-    const QString settingsBusy = FileErrorReason(EAGAIN);
+    const QString settingsBusy = BusyFileReason();
     const BusyWriter writers[] = {
         {"overwrite", "Clienti.pro",
          [](const QString& path) {
@@ -587,27 +626,27 @@ TEST_F(NetworkShare, TheWaitsOfOneCommandShareOnePatience)
     const auto lockOf = [this](const char* name) {
         const int fd = ::open(QFile::encodeName(file(QLatin1String(name))).constData(), O_RDWR | O_CLOEXEC);
         const auto start = std::chrono::steady_clock::now();
-        const int result = filecalls::FlockWaiting(fd, LOCK_EX);
-        const int error = errno;
+        const filecalls::CallOutcome result = filecalls::FlockWaiting(fd, LOCK_EX);
         const auto waited = std::chrono::steady_clock::now() - start;
         ::close(fd);
-        return std::make_tuple(result == 0 ? 0 : error, waited);
+        return std::make_tuple(result, waited);
     };
     const auto patience = std::chrono::milliseconds(filecalls::LockPatienceMs);
     {
         const filecalls::SharedPatience command;
-        const auto [firstError, firstWaited] = lockOf("Clienti.pro");
-        EXPECT_EQ(firstError, EAGAIN);
+        const auto [firstLock, firstWaited] = lockOf("Clienti.pro");
+        EXPECT_TRUE(firstLock.busy);
+        EXPECT_EQ(firstLock.error, 0);
         EXPECT_GE(firstWaited, patience);
         EXPECT_LT(firstWaited, patience + std::chrono::milliseconds(2000));
-        const auto [secondError, secondWaited] = lockOf("Fornitori.pro");
-        EXPECT_EQ(secondError, EAGAIN);
+        const auto [secondLock, secondWaited] = lockOf("Fornitori.pro");
+        EXPECT_TRUE(secondLock.busy);
         EXPECT_LT(secondWaited, std::chrono::milliseconds(500));
-        EXPECT_EQ(std::get<0>(lockOf("Magazzino.pro")), 0);
+        EXPECT_TRUE(std::get<0>(lockOf("Magazzino.pro")).done());
     }
     const filecalls::SharedPatience next;
-    const auto [error, waited] = lockOf("Fornitori.pro");
-    EXPECT_EQ(error, EAGAIN);
+    const auto [lock, waited] = lockOf("Fornitori.pro");
+    EXPECT_TRUE(lock.busy);
     EXPECT_GE(waited, patience);
     first.letGo();
     second.letGo();

@@ -5,6 +5,8 @@
 #include "core/common/RecordFile.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/LockHeldElsewhere.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +80,7 @@ TEST(RecordFile, MissingFileIsCreatedEmptyByAReader)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Clienti.pro"));
     RecordFile file(path, 29);
-    ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+    ASSERT_TRUE(file.open()) << file.failure().reason.toStdString();
     EXPECT_EQ(file.count(), 0);
     file.close();
     EXPECT_TRUE(QFile::exists(path));
@@ -120,7 +122,7 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     EXPECT_EQ(file.count(), 1);
     EXPECT_EQ(file.cut(), (ArchiveCut{.path = path, .wholeRecords = 1, .cutBytes = 5}));
     qint64 at = -1;
-    ASSERT_TRUE(file.append(second.bytes(), &at)) << file.errorString().toStdString();
+    ASSERT_TRUE(file.append(second.bytes(), &at)) << file.failure().reason.toStdString();
     EXPECT_EQ(at, 1);
     const QString aside = path + QStringLiteral(".scheda-tronca");
     EXPECT_EQ(file.tailSetAside(), (ArchiveCut{path, 1, 5, aside, QString()}));
@@ -229,10 +231,10 @@ TEST(RecordFile, AFailureOfTheProgramsOwnCarriesNoEarlierErrorNumber)
         QByteArray bytes;
         EXPECT_FALSE(file.read(0, &bytes));
         filecalls::SetFaultPlan({});
-        ASSERT_EQ(file.errorNumber(), EACCES);
+        ASSERT_EQ(file.failure().errorNumber, EACCES);
         EXPECT_FALSE(own.fails());
-        EXPECT_FALSE(file.errorString().isEmpty());
-        EXPECT_EQ(file.errorNumber(), 0);
+        EXPECT_FALSE(file.failure().reason.isEmpty());
+        EXPECT_EQ(file.failure().errorNumber, 0);
     }
 }
 
@@ -265,7 +267,7 @@ TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
         });
         QByteArray bytes;
         EXPECT_FALSE(file.read(0, &bytes));
-        ASSERT_EQ(file.errorNumber(), EIO);
+        ASSERT_EQ(file.failure().errorNumber, EIO);
         // Another workstation's lock, as a share with mandatory locks shows it.
         filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
             if (site.call == filecalls::Call::Read)
@@ -276,10 +278,43 @@ TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
         });
         EXPECT_FALSE(road.fails(file));
         filecalls::SetFaultPlan({});
-        EXPECT_TRUE(file.busy());
-        EXPECT_EQ(file.errorNumber(), 0);
-        EXPECT_TRUE(file.errorString().endsWith(BusyArchiveReason())) << file.errorString().toStdString();
+        EXPECT_TRUE(file.failure().busy);
+        EXPECT_EQ(file.failure().errorNumber, 0);
+        EXPECT_TRUE(file.failure().reason.endsWith(BusyArchiveReason())) << file.failure().reason.toStdString();
     }
+}
+
+// The other way round: once another workstation's lock let go, a read the disk fails is that
+// failure alone, never still busy, so the clerk is not told to try again a moment later.
+TEST(RecordFile, AFailureAfterABusyOneIsNoLongerBusy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio.sdi"));
+    {
+        RecordFile laying(path, 5);
+        ASSERT_TRUE(laying.open());
+        ASSERT_TRUE(laying.append(QByteArray("12345")));
+        ASSERT_TRUE(laying.close());
+    }
+    RecordFile file(path, 5);
+    ASSERT_TRUE(file.open());
+    QByteArray bytes;
+    {
+        tavorin::testing::LockHeldElsewhere other(path, 3 * filecalls::LockPatienceMs);
+        ASSERT_TRUE(other.held());
+        EXPECT_FALSE(file.lock());
+        other.letGo();
+    }
+    ASSERT_TRUE(file.failure().busy);
+    {
+        tavorin::testing::NestedPlan disk([](const filecalls::CallSite& site) {
+            return site.call == filecalls::Call::Read ? filecalls::Verdict{EIO} : filecalls::Verdict{};
+        });
+        EXPECT_FALSE(file.read(0, &bytes));
+    }
+    EXPECT_FALSE(file.failure().busy);
+    EXPECT_EQ(file.failure().errorNumber, EIO);
+    EXPECT_EQ(file.failure().reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, FileErrorReason(EIO)));
 }
 
 TEST(RecordFile, AnExistingPathThatCannotBeOpenedIsReportedAndNeverReplaced)
@@ -289,6 +324,6 @@ TEST(RecordFile, AnExistingPathThatCannotBeOpenedIsReportedAndNeverReplaced)
     ASSERT_TRUE(QDir().mkdir(path)); // exists, but cannot be opened for reading and writing
     RecordFile file(path, 29);
     EXPECT_FALSE(file.open());
-    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_FALSE(file.failure().reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }

@@ -423,7 +423,7 @@ TEST_F(SaveRoadSteps, AnArchiveAnotherWorkstationMadeAtTheSameMomentIsOpened)
     RecordFile mine(path, kSize);
     const bool opened = mine.open();
     filecalls::SetFaultPlan({});
-    ASSERT_TRUE(opened) << mine.errorString().toStdString();
+    ASSERT_TRUE(opened) << mine.failure().reason.toStdString();
     qint64 at = -1;
     EXPECT_TRUE(mine.append(ShortRecords({"mine"}), &at) && mine.close());
     EXPECT_EQ(at, 1);
@@ -491,7 +491,7 @@ TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
     filecalls::SetFaultPlan({});
     ASSERT_TRUE(returned) << "the write was tried " << writes << " times over two seconds";
     EXPECT_FALSE(ok);
-    EXPECT_EQ(records.errorString(), QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(path));
+    EXPECT_EQ(records.failure().reason, QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(path));
     records.close();
     EXPECT_EQ(BytesOrNone(path), ShortRecords({"one"}));
 }
@@ -518,7 +518,7 @@ TEST_F(SaveRoadSteps, ARecordOfAnotherSizeIsNeverWritten)
         RecordFile records(path, kSize);
         ASSERT_TRUE(records.open());
         EXPECT_FALSE(records.write(c.index, c.record));
-        EXPECT_EQ(records.errorString(),
+        EXPECT_EQ(records.failure().reason,
                   QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(c.index + 1).arg(path));
         EXPECT_FALSE(records.append(c.record));
         EXPECT_TRUE(records.close());

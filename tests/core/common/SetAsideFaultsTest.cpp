@@ -49,7 +49,7 @@ const Road Roads[] = {
      [](const QString& path) {
          RecordFile file(path, Size);
          const bool ok = file.open() && file.append(Appended) && file.close();
-         EXPECT_TRUE(ok || !file.errorString().isEmpty()) << "a failed append tells no reason";
+         EXPECT_TRUE(ok || !file.failure().reason.isEmpty()) << "a failed append tells no reason";
          return ok;
      },
      Whole + Appended},

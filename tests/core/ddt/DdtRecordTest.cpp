@@ -4,6 +4,10 @@
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtRecord.h"
 #include "support/core/FixedClock.h"
+#include "support/core/LockHeldElsewhere.h"
+
+#include "core/common/FileErrors.h"
+#include "core/common/RecordArchive.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -178,3 +182,29 @@ TEST_F(DdtNumbering, TheStartPlusTheStoredDocumentsWrittenPlain)
 }
 
 } // namespace
+
+// Another workstation keeps the archive locked past the patience, on a share whose locks stop a
+// read: the browse loads nothing, moves no position, and tells the archive busy, not unreadable.
+TEST(DdtBrowse, ABrowseMeetingAnArchiveHeldLongerIsBusy)
+{
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "another's lock stops no read on this share: the browse reads as ever";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Archivio_DDT.pro"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    const QByteArray records(2 * DdtRecord::Layout().size(), '\0');
+    ASSERT_EQ(file.write(records), records.size()) << file.errorString().toStdString();
+    file.close();
+    tavorin::testing::LockHeldElsewhere other(path, 3 * filecalls::LockPatienceMs);
+    ASSERT_TRUE(other.held());
+    const DocumentBrowse r = BrowseStoredDocuments(DdtDocuments(path), BrowseButton::Next, QStringLiteral("1"), CutTail::LeftUntold);
+    other.letGo();
+    EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed);
+    EXPECT_TRUE(r.writes.empty());
+    EXPECT_EQ(r.position, std::nullopt);
+    EXPECT_TRUE(r.failure.busy);
+    EXPECT_EQ(r.failure.errorNumber, 0);
+    EXPECT_EQ(r.failure.reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason()));
+}

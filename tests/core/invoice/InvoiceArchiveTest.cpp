@@ -4,6 +4,7 @@
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceSaveChecks.h"
 #include "support/core/FixedClock.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/core/FormWrites.h"
 #include "support/core/QtPrinters.h"
 #include "support/core/SettingsFileValues.h"
@@ -157,6 +158,25 @@ TEST_F(ArchiveFolder, AFailedBrowseGivesNothingToApply)
     EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed);
     EXPECT_EQ(r.position, std::nullopt);
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// Another workstation keeps the archive locked past the patience, on a share whose locks stop a
+// read: the browse loads nothing, moves no position, and tells the archive busy, not unreadable.
+TEST_F(ArchiveFolder, ABrowseMeetingAnArchiveHeldLongerIsBusy)
+{
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "another's lock stops no read on this share: the browse reads as ever";
+    writeRaw(path(), storedRecords(2));
+    tavorin::testing::LockHeldElsewhere other(path(), 3 * filecalls::LockPatienceMs);
+    ASSERT_TRUE(other.held());
+    const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QStringLiteral("1"), CutTail::LeftUntold);
+    other.letGo();
+    EXPECT_EQ(r.outcome, DocumentBrowse::Outcome::Failed);
+    EXPECT_TRUE(r.writes.empty());
+    EXPECT_EQ(r.position, std::nullopt);
+    EXPECT_TRUE(r.failure.busy);
+    EXPECT_EQ(r.failure.errorNumber, 0);
+    EXPECT_EQ(r.failure.reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path(), BusyArchiveReason()));
 }
 
 // ---- saving ---------------------------------------------------------------------------------

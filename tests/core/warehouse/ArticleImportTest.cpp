@@ -292,3 +292,22 @@ TEST_F(ArticleFile, ALoweringThatMeetsAnotherWorkstationsLockAtTheWriteIsBusy)
 }
 
 } // namespace
+
+// Another workstation keeps the archive locked past the patience (a real process, on a share whose
+// locks stop a read): the import reads nothing and lowers nothing, and its failure is busy, so the
+// clerk is told the archive is in use rather than sent to the privileges or the disk.
+TEST_F(ArticleFile, AnImportMeetingAnArchiveHeldLongerTellsItBusy)
+{
+    if (!tavorin::testing::AnothersLockStopsReads())
+        GTEST_SKIP() << "another's lock stops no read on this share: the import reads as ever";
+    const ChosenArticle filter = chosen(1);
+    tavorin::testing::LockHeldElsewhere other(path(), 3 * filecalls::LockPatienceMs);
+    ASSERT_TRUE(other.held());
+    const StockUpdate update = LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path());
+    other.letGo();
+    EXPECT_EQ(update.outcome, StockUpdate::Outcome::Failed);
+    EXPECT_TRUE(update.failure.busy);
+    EXPECT_EQ(update.failure.errorNumber, 0);
+    EXPECT_EQ(update.failure.reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path(), BusyArchiveReason()));
+    EXPECT_EQ(ReadFileBytes(path()), original);
+}

@@ -170,7 +170,7 @@ TEST_F(InvoiceWindow, AClosingThatMeetsAnotherWorkstationsLockTellsItIsBusyAndCl
     EXPECT_EQ(platform.dialogs.shown().back().text,
               QStringLiteral("Attenzione: il file è in uso da un'altra postazione.\n\r\n\r"
                              "Impossibile scrivere il file \"%1\": %2.\n\n")
-                      .arg(settingsPath(), FileErrorReason(EAGAIN))
+                      .arg(settingsPath(), BusyFileReason())
                   + CloseWithoutSavingQuestion());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->header("txtTelefonoDitta")->text(), QStringLiteral("051 2"));

@@ -42,7 +42,7 @@ protected:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
     // Waits for the lock of `name` as a save does, the windows' pass hearing each step after
-    // `heard` did: 0 once the lock was had, or the error number.
+    // `heard` did: 0 once the lock was had, -1 when it stayed busy, or the error number.
     static int waitFor(const QString& path, const std::function<void(filecalls::Waiting)>& heard)
     {
         const filecalls::WaitingPass before = filecalls::SetWaitingPass({});
@@ -51,7 +51,8 @@ protected:
             platform::WaitWithWindowsPainting(step, fd);
         });
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        const int error = filecalls::FlockWaiting(fd, LOCK_EX) == 0 ? 0 : errno;
+        const filecalls::CallOutcome locked = filecalls::FlockWaiting(fd, LOCK_EX);
+        const int error = locked.busy ? -1 : locked.error;
         ::close(fd);
         filecalls::SetWaitingPass(before);
         return error;

@@ -64,7 +64,7 @@ TEST(CutTailStation, Runs)
             });
         const PauseAtFirstCall paused(pausedAt, QStringLiteral("paused"));
         RecordFile file(path, Size);
-        ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+        ASSERT_TRUE(file.open()) << file.failure().reason.toStdString();
         if (command == QLatin1String("read")) {
             const std::optional<ArchiveCut> cut = file.setAsideCut();
             ASSERT_TRUE(file.close());
@@ -74,7 +74,7 @@ TEST(CutTailStation, Runs)
             qint64 at = -1;
             const bool ok = file.append(command == QLatin1String("append") ? Appended : Saved, &at) && file.close();
             TellTest(ok ? QStringLiteral("%1 %2").arg(command == QLatin1String("append") ? "appended" : "saved").arg(at)
-                        : QStringLiteral("refused ") + file.errorString());
+                        : QStringLiteral("refused ") + file.failure().reason);
         }
     }
 }
