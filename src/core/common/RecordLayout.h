@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -89,6 +91,27 @@ private:
     QString m_text;
     bool m_made = false;
 };
+
+// A text a record does not keep as its window shows it: the field, its index in the layout and
+// the text shown, trimmed as a record stores it.
+struct TextNotKept {
+    const FieldSpec* field = nullptr;
+    int index = 0;
+    QString shown;
+};
+// How a window shows field `index` read back from its record, where that is not the stored text
+// itself (a code-list row the field keeps cut, shown whole again).
+using ShownAgain = QString (*)(int index, QStringView stored);
+// The first text field of `layout` that a record made from what the window shows (`shown`, by the
+// field's index; nothing for a field it shows nowhere), written as every record writes its texts
+// (WriteFixedText) and read back as the window shows it again (`shownAgain`; none: as stored), would
+// not show as it does now: one longer than the field's width in Windows-1252 bytes, or with a
+// character the code page cannot hold. A flag is no text. Nothing when every text is kept.
+std::optional<TextNotKept> FirstTextNotKept(const RecordLayout& layout,
+                                            const std::function<std::optional<QString>(int index)>& shown,
+                                            ShownAgain shownAgain = nullptr);
+// What the clerk is told of such a text before anything is written, the field named by `caption`.
+QString TextNotKeptMessage(const TextNotKept& text, const QString& caption);
 
 // Two-digit line number: 1 gives "01", 50 gives "50".
 QString LineSuffix(int line);

@@ -62,6 +62,7 @@ private:
     std::optional<QByteArray> storeCard() override;
     void loadCard(const QByteArray& record) override;
     RecordMerge recordMerge() const override;
+    std::optional<RecordControls> recordControls() const override;
     void newCard() override;
     void detachCopy() override;
     void copyReady() override;

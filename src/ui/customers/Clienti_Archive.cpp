@@ -17,6 +17,11 @@ int TfrmClienti::recordSize() const { return CustomerRecordSize; }
 
 void TfrmClienti::loadCard(const QByteArray& record) { LoadCustomerCard(CustomerRecord(record)); }
 
+std::optional<RecordControls> TfrmClienti::recordControls() const
+{
+    return RecordControls{&CustomerRecord::Layout(), CustomerRecord::Controls()};
+}
+
 RecordMerge TfrmClienti::recordMerge() const { return {.layout = &CustomerRecord::Layout()}; }
 
 void TfrmClienti::newCard()

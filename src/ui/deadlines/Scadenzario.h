@@ -62,6 +62,7 @@ private:
     QString appendedMessage() const override;
     void loadCard(const QByteArray& record) override;
     RecordMerge recordMerge() const override;
+    std::optional<RecordControls> recordControls() const override;
     void newCard() override { ClearDeadlineCard(); }
     void copyReady() override;
 

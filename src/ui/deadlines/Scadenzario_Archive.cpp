@@ -92,6 +92,14 @@ void TfrmScadenzario::loadCard(const QByteArray& record)
 
 void TfrmScadenzario::LoadDeadline(const Record& record, qint64 position) { showStoredCard(record.bytes(), position); }
 
+std::optional<RecordControls> TfrmScadenzario::recordControls() const
+{
+    RecordControls fields{&DeadlineLayout(), {}};
+    for (const FieldSpec& field : DeadlineLayout().fields())
+        fields.controls.push_back(DeadlineControl(field.name));
+    return fields;
+}
+
 RecordMerge TfrmScadenzario::recordMerge() const { return DeadlineRecordMerge(); }
 
 void TfrmScadenzario::btnCodFiscClick() { ShowTaxCodeCheck(this, m_edits.value(QStringLiteral("txtCodFisc"))->text()); }

@@ -19,7 +19,7 @@ DocumentArchive TfrmFattureXML::archive()
 {
     return {[](CutTail cut) { return ProposeInvoiceNumber(cut); }, &InvoiceRecord::Controls,
             [](const FormTexts& form) { return InvoiceRecordFromForm(form).bytes(); },
-            [] { return InvoiceDocuments(); }};
+            [] { return InvoiceDocuments(); }, &ShownInvoiceText};
 }
 
 std::optional<SaveRefusal> TfrmFattureXML::refuseSave(const FormTexts& form)

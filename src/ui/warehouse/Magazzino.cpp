@@ -396,6 +396,11 @@ void TfrmMagazzino::tellArchiveFailure(const FileFailure& failure) const
 
 void TfrmMagazzino::loadCard(const QByteArray& record) { FormControls(this).write(ArticleRecord(record).formWrites()); }
 
+std::optional<RecordControls> TfrmMagazzino::recordControls() const
+{
+    return RecordControls{&ArticleRecord::Layout(), ArticleRecord::Controls()};
+}
+
 RecordMerge TfrmMagazzino::recordMerge() const { return ArticleRecordMerge(); }
 
 void TfrmMagazzino::newCard() { ShowEmptyCard(); }

@@ -58,6 +58,7 @@ private:
     void newCard() override;
     void loadCard(const QByteArray& record) override;
     RecordMerge recordMerge() const override;
+    std::optional<RecordControls> recordControls() const override;
     // Runs the focused field's exit rule, checks the code and description, completes the numbers and
     // recomputes the price with VAT and the value; nothing when a check or calculation failed.
     std::optional<QByteArray> storeCard() override;

@@ -35,6 +35,12 @@ QWidget* AreaWindow::addWorkArea(const QColor& colour)
 void AreaWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Every field is built by now, whichever class built it.
+    if (!m_typingKept) {
+        m_typingKept = true;
+        if (const std::optional<RecordControls> fields = recordControls())
+            KeepTypingWithinRecord(this, *fields);
+    }
     if (!event->spontaneous())
         guarded([this] { FormShow(); });
 }

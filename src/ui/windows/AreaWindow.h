@@ -2,6 +2,9 @@
 #include <QColor>
 #include <QSize>
 #include <QWidget>
+#include <optional>
+
+#include "ui/windows/RecordControls.h"
 
 namespace tavorin {
 
@@ -16,6 +19,10 @@ public:
                QWidget* parent = nullptr);
 
     QWidget* container() const { return m_container; } // panContainer
+    // The record the window saves and the control of each of its fields; none for a window that
+    // saves no record. No edit of such a window takes more typed characters than its field keeps
+    // (KeepTypingWithinRecord, from its first showing on).
+    virtual std::optional<RecordControls> recordControls() const { return std::nullopt; }
 
 protected:
     // The rounded ground in `colour`, edged in white, over the whole container (sfoContainer): the
@@ -38,6 +45,7 @@ private:
     QSize m_designSize;
     QColor m_top;
     bool m_keepOpen = false;
+    bool m_typingKept = false; // the edits of the record's fields bounded by their widths
 };
 
 } // namespace tavorin

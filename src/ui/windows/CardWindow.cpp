@@ -315,6 +315,10 @@ void CardWindow::save()
     const std::optional<QByteArray> record = storeCard();
     if (!record)
         return;
+    // A text the record would keep cut, or otherwise than shown, is refused before anything is
+    // written; the area's own checks first, which name a number that does not fit in their words.
+    if (!KeepsTextsAsShown(this, *recordControls()))
+        return;
     // Where the card now goes: the diary's year may have moved it to another file.
     const QString path = archivePath();
     const std::optional<SaveResult> saved = SaveOverStored(

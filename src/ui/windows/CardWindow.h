@@ -128,6 +128,8 @@ class CardWindow : public AreaWindow {
 public:
     QLabel* position() const { return m_position; } // lblPosizione: empty on a card not yet saved
     QLabel* statusLine() const { return m_status; }  // panInfo
+    // The card's record and the control of each field: every card has one.
+    std::optional<RecordControls> recordControls() const override = 0;
     // A stored record brought on screen (a browse, a search, a list): loaded, its 1-based position
     // in lblPosizione, and its bytes kept as shown, which a save over it merges with.
     void showStoredCard(const QByteArray& record, qint64 position);

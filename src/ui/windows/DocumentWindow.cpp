@@ -295,6 +295,10 @@ bool DocumentWindow::cmdSalvaClick()
         // warning told why), or the record would hold totals other than its lines make.
         if (!computeTotals())
             return false;
+        // A text the record would keep cut, or otherwise than shown, is refused before anything is
+        // written; the area's own checks first, which name a number that does not fit in their words.
+        if (!KeepsTextsAsShown(this, *recordControls()))
+            return false;
         const StoredDocuments documents = m_archive.documents();
         const std::optional<NumberedSave> saved = SaveNumberedDocument(
             [&] {
@@ -347,6 +351,11 @@ void DocumentWindow::showStoredDocument(const QByteArray& record, const QString&
     const StoredDocuments documents = m_archive.documents();
     m_shown->show(documents.path, record, position,
                   [&](const QByteArray& r) { loadStored(documents.writes(r)); });
+}
+
+std::optional<RecordControls> DocumentWindow::recordControls() const
+{
+    return RecordControls{m_archive.documents().layout, m_archive.controls(), m_archive.shownAgain};
 }
 
 void DocumentWindow::stockTaken(const TakenStock& taken) { m_taken.push_back(taken); }

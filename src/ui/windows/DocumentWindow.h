@@ -36,6 +36,8 @@ struct DocumentArchive {
     const std::vector<QString>& (*controls)();
     QByteArray (*record)(const FormTexts& form);
     StoredDocuments (*documents)();
+    // How the window shows a stored text again, where not as stored.
+    ShownAgain shownAgain = nullptr;
 };
 
 // What makes a numbered document window its area's: its name and caption, its archive, its
@@ -101,6 +103,7 @@ public:
     // line goes back (a movement), and `earlier` receives it; false when it could not (told), and
     // the line's import stays as it was.
     bool putBackStockOf(int line, std::optional<TakenStock>* earlier);
+    std::optional<RecordControls> recordControls() const override;
 
 protected:
     DocumentWindow(const DocumentFrame& frame, QWidget* parent = nullptr);

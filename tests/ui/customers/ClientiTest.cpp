@@ -807,3 +807,32 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfField, CardMergeQuestion,
                                            // kept in a hidden label: named as the attachments window captions it
                                            NamedField{"lblDesc02", "lblDesc02", "Descrizione 2° file allegato"}),
                          [](const auto& info) { return std::string(info.param.control); });
+
+// An attachment's path longer than its field, as the attachments window writes it: stored cut it
+// would name another file, so "Salva" refuses it, naming it as that window captions it, and writes
+// nothing; the card and its archive stay as they were. The path that fits is stored whole.
+TEST_F(CustomerWindowTest, AnAttachmentPathLongerThanItsFieldIsRefusedAtTheSaveNamingIt)
+{
+    setText(QStringLiteral("txtCognome"), QStringLiteral("Verdi"));
+    setText(QStringLiteral("txtNome"), QStringLiteral("Anna"));
+    const QString path = QStringLiteral("/srv/documenti/") + QString(236, u'x'); // 251 characters
+    setText(QStringLiteral("lblFile01"), path);
+    answerOk(1);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{QStringLiteral("Attenzione: il campo \"Percorso 1° file allegato\" può contenere al massimo 250 "
+                                         "caratteri, il testo indicato ne ha 251.\n\r\n\rAccorciare il testo prima di "
+                                         "salvare.")});
+    EXPECT_FALSE(QFile::exists(archivePath()));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblFile01")), path);
+
+    setText(QStringLiteral("lblFile01"), path.left(250));
+    answerOk(1);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(platform.dialogs.texts().back(), kAppended);
+    const QByteArray record = archive();
+    ASSERT_EQ(record.size(), tavorin::testing::kCustomerRecord);
+    const int offset = CustomerRecord::Layout().field(QStringLiteral("lblFile01")).offset;
+    EXPECT_EQ(field(record, offset, 250), path.left(250).toLatin1());
+}

@@ -232,16 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Fields, EditedField,
                                                       "12,50"}),
                          [](const auto& info) { return std::string(info.param.field); });
 
-TEST_F(ArchiveWindow, AccentsAreStoredInWindows1252AndLongTextsCutToTheirField)
+// Texts as long as their fields are stored whole (a longer one is refused: ShownIsStoredTest).
+TEST_F(ArchiveWindow, AccentsAreStoredInWindows1252AndTextsAsLongAsTheirFieldWhole)
 {
     open();
     press("cmdNuovo");
     fillMandatory();
-    const QString email = QStringLiteral("amministrazione.") + QString(120, QLatin1Char('x')) + QStringLiteral("@rossi.it");
-    ASSERT_EQ(email.size(), 145);
+    const QString email = QStringLiteral("amministrazione.") + QString(95, QLatin1Char('x')) + QStringLiteral("@rossi.it");
+    ASSERT_EQ(email.size(), 120);
     setText("txtEmailDitta", email);
     setText("txtCausale", QStringLiteral("  Però è così: 10 €  "));
-    setText("txtDescBene01", QString(260, QLatin1Char('d')));
+    setText("txtDescBene01", QString(250, QLatin1Char('d')));
     press("cmdSalva", Answer::Ok);
 
     const QByteArray file = archive();

@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, HeaderTyping, ::testing::Values(
     TypingCase{"txtIdCodiceDitta", u"0123456789012", u"01234567890"},
     TypingCase{"txtImportoBollo", u"2.00,5-", u"200,5"},
     TypingCase{"txtCodFiscTra", u"abc 1", u"ABC1"},
-    TypingCase{"txtCapitaleSociale", u"12345678901234567890", u"12345678901234567890"}));
+    TypingCase{"txtCapitaleSociale", u"12345678901234567890", u"123456789012345"}));
 
 TEST_F(InvoiceWindow, ABlankTypedBetweenTwoCharactersOfACodeStays)
 {

@@ -3,6 +3,7 @@
 // anything is written.
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/invoice/InvoiceRecord.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/NumerazioneXML.h"
 
@@ -100,6 +101,39 @@ TEST_F(ShownIsStored, AShareCapitalTooLongForItsFieldIsShownInDigitsAndRefusedAt
     platform.dialogs.answer(Answer::Ok);
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+}
+
+// The issuer's e-mail keeps 120 characters in the record. Typed, it stops there; written longer by
+// the program (the settings hold no width), "Salva" refuses it, naming it, and writes nothing.
+TEST_F(ShownIsStored, AnIssuerEmailLongerThanItsFieldIsNeitherTypedNorStored)
+{
+    const QString email = QString(111, u'a') + QStringLiteral("@posta-certificata.rossi-srl.it");
+    ASSERT_EQ(email.size(), 142);
+    open();
+    click(QStringLiteral("cmdNuovo"));
+    fillMandatory();
+    clickTab(QStringLiteral("01"));
+    typeInto(QStringLiteral("txtEmailDitta"), email);
+    EXPECT_EQ(text("txtEmailDitta"), email.left(120));
+
+    window->header(QStringLiteral("txtEmailDitta"))->setText(email);
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, QStringLiteral("Attenzione: il campo \"Email\" può contenere al massimo "
+                                                             "120 caratteri, il testo indicato ne ha 142.\n\r\n\r"
+                                                             "Accorciare il testo prima di salvare.")}}));
+    EXPECT_EQ(focused(), QStringLiteral("txtEmailDitta"));
+    EXPECT_EQ(QFile(archivePath()).size(), 0); // nothing written
+    EXPECT_EQ(text("lblPosizione"), QString());
+    EXPECT_EQ(text("txtEmailDitta"), email);
+
+    // What fits is stored whole.
+    window->header(QStringLiteral("txtEmailDitta"))->setText(email.left(120));
+    platform.dialogs.answer(Answer::Ok);
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    const FieldSpec& field = InvoiceRecord::Layout().field(QStringLiteral("EmailDitta"));
+    EXPECT_EQ(tavorin::testing::StoredText(archive(), 21676, 0, field.offset), email.left(120).toLatin1());
 }
 
 } // namespace
