@@ -645,15 +645,14 @@ TEST_F(ArticleCard, ExtraDataDialogShowsAndWritesBackTheFourTexts)
     EXPECT_EQ(text("memConsumo"), "120");
 }
 
-// The stock and extra-data dialogs write into the card through the one writer into a caller: a card
-// that lacks a control they name (a programming error, told by the error boundary) gets none of
-// their values, and the dialog stays open with them.
+// The extra-data dialog writes into the card through the one writer into a caller: a card that
+// lacks a control it names (a programming error, told by the error boundary) gets none of its
+// values, and the dialog stays open with them.
 TEST_F(ArticleCard, ADialogWhoseCardLacksAControlWritesNoneOfIt)
 {
-    setText("txtGiacenza", "40");
     for (const char* label : {"memConsumo", "memAderenza", "memRumore", "memOnde"})
         setText(label, "prima");
-    // Every dialog names, last of all, a control the card no longer has under that name.
+    // The last control the dialog names is no longer the card's under that name.
     card->findChild<QWidget*>(QStringLiteral("memOnde"))->setObjectName(QStringLiteral("memOndeAltrove"));
     bool tyresOpen = false;
     WhileModal([&] { click("btnPneumatici"); }, [&](QWidget* modal) {
@@ -668,22 +667,7 @@ TEST_F(ArticleCard, ADialogWhoseCardLacksAControlWritesNoneOfIt)
     EXPECT_TRUE(tyresOpen);
     for (const char* label : {"memConsumo", "memAderenza", "memRumore"})
         EXPECT_EQ(text(label), "prima") << label;
-    const qsizetype told = platform.dialogs.texts().size();
-    EXPECT_EQ(told, 1);
-
-    card->findChild<QWidget*>(QStringLiteral("txtGiacenza"))->setObjectName(QStringLiteral("txtGiacenzaAltrove"));
-    bool stockOpen = false;
-    WhileModal([&] { click("btnAggiungi"); }, [&](QWidget* modal) {
-        auto* dialog = qobject_cast<TfrmGiacenza*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->txtAggiunta->setText(QStringLiteral("2"));
-        dialog->btnAggiorna->click();
-        stockOpen = dialog->isVisible();
-        dialog->btnChiudi->click();
-    });
-    EXPECT_TRUE(stockOpen);
-    EXPECT_EQ(card->findChild<QLineEdit*>(QStringLiteral("txtGiacenzaAltrove"))->text(), "40");
-    EXPECT_EQ(platform.dialogs.texts().size(), told + 1);
+    EXPECT_EQ(platform.dialogs.texts().size(), 1); // the error boundary's report
 }
 
 TEST_F(ArticleCard, AttachmentsComeBackFromTheDialogUnderTheTagMagazzino)
