@@ -128,7 +128,7 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
                                     yearOf(FieldText(request.shown.constData(), *fields.date));
     static_cast<SaveResult&>(result) =
         keepsItsNumber ? SaveRecord(path, request) : SaveRecord(path, request, sameNumberSameYear);
-    if (result.outcome != SaveResult::Outcome::Refused) {
+    if (result.outcome != SaveResult::Outcome::Clash) {
         result.clash.reset();
         return result;
     }

@@ -177,7 +177,7 @@ void computeDocument(Controls& c, const LineTotalsNames& names)
 
 AmountTooLargeError::AmountTooLargeError(const QString& message, const QString& focus)
     : std::runtime_error(message.toStdString())
-    , m_message(message)
+    , m_refusal{message}
     , m_focus(focus)
 {
 }

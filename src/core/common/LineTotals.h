@@ -5,6 +5,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/Numbers.h"
+#include "core/common/Refusal.h"
 
 namespace tavorin {
 
@@ -53,11 +54,13 @@ private:
 class AmountTooLargeError : public std::runtime_error {
 public:
     AmountTooLargeError(const QString& message, const QString& focus);
-    QString message() const { return m_message; }
+    QString message() const { return m_refusal.reason; }
+    // The refusal as the clerk is told it: a value that would not fit, no failure of a file.
+    const Refusal& refusal() const { return m_refusal; }
     QString focus() const { return m_focus; } // the quantity of the refused line; empty for the totals
 
 private:
-    QString m_message;
+    Refusal m_refusal;
     QString m_focus;
 };
 

@@ -38,13 +38,14 @@ std::optional<bool> ClerksChoice(const std::vector<FieldChoice>& choices, const 
     return true;
 }
 
-QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
-                       const QByteArray& current, const std::vector<FieldChoice>& choices,
-                       std::vector<FieldConflict>* conflicts, QString* refused)
+MergedRecord MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
+                         const QByteArray& current, const std::vector<FieldChoice>& choices)
 {
     const RecordLayout& layout = *merge.layout;
+    MergedRecord result;
     // The stored record is the ground: what lies outside every field stays as the archive holds it.
-    QByteArray merged = current;
+    QByteArray& merged = result.record;
+    merged = current;
     const auto take = [&](const FieldSpec& field) {
         std::memcpy(merged.data() + field.offset, mine.constData() + field.offset, size_t(field.width) + 1);
     };
@@ -83,16 +84,14 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
             const QString whole = held.join(QChar(0));
             const std::optional<bool> keepMine = ClerksChoice(choices, group->name, whole, storedChanged, alike);
             if (!keepMine) {
-                if (conflicts) {
-                    const auto told = [&](const QByteArray& record) {
-                        QStringList values;
-                        for (const QString& name : group->told.empty() ? group->fields : group->told)
-                            if (const QString value = Trim(text(record, layout.field(name))); !value.isEmpty())
-                                values.append(value);
-                        return values.join(QStringLiteral(", "));
-                    };
-                    conflicts->push_back({group->name, told(mine), told(current), whole});
-                }
+                const auto told = [&](const QByteArray& record) {
+                    QStringList values;
+                    for (const QString& name : group->told.empty() ? group->fields : group->told)
+                        if (const QString value = Trim(text(record, layout.field(name))); !value.isEmpty())
+                            values.append(value);
+                    return values.join(QStringLiteral(", "));
+                };
+                result.conflicts.push_back({group->name, told(mine), told(current), whole});
                 continue;
             }
             if (*keepMine)
@@ -113,22 +112,23 @@ QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const Q
                 WriteFixedText(merged.data() + field.offset, field.width, *moved.text);
                 continue;
             }
-            if (!moved.refused.isEmpty()) {
-                if (refused && refused->isEmpty())
-                    *refused = moved.refused;
+            if (moved.refused) {
+                if (!result.refusal)
+                    result.refusal = moved.refused;
                 continue;
             }
         }
         const std::optional<bool> keepMine = ClerksChoice(choices, field.name, stored, stored != wasShown, stored == onScreen);
         if (!keepMine) {
-            if (conflicts)
-                conflicts->push_back({field.name, onScreen, stored, stored});
+            result.conflicts.push_back({field.name, onScreen, stored, stored});
             continue;
         }
         if (*keepMine)
             take(field);
     }
-    return merged;
+    if (result.writable() && merge.rework)
+        result.refusal = merge.rework(merged);
+    return result;
 }
 
 void AddGoodsLineMerge(RecordMerge& merge)
@@ -155,10 +155,10 @@ void AddGoodsLineMerge(RecordMerge& merge)
         merge.derived.push_back(QLatin1String(total));
 
     const RecordLayout* layout = merge.layout;
-    merge.rework = [layout, before = merge.rework](QByteArray& record) -> QString {
+    merge.rework = [layout, before = merge.rework](QByteArray& record) -> std::optional<Refusal> {
         if (before)
-            if (QString failed = before(record); !failed.isEmpty())
-                return failed;
+            if (std::optional<Refusal> refused = before(record))
+                return refused;
         // The totals read the texts by their controls' names: "txt" + field for a line's column,
         // the totals' own names.
         const auto control = [](const QString& field) {
@@ -172,15 +172,15 @@ void AddGoodsLineMerge(RecordMerge& merge)
         try {
             ComputeLineTotals(texts);
         } catch (const AmountTooLargeError& e) {
-            return e.message();
+            return e.refusal();
         } catch (const ConversionError& e) {
-            return e.message();
+            return Refusal{e.message()};
         }
         for (const FieldSpec& field : block.fields()) {
             const FieldSpec& stored = layout->field(field.name);
             WriteFixedText(record.data() + stored.offset, stored.width, texts.get(control(field.name)));
         }
-        return QString();
+        return std::nullopt;
     };
 }
 

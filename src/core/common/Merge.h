@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/Refusal.h"
+
 namespace tavorin {
 
 class FormTexts;
@@ -64,12 +66,12 @@ struct MergeGroup {
 // moves (`movements`: an article's stock, which imports lower elsewhere) takes the clerk's
 // movement (the screen's value less the one shown) over the value stored now, by the area's one
 // rule for it (`move`), and is never asked about unless the stored one is no number.
-// What a quantity a save moves comes to (RecordMerge::move): its new text; or why the save is
-// refused, nothing written (`refused`); or neither, where the stored quantity is no number and the
-// field is asked about as one both changed.
+// What a quantity a save moves comes to (RecordMerge::move): its new text; or the rule's refusal,
+// nothing written (`refused`); or neither, where the stored quantity is no number and the field is
+// asked about as one both changed.
 struct MovedField {
     std::optional<QString> text;
-    QString refused;
+    std::optional<Refusal> refused;
 };
 
 struct RecordMerge {
@@ -79,9 +81,9 @@ struct RecordMerge {
     std::vector<QString> movements{};
     // A quantity of `movements` moved from its stored text by `by`.
     std::function<MovedField(const QString& stored, double by)> move{};
-    // Works the derived fields out again in a merged record; the reason, in Italian, when they
-    // cannot be (nothing is then written), empty when they are.
-    std::function<QString(QByteArray& record)> rework{};
+    // Works the derived fields out again in a merged record; its refusal when they cannot be (a
+    // value that would not fit, a number that cannot be read): nothing is then written.
+    std::function<std::optional<Refusal>(QByteArray& record)> rework{};
 };
 
 // A quantity that saves move (`RecordMerge::movements`): `stored` moved by `by`, rounded as every
@@ -89,14 +91,24 @@ struct RecordMerge {
 // through MoveStock, which adds the one rule for a stock its record cannot hold.
 std::optional<QString> MovedQuantity(const QString& stored, double by);
 
+// What a merge comes to (MergeRecord): the record to write, or the fields both changed that the
+// clerk must choose (`conflicts`), or the refusal of a rule: of a movement or of the rework. The
+// record is to be written only when there is neither.
+struct MergedRecord {
+    QByteArray record;
+    std::vector<FieldConflict> conflicts;
+    std::optional<Refusal> refusal;
+    bool writable() const { return conflicts.empty() && !refusal; }
+};
+
 // The record a save over `current` (the stored record now) writes, from what the screen makes
 // (`mine`) and what it showed (`shown`), field by field over the merge's layout, group by group
 // over its groups and movement by movement; the fields and groups both changed and no choice
-// settles go to `conflicts`. The derived fields are left as `current` holds them, for `rework`. A
-// movement its rule refuses sets `refused` to why: the record must not be written.
-QByteArray MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
-                       const QByteArray& current, const std::vector<FieldChoice>& choices,
-                       std::vector<FieldConflict>* conflicts, QString* refused = nullptr);
+// settles are its `conflicts`. A movement its rule refuses refuses the merge; else, with no
+// conflict, the derived fields are worked out again on the merged record (`rework`), which may
+// refuse it too.
+MergedRecord MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
+                         const QByteArray& current, const std::vector<FieldChoice>& choices);
 
 // The goods lines (GoodsLineBlock.h) in a save over a document another workstation changed: each
 // goods line merges as one

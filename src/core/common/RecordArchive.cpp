@@ -155,7 +155,7 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                     result.unreadable.push_back(at);
             });
         if (refused) {
-            result.outcome = SaveResult::Outcome::Refused;
+            result.outcome = SaveResult::Outcome::Clash;
             return false;
         }
         if (!walked) { // only the lock of another workstation stops a walk
@@ -225,23 +225,18 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
             // value it was about: a value that went from the one shown to another and back was
             // changed twice, and the record, equal to the one shown, is merged all the same.
             if (current != request.shown || !request.choices.empty()) {
-                QString refused;
-                candidate = MergeRecord(request.merge, record, request.shown, current, request.choices,
-                                        &result.conflicts, &refused);
-                if (!refused.isEmpty()) {
+                MergedRecord merged = MergeRecord(request.merge, record, request.shown, current, request.choices);
+                if (merged.refusal) { // asking about the rest would not lift it
                     result.outcome = SaveResult::Outcome::Refused;
-                    result.failure.reason = refused;
+                    result.refusal = std::move(*merged.refusal);
                     return result;
                 }
-                if (!result.conflicts.empty()) {
+                if (!merged.conflicts.empty()) {
                     result.outcome = SaveResult::Outcome::Conflicts;
+                    result.conflicts = std::move(merged.conflicts);
                     return result;
                 }
-                if (request.merge.rework) {
-                    result.failure.reason = request.merge.rework(candidate);
-                    if (!result.failure.reason.isEmpty())
-                        return result;
-                }
+                candidate = std::move(merged.record);
                 result.merged = true;
             }
         }

@@ -70,8 +70,10 @@ struct SaveResult {
         Saved,      // written over the record at `position`
         Appended,   // written after the last record, which `position` now is
         Conflicts,  // fields both changed (`conflicts`): nothing written; save again with the clerk's choices
-        Refused,    // a stored record stood against the new one, or the merge refused a movement
-                    // onto it (`error` says why, as the clerk reads it): nothing written
+        Refused,    // a rule refused the record (`refusal` says why, as the clerk reads it): a
+                    // movement or a worked-out value of the merge that would not fit; nothing written
+        Clash,      // a stored record stood against the new one (StoredRecordConflict: another
+                    // document holds its number): nothing written
         Unreadable, // stored records the check could not read (`unreadable`): nothing written
         Replaced,   // the file no longer holds the position shown (records are never deleted, so only
                     // a file cut or replaced by hand does this): nothing written
@@ -85,7 +87,8 @@ struct SaveResult {
     bool written() const { return outcome == Outcome::Saved || outcome == Outcome::Appended; }
 
     QString position;      // lblPosizione after the record was written: its 1-based number
-    FileFailure failure;   // why it failed (the window shows it under its archive box)
+    FileFailure failure;   // Failed, Cut: why (the window shows it under its archive box)
+    Refusal refusal;       // Refused: why, told to the clerk as a plain warning
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
     std::optional<ArchiveCut> cut;          // Cut: the file and its whole records
     // Appended: the file was cut and its tail was set aside first (the window tells where).
@@ -131,7 +134,7 @@ struct SaveRequest {
 
 // The save of `request` over its record, or after the last one. Where given, `conflicts` runs over
 // the other stored records under the lock the record is written under, so two workstations saving
-// at once cannot both pass it; a record that stands against it refuses the save (`Refused`), and
+// at once cannot both pass it; a record that stands against it stops the save (`Clash`), and
 // one the check cannot read stops it (`Unreadable`) unless the request passes over those.
 SaveResult SaveRecord(const QString& path, const SaveRequest& request,
                       const StoredRecordConflict& conflicts = StoredRecordConflict());

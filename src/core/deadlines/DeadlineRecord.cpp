@@ -143,14 +143,14 @@ RecordMerge DeadlineRecordMerge()
         .groups = {{QStringLiteral("Data scadenza"), {QStringLiteral("Giorno"), QStringLiteral("Mese")}, {}},
                    {QStringLiteral("Ora appuntamento"), {QStringLiteral("OreApp"), QStringLiteral("MinutiApp")}, {}}},
         .derived = {QStringLiteral("lblData"), QStringLiteral("lblOra")}};
-    merge.rework = [](QByteArray& bytes) {
+    merge.rework = [](QByteArray& bytes) -> std::optional<Refusal> {
         Record record(DeadlineLayout(), bytes);
         const auto t = [&record](const char* field) { return Trim(record.text(QLatin1String(field))); };
         record.setText(QStringLiteral("lblOra"), t("OreApp") + QLatin1Char(':') + t("MinutiApp"));
         record.setText(QStringLiteral("lblData"), t("Giorno") + QLatin1Char('/') + MonthNumber(t("Mese")) +
                                                       QLatin1Char('/') + t("lblAnno"));
         bytes = record.bytes();
-        return QString();
+        return std::nullopt;
     };
     return merge;
 }

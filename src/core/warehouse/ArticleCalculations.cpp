@@ -115,8 +115,8 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
     // The total the card then saves is moved by the stock's one rule, its refusal included.
     const auto moved = [&before](double by) {
         const MovedField total = MoveStock(before, by);
-        if (!total.text && !total.refused.isEmpty())
-            throw AmountTooLargeError(total.refused, QStringLiteral("txtGiacenza"));
+        if (total.refused)
+            throw AmountTooLargeError(total.refused->reason, QStringLiteral("txtGiacenza"));
         if (!total.text)
             throw ConversionError(before);
         return *total.text;
@@ -140,7 +140,7 @@ RecordMerge ArticleRecordMerge()
                       .movements = {QStringLiteral("Giacenza")},
                       .move = MoveStock,
                       .rework = {}};
-    merge.rework = [](QByteArray& bytes) {
+    merge.rework = [](QByteArray& bytes) -> std::optional<Refusal> {
         ArticleRecord record(bytes);
         const auto t = [&record](const char* field) { return record.text(QLatin1String(field)); };
         try {
@@ -149,12 +149,12 @@ RecordMerge ArticleRecordMerge()
             record.setText(QStringLiteral("Prezzo_con_Iva"), prices.priceWithVat);
             record.setText(QStringLiteral("Valore"), value.value);
         } catch (const ConversionError& e) {
-            return e.message();
+            return Refusal{e.message()};
         } catch (const AmountTooLargeError& e) {
-            return e.message();
+            return e.refusal();
         }
         bytes = record.bytes();
-        return QString();
+        return std::nullopt;
     };
     return merge;
 }

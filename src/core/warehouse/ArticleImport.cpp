@@ -101,26 +101,28 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
     }
     // The stock is checked on the record about to be written, the one under the lock.
     bool aboveStock = false, notANumber = false;
-    const auto rework = [&](QByteArray& bytes) {
+    const auto rework = [&](QByteArray& bytes) -> std::optional<Refusal> {
         ArticleRecord record(bytes);
         double left = 0;
         if (!TryTextToNumber(record["Giacenza"], &left)) {
             notANumber = true;
-            return ConversionError(record["Giacenza"]).message();
+            return Refusal{ConversionError(record["Giacenza"]).message()};
         }
         if (left < 0) {
             aboveStock = true;
-            return QuantityAboveStockMessage();
+            return Refusal{QuantityAboveStockMessage()};
         }
         QString value = QStringLiteral("0,00");
         try {
             value = CalculateStockValue({record["Costo"], record["Giacenza"], record["Valore"]}, rounding).value;
         } catch (const ConversionError&) {
             // A cost that is not a number values the stock at nothing.
+        } catch (const AmountTooLargeError& e) {
+            return e.refusal(); // a value the record could not hold
         }
         record.setText(QStringLiteral("Valore"), value);
         bytes = record.bytes();
-        return QString();
+        return std::nullopt;
     };
     const SaveResult saved = MoveArticleStock(chosen.position, shown, -wanted, rework, path);
     if (aboveStock) {
@@ -133,7 +135,8 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         return update;
     }
     if (saved.outcome == SaveResult::Outcome::Refused) {
-        update.outcome = StockUpdate::Outcome::TooLarge;
+        update.outcome = StockUpdate::Outcome::Refused;
+        update.refusal = saved.refusal;
         return update;
     }
     if (saved.outcome == SaveResult::Outcome::Replaced) {

@@ -56,8 +56,8 @@ struct StockUpdate {
         Gone,        // the archive holds no record at the position any more: nothing written
         BadQuantity, // the quantity is no number, or below zero: nothing opened or written
         NotANumber,  // the stored stock is not a number: nothing written
-        TooLarge,    // the stock left would not fit the article's record (StockTooLargeMessage):
-                     // nothing written
+        Refused,     // the stock left, or its value, would not fit the article's record
+                     // (`refusal`: StockTooLargeMessage, or the value's): nothing written
         Failed,      // the file could not be opened, locked, read or written (busy, too): it is as it was
     };
     Outcome outcome = Outcome::Failed;
@@ -69,6 +69,7 @@ struct StockUpdate {
     double quantity = 0; // Done: the quantity taken, as a number
     QByteArray written;  // Done: the record as the import wrote it
     FileFailure failure; // Failed: why (as SaveResult's)
+    Refusal refusal;     // Refused: why, as the clerk is told it
 };
 StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quantity, StockValueRounding rounding,
                               const QString& path = ArticleArchivePath());

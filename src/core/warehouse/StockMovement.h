@@ -26,11 +26,12 @@ QString StockTooLargeMessage();
 // archive's lock with the article's merge (SaveRecord, ArticleRecordMerge). Where another
 // workstation changed the record since `shown`, its code included (the record at a position is
 // always the same article), the movement goes onto the stock it holds now and its other changes
-// stay. A stock that would not fit, as shown or as stored then, is Refused with its message,
-// nothing written; one that is no number fails (ConversionError's message). `rework` (the merge's
-// own when empty) works the derived fields out on the record about to be written, and may refuse it.
+// stay. A stock that would not fit, as shown or as stored then, or that is no number, is Refused
+// with its message (StockTooLargeMessage, ConversionError's), nothing written. `rework` (the
+// merge's own when empty) works the derived fields out on the record about to be written, and may
+// refuse it.
 SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
-                            const std::function<QString(QByteArray& record)>& rework,
+                            const std::function<std::optional<Refusal>(QByteArray& record)>& rework,
                             const QString& path = ArticleArchivePath());
 
 } // namespace tavorin

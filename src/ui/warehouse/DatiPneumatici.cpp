@@ -2,6 +2,7 @@
 
 #include "core/common/Text.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/dialogs/CallerControls.h"
 #include "ui/warehouse/Magazzino.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/KeyRules.h"
@@ -116,9 +117,12 @@ void TfrmDatiPneumatici::paintEvent(QPaintEvent*)
 
 void TfrmDatiPneumatici::btnApplicaClick()
 {
-    if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
-        for (size_t i = 0; i < 4; ++i)
-            card->label(QLatin1String(Data[i].label))->setText(Trim(fields[i]->text()));
+    // All four through the one writer into a caller, or none: a card that lacks one is a
+    // programming error, told by the error boundary, and the dialog stays open.
+    std::vector<FormWrite> writes;
+    for (size_t i = 0; i < 4; ++i)
+        writes.push_back({.control = QLatin1String(Data[i].label), .text = Trim(fields[i]->text())});
+    WriteCallerControls(QStringLiteral("frmMagazzino"), writes);
     close();
 }
 

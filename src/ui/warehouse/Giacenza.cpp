@@ -5,12 +5,14 @@
 #include "core/common/Text.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
+#include "ui/dialogs/CallerControls.h"
 #include "ui/warehouse/Magazzino.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/SavePress.h"
 #include "ui/widgets/FocusRules.h"
 
 #include <QLabel>
@@ -144,7 +146,7 @@ bool TfrmGiacenza::btnTotaleClick()
             StockTotal(txtGiacenza->text(), txtAggiunta->text(), txtTotale->text(), StockChangeOf(lblAggiunta->text())));
     } catch (const AmountTooLargeError& refused) {
         // A stock the article's record could not hold as shown: the dialog keeps what it showed.
-        platform::dialogs().warning(refused.message());
+        TellRefusal(refused.refusal());
         TakeFocus(txtAggiunta);
         return false;
     } catch (const ConversionError&) {
@@ -157,10 +159,14 @@ bool TfrmGiacenza::btnTotaleClick()
 
 void TfrmGiacenza::btnAggiornaClick()
 {
+    // A total the card could not hold was told: the card keeps its stock, the dialog stays for
+    // another quantity.
     if (!btnTotaleClick())
-        return; // refused: the card keeps its stock, the dialog stays for another quantity
-    if (auto* card = WindowRegistry::get<TfrmMagazzino>(QStringLiteral("frmMagazzino")))
-        card->edit(QStringLiteral("txtGiacenza"))->setText(Trim(txtTotale->text()));
+        return;
+    // Through the one writer into a caller: a card without its stock field is a programming error,
+    // told by the error boundary, and the dialog stays open.
+    WriteCallerControls(QStringLiteral("frmMagazzino"),
+                        {FormWrite{.control = QStringLiteral("txtGiacenza"), .text = Trim(txtTotale->text())}});
     close();
 }
 

@@ -266,18 +266,27 @@ void TfrmMagazzino::bindRules()
 
 void TfrmMagazzino::FormShow()
 {
-    // The rates are read at every show, so a change made in the invoice area holds from the next.
-    // A settings file that cannot be read is told, and no default rate is offered for the real ones.
-    // A rate that is no number from 0 to 100 is told and not offered.
-    const IniFile ini(DataFolder::settingsFile());
-    std::vector<SettingProblem> problems;
-    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
-    TellSettingProblems(ini, problems);
+    // No rate of an earlier showing stands for one this file could not give: a settings file that
+    // cannot be read is told, and no default rate is offered for the real ones. A rate that is no
+    // number from 0 to 100 is told and not offered.
     for (int i = 0; i < VatRateCount; ++i)
-        label(QStringLiteral("memIva0%1").arg(i + 1))->setText(rates[i]);
+        label(QStringLiteral("memIva0%1").arg(i + 1))->clear();
     m_rate->clear();
-    m_rate->addItems(VatRateListItems(rates));
+    m_taking.opening();
+    takeRates();
     ShowEmptyCard();
+}
+
+void TfrmMagazzino::takeRates()
+{
+    const IniFile ini(DataFolder::settingsFile());
+    const std::optional<VatRates> rates = m_taking.rates(ini, SettingsReadable(ini));
+    if (!rates)
+        return;
+    for (int i = 0; i < VatRateCount; ++i)
+        label(QStringLiteral("memIva0%1").arg(i + 1))->setText((*rates)[i]);
+    m_rate->clear();
+    m_rate->addItems(VatRateListItems(*rates));
 }
 
 void TfrmMagazzino::ShowEmptyCard()
@@ -403,7 +412,11 @@ std::optional<RecordControls> TfrmMagazzino::recordControls() const
 
 RecordMerge TfrmMagazzino::recordMerge() const { return ArticleRecordMerge(); }
 
-void TfrmMagazzino::newCard() { ShowEmptyCard(); }
+void TfrmMagazzino::newCard()
+{
+    takeRates();
+    ShowEmptyCard();
+}
 
 std::optional<QByteArray> TfrmMagazzino::storeCard()
 {

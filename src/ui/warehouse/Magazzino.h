@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/windows/CardWindow.h"
+#include "ui/windows/SettingsFailures.h"
 
 class QLabel;
 
@@ -55,7 +56,11 @@ private:
     int recordSize() const override;
     void tellArchiveFailure(const FileFailure& failure) const override;
     void FormShow() override;
+    // "Nuovo": the VAT rates taken from the settings file again (takeRates), then the empty card.
     void newCard() override;
+    // The VAT rates the card offers, as the settings file holds them now (SettingsTaking): at every
+    // show and every "Nuovo". A file that cannot be read is told and changes no rate.
+    void takeRates();
     void loadCard(const QByteArray& record) override;
     RecordMerge recordMerge() const override;
     std::optional<RecordControls> recordControls() const override;
@@ -76,6 +81,7 @@ private:
     void openList(const QString& tag = QString());
 
     ComboEdit* m_rate = nullptr;
+    SettingsTaking m_taking;
     QHash<QString, LineEdit*> m_edits;
     QHash<QString, QLabel*> m_labels; // lblPosizione and the hidden labels
 };

@@ -290,8 +290,8 @@ void ArticleImportWindow::importLoweringStock()
     case StockUpdate::Outcome::AboveStock:
         platform::dialogs().warning(QuantityAboveStockMessage());
         return;
-    case StockUpdate::Outcome::TooLarge:
-        platform::dialogs().warning(StockTooLargeMessage());
+    case StockUpdate::Outcome::Refused:
+        TellRefusal(update.refusal);
         return;
     case StockUpdate::Outcome::BadQuantity:
         // As for a quantity above the stock: nothing written, the window open with the quantity.

@@ -154,24 +154,21 @@ bool DocumentWindow::openSettings(const IniFile& settings)
     // No rate of an earlier showing stands for one this file could not give.
     for (int i = 0; i < VatRateCount; ++i)
         m_goods->configuredRate(i)->clear();
-    m_settingsTold = false;
+    m_taking.opening();
     takeFileSettings(settings, readable);
     return readable;
 }
 
 void DocumentWindow::takeFileSettings(const IniFile& settings, bool readable)
 {
+    std::vector<SettingProblem> problems;
     if (readable) {
-        std::vector<SettingProblem> problems;
         FormTexts shownElsewhere; // the table's values are on screen already
         ReadSettingsValues(settings, settingsTable(), shownElsewhere, &problems);
-        const VatRates rates = ReadConfiguredVatRates(settings, &problems);
-        for (int i = 0; i < VatRateCount; ++i)
-            m_goods->configuredRate(i)->setText(rates[size_t(i)]);
-        if (!m_settingsTold)
-            TellSettingProblems(settings, problems);
-        m_settingsTold = true;
     }
+    if (const std::optional<VatRates> rates = m_taking.rates(settings, readable, std::move(problems)))
+        for (int i = 0; i < VatRateCount; ++i)
+            m_goods->configuredRate(i)->setText((*rates)[size_t(i)]);
     m_goods->fillVatRateLists();
 }
 

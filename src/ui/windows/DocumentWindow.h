@@ -13,6 +13,7 @@
 #include "ui/widgets/Pictures.h"
 #include "ui/windows/AreaWindow.h"
 #include "ui/widgets/GoodsLineGrid.h"
+#include "ui/windows/SettingsFailures.h"
 #include "ui/windows/ShownRecord.h"
 #include "ui/widgets/Toolbar.h"
 
@@ -196,7 +197,7 @@ private:
     std::optional<ShownRecord> m_shown; // the stored record as the window shows it
     // What the close weighs the settings values against: taken at the opening, and again by "Nuovo".
     SettingsOnScreen m_settings;
-    bool m_settingsTold = false; // a reading since the window was shown told the file's unusable values
+    SettingsTaking m_taking; // the VAT rates taken at the opening and at each "Nuovo"
     std::vector<TakenStock> m_taken; // the stock the imports took since the document was saved
 };
 

@@ -22,14 +22,19 @@ inline FileFailure SaveFailure(const SaveResult& failed)
     return failure;
 }
 
-// A save refused before anything was written for a reason the clerk can mend (SaveResult::Refused
-// with its reason: a stock that would not fit), told as the clerk's matter, not the archive's
-// failure; false for any other outcome.
+// A rule's refusal as the clerk meets it, from a save, an import, a put-back or a calculation
+// alike: a plain warning with its reason, never under the head of an archive that cannot be
+// reached.
+inline void TellRefusal(const Refusal& refusal) { platform::dialogs().warning(refusal.reason); }
+
+// A save refused before anything was written for a reason the clerk can mend (SaveResult::Refused:
+// a stock or a worked-out value that would not fit), told as the clerk's matter (TellRefusal), not
+// the archive's failure; false for any other outcome.
 inline bool TellRefusedSave(const SaveResult& saved)
 {
-    if (saved.outcome != SaveResult::Outcome::Refused || saved.failure.reason.isEmpty())
+    if (saved.outcome != SaveResult::Outcome::Refused)
         return false;
-    platform::dialogs().warning(saved.failure.reason);
+    TellRefusal(saved.refusal);
     return true;
 }
 

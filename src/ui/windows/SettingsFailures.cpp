@@ -41,6 +41,17 @@ void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& 
         platform::dialogs().warning(SettingProblemsMessage(ini.path(), problems));
 }
 
+std::optional<VatRates> SettingsTaking::rates(const IniFile& ini, bool readable, std::vector<SettingProblem> problems)
+{
+    if (!readable)
+        return std::nullopt;
+    const VatRates rates = ReadConfiguredVatRates(ini, &problems);
+    if (!m_told)
+        TellSettingProblems(ini, problems);
+    m_told = true;
+    return rates;
+}
+
 QString CloseWithoutSavingQuestion()
 {
     return QStringLiteral("Chiudere comunque la finestra senza salvare queste impostazioni?");

@@ -2,9 +2,11 @@
 #include "ui/widgets/FocusRules.h"
 
 #include "core/common/FileErrors.h"
+#include "core/common/VatRates.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 
@@ -38,6 +40,24 @@ void OnSettingFieldExit(LineEdit* field, NumberExitRule rule, std::function<QStr
 // Tells the clerk, in one box, the values of `ini` a window that opens does not use because they
 // are not of their kind (SettingProblemsMessage); nothing when there are none.
 void TellSettingProblems(const IniFile& ini, const std::vector<SettingProblem>& problems);
+
+// The settings a window takes from the file each time it reads them: at its opening and again at
+// each "Nuovo", so that an opening that could not read the file is mended by the next reading, and
+// a change made in another window holds from then on. The document windows and the article card
+// take their VAT rates through it.
+class SettingsTaking {
+public:
+    // The window opens: the values not of their kind are told again, once.
+    void opening() { m_told = false; }
+    // The VAT rates of `ini` (ReadConfiguredVatRates), where the window could read it (`readable`,
+    // told otherwise by SettingsReadable or the window); none where it could not: the window keeps
+    // what it shows, no default in place of the file's. The values not of their kind, the rates'
+    // and the window's own of this reading (`problems`), are told in one box, once an opening.
+    std::optional<VatRates> rates(const IniFile& ini, bool readable, std::vector<SettingProblem> problems = {});
+
+private:
+    bool m_told = false;
+};
 
 // Asked when the settings a window keeps on its way out could not be written (`failure` names the
 // file and why): the clerk reads the failure (FileFailureMessage) and chooses whether to close

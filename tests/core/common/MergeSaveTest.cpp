@@ -300,7 +300,7 @@ TEST_F(NumberedOverwrite, AStoredDocumentTakingAnothersNumberIsRefused)
     const QByteArray before = file();
     const NumberedSave saved = saveAt(Document("00001", "06/03/2024"), "2");
     EXPECT_FALSE(saved.written());
-    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
+    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Clash);
     ASSERT_TRUE(saved.clash);
     EXPECT_EQ(saved.clash->number, QStringLiteral("00001"));
     // The number after the highest the other documents hold: its own, which no other holds.
@@ -325,8 +325,31 @@ TEST_F(NumberedOverwrite, OnlyANumberTheClerkChangedIsChecked)
     };
     EXPECT_TRUE(overwrite(Document("00010", "07/03/2024")).written());
     EXPECT_TRUE(overwrite(Document("10", "07/03/2024")).written()); // the same number, written otherwise
-    EXPECT_EQ(overwrite(Document("00011", "07/03/2024")).outcome, SaveResult::Outcome::Refused);
-    EXPECT_EQ(overwrite(Document("00010", "07/03/2025")).outcome, SaveResult::Outcome::Refused);
+    EXPECT_EQ(overwrite(Document("00011", "07/03/2024")).outcome, SaveResult::Outcome::Clash);
+    EXPECT_EQ(overwrite(Document("00010", "07/03/2025")).outcome, SaveResult::Outcome::Clash);
+}
+
+// A merged document that its rework refuses (a total that would not fit) is a refusal, not a number
+// clash: no number is offered, nothing is written, and the refusal says why.
+TEST_F(NumberedOverwrite, AMergeRefusedIsNoNumberClash)
+{
+    const QByteArray old = Document("00010", "06/03/2024");
+    lay({Document("00010", "05/03/2024"), old});
+    const QByteArray before = file();
+    const RecordMerge refusing{.layout = &Numbered(), .rework = [](QByteArray&) {
+                                   return std::optional<Refusal>(Refusal{QStringLiteral("troppo grande")});
+                               }};
+    for (const char* number : {"00010", "00011"}) { // its own number kept, and one changed
+        const NumberedSave saved = SaveNumberedRecord(
+            path(), SaveRequest{.record = Document(number, "06/03/2024"), .position = QStringLiteral("2"),
+                                .shown = Document("00010", "01/03/2024"), .merge = refusing},
+            {&Numbered().field(QStringLiteral("Numero")), &Numbered().field(QStringLiteral("Data")),
+             [](qint64 n) { return QString::number(n).rightJustified(5, QLatin1Char('0')); }});
+        EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused) << number;
+        EXPECT_EQ(saved.refusal.reason, QStringLiteral("troppo grande")) << number;
+        EXPECT_FALSE(saved.clash) << number;
+        EXPECT_EQ(file(), before) << number;
+    }
 }
 
 // A stored record the check cannot read stops the save, new or written over its own record, until

@@ -66,6 +66,10 @@ void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 std::shared_ptr<void> None() { return nullptr; }
 
 const RecordMerge Merge{.layout = &Layout()};
+// A merge whose worked-out fields would not fit: its rework refuses the record.
+const RecordMerge Refusing{.layout = &Layout(),
+                           .derived = {QStringLiteral("Note")},
+                           .rework = [](QByteArray&) { return std::optional<Refusal>(Refusal{QStringLiteral("troppo grande")}); }};
 
 std::vector<OutcomeCase> Cases()
 {
@@ -103,8 +107,12 @@ std::vector<OutcomeCase> Cases()
          [](const SaveResult& r, const QString&) {
              EXPECT_EQ(r.conflicts, (std::vector<FieldConflict>{{"Note", "mia", "sua", "sua"}}));
          }},
-        {"refused", First + Second, None, {.record = Card("A1", "")}, true, Outcome::Refused, QString(),
+        {"clash", First + Second, None, {.record = Card("A1", "")}, true, Outcome::Clash, QString(),
          First + Second},
+        {"refused", First + theirs, None,
+         {.record = mine, .position = QStringLiteral("2"), .shown = Second, .merge = Refusing}, false,
+         Outcome::Refused, QString(), First + theirs,
+         [](const SaveResult& r, const QString&) { EXPECT_EQ(r.refusal, Refusal{QStringLiteral("troppo grande")}); }},
         {"unreadable",
          First + Second,
          [] { return std::make_shared<UnreadableRecord>(0, Layout().size()); },
@@ -195,6 +203,13 @@ TEST_P(SaveOutcomes, EachOutcomeCarriesItsDetailsAndTheFileHoldsWhatItSays)
     }
     if (c.outcome != Outcome::Conflicts) {
         EXPECT_TRUE(saved.conflicts.empty());
+    }
+    // A refusal is no failure of the file, and a failure no refusal: each is its own result.
+    if (c.outcome != Outcome::Failed && c.outcome != Outcome::Cut) {
+        EXPECT_EQ(saved.failure, FileFailure{});
+    }
+    if (c.outcome != Outcome::Refused) {
+        EXPECT_EQ(saved.refusal, Refusal{});
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

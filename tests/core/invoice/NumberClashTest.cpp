@@ -51,7 +51,7 @@ TEST_P(NumberClashes, AreTheSameNumberInTheSameYear)
                                       : QString();
     EXPECT_EQ(clash, QString::fromUtf8(GetParam().clash));
     EXPECT_EQ(saved.written(), !saved.clash);
-    EXPECT_EQ(saved.outcome == SaveResult::Outcome::Refused, bool(saved.clash));
+    EXPECT_EQ(saved.outcome == SaveResult::Outcome::Clash, bool(saved.clash));
     EXPECT_TRUE(saved.failure.reason.isEmpty());
     EXPECT_EQ(QFile(path).size(), (saved.written() ? 4 : 3) * InvoiceRecordSize);
 }

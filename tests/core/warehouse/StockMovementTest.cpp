@@ -111,7 +111,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             written = saved.written();
             if (c.tooLarge) {
                 EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
-                EXPECT_EQ(saved.failure.reason, StockTooLargeMessage());
+                EXPECT_EQ(saved.refusal.reason, StockTooLargeMessage());
             }
             break;
         }
@@ -120,7 +120,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
                 LowerArticleStock(*found.article, QLatin1String(c.moved), StockValueRounding::ThroughText, path);
             written = update.outcome == StockUpdate::Outcome::Done;
             if (!c.after && !c.lockRefused) {
-                EXPECT_EQ(update.outcome, c.tooLarge ? StockUpdate::Outcome::TooLarge : StockUpdate::Outcome::AboveStock);
+                EXPECT_EQ(update.outcome, c.tooLarge ? StockUpdate::Outcome::Refused : StockUpdate::Outcome::AboveStock);
             }
             if (written) {
                 EXPECT_EQ(update.article.code, QLatin1String(c.storedCode));
@@ -135,7 +135,7 @@ TEST_P(StockMovements, GoOntoTheStockHeldUnderTheLockRoundedAlike)
             written = saved.written();
             if (c.tooLarge) {
                 EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
-                EXPECT_EQ(saved.failure.reason, StockTooLargeMessage());
+                EXPECT_EQ(saved.refusal.reason, StockTooLargeMessage());
             }
             break;
         }

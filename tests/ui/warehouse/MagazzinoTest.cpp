@@ -14,6 +14,7 @@
 #include "ui/widgets/FormControls.h"
 
 #include <QDir>
+#include <QFile>
 #include <cerrno>
 #include <QLabel>
 #include <QMouseEvent>
@@ -93,6 +94,40 @@ TEST_F(ArticleCard, ASettingsFileThatCannotBeReadIsToldAndNoDefaultRateOffered)
     auto* rates = control<ComboEdit>("txtPercIva");
     for (int i = 0; i < rates->count(); ++i)
         EXPECT_EQ(rates->itemText(i), QString()) << i << ": a default rate offered for the real one";
+}
+
+// An opening that could not read the settings is mended by the next reading: "Nuovo" offers the
+// file's rates once it can be read again, without closing the card; a "Nuovo" that cannot read it
+// tells it again and keeps the rates the card offers.
+TEST_F(ArticleCard, NuovoAfterAnOpeningThatCouldNotReadTheSettingsOffersTheFilesRates)
+{
+    const QString settings = DataFolder::file(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+    const QString unreadable = QStringLiteral("Impossibile leggere il file \"%1\": %2.").arg(settings, FileErrorReason(EISDIR));
+    ASSERT_TRUE(QDir().mkdir(settings));
+    card->hide();
+    card->show();
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{unreadable});
+    ASSERT_TRUE(QDir().rmdir(settings));
+    IniFile ini(settings);
+    WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), QStringLiteral("4,00"));
+    WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), QStringLiteral("10,00"));
+    WriteSettingValue(ini, QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 3"), QStringLiteral("5,00"));
+    const auto offered = [this] {
+        auto* rates = control<ComboEdit>("txtPercIva");
+        QStringList items;
+        for (int i = 0; i < rates->count(); ++i)
+            items.append(rates->itemText(i));
+        return items + QStringList{text("memIva01"), text("memIva02"), text("memIva03")};
+    };
+    click("cmdNuovo");
+    EXPECT_EQ(offered(), (QStringList{"4,00", "10,00", "5,00", "4,00", "10,00", "5,00"}));
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{unreadable}); // nothing more told
+
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkdir(settings));
+    click("cmdNuovo");
+    EXPECT_EQ(platform.dialogs.texts(), (QStringList{unreadable, unreadable}));
+    EXPECT_EQ(offered(), (QStringList{"4,00", "10,00", "5,00", "4,00", "10,00", "5,00"}));
 }
 
 TEST_F(ArticleCard, ArticleTypedAndSavedGivesTheStoredRecordAtItsOffsets)
@@ -608,6 +643,31 @@ TEST_F(ArticleCard, ExtraDataDialogShowsAndWritesBackTheFourTexts)
         dialog->btnAnnulla->click();
     });
     EXPECT_EQ(text("memConsumo"), "120");
+}
+
+// The extra-data dialog writes into the card through the one writer into a caller: a card that
+// lacks a control it names (a programming error, told by the error boundary) gets none of its
+// values, and the dialog stays open with them.
+TEST_F(ArticleCard, ADialogWhoseCardLacksAControlWritesNoneOfIt)
+{
+    for (const char* label : {"memConsumo", "memAderenza", "memRumore", "memOnde"})
+        setText(label, "prima");
+    // The last control the dialog names is no longer the card's under that name.
+    card->findChild<QWidget*>(QStringLiteral("memOnde"))->setObjectName(QStringLiteral("memOndeAltrove"));
+    bool tyresOpen = false;
+    WhileModal([&] { click("btnPneumatici"); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmDatiPneumatici*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (LineEdit* field : dialog->fields)
+            field->setText(QStringLiteral("dopo"));
+        dialog->btnApplica->click();
+        tyresOpen = dialog->isVisible();
+        dialog->btnAnnulla->click();
+    });
+    EXPECT_TRUE(tyresOpen);
+    for (const char* label : {"memConsumo", "memAderenza", "memRumore"})
+        EXPECT_EQ(text(label), "prima") << label;
+    EXPECT_EQ(platform.dialogs.texts().size(), 1); // the error boundary's report
 }
 
 TEST_F(ArticleCard, AttachmentsComeBackFromTheDialogUnderTheTagMagazzino)

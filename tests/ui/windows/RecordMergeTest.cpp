@@ -75,18 +75,15 @@ TEST_P(RecordMerges, StoreWhatTheClerksEnteredWithWhatFollowsFromIt)
     const MergeCase& c = GetParam();
     const RecordMerge merge = c.merge();
     const RecordLayout& layout = *merge.layout;
-    std::vector<FieldConflict> conflicts;
-    QByteArray merged = MergeRecord(merge, Make(layout, c.shown, c.mine), Make(layout, c.shown),
-                                    Make(layout, c.shown, c.theirs), c.choices, &conflicts);
-    for (FieldConflict& conflict : conflicts)
+    MergedRecord merged = MergeRecord(merge, Make(layout, c.shown, c.mine), Make(layout, c.shown),
+                                      Make(layout, c.shown, c.theirs), c.choices);
+    for (FieldConflict& conflict : merged.conflicts)
         conflict.held.clear();
-    EXPECT_EQ(conflicts, c.conflicts);
+    EXPECT_EQ(merged.conflicts, c.conflicts);
     if (!c.conflicts.empty())
         return;
-    if (merge.rework) {
-        ASSERT_EQ(merge.rework(merged), QString());
-    }
-    const Record stored(layout, merged);
+    ASSERT_EQ(merged.refusal, std::nullopt) << merged.refusal->reason.toStdString();
+    const Record stored(layout, merged.record);
     for (const auto& [field, value] : c.stored)
         EXPECT_EQ(stored.text(QString::fromStdString(field)).trimmed(), QString::fromStdString(value)) << field;
 }

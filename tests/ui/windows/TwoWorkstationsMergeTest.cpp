@@ -18,6 +18,7 @@
 #include "ui/warehouse/Giacenza.h"
 #include "ui/warehouse/Magazzino.h"
 
+#include "core/common/LineTotals.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/deadlines/DeadlineRecord.h"
@@ -333,6 +334,32 @@ TEST_F(TwoWorkstations, AStockThatWouldNotFitIsRefusedAlikeFromTheCardAndFromAnI
     c("ddt");
     EXPECT_EQ(c("import VT-010 0,25"), refused);
     EXPECT_EQ(stored("Magazzino.pro", 0, ArticleRecordSize), fourteen);
+}
+
+// A merge whose worked-out value would not fit is refused, and told as a refusal: A's card changes
+// the cost of an article of stock 1000 to 1000000 (a value of 1000000000,00, which fits), while B
+// raises the stock to 37000000; A's save moves nothing onto that stock, but its value would need 17
+// characters. A is told that alone, in a plain warning, never under the head of an archive that
+// cannot be reached; nothing is written over B's save, and the card keeps what A typed.
+TEST_F(TwoWorkstations, AMergedValueThatWouldNotFitIsToldAsARefusal)
+{
+    StoredArticle article = Screws;
+    article.cost = QStringLiteral("1,00");
+    article.value = QStringLiteral("1000,00");
+    lay("Magazzino.pro", ArticleFileBytes({article}));
+    Workstation a(folder.path()), b(folder.path());
+    a.onFirstRecord(QStringLiteral("card Magazzino"));
+    b.onFirstRecord(QStringLiteral("card Magazzino"));
+    b("set txtGiacenza 37000000");
+    ASSERT_EQ(b("press cmdSalva"), Overwritten);
+    const QByteArray raised = stored("Magazzino.pro", 0, ArticleRecordSize);
+    ASSERT_EQ(ArticleRecord(raised)["Giacenza"].trimmed(), QStringLiteral("37000000"));
+
+    a("set txtCosto 1000000,00");
+    EXPECT_EQ(a("press cmdSalva"), Box(ValueTooLargeMessage(QStringLiteral("il valore della merce in giacenza"))));
+    EXPECT_EQ(stored("Magazzino.pro", 0, ArticleRecordSize), raised);
+    EXPECT_EQ(a("show txtCosto"), QStringLiteral("1000000,00"));
+    EXPECT_EQ(a("show txtGiacenza"), QStringLiteral("1000"));
 }
 
 TEST_F(TwoWorkstations, StockPutBackKeepsAnothersMovementSinceTheImport)
