@@ -18,6 +18,7 @@
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -785,6 +786,7 @@ TEST_P(CardClosedWhileSaving, ClosesOnlyOnceTheSaveIsOverAndItsBoxAnswered)
     else
         other.emplace(archivePath(), 60000);
     ASSERT_TRUE(other->held());
+    const auto letGo = qScopeGuard([&] { other->letGo(); }); // whatever the test's outcome
 
     int pauses = 0;
     int shownPauses = 0;

@@ -256,7 +256,7 @@ TEST_F(LockWaitInput, ACloseBehindAPressBoxActsOnceThePressIsOverAndTheBoxCloses
             window.close(); // as a call queued for the window would
             boxClosed = box.close();
             if (!boxClosed)
-                box.reject(); // ends the box all the same, and the test fails on it
+                QCoreApplication::exit(); // ends the box's loop all the same, and the test fails on it
         });
         box.exec();
         QCoreApplication::processEvents();

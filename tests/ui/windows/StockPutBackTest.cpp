@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -592,6 +593,7 @@ TEST_P(ClosedWhileSaving, ActsOnceTheSaveIsOverSoTheStockAgreesWithTheArchive)
     else
         other.emplace(path, 60000);
     ASSERT_TRUE(other->held());
+    const auto letGo = qScopeGuard([&] { other->letGo(); }); // whatever the test's outcome
     int pauses = 0;
     int shownPauses = 0;
     bool closeAccepted = true;
