@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTranslator>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -81,20 +82,55 @@ protected:
     }
 };
 
-// A key or click held while a file waits for another workstation's lock, to be handed on later.
+// A key, click or window's close held while a file waits for another workstation's lock, to be
+// handed on later.
 struct HeldEvent {
     QPointer<QObject> receiver;
-    std::unique_ptr<QEvent> event;
+    std::unique_ptr<QEvent> event; // none: the close of the receiver, a window
 };
 using HeldEvents = std::vector<HeldEvent>;
 
 void HandOn(HeldEvents& events)
 {
     for (HeldEvent& held : events) {
-        if (held.receiver)
+        if (!held.receiver)
+            continue;
+        if (held.event) {
             QCoreApplication::postEvent(held.receiver, held.event.release());
+            continue;
+        }
+        // Queued as the posted input is, so it keeps its place among them. A window already gone
+        // by then has nothing left to close.
+        auto* window = static_cast<QWidget*>(held.receiver.data());
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                if (window->isVisible())
+                    window->close();
+            },
+            Qt::QueuedConnection);
     }
     events.clear();
+}
+
+// A close the clerk (the close box, Alt+F4), the desktop or a posted call asks of one of the
+// program's windows, as opposed to a popup's or a tooltip's.
+QWidget* ClosingWindow(QObject* watched, const QEvent* event)
+{
+    if (event->type() != QEvent::Close || !watched->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog) ? widget : nullptr;
+}
+
+// Held instead of acted on: the close is refused for now (a closing window stays), and its window
+// closed once it is handed on.
+bool HoldClose(QWidget* window, QEvent* close, HeldEvents& held)
+{
+    close->ignore();
+    held.push_back({QPointer<QObject>(window), nullptr});
+    return true;
 }
 
 // The presses under way in the windows' thread, the innermost last: a press run by the event loop
@@ -117,6 +153,25 @@ OpenPress* pressOfThisLoop()
 {
     const std::vector<OpenPress*>& presses = openPresses();
     return !presses.empty() && presses.back()->loopLevel == loopLevel() ? presses.back() : nullptr;
+}
+
+// The press whose box or modal window the event loop running now serves, if any: the innermost
+// press, begun in an outer loop, none having begun in this one.
+OpenPress* pressBehindThisLoop()
+{
+    const std::vector<OpenPress*>& presses = openPresses();
+    return !presses.empty() && presses.back()->loopLevel < loopLevel() ? presses.back() : nullptr;
+}
+
+// Whether `window` is the modal window (or box) up now, or one of its own: those a press's box
+// or modal window is made of close as ever.
+bool OfTheModalWindow(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* w = window; w && modal; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return false;
 }
 
 // While any file waits for another workstation's lock, the keys, clicks and wheel turns that reach
@@ -149,6 +204,14 @@ protected:
             (press ? press->held : m_held).push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
             return true;
         }
+        case QEvent::Close:
+            // A window's close is input too: run now, it would ask its own questions (the stock
+            // its imports took) and leave in the middle of the save that waits.
+            if (QWidget* window = ClosingWindow(watched, event)) {
+                OpenPress* press = pressOfThisLoop();
+                return HoldClose(window, event, press ? press->held : m_held);
+            }
+            return false;
         default:
             return false;
         }
@@ -156,6 +219,24 @@ protected:
 
 private:
     HeldEvents m_held;
+};
+
+// Out of a wait, a press may still be under way behind a box or a modal window of its own, whose
+// event loop runs whatever comes. A close of a window behind it is held as its waits hold one and
+// acts once the press is over; the box or modal window itself closes as ever.
+class ClosesBehindPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWidget* window = ClosingWindow(watched, event);
+        if (!window || OfTheModalWindow(window))
+            return false;
+        OpenPress* press = pressBehindThisLoop();
+        return press && HoldClose(window, event, press->held);
+    }
 };
 
 bool inWindowsThread() { return qApp && QThread::currentThread() == qApp->thread(); }
@@ -185,6 +266,7 @@ void initialize()
         QCoreApplication::installTranslator(&translator);
 
     qApp->installEventFilter(new EnterPressesFocusedButton(qApp));
+    qApp->installEventFilter(new ClosesBehindPresses(qApp));
 
     filecalls::SetWaitingPass(WaitWithWindowsPainting);
 }

@@ -28,17 +28,19 @@ AlertSound* setSound(AlertSound* sound);
 void initialize();
 
 // The pass of a wait for another workstation's lock (filecalls::SetWaitingPass) in the windows'
-// thread: a busy cursor for the whole wait, and the windows painted at every pause; the keys and
-// clicks that come meanwhile are taken once the press that waited is over (Press), or once the
-// wait is over outside a press. A wait may begin inside another.
+// thread: a busy cursor for the whole wait, and the windows painted at every pause; the keys,
+// clicks and closes of a window that come meanwhile are taken once the press that waited is over
+// (Press), or once the wait is over outside a press. A wait may begin inside another.
 void WaitWithWindowsPainting(filecalls::Waiting step, int fd);
 
 // One press of the clerk's: the work of an event handler with everything it calls (guarded() opens
 // one). Its lock waits share one patience (filecalls::SharedPatience), so it tells a busy file once,
-// after one patience however many files it meets; and the keys and clicks held during its waits
-// are handed on, in their order, only once it is over: after its save has ended and its boxes were
-// answered, never behind a box. A handler run by the event loop of a box or a modal window is a
-// press of its own; a handler called directly inside a press belongs to it.
+// after one patience however many files it meets; and the keys, clicks and closes of a window held
+// during its waits are handed on, in their order, only once it is over: after its save has ended
+// and its boxes were answered, never behind a box. A window's close that comes while one of its
+// boxes or modal windows is up waits for it too, so the close's own questions never come in the
+// middle of a save. A handler run by the event loop of a box or a modal window is a press of its
+// own; a handler called directly inside a press belongs to it.
 class Press {
 public:
     Press();

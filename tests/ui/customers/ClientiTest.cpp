@@ -5,6 +5,7 @@
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/ui/WaitHook.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "ui/widgets/ComboEdit.h"
@@ -17,6 +18,7 @@
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,6 +31,7 @@
 #include <cerrno>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <stdexcept>
@@ -763,6 +766,67 @@ TEST_F(CustomerWindowTest, KeysAndClicksDuringALockWaitAreTakenOnlyOnceTheSaveHa
     EXPECT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("lblPosizione")).isEmpty(); }));
     EXPECT_EQ(text(QStringLiteral("txtNome")), QString());
 }
+
+// The clerk closes the card (its close box) while "Salva" waits for another workstation's lock on
+// the archive. The card stays, as typed, until the save is over and its box answered, and closes
+// then, as "Esci" clicked meanwhile does: a lock let go within the patience stores the change; one
+// kept longer is told busy over the card that still shows the change, never for a card gone.
+class CardClosedWhileSaving : public CustomerWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CardClosedWhileSaving, ClosesOnlyOnceTheSaveIsOverAndItsBoxAnswered)
+{
+    const bool letGoInTime = GetParam();
+    writeArchive(CustomerBytes({{0, "Bianchi"}}));
+    click(QStringLiteral("cmdPrimo"));
+    typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
+    const QByteArray before = archive();
+    std::optional<tavorin::testing::LockHeldElsewhere> other;
+    if (letGoInTime)
+        other.emplace(archivePath());
+    else
+        other.emplace(archivePath(), 60000);
+    ASSERT_TRUE(other->held());
+    const auto letGo = qScopeGuard([&] { other->letGo(); }); // whatever the test's outcome
+
+    int pauses = 0;
+    int shownPauses = 0;
+    bool closeAccepted = true;
+    const qsizetype boxes = platform.dialogs.texts().size();
+    {
+        const tavorin::testing::WaitHook hook([&](filecalls::Waiting step) {
+            if (step != filecalls::Waiting::Pause)
+                return;
+            if (++pauses == 1)
+                closeAccepted = tavorin::testing::CloseAsTheDesktopAsks(window.get());
+            else if (window->isVisible())
+                ++shownPauses;
+        });
+        answerOk(1);
+        click(QStringLiteral("cmdSalva"));
+        ASSERT_GE(pauses, 2) << "the save did not wait for the lock";
+        // The save's box was answered over the card as typed.
+        EXPECT_TRUE(window->isVisible()) << "the card closed before its save was over";
+        EXPECT_EQ(text(QStringLiteral("txtNome")), QStringLiteral("Nicola"));
+    }
+    other->letGo();
+    QCoreApplication::sendPostedEvents(); // the close, handed on
+
+    EXPECT_FALSE(closeAccepted);
+    EXPECT_EQ(shownPauses, pauses - 1) << "the card left during the save's wait";
+    ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
+    EXPECT_FALSE(window->isVisible()) << "the close was never acted on";
+    if (letGoInTime) {
+        EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
+        EXPECT_EQ(field(archive(), 51, 50), QByteArray("Nicola"));
+    } else {
+        EXPECT_TRUE(platform.dialogs.texts().last().startsWith(BusyArchiveHeadText()))
+            << platform.dialogs.texts().last().toStdString();
+        EXPECT_EQ(archive(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, CardClosedWhileSaving, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LetGoInTime" : "KeptLonger"; });
 
 // Another workstation changed the field the clerk changed too, since the card was shown: the
 // question names the field as the clerk knows it, by the caption beside it.

@@ -2,17 +2,22 @@
 // during the wait, and all of it acts afterwards, in its order.
 #include "core/common/FileCalls.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/ui/WaitHook.h"
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWidget>
@@ -170,4 +175,98 @@ TEST_F(LockWaitInput, TheWheelAndShortcutsWaitTooDuringAPress)
     EXPECT_EQ(scrollWhileWaiting, QList<int>(scrollWhileWaiting.size(), scrolledOnce));
     EXPECT_EQ(runsWhileWaiting, QList<int>(runsWhileWaiting.size(), 1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->value() > scrolledOnce; }, 5000));
+}
+
+namespace {
+
+// A window that notes the keys it takes and its closes, in their order.
+class NotingWindow : public QWidget {
+public:
+    QStringList noted;
+
+protected:
+    void keyPressEvent(QKeyEvent* key) override { noted.append(key->text()); }
+    void closeEvent(QCloseEvent* close) override
+    {
+        noted.append(QStringLiteral("close"));
+        close->accept();
+    }
+};
+
+} // namespace
+
+// The desktop's close of a window (its close box, Alt+F4) during a press's wait is input as a key
+// is: the window stays, nothing of its close runs, and it closes once the press is over, in its
+// place among the keys typed before and after it.
+TEST_F(LockWaitInput, AWindowsCloseDuringAPressWaitActsOnceThePressIsOverInItsPlace)
+{
+    NotingWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    LockHeldElsewhere other(path("a"), 1000);
+    ASSERT_TRUE(other.held());
+
+    int pauses = 0;
+    QList<bool> shownWhileWaiting;
+    QStringList notedWhileWaiting;
+    bool closeAccepted = true;
+    {
+        const platform::Press press;
+        EXPECT_EQ(waitFor(path("a"),
+                          [&](filecalls::Waiting step) {
+                              if (step != filecalls::Waiting::Pause)
+                                  return;
+                              if (++pauses == 1) {
+                                  PostKey(&window, Qt::Key_A, QStringLiteral("a"));
+                                  QCoreApplication::processEvents(); // the key comes before the close
+                                  closeAccepted = tavorin::testing::CloseAsTheDesktopAsks(&window);
+                                  PostKey(&window, Qt::Key_B, QStringLiteral("b"));
+                                  return;
+                              }
+                              shownWhileWaiting.append(window.isVisible());
+                              notedWhileWaiting += window.noted;
+                          }),
+                  0);
+        ASSERT_GE(pauses, 2) << "the press did not wait";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isVisible()) << "the window closed before the press was over";
+        EXPECT_EQ(window.noted, QStringList());
+    }
+    EXPECT_FALSE(closeAccepted) << "the close was let through during the wait";
+    EXPECT_EQ(shownWhileWaiting, QList<bool>(shownWhileWaiting.size(), true));
+    EXPECT_EQ(notedWhileWaiting, QStringList());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.noted, (QStringList{QStringLiteral("a"), QStringLiteral("close"), QStringLiteral("b")}));
+    EXPECT_FALSE(window.isVisible());
+}
+
+// A press's box is up (its own event loop running): a close of the window behind it that comes
+// meanwhile waits for the press to be over, while the box itself closes as ever.
+TEST_F(LockWaitInput, ACloseBehindAPressBoxActsOnceThePressIsOverAndTheBoxClosesAsEver)
+{
+    NotingWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bool boxClosed = false;
+    bool shownAfterTheBox = false;
+    {
+        const platform::Press press;
+        QDialog box(&window);
+        box.setModal(true);
+        QTimer::singleShot(0, &box, [&] {
+            window.close(); // as a call queued for the window would
+            boxClosed = box.close();
+            if (!boxClosed)
+                QCoreApplication::exit(); // ends the box's loop all the same, and the test fails on it
+        });
+        box.exec();
+        QCoreApplication::processEvents();
+        shownAfterTheBox = window.isVisible();
+        EXPECT_EQ(window.noted, QStringList());
+    }
+    EXPECT_TRUE(boxClosed) << "the box's own close was held";
+    EXPECT_TRUE(shownAfterTheBox) << "the window closed behind the box, in the middle of the press";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.noted, QStringList{QStringLiteral("close")});
+    EXPECT_FALSE(window.isVisible());
 }

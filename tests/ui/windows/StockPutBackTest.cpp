@@ -15,6 +15,7 @@
 #include "support/core/ArticleFixtures.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/WaitHook.h"
 #include "ui/ddt/DDT.h"
 #include "ui/ddt/ImportaMagazzinoDDT.h"
 #include "ui/ddt/TrovaDDT.h"
@@ -28,9 +29,13 @@
 #include "ui/widgets/FormControls.h"
 #include "ui/windows/SearchWindow.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 using namespace tavorin;
@@ -537,5 +542,109 @@ const BusyRoad kBusyRoads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Roads, BusyElsewhere, ::testing::ValuesIn(kBusyRoads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// "Salva" of a new document with an imported line (8 -> 6), another workstation, a process of its
+// own, holding the document archive; the clerk closes the window (its close box) while the save
+// waits for it. The close acts once the save is over and its box answered: a lock let go within
+// the patience stores the document, which keeps what its import took, and the close asks nothing;
+// a lock kept longer is told busy while the window still shows the document, and only then does
+// the close ask whether the stock goes back, "Sì" putting it back. So the put-back question is
+// answered knowing the document is not stored, and the stock never goes back for a stored one.
+struct CloseCase {
+    const char* name;
+    bool letGoInTime;             // within the save's patience; else kept longer than it
+    std::optional<Answer> putBack; // to the put-back question; none: it may not be asked
+    bool stored;
+    const char* stock;
+};
+const CloseCase kCloses[] = {
+    {"LetGoInTime", true, std::nullopt, true, "6"},
+    {"KeptLongerPutBack", false, Answer::Yes, false, "8"},
+    {"KeptLongerKept", false, Answer::No, false, "6"},
+};
+
+struct CloseParam {
+    const Owner* owner;
+    const CloseCase* close;
+};
+void PrintTo(const CloseParam& p, std::ostream* os) { *os << p.owner->name << "/" << p.close->name; }
+
+class ClosedWhileSaving : public StockPutBack, public ::testing::WithParamInterface<CloseParam> {};
+
+TEST_P(ClosedWhileSaving, ActsOnceTheSaveIsOverSoTheStockAgreesWithTheArchive)
+{
+    const Owner& owner = *GetParam().owner;
+    const CloseCase& c = *GetParam().close;
+    open(owner);
+    leave(Leave::New, Answer::Ok); // a number and a date
+    owner.fill(window.get());
+    importTyres("2");
+    ASSERT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+    const QString path = DataFolder::file(QLatin1String(owner.archive));
+    const QByteArray before = QFile::exists(path) ? ReadFileBytes(path) : QByteArray();
+
+    std::optional<LockHeldElsewhere> other;
+    if (c.letGoInTime)
+        other.emplace(path);
+    else
+        other.emplace(path, 60000);
+    ASSERT_TRUE(other->held());
+    const auto letGo = qScopeGuard([&] { other->letGo(); }); // whatever the test's outcome
+    int pauses = 0;
+    int shownPauses = 0;
+    bool closeAccepted = true;
+    const size_t from = platform.dialogs.shown().size();
+    {
+        const WaitHook hook([&](filecalls::Waiting step) {
+            if (step != filecalls::Waiting::Pause)
+                return;
+            if (++pauses == 1)
+                closeAccepted = CloseAsTheDesktopAsks(window.get());
+            else if (window->isVisible() && platform.dialogs.shown().size() == from)
+                ++shownPauses;
+        });
+        platform.dialogs.answer(Answer::Ok); // the save's box
+        if (c.putBack)
+            platform.dialogs.answer(*c.putBack);
+        click(QStringLiteral("cmdSalva"));
+        ASSERT_GE(pauses, 2) << "the save did not wait for the lock";
+        EXPECT_TRUE(window->isVisible()) << "the window closed before its save was over";
+        ASSERT_EQ(platform.dialogs.shown().size(), from + 1) << platform.dialogs.texts().join(" | ").toStdString();
+    }
+    other->letGo();
+    QCoreApplication::sendPostedEvents(); // the close, handed on
+    platform.dialogs.dropAnswers();
+
+    EXPECT_FALSE(closeAccepted);
+    EXPECT_EQ(shownPauses, pauses - 1) << "the window left or asked during the save's wait";
+    const QString saveBox = platform.dialogs.shown()[from].text;
+    if (c.stored)
+        EXPECT_EQ(saveBox, RecordAppendedMessage());
+    else
+        EXPECT_TRUE(saveBox.startsWith(BusyArchiveHeadText())) << saveBox.toStdString();
+    EXPECT_EQ(questions(from),
+              c.putBack ? QStringList{PutBackStockQuestion({TakenStock{2, 1, Tyre.code, QStringLiteral("2,00")}})}
+                        : QStringList());
+    EXPECT_FALSE(window->isVisible()) << "the close was never acted on";
+    EXPECT_EQ(ReadFileBytes(path) != before, c.stored);
+    EXPECT_EQ(tyre()["Giacenza"], QLatin1String(c.stock));
+}
+
+std::vector<CloseParam> CloseParams()
+{
+    std::vector<CloseParam> params;
+    for (const Owner& owner : kOwners)
+        for (const CloseCase& c : kCloses)
+            params.push_back({&owner, &c});
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosedWhileSaving, ::testing::ValuesIn(CloseParams()), [](const auto& info) {
+    return std::string(info.param.owner->name) + "_" + info.param.close->name;
+});
 
 } // namespace
