@@ -283,7 +283,8 @@ bool DocumentWindow::cmdSalvaClick()
         // warning told why), or the record would hold totals other than its lines make.
         if (!computeTotals())
             return false;
-        const StoredDocuments documents = m_archive.documents();
+        StoredDocuments documents = m_archive.documents();
+        documents.numberingStart = m_start->text();
         const std::optional<NumberedSave> saved = SaveNumberedDocument(
             [&] {
                 return SaveOverStored(
