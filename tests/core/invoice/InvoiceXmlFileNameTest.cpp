@@ -5,10 +5,10 @@
 
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/FaultInjection.h"
-#include "support/core/LockHeldElsewhere.h"
 #include "support/core/SampleInvoice.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -260,20 +260,26 @@ TEST_F(ReservedXmlName, ANameAnotherWorkstationReservedMeanwhileIsTaken)
 }
 
 // Another workstation (a process of its own) holds the register's lock past a writer's patience:
-// the reservation tells the register busy and adds nothing.
+// the reservation tells the register busy and adds nothing. The holder keeps a local disk's rules
+// (the reservation could read the register under its lock), so only the lock keeps the name out.
 TEST_F(ReservedXmlName, ARegisterAnotherWorkstationHoldsIsBusyAndNothingIsAdded)
 {
     Lay(names(), RegisterBytes({{"X0001", "00001", "1", "1"}}));
+    storeTheThird();
     const QByteArray before = Read(names());
     const FormTexts third = Screen("00003", "00003");
     const InvoiceXmlFileNameProposal mine = propose(third, "3");
-    XmlNameReservation reserved;
-    {
-        tavorin::testing::LockHeldElsewhere other(names(), 120000);
-        ASSERT_TRUE(other.held());
-        reserved = reserve(third, "3", mine);
-        other.letGo();
-    }
+    ASSERT_EQ(mine.progressive, QStringLiteral("00003"));
+    QProcess other;
+    other.start(QStringLiteral("flock"), {QStringLiteral("-x"), names(), QStringLiteral("-c"), QStringLiteral("echo held; read line")});
+    ASSERT_TRUE(other.waitForStarted(30000)) << other.errorString().toStdString();
+    while (!other.canReadLine())
+        ASSERT_TRUE(other.waitForReadyRead(30000)) << "the other workstation never held the register";
+    ASSERT_EQ(other.readLine().trimmed(), QByteArray("held"));
+    const XmlNameReservation reserved = reserve(third, "3", mine);
+    other.write("\n");
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished(30000));
     EXPECT_EQ(reserved.outcome, XmlNameReservation::Outcome::Failed);
     EXPECT_TRUE(reserved.failure.busy) << reserved.failure.reason.toStdString();
     EXPECT_EQ(Read(names()), before);
