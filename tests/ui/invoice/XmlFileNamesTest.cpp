@@ -62,7 +62,7 @@ protected:
     // Browses to the invoice at `position`, checks it and presses "Crea file XML" with `progressive`
     // typed over the one section 05 proposes (none: as proposed), the file saved as `file`. The
     // boxes shown on the way are the clerk's to read; the name the dialog proposed is returned.
-    QString createFile(int position, const char* progressive, const char* file)
+    QString createFile(int position, const char* progressive, const char* file, bool told)
     {
         press("cmdPrimo");
         for (int i = 1; i < position; ++i)
@@ -73,10 +73,10 @@ protected:
         press("btnControlloDati", Answer::Ok);
         if (progressive)
             setText("txtProgressivo", progressive);
-        platform.dialogs.answer(Answer::Ok); // a name held is told
+        if (told)
+            platform.dialogs.answer(Answer::Ok); // a name held is told
         platform.dialogs.answerFile(m_out.filePath(S(file)));
         press("btnCreaXML");
-        platform.dialogs.dropAnswers(); // the box not shown where the name was free
         const auto& shown = platform.dialogs.shown();
         for (auto it = shown.rbegin(); it != shown.rend(); ++it)
             if (it->what == tavorin::testing::RecordingDialogs::What::SaveFile)
@@ -91,13 +91,13 @@ TEST_F(XmlFileNames, ATypedProgressiveIsNeverProposedToTheNextInvoiceOnOneDeskNo
 {
     writeArchive(Invoices(2));
     open();
-    EXPECT_EQ(createFile(2, "00003", "second.xml"), S("IT01234567890_00003.xml"));
+    EXPECT_EQ(createFile(2, "00003", "second.xml", false), S("IT01234567890_00003.xml"));
     EXPECT_TRUE(written("second.xml").contains("<ProgressivoInvio>00003</ProgressivoInvio>"));
     EXPECT_EQ(platform.dialogs.texts(), QStringList{kSuccess});
     writeArchive(Invoices()); // the next invoices are saved
 
     platform.dialogs = {};
-    EXPECT_EQ(createFile(3, nullptr, "third.xml"), S("IT01234567890_A0003.xml"));
+    EXPECT_EQ(createFile(3, nullptr, "third.xml", true), S("IT01234567890_A0003.xml"));
     EXPECT_TRUE(written("third.xml").contains("<ProgressivoInvio>A0003</ProgressivoInvio>"));
     EXPECT_EQ(platform.dialogs.texts(), QStringList({kSuccess, Held("00003", "00002", "11/01/2026", "A0003")}));
 
@@ -106,10 +106,10 @@ TEST_F(XmlFileNames, ATypedProgressiveIsNeverProposedToTheNextInvoiceOnOneDeskNo
     window.reset();
     open();
     platform.dialogs = {};
-    EXPECT_EQ(createFile(3, nullptr, "third-again.xml"), S("IT01234567890_A0003.xml"));
+    EXPECT_EQ(createFile(3, nullptr, "third-again.xml", true), S("IT01234567890_A0003.xml"));
     EXPECT_EQ(platform.dialogs.texts(), QStringList({kSuccess, Held("00003", "00002", "11/01/2026", "A0003")}));
     platform.dialogs = {};
-    EXPECT_EQ(createFile(4, nullptr, "fourth.xml"), S("IT01234567890_B0003.xml"));
+    EXPECT_EQ(createFile(4, nullptr, "fourth.xml", true), S("IT01234567890_B0003.xml"));
     EXPECT_EQ(platform.dialogs.texts(), QStringList({kSuccess, Held("00003", "00002", "11/01/2026", "B0003")}));
 }
 
@@ -120,13 +120,13 @@ TEST_F(XmlFileNames, TheInvoiceHoldingTheNameIsNamedAsTheArchiveNumbersItNow)
 {
     writeArchive(Invoices());
     open();
-    EXPECT_EQ(createFile(3, nullptr, "third.xml"), S("IT01234567890_00003.xml"));
+    EXPECT_EQ(createFile(3, nullptr, "third.xml", false), S("IT01234567890_00003.xml"));
     setText("txtNumero", "00005");
     press("cmdSalva", Answer::Ok);
     ASSERT_EQ(text("txtNumero"), S("00005"));
 
     platform.dialogs = {};
-    EXPECT_EQ(createFile(4, nullptr, "fourth.xml"), S("IT01234567890_A0003.xml"));
+    EXPECT_EQ(createFile(4, nullptr, "fourth.xml", true), S("IT01234567890_A0003.xml"));
     EXPECT_EQ(platform.dialogs.texts(), QStringList({kSuccess, Held("00003", "00005", "12/01/2026", "A0003")}));
 }
 
@@ -146,7 +146,8 @@ TEST_F(XmlFileStation, MakesTheFileOfAStoredInvoice)
     open();
     const QByteArray progressive = qgetenv(kProgressive);
     const QString proposed =
-        createFile(qEnvironmentVariableIntValue(kPosition), progressive.isEmpty() ? nullptr : progressive.constData(), "out.xml");
+        createFile(qEnvironmentVariableIntValue(kPosition), progressive.isEmpty() ? nullptr : progressive.constData(), "out.xml",
+                   progressive.isEmpty());
     tavorin::testing::TellBoxesShown(platform.dialogs);
     tavorin::testing::TellTest(QStringLiteral("proposed ") + proposed);
 }
