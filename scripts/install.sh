@@ -36,7 +36,7 @@ shop_files() {
   (
     cd "$1"
     shopt -s nullglob
-    for f in Clienti.pro Magazzino.pro Archivio_Fatture.sdi Archivio_DDT.pro *.sca *.ini \
+    for f in Clienti.pro Magazzino.pro Archivio_Fatture.sdi Nomi_File_XML.sdi Archivio_DDT.pro *.sca *.ini \
              unins000.dll Logo.bmp *.xls *.pdf *.[xX][mM][lL] *.scheda-tronca *.scheda-tronca-*; do
       [ -f "$f" ] && [ ! -L "$f" ] || continue
       [ "$f" != Guida.pdf ] || continue

@@ -20,6 +20,7 @@ inline constexpr const char* Settings = "Zerorudezavi_Vadavirezov_A2D.ini";
 inline constexpr const char* DdtSettings = "Impostazioni.ini";
 inline constexpr const char* Password = "unins000.dll";
 inline constexpr const char* Invoices = "Archivio_Fatture.sdi";
+inline constexpr const char* XmlNames = "Nomi_File_XML.sdi"; // the invoice file names given
 inline constexpr const char* Ddts = "Archivio_DDT.pro";
 inline constexpr const char* Customers = "Clienti.pro";
 inline constexpr const char* Articles = "Magazzino.pro";

@@ -9,6 +9,7 @@
 #include "core/common/SettingsValues.h"
 #include "core/common/Text.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace tavorin {
@@ -36,6 +37,16 @@ std::optional<int> yearOf(const QString& date)
 {
     const std::optional<QDate> parsed = ParseDateText(Trim(date));
     return parsed ? std::optional<int>(parsed->year()) : std::nullopt;
+}
+
+// The first number from `from` upward that `held` does not hold; none past the largest number.
+std::optional<qint64> FirstFreeNumber(qint64 from, const QSet<qint64>& held)
+{
+    qint64 number = from;
+    while (held.contains(number))
+        if (__builtin_add_overflow(number, 1, &number))
+            return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -77,8 +88,25 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
               NumberingStartUsable(result.start) ? QStringLiteral("porta a un numero troppo grande") : NotWholeNumberReason()}});
         return result;
     }
-    const QString number = numbering.numberText(sum);
-    if (number.size() > numbering.numberWidth) { // it would be stored cut
+    // A number a stored document of this year holds (typed ahead of the count) is passed over.
+    const int year = Clock::today().year();
+    QSet<qint64> held;
+    const ArchiveReadOutcome walked =
+        ForEachRecordData(numbering.archivePath, numbering.recordSize, CutTail::LeftUntold, [&](const char* record, qint64) {
+            if (yearOf(FieldText(record, *numbering.fields.date)) != year)
+                return;
+            const ComparedNumber stored(FieldText(record, *numbering.fields.number));
+            if (stored.value)
+                held.insert(*stored.value);
+        });
+    if (!walked) {
+        result.outcome = NewDocumentNumber::Outcome::ArchiveFailed;
+        result.failure = walked.failures.front().failure;
+        return result;
+    }
+    const std::optional<qint64> free = FirstFreeNumber(sum, held);
+    const QString number = free ? numbering.numberText(*free) : QString();
+    if (!free || number.size() > numbering.numberWidth) { // it would be stored cut
         result.outcome = NewDocumentNumber::Outcome::StartTooLarge;
         result.error = NumberTooLongMessage(number, numbering.numberWidth);
         return result;
@@ -98,7 +126,10 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
     std::optional<ComparedNumber> number;
     std::optional<int> year;
     qint64 highest = 0;
-    const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64) {
+    qint64 records = 0; // the record count under the lock
+    QSet<qint64> held;  // the numbers the stored documents of that year hold
+    const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64 index) {
+        records = std::max(records, index + 1);
         if (!number) {
             number.emplace(FieldText(candidate, *fields.number));
             year = yearOf(FieldText(candidate, *fields.date));
@@ -110,8 +141,10 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
         if (yearOf(storedDate) != year)
             return false;
         const ComparedNumber storedNumber(FieldText(stored, *fields.number));
-        if (storedNumber.value)
+        if (storedNumber.value) {
             highest = std::max(highest, *storedNumber.value);
+            held.insert(*storedNumber.value);
+        }
         if (!(storedNumber == *number))
             return false;
         if (!result.clash)
@@ -132,9 +165,15 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
         result.clash.reset();
         return result;
     }
-    qint64 next = 0;
-    if (!__builtin_add_overflow(highest, 1, &next)) {
-        const QString text = fields.numberText(next);
+    // From the number the numbering gives now, the first free one upward; past the highest held
+    // when the window had no start to give one from.
+    qint64 start = 0;
+    qint64 from = 0;
+    const bool numbered = TryTextToInteger(Trim(fields.start), &start) && !__builtin_add_overflow(start, records, &from);
+    if (!numbered && __builtin_add_overflow(highest, 1, &from))
+        return result;
+    if (const std::optional<qint64> next = FirstFreeNumber(from, held)) {
+        const QString text = fields.numberText(*next);
         if (text.size() <= fields.number->width)
             result.clash->freeNumber = text;
     }

@@ -36,6 +36,20 @@ struct NewDocumentNumber {
     std::optional<ArchiveCut> cut;
 };
 
+// One number is given to one document a year. Two numbers are the same when both are whole numbers
+// of equal value ("00042" and "42": the invoices pad theirs to five digits) or, for a number that is
+// not a whole number, when their trimmed texts are equal. The year is that of the date text; a
+// document whose date is not a date shares its year with none.
+struct NumberedRecord {
+    const FieldSpec* number; // where the number and the date lie in the record
+    const FieldSpec* date;
+    QString (*numberText)(qint64 number); // how the archive writes its numbers
+    // The numbering start the window proposed its number from (lblInizio): the free number a
+    // refused save offers is the first one upward from the start plus the record count that no
+    // stored document of the year holds; after the highest held when the start is not a number.
+    QString start = {};
+};
+
 // Where a numbering start is kept and how a document number is written.
 struct DocumentNumbering {
     QString settingsPath;
@@ -46,30 +60,24 @@ struct DocumentNumbering {
     QString (*numberText)(qint64 number) = nullptr;
     int numberWidth = 0; // the number's field in the record
     CutTail cut = CutTail::LeftUntold; // what the count does with a cut archive
+    NumberedRecord fields{};           // where a stored document's number and date lie
 };
 
 // Reads the start from the settings file and counts the archive (creating it empty when missing;
 // an existing archive that cannot be opened is never replaced; a cut one counts its whole records,
-// and its cut is met as the numbering chose). Writes nothing else. No number is proposed from the
-// first-start "1" while the file that holds the real start cannot be read.
+// and its cut is met as the numbering chose). The number proposed is the start plus the count, or
+// the first one upward that no stored document of this year holds (a clerk may have typed a
+// number ahead). Writes nothing else. No number is proposed from the first-start "1" while the
+// file that holds the real start cannot be read.
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering);
-
-// One number is given to one document a year. Two numbers are the same when both are whole numbers
-// of equal value ("00042" and "42": the invoices pad theirs to five digits) or, for a number that is
-// not a whole number, when their trimmed texts are equal. The year is that of the date text; a
-// document whose date is not a date shares its year with none.
-struct NumberedRecord {
-    const FieldSpec* number; // where the number and the date lie in the record
-    const FieldSpec* date;
-    QString (*numberText)(qint64 number); // how the archive writes its numbers
-};
 
 // A new document whose number a stored one of the same year holds.
 struct NumberClash {
     QString number;     // the number as the stored document holds it, trimmed
     QString storedDate; // the date of the first stored document that holds it
-    // The number after the highest one that the stored documents of that year hold, as the
-    // archive writes it; empty when it would not fit the number field.
+    // The first number upward from the one the numbering gives (NumberedRecord::start) that no
+    // stored document of that year holds, as the archive writes it; empty when it would not fit
+    // the number field.
     QString freeNumber;
 };
 struct NumberedSave : SaveResult {

@@ -66,7 +66,9 @@ NewDocumentNumber ProposeDdtNumber(CutTail cut)
     const NumberingStart& start = DdtNumberingStart();
     return ProposeDocumentNumber({DataFolder::file(QLatin1String(start.file)), QLatin1String(start.section),
                                   QLatin1String(start.key), DdtArchivePath(), DdtRecordSize, plainNumber,
-                                  start.numberWidth, cut});
+                                  start.numberWidth, cut,
+                                  {&DdtRecord::Layout().field(QStringLiteral("Numero")),
+                                   &DdtRecord::Layout().field(QStringLiteral("Data")), plainNumber}});
 }
 
 std::optional<DdtSaveFailure> FirstDdtSaveFailure(const FormTexts& form)

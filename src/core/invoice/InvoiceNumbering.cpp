@@ -22,7 +22,9 @@ NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QStrin
 {
     return ProposeDocumentNumber({settingsPath, QLatin1String(InvoiceNumberingSection),
                                   QLatin1String(InvoiceNumberingKey), archivePath, InvoiceRecordSize,
-                                  InvoiceNumberText, InvoiceNumberWidth(), cut});
+                                  InvoiceNumberText, InvoiceNumberWidth(), cut,
+                                  {&InvoiceRecord::Layout().field(QStringLiteral("Numero")),
+                                   &InvoiceRecord::Layout().field(QStringLiteral("Data")), InvoiceNumberText}});
 }
 
 NewDocumentNumber ProposeInvoiceNumber(CutTail cut)

@@ -1,10 +1,14 @@
 #include "core/invoice/InvoiceXmlFileName.h"
 
+#include "core/common/DataFolder.h"
+#include "core/common/RecordFile.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceLists.h"
 
 #include <QHash>
 #include <QSet>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace tavorin {
@@ -24,12 +28,72 @@ QString Key(const QString& transmitter, const QString& progressive)
     return UpperCaseAscii(transmitter) + QLatin1Char('_') + UpperCaseAscii(progressive);
 }
 
-struct Named {
-    QString transmitter;
-    QString progressive; // the usual one
-    QString number, date;
-    bool onScreen = false;
+// One record of the register.
+struct Given {
+    QString transmitter, progressive, number, date;
+    qint64 position = -1; // -1: an invoice not stored, which no other is
+    qint64 archive = -1;  // the archive's record count when it was written; -1 when unreadable
 };
+
+RecordLayout MakeXmlNameLayout()
+{
+    RecordLayout layout;
+    layout.text(QStringLiteral("Trasmittente"), 28)
+        .text(QStringLiteral("Progressivo"), 10)
+        .text(QStringLiteral("Numero"), 10)
+        .text(QStringLiteral("Data"), 10)
+        .text(QStringLiteral("Posizione"), 10)
+        .text(QStringLiteral("Archivio"), 10);
+    return layout;
+}
+
+qint64 WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = Trim(text).toLongLong(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
+Given DecodeGiven(const char* record)
+{
+    const RecordLayout& layout = XmlNameLayout();
+    const auto text = [&](const char* name) { return Trim(FieldText(record, layout.field(QLatin1String(name)))); };
+    return {text("Trasmittente"), text("Progressivo"), text("Numero"), text("Data"),
+            WholeNumber(text("Posizione")), WholeNumber(text("Archivio"))};
+}
+
+QByteArray EncodeGiven(const Given& given)
+{
+    Record record(XmlNameLayout());
+    record.setText(QStringLiteral("Trasmittente"), given.transmitter);
+    record.setText(QStringLiteral("Progressivo"), given.progressive);
+    record.setText(QStringLiteral("Numero"), given.number);
+    record.setText(QStringLiteral("Data"), given.date);
+    record.setText(QStringLiteral("Posizione"), given.position >= 0 ? QString::number(given.position) : QString());
+    record.setText(QStringLiteral("Archivio"), QString::number(given.archive));
+    return record.bytes();
+}
+
+// A stored invoice as the names are made of it.
+struct StoredInvoice {
+    qint64 position = 0;
+    QString issuer, number, date;
+};
+
+// The archive in file order, as much of it as the names need; `counted` its records.
+ArchiveReadOutcome ReadStoredInvoices(const QString& path, CutTail cut, std::vector<StoredInvoice>* out,
+                                      qint64* counted = nullptr)
+{
+    const int numberField = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
+    const int dateField = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
+    const int issuerField = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscDitta"));
+    return ForEachInvoice(path, cut, {numberField, dateField, issuerField},
+                          [&](const InvoiceTexts& invoice, qint64 at) {
+                              out->push_back({at, Trim(invoice.text(issuerField)), Trim(invoice.text(numberField)),
+                                              Trim(invoice.text(dateField))});
+                          },
+                          counted);
+}
 
 // The progressives tried, in order, when the usual one is held: a letter and the usual one's last
 // four characters, then every five-character code that begins with a letter.
@@ -48,10 +112,99 @@ QString FreeProgressive(const QString& usual, const Free& free)
         if (free(candidate))
             return candidate;
     }
-    return QString(); // more stored invoices of one issuer than there are names: not reached
+    return QString(); // more names of one transmitter than there are progressives: not reached
+}
+
+struct Holder {
+    QString number, date;
+};
+
+// The proposal for the invoice on screen, from the archive and the register as read.
+InvoiceXmlFileNameProposal ProposeFrom(const FormTexts& texts, const QString& position,
+                                       const std::vector<StoredInvoice>& archive, const std::vector<Given>& register_)
+{
+    InvoiceXmlFileNameProposal proposal;
+    bool numbered = false;
+    const qint64 own = Trim(position).toLongLong(&numbered);
+    const QString transmitter = Trim(texts.get(QStringLiteral("txtCodFiscTra")));
+    const QString wish = Trim(texts.get(QStringLiteral("txtProgressivo")));
+    const QString ownUsual = RightStr(Trim(texts.get(QStringLiteral("txtNumero"))), kProgressiveLength);
+
+    // The invoices stored before the register began: all of them while it holds nothing.
+    const qint64 before = register_.empty() || register_.front().archive < 0 ? std::numeric_limits<qint64>::max()
+                                                                             : register_.front().archive;
+    QHash<QString, Holder> held; // the names other invoices hold
+    QSet<QString> usualBefore;   // the usual names of those stored before, never another's substitute
+    for (const StoredInvoice& invoice : archive)
+        if (invoice.position <= before && !(numbered && invoice.position == own))
+            usualBefore.insert(Key(invoice.issuer, RightStr(invoice.number, kProgressiveLength)));
+    // The names the program gave them, in file order, as it gave them before it kept a register.
+    QSet<QString> given;
+    for (const StoredInvoice& invoice : archive) {
+        if (invoice.position > before)
+            break;
+        const bool isThis = numbered && invoice.position == own;
+        const QString usual = isThis ? ownUsual : RightStr(invoice.number, kProgressiveLength);
+        QString progressive = usual;
+        if (given.contains(Key(invoice.issuer, usual))) {
+            progressive = FreeProgressive(usual, [&](const QString& candidate) {
+                const QString k = Key(invoice.issuer, candidate);
+                return !given.contains(k) && !usualBefore.contains(k);
+            });
+        }
+        const QString name = Key(invoice.issuer, progressive);
+        given.insert(name);
+        if (!isThis && !held.contains(name))
+            held.insert(name, {invoice.number, invoice.date});
+    }
+    // The names the register gives: another invoice's are held, and named by the invoice as the
+    // archive holds it now; this invoice's own are offered again.
+    QHash<qint64, const StoredInvoice*> byPosition;
+    for (const StoredInvoice& invoice : archive)
+        byPosition.insert(invoice.position, &invoice);
+    std::optional<QString> ownGiven;
+    for (const Given& name : register_) {
+        const QString key = Key(name.transmitter, name.progressive);
+        if (numbered && name.position == own) {
+            if (Key(name.transmitter, QString()) == Key(transmitter, QString()))
+                ownGiven = name.progressive;
+            continue;
+        }
+        if (held.contains(key))
+            continue;
+        const StoredInvoice* holder = name.position >= 0 ? byPosition.value(name.position) : nullptr;
+        held.insert(key, holder ? Holder{holder->number, holder->date} : Holder{name.number, name.date});
+    }
+
+    const QString wished = Key(transmitter, wish);
+    QString progressive = wish;
+    if (held.contains(wished)) {
+        if (ownGiven && !held.contains(Key(transmitter, *ownGiven)))
+            progressive = *ownGiven;
+        else
+            progressive = FreeProgressive(wish, [&](const QString& candidate) {
+                const QString k = Key(transmitter, candidate);
+                return !held.contains(k) && !usualBefore.contains(k);
+            });
+        proposal.differs = true;
+        const Holder holder = held.value(wished);
+        proposal.heldByNumber = holder.number;
+        proposal.heldByDate = holder.date;
+    }
+    proposal.progressive = progressive;
+    proposal.name = FileName(transmitter, progressive);
+    return proposal;
 }
 
 } // namespace
+
+const RecordLayout& XmlNameLayout()
+{
+    static const RecordLayout layout = MakeXmlNameLayout();
+    return layout;
+}
+
+QString XmlNameRegisterPath() { return DataFolder::file(files::XmlNames); }
 
 QString InvoiceXmlFileName(const FormTexts& texts)
 {
@@ -59,71 +212,90 @@ QString InvoiceXmlFileName(const FormTexts& texts)
 }
 
 InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
-                                                     const QString& path)
+                                                     const QString& path, const QString& registerPath)
 {
-    InvoiceXmlFileNameProposal proposal;
+    std::vector<Given> register_;
+    ArchiveReadOutcome read = ForEachRecordData(registerPath, XmlNameRecordSize, cut,
+                                                [&](const char* record, qint64) { register_.push_back(DecodeGiven(record)); });
+    std::vector<StoredInvoice> archive;
+    if (read)
+        read.add(ReadStoredInvoices(path, cut, &archive));
+    if (!read) {
+        InvoiceXmlFileNameProposal failed;
+        failed.read = read;
+        return failed;
+    }
+    InvoiceXmlFileNameProposal proposal = ProposeFrom(texts, position, archive, register_);
+    proposal.read = read;
+    return proposal;
+}
+
+XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QString& position,
+                                             const InvoiceXmlFileNameProposal& proposal, const QString& path,
+                                             const QString& registerPath)
+{
+    XmlNameReservation result;
+    RecordFile file(registerPath, XmlNameRecordSize);
+    if (!file.open()) {
+        result.failure = file.failure();
+        return result;
+    }
     bool numbered = false;
     const qint64 own = Trim(position).toLongLong(&numbered);
-    const Named onScreen{Trim(texts.get(QStringLiteral("txtCodFiscTra"))),
-                         Trim(texts.get(QStringLiteral("txtProgressivo"))), Trim(texts.get(QStringLiteral("txtNumero"))),
-                         Trim(texts.get(QStringLiteral("txtData"))), true};
-
-    // Every stored invoice in file order, the one on screen in its place.
-    const int numberField = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
-    const int dateField = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
-    const int issuerField = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscDitta"));
-    std::vector<Named> invoices;
-    bool placed = false;
-    proposal.read = ForEachInvoice(path, cut, {numberField, dateField, issuerField},
-                                 [&](const InvoiceTexts& invoice, qint64 at) {
-                                     if (numbered && at == own) {
-                                         invoices.push_back(onScreen);
-                                         placed = true;
-                                         return;
-                                     }
-                                     const QString number = Trim(invoice.text(numberField));
-                                     invoices.push_back({Trim(invoice.text(issuerField)),
-                                                         RightStr(number, kProgressiveLength), number,
-                                                         Trim(invoice.text(dateField))});
-                                 },
-                                 nullptr);
-    if (!proposal.read)
-        return proposal;
-    if (!placed)
-        invoices.push_back(onScreen);
-
-    // A name given in the usual way to a stored invoice is never another's substitute.
-    QSet<QString> usual;
-    for (const Named& invoice : invoices)
-        if (!invoice.onScreen)
-            usual.insert(Key(invoice.transmitter, invoice.progressive));
-    QSet<QString> given;
-    QHash<QString, const Named*> holder;
-    for (const Named& invoice : invoices) {
-        const QString key = Key(invoice.transmitter, invoice.progressive);
-        QString progressive = invoice.progressive;
-        if (given.contains(key)) {
-            progressive = FreeProgressive(invoice.progressive, [&](const QString& candidate) {
-                const QString k = Key(invoice.transmitter, candidate);
-                return !given.contains(k) && !usual.contains(k);
-            });
+    const QString transmitter = Trim(texts.get(QStringLiteral("txtCodFiscTra")));
+    const QString wanted = Key(transmitter, proposal.progressive);
+    bool taken = false;
+    bool ownAlready = false;
+    FileFailure readFailure;
+    QByteArray record(XmlNameRecordSize, '\0'); // filled by the check, then appended
+    // Under the register's lock: no other workstation can give a name until this one is written.
+    const auto check = [&](RecordFile& locked, qint64 count) {
+        std::vector<Given> register_;
+        if (count > 0) {
+            QByteArray bytes(int(count * XmlNameRecordSize), '\0');
+            if (!locked.readRecords(0, count, bytes.data())) {
+                readFailure = locked.failure();
+                return false;
+            }
+            for (qint64 i = 0; i < count; ++i)
+                register_.push_back(DecodeGiven(bytes.constData() + i * XmlNameRecordSize));
         }
-        const QString name = Key(invoice.transmitter, progressive);
-        given.insert(name);
-        holder.insert(name, &invoice);
-        if (!invoice.onScreen)
-            continue;
-        proposal.progressive = progressive;
-        proposal.name = FileName(invoice.transmitter, progressive);
-        proposal.differs = progressive != invoice.progressive;
-        if (proposal.differs) {
-            const Named* other = holder.value(key);
-            proposal.heldByNumber = other->number;
-            proposal.heldByDate = other->date;
+        std::vector<StoredInvoice> archive;
+        qint64 counted = 0;
+        const ArchiveReadOutcome read = ReadStoredInvoices(path, CutTail::LeftUntold, &archive, &counted);
+        if (!read) {
+            readFailure = read.failures.front().failure;
+            return false;
         }
-        break;
+        const InvoiceXmlFileNameProposal now = ProposeFrom(texts, position, archive, register_);
+        if (Key(transmitter, now.progressive) != wanted) {
+            result.taken = now;
+            taken = true;
+            return false;
+        }
+        for (const Given& name : register_)
+            if (numbered && name.position == own && Key(name.transmitter, name.progressive) == wanted) {
+                ownAlready = true;
+                return false;
+            }
+        record = EncodeGiven({transmitter, now.progressive, Trim(texts.get(QStringLiteral("txtNumero"))),
+                              Trim(texts.get(QStringLiteral("txtData"))), numbered ? own : -1, counted});
+        return true;
+    };
+    const bool appended = file.appendChecked(record, check);
+    // A network folder tells a delayed write error only at the close: the name is reserved once
+    // the close has said nothing against it.
+    const bool closed = file.close();
+    if (appended && closed) {
+        result.outcome = XmlNameReservation::Outcome::Reserved;
+    } else if (!appended && ownAlready) {
+        result.outcome = XmlNameReservation::Outcome::Reserved;
+    } else if (!appended && taken) {
+        result.outcome = XmlNameReservation::Outcome::Taken;
+    } else {
+        result.failure = readFailure.failed() ? readFailure : file.failure();
     }
-    return proposal;
+    return result;
 }
 
 QString InvoiceXmlFileNameChangedMessage(const InvoiceXmlFileNameProposal& proposal, const QString& usualName)

@@ -1,40 +1,74 @@
 #pragma once
 #include <QString>
+#include <vector>
 
+#include "core/common/FileErrors.h"
 #include "core/common/FormTexts.h"
+#include "core/common/RecordLayout.h"
 #include "core/invoice/InvoiceArchive.h"
 
 namespace tavorin {
 
 // The name of an invoice's FatturaPA file: "IT" + transmitter's tax code + "_" + progressive +
-// ".xml". The exchange system refuses a file whose name it has already received, so no two stored
-// invoices may give one name; yet the progressive made from the number's last five characters
-// repeats (00001 of a new year is last year's 00001, invoice 100003 gives 00003).
+// ".xml". The exchange system refuses a file whose name it has already received, so no two
+// invoices may be given one name; yet the progressive made from the number's last five characters
+// repeats (00001 of a new year is last year's 00001, invoice 100003 gives 00003), and a clerk may
+// type any progressive (to send a refused file again, or ahead of the next invoice's number).
 
 // The usual name: from the window's transmitter's tax code and progressive, as they stand.
 QString InvoiceXmlFileName(const FormTexts& texts);
 
-// The name "Crea file XML" proposes for the invoice on screen. The stored invoices are named in
-// file order, each by its issuer's tax code and the last five characters of its number, unless an
-// invoice earlier in the file already has that name: it then takes the first free progressive of
-// five characters among a letter from A to Z followed by the usual progressive's last four (00001
-// gives A0001, then B0001, ...), then any other of five letters and digits, never a name another
-// stored invoice gives in the usual way. The invoice on screen takes its place in that order (its
-// position; a new one after the last) with the window's transmitter and progressive. So an
-// invoice keeps the name it was first given while later invoices are added, and the name is the
-// same each time it is asked for.
+// The names given, kept in a record file beside the archive (files::XmlNames), which every
+// workstation reads and which "Crea file XML" adds to under its lock before a file is written:
+// one record a name, with the invoice it was given to (its archive position, and its number and
+// date at the time) and the archive's record count then. The first record's count marks the
+// invoices stored before the register began: each of those keeps the name it was given in the
+// usual way (below), whether or not its file was made since. A later invoice holds only the names
+// the register gives it.
+inline constexpr int XmlNameRecordSize = 29 + 11 + 11 + 11 + 11 + 11;
+const RecordLayout& XmlNameLayout(); // Trasmittente, Progressivo, Numero, Data, Posizione, Archivio
+QString XmlNameRegisterPath();
+
+// The name "Crea file XML" proposes for the invoice on screen (`position` its record, empty for
+// one not stored): the window's transmitter and progressive, unless another invoice holds that
+// name. Another invoice holds a name the register gives it, and an invoice stored before the
+// register began holds the name the program gave it then: the stored invoices in file order, each
+// named by its issuer's tax code and the last five characters of its number, unless an invoice
+// earlier in the file already had that name. A held name gives way to the name the register gives
+// this invoice for that transmitter (its file made again), or else to the first free progressive
+// of five characters among a letter from A to Z followed by the usual progressive's last four
+// (00001 gives A0001, then B0001, ...), then any other of five letters and digits; never a name
+// another holds, nor one an invoice stored before the register gives in the usual way.
 struct InvoiceXmlFileNameProposal {
-    ArchiveReadOutcome read; // a failure: the archive could not be read, nothing is proposed
+    ArchiveReadOutcome read; // a failure: the archive or the register could not be read, nothing is proposed
     QString progressive; // the transmission progressive of the name, and of the file
     QString name;
-    // When the usual name belongs to another stored invoice: that invoice's number and date.
+    // When the window's name is held by another invoice: that invoice's number and date as the
+    // archive holds them now (or as the register kept them, when its record cannot be read).
     bool differs = false;
     QString heldByNumber;
     QString heldByDate;
 };
-// The archive is read meeting a cut as `cut` chooses.
+// The archive and the register are read meeting a cut as `cut` chooses.
 InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
-                                                     const QString& path = InvoiceArchivePath());
+                                                     const QString& path = InvoiceArchivePath(),
+                                                     const QString& registerPath = XmlNameRegisterPath());
+
+// The name `proposal` gives, reserved for the invoice on screen before its file is written: under
+// the register's exclusive lock the proposal is made again from the register as it stands, and
+// when it is still the same name it is added to the register (unless the register gives it to this
+// invoice already), flushed and closed, checked. Another workstation's reservation in between
+// gives another name: nothing is added and `taken` holds the name proposed now.
+struct XmlNameReservation {
+    enum class Outcome { Reserved, Taken, Failed };
+    Outcome outcome = Outcome::Failed;
+    InvoiceXmlFileNameProposal taken; // Taken: the name proposed now
+    FileFailure failure;              // Failed: why (the register or the archive could not be read or written)
+};
+XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QString& position,
+                                             const InvoiceXmlFileNameProposal& proposal,
+                                             const QString& path = InvoiceArchivePath(),
+                                             const QString& registerPath = XmlNameRegisterPath());
 
 // What the clerk is told when the name proposed is not the usual one.
 QString InvoiceXmlFileNameChangedMessage(const InvoiceXmlFileNameProposal& proposal, const QString& usualName);

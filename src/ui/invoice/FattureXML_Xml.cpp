@@ -10,6 +10,7 @@
 #include "core/invoice/InvoiceXmlFileName.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
+#include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
@@ -92,8 +93,8 @@ void TfrmFattureXML::btnCreaXMLClick()
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));
 
-    // A name another stored invoice's file already has would be refused by the exchange system:
-    // the file then takes a progressive of its own, told before the name is asked for.
+    // A name another invoice's file already has would be refused by the exchange system: the file
+    // then takes a progressive of its own, told before the name is asked for.
     // No name is proposed that might be another invoice's: the clerk learns why nothing happens.
     InvoiceXmlFileNameProposal proposal;
     if (!ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
@@ -102,23 +103,35 @@ void TfrmFattureXML::btnCreaXMLClick()
             return true;
         }))
         return;
-    if (proposal.differs) {
-        platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));
-        header(QStringLiteral("txtProgressivo"))->setText(proposal.progressive);
-        texts.set(QStringLiteral("txtProgressivo"), proposal.progressive);
+    QString path;
+    for (;;) {
+        if (proposal.differs) {
+            platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));
+            header(QStringLiteral("txtProgressivo"))->setText(proposal.progressive);
+            texts.set(QStringLiteral("txtProgressivo"), proposal.progressive);
+        }
+        Dialogs::FileOptions options;
+        options.filters = QStringList{QStringLiteral("File XML (*.xml)")};
+        options.defaultSuffix = QStringLiteral("XML");
+        options.fileName = proposal.name;
+        options.confirmOverwrite = true;
+        path = platform::dialogs().saveFile(options);
+        if (path.isEmpty())
+            return;
+        // The archive as it is once the path is chosen, which took the clerk a while.
+        if (!agreesWithArchive())
+            return;
+        // The name is given once it is in the register, which every workstation reads: another
+        // desk that took it while the clerk chose the folder leaves this invoice another, told.
+        const XmlNameReservation reserved = ReserveInvoiceXmlFileName(texts, position()->text(), proposal);
+        if (reserved.outcome == XmlNameReservation::Outcome::Reserved)
+            break;
+        if (reserved.outcome == XmlNameReservation::Outcome::Failed) {
+            ShowArchiveError(reserved.failure);
+            return;
+        }
+        proposal = reserved.taken;
     }
-
-    Dialogs::FileOptions options;
-    options.filters = QStringList{QStringLiteral("File XML (*.xml)")};
-    options.defaultSuffix = QStringLiteral("XML");
-    options.fileName = proposal.name;
-    options.confirmOverwrite = true;
-    const QString path = platform::dialogs().saveFile(options);
-    if (path.isEmpty())
-        return;
-    // The archive as it is once the path is chosen, which took the clerk a while.
-    if (!agreesWithArchive())
-        return;
 
     const FileFailure failure = WriteInvoiceXmlFile(path, texts);
     lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));

@@ -296,7 +296,8 @@ bool DocumentWindow::cmdSalvaClick()
         // written; the area's own checks first, which name a number that does not fit in their words.
         if (!KeepsTextsAsShown(this, *recordControls()))
             return false;
-        const StoredDocuments documents = m_archive.documents();
+        StoredDocuments documents = m_archive.documents();
+        documents.numberingStart = m_start->text();
         const std::optional<NumberedSave> saved = SaveNumberedDocument(
             [&] {
                 return SaveOverStored(

@@ -47,6 +47,46 @@ TEST_F(DdtWindow, ANewDocumentWithAStoredNumberOfItsYearIsRefusedAndTheNextNumbe
     EXPECT_EQ(shown[3].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
 }
 
+// A number typed ahead of the one proposed is never proposed again: "Nuovo" and the save's question
+// take the first number upward, from the one the start and the count give, that no stored document
+// of the year holds.
+TEST_F(DdtWindow, ANumberTypedAheadIsPassedOverByNuovoAndByTheQuestion)
+{
+    writeFile(QStringLiteral("Impostazioni.ini"), "[Numerazione DDT]\r\nInizio=7\r\n");
+    open();
+    const auto store = [&](const char* typed) {
+        click("cmdNuovo");
+        const QString proposed = text("txtNumero");
+        fillMandatory();
+        if (typed)
+            setText("txtNumero", QLatin1String(typed));
+        platform.dialogs.answer(Answer::Ok);
+        click("cmdSalva");
+        return proposed;
+    };
+    EXPECT_EQ(store(nullptr), QStringLiteral("7"));
+    EXPECT_EQ(store("9"), QStringLiteral("8")); // typed over the 8 proposed
+    EXPECT_EQ(store(nullptr), QStringLiteral("10"));
+    EXPECT_EQ(store("20"), QStringLiteral("11"));
+    ASSERT_EQ(archive().size(), 4 * kRecord);
+    for (const auto& shown : platform.dialogs.shown())
+        EXPECT_EQ(shown.text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+
+    click("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("11"));
+    fillMandatory();
+    setText("txtNumero", QStringLiteral("9"));
+    platform.dialogs = {};
+    platform.dialogs.answer(Answer::No);
+    click("cmdSalva");
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u);
+    EXPECT_EQ(platform.dialogs.shown()[0].text,
+              QStringLiteral("Attenzione: in archivio è già presente il DDT numero 9 del %1.\n\r\n\r"
+                             "Salvare il DDT corrente con il numero 11?")
+                  .arg(text("txtData")));
+    EXPECT_EQ(archive().size(), 4 * kRecord);
+}
+
 // An amount completed by its exit rule past its field would be stored cut: the save refuses it.
 TEST_F(DdtWindow, AnAmountLongerThanItsFieldIsRefusedAtTheSave)
 {

@@ -140,6 +140,39 @@ TEST_F(NumberClash, NoLeavesTheWindowAndTheArchiveAsTheyWereAndYesStoresTheOffer
                                                         {"00004", "05/03/2024"}}));
 }
 
+// A number typed ahead of the one proposed is never proposed again: "Nuovo" and the save's question
+// take the first number upward, from the one the start and the count give, that no stored invoice
+// of the year holds.
+TEST_F(NumberClash, ANumberTypedAheadIsPassedOverByNuovoAndByTheQuestion)
+{
+    open();
+    const auto store = [&](const char* typed) {
+        press("cmdNuovo");
+        const QString proposed = text("txtNumero");
+        fillMandatory();
+        if (typed)
+            setText("txtNumero", QLatin1String(typed));
+        press("cmdSalva", {Answer::Ok});
+        return proposed;
+    };
+    EXPECT_EQ(store(nullptr), QStringLiteral("00001"));
+    EXPECT_EQ(store("00003"), QStringLiteral("00002")); // typed over the 00002 proposed
+    EXPECT_EQ(store(nullptr), QStringLiteral("00004"));
+    EXPECT_EQ(store("00009"), QStringLiteral("00005"));
+    EXPECT_EQ(boxes(), Boxes(4, {Kind::Information, kAppended}));
+    EXPECT_EQ(StoredNumbers(archivePath()).size(), 4u);
+
+    forgetBoxes();
+    press("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), QStringLiteral("00005"));
+    fillMandatory();
+    setText("txtNumero", QStringLiteral("00003"));
+    const QByteArray before = archive();
+    press("cmdSalva", {Answer::No});
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, clashQuestion("00003", qPrintable(text("txtData")), "00005")}}));
+    EXPECT_EQ(archive(), before);
+}
+
 TEST_F(NumberClash, AnotherYearAndAStoredInvoiceSavedAgainAreNoClash)
 {
     open();
