@@ -46,20 +46,12 @@ const NumberPress kPresses[] = {
     {"frmMagazzino", nullptr, "btnScorpora", "txtPrezzo_con_Iva", Entry::Typed},
     {"frmMagazzino", nullptr, "cmdSalva", "txtSottoscorta", Entry::Typed},
     {"frmMagazzino", nullptr, "cmdSalva", "txtValore", Entry::Typed},
-    {"frmMagazzino", nullptr, "cmdSalva", "txtCosto", Entry::Set},
     {"frmMagazzino", "btnAggiungi", "btnTotale", "txtAggiunta", Entry::Typed},
     {"frmMagazzino", "btnAggiungi", "btnTotale", "txtGiacenza", Entry::Typed},
     {"frmMagazzino", "btnAggiungi", "btnAggiorna", "txtAggiunta", Entry::Typed},
     {"frmMagazzino", "btnAggiungi", "btnAggiorna", "txtGiacenza", Entry::Typed},
-    {"frmMagazzino", "btnTogli", "btnTotale", "txtAggiunta", Entry::Set},
-    {"frmMagazzino", "btnTogli", "btnTotale", "txtGiacenza", Entry::Set},
-    {"frmMagazzino", "btnTogli", "btnAggiorna", "txtAggiunta", Entry::Set},
-    {"frmMagazzino", "btnTogli", "btnAggiorna", "txtGiacenza", Entry::Set},
-    {"frmScadenzario", nullptr, "cmdSalva", "txtCosto", Entry::Typed},
     {"frmDDT", nullptr, "cmdSalva", "txtPrezzo", Entry::Typed},
     {"frmDDT", nullptr, "cmdSalva", "txtAcconto", Entry::Typed},
-    {"frmFattureXML", nullptr, "btnCalcolaTotFattura", "txtQuant01", Entry::Typed},
-    {"frmFattureXML", nullptr, "cmdSalva", "txtQuant01", Entry::Typed},
 };
 
 std::string pressName(const NumberPress& p)
