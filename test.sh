@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the include floors of src/ (scripts/check-includes.py), that
 # no colour or font stands outside the theme (scripts/check-colours.py, check-fonts.py) and that no
-# file call goes round the file seam (scripts/check-file-calls.py), and runs
+# file call goes round the file seam (scripts/check-file-calls.py), that no handler goes round the
+# door of commands (scripts/check-handlers.py), and runs
 # every test three ways, stopping at the first failure:
 #   1. the normal build (build/) and its whole suite;
 #   2. the same suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -24,6 +25,7 @@ stage "Include floors"
 ./scripts/check-colours.py
 ./scripts/check-fonts.py
 ./scripts/check-file-calls.py
+./scripts/check-handlers.py
 stage_done "include floors"
 
 stage "Build and tests"

@@ -70,8 +70,6 @@ StockValueTexts CalculateStockValue(StockValueTexts f, StockValueRounding roundi
 
 PriceTexts ResetPrices() { return {ZeroAmount, QString(), ZeroAmount}; }
 
-StockValueTexts ResetStockValue() { return {ZeroAmount, QStringLiteral("0"), ZeroAmount}; }
-
 QString CalculatePriceFailedMessage()
 {
     return QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA "

@@ -40,10 +40,8 @@ enum class StockValueRounding { ThroughText, Direct };
 StockValueTexts CalculateStockValue(StockValueTexts fields,
                                     StockValueRounding rounding = StockValueRounding::ThroughText);
 
-// What a failed calculation leaves in the card: the price, the rate and the price with VAT, or
-// the cost, the stock and the value.
+// What a failed price calculation leaves in the card: the price, the rate and the price with VAT.
 PriceTexts ResetPrices();
-StockValueTexts ResetStockValue();
 
 QString CalculatePriceFailedMessage();
 QString SeparateVatFailedMessage();

@@ -1,5 +1,7 @@
 #include "ui/app/Avvio.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Contacts.h"
 #include "core/app/Manual.h"
 #include "ui/windows/AppWindows.h"
@@ -85,7 +87,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
                                });
         const QString window = QString::fromLatin1(area.window);
         for (DrawnPicture* picture : {illustration, bar})
-            connect(picture, &QAbstractButton::clicked, this, [this, window] { guarded([&] { areaClick(window); }); });
+            OnClick(picture, this, [this, window] { areaClick(window); });
     }
 
     struct Command {
@@ -106,7 +108,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     for (const Command& command : commands) {
         auto* picture = addPicture(QString::fromLatin1(command.name), command.design, true, command.paint);
         const auto click = command.click;
-        connect(picture, &QAbstractButton::clicked, this, [this, click] { guarded([&] { (this->*click)(); }); });
+        OnClick(picture, this, [this, click] { (this->*click)(); });
     }
     placePictures();
 }

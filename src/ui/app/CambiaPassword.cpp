@@ -1,5 +1,7 @@
 #include "ui/app/CambiaPassword.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Crypt.h"
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
@@ -60,10 +62,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     for (LineEdit* edit : edits)
-        connect(edit, &QLineEdit::textChanged, this, [this] { guarded([this] { txtChange(); }); });
+        OnSignal(edit, &QLineEdit::textChanged, this, [this] { txtChange(); }, FocusedField::KeptAsTyped);
     // Enter goes round the three fields and presses nothing.
     EnterMovesFocusChain({m_old, m_new, m_confirmation, m_old});
-    connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { cmdOKClick(); }); });
+    OnClick(m_ok, this, [this] { cmdOKClick(); });
     CloseWindowClick(close, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/app/Info.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Contacts.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
@@ -38,7 +40,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     close->setFont(theme::ButtonFont());
     close->setGeometry(181, 521, 110, 34);
 
-    connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });
+    OnSignal(link, &LinkText::clicked, this, [this] { lnkWebClick(); });
     CloseWindowClick(close, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/app/Password.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Crypt.h"
 #include "core/common/KeyFilters.h"
 #include "core/common/Text.h"
@@ -57,7 +59,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
 
     m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
-    connect(m_password, &QLineEdit::textChanged, this, [this] { guarded([this] { txtPasswordChange(); }); });
+    OnSignal(m_password, &QLineEdit::textChanged, this, [this] { txtPasswordChange(); }, FocusedField::KeptAsTyped);
     // Enter logs in when something is typed; it never moves the focus.
     AddKeyRule(m_password, [this](KeyPress& key) {
         if (!IsEnter(key))
@@ -68,9 +70,9 @@ TfrmPassword::TfrmPassword(QWidget* parent)
                 cmdOKClick();
         });
     });
-    connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { cmdOKClick(); }); });
-    connect(exit, &QPushButton::clicked, this, [this] { guarded([this] { cmdEsciClick(); }); });
-    connect(change, &QPushButton::clicked, this, [this] { guarded([this] { btnCambiaPasswordClick(); }); });
+    OnClick(m_ok, this, [this] { cmdOKClick(); });
+    OnClick(exit, this, [this] { cmdEsciClick(); });
+    OnClick(change, this, [this] { btnCambiaPasswordClick(); });
 }
 
 void TfrmPassword::setVisible(bool visible)

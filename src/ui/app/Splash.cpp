@@ -1,5 +1,7 @@
 #include "ui/app/Splash.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Contacts.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
@@ -40,7 +42,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     close->setFont(theme::ButtonFont());
     close->setGeometry(Plate.right() - 118, Plate.top() + 6, 110, 34);
 
-    connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });
+    OnSignal(link, &LinkText::clicked, this, [this] { lnkWebClick(); });
     CloseWindowClick(close, this);
 }
 

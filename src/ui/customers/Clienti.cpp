@@ -124,6 +124,10 @@ TfrmClienti::TfrmClienti(QWidget* parent)
                  CardFrame::RightColumn("sfoComandi", "sfoNavigatore", "sfoInfo", artwork::Area::Clienti), kCommands,
                  parent)
 {
+    // The card stores what its fields show as they were typed, and leaves them so: at a command
+    // the field being edited keeps its text and the focus, its exit rule not run (a province
+    // loaded in small letters is saved so until the clerk leaves the field). It holds no number.
+    KeepFocusedFieldAsTyped(this);
     buildBands();
     for (int i = 1; i <= kAttachmentCount; ++i)
         m_attachments << HiddenLabel(container(), AttachmentPathLabel(i), QStringLiteral("File0%1").arg(i));

@@ -53,10 +53,6 @@ private:
     void bindInputRules();
     void bindCommands();
 
-    // The customer card stores what its fields show as they were typed, and leaves them so: the
-    // field being edited keeps its text and the focus, its exit rule not run (a province loaded
-    // in small letters is saved so until the clerk leaves the field).
-    FocusedFieldAtSave focusedFieldAtSave() const override { return FocusedFieldAtSave::KeptAsTyped; }
     QString archivePath() const override;
     int recordSize() const override;
     std::optional<QByteArray> storeCard() override;

@@ -1,5 +1,7 @@
 #include "ui/ddt/DDT.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Manual.h"
 #include "core/common/DataFolder.h"
 #include "core/common/KeyFilters.h"
@@ -276,10 +278,9 @@ void TfrmDDT::bindCommands()
     onClick("impCliente", [this] { ShowCustomerSearch(this, QStringLiteral("ddt")); });
     onClick("cmdStampaFronte", [this] { ShowModal<TfrmStampaDDT_Fronte>(this); });
     onClick("cmdStampaRetro", [this] { ShowModal<TfrmStampaDDT_Retro>(this); });
-    connect(m_customerButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCondizioniClick(); }); });
-    connect(m_goodsButton, &QPushButton::clicked, this, [this] { guarded([this] { btnBeniClick(); }); });
-    connect(m_goods, &GoodsLineGrid::importRequested, this,
-            [this](int line) { guarded([this, line] { impLineaClick(line); }); });
+    OnClick(m_customerButton, this, [this] { btnCondizioniClick(); });
+    OnClick(m_goodsButton, this, [this] { btnBeniClick(); });
+    OnSignal(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { impLineaClick(line); });
 }
 
 // --- Life cycle ---------------------------------------------------------------------------------

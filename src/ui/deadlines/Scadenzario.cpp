@@ -1,4 +1,6 @@
 // The diary window itself: its start panel (the year file, the calendar and the alert band), its
+
+#include "ui/widgets/Commands.h"
 // showing and closing, and the opening of a year's file. The card's fields and commands, and the
 // lists and exports they open, are in Scadenzario_Card.cpp, its record, checks and print in
 // Scadenzario_Archive.cpp; the command column, browse bar, status line and the archive flow are the
@@ -175,7 +177,7 @@ void TfrmScadenzario::buildStartPanel()
     open->setCursor(Qt::PointingHandCursor);
     UseDigitKeyFilter(m_year);
     EnterMovesFocus(m_year, open);
-    connect(open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
+    OnClick(open, this, [this] { btnApriClick(); });
 
     new DrawnPicture(QStringLiteral("imgImminenti"), PicturePaint(Picture::Unpaid), Role::Decoration, right,
                      QRect(20, 196, 64, 64));
@@ -208,7 +210,7 @@ void TfrmScadenzario::buildStartPanel()
     auto* exit = new DrawnPicture(QStringLiteral("imgEsci"),
                                   CaptionedPicturePaint(Picture::Exit, QStringLiteral("Esci"), commandFont),
                                   Role::Clickable, m_start, QRect(821, 612, 150, 64));
-    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    CloseWindowClick(exit, this);
 }
 
 // --- Window -----------------------------------------------------------------------------------

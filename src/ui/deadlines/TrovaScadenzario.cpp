@@ -1,5 +1,7 @@
 #include "ui/deadlines/TrovaScadenzario.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineLists.h"
@@ -143,8 +145,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent)
     m_memory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
     CloseWindowClick(close, this);
-    connect(m_search, &QPushButton::pressed, this, [this] { showSearchWaiting(); });
-    connect(m_search, &QPushButton::clicked, this, [this] { guarded([this] { btnCercaClick(); }); });
+    OnSignal(m_search, &QPushButton::pressed, this, [this] { showSearchWaiting(); }, FocusedField::KeptAsTyped);
+    OnClick(m_search, this, [this] { btnCercaClick(); });
     listPage()->hide();
 }
 

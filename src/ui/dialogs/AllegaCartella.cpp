@@ -1,5 +1,7 @@
 #include "ui/dialogs/AllegaCartella.h"
 
+#include "ui/widgets/Commands.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,10 +107,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
         IgnoreEnter(txtFile[i]);
         IgnoreEnter(txtDesc[i]);
 
-        connect(txtFile[i], &QLineEdit::textChanged, this, [this, i] { guarded([this, i] { txtFileChange(i); }); });
-        connect(btnSfoglia[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { btnSfogliaClick(i); }); });
-        connect(btnApri[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { btnApriClick(i); }); });
-        connect(imgCancella[i], &QToolButton::clicked, this, [this, i] { guarded([this, i] { imgCancellaClick(i); }); });
+        OnSignal(txtFile[i], &QLineEdit::textChanged, this, [this, i] { txtFileChange(i); }, FocusedField::KeptAsTyped);
+        OnClick(btnSfoglia[i], this, [this, i] { btnSfogliaClick(i); });
+        OnClick(btnApri[i], this, [this, i] { btnApriClick(i); });
+        OnClick(imgCancella[i], this, [this, i] { imgCancellaClick(i); });
     }
 
     btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
@@ -132,7 +134,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 
-    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    OnClick(btnApplica, this, [this] { btnApplicaClick(); });
     CloseWindowClick(btnAnnulla, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/Calendario.h"
 
+#include "ui/widgets/Commands.h"
+
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +59,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     setTabOrder(calAppuntamenti, btnImportaData);
     setTabOrder(btnImportaData, btnAnnulla);
 
-    connect(btnImportaData, &QPushButton::clicked, this, [this] { guarded([this] { btnImportaDataClick(); }); });
+    OnClick(btnImportaData, this, [this] { btnImportaDataClick(); });
     CloseWindowClick(btnAnnulla, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/CheckDialog.h"
 
+#include "ui/widgets/Commands.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +79,7 @@ CheckDialog::CheckDialog(QWidget* parent, const Layout& layout, Check check)
     setTabOrder(btnControlla, btnChiudi);
 
     EnterMovesFocus(m_entry, btnControlla);
-    connect(btnControlla, &QPushButton::clicked, this, [this] { guarded([this] { btnControllaClick(); }); });
+    OnClick(btnControlla, this, [this] { btnControllaClick(); });
     CloseWindowClick(btnChiudi, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/invoice/AliquoteIva.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/RecordLayout.h"
@@ -111,7 +113,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
         OnSettingFieldExit(m_rates[i], VatRateFieldExit, [this, i] { return openedRates()[size_t(i)]; });
     }
 
-    connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    OnClick(m_apply, this, [this] { btnApplicaClick(); });
     CloseWindowClick(m_cancel, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/invoice/ExpFattureXML.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
@@ -123,7 +125,7 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget* parent)
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_show);
 
-    connect(m_show, &QPushButton::clicked, this, [this] { guarded([this] { btnAvantiClick(); }); });
+    OnClick(m_show, this, [this] { btnAvantiClick(); });
 }
 
 bool TfrmExpFattureXML::fillGrid(ArchiveReadOutcome&)

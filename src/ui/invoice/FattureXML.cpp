@@ -1,5 +1,7 @@
 #include "ui/invoice/FattureXML.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/CallerTags.h"
 #include "core/app/Manual.h"
 #include "core/common/DataFolder.h"
@@ -107,7 +109,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(500);
-    connect(m_timer, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    OnSignal(m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); }, FocusedField::KeptAsTyped);
 
     m_createXmlButton->setEnabled(false);
     connectCheckButtons();
@@ -123,16 +125,13 @@ void TfrmFattureXML::bindToolbar()
     m_labels.insert(position()->objectName(), position());
     m_labels.insert(startLabel()->objectName(), startLabel());
     auto* numbering = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdNumerazione"));
-    connect(numbering, &QAbstractButton::clicked, this, [this] {
-        guarded([this] {
-            ShowModal<TfrmNumerazioneXML>(this, [](TfrmNumerazioneXML& window) {
-                window.memory()->setText(QString::fromUtf16(InvoiceNumberingTag));
-            });
+    OnClick(numbering, this, [this] {
+        ShowModal<TfrmNumerazioneXML>(this, [](TfrmNumerazioneXML& window) {
+            window.memory()->setText(QString::fromUtf16(InvoiceNumberingTag));
         });
     });
     auto* help = m_container->findChild<QAbstractButton*>(QStringLiteral("cmdGuida"));
-    connect(help, &QAbstractButton::clicked, this,
-            [this] { guarded([this] { OpenHelpWindow(this, InvoiceHelpTitle(), HelpText(InvoiceHelpParagraphs())); }); });
+    OnClick(help, this, [this] { OpenHelpWindow(this, InvoiceHelpTitle(), HelpText(InvoiceHelpParagraphs())); });
 }
 
 void TfrmFattureXML::buildHeaderBand()
@@ -173,9 +172,7 @@ void TfrmFattureXML::buildTabs()
         blue->setGeometry(place);
         hints()->add(blue, QString::fromUtf16(tab.hint));
         const InvoiceSection section = tab.section;
-        connect(blue, &QAbstractButton::clicked, this, [this, section] {
-            guarded([this, section] { sectionTabClick(section); });
-        });
+        OnClick(blue, this, [this, section] { sectionTabClick(section); });
         m_redTabs[sectionIndex(section)] = red;
         m_blueTabs[sectionIndex(section)] = blue;
         x += kTabSize.width() + gap;
@@ -218,7 +215,7 @@ void TfrmFattureXML::buildHidden()
     focus->setObjectName(QStringLiteral("btnFocus"));
     focus->setGeometry(0, 0, 1, 1);
     focus->hide();
-    connect(focus, &QPushButton::clicked, this, [this] {
+    OnClick(focus, this, [this] {
         LineEdit* number = header(QStringLiteral("txtNumero"));
         number->setText(Trim(number->text()));
     });

@@ -1,4 +1,6 @@
 // The commands of the invoice window that open other windows: the attachments, the identifier
+
+#include "ui/widgets/Commands.h"
 // checks beside the tax codes, VAT numbers and IBAN, the company logo, the export of the archive;
 // and the print, with the checks that come before it.
 #include "ui/invoice/FattureXML.h"
@@ -65,8 +67,7 @@ const std::vector<QString> kPrintChecked = {
 void TfrmFattureXML::buildCommands()
 {
     const auto onClick = [this](const QString& name, std::function<void()> work) {
-        QAbstractButton* button = NamedButton(m_container, name);
-        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+        OnClick(NamedButton(m_container, name), this, std::move(work));
     };
 
     onClick(QStringLiteral("cmdFile"), [this] { ShowAttachmentDialog(this, kAttachmentTag); });
@@ -80,7 +81,7 @@ void TfrmFattureXML::buildCommands()
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
     onClick(QStringLiteral("cmdImportaPrev"), [this] { cmdImportaPrevClick(); });
     onClick(QStringLiteral("cmdDaSaldare"), [this] { cmdDaSaldareClick(); });
-    connect(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { guarded([this, line] { impLineaClick(line); }); });
+    OnSignal(m_goods, &GoodsLineGrid::importRequested, this, [this](int line) { impLineaClick(line); });
 }
 
 void TfrmFattureXML::cmdImportaPrevClick()

@@ -1,4 +1,6 @@
 // The header edits of the invoice window and the sections that hold them: the issuer, the customer,
+
+#include "ui/widgets/Commands.h"
 // the XML creation and the other data.
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/Theme.h"
@@ -206,9 +208,7 @@ void TfrmFattureXML::buildCustomerSection(QWidget* panel)
     addHeaderEdit(QStringLiteral("txtCodiceDest"), destination, 8, 34, 140);
     auto* info = addFieldButton(QStringLiteral("hlpCodiceDest"), Picture::Info, destination, 152, 34,
                                 QStringLiteral("Visualizza le informazioni relative al Codice Destinatario."));
-    connect(info, &QAbstractButton::clicked, this, [this] {
-        guarded([this] { ShowModal<TfrmIstruzioni>(this); });
-    });
+    OnClick(info, this, [this] { ShowModal<TfrmIstruzioni>(this); });
     addHeaderEdit(QStringLiteral("txtPecDest"), destination, 330, 34, 592);
 
     addHeaderEdit(QStringLiteral("txtIndirizzoCliente"), panel, 16, 300, 300);
@@ -256,8 +256,7 @@ void TfrmFattureXML::buildXmlSection(QWidget* panel)
         QRect(603, 200, 240, 44),
         QStringLiteral("Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la fattura "
                        "elettronica."));
-    connect(portal, &QPushButton::clicked, this,
-            [] { guarded([] { platform::shell().open(QString::fromLatin1(InvoicePortal)); }); });
+    OnClick(portal, this, [] { platform::shell().open(QString::fromLatin1(InvoicePortal)); });
 
     auto* steps = new QLabel(
         QStringLiteral("Controlla i dati dell'intera fattura, crea il file XML e trasmettilo al Sistema di "

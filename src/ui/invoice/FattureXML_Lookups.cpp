@@ -1,4 +1,6 @@
 // The header values of the invoice window that are chosen, not typed: the code-list pickers, the
+
+#include "ui/widgets/Commands.h"
 // date picker and the customer search, opened from their buttons and from the keys of their
 // fields, and the customer's two pairs of "Inserisci in XML" boxes.
 #include "ui/invoice/FattureXML.h"
@@ -22,7 +24,7 @@ void TfrmFattureXML::buildLookups()
 {
     for (const HeaderLookup& lookup : InvoiceHeaderLookups()) {
         QAbstractButton* button = NamedButton(m_container, lookup.button);
-        connect(button, &QAbstractButton::clicked, this, [this, &lookup] { guarded([&] { OpenPicker(lookup); }); });
+        OnClick(button, this, [this, &lookup] { OpenPicker(lookup); });
 
         if (lookup.keys == LookupKeys::None)
             continue;
@@ -52,12 +54,16 @@ void TfrmFattureXML::buildLookups()
         QCheckBox* partner = m_checks.value(CheckBoxPartner(box));
         if (!partner)
             continue;
-        connect(it.value(), &QCheckBox::clicked, this, [box, partner](bool checked) {
-            FormTexts texts;
-            texts.setChecked(box, checked);
-            ApplyCheckBoxPairToggle(texts, box);
-            partner->setChecked(texts.checked(partner->objectName()));
-        });
+        // The pair's rule follows the tick at once, whatever the field being edited holds.
+        OnSignal(
+            it.value(), &QCheckBox::clicked, this,
+            [box, partner](bool checked) {
+                FormTexts texts;
+                texts.setChecked(box, checked);
+                ApplyCheckBoxPairToggle(texts, box);
+                partner->setChecked(texts.checked(partner->objectName()));
+            },
+            FocusedField::KeptAsTyped);
     }
 }
 

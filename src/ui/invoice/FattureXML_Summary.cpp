@@ -1,4 +1,6 @@
 // The summary section of the invoice window: the VAT summary by rate and by nature, "CALCOLA  >>"
+
+#include "ui/widgets/Commands.h"
 // with the data-check icon, and the section totals; the check-and-summary run that "CALCOLA  >>"
 // and "Controlla dati inseriti" share.
 #include "ui/invoice/FattureXML.h"
@@ -162,9 +164,9 @@ void TfrmFattureXML::buildSummarySection(QWidget* panel)
 
 void TfrmFattureXML::connectCheckButtons()
 {
-    connect(m_summaryButton, &QPushButton::clicked, this, [this] { guarded([this] { btnRiepilogoClick(); }); });
-    connect(m_dataCheckButton, &QPushButton::clicked, this, [this] { guarded([this] { btnControlloDatiClick(); }); });
-    connect(m_createXmlButton, &QPushButton::clicked, this, [this] { guarded([this] { btnCreaXMLClick(); }); });
+    OnClick(m_summaryButton, this, [this] { btnRiepilogoClick(); });
+    OnClick(m_dataCheckButton, this, [this] { btnControlloDatiClick(); });
+    OnClick(m_createXmlButton, this, [this] { btnCreaXMLClick(); });
 }
 
 void TfrmFattureXML::btnRiepilogoClick() { runInvoiceCheck(InvoiceCheckMode::Summary); }

@@ -1,5 +1,7 @@
 #include "ui/invoice/MenuFattureXML.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Manual.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceMenuRoute.h"
@@ -115,15 +117,12 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget* parent)
     auto* exit = new DrawnPicture(QStringLiteral("imgEsci"), PicturePaint(Picture::Exit, 4), DrawnPicture::Role::Clickable, m_container);
     exit->setGeometry(926, 620, 56, 56);
 
-    connect(invoices, &QPushButton::clicked, this,
-            [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::Invoices)); });
-    connect(summary, &QPushButton::clicked, this,
-            [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::IncomeSummary)); });
-    connect(chart, &LinkText::clicked, this,
-            [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::RevenueChart)); });
-    connect(rates, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });
-    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
-    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    OnClick(invoices, this, [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::Invoices)); });
+    OnClick(summary, this, [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::IncomeSummary)); });
+    OnSignal(chart, &LinkText::clicked, this, [this] { leaveBy(InvoiceMenuRouteTag(InvoiceMenuRoute::RevenueChart)); });
+    OnSignal(rates, &LinkText::clicked, this, [this] { lnkWebClick(); });
+    OnClick(help, this, [this] { imgGuidaClick(); });
+    CloseWindowClick(exit, this);
 }
 
 void TfrmMenuFattureXML::leaveBy(const QString& tag)

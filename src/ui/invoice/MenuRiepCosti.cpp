@@ -1,5 +1,7 @@
 #include "ui/invoice/MenuRiepCosti.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
 #include "core/common/Text.h"
@@ -200,10 +202,13 @@ QPushButton* TfrmMenuRiepCosti::buildCommands(QWidget* card)
 void TfrmMenuRiepCosti::bindFields(QPushButton* exitButton)
 {
     UseDigitKeyFilter(m_year);
-    connect(m_year, &QLineEdit::textChanged, this, [this] {
-        m_startYear->setText(Trim(m_year->text()));
-        m_endYear->setText(Trim(m_year->text()));
-    });
+    OnSignal(
+        m_year, &QLineEdit::textChanged, this,
+        [this] {
+            m_startYear->setText(Trim(m_year->text()));
+            m_endYear->setText(Trim(m_year->text()));
+        },
+        FocusedField::KeptAsTyped);
     UseCodeKeyFilter(m_taxCode);
     UpperCaseTyping(m_taxCode);
     for (ComboEdit* day : {m_startDay, m_endDay})
@@ -228,8 +233,8 @@ void TfrmMenuRiepCosti::bindFields(QPushButton* exitButton)
     setTabOrder(m_view, exitButton);
 
     m_view->installEventFilter(this);
-    connect(m_view, &QPushButton::clicked, this, [this] { guarded([this] { btnVisualizzaClick(); }); });
-    connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
+    OnClick(m_view, this, [this] { btnVisualizzaClick(); });
+    CloseWindowClick(exitButton, this);
 }
 
 QString TfrmMenuRiepCosti::taxCodeFilter() const { return m_taxCode->text(); }

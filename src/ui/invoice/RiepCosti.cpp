@@ -1,5 +1,7 @@
 #include "ui/invoice/RiepCosti.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Manual.h"
 #include "core/common/Dates.h"
 #include "core/common/Text.h"
@@ -104,8 +106,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
 
     m_filterCount = HiddenLabel(listPage(), QStringLiteral("lblConta"));
 
-    connect(help, &QAbstractButton::clicked, this,
-            [this] { guarded([this] { OpenHelpWindow(this, HelpTitle, HelpText()); }); });
+    OnClick(help, this, [this] { OpenHelpWindow(this, HelpTitle, HelpText()); });
 }
 
 void TfrmRiepCosti::fillList()

@@ -1,5 +1,7 @@
 #include "ui/invoice/Statistiche.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
@@ -198,9 +200,9 @@ void TfrmStatistiche::addYearPanel(QGridLayout* layout)
 
     UseDigitKeyFilter(m_year);
     EnterMovesFocus(m_year, m_open);
-    connect(m_open, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
-    connect(help, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
-    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    OnClick(m_open, this, [this] { btnApriClick(); });
+    OnClick(help, this, [this] { imgGuidaClick(); });
+    CloseWindowClick(exit, this);
 }
 
 void TfrmStatistiche::addChartPanel(QGridLayout* layout)
@@ -254,11 +256,11 @@ void TfrmStatistiche::addChartPanel(QGridLayout* layout)
                                 static_cast<QWidget*>(heading.picture), static_cast<QWidget*>(status.shape)})
         hints->clearOver(background);
 
-    connect(bars, &QPushButton::clicked, this, [this] { m_chart->setStyle(RevenueChart::Style::Bars); });
-    connect(pie, &QPushButton::clicked, this, [this] { m_chart->setStyle(RevenueChart::Style::Pie); });
-    connect(print, &QPushButton::clicked, this, [this] { guarded([this] { btnStampaClick(); }); });
-    connect(chartHelp, &QAbstractButton::clicked, this, [this] { guarded([this] { imgGuidaClick(); }); });
-    connect(leave, &QPushButton::clicked, this, [this] { close(); });
+    OnClick(bars, this, [this] { m_chart->setStyle(RevenueChart::Style::Bars); });
+    OnClick(pie, this, [this] { m_chart->setStyle(RevenueChart::Style::Pie); });
+    OnClick(print, this, [this] { btnStampaClick(); });
+    OnClick(chartHelp, this, [this] { imgGuidaClick(); });
+    CloseWindowClick(leave, this);
 }
 
 void TfrmStatistiche::btnApriClick()

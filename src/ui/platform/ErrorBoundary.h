@@ -1,7 +1,10 @@
 #pragma once
 #include <QApplication>
+#include <QObject>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace tavorin {
 
@@ -17,6 +20,24 @@ void ReportFailure(const QString& message);
 // lock waits, the input they held handed on once it is over). Returns false when the work failed.
 // Every event handler of the windows runs its body through it.
 bool guarded(const std::function<void()>& work);
+
+// Connects `signal` of `sender` so that each emission runs `work` inside guarded(), given the
+// signal's arguments when it takes them; `context` ends the connection when it goes. This is the
+// one connect of the program: the windows reach it through OnSignal (ui/widgets/Commands.h), which
+// runs the focused field's exit rule first; only the platform layer, below the fields, calls it
+// itself. scripts/check-handlers.py refuses any other connect.
+template <typename Sender, typename Signal, typename Work>
+QMetaObject::Connection GuardedConnection(const Sender* sender, Signal signal, const QObject* context, Work work)
+{
+    return QObject::connect(sender, signal, context, [work = std::move(work)](auto... arguments) mutable {
+        guarded([&] {
+            if constexpr (std::is_invocable_v<Work&, decltype(arguments)...>)
+                work(arguments...);
+            else
+                work();
+        });
+    });
+}
 
 // The program's application object: an exception that still escapes an event handler is
 // reported by ReportError instead of ending the process.

@@ -1,5 +1,7 @@
 #include "ui/platform/QtPlatform.h"
 
+#include "ui/platform/ErrorBoundary.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -152,7 +154,7 @@ bool QtDialogs::print(QPrinter& printer)
 void QtDialogs::preview(QPrinter& printer, const PaintPages& paint)
 {
     QPrintPreviewDialog dialog(&printer, owner());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    GuardedConnection(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
     // Qt opens it small, at a zoom too low to read: most of the screen, each page as wide as the view.
     if (const QScreen* screen = dialog.screen()) {

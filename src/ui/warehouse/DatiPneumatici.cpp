@@ -1,5 +1,7 @@
 #include "ui/warehouse/DatiPneumatici.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/Text.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/dialogs/CallerControls.h"
@@ -88,7 +90,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent)
         button->setFont(theme::ButtonFont());
 
     EnterMovesFocusChain({fields[0], fields[1], fields[2], fields[3], btnApplica});
-    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    OnClick(btnApplica, this, [this] { btnApplicaClick(); });
     CloseWindowClick(btnAnnulla, this);
 }
 

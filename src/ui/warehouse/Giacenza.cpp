@@ -1,5 +1,7 @@
 #include "ui/warehouse/Giacenza.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
@@ -109,8 +111,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
         OnNumberFieldExit(edit, [](const QString& text) { return QuantityFieldExit(text, Zero); });
     }
 
-    connect(btnTotale, &QPushButton::clicked, this, [this] { guarded([this] { btnTotaleClick(); }); });
-    connect(btnAggiorna, &QPushButton::clicked, this, [this] { guarded([this] { btnAggiornaClick(); }); });
+    OnClick(btnTotale, this, [this] { btnTotaleClick(); });
+    OnClick(btnAggiorna, this, [this] { btnAggiornaClick(); });
     CloseWindowClick(btnChiudi, this);
 }
 
@@ -138,6 +140,9 @@ void TfrmGiacenza::paintEvent(QPaintEvent*)
 
 bool TfrmGiacenza::btnTotaleClick()
 {
+    // A stock or quantity that cannot be read is told, naming its field, and nothing changes.
+    if (!NumbersReadable({txtGiacenza, txtAggiunta}))
+        return false;
     for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
         if (Trim(edit->text()).isEmpty())
             edit->setText(Zero);
@@ -149,10 +154,6 @@ bool TfrmGiacenza::btnTotaleClick()
         TellRefusal(refused.refusal());
         TakeFocus(txtAggiunta);
         return false;
-    } catch (const ConversionError&) {
-        // A stock or quantity that cannot be read: the dialog starts again from nothing.
-        for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
-            edit->setText(Zero);
     }
     return true;
 }

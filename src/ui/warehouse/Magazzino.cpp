@@ -372,8 +372,10 @@ bool TfrmMagazzino::btnValoreClick()
     LineEdit* cost = edit(QStringLiteral("txtCosto"));
     LineEdit* stock = edit(QStringLiteral("txtGiacenza"));
     LineEdit* value = edit(QStringLiteral("txtValore"));
+    // A cost or stock that cannot be read is told, naming its field, and the card keeps them all.
+    if (!NumbersReadable({cost, stock}))
+        return false;
     StockValueTexts fields{cost->text(), stock->text(), value->text()};
-    bool ok = true;
     try {
         fields = CalculateStockValue(fields);
     } catch (const AmountTooLargeError& refused) {
@@ -381,15 +383,11 @@ bool TfrmMagazzino::btnValoreClick()
         platform::dialogs().warning(refused.message());
         TakeFocus(value);
         return false;
-    } catch (const ConversionError&) {
-        // A cost or stock that cannot be read: the three fields reset.
-        fields = ResetStockValue();
-        ok = false;
     }
     cost->setText(fields.cost);
     stock->setText(fields.stock);
     value->setText(fields.value);
-    return ok;
+    return true;
 }
 
 // --- Archive ---------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "ui/warehouse/MenuRiepilogo.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Manual.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
@@ -85,11 +87,9 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
     m_wait->hide();
 
     m_show->installEventFilter(this);
-    connect(m_show, &QPushButton::clicked, this, [this] { guarded([this] { btnVisualizzaClick(); }); });
-    connect(help, &QAbstractButton::clicked, this, [this] {
-        guarded([this] { OpenHelpWindow(this, InventoryHelpTitle(), HelpText(InventoryHelpParagraphs())); });
-    });
-    connect(exit, &QAbstractButton::clicked, this, [this] { close(); });
+    OnClick(m_show, this, [this] { btnVisualizzaClick(); });
+    OnClick(help, this, [this] { OpenHelpWindow(this, InventoryHelpTitle(), HelpText(InventoryHelpParagraphs())); });
+    CloseWindowClick(exit, this);
 }
 
 bool TfrmMenuRiepilogo::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "ui/warehouse/Riepilogo.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/app/Manual.h"
 #include "core/common/ListRules.h"
 #include "core/common/Numbers.h"
@@ -63,9 +65,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent)
     addFigure(m_total);
     setCountLine(InventoryCountLine(0));
 
-    connect(help, &QAbstractButton::clicked, this, [this] {
-        guarded([this] { OpenHelpWindow(this, InventoryHelpTitle(), HelpText(InventoryHelpParagraphs())); });
-    });
+    OnClick(help, this, [this] { OpenHelpWindow(this, InventoryHelpTitle(), HelpText(InventoryHelpParagraphs())); });
 }
 
 void TfrmRiepilogo::onShown()

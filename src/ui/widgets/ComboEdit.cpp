@@ -1,5 +1,7 @@
 #include "ui/widgets/ComboEdit.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/Text.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
@@ -18,17 +20,24 @@ ComboEdit::ComboEdit(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setLineEdit(new LineEdit(this));
     setCompleter(nullptr);
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        ++m_textSerial;
-        if (!m_quiet)
-            emit changed();
-    });
+    // The combo's own bookkeeping: its change rules are connected to changed().
+    OnSignal(
+        lineEdit(), &QLineEdit::textChanged, this,
+        [this] {
+            ++m_textSerial;
+            if (!m_quiet)
+                emit changed();
+        },
+        FocusedField::KeptAsTyped);
     // A pick that left the text as it was still counts as a change.
-    connect(this, &QComboBox::activated, this, [this] {
-        if (m_textSerial == m_serialAtUserAction)
-            emit changed();
-        m_serialAtUserAction = m_textSerial;
-    });
+    OnSignal(
+        this, &QComboBox::activated, this,
+        [this] {
+            if (m_textSerial == m_serialAtUserAction)
+                emit changed();
+            m_serialAtUserAction = m_textSerial;
+        },
+        FocusedField::KeptAsTyped);
 }
 
 ComboEdit::ComboEdit(const QString& objectName, QWidget* parent)

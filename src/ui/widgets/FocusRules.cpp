@@ -4,6 +4,7 @@
 #include "ui/widgets/Theme.h"
 
 #include "core/common/Numbers.h"
+#include "core/common/Text.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -278,6 +279,20 @@ void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
         guarded([&] { accepted = apply(); });
         return accepted;
     });
+}
+
+bool NumbersReadable(std::initializer_list<QLineEdit*> fields)
+{
+    for (QLineEdit* field : fields) {
+        double value = 0;
+        const QString text = field->text();
+        if (Trim(text).isEmpty() || TryTextToNumber(text, &value))
+            continue;
+        platform::dialogs().warning(UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), text));
+        TakeFocus(field);
+        return false;
+    }
+    return true;
 }
 
 FocusFrame::FocusFrame(QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QLineEdit;
@@ -35,6 +36,11 @@ bool LeaveFocusedField(QWidget* target);
 // focus back with its text selected: no typed value turns into a zero unseen.
 using NumberExitRule = std::function<std::optional<QString>(const QString&)>;
 void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule);
+
+// Whether a command can read every one of `fields` as a number (a blank one reads as zero). The
+// first it cannot read is told as its exit rule tells it, naming the field by its caption
+// (UnreadableNumberMessage), and takes the focus, its text selected: the command changes nothing.
+bool NumbersReadable(std::initializer_list<QLineEdit*> fields);
 
 // The yellow rectangle shown behind a field while it has the focus: a sibling named "eff" and
 // the field's name without its lower-case prefix ("txtCognome" gives "effCognome"), 4 pixels

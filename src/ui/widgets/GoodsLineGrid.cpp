@@ -1,5 +1,7 @@
 #include "ui/widgets/GoodsLineGrid.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "ui/widgets/DrawnPicture.h"
@@ -118,8 +120,9 @@ GoodsLineGrid::GoodsLineGrid(const Options& options, QWidget* parent)
     for (int p = 1; p <= PageCount; ++p)
         addPage(p, options.pageBackgrounds[p - 1]);
 
-    connect(m_next, &QPushButton::clicked, this, &GoodsLineGrid::nextPage);
-    connect(m_previous, &QPushButton::clicked, this, &GoodsLineGrid::previousPage);
+    // A page turned hides the field being edited: its exit rule runs first.
+    OnClick(m_next, this, [this] { nextPage(); });
+    OnClick(m_previous, this, [this] { previousPage(); });
     showGoodsPage(1);
 }
 
@@ -203,7 +206,8 @@ void GoodsLineGrid::addLine(QWidget* page, int line, int y)
             auto* import = new DrawnPicture(QStringLiteral("impLinea") + LineSuffix(line),
                                              PicturePaint(Picture::ImportLine), DrawnPicture::Role::Clickable, page);
             import->setGeometry(kImportX, y + 1, 22, 22);
-            connect(import, &QAbstractButton::clicked, this, [this, line] { emit importRequested(line); });
+            // Handed on: the window's handler of importRequested is the command.
+            OnClick(import, this, [this, line] { emit importRequested(line); }, FocusedField::KeptAsTyped);
             m_imports[line - 1] = import;
         }
     }

@@ -1,5 +1,7 @@
 #include "ui/widgets/GoodsLineGridRules.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "ui/platform/Platform.h"
 
 #include "core/common/GoodsLineRules.h"
@@ -48,9 +50,10 @@ void bindAmount(GoodsLineGrid& grid, LineEdit* cell, int line, int decimals)
 void bindRate(GoodsLineGrid& grid, ComboEdit* rate, int line)
 {
     PickOnlyCombo(rate);
-    QObject::connect(rate, &ComboEdit::changed, &grid, [&grid, rate, line] {
-        guarded([&] { WriteGoodsLineControls(grid, VatRateChangeWrites(line, rate->text())); });
-    });
+    OnSignal(
+        rate, &ComboEdit::changed, &grid,
+        [&grid, rate, line] { WriteGoodsLineControls(grid, VatRateChangeWrites(line, rate->text())); },
+        FocusedField::KeptAsTyped);
 }
 
 void bindNature(GoodsLineGrid& grid, LineEdit* nature, const QString& tag, const VatNaturePickerOpener& open)

@@ -1,5 +1,7 @@
 #include "ui/widgets/LineEdit.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "ui/platform/TextFit.h"
 
 #include "core/common/Text.h"
@@ -34,15 +36,18 @@ QString clipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard
 // Rewrites the text as `rule` wants it after a change by the user, keeping the caret in place.
 void applyTypingRule(QLineEdit* edit, QString (*rule)(const QString&))
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, rule](const QString& text) {
-        const QString wanted = rule(text);
-        if (wanted == text)
-            return;
-        const int removedInFront = int(text.size() - TrimLeft(text).size());
-        const int caret = edit->cursorPosition() - std::min(removedInFront, edit->cursorPosition());
-        edit->setText(wanted);
-        edit->setCursorPosition(std::min<int>(caret, int(wanted.size())));
-    });
+    OnSignal(
+        edit, &QLineEdit::textEdited, edit,
+        [edit, rule](const QString& text) {
+            const QString wanted = rule(text);
+            if (wanted == text)
+                return;
+            const int removedInFront = int(text.size() - TrimLeft(text).size());
+            const int caret = edit->cursorPosition() - std::min(removedInFront, edit->cursorPosition());
+            edit->setText(wanted);
+            edit->setCursorPosition(std::min<int>(caret, int(wanted.size())));
+        },
+        FocusedField::KeptAsTyped);
 }
 
 QString upperTrimmed(const QString& text) { return Trim(UpperCaseAscii(text)); }
@@ -78,10 +83,13 @@ LineEdit::LineEdit(const QString& objectName, QWidget* parent)
 void LineEdit::showFromStartWhenWrittenByCode()
 {
     // Qt leaves the caret after the new text, which scrolls a long text to its end.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (m_userInput == 0 && !hasFocus())
-            setCursorPosition(0);
-    });
+    OnSignal(
+        this, &QLineEdit::textChanged, this,
+        [this] {
+            if (m_userInput == 0 && !hasFocus())
+                setCursorPosition(0);
+        },
+        FocusedField::KeptAsTyped);
 }
 
 void LineEdit::focusInEvent(QFocusEvent* event)
@@ -108,7 +116,7 @@ void LineEdit::drawWholeInSmallerFont()
         return;
     m_fitsFont = true;
     m_ownFont = font();
-    connect(this, &QLineEdit::textChanged, this, &LineEdit::fitFontToText);
+    OnSignal(this, &QLineEdit::textChanged, this, [this] { fitFontToText(); }, FocusedField::KeptAsTyped);
     fitFontToText();
 }
 
@@ -225,7 +233,10 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event)
             paste->setEnabled(false);
         if (m_pasteRule) {
             disconnect(paste, &QAction::triggered, this, nullptr);
-            connect(paste, &QAction::triggered, this, [this] { pasteByRule(clipboardText(QClipboard::Clipboard)); });
+            // A paste is typing: the field stays as it is until it is left.
+            OnSignal(
+                paste, &QAction::triggered, this, [this] { pasteByRule(clipboardText(QClipboard::Clipboard)); },
+                FocusedField::KeptAsTyped);
         }
     }
     menu->popup(event->globalPos());

@@ -1,5 +1,7 @@
 #include "ui/widgets/StatusHint.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "ui/platform/TextFit.h"
 
 #include <QEvent>
@@ -30,7 +32,7 @@ void StatusHint::add(QWidget* control, const QString& hint)
     m_hints.insert(control, hint);
     control->setMouseTracking(true);
     control->installEventFilter(this);
-    connect(control, &QObject::destroyed, this, [this, control] { m_hints.remove(control); });
+    OnSignal(control, &QObject::destroyed, this, [this, control] { m_hints.remove(control); }, FocusedField::KeptAsTyped);
 }
 
 void StatusHint::clearOver(QWidget* background)
@@ -38,7 +40,9 @@ void StatusHint::clearOver(QWidget* background)
     m_backgrounds.insert(background);
     background->setMouseTracking(true);
     background->installEventFilter(this);
-    connect(background, &QObject::destroyed, this, [this, background] { m_backgrounds.remove(background); });
+    OnSignal(
+        background, &QObject::destroyed, this, [this, background] { m_backgrounds.remove(background); },
+        FocusedField::KeptAsTyped);
 }
 
 bool StatusHint::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,6 @@
 #include "ui/widgets/Theme.h"
+
+#include "ui/widgets/Commands.h"
 #include "ui/windows/ArticleImportWindow.h"
 #include "ui/windows/Windows.h"
 
@@ -162,23 +164,12 @@ ArticleImportWindow::ArticleImportWindow(const Target& target, QWidget* parent)
     OnNumberFieldExit(m_quantity, ImportQuantityExit);
 
     // A click tells nothing of what its read met: a line that cannot be read is not chosen.
-    connect(list(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        guarded([this, item] { chooseLine(ListBox::lineOf(item), CutTail::LeftUntold); });
-    });
-    // The quantity being typed is left first; one that could not be read was told and imports
-    // nothing.
-    connect(lower, &QPushButton::clicked, this, [this, lower] {
-        guarded([this, lower] {
-            if (LeaveFocusedField(lower))
-                importLoweringStock();
-        });
-    });
-    connect(keep, &QPushButton::clicked, this, [this, keep] {
-        guarded([this, keep] {
-            if (LeaveFocusedField(keep))
-                importKeepingStock();
-        });
-    });
+    OnSignal(list(), &QListWidget::itemClicked, this,
+             [this](QListWidgetItem* item) { chooseLine(ListBox::lineOf(item), CutTail::LeftUntold); });
+    // The quantity being typed is left first, at the door; one that could not be read was told and
+    // imports nothing.
+    OnClick(lower, this, [this] { importLoweringStock(); });
+    OnClick(keep, this, [this] { importKeepingStock(); });
 }
 
 int ArticleImportWindow::LineOfTag(const QString& tag)

@@ -1,5 +1,7 @@
 #include "ui/windows/CardWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
@@ -160,15 +162,14 @@ CardWindow::CardWindow(const QString& objectName, const QString& caption, const 
     onClick(card_command::New.name, [this] { newCard(); });
     onClick(card_command::Save.name, [this] { save(); });
     onClick(card_command::Duplicate.name, [this] { duplicate(); });
-    onClick(card_command::Exit.name, [this] { close(); });
+    onClick(card_command::Exit.name, [this] { close(); }, FocusedField::KeptAsTyped);
     for (const Arrow& arrow : kArrows)
         onClick(arrow.name, [this, button = arrow.button] { browse(button); });
 }
 
-void CardWindow::onClick(const char* name, std::function<void()> work)
+void CardWindow::onClick(const char* name, std::function<void()> work, FocusedField field)
 {
-    QAbstractButton* button = NamedButton(this, QLatin1String(name));
-    connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+    OnClick(NamedButton(this, QLatin1String(name)), this, std::move(work), field);
 }
 
 // --- Frame ----------------------------------------------------------------------------------------
@@ -307,11 +308,9 @@ void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
 
 void CardWindow::save()
 {
-    // A value the field could not read was told, and the field keeps the focus.
-    QWidget* focused = focusWidget();
-    if (focused && focusedFieldAtSave() == FocusedFieldAtSave::ExitRuleFirst && !LeaveFocusedField(focused))
-        return;
-    // What throws here is no archive failure: the error boundary tells it with its own reason.
+    // The field being edited, which keeps the focus (the command column takes none), has run its
+    // exit rule at the door, so what it shows once left is what is stored; one that could not read
+    // its text saved nothing. What throws here is no archive failure: the error boundary tells it with its own reason.
     const std::optional<QByteArray> record = storeCard();
     if (!record)
         return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "ui/widgets/Commands.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/widgets/Artwork.h"
@@ -143,8 +144,9 @@ protected:
     void forgetStoredRecord();
     // The stored record as the card shows it (loaded, or stored by its last save); none on a new card.
     const QByteArray* shownRecord() const { return m_shown->record(archivePath()); }
-    // The card's control `name` runs `work` when clicked, inside the error boundary.
-    void onClick(const char* name, std::function<void()> work);
+    // The card's control `name` runs `work` when clicked, through the door of every command
+    // (OnClick: the error boundary, the focused field's exit rule first as `field` says).
+    void onClick(const char* name, std::function<void()> work, FocusedField field = FocusedField::ExitRuleFirst);
 
     // A plain ground at `place` on `parent` with its border and rounded corners; the mouse over it
     // empties the status line.
@@ -159,13 +161,6 @@ protected:
     // A field at `place` on its parent, in the card's field look, with its caption above it and the
     // yellow rectangle behind it.
     void placeField(QWidget* field, const QString& captionName, const QString& caption, const QRect& place);
-
-    // What "Salva" does with the field being edited, which keeps the focus (the command column
-    // takes none): its exit rule runs before storeCard reads the card, so that what the field would
-    // show once left is what is stored; one that cannot read its text saves nothing. A card whose
-    // save stores its fields as typed chooses KeptAsTyped.
-    enum class FocusedFieldAtSave { ExitRuleFirst, KeptAsTyped };
-    virtual FocusedFieldAtSave focusedFieldAtSave() const { return FocusedFieldAtSave::ExitRuleFirst; }
 
     // What the area's card is made of.
     virtual QString archivePath() const = 0;

@@ -1,5 +1,7 @@
 #include "ui/windows/DocumentWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/DataFolder.h"
 #include "core/common/DocumentNumbering.h"
 #include "core/common/GoodsLineRules.h"
@@ -76,7 +78,7 @@ DocumentWindow::DocumentWindow(const DocumentFrame& frame, QWidget* parent)
     m_hints->clearOver(container());
     m_hints->clearOver(workArea);
 
-    onClick("cmdEsci", [this] { close(); });
+    onClick("cmdEsci", [this] { close(); }, FocusedField::KeptAsTyped);
     onClick("cmdNuovo", [this] { cmdNuovoClick(); });
     onClick("cmdSalva", [this] { cmdSalvaClick(); });
     onClick("cmdPrimo", [this] { browse(BrowseButton::First); });
@@ -101,10 +103,9 @@ std::vector<ToolbarTool> HelpAndExitTools()
             {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}};
 }
 
-void DocumentWindow::onClick(const char* name, std::function<void()> work)
+void DocumentWindow::onClick(const char* name, std::function<void()> work, FocusedField field)
 {
-    QAbstractButton* button = NamedButton(container(), QLatin1String(name));
-    connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { guarded(work); });
+    OnClick(NamedButton(container(), QLatin1String(name)), this, std::move(work), field);
 }
 
 QAbstractButton* DocumentWindow::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
@@ -122,14 +123,9 @@ GoodsLineGrid* DocumentWindow::addGoodsLines(const GoodsLineGrid::Options& optio
     m_goods->setGeometry(panel->rect());
     m_goods->addHints(*m_hints);
     m_hints->add(m_goods->calculateButton(), QStringLiteral("Calcola il totale degli importi in fattura IVA inclusa."));
-    // A quantity or price being typed is left first; one that could not be read was told, and
-    // nothing is worked out from it.
-    connect(m_goods->calculateButton(), &QPushButton::clicked, this, [this] {
-        guarded([this] {
-            if (LeaveFocusedField(m_goods->calculateButton()))
-                computeTotals();
-        });
-    });
+    // A quantity or price being typed is left first, at the door; one that could not be read was
+    // told, and nothing is worked out from it.
+    OnClick(m_goods->calculateButton(), this, [this] { computeTotals(); });
     return m_goods;
 }
 

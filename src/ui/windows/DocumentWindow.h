@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/widgets/Commands.h"
 #include "core/common/FormTexts.h"
 #include "core/common/SettingsValues.h"
 #include "core/common/StoredDocuments.h"
@@ -119,7 +120,7 @@ protected:
     bool settleTakenStock();
     QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
     // The control `name` of the container runs `work` when clicked, inside the error boundary.
-    void onClick(const char* name, std::function<void()> work);
+    void onClick(const char* name, std::function<void()> work, FocusedField field = FocusedField::ExitRuleFirst);
     // A picture button beside a field: a picker, a date, a check or a help button.
     QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
                                     const QString& hint);

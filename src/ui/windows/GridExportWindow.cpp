@@ -1,5 +1,7 @@
 #include "ui/windows/GridExportWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include <QHeaderView>
 #include <algorithm>
 #include <QStyleOptionViewItem>
@@ -142,10 +144,8 @@ void GridExportWindow::buildToolbar()
         buttons.push_back(button);
         x += pitch;
     }
-    connect(buttons[0], &QAbstractButton::clicked, this, [this] { guarded([this] { exportGrid(); }); });
-    connect(buttons[1], &QAbstractButton::clicked, this, [this] {
-        guarded([this] { OpenHelpWindow(this, m_options.helpTitle, m_options.helpText); });
-    });
+    OnClick(buttons[0], this, [this] { exportGrid(); });
+    OnClick(buttons[1], this, [this] { OpenHelpWindow(this, m_options.helpTitle, m_options.helpText); });
     CloseWindowClick(buttons[2], this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/Guida.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "ui/widgets/WholeText.h"
 
 #include "core/common/DataFolder.h"
@@ -60,7 +62,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
     close->setFont(theme::ButtonFont());
     close->setGeometry(537, 524, 110, 34);
 
-    connect(link, &LinkText::clicked, this, [this] { guarded([this] { lnkWebClick(); }); });
+    OnSignal(link, &LinkText::clicked, this, [this] { lnkWebClick(); });
     CloseWindowClick(close, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/ListWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
@@ -260,10 +262,10 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
     else
         IgnoreEnter(m_findEdit);
 
-    connect(m_findButton, &QPushButton::clicked, this, [this] { guarded([this] { find(); }); });
-    connect(m_printButton, &QPushButton::clicked, this, &ListWindow::printList);
+    OnClick(m_findButton, this, [this] { find(); });
+    OnClick(m_printButton, this, [this] { printList(); });
     CloseWindowClick(m_closeButton, this);
-    connect(m_list, &ListBox::doubleClicked, this, [this] { guarded([this] { pickLine(m_list->selectedListLine()); }); });
+    OnSignal(m_list, &ListBox::doubleClicked, this, [this] { pickLine(m_list->selectedListLine()); });
 }
 
 void ListWindow::setCountLine(const QString& text)

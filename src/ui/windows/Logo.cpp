@@ -1,5 +1,7 @@
 #include "ui/windows/Logo.h"
 
+#include "ui/widgets/Commands.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -143,10 +145,10 @@ TfrmLogo::TfrmLogo(QWidget* parent)
     setTabOrder(btnSfoglia, btnApplica);
     setTabOrder(btnApplica, btnAnnulla);
 
-    connect(btnSfoglia, &QPushButton::clicked, this, [this] { guarded([this] { btnSfogliaClick(); }); });
-    connect(imgEuro, &QToolButton::clicked, this, [this] { guarded([this] { imgEuroClick(); }); });
-    connect(btnCancLogo, &QToolButton::clicked, this, [this] { guarded([this] { btnCancLogoClick(); }); });
-    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    OnClick(btnSfoglia, this, [this] { btnSfogliaClick(); });
+    OnClick(imgEuro, this, [this] { imgEuroClick(); });
+    OnClick(btnCancLogo, this, [this] { btnCancLogoClick(); });
+    OnClick(btnApplica, this, [this] { btnApplicaClick(); });
     CloseWindowClick(btnAnnulla, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/NumberingWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/DataFolder.h"
 #include "core/common/IniFile.h"
 #include "core/common/NumberingStart.h"
@@ -77,7 +79,7 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
     OnSettingFieldExit(m_start, NumberingStartFieldExit,
                        [this] { return m_opened.baseline().opened.get(m_start->objectName()); });
 
-    connect(m_apply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    OnClick(m_apply, this, [this] { btnApplicaClick(); });
     CloseWindowClick(m_cancel, this);
 }
 

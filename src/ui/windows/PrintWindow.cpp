@@ -1,5 +1,7 @@
 #include "ui/windows/PrintWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "ui/widgets/WholeText.h"
 
 #include "ui/windows/AppWindows.h"
@@ -131,7 +133,7 @@ PrintWindow::PrintWindow(Options options, report::Report document, QWidget* pare
         placeholder->hide();
     }
 
-    connect(m_print, &QPushButton::clicked, this, [this] { guarded([this] { btnStampaClick(); }); });
+    OnClick(m_print, this, [this] { btnStampaClick(); });
     CloseWindowClick(m_cancel, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/SearchWindow.h"
 
+#include "ui/widgets/Commands.h"
+
 #include "core/common/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
@@ -182,7 +184,7 @@ SearchWindow::SearchWindow(const Options& options, const SearchOptions& search, 
 
     listPage()->hide();
     m_searchButton->installEventFilter(this);
-    connect(m_searchButton, &QPushButton::clicked, this, [this] { guarded([this] { this->search(); }); });
+    OnClick(m_searchButton, this, [this] { this->search(); });
     CloseWindowClick(cancel, this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/Windows.h"
 
+#include "ui/widgets/Commands.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,7 +60,8 @@ void ModalWindow::closeEvent(QCloseEvent* event)
 
 void CloseWindowClick(QAbstractButton* button, QWidget* window)
 {
-    QObject::connect(button, &QAbstractButton::clicked, window, [window] { window->close(); });
+    // The close decides what it reads of the fields: no unreadable field keeps a clerk in a window.
+    OnClick(button, window, [window] { window->close(); }, FocusedField::KeptAsTyped);
 }
 
 namespace {

@@ -86,7 +86,6 @@ TEST(StockValue, IsCostTimesStockNegativeStockIncluded)
                   c.after)
             << c.cost << " x " << c.stock;
     EXPECT_THROW(CalculateStockValue({QStringLiteral("abc"), QStringLiteral("1"), QString()}), ConversionError);
-    EXPECT_EQ(ResetStockValue(), (StockValueTexts{"0,00", "0", "0,00"}));
 }
 
 TEST(StockValue, TheTwoRoundingsPartWhereTheProductLiesOffAHalfCent)

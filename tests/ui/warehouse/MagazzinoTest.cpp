@@ -337,6 +337,8 @@ TEST_F(ArticleCard, ANumberSetByCodeThatTheSaveCannotReadIsToldNamingItsField)
         EXPECT_EQ(focused(), QLatin1String(c.field));
         EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.set));
         EXPECT_EQ(archive(), before);
+        // Mended, so that the next command's door lets the clerk on.
+        control<QLineEdit>(QLatin1String(c.field))->setText(QStringLiteral("1"));
     }
 }
 
@@ -372,15 +374,19 @@ TEST_F(ArticleCard, CalculationButtonsWorkOnTheCardOnly)
     setText("txtGiacenza", "-3");
     click("btnValore");
     EXPECT_EQ(text("txtValore"), "-7,50");
+    // A cost it cannot read is told naming it, and the card keeps all three.
     setText("txtCosto", "abc");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     click("btnValore");
-    EXPECT_EQ(text("txtCosto"), "0,00");
-    EXPECT_EQ(text("txtGiacenza"), "0");
-    EXPECT_EQ(text("txtValore"), "0,00");
+    EXPECT_EQ(platform.dialogs.texts().value(0), UnreadableNumberMessage(QStringLiteral("Costo"), QStringLiteral("abc")));
+    EXPECT_EQ(text("txtCosto"), "abc");
+    EXPECT_EQ(text("txtGiacenza"), "-3");
+    EXPECT_EQ(text("txtValore"), "-7,50");
+    setText("txtCosto", "2,50");
     setText("txtPrezzo_con_Iva", ",,");
     platform.dialogs.answer(Dialogs::Answer::Ok);
     click("btnScorpora");
-    EXPECT_TRUE(platform.dialogs.texts().value(0).endsWith("prima di premere il pulsante Scorpora."));
+    EXPECT_TRUE(platform.dialogs.texts().value(1).endsWith("prima di premere il pulsante Scorpora."));
     EXPECT_TRUE(archive().isEmpty());
 }
 
@@ -611,10 +617,14 @@ TEST_F(ArticleCard, StockDialogKeysTakeDigitsAndRestartPastSixteen)
     EXPECT_EQ(dialog.txtAggiunta->text(), "");
     QTest::keyClick(dialog.txtAggiunta, Qt::Key_Return);
     EXPECT_EQ(dialog.focusWidget(), dialog.btnTotale);
+    // A stock it cannot read is told naming it; the dialog keeps what it showed.
     dialog.txtGiacenza->setText("abc");
-    dialog.btnTotaleClick();
-    EXPECT_EQ(dialog.txtGiacenza->text(), "0");
-    EXPECT_EQ(dialog.txtTotale->text(), "0");
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    EXPECT_FALSE(dialog.btnTotaleClick());
+    EXPECT_EQ(platform.dialogs.texts().value(0),
+              UnreadableNumberMessage(QStringLiteral("Giacenza attuale"), QStringLiteral("abc")));
+    EXPECT_EQ(dialog.txtGiacenza->text(), "abc");
+    EXPECT_EQ(dialog.txtTotale->text(), "1");
     dialog.close();
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+#include "ui/platform/ErrorBoundary.h"
+
+namespace tavorin {
+
+// What a handler does with the field that has the focus in its window before its work runs.
+enum class FocusedField {
+    // A command: the field's exit rule runs first (LeaveFocusedField), so that the work reads what
+    // the field shows once left; a number the rule cannot read is told, naming the field, which
+    // keeps the focus, and the work does not run. Nothing typed is turned into another value
+    // unseen.
+    ExitRuleFirst,
+    // A handler that reads no field or must not leave one: leaving or cancelling a window (its
+    // close decides what it reads), a change rule that runs while the field is typed in, a timer,
+    // a control's own bookkeeping. The field stays as typed, with the focus.
+    KeptAsTyped,
+};
+
+// The one door of every handler: connects `signal` of `sender` so that each emission runs, inside
+// the error boundary (guarded(): one press, what it throws reported), first the focused field's
+// exit rule as `field` says, then `work`, given the signal's arguments when it takes them. The
+// window is `context`'s (or `sender`'s); `context` ends the connection when it goes. No handler is
+// connected any other way (scripts/check-handlers.py).
+template <typename Sender, typename Signal, typename Work>
+QMetaObject::Connection OnSignal(const Sender* sender, Signal signal, const QObject* context, Work work,
+                                 FocusedField field = FocusedField::ExitRuleFirst);
+
+// A button's click through the door.
+QMetaObject::Connection OnClick(const QAbstractButton* button, const QObject* context, std::function<void()> work,
+                                FocusedField field = FocusedField::ExitRuleFirst);
+
+// A window whose commands store its fields as typed: the door runs no exit rule before any of its
+// commands (the customer card, whose exit rules only trim and raise the case of texts it stores as
+// typed).
+void KeepFocusedFieldAsTyped(QWidget* window);
+
+// The exit rule of the field that has the focus in the window of `anchor`, as a command runs it
+// (false: a text it could not read was told, and the command must not run). Where the field
+// accepts, the focus stays in it, its text selected. No field, or a window kept as typed, accepts.
+bool LeaveFocusedFieldForCommand(const QObject* anchor);
+
+template <typename Sender, typename Signal, typename Work>
+QMetaObject::Connection OnSignal(const Sender* sender, Signal signal, const QObject* context, Work work,
+                                 FocusedField field)
+{
+    if (field == FocusedField::KeptAsTyped)
+        return GuardedConnection(sender, signal, context, std::move(work));
+    QPointer<const QObject> anchor(context ? context : sender);
+    return GuardedConnection(sender, signal, context, [anchor, work = std::move(work)](auto... arguments) mutable {
+        if (!anchor || !LeaveFocusedFieldForCommand(anchor))
+            return;
+        if constexpr (std::is_invocable_v<Work&, decltype(arguments)...>)
+            work(arguments...);
+        else
+            work();
+    });
+}
+
+} // namespace tavorin
