@@ -229,7 +229,10 @@ TEST_F(Diary, ApriWantsFourCharactersAndOpensTheCardOfTheYearTyped)
     EXPECT_TRUE(control("panAvvio")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), year);
 
-    type(year, QStringLiteral("89"));
+    // Given back the focus by the program, the year is selected whole: what is typed replaces it,
+    // and no more than four characters are taken.
+    EXPECT_EQ(year->selectedText(), QStringLiteral("201"));
+    type(year, QStringLiteral("20189"));
     EXPECT_EQ(year->text(), QStringLiteral("2018"));
     QTest::keyClick(year, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), control("btnApri"));
