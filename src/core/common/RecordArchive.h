@@ -71,7 +71,7 @@ struct SaveResult {
         Appended,   // written after the last record, which `position` now is
         Conflicts,  // fields both changed (`conflicts`): nothing written; save again with the clerk's choices
         Refused,    // a stored record stood against the new one, or the merge refused a movement
-                    // onto it (`error` says why, as the clerk reads it): nothing written
+                    // onto it (`failure.reason` says why, as the clerk reads it): nothing written
         Unreadable, // stored records the check could not read (`unreadable`): nothing written
         Replaced,   // the file no longer holds the position shown (records are never deleted, so only
                     // a file cut or replaced by hand does this): nothing written

@@ -271,7 +271,7 @@ void TfrmMagazzino::FormShow()
     // A rate that is no number from 0 to 100 is told and not offered.
     const IniFile ini(DataFolder::settingsFile());
     std::vector<SettingProblem> problems;
-    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
+    const VatRates rates = SettingsReadableOrTold(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
     TellSettingProblems(ini, problems);
     for (int i = 0; i < VatRateCount; ++i)
         label(QStringLiteral("memIva0%1").arg(i + 1))->setText(rates[i]);
