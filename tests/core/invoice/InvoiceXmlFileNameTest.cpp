@@ -1,6 +1,7 @@
 // The name "Crea file XML" proposes: never one another stored invoice's file already has, and the
 // same each time it is asked for the same invoice.
 #include "core/invoice/InvoiceXmlFileName.h"
+#include "support/core/TestFiles.h"
 
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"
@@ -45,10 +46,7 @@ TEST_P(ProposedXmlName, NoOtherStoredInvoiceGivesIt)
         form.set(QStringLiteral("txtCodFiscDitta"), QString::fromUtf8(s.issuer));
         bytes += InvoiceRecordFromForm(form).bytes();
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    tavorin::testing::WriteTestFile(path, bytes);
 
     FormTexts screen;
     screen.set(QStringLiteral("txtNumero"), QString::fromUtf8(c.number));

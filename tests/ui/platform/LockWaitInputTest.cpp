@@ -2,6 +2,7 @@
 // during the wait, and all of it acts afterwards, in its order.
 #include "core/common/FileCalls.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/WaitingPassOver.h"
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
@@ -45,15 +46,13 @@ protected:
     // `heard` did: 0 once the lock was had, or the error number.
     static int waitFor(const QString& path, const std::function<void(filecalls::Waiting)>& heard)
     {
-        const filecalls::WaitingPass before = filecalls::SetWaitingPass({});
-        filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+        const tavorin::testing::WaitingPassInstead pass([&](filecalls::Waiting step, int fd) {
             heard(step);
             platform::WaitWithWindowsPainting(step, fd);
         });
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
         const int error = filecalls::FlockWaiting(fd, LOCK_EX) == 0 ? 0 : errno;
         ::close(fd);
-        filecalls::SetWaitingPass(before);
         return error;
     }
 
