@@ -118,7 +118,8 @@ protected:
     QStringList filesWritten() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
     QByteArray archive() const
     {
-        return tavorin::testing::ReadTestFile(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
+        // No archive yet (nothing was stored) reads as empty.
+        return tavorin::testing::ReadTestFileIfThere(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), QByteArray());
     }
     QString applicationFocus() const
     {
