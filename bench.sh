@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks of bench/ in Release (build-bench/), runs every bench_* program found
+# ./bench.sh: builds the benchmarks of bench/ in Release (build-bench/), runs every bench_* program found
 # there and prints one table: each case at its base size and at four times the records, its time,
 # the plain read of the same file (for a confirmed save, one write and fsync of the same bytes in
 # its folder), their ratio, the case's growth, its growth over the growth of the archive's bare
@@ -11,6 +11,7 @@
 # within a pass, where the times it divides were taken seconds apart.
 #   BENCH_REPETITIONS  passes, hence runs of each case; the table takes the median (5 by default)
 #   BENCH_FILTER       a regular expression of the cases to run (all by default)
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh --tests

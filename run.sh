@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavorin, installs it into its own folder (TAVORIN_HOME, by default
+# ./run.sh: installs what is missing, builds Tavorin, installs it into its own folder (TAVORIN_HOME, by default
 # ~/Tavorin) and starts it there. The program keeps its data beside its executable, so that folder,
 # never the build folder, holds the shop's work; an install there replaces the program and leaves
 # the user's files as they are. A shop's files left beside the program of an earlier build
@@ -13,6 +13,7 @@
 # Exit codes: 2 no display; 3 the shop's files are in two folders (scripts/install.sh); 1 (or the
 # failing tool's own code) when installing the packages, building or installing failed; otherwise
 # the program's own.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 home="$(realpath -m "${TAVORIN_HOME:-$HOME/Tavorin}")"
 cd "$(dirname "$0")"

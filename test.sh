@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include floors of src/ (scripts/check-includes.py), that
+# ./test.sh: installs what is missing, checks the include floors of src/ (scripts/check-includes.py), that
 # no colour or font stands outside the theme (scripts/check-colours.py, check-fonts.py) and that no
 # file call goes round the file seam (scripts/check-file-calls.py), that no handler goes round the
 # door of commands (scripts/check-handlers.py), and runs
@@ -10,6 +10,7 @@
 #   3. each fuzz target of fuzz/ for TAVORIN_FUZZ_SECONDS seconds (10 by default). A finding fails
 #      the run; its input is left in build-sanitize/fuzz/findings/.
 # Both builds fail on any compiler warning (TAVORIN_WARNINGS_AS_ERRORS).
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh --tests

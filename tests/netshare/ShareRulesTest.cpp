@@ -36,7 +36,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kAnswer = 5s;        // the longest any step may take on a loaded machine
+// The longest any step may take on a loaded machine: a deadline that only a hang reaches, for a
+// step that comes sooner on any machine takes no longer to pass.
+constexpr auto kAnswer = 30s;
 constexpr auto kStillWaiting = 300ms; // long enough for a wrongly granted lock to be answered
 constexpr long kFuseMagic = 0x65735546;
 constexpr char kContent[] = "0123456789ABCDEFGHIJ"; // the file every case starts from

@@ -127,7 +127,7 @@ void TfrmAliquoteIva::showEvent(QShowEvent* event)
     // A file that cannot be read is told, and the default rates are not shown for the real ones; a
     // rate that is no number from 0 to 100 is told and not shown.
     std::vector<SettingProblem> problems;
-    const VatRates rates = SettingsReadable(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
+    const VatRates rates = SettingsReadableOrTold(ini) ? ReadConfiguredVatRates(ini, &problems) : VatRates{};
     TellSettingProblems(ini, problems);
     for (int i = 0; i < VatRateCount; ++i)
         m_rates[i]->setText(rates[i]);

@@ -69,4 +69,17 @@ QFont DrawWholeText(QPainter& painter, const QRectF& room, int flags, const QStr
     return font;
 }
 
+QRectF DrawWholeLineBetween(QPainter& painter, const QRectF& room, qreal before, qreal after, const QString& text,
+                            const QFont& own)
+{
+    const QPaintDevice* device = painter.device();
+    const QFont font = FontThatFits(own, text, room.width() - before - after, device).font;
+    const qreal width = QFontMetricsF(font, device).horizontalAdvance(text);
+    const qreal left = room.left() + qMax<qreal>(0, (room.width() - before - width - after) / 2) + before;
+    const QRectF line(left, room.top(), width, room.height());
+    painter.setFont(font);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+    return line;
+}
+
 } // namespace tavorin

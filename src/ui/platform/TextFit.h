@@ -39,5 +39,10 @@ TextFit FontThatFits(const QFont& own, const QStringList& texts, qreal width, co
 // where they hold Qt::TextWordWrap, on one line else): in the font that fits, measured on the
 // painter's device, and never clipped at the room. Returns the font it was drawn in.
 QFont DrawWholeText(QPainter& painter, const QRectF& room, int flags, const QString& text, const QFont& own);
+// One line drawn whole with a fixed room `before` it and `after` it, where its caller paints a
+// picture or figures: the three stand centred together in `room`, and the line is drawn smaller
+// where it does not fit between the two. Returns the rectangle the line was drawn in.
+QRectF DrawWholeLineBetween(QPainter& painter, const QRectF& room, qreal before, qreal after, const QString& text,
+                            const QFont& own);
 
 } // namespace tavorin

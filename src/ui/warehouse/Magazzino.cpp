@@ -280,7 +280,7 @@ void TfrmMagazzino::FormShow()
 void TfrmMagazzino::takeRates()
 {
     const IniFile ini(DataFolder::settingsFile());
-    const std::optional<VatRates> rates = m_taking.rates(ini, SettingsReadable(ini));
+    const std::optional<VatRates> rates = m_taking.rates(ini, SettingsReadableOrTold(ini));
     if (!rates)
         return;
     for (int i = 0; i < VatRateCount; ++i)

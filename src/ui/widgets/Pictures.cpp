@@ -514,15 +514,11 @@ artwork::Paint CaptionedPicturePaint(Picture picture, const QString& caption, co
         // The picture and its caption stand centred together; a caption wider than the room beside
         // the picture is drawn smaller, whole.
         const qreal side = r.height() - 12;
-        const QFont shown = FontThatFits(font, caption, r.width() - side - 6, p.device()).font;
-        const qreal width = side + 6 + QFontMetricsF(shown, p.device()).horizontalAdvance(caption);
-        const qreal left = r.left() + qMax<qreal>(0, (r.width() - width) / 2.0);
-        PaintPicture(p, QRectF(left, r.top() + 6, side, side), picture);
         p.save();
         p.setPen(picture::IconInk);
-        DrawWholeText(p, QRectF(left + side + 6, r.top(), r.right() - left - side - 6, r.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, caption, shown);
+        const QRectF line = DrawWholeLineBetween(p, r, side + 6, 0, caption, font);
         p.restore();
+        PaintPicture(p, QRectF(line.left() - side - 6, r.top() + 6, side, side), picture);
     };
 }
 

@@ -2,7 +2,11 @@
 
 #include "core/common/RecordArchive.h"
 #include "core/common/RecordFileMessages.h"
+#include "core/common/ListRules.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Theme.h"
+
+#include <QLabel>
 
 #include <QScopeGuard>
 
@@ -32,6 +36,16 @@ bool ReadArchiveForWindow(const std::function<bool(ArchiveReadOutcome& met)>& re
     if (records == PassedOverRecords::Told && !met.unreadable.empty())
         platform::dialogs().warning(UnreadableRecordsMessage(met.unreadable));
     return whole;
+}
+
+QLabel* MakeUnreadLine(QWidget* parent)
+{
+    auto* line = new QLabel(UnreadListCountLine(), parent);
+    line->setObjectName(QStringLiteral("lblArchivioNonLetto"));
+    line->setFont(theme::ListCountFont());
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
+    line->hide();
+    return line;
 }
 
 } // namespace tavorin

@@ -8,6 +8,9 @@
 #include "core/common/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 
+class QLabel;
+class QWidget;
+
 namespace tavorin {
 
 // Whether the records a read passed over are told by this piece or by the window itself, which
@@ -46,5 +49,9 @@ inline void TellArchiveCuts(const std::optional<ArchiveCut>& cut)
         platform::dialogs().warning(CutArchiveMessage(*cut));
 }
 
+// The line "lblArchivioNonLetto" that a list or grid shows when it could not read its archive
+// whole (UnreadListCountLine, in the count's font and the colour of a warning); made hidden, in
+// `parent`, for the window to place.
+QLabel* MakeUnreadLine(QWidget* parent);
 
 } // namespace tavorin

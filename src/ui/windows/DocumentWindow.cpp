@@ -143,7 +143,7 @@ void DocumentWindow::FormShow()
 
 bool DocumentWindow::openSettings(const IniFile& settings)
 {
-    const bool readable = SettingsReadable(settings);
+    const bool readable = SettingsReadableOrTold(settings);
     FormTexts values;
     ReadSettingsValues(settings, settingsTable(), values, nullptr);
     showSettingsValues(values, readable);

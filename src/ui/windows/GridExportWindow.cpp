@@ -199,13 +199,9 @@ void GridExportWindow::buildStatusLine()
 // Under the grid, in the room the grid gives up while it is shown.
 void GridExportWindow::buildUnreadLine()
 {
-    m_unreadLine = new QLabel(UnreadListCountLine(), m_container);
-    m_unreadLine->setObjectName(QStringLiteral("lblArchivioNonLetto"));
-    m_unreadLine->setFont(theme::ListCountFont());
-    m_unreadLine->setStyleSheet(QStringLiteral("color: %1;").arg(theme::Css(theme::Attention)));
+    m_unreadLine = MakeUnreadLine(m_container);
     const QRect grid = m_options.gridGeometry;
     m_unreadLine->setGeometry(grid.left(), grid.bottom() + 1 - kUnreadLineHeight, grid.width(), kUnreadLineHeight);
-    m_unreadLine->hide();
     m_hints->clearOver(m_unreadLine);
 }
 

@@ -14,7 +14,6 @@
 #include "ui/platform/TextFit.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -133,14 +132,11 @@ void PaintListBanner(QPainter& p, const QSize& size, const QString& title, bool 
         return;
     }
     const int figure = size.height() - 10;
-    const qreal beside = 24 + figure * 1.3 + 6;
-    const QFont shown = FontThatFits(font, text, size.width() - 2 * beside, p.device()).font;
-    const int textWidth = QFontMetrics(shown, p.device()).horizontalAdvance(text);
-    const int left = (size.width() - textWidth) / 2;
-    p.setFont(shown);
-    p.drawText(QRect(left, 0, textWidth, size.height()), Qt::AlignCenter | Qt::TextDontClip, text);
-    const QRectF glass(left - 24 - figure * 1.3, 5, figure * 1.3, figure);
-    const QRectF binoculars(left + textWidth + 24, 5, figure * 1.3, figure);
+    const qreal beside = 24 + figure * 1.3;
+    // Six pixels keep the figures clear of the band's ends.
+    const QRectF line = DrawWholeLineBetween(p, QRectF(6, 0, size.width() - 12, size.height()), beside, beside, text, font);
+    const QRectF glass(line.left() - beside, 5, figure * 1.3, figure);
+    const QRectF binoculars(line.right() + 24, 5, figure * 1.3, figure);
     p.setPen(Qt::NoPen);
     p.setBrush(theme::picture::BannerFigureGround);
     for (const QRectF& ground : {glass, binoculars})
@@ -231,9 +227,7 @@ ListWindow::ListWindow(const Options& options, QWidget* parent)
         if (!options.countBetweenButtons)
             page->addWidget(m_countLabel);
     } else {
-        m_unreadLine = makeLabel(m_listPage, QStringLiteral("lblArchivioNonLetto"), UnreadListCountLine(), theme::Attention);
-        m_unreadLine->setFont(theme::ListCountFont());
-        m_unreadLine->hide();
+        m_unreadLine = MakeUnreadLine(m_listPage);
         page->addWidget(m_unreadLine);
     }
     m_extraLayout = new QVBoxLayout;

@@ -96,7 +96,7 @@ void NumberingWindow::showEvent(QShowEvent* event)
     // A file that cannot be read is told, and its first-start "1" is not shown for the real start;
     // nor is a start that is no whole number, which is told.
     m_start->clear();
-    if (SettingsReadable(ini)) {
+    if (SettingsReadableOrTold(ini)) {
         if (const std::optional<SettingProblem> problem = NumberingStartProblem(m_setting, ini, m_memory->text()))
             TellSettingProblems(ini, {*problem});
         else

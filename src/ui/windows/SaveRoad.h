@@ -21,15 +21,15 @@ void AskFieldConflicts(const QWidget* window, const std::vector<FieldConflict>& 
                        std::vector<FieldChoice>& choices, const QString& open = QStringLiteral("la scheda corrente"));
 
 // A save of a card or document over its stored record as the clerk meets it, for every record
-// window: `save(request)` (a SaveResult or NumberedSave) re-reads the record under the lock.
-// Where the clerk and another workstation changed one field (or one group of fields that merge as
-// one), the clerk is asked, naming it as `window` shows it (FieldCaption) with both values, which
-// to keep, and the save runs again with the answers; no box is ever open
-// while the file is locked, so the save checks again what the archive holds then (a field changed
-// once more is asked again). A position the archive no longer holds is told and nothing is
-// written; a stored record the number check cannot read is asked about (`document` names the
-// kind, "la fattura"), and "No" writes nothing. Nothing comes back when nothing was saved and
-// the clerk has been told why.
+// window. `save(request)` (a SaveResult or NumberedSave) re-reads the record under the lock.
+// - A field (or a group of fields that merge as one) that the clerk and another workstation both
+//   changed: the clerk is asked which value to keep, the field named as `window` shows it
+//   (FieldCaption), and the save runs again with the answers. No box is open while the file is
+//   locked, so the next run checks the archive again; a field changed once more is asked again.
+// - A position the archive no longer holds: told, and nothing is written.
+// - A stored record the number check cannot read: the clerk is asked (`document` names the kind,
+//   "la fattura"); "No" writes nothing.
+// Nothing comes back when nothing was saved; the clerk has then been told why.
 template <typename Save>
 auto SaveOverStored(SaveRequest request, Save&& save, const QWidget* window,
                     const QString& document = QStringLiteral("la scheda")) -> std::optional<decltype(save(request))>

@@ -19,7 +19,7 @@ FileFailure SettingsFailure(const IniFile& ini)
     return {};
 }
 
-bool SettingsReadable(const IniFile& ini)
+bool SettingsReadableOrTold(const IniFile& ini)
 {
     const FileFailure failure = SettingsFailure(ini);
     if (!failure.failed())

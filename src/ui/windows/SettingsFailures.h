@@ -19,15 +19,15 @@ struct SettingProblem;
 // How a window tells the clerk about a settings file it could not read or write, and keeps what
 // it could not read from being written over.
 
-// Whether `ini` can be read (IniFile::readable). When it is there but cannot be read, the
-// clerk is told at once (FileFailureMessage: the file and why, a busy one under the busy head) and
-// false comes back:
-// the window then shows no value of its own guessing in place of what the file holds (no
-// first-start default, no number). A missing file is no error: its first-start defaults stand.
-// A file that holds something but no section of the program's (ForeignSettingsFile) is told and
-// refused the same way: nothing is read or guessed from it.
-bool SettingsReadable(const IniFile& ini);
-// What SettingsReadable tells of `ini`, without telling it: nothing failed when the file can be read.
+// Whether `ini` can be read (IniFile::readable); when not, the clerk is told in a box. A file that
+// is there but cannot be read is told at once (FileFailureMessage: the file and why, a busy one
+// under the busy head) and false comes back. The window then shows no value of its own guessing
+// in place of what the file holds (no first-start default, no number). A missing file is no error:
+// its first-start defaults stand. A file that holds something but no section of the program's
+// (ForeignSettingsFile) is told and refused the same way: nothing is read or guessed from it.
+bool SettingsReadableOrTold(const IniFile& ini);
+// Why `ini` cannot be read, as SettingsReadableOrTold would tell it, without a box: nothing failed
+// when the file can be read.
 FileFailure SettingsFailure(const IniFile& ini);
 
 // Binds the exit rule of a field that shows a settings value: once left, the field shows what

@@ -1,4 +1,6 @@
 #include "core/app/Crypt.h"
+#include "support/core/TestFiles.h"
+#include "support/core/WaitingPassOver.h"
 #include "core/common/DataFolder.h"
 #include "core/common/FileCalls.h"
 #include "core/common/IniFile.h"
@@ -10,7 +12,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
-#include <future>
+#include <optional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -101,11 +103,8 @@ protected:
     QString path() const { return DataFolder::file(QString::fromLatin1(files::Password)); }
     void storeRaw(const QString& value) { ASSERT_TRUE(WriteSettingValue(path(), "Accesso", "Valore", value)); }
     void store(const QString& password) { storeRaw(EncipherAccessValue(password)); }
-    QByteArray bytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // A password file not there (a case that removed it) reads as none.
+    QByteArray bytes() const { return tavorin::testing::ReadTestFileIfThere(path(), "<none>"); }
 
     QTemporaryDir dir;
 };
@@ -295,21 +294,20 @@ TEST_F(PasswordFile, AFileHeldByAnotherWorkstationIsToldInUseAndTheNextTryGoesTh
         tavorin::testing::LockHeldElsewhere other(path(), 120000);
         ASSERT_TRUE(other.held()) << c.name;
         const auto start = std::chrono::steady_clock::now();
-        // The try runs beside the test, which gives it the patience and a margin: one that blocks
-        // on the lock fails here, not when the other workstation ends its stall.
-        std::future<Told> attempt = std::async(std::launch::async, c.attempt);
-        const bool ended = attempt.wait_for(std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) ==
-                           std::future_status::ready;
+        // Counted, not timed: a try that blocked on the lock would end only with the other
+        // workstation's stall, and then as the stall's end lets it (accepted, changed).
+        std::optional<tavorin::testing::WaitsCounted> waits(std::in_place);
+        const Told told = c.attempt();
         const auto waited = std::chrono::steady_clock::now() - start;
+        const int begun = waits->begun();
+        waits.reset();
         other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
-        EXPECT_TRUE(ended) << c.name << ": the try still waits for the lock after the patience";
-        const Told told = attempt.get();
         const bool stopped = !c.reads || tavorin::testing::AnothersLockStopsReads();
         EXPECT_EQ(told, stopped ? c.whileHeld : c.afterwards) << c.name;
         EXPECT_FALSE(told.message.contains(QStringLiteral("reinstallare"))) << c.name;
         if (stopped) {
             EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs)) << c.name;
-            EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) << c.name;
+            EXPECT_EQ(begun, 1) << c.name << ": one wait of one patience";
         }
         EXPECT_EQ(bytes(), before) << c.name;
         EXPECT_EQ(c.attempt(), c.afterwards) << c.name;

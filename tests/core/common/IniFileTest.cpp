@@ -1,4 +1,7 @@
 #include "core/common/IniFile.h"
+#include "support/core/TestFiles.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/WaitingPassOver.h"
 
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
@@ -27,18 +30,8 @@ using namespace tavorin;
 using tavorin::testing::WriteSettingValue;
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
+QByteArray readAll(const QString& path) { return tavorin::testing::ReadTestFile(path); }
+void writeAll(const QString& path, const QByteArray& bytes) { tavorin::testing::WriteTestFile(path, bytes); }
 } // namespace
 
 TEST(IniFile, MissingFileSectionOrKeyReadsTheDefault)
@@ -109,7 +102,7 @@ TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
         const QString path = dir.filePath(QStringLiteral("s.ini"));
         writeAll(path, old);
         bool failed = false;
-        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
             if (site.call != failing || failed)
                 return filecalls::Verdict{};
             failed = true;
@@ -117,7 +110,7 @@ TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
         });
         const bool written = WriteSettingValue(path, QStringLiteral("Ditta Emittente"), QStringLiteral("Comune"),
                                                QStringLiteral("Cesena"));
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
         EXPECT_TRUE(failed);
         EXPECT_FALSE(written);
         EXPECT_EQ(readAll(path), old);
@@ -148,8 +141,9 @@ TEST(IniFile, APathThatIsNoFileOfDataIsToldAtOnce)
         c.lay(path);
         IniFile ini(path);
         auto told = std::async(std::launch::async, [&ini] { return ini.readable(); });
-        if (told.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
-            ADD_FAILURE() << "still waiting on the settings path after a second";
+        // A reader that waits for a writer to come hangs: the bound tells a hang, not a speed.
+        if (told.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            ADD_FAILURE() << "still waiting on the settings path after a minute";
             // Lets the reader go: a writer comes to the other end of the pipe and leaves it at once.
             ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
             told.wait();
@@ -263,7 +257,7 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
     std::atomic<int> bOpens{0}, bAsksSinceOpen{0};
     std::atomic<bool> cWriting{false}, releaseC{false};
     const auto deadline = std::chrono::steady_clock::now() + 20s;
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         if (role == 'b' && (site.call == filecalls::Call::OpenToRead || site.call == filecalls::Call::OpenToWrite)) {
             ++bOpens;
             bAsksSinceOpen = 0;
@@ -299,7 +293,7 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
         if (c)
             c->join();
         b.join();
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
     };
     if (!until([&] { return bOpens == 1 && bAsksSinceOpen >= 2; })) {
         finish();
@@ -332,10 +326,9 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
 }
 
 // Another workstation (a process of its own) keeps the settings file locked far longer than a write
-// takes, as one that stalled inside its write: the write waits about LockPatienceMs, not for ever,
-// tells that the file is busy and leaves it as it was. The write runs beside the test, so that one
-// that would wait for the lock as long as it is held fails at the test's own deadline, the holder
-// then let go, rather than hanging the run.
+// takes, as one that stalled inside its write: the write waits LockPatienceMs once, not for ever,
+// tells that the file is busy and leaves it as it was. Its waits are counted, not timed: a write
+// that waited for the lock as long as it is held would end, written, once the holder let go.
 TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWritesNothing)
 {
     using Clock = std::chrono::steady_clock;
@@ -345,28 +338,20 @@ TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWri
     writeAll(path, before);
     tavorin::testing::LockHeldElsewhere other(path, 120000);
     ASSERT_TRUE(other.held());
-    struct Told {
-        bool written;
-        bool busy;
-        QString error;
-        Clock::duration waited;
-    };
     const Clock::time_point start = Clock::now();
-    std::future<Told> write = std::async(std::launch::async, [&] {
-        IniFile ini(path);
-        const bool written =
-            WriteSettingValue(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale"), QStringLiteral("051 2"));
-        return Told{written, ini.failure().busy, ini.failure().reason, Clock::now() - start};
-    });
-    const bool back =
-        write.wait_for(std::chrono::milliseconds(filecalls::LockPatienceMs + 5000)) == std::future_status::ready;
-    other.letGo(); // a write still waiting comes back once the lock goes
-    const Told told = write.get();
-    ASSERT_TRUE(back) << "the write waited for the lock past its patience";
-    EXPECT_FALSE(told.written);
-    EXPECT_TRUE(told.busy);
-    EXPECT_EQ(told.error, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(path, BusyFileReason()));
-    EXPECT_GE(told.waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
+    std::optional<tavorin::testing::WaitsCounted> waits(std::in_place);
+    IniFile ini(path);
+    const bool written =
+        WriteSettingValue(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Telefono Preferenziale"), QStringLiteral("051 2"));
+    const Clock::duration waited = Clock::now() - start;
+    EXPECT_EQ(waits->begun(), 1) << "one wait of one patience";
+    EXPECT_FALSE(waits->waiting());
+    waits.reset();
+    other.letGo();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(ini.failure().busy);
+    EXPECT_EQ(ini.failure().reason, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(path, BusyFileReason()));
+    EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
     EXPECT_EQ(readAll(path), before);
     // Once the lock is gone, the same write goes through.
     IniFile again(path);

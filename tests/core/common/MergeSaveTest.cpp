@@ -5,6 +5,7 @@
 // a position the file no longer holds is told and nothing is written. A numbered save checks the
 // other records also on an overwrite, and tells a record it could not read.
 #include "support/core/FaultInjection.h"
+#include "support/core/TestFiles.h"
 
 #include "core/common/DocumentNumbering.h"
 #include "core/common/FixedText.h"
@@ -53,8 +54,7 @@ protected:
     }
     QByteArray file() const
     {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return tavorin::testing::ReadTestFile(path());
     }
     SaveResult save(const QByteArray& mine, const QByteArray& shown, std::vector<FieldChoice> choices = {})
     {

@@ -226,7 +226,7 @@ TEST_P(FolderFlushRefused, IsNoFailureUnlessItIsOne)
 {
     const FolderFlushCase c = GetParam();
     const auto folderSyncFails = [&] {
-        filecalls::SetFaultPlan([error = c.error](const filecalls::CallSite& site) {
+        return tavorin::testing::NestedPlan([error = c.error](const filecalls::CallSite& site) {
             struct stat st {};
             return site.call == Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode) ? Verdict{error} : Verdict{};
         });
@@ -235,17 +235,17 @@ TEST_P(FolderFlushRefused, IsNoFailureUnlessItIsOne)
         SCOPED_TRACE(road.name);
         EmptyFolder(dir.path());
         road.lay(dir.path());
-        folderSyncFails();
+        tavorin::testing::NestedPlan fails = folderSyncFails();
         const bool written = road.write(dir.path());
-        filecalls::SetFaultPlan({});
+        fails.remove();
         EXPECT_EQ(written, !(c.told && road.flushesFolder));
         if (written)
             road.expect(dir.path());
     }
     // The whole-file writer tells a real failure as a write it could not confirm.
-    folderSyncFails();
+    tavorin::testing::NestedPlan fails = folderSyncFails();
     const FileFailure failure = WriteFileAtomically(file("Clienti.xls"), "export");
-    filecalls::SetFaultPlan({});
+    fails.remove();
     EXPECT_EQ(failure.failed(), c.told);
     EXPECT_EQ(failure.unconfirmed, c.told);
     EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray("export"));
@@ -267,11 +267,11 @@ TEST_F(NetworkShare, ARenameRefusedForAMomentIsTriedAgain)
         SCOPED_TRACE(c.refusals);
         LayFile(file("Clienti.xls"), "old");
         int refused = 0;
-        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
             return site.call == Call::Rename && refused++ < c.refusals ? Verdict{EBUSY} : Verdict{};
         });
         const FileFailure failure = WriteFileAtomically(file("Clienti.xls"), "new");
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
         EXPECT_EQ(!failure.failed(), c.written);
         EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray(c.written ? "new" : "old"));
         if (!c.written) {
@@ -284,10 +284,10 @@ TEST_F(NetworkShare, ARenameRefusedForAMomentIsTriedAgain)
 
 // SMB's mandatory lock as the seam plays it: while another workstation holds the file (until
 // `until`), every read through this one's descriptors is refused with EACCES and a lock of its own
-// waits (EWOULDBLOCK).
-void HeldElsewhereUntil(std::chrono::steady_clock::time_point until)
+// waits (EWOULDBLOCK). In force while the plan lives.
+tavorin::testing::NestedPlan HeldElsewhereUntil(std::chrono::steady_clock::time_point until)
 {
-    filecalls::SetFaultPlan([until](const filecalls::CallSite& site) {
+    return tavorin::testing::NestedPlan([until](const filecalls::CallSite& site) {
         const bool held = std::chrono::steady_clock::now() < until;
         if (held && site.call == Call::Read)
             return Verdict{EACCES};
@@ -304,23 +304,23 @@ TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
     LayFile(file(Settings), "[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
     const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(300); };
 
-    HeldElsewhereUntil(soon());
+    tavorin::testing::NestedPlan walkHeld = HeldElsewhereUntil(soon());
     const Walk walk = WalkAll(file("Clienti.pro"));
-    filecalls::SetFaultPlan({});
+    walkHeld.remove();
     EXPECT_EQ(walk.records, ShortRecords({"one", "two", "three"}));
     EXPECT_EQ(walk.error, QString());
     EXPECT_TRUE(walk.passedOver.empty());
 
-    HeldElsewhereUntil(soon());
+    tavorin::testing::NestedPlan browseHeld = HeldElsewhereUntil(soon());
     const BrowseRead browsed = BrowseRecords(BrowseButton::First, QString(), file("Clienti.pro"), kSize, CutTail::LeftUntold);
-    filecalls::SetFaultPlan({});
+    browseHeld.remove();
     EXPECT_EQ(browsed.outcome, BrowseRead::Outcome::Loaded);
     EXPECT_EQ(browsed.record, ShortRecords({"one"}));
 
-    HeldElsewhereUntil(soon());
+    tavorin::testing::NestedPlan settingsHeld = HeldElsewhereUntil(soon());
     const IniFile settings(file(Settings));
     EXPECT_EQ(settings.read("Aliquote IVA", "Aliquota 1"), QStringLiteral("22,00"));
-    filecalls::SetFaultPlan({});
+    settingsHeld.remove();
     EXPECT_TRUE(settings.readable());
 }
 
@@ -330,9 +330,9 @@ TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
     const auto start = std::chrono::steady_clock::now();
-    HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
+    tavorin::testing::NestedPlan held = HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
     const Walk walk = WalkAll(file("Clienti.pro"), CutTail::SetAside);
-    filecalls::SetFaultPlan({});
+    held.remove();
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(walk.error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
     EXPECT_TRUE(walk.passedOver.empty());
@@ -454,6 +454,8 @@ public:
                            [](filecalls::Waiting s) { return s == filecalls::Waiting::Pause; });
     }
     bool none() const { return m_steps.empty(); }
+    // How many waits began (paused at least once).
+    long begun() const { return std::count(m_steps.begin(), m_steps.end(), filecalls::Waiting::Begin); }
 
 private:
     std::vector<filecalls::Waiting> m_steps;
@@ -560,9 +562,9 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
         LayFile(path, before);
         HeardWaits heard;
         const auto start = std::chrono::steady_clock::now();
-        HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
+        tavorin::testing::NestedPlan held = HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
         const QString told = w.write(path);
-        filecalls::SetFaultPlan({});
+        held.remove();
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(told, w.told.arg(path)) << w.name;
         EXPECT_EQ(BytesOrNone(path), before) << w.name;
@@ -578,12 +580,13 @@ TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
     LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 3000);
     ASSERT_TRUE(other.held());
-    const auto start = std::chrono::steady_clock::now();
+    HeardWaits heard;
     const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
-    const auto waited = std::chrono::steady_clock::now() - start;
+    // Busy while the other still held the lock: a save blocked in the system's lock would have
+    // written once it let go.
     EXPECT_TRUE(saved.failure.busy);
     EXPECT_EQ(saved.failure.reason, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
-    EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
+    EXPECT_TRUE(heard.oneWait(1));
     other.letGo(); // (a share whose locks are mandatory lets no one read the file before)
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"one", "two"}));
 }
@@ -604,8 +607,7 @@ TEST_F(NetworkShare, ACutLookedForUnderAnotherWorkstationsLockWaitsTheOnePatienc
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(cut, std::nullopt);
     EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
-    EXPECT_LT(waited, std::chrono::milliseconds(filecalls::LockPatienceMs + 2000));
-    EXPECT_TRUE(heard.oneWait(100));
+    EXPECT_TRUE(heard.oneWait(100)); // one wait of one patience, no second one after it
     other.letGo();
     EXPECT_EQ(records.cut(), (ArchiveCut{.path = file("Clienti.pro"), .wholeRecords = 1, .cutBytes = 2, .setAside = {}, .failure = {}}));
 }
@@ -623,31 +625,35 @@ TEST_F(NetworkShare, TheWaitsOfOneCommandShareOnePatience)
     LockHeldElsewhere second(file("Fornitori.pro"), 3 * filecalls::LockPatienceMs);
     ASSERT_TRUE(first.held());
     ASSERT_TRUE(second.held());
+    // The lock's outcome, how long it took and how many waits began (counted: a wait that gives up
+    // at once never begins).
     const auto lockOf = [this](const char* name) {
+        HeardWaits heard;
         const int fd = ::open(QFile::encodeName(file(QLatin1String(name))).constData(), O_RDWR | O_CLOEXEC);
         const auto start = std::chrono::steady_clock::now();
         const filecalls::CallOutcome result = filecalls::FlockWaiting(fd, LOCK_EX);
         const auto waited = std::chrono::steady_clock::now() - start;
         ::close(fd);
-        return std::make_tuple(result, waited);
+        return std::make_tuple(result, waited, heard.begun());
     };
     const auto patience = std::chrono::milliseconds(filecalls::LockPatienceMs);
     {
         const filecalls::SharedPatience command;
-        const auto [firstLock, firstWaited] = lockOf("Clienti.pro");
+        const auto [firstLock, firstWaited, firstWaits] = lockOf("Clienti.pro");
         EXPECT_TRUE(firstLock.busy);
         EXPECT_EQ(firstLock.error, 0);
         EXPECT_GE(firstWaited, patience);
-        EXPECT_LT(firstWaited, patience + std::chrono::milliseconds(2000));
-        const auto [secondLock, secondWaited] = lockOf("Fornitori.pro");
+        EXPECT_EQ(firstWaits, 1);
+        [[maybe_unused]] const auto [secondLock, secondWaited, secondWaits] = lockOf("Fornitori.pro");
         EXPECT_TRUE(secondLock.busy);
-        EXPECT_LT(secondWaited, std::chrono::milliseconds(500));
+        EXPECT_EQ(secondWaits, 0) << "a wait after the patience ran out paused";
         EXPECT_TRUE(std::get<0>(lockOf("Magazzino.pro")).done());
     }
     const filecalls::SharedPatience next;
-    const auto [lock, waited] = lockOf("Fornitori.pro");
+    const auto [lock, waited, waits] = lockOf("Fornitori.pro");
     EXPECT_TRUE(lock.busy);
     EXPECT_GE(waited, patience);
+    EXPECT_EQ(waits, 1);
     first.letGo();
     second.letGo();
 }
@@ -659,7 +665,7 @@ TEST_F(NetworkShare, SettingsReadAfterAWaitAreTheOnesJustWritten)
     LayFile(file(Settings), "[Ditta Emittente]\r\nIndirizzo=Via Vecchia\r\n");
     const QByteArray path = QFile::encodeName(file(Settings));
     bool replaced = false;
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         // The other workstation's write ends while this one waits for it: its new file takes the
         // name, and the old one this reader opened is read after the wait.
         if (site.call == Call::Read && !replaced) {
@@ -676,7 +682,7 @@ TEST_F(NetworkShare, SettingsReadAfterAWaitAreTheOnesJustWritten)
     });
     const IniFile settings(file(Settings));
     EXPECT_EQ(settings.read("Ditta Emittente", "Indirizzo"), QStringLiteral("Via Nuova"));
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_TRUE(replaced);
 }
 

@@ -1,4 +1,6 @@
 #include "core/common/FileCalls.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/TestFiles.h"
 #include "core/common/FixedText.h"
 #include "core/common/RecordArchive.h"
 #include "core/common/FileErrors.h"
@@ -9,6 +11,7 @@
 #include "support/core/LockHeldElsewhere.h"
 
 #include <QDir>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -97,14 +100,9 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     const RecordLayout layout = smallLayout();
     const QString path = dir.filePath(QStringLiteral("a.sdi"));
     const auto bytesOf = [](const QString& name) {
-        QFile raw(name);
-        return raw.open(QIODevice::ReadOnly) ? raw.readAll() : QByteArray("<missing>");
+        return tavorin::testing::ReadTestFileIfThere(name, "<missing>");
     };
-    const auto lay = [](const QString& name, const QByteArray& bytes) {
-        QFile raw(name);
-        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-        raw.write(bytes);
-    };
+    const auto lay = [](const QString& name, const QByteArray& bytes) { tavorin::testing::WriteTestFile(name, bytes); };
     Record first(layout), second(layout), third(layout);
     first.setText(QStringLiteral("Nome"), QStringLiteral("Primo"));
     second.setText(QStringLiteral("Nome"), QStringLiteral("Secondo"));
@@ -225,12 +223,12 @@ TEST(RecordFile, AFailureOfTheProgramsOwnCarriesNoEarlierErrorNumber)
     };
     for (const auto& own : owns) {
         SCOPED_TRACE(own.name);
-        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([](const filecalls::CallSite& site) {
             return site.call == filecalls::Call::Read ? filecalls::Verdict{EACCES} : filecalls::Verdict{};
         });
         QByteArray bytes;
         EXPECT_FALSE(file.read(0, &bytes));
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
         ASSERT_EQ(file.failure().errorNumber, EACCES);
         EXPECT_FALSE(own.fails());
         EXPECT_FALSE(file.failure().reason.isEmpty());
@@ -262,14 +260,15 @@ TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
         SCOPED_TRACE(road.name);
         RecordFile file(path, 5);
         ASSERT_TRUE(file.open());
-        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        std::optional<tavorin::testing::NestedPlan> faultPlan(std::in_place, [](const filecalls::CallSite& site) {
             return site.call == filecalls::Call::Read ? filecalls::Verdict{EIO} : filecalls::Verdict{};
         });
         QByteArray bytes;
         EXPECT_FALSE(file.read(0, &bytes));
         ASSERT_EQ(file.failure().errorNumber, EIO);
         // Another workstation's lock, as a share with mandatory locks shows it.
-        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        faultPlan.reset();
+        faultPlan.emplace([](const filecalls::CallSite& site) {
             if (site.call == filecalls::Call::Read)
                 return filecalls::Verdict{EACCES};
             if (site.call == filecalls::Call::Lock && (site.operation & LOCK_UN) == 0)
@@ -277,7 +276,7 @@ TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
             return filecalls::Verdict{};
         });
         EXPECT_FALSE(road.fails(file));
-        filecalls::SetFaultPlan({});
+        faultPlan.reset();
         EXPECT_TRUE(file.failure().busy);
         EXPECT_EQ(file.failure().errorNumber, 0);
         EXPECT_TRUE(file.failure().reason.endsWith(BusyArchiveReason())) << file.failure().reason.toStdString();

@@ -1,6 +1,7 @@
 // The walk of the lists over a whole record file: large reads that still hand over every record
 // whole, in order, and only the records counted at the start while another workstation appends.
 #include "core/common/RecordArchive.h"
+#include "support/core/TestFiles.h"
 #include "core/common/RecordFile.h"
 #include "core/common/RecordFileMessages.h"
 #include "core/ddt/DdtLists.h"
@@ -29,11 +30,10 @@ QByteArray numbered(int recordSize, int n)
 
 void writeRecords(const QString& path, int recordSize, int count, const QByteArray& tail = {})
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray bytes;
     for (int n = 0; n < count; ++n)
-        file.write(numbered(recordSize, n));
-    file.write(tail);
+        bytes += numbered(recordSize, n);
+    tavorin::testing::WriteTestFile(path, bytes + tail);
 }
 
 

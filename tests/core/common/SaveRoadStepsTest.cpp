@@ -141,7 +141,7 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
     ::close(waiting[0]);
     {
         // The close tells a delayed write error: the record must go.
-        filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([](const filecalls::CallSite& site) {
             static bool failed = false;
             if (site.call == Call::Close && !failed) {
                 failed = true;
@@ -150,7 +150,7 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
             return Verdict{};
         });
         EXPECT_FALSE(mine.close());
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
     }
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
@@ -257,13 +257,13 @@ TEST_F(SaveRoadSteps, TheFolderIsFlushedAfterTheRename)
     SurvivesAPowerCut(Replacement(dir.path(), file("s.ini")));
     // And a folder that cannot be flushed is told, in Italian, never as a success.
     LayFile(file("s.ini"), "old settings");
-    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([](const filecalls::CallSite& site) {
         struct stat st {};
         const bool folder = site.call == Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode);
         return folder ? Verdict{EIO} : Verdict{};
     });
     const FileFailure failure = WriteFileAtomically(file("s.ini"), "new settings");
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_TRUE(failure.unconfirmed);
     EXPECT_EQ(failure.reason, UnconfirmedWriteMessage(file("s.ini"), EIO));
     EXPECT_TRUE(failure.reason.startsWith(messages::Unconfirmed)) << failure.reason.toStdString();
@@ -279,13 +279,13 @@ TEST_F(SaveRoadSteps, TheNewFileIsMadeBesideTheOldOneWhateverTheirNamesHold)
     const QString path = QDir(folder).filePath(QStringLiteral("Listino%1 %2.xls"));
     LayFile(path, "old");
     QStringList made;
-    filecalls::SetFaultPlan([&made](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&made](const filecalls::CallSite& site) {
         if (site.call == Call::Create || site.call == Call::OpenToWrite)
             made << QFile::decodeName(site.path);
         return Verdict{};
     });
     const FileFailure failure = WriteFileAtomically(path, "new");
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     ASSERT_FALSE(failure.failed()) << failure.reason.toStdString();
     EXPECT_EQ(BytesOrNone(path), QByteArray("new"));
     ASSERT_FALSE(made.isEmpty());
@@ -307,7 +307,7 @@ TEST_F(SaveRoadSteps, TheRoomIsReservedBeforeTheOldFileIsWrittenOver)
     const QByteArray old(3000, 'o');
     LayFile(path, old);
     std::vector<QByteArray> seen;
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         seen.push_back(BytesOrNone(path));
         switch (site.call) {
         case Call::Create:
@@ -328,7 +328,7 @@ TEST_F(SaveRoadSteps, TheRoomIsReservedBeforeTheOldFileIsWrittenOver)
         }
     });
     const FileFailure failure = WriteFileAtomically(path, QByteArray(200000, 'n'));
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_TRUE(failure.failed());
     EXPECT_EQ(BytesOrNone(path), old);
     for (size_t i = 0; i < seen.size(); ++i)
@@ -355,7 +355,7 @@ TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LayFile(c.path, c.old);
-        filecalls::SetFaultPlan([written = std::set<int>()](const filecalls::CallSite& site) mutable {
+        tavorin::testing::NestedPlan faultPlan([written = std::set<int>()](const filecalls::CallSite& site) mutable {
             if (site.call == Call::Create || site.call == Call::Rename)
                 return Verdict{EACCES}; // a folder that makes no new file
             if (site.call == Call::Write)
@@ -365,7 +365,7 @@ TEST_F(SaveRoadSteps, AFailedClosePutsTheOldBytesBack)
             return Verdict{};
         });
         const bool ok = c.write();
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
         EXPECT_FALSE(ok);
         EXPECT_EQ(BytesOrNone(c.path), c.old);
     }
@@ -390,7 +390,7 @@ TEST_F(SaveRoadSteps, ANewArchiveWhoseFolderTheOpenCouldNotFlushIsFlushedWithThe
     int folderFlushes = 0;
     bool flushedAfterTheWrite = false;
     bool written = false;
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         if (site.call == Call::Write)
             written = true;
         if (site.call == Call::Sync && IsFolder(site.fd)) {
@@ -401,7 +401,7 @@ TEST_F(SaveRoadSteps, ANewArchiveWhoseFolderTheOpenCouldNotFlushIsFlushedWithThe
         return Verdict{};
     });
     const Told told = AppendAndClose(file("Clienti.pro"), "first");
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_EQ(told, Told::Success);
     EXPECT_TRUE(flushedAfterTheWrite) << "the save was told done with the new archive's folder never flushed";
     EXPECT_EQ(BytesOrNone(file("Clienti.pro")), ShortRecords({"first"}));
@@ -413,7 +413,7 @@ TEST_F(SaveRoadSteps, ANewArchiveWhoseFolderTheOpenCouldNotFlushIsFlushedWithThe
 TEST_F(SaveRoadSteps, AnArchiveAnotherWorkstationMadeAtTheSameMomentIsOpened)
 {
     const QString path = file("Clienti.pro");
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         if (site.call == Call::Create && !QFile::exists(path)) {
             LayFile(path, ShortRecords({"theirs"}));
             return Verdict{EEXIST};
@@ -422,7 +422,7 @@ TEST_F(SaveRoadSteps, AnArchiveAnotherWorkstationMadeAtTheSameMomentIsOpened)
     });
     RecordFile mine(path, kSize);
     const bool opened = mine.open();
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     ASSERT_TRUE(opened) << mine.failure().reason.toStdString();
     qint64 at = -1;
     EXPECT_TRUE(mine.append(ShortRecords({"mine"}), &at) && mine.close());
@@ -437,7 +437,7 @@ TEST_F(SaveRoadSteps, AWholeFileThatCouldNotBePutBackIsToldSo)
 {
     const QString path = file("s.ini");
     LayFile(path, QByteArray(3000, 'o'));
-    filecalls::SetFaultPlan([closed = false](const filecalls::CallSite& site) mutable {
+    tavorin::testing::NestedPlan faultPlan([closed = false](const filecalls::CallSite& site) mutable {
         switch (site.call) {
         case Call::Create:
         case Call::Rename:
@@ -457,7 +457,7 @@ TEST_F(SaveRoadSteps, AWholeFileThatCouldNotBePutBackIsToldSo)
     });
     WholeFileWriter writer(path);
     const bool ok = writer.open() && writer.write("new settings", 12) && writer.commit();
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_FALSE(ok);
     EXPECT_TRUE(writer.damaged());
     EXPECT_EQ(writer.failure().reason,
@@ -475,7 +475,7 @@ TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
     LayFile(path, ShortRecords({"one"}));
     std::atomic<bool> giveUp{false};
     std::atomic<int> writes{0};
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         if (site.call != Call::Write || giveUp)
             return Verdict{};
         ++writes;
@@ -488,7 +488,7 @@ TEST_F(SaveRoadSteps, AWriteThatTakesNoByteIsAFullDisk)
     const bool returned = saved.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
     giveUp = true;
     const bool ok = saved.get();
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     ASSERT_TRUE(returned) << "the write was tried " << writes << " times over two seconds";
     EXPECT_FALSE(ok);
     EXPECT_EQ(records.failure().reason, QStringLiteral("Impossibile scrivere il file \"%1\": disco pieno").arg(path));

@@ -1,6 +1,7 @@
 // The customer list lines, the search rule over the customer file, the list to contact again, the
 // choice of a line and what the picker writes for each caller.
 #include "core/common/DataFolder.h"
+#include "support/core/TestFiles.h"
 #include "core/customers/CustomerLists.h"
 
 #include <QFile>
@@ -30,10 +31,7 @@ protected:
     QString path() const { return dir.filePath(QStringLiteral("Clienti.pro")); }
     void write(const QList<QByteArray>& records) const
     {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (const QByteArray& r : records)
-            f.write(r);
+        tavorin::testing::WriteTestFile(path(), records.join());
     }
     QTemporaryDir dir;
 };

@@ -2,6 +2,7 @@
 // the names given, or the usual name of an invoice stored before it), the same each time it is
 // asked for the same invoice, and reserved under the register's lock before a file is written.
 #include "core/invoice/InvoiceXmlFileName.h"
+#include "support/core/TestFiles.h"
 
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/FaultInjection.h"

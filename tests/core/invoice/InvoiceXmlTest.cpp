@@ -1,4 +1,5 @@
 #include "core/invoice/InvoiceXml.h"
+#include "support/core/TestFiles.h"
 #include "core/invoice/InvoiceXmlFileName.h"
 #include "core/common/LineTotals.h"
 #include "core/invoice/InvoiceCheckRun.h"
@@ -40,13 +41,7 @@ void SetLine(FormTexts& t, int line, const char* quant, const char* desc, const 
         t.set(S(column), line, S(value));
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
+QByteArray ReadFile(const QString& path) { return tavorin::testing::ReadTestFile(path); }
 
 // ---------------------------------------------------------------------------------------------
 // Value rules

@@ -7,6 +7,7 @@
 #include "support/core/SampleInvoice.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cctype>
@@ -289,6 +290,7 @@ TEST(FatturaPaSchemaGuard, WithoutItsSchemaTheWriterWritesNothing)
     QTemporaryDir empty;
     const QString path = QDir(empty.path()).filePath(QStringLiteral("IT01234567890_00042.xml"));
     SetFatturaPaSchemaFolder(empty.path());
+    const auto schemaBack = qScopeGuard([] { SetFatturaPaSchemaFolder(QString()); });
     FormTexts t = tavorin::testing::SampleInvoiceTexts();
     const QString report = FatturaPaSchemaErrors(InvoiceXmlDocument(t));
     const bool written = !WriteInvoiceXmlFile(path, t).failed();

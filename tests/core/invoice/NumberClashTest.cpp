@@ -1,6 +1,7 @@
 // Which stored invoice stands against a new one: the same number, compared as a number, in the same
 // year; and which number is offered instead.
 #include "core/invoice/InvoiceArchive.h"
+#include "support/core/TestFiles.h"
 
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
@@ -18,8 +19,7 @@ namespace {
 
 QByteArray bytesOf(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tavorin::testing::ReadTestFile(path);
 }
 
 InvoiceRecord invoice(const char* number, const char* date)

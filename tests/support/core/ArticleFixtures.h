@@ -1,6 +1,7 @@
 #pragma once
 // Small article files for the tests of the windows that read Magazzino.pro.
 #include "core/warehouse/ArticleRecord.h"
+#include "support/core/TestFiles.h"
 
 #include <QFile>
 #include <QString>
@@ -42,17 +43,8 @@ inline QByteArray ArticleFileBytes(const std::vector<StoredArticle>& articles)
     return bytes;
 }
 
-inline void WriteArticleFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+inline void WriteArticleFile(const QString& path, const QByteArray& bytes) { WriteTestFile(path, bytes); }
 
-inline QByteArray ReadFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+inline QByteArray ReadFileBytes(const QString& path) { return ReadTestFile(path); }
 
 } // namespace tavorin::testing

@@ -2,6 +2,7 @@
 // Deadline records for the diary's tests: a card as the save would store it, and year files.
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineRecord.h"
+#include "support/core/TestFiles.h"
 
 #include <QFile>
 #include <QString>
@@ -39,10 +40,10 @@ inline Record MakeDeadline(const QString& date, const QString& time = QStringLit
 // Writes the records, in order, as the whole year file at `path`.
 inline void WriteYearFile(const QString& path, std::initializer_list<Record> records)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray bytes;
     for (const Record& record : records)
-        ASSERT_EQ(file.write(record.bytes()), DeadlineRecordSize);
+        bytes += record.bytes();
+    WriteTestFile(path, bytes);
 }
 
 } // namespace tavorin::testing

@@ -1,5 +1,7 @@
 #include "support/core/FaultInjection.h"
 
+#include "support/core/TestFiles.h"
+
 #include "core/common/FileErrors.h"
 #include "core/common/RecordFileMessages.h"
 
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -33,10 +36,11 @@ void NestedPlan::install(filecalls::FaultPlan plan)
     });
 }
 
-NestedPlan::~NestedPlan()
+void NestedPlan::remove()
 {
     if (m_installed)
         filecalls::SetFaultPlan(m_under);
+    m_installed = false;
 }
 
 using filecalls::Call;
@@ -131,11 +135,8 @@ QString pathOf(int fd, bool* folder = nullptr)
     return QFile::decodeName(QByteArray(link, int(n)));
 }
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// A file not there yet (one the write makes) holds nothing.
+QByteArray contentOf(const QString& path) { return ReadTestFileIfThere(path, QByteArray()); }
 
 // A file's bytes through the program's own descriptor where it can read: on a share whose locks
 // are mandatory (SMB) a second open of a file the program holds locked reads nothing.
@@ -442,12 +443,29 @@ namespace {
 
 // The flocks held on a file as the system lists them ("1: FLOCK  ADVISORY  WRITE <pid>
 // <major>:<minor>:<inode> 0 EOF"; a request still waiting is listed with "->" and holds nothing):
-// how many are exclusive and how many shared, of those in `listing` on inode `inode`. The inode
-// alone names the file: the device a filesystem lists may differ from the one stat gives.
+// how many are exclusive and how many shared, of those in `listing` on inode `inode` held by this
+// process or a workstation it started. The inode names the file only together with the holder:
+// the device a filesystem lists may differ from the one stat gives, so a file of another
+// filesystem with the same inode number, locked by another test program running meanwhile, would
+// otherwise count as another workstation's lock.
 struct FlockCount {
     int exclusive = 0;
     int shared = 0;
 };
+
+// Whether `pid` is this process or one it started (another workstation of the test's).
+bool ofThisTest(pid_t pid)
+{
+    if (pid == ::getpid())
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false; // gone: its locks went with it
+    // "<pid> (<name>) <state> <parent> ...": the name may hold blanks and brackets.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return after.size() > 1 && after[1].toLongLong() == ::getpid();
+}
 
 FlockCount flocksIn(const QByteArray& listing, ino_t inode)
 {
@@ -455,8 +473,10 @@ FlockCount flocksIn(const QByteArray& listing, ino_t inode)
     FlockCount count;
     for (const QByteArray& line : listing.split('\n')) {
         const QList<QByteArray> words = line.simplified().split(' ');
-        const bool onFile = std::any_of(words.begin(), words.end(), [&](const QByteArray& w) { return w.endsWith(suffix); });
-        if (!onFile || !words.contains("FLOCK") || words.contains("->"))
+        const auto on = std::find_if(words.begin(), words.end(), [&](const QByteArray& w) { return w.endsWith(suffix); });
+        if (on == words.end() || on == words.begin() || !words.contains("FLOCK") || words.contains("->"))
+            continue;
+        if (!ofThisTest(pid_t(std::prev(on)->toLongLong())))
             continue;
         if (words.contains("WRITE"))
             ++count.exclusive;
@@ -466,11 +486,7 @@ FlockCount flocksIn(const QByteArray& listing, ino_t inode)
     return count;
 }
 
-QByteArray readAllOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray readAllOf(const QString& path) { return ReadTestFile(path); }
 
 } // namespace
 
@@ -517,12 +533,7 @@ void EmptyFolder(const QString& folder)
         EXPECT_TRUE(dir.remove(name)) << name.toStdString();
 }
 
-void LayFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
-}
+void LayFile(const QString& path, const QByteArray& bytes) { WriteTestFile(path, bytes); }
 
 void LayFolder(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files)
 {
@@ -549,8 +560,7 @@ FolderState ReadFolder(const QString& folder)
             state.files[entry.fileName() + QLatin1Char('/')] = QByteArray();
             continue;
         }
-        QFile file(entry.filePath());
-        state.files[entry.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        state.files[entry.fileName()] = ReadTestFile(entry.filePath());
     }
     return state;
 }

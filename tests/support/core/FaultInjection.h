@@ -27,14 +27,15 @@ namespace tavorin::testing {
 // A fault plan put over the one in force while it lives: every call asks it first, and a call it
 // lets through whole goes on to the plan it was put over, so that the doubles below nest (a pause
 // inside an unreadable file, a power cut over a folder that makes no new file). The plan it found
-// is in force again once it goes.
+// is in force again once it goes (or once removed), whatever the test's outcome.
 class NestedPlan {
 public:
     NestedPlan() = default;
     explicit NestedPlan(filecalls::FaultPlan plan) { install(std::move(plan)); }
-    ~NestedPlan();
+    ~NestedPlan() { remove(); }
     Q_DISABLE_COPY(NestedPlan)
     void install(filecalls::FaultPlan plan);
+    void remove();
 
 private:
     filecalls::FaultPlan m_under;

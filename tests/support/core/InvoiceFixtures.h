@@ -1,6 +1,7 @@
 #pragma once
 // Small invoice archives for the tests of the windows that read Archivio_Fatture.sdi.
 #include "core/invoice/InvoiceRecord.h"
+#include "support/core/TestFiles.h"
 
 #include <QFile>
 #include <QString>
@@ -36,10 +37,10 @@ struct StoredInvoice {
 
 inline void WriteInvoiceArchive(const QString& path, const std::vector<StoredInvoice>& invoices)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray bytes;
     for (const StoredInvoice& invoice : invoices)
-        ASSERT_EQ(file.write(invoice.record().bytes()), InvoiceRecordSize);
+        bytes += invoice.record().bytes();
+    WriteTestFile(path, bytes);
 }
 
 } // namespace tavorin::testing

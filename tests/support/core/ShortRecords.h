@@ -1,6 +1,8 @@
 #pragma once
 // Record files of short records for the tests of the file layer: each record a text padded with
 // dots to kShortRecord bytes, and a file's bytes read back ("<none>" when it is not there).
+#include "support/core/TestFiles.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -18,10 +20,6 @@ inline QByteArray ShortRecords(std::initializer_list<const char*> records)
     return bytes;
 }
 
-inline QByteArray BytesOrNone(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
+inline QByteArray BytesOrNone(const QString& path) { return ReadTestFileIfThere(path, "<none>"); }
 
 } // namespace tavorin::testing

@@ -1,3 +1,6 @@
+#include "core/common/HeapPolicy.h"
+#include "support/core/HooksRestored.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,7 +8,11 @@
 // run (and link) with the core alone.
 int main(int argc, char** argv)
 {
+    // The tests run with the heap the program keeps (main.cpp), so that they try the program's own
+    // allocator setting.
+    tavorin::KeepFreedHeap();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new tavorin::testing::HooksRestored);
     return RUN_ALL_TESTS();
 }

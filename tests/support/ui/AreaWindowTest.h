@@ -3,6 +3,7 @@
 // doubles, a stand-in main menu (an area's "Esci" shows it), and the area's window filed under its
 // global name, as the start-up files it.
 #include "core/common/DataFolder.h"
+#include "support/core/TestFiles.h"
 #include "support/ui/PlatformDoubles.h"
 #include "support/ui/WindowTestSupport.h"
 #include "ui/windows/Windows.h"
@@ -43,19 +44,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    // The bytes of a file of the data folder; none when it cannot be read.
-    static QByteArray readDataFile(const QString& name)
-    {
-        QFile f(DataFolder::file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    // The bytes of a file of the data folder (ReadTestFile: one that cannot be read fails the test).
+    static QByteArray readDataFile(const QString& name) { return ReadTestFile(DataFolder::file(name)); }
     // Lays a file into the data folder, as an earlier session or another workstation left it.
-    static void writeDataFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(DataFolder::file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
+    static void writeDataFile(const QString& name, const QByteArray& bytes) { WriteTestFile(DataFolder::file(name), bytes); }
 
     PlatformDoubles platform;
     StandInWindow mainMenu{QStringLiteral("frmAvvio")};

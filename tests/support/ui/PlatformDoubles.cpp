@@ -45,7 +45,13 @@ std::optional<T> RecordingDialogs::next(const char* what)
     return value;
 }
 
-QStringList RecordingDialogs::texts() const
+void ShownOutside(qsizetype at, qsizetype size)
+{
+    ADD_FAILURE() << "the test reads entry " << at << " of what was shown, which holds " << size
+                  << (size == 1 ? " entry" : " entries");
+}
+
+ShownList<QStringList> RecordingDialogs::texts() const
 {
     QStringList all;
     for (const Shown& s : m_shown) {

@@ -13,10 +13,46 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace tavorin::testing {
+
+// What the doubles were shown, as a test reads it by place: a place the list does not hold (no box
+// came, or fewer than the test expected) fails the test naming it and reads as an empty entry,
+// instead of reading past the list's end and ending the test program.
+// Fails the test: it read the entry `at` of a list of `size` things shown.
+void ShownOutside(qsizetype at, qsizetype size);
+
+template <typename List>
+class ShownList : public List {
+public:
+    using Entry = typename List::value_type;
+    using List::List;
+    ShownList(List list)
+        : List(std::move(list))
+    {
+    }
+    const Entry& operator[](qsizetype at) const { return entry(at); }
+    const Entry& at(qsizetype at) const { return entry(at); }
+    const Entry& front() const { return entry(0); }
+    const Entry& back() const { return entry(qsizetype(this->size()) - 1); }
+    const Entry& first() const { return entry(0); }
+    const Entry& last() const { return entry(qsizetype(this->size()) - 1); }
+    const Entry& constFirst() const { return entry(0); }
+    const Entry& constLast() const { return entry(qsizetype(this->size()) - 1); }
+
+private:
+    const Entry& entry(qsizetype at) const
+    {
+        if (at >= 0 && at < qsizetype(this->size()))
+            return List::operator[](at);
+        ShownOutside(at, qsizetype(this->size()));
+        static const Entry none{};
+        return none;
+    }
+};
 
 class RecordingDialogs : public Dialogs {
 public:
@@ -43,9 +79,9 @@ public:
     // Previews are drawn into this PDF file (none: not drawn).
     void setPreviewFile(const QString& path) { m_previewFile = path; }
 
-    const std::vector<Shown>& shown() const { return m_shown; }
+    const ShownList<std::vector<Shown>>& shown() const { return m_shown; }
     // The texts of the boxes and plain messages, in order.
-    QStringList texts() const;
+    ShownList<QStringList> texts() const;
     size_t unusedAnswers() const { return m_script.size(); }
     // Forgets the answers left, for a test that runs one scenario many times, each ending its own way.
     void dropAnswers() { m_script.clear(); }
@@ -78,7 +114,7 @@ private:
     QString file(What what, const FileOptions& options);
 
     std::deque<Scripted> m_script;
-    std::vector<Shown> m_shown;
+    ShownList<std::vector<Shown>> m_shown;
     QString m_previewFile;
 };
 
@@ -116,6 +152,29 @@ private:
     Dialogs* m_previousDialogs;
     Shell* m_previousShell;
     AlertSound* m_previousSound;
+};
+
+// Installs `dialogs` in place of the ones in force (the test's recording doubles) while it lives;
+// the ones it found are in force again once it goes, whatever the test's outcome.
+class DialogsInstalled {
+public:
+    explicit DialogsInstalled(Dialogs* dialogs)
+        : m_before(platform::setDialogs(dialogs))
+    {
+    }
+    ~DialogsInstalled() { remove(); }
+    Q_DISABLE_COPY(DialogsInstalled)
+    // Puts the dialogs it found back before it goes.
+    void remove()
+    {
+        if (m_installed)
+            platform::setDialogs(m_before);
+        m_installed = false;
+    }
+
+private:
+    Dialogs* m_before;
+    bool m_installed = true;
 };
 
 // The text of a PDF file as pdftotext reads it (layout kept).

@@ -56,6 +56,8 @@ void TellLockWaits()
     });
 }
 
+void LeaveSharedFolder() { filecalls::SetWaitingPass(platform::WaitWithWindowsPainting); }
+
 void WindowStation::SetUp()
 {
     AreaWindowTest::SetUp();
@@ -66,6 +68,7 @@ void WindowStation::SetUp()
 void WindowStation::TearDown()
 {
     m_window.reset();
+    LeaveSharedFolder();
     AreaWindowTest::TearDown();
 }
 

@@ -3,6 +3,8 @@
 // that file tells it in use by another workstation, under the busy head, and leaves the file as it
 // was. Never "reinstall the software", never the privileges of writing.
 #include "AppFixture.h"
+#include "support/core/TestFiles.h"
+#include "support/core/WaitingPassOver.h"
 
 #include "core/common/DataFolder.h"
 #include "core/common/FileErrors.h"
@@ -14,7 +16,6 @@
 #include "ui/windows/SettingsFailures.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,8 +34,7 @@ const QString kBusyReason = QStringLiteral("il file è occupato da un'altra post
 
 QByteArray Bytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tavorin::testing::ReadTestFile(path);
 }
 
 class BusyFileBoxes;
@@ -161,16 +161,18 @@ TEST_P(BusyFileBoxes, TheWindowTellsTheFileInUseUnderTheBusyHeadAndLeavesItAsItW
         c.prepare(*this);
     const QByteArray before = Bytes(path);
     const size_t boxes = doubles.dialogs.shown().size();
-    QElapsedTimer clock;
+    int waits = 0;
     {
         LockHeldElsewhere other(path, 120000);
         ASSERT_TRUE(other.held());
-        clock.start();
+        const tavorin::testing::WaitsCounted counted;
         c.attempt(*this);
+        waits = counted.begun();
+        EXPECT_FALSE(counted.waiting());
         other.letGo();
     }
     // One wait of the program's patience, not the other workstation's whole stall.
-    EXPECT_LT(clock.elapsed(), 60000);
+    EXPECT_EQ(waits, 1);
     ASSERT_EQ(doubles.dialogs.shown().size(), boxes + 1);
     EXPECT_EQ(doubles.dialogs.shown().back().text, c.told());
     EXPECT_EQ(Bytes(path), before);

@@ -1,4 +1,5 @@
 #include "core/common/DataFolder.h"
+#include "support/core/TestFiles.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/PlatformDoubles.h"
 #include "ui/windows/Logo.h"
@@ -40,8 +41,7 @@ QImage Rgb(const QImage& image)
 
 QByteArray Bytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tavorin::testing::ReadTestFile(path);
 }
 
 class LogoWindow : public ::testing::Test {

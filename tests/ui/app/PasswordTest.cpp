@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include "support/core/TestFiles.h"
+#include "support/core/FaultInjection.h"
 
 #include "core/app/Crypt.h"
 #include "core/common/AtomicFile.h"
@@ -30,8 +32,7 @@ QString storedValue()
 
 QByteArray fileBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tavorin::testing::ReadTestFile(path);
 }
 
 // ---- Login -------------------------------------------------------------------------------------
@@ -361,13 +362,13 @@ TEST_F(PasswordChange, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkChangesI
 TEST_F(PasswordChange, AFolderFlushThatFailsAfterTheRenameTellsTheNewPasswordWrittenButUnconfirmed)
 {
     fill(QStringLiteral("prugnolavorosa"), QStringLiteral("segreta1"), QStringLiteral("segreta1"));
-    filecalls::SetFaultPlan([](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([](const filecalls::CallSite& site) {
         struct stat st {};
         const bool folder = site.call == filecalls::Call::Sync && ::fstat(site.fd, &st) == 0 && S_ISDIR(st.st_mode);
         return folder ? filecalls::Verdict{EIO} : filecalls::Verdict{};
     });
     QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
     EXPECT_EQ(doubles.dialogs.shown().front().what, RecordingDialogs::What::Message);
     EXPECT_EQ(doubles.dialogs.shown().front().text,

@@ -2,6 +2,7 @@
 // logo one of them sets is not written over by the other's "Applica" on a window whose picture its
 // clerk did not change; a picture the other's clerk does choose is written, as the clerk asked.
 #include "core/common/DataFolder.h"
+#include "support/core/TestFiles.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/ui/Stations.h"
@@ -18,8 +19,7 @@ namespace {
 
 QByteArray LogoBytes(const QString& folder)
 {
-    QFile file(QDir(folder).filePath(QString::fromLatin1(files::Logo)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    return tavorin::testing::ReadTestFileIfThere(QDir(folder).filePath(QString::fromLatin1(files::Logo)), "<none>");
 }
 
 // ---- one workstation, run as a child process of this test program --------------------------

@@ -5,6 +5,7 @@
 // change stays, an untouched window leaves the file byte for byte, and two closes at once keep both
 // changes.
 #include "core/common/DataFolder.h"
+#include "support/core/TestFiles.h"
 #include "core/common/FileCalls.h"
 #include "core/common/IniFile.h"
 #include "core/common/ErrorReport.h"
@@ -53,16 +54,14 @@ class SharedSettings {
 public:
     SharedSettings()
     {
-        QFile f(path());
-        m_laidOut = m_folder.isValid() && f.open(QIODevice::WriteOnly) && f.write(kSettings) == kSettings.size();
+        m_laidOut = m_folder.isValid() && tavorin::testing::WriteTestFile(path(), kSettings);
     }
     bool laidOut() const { return m_laidOut; }
     QString folder() const { return m_folder.path(); }
     QString path() const { return m_folder.filePath(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini")); }
     QByteArray bytes() const
     {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return tavorin::testing::ReadTestFile(path());
     }
 
 private:
@@ -544,14 +543,14 @@ TEST_P(SettingsAtOpening, TheOpeningReadsTheSettingsFileOnce)
 {
     lay(kSettings);
     int reads = 0;
-    filecalls::SetFaultPlan([&reads](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&reads](const filecalls::CallSite& site) {
         if (site.call == filecalls::Call::OpenToRead && site.path
             && QString::fromLocal8Bit(site.path).endsWith(QLatin1String("Zerorudezavi_Vadavirezov_A2D.ini")))
             ++reads;
         return filecalls::Verdict{};
     });
     open();
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(told(), QStringList());
 }

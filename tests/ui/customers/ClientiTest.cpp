@@ -1,6 +1,9 @@
 // The customer card: what a user types, what reaches Clienti.pro byte by byte, and browsing a file
 // made by hand.
 #include "CustomerWindowTest.h"
+#include "support/core/TestFiles.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/WaitingPassOver.h"
 
 #include "core/common/FileCalls.h"
 #include "core/common/FileErrors.h"
@@ -27,7 +30,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <atomic>
+#include <optional>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -261,8 +264,7 @@ TEST_F(CustomerWindowTest, ACutTailIsToldOnceSetAsideAndTheArchiveGoesOn)
                                            "disposizione di un tecnico; l'archivio prosegue con le sue schede intere.")
                              .arg(archivePath());
     const auto setAside = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        return tavorin::testing::ReadTestFileIfThere(path, "<missing>");
     };
     const auto saveNew = [&](const char* surname) {
         click(QStringLiteral("cmdNuovo"));
@@ -307,13 +309,13 @@ TEST_F(CustomerWindowTest, DuplicaOverAnArchiveThatCannotBeOpenedTellsWhy)
     click(QStringLiteral("cmdPrimo"));
     answerOk(1);
     const QByteArray path = QFile::encodeName(archivePath());
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         if (site.call == filecalls::Call::OpenToWrite && site.path && path == site.path)
             return filecalls::Verdict{EACCES};
         return filecalls::Verdict{};
     });
     click(QStringLiteral("cmdDuplica"));
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
     EXPECT_EQ(platform.dialogs.texts(),
               QStringList{kAccess + QStringLiteral("\n\r\n\rImpossibile aprire il file \"%1\": permesso negato.").arg(archivePath())});
 }
@@ -613,7 +615,7 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
         typeInto(QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
         typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
         answerOk(1);
-        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
             if (site.call == Call::Write)
                 return Verdict{c.error};
             if (site.call == Call::Truncate && c.cutBackFails)
@@ -621,7 +623,7 @@ TEST_F(CustomerWindowTest, AFailedSaveKeepsTheArchiveBoxAndAddsWhyOnALineOfItsOw
             return Verdict{};
         });
         click(QStringLiteral("cmdSalva"));
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
         ASSERT_EQ(platform.dialogs.texts().size(), before + 1);
         EXPECT_EQ(platform.dialogs.texts().last(), c.told);
         EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
@@ -670,14 +672,15 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
     // once the save is seen waiting for the lock.
     std::promise<void> waitBegan;
     bool announced = false;
-    const filecalls::WaitingPass painting = filecalls::SetWaitingPass({});
-    filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+    std::optional<tavorin::testing::WaitsCounted> waits(std::in_place);
+    std::optional<tavorin::testing::WaitingPassOver> announcing(std::in_place, [&](filecalls::Waiting step, int) {
         if (step == filecalls::Waiting::Begin && !std::exchange(announced, true))
             waitBegan.set_value();
-        painting(step, fd);
     });
-    QElapsedTimer clock;
-    std::atomic<qint64> answeredAt{-1};
+    // Whether the event was answered, and whether the save was still waiting then (counted by the
+    // waits begun and ended, on this thread, rather than timed).
+    bool answered = false;
+    bool answeredWhileWaiting = false;
     Qt::CursorShape cursorThen = Qt::ArrowCursor;
     std::thread desktop([&, began = waitBegan.get_future()] {
         if (began.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
@@ -685,7 +688,8 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
         QMetaObject::invokeMethod(
             window.get(),
             [&] {
-                answeredAt = clock.elapsed();
+                answered = true;
+                answeredWhileWaiting = waits->waiting();
                 cursorThen = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
                 window->update();
             },
@@ -693,18 +697,20 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
     });
     answerOk(1);
     const qsizetype boxes = platform.dialogs.texts().size();
-    clock.start();
     click(QStringLiteral("cmdSalva"));
-    const qint64 told = clock.elapsed();
     desktop.join();
-    filecalls::SetWaitingPass(painting);
+    announcing.reset();
+    const int begun = waits->begun();
+    const bool stillWaiting = waits->waiting();
+    waits.reset();
 
     ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
     EXPECT_EQ(platform.dialogs.texts().last(),
               BusyArchiveHeadText() + QStringLiteral("\n\r\n\rImpossibile scrivere il file \"%1\": %2.").arg(archivePath(), BusyArchiveReason()));
-    EXPECT_LT(told, 10000);
-    EXPECT_GE(answeredAt.load(), 0) << "the card answered no event while it waited";
-    EXPECT_LT(answeredAt.load(), told);
+    // One wait of the press's patience, not the other workstation's whole stall.
+    EXPECT_EQ(begun, 1);
+    EXPECT_FALSE(stillWaiting);
+    EXPECT_TRUE(answered && answeredWhileWaiting) << "the card answered no event while it waited";
     EXPECT_EQ(cursorThen, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(text(QStringLiteral("txtNome")), QStringLiteral("Nicola"));
@@ -735,7 +741,7 @@ TEST_F(CustomerWindowTest, KeysAndClicksDuringALockWaitAreTakenOnlyOnceTheSaveHa
     QStringList namesWhileWaiting;
     QStringList positionsWhileWaiting;
     int pauses = 0;
-    const filecalls::WaitingPass before = filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+    tavorin::testing::WaitingPassInstead watching([&](filecalls::Waiting step, int fd) {
         if (step == filecalls::Waiting::Pause && ++pauses == 1) {
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
                 QCoreApplication::postEvent(name, new QKeyEvent(type, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
@@ -755,7 +761,7 @@ TEST_F(CustomerWindowTest, KeysAndClicksDuringALockWaitAreTakenOnlyOnceTheSaveHa
     });
     answerOk(1);
     click(QStringLiteral("cmdSalva"));
-    filecalls::SetWaitingPass(before);
+    watching.remove();
 
     ASSERT_GE(pauses, 3) << "the save did not wait for the lock";
     EXPECT_EQ(namesWhileWaiting, QStringList(2, QStringLiteral("Nicola")));

@@ -1,6 +1,7 @@
 // The customer search and picker, the customers to contact again and the customer export, opened
 // from the customer card and from the invoice window.
 #include "support/core/FaultInjection.h"
+#include "support/core/TestFiles.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/Spreadsheets.h"
@@ -460,8 +461,7 @@ protected:
         ModalsDuring([&] { click(QStringLiteral("cmdEsporta")); }, [](QWidget* modal) {
             static_cast<GridExportWindow*>(modal)->findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
         });
-        QFile f(workbook());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return tavorin::testing::ReadTestFile(workbook());
     }
 };
 

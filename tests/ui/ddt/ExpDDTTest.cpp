@@ -1,5 +1,6 @@
 // The export of the transport-document archive: its grid and DDT.xls byte by byte.
 #include "support/core/Spreadsheets.h"
+#include "support/core/TestFiles.h"
 #include "core/common/DataFolder.h"
 #include "core/ddt/DdtRecord.h"
 #include "support/ui/PlatformDoubles.h"
@@ -61,15 +62,14 @@ protected:
     void TearDown() override { DataFolder::set(QString()); }
     void store(const std::vector<FormTexts>& documents) const
     {
-        QFile f(DataFolder::file("Archivio_DDT.pro"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes;
         for (const FormTexts& d : documents)
-            f.write(DdtRecordFromForm(d).bytes());
+            bytes += DdtRecordFromForm(d).bytes();
+        tavorin::testing::WriteTestFile(DataFolder::file("Archivio_DDT.pro"), bytes);
     }
     QByteArray exported() const
     {
-        QFile f(DataFolder::file("DDT.xls"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        return tavorin::testing::ReadTestFileIfThere(DataFolder::file("DDT.xls"), "<missing>");
     }
     QTemporaryDir folder;
     tavorin::testing::PlatformDoubles doubles;

@@ -1,6 +1,7 @@
 // The transport-document search: its list lines and filters, and a chosen document loaded into the
 // transport-document window or taken over by the invoice window.
 #include "ui/invoice/InvoiceWindowsFixture.h"
+#include "support/core/TestFiles.h"
 
 #include "core/ddt/DdtLists.h"
 #include "ui/ddt/DDT.h"
@@ -63,10 +64,10 @@ class DdtSearch : public tavorin::testing::InvoiceWindowsTest {
 protected:
     void store(const std::vector<FormTexts>& documents) const
     {
-        QFile f(DataFolder::file("Archivio_DDT.pro"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes;
         for (const FormTexts& d : documents)
-            f.write(DdtRecordFromForm(d).bytes());
+            bytes += DdtRecordFromForm(d).bytes();
+        tavorin::testing::WriteTestFile(DataFolder::file("Archivio_DDT.pro"), bytes);
     }
     // Searches with `filters` under `tag` and double-clicks the first line.
     void searchAndPick(const QString& tag, const std::vector<std::pair<const char*, const char*>>& filters, int row = 0)

@@ -1,4 +1,5 @@
 #include "support/core/Spreadsheets.h"
+#include "support/core/TestFiles.h"
 #include "DiaryFixture.h"
 #include "core/common/RecordFileMessages.h"
 #include "support/ui/FaultInjection.h"
@@ -74,8 +75,7 @@ class DiaryExports : public DiaryTest {
 protected:
     QByteArray exported(const char* name) const
     {
-        QFile f(DataFolder::file(QLatin1String(name)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        return tavorin::testing::ReadTestFileIfThere(DataFolder::file(QLatin1String(name)), "<missing>");
     }
     void exportFrom(GridExportWindow& window)
     {

@@ -4,6 +4,7 @@
 #include "core/common/FileErrors.h"
 #include "core/invoice/HeaderFields.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/WaitingPassOver.h"
 #include "ui/windows/SettingsFailures.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/GoodsLineGrid.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QFileInfo>
@@ -28,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowTest;
@@ -162,10 +163,12 @@ TEST_F(InvoiceWindow, AClosingThatMeetsAnotherWorkstationsLockTellsItIsBusyAndCl
     ASSERT_TRUE(other.held());
     platform.dialogs.answer(Dialogs::Answer::No);
     const size_t boxes = platform.dialogs.shown().size();
-    QElapsedTimer clock;
-    clock.start();
+    std::optional<tavorin::testing::WaitsCounted> waits(std::in_place);
     control<QAbstractButton>("cmdEsci")->click();
-    EXPECT_LT(clock.elapsed(), 10000);
+    // One wait of the press's patience, not the other workstation's whole stall.
+    EXPECT_EQ(waits->begun(), 1);
+    EXPECT_FALSE(waits->waiting());
+    waits.reset();
     ASSERT_EQ(platform.dialogs.shown().size(), boxes + 1);
     EXPECT_EQ(platform.dialogs.shown().back().text,
               QStringLiteral("Attenzione: il file è in uso da un'altra postazione.\n\r\n\r"

@@ -1,5 +1,7 @@
 #include "core/common/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/FaultInjection.h"
+#include "support/core/WaitingPassOver.h"
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/FileCalls.h"
@@ -8,7 +10,6 @@
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/widgets/ListBox.h"
 
-#include <QElapsedTimer>
 #include <QDir>
 #include <cerrno>
 #include <optional>
@@ -169,7 +170,7 @@ TEST_F(ArticleImport, AStockThatCannotBeWrittenIsToldWithItsReason)
     bool closed = false;
     importFilter([&](TfrmImportaMagazzino* import) {
         import->quantity()->setText(QStringLiteral("2"));
-        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
             if (site.call == filecalls::Call::Write && !failed) {
                 failed = true; // the put-back's own write goes through
                 return filecalls::Verdict{EIO};
@@ -177,7 +178,7 @@ TEST_F(ArticleImport, AStockThatCannotBeWrittenIsToldWithItsReason)
             return filecalls::Verdict{};
         });
         import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
         closed = !import->isVisible();
     });
     ASSERT_TRUE(failed);
@@ -196,18 +197,19 @@ TEST_F(ArticleImport, AStockThatCannotBeWrittenIsToldWithItsReason)
 TEST_F(ArticleImport, AStockWriteMeetingAnotherWorkstationsLockTellsItIsBusy)
 {
     std::optional<tavorin::testing::LockHeldElsewhere> other;
-    qint64 waited = -1;
+    std::optional<tavorin::testing::WaitsCounted> waits;
     importFilter([&](TfrmImportaMagazzino* import) {
         import->quantity()->setText(QStringLiteral("2"));
         other.emplace(articles(), 30000); // once the article is chosen
         ASSERT_TRUE(other->held());
-        QElapsedTimer clock;
-        clock.start();
+        waits.emplace();
         import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
-        waited = clock.elapsed();
     });
-    EXPECT_GE(waited, 0);
-    EXPECT_LT(waited, 10000);
+    ASSERT_TRUE(waits.has_value());
+    // One wait of the press's patience, not the other workstation's whole stall.
+    EXPECT_EQ(waits->begun(), 1);
+    EXPECT_FALSE(waits->waiting());
+    waits.reset();
     // Busy, whether the import met the lock reading the article or taking it to write.
     const QString told = platform.dialogs.shown().back().text;
     EXPECT_TRUE(told.startsWith(BusyArchiveHeadText() + QStringLiteral("\n\r\n\rImpossibile ")))

@@ -6,6 +6,7 @@
 #include "core/common/FileCalls.h"
 #include "core/invoice/InvoiceXml.h"
 #include "support/core/SampleInvoice.h"
+#include "support/core/FaultInjection.h"
 #include "support/core/XmlLint.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/ComboEdit.h"
@@ -299,9 +300,9 @@ TEST_P(Failures, TheFirstMissingFieldIsShownAndFocused)
     fill(kCompleteInvoice);
     fill(failure.change);
     SectionAtBox watch(*window, platform.dialogs);
-    Dialogs* before = platform::setDialogs(&watch);
+    tavorin::testing::DialogsInstalled installed(&watch);
     run(button.button, {Dialogs::Answer::Cancel}); // Cancel does what OK does
-    platform::setDialogs(before);
+    installed.remove();
     ExpectFailureStep(*window, platform, button, failure, watch.sections);
 }
 
@@ -346,9 +347,9 @@ TEST_P(LaterLines, TheFailingLinesPageIsShownWithTheFieldFocused)
     fill(Line(12, "1", "Tasselli", "5,50", "22,00"));
     fill(c.failingLine);
     SectionAtBox watch(*window, platform.dialogs);
-    Dialogs* before = platform::setDialogs(&watch);
+    tavorin::testing::DialogsInstalled installed(&watch);
     run(button.button, {Dialogs::Answer::Ok});
-    platform::setDialogs(before);
+    installed.remove();
 
     const FailureCase expected{c.name, {}, c.message, "03", c.page, c.focus, "125,5"};
     ExpectFailureStep(*window, platform, button, expected, watch.sections);
@@ -489,11 +490,11 @@ TEST_F(CreateXml, AFileThatCannotBeWrittenGivesTheErrorAndLeavesNoFile)
         const size_t before = shownAfterCheck().size();
         platform.dialogs.answerFile(path);
         platform.dialogs.answer(Dialogs::Answer::Ok);
-        filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+        tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
             return c.refused && site.call == filecalls::Call::Create ? filecalls::Verdict{c.refused} : filecalls::Verdict{};
         });
         press("btnCreaXML");
-        filecalls::SetFaultPlan({});
+        faultPlan.remove();
 
         const auto shown = shownAfterCheck();
         ASSERT_EQ(shown.size(), before + 2); // the save dialog, then the box

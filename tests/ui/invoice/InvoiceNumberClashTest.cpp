@@ -13,6 +13,7 @@
 #include "ui/invoice/TrovaFattureXML.h"
 #include "support/ui/Stations.h"
 
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -295,6 +296,7 @@ TEST_F(Workstation, SavesANewInvoice)
         GTEST_SKIP() << "run by TwoWorkstations only";
     DataFolder::set(qEnvironmentVariable(WorkstationFolder));
     tavorin::testing::TellLockWaits();
+    const auto leave = qScopeGuard(tavorin::testing::LeaveSharedFolder);
     open();
     press("cmdNuovo");
     fillMandatory();
@@ -307,9 +309,8 @@ TEST_F(Workstation, SavesANewInvoice)
             },
             QStringLiteral("writing"));
         YesClerk clerk;
-        Dialogs* recording = platform::setDialogs(&clerk);
+        const tavorin::testing::DialogsInstalled installed(&clerk);
         click(QStringLiteral("cmdSalva"));
-        platform::setDialogs(recording);
     }
     TellTest(QStringLiteral("stored ") + text("txtNumero") + QLatin1Char(' ') + text("lblPosizione"));
 }

@@ -1,4 +1,5 @@
 #include "InvoiceWindowTestSupport.h"
+#include "support/core/TestFiles.h"
 
 #include "core/common/RecordFile.h"
 #include "core/invoice/InvoiceLists.h"
@@ -40,10 +41,10 @@ protected:
         third.setText(QStringLiteral("ProvDitta"), QStringLiteral("MI - Milano"));
         third.setText(QStringLiteral("TelefonoDitta"), QStringLiteral("02123456"));
         third.setText(QStringLiteral("Causale"), QStringLiteral("Fornitura marzo"));
-        QFile file(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
         for (const InvoiceRecord& r : records)
-            file.write(r.bytes());
+            bytes += r.bytes();
+        tavorin::testing::WriteTestFile(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), bytes);
     }
 
     // Double-clicks line `row` of a list window's list.

@@ -4,6 +4,7 @@
 // large for its field is refused where it is computed, so the record holds what the window shows.
 // The written XML and the archive's bytes are read back on their own.
 #include "InvoiceWindowTestSupport.h"
+#include "support/core/TestFiles.h"
 
 #include "core/common/Numbers.h"
 #include "core/invoice/InvoiceRecord.h"
@@ -117,8 +118,8 @@ protected:
     QStringList filesWritten() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
     QByteArray archive() const
     {
-        QFile f(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        // No archive yet (nothing was stored) reads as empty.
+        return tavorin::testing::ReadTestFileIfThere(DataFolder::file(QStringLiteral("Archivio_Fatture.sdi")), QByteArray());
     }
     QString applicationFocus() const
     {

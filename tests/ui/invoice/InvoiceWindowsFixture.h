@@ -27,7 +27,7 @@ protected:
     QByteArray archive() const { return ReadFileBytes(archivePath()); }
     void writeArchive(const QByteArray& bytes) const { writeDataFile(QStringLiteral("Archivio_Fatture.sdi"), bytes); }
 
-    using Boxes = std::vector<std::pair<Dialogs::Kind, QString>>;
+    using Boxes = tavorin::testing::ShownList<std::vector<std::pair<Dialogs::Kind, QString>>>;
     // The kinds and texts of the boxes shown since the last forgetBoxes(), in order.
     Boxes boxes() const
     {

@@ -4,11 +4,11 @@
 
 #include "core/common/FileCalls.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/WaitingPassOver.h"
 #include "ui/platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTest>
@@ -68,6 +68,8 @@ void PostClick(QWidget* button)
 
 // "Nuovo" reads the settings and the archive, and another workstation holds both for half a
 // minute: the press tells busy once, after one patience, not after one patience for each file.
+// Counted, not timed: one wait spends the press's patience, and the other file, met once it is
+// spent, is busy at once, with no wait of its own.
 TEST_F(PressWaits, ANewInvoiceMeetingItsSettingsAndItsArchiveBothHeldTellsBusyOnceWithinOnePatience)
 {
     if (!tavorin::testing::AnothersLockStopsReads())
@@ -85,18 +87,17 @@ TEST_F(PressWaits, ANewInvoiceMeetingItsSettingsAndItsArchiveBothHeldTellsBusyOn
     ASSERT_TRUE(archive.held());
     const size_t boxes = platform.dialogs.shown().size();
     platform.dialogs.answer(Answer::Ok);
-    QElapsedTimer clock;
-    clock.start();
+    tavorin::testing::WaitsCounted waits;
     click(QStringLiteral("cmdNuovo"));
-    const qint64 took = clock.elapsed();
     platform.dialogs.dropAnswers(); // a plain message takes no answer
 
     ASSERT_EQ(platform.dialogs.shown().size(), boxes + 1) << platform.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(platform.dialogs.shown().back().text.contains(QStringLiteral("occupato"), Qt::CaseInsensitive)
                 || platform.dialogs.shown().back().text.contains(QStringLiteral("in uso"), Qt::CaseInsensitive))
         << platform.dialogs.shown().back().text.toStdString();
-    EXPECT_GE(took, filecalls::LockPatienceMs - 100) << "the press did not wait for the lock";
-    EXPECT_LT(took, filecalls::LockPatienceMs + 2000);
+    EXPECT_GE(waits.begun(), 1) << "the press did not wait for the lock";
+    EXPECT_EQ(waits.begun(), 1) << "each file waited a patience of its own";
+    EXPECT_FALSE(waits.waiting());
     settings.letGo();
     archive.letGo();
 }
@@ -116,14 +117,11 @@ TEST_F(PressWaits, ClicksDuringASaveWaitAreActedOnInTheirOrderOnlyOnceItsBoxIsAn
     ASSERT_TRUE(other.held());
 
     int pauses = 0;
-    const filecalls::WaitingPass before = filecalls::SetWaitingPass({});
-    filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+    tavorin::testing::WaitingPassOver clicks([&](filecalls::Waiting step, int) {
         if (step == filecalls::Waiting::Pause && ++pauses == 1) {
             PostClick(control<QAbstractButton>("cmdSalva"));
             PostClick(control<QAbstractButton>("cmdNuovo"));
         }
-        if (before)
-            before(step, fd);
     });
     boxes.answer(Answer::Ok);
     boxes.answer(Answer::Ok);
@@ -131,7 +129,7 @@ TEST_F(PressWaits, ClicksDuringASaveWaitAreActedOnInTheirOrderOnlyOnceItsBoxIsAn
     ASSERT_GE(pauses, 1) << "the save did not wait for the lock";
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("txtNumero") == QStringLiteral("00002"); }, 10000))
         << "the held \"Nuovo\" was never taken";
-    filecalls::SetWaitingPass(before);
+    clicks.remove();
 
     const QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
     const QString overwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");

@@ -170,6 +170,48 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings,
                                            UnreadableCase{"AFolderInItsPlace", Unreadable::AFolderInItsPlace, EISDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- Readable at the opening, unreadable at "Nuovo".
+
+namespace {
+
+class NewAfterAGoodOpening : public InvoiceWindowOnFixedDay, public ::testing::WithParamInterface<UnreadableCase> {};
+
+} // namespace
+
+// A "Nuovo" that cannot read the file tells it, proposes no number, and keeps the rates of the
+// last reading that could: a read that failed gives no rate, so it takes none away either.
+TEST_P(NewAfterAGoodOpening, TellsItAndKeepsTheRatesOfTheLastReadingThatCould)
+{
+    writeSettings(kSettings);
+    open();
+    ASSERT_TRUE(platform.dialogs.shown().empty()) << platform.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const QStringList rates{"22,00", "10,00", "4,00"};
+    const std::vector<QStringList> offered(GoodsLineGrid::LineCount, rates);
+    ASSERT_EQ(tavorin::testing::OfferedRateLists(*window->goods()), offered);
+
+    std::unique_ptr<tavorin::testing::UnreadableFile> seam;
+    if (GetParam().how == Unreadable::AFolderInItsPlace) {
+        ASSERT_TRUE(QFile::remove(settingsPath()));
+        ASSERT_TRUE(QDir().mkdir(settingsPath()));
+    } else {
+        seam = std::make_unique<tavorin::testing::UnreadableFile>(QStringLiteral("Zerorudezavi_Vadavirezov_A2D.ini"));
+    }
+    click(QStringLiteral("cmdNuovo"));
+    seam.reset();
+
+    ASSERT_EQ(platform.dialogs.shown().size(), 1u) << platform.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(platform.dialogs.shown().front().text,
+              QStringLiteral("Impossibile leggere il file \"%1\": %2.").arg(settingsPath(), FileErrorReason(GetParam().error)));
+    EXPECT_EQ(text("txtNumero"), QString());
+    EXPECT_EQ(QStringList({text("memIva01"), text("memIva02"), text("memIva03")}), rates);
+    EXPECT_EQ(tavorin::testing::OfferedRateLists(*window->goods()), offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NewAfterAGoodOpening,
+                         ::testing::Values(UnreadableCase{"ThroughTheSeam", Unreadable::ThroughTheSeam, EACCES},
+                                           UnreadableCase{"AFolderInItsPlace", Unreadable::AFolderInItsPlace, EISDIR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- Unreadable at the opening, readable again at "Nuovo".
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/common/FileCalls.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/WaitHook.h"
+#include "support/core/WaitingPassOver.h"
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
@@ -50,8 +51,7 @@ protected:
     // `heard` did: 0 once the lock was had, -1 when it stayed busy, or the error number.
     static int waitFor(const QString& path, const std::function<void(filecalls::Waiting)>& heard)
     {
-        const filecalls::WaitingPass before = filecalls::SetWaitingPass({});
-        filecalls::SetWaitingPass([&](filecalls::Waiting step, int fd) {
+        const tavorin::testing::WaitingPassInstead pass([&](filecalls::Waiting step, int fd) {
             heard(step);
             platform::WaitWithWindowsPainting(step, fd);
         });
@@ -59,7 +59,6 @@ protected:
         const filecalls::CallOutcome locked = filecalls::FlockWaiting(fd, LOCK_EX);
         const int error = locked.busy ? -1 : locked.error;
         ::close(fd);
-        filecalls::SetWaitingPass(before);
         return error;
     }
 

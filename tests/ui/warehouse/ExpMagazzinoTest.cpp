@@ -1,5 +1,6 @@
 // The article export: the grid filled from Magazzino.pro and Magazzino.xls byte by byte.
 #include "support/core/Spreadsheets.h"
+#include "support/core/TestFiles.h"
 #include "WarehouseFixture.h"
 
 #include "ui/warehouse/ExpMagazzino.h"
@@ -52,8 +53,7 @@ class ArticleExport : public WarehouseTest {
 protected:
     QByteArray exported() const
     {
-        QFile f(DataFolder::file(QStringLiteral("Magazzino.xls")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return tavorin::testing::ReadTestFile(DataFolder::file(QStringLiteral("Magazzino.xls")));
     }
 };
 

@@ -3,11 +3,13 @@
 // to the same archive. The tail lands whole in its own file, every record lands whole after the
 // whole ones, and a record on its way from the other workstation is never taken for a cut tail.
 #include "core/common/DataFolder.h"
+#include "support/core/TestFiles.h"
 #include "core/common/FileCalls.h"
 #include "core/common/RecordFile.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/Stations.h"
 
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,7 @@ TEST(CutTailStation, Runs)
 {
     if (!JoinSharedFolder())
         GTEST_SKIP() << "run by TwoWorkstations only";
+    const auto leave = qScopeGuard(LeaveSharedFolder);
     const QString path = DataFolder::file(Archive);
     for (std::string line = ReadTestLine(); !line.empty() && line != "quit"; line = ReadTestLine()) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
@@ -110,8 +113,7 @@ private:
 
 QByteArray Bytes(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return tavorin::testing::ReadTestFile(path);
 }
 
 // The setting-aside workstation stops with the archive's lock in hand, at the set-aside file's

@@ -1,4 +1,5 @@
 #include "support/core/Spreadsheets.h"
+#include "support/core/TestFiles.h"
 #include "support/ui/PlatformDoubles.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
@@ -86,8 +87,7 @@ private:
 
 QByteArray ReadFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return tavorin::testing::ReadTestFileIfThere(path, "<missing>");
 }
 
 class GridExportTest : public ::testing::Test {

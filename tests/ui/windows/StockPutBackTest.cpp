@@ -393,7 +393,7 @@ TEST_F(StockPutBack, AnImportedDdtWhosePutBackFailsKeepsTheLinesAndTellsWhy)
     const QByteArray warehouse = ReadFileBytes(articles());
     const QString imported = text(QStringLiteral("txtDescBene01"));
     const QByteArray path = QFile::encodeName(articles());
-    filecalls::SetFaultPlan([&](const filecalls::CallSite& site) {
+    tavorin::testing::NestedPlan faultPlan([&](const filecalls::CallSite& site) {
         if (site.call == filecalls::Call::OpenToWrite && site.path && path == site.path)
             return filecalls::Verdict{EROFS};
         return filecalls::Verdict{};
@@ -403,7 +403,7 @@ TEST_F(StockPutBack, AnImportedDdtWhosePutBackFailsKeepsTheLinesAndTellsWhy)
         platform.dialogs.answer(answer);
     importDdt();
     platform.dialogs.dropAnswers();
-    filecalls::SetFaultPlan({});
+    faultPlan.remove();
 
     const auto& shown = platform.dialogs.shown();
     ASSERT_EQ(shown.size(), from + 3) << platform.dialogs.texts().join(" | ").toStdString();

@@ -5,6 +5,7 @@
 // renamed or a document renumbered elsewhere is the same record still: the change made here is
 // saved beside the new name or number.
 #include "support/core/ArticleFixtures.h"
+#include "support/core/TestFiles.h"
 #include "support/ui/FaultInjection.h"
 #include "support/ui/Stations.h"
 #include "ui/customers/Clienti.h"
@@ -27,6 +28,7 @@
 #include "core/warehouse/ArticleImport.h"
 #include "core/warehouse/ArticleRecord.h"
 
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,6 +112,7 @@ TEST_F(Station, Runs)
 {
     if (!JoinSharedFolder())
         GTEST_SKIP() << "run by TwoWorkstations only";
+    const auto leave = qScopeGuard(LeaveSharedFolder);
     for (std::string line = tavorin::testing::ReadTestLine(); !line.empty(); line = tavorin::testing::ReadTestLine()) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
         const QString command = words.value(0);
@@ -153,9 +156,8 @@ TEST_F(Station, Runs)
             });
         } else if (command == QLatin1String("ask")) {
             ClerkAskedByTest clerk(platform.dialogs);
-            Dialogs* recording = platform::setDialogs(&clerk);
+            const tavorin::testing::DialogsInstalled installed(&clerk);
             click(words.value(1));
-            platform::setDialogs(recording);
         } else if (command == QLatin1String("press")) {
             for (const QString& answer : words.mid(2))
                 platform.dialogs.answer(answer == QLatin1String("y") ? Answer::Yes : answer == QLatin1String("n") ? Answer::No : Answer::Ok);
@@ -228,16 +230,10 @@ const QString Overwritten = Box(RecordOverwrittenMessage());
 class TwoWorkstations : public ::testing::Test {
 protected:
     QString file(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)); }
-    void lay(const char* name, const QByteArray& bytes)
-    {
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void lay(const char* name, const QByteArray& bytes) { tavorin::testing::WriteTestFile(file(name), bytes); }
     QByteArray stored(const char* name, int index, int size) const
     {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().mid(index * size, size) : QByteArray();
+        return tavorin::testing::ReadTestFile(file(name)).mid(index * size, size);
     }
     QTemporaryDir folder;
 };
@@ -646,8 +642,7 @@ TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
     ASSERT_EQ(a("press cmdSalva"), Overwritten);
     ASSERT_EQ(a("show txtTelefonoDitta"), QStringLiteral("051999"));
     a("press cmdEsci");
-    QFile settings(file("Zerorudezavi_Vadavirezov_A2D.ini"));
-    const QByteArray written = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    const QByteArray written = tavorin::testing::ReadTestFile(file("Zerorudezavi_Vadavirezov_A2D.ini"));
     EXPECT_FALSE(written.contains("051999")) << written.constData();
 }
 

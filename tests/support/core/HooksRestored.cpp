@@ -1,0 +1,62 @@
+#include "support/core/HooksRestored.h"
+
+#include "core/common/FileCalls.h"
+
+#include <memory>
+
+namespace tavorin::testing {
+
+namespace {
+
+using PassFunction = void (*)(filecalls::Waiting, int);
+
+// The waiting pass installed now, left installed.
+filecalls::WaitingPass CurrentWaitingPass()
+{
+    filecalls::WaitingPass now = filecalls::SetWaitingPass({});
+    filecalls::SetWaitingPass(now);
+    return now;
+}
+
+// Whether two passes are the one pass: both none, or the same plain function (the windows'
+// painting). A pass a test made of its own is never the one found at the start.
+bool SamePass(const filecalls::WaitingPass& a, const filecalls::WaitingPass& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    const PassFunction* first = a.target<PassFunction>();
+    const PassFunction* second = b.target<PassFunction>();
+    return first && second && *first == *second;
+}
+
+} // namespace
+
+HooksRestored::HooksRestored()
+{
+    auto plan = std::make_shared<filecalls::FaultPlan>();
+    add({"the fault plan under the file calls", [plan] { *plan = filecalls::CurrentFaultPlan(); },
+         [plan] { return !filecalls::CurrentFaultPlan() == !*plan; }, [plan] { filecalls::SetFaultPlan(*plan); }});
+    auto pass = std::make_shared<filecalls::WaitingPass>();
+    add({"the pass of the lock waits", [pass] { *pass = CurrentWaitingPass(); },
+         [pass] { return SamePass(CurrentWaitingPass(), *pass); }, [pass] { filecalls::SetWaitingPass(*pass); }});
+}
+
+void HooksRestored::OnTestStart(const ::testing::TestInfo&)
+{
+    for (const Hook& hook : m_hooks)
+        hook.take();
+}
+
+void HooksRestored::OnTestEnd(const ::testing::TestInfo&)
+{
+    // Called before the result is printed, while the test is still the current one: the failure
+    // is the test's own.
+    for (const Hook& hook : m_hooks) {
+        if (!hook.same()) {
+            ADD_FAILURE() << "the test left " << hook.name << " set; it is put back for the tests after it";
+            hook.restore();
+        }
+    }
+}
+
+} // namespace tavorin::testing
