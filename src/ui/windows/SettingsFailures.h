@@ -50,7 +50,7 @@ public:
     // The window opens: the values not of their kind are told again, once.
     void opening() { m_told = false; }
     // The VAT rates of `ini` (ReadConfiguredVatRates), where the window could read it (`readable`,
-    // told otherwise by SettingsReadable or the window); none where it could not: the window keeps
+    // told otherwise by SettingsReadableOrTold or the window); none where it could not: the window keeps
     // what it shows, no default in place of the file's. The values not of their kind, the rates'
     // and the window's own of this reading (`problems`), are told in one box, once an opening.
     std::optional<VatRates> rates(const IniFile& ini, bool readable, std::vector<SettingProblem> problems = {});
