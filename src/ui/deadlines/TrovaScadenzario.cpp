@@ -1,6 +1,6 @@
 #include "ui/deadlines/TrovaScadenzario.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"

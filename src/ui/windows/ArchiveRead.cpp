@@ -1,7 +1,7 @@
 #include "ui/windows/ArchiveRead.h"
 
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 
 #include <QScopeGuard>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/Pictures.h"

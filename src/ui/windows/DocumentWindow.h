@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "core/warehouse/ArticleImport.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/windows/AreaWindow.h"

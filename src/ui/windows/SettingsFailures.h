@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/widgets/FocusRules.h"
 
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 
 #include <QString>
 #include <functional>

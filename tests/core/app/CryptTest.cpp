@@ -1,7 +1,7 @@
 #include "core/app/Crypt.h"
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
-#include "core/common/IniFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/IniFile.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/SettingsFileValues.h"
 

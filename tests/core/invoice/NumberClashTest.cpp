@@ -2,8 +2,8 @@
 // year; and which number is offered instead.
 #include "core/invoice/InvoiceArchive.h"
 
-#include "core/common/FileCalls.h"
-#include "core/common/FileErrors.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/FaultInjection.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "support/core/FaultInjection.h"
 
-#include "core/common/FileErrors.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/RecordFileMessages.h"
 
 #include <QDateTime>
 #include <QDir>

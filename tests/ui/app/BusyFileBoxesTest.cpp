@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/CaseNames.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "ui/invoice/AliquoteIva.h"

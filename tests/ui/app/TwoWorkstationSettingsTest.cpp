@@ -5,12 +5,12 @@
 // change stays, an untouched window leaves the file byte for byte, and two closes at once keep both
 // changes.
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
-#include "core/common/IniFile.h"
-#include "core/common/ErrorReport.h"
-#include "core/common/FileErrors.h"
-#include "core/common/RecordFileMessages.h"
-#include "core/common/VatRates.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/IniFile.h"
+#include "core/app/ErrorReport.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/RecordFileMessages.h"
+#include "core/app/VatRates.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/ui/FaultInjection.h"

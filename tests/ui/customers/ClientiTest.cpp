@@ -2,10 +2,10 @@
 // made by hand.
 #include "CustomerWindowTest.h"
 
-#include "core/common/FileCalls.h"
-#include "core/common/FileErrors.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FocusRules.h"

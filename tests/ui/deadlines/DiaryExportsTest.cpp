@@ -1,6 +1,6 @@
 #include "support/core/Spreadsheets.h"
 #include "DiaryFixture.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/ExpGiornaliere.h"

@@ -1,9 +1,9 @@
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/FileCalls.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/RecordFileMessages.h"
 #include "support/core/ArticleFixtures.h"
 #include "ui/invoice/ImportaMagazzino.h"
 #include "ui/widgets/ListBox.h"

@@ -1,6 +1,6 @@
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordFile.h"
 #include "core/invoice/InvoiceLists.h"
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/LockHeldElsewhere.h"

@@ -3,8 +3,8 @@
 // to the same archive. The tail lands whole in its own file, every record lands whole after the
 // whole ones, and a record on its way from the other workstation is never taken for a cut tail.
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/RecordFile.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/Stations.h"
 
