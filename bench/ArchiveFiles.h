@@ -4,8 +4,8 @@
 #pragma once
 
 #include "BenchSupport.h"
-#include "core/common/RecordFile.h"
-#include "core/common/SpreadsheetExport.h"
+#include "core/storage/RecordFile.h"
+#include "core/app/SpreadsheetExport.h"
 
 #include <QByteArray>
 #include <QDir>

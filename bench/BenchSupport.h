@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/common/HeapPolicy.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 
 #include <QByteArray>
 #include <QDir>

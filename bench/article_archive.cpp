@@ -3,8 +3,8 @@
 #include "ArchiveFiles.h"
 #include "BenchSupport.h"
 
-#include "core/common/ListRules.h"
-#include "core/common/SpreadsheetExport.h"
+#include "core/app/ListRules.h"
+#include "core/app/SpreadsheetExport.h"
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"
 

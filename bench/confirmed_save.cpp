@@ -7,9 +7,9 @@
 
 #include "core/common/DataFolder.h"
 #include "core/common/FormTexts.h"
-#include "core/common/IniFile.h"
-#include "core/common/SettingsValues.h"
-#include "core/common/StoredDocuments.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/SettingsValues.h"
+#include "core/app/StoredDocuments.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"

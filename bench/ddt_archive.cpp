@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/ddt/DdtExport.h"
 #include "core/ddt/DdtLists.h"
 #include "core/ddt/DdtRecord.h"

@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"
 

@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/invoice/IncomeSummary.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceExport.h"

@@ -8,10 +8,10 @@
 // where its removal failed too.
 #include "support/Fuzz.h"
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/RecordFile.h"
 
 #include <QDir>
 #include <cerrno>

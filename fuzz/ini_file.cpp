@@ -2,7 +2,7 @@
 // case, repeated or missing. Reading must not fail, and a write changes one value and no other.
 #include "support/Fuzz.h"
 
-#include "core/common/IniFile.h"
+#include "core/storage/IniFile.h"
 #include "core/common/Text.h"
 #include "core/common/Windows1252.h"
 

@@ -3,7 +3,7 @@
 // them), or far larger than any real archive (made sparse, so it costs no disk).
 #include "support/Fuzz.h"
 
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // lies in the file; a range read succeeds exactly when the range lies within the file.
 #include "support/Fuzz.h"
 
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFile.h"
 
 #include <algorithm>
 #include <cstring>

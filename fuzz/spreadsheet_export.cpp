@@ -4,7 +4,7 @@
 #include "support/Fuzz.h"
 
 #include "core/common/Numbers.h"
-#include "core/common/SpreadsheetExport.h"
+#include "core/app/SpreadsheetExport.h"
 #include "core/common/Text.h"
 
 #include <cmath>

@@ -2,7 +2,10 @@
 """Checks the floors of src/ by its includes and fails on a file that reaches above its own.
 
 From the bottom up:
-  core/common, then core/app            the shared core pieces
+  core/common                           text, numbers, dates, record layouts: no file is touched
+  core/storage                          the file seam, record files and archives, whole files,
+                                        settings files, the merge, the failure value
+  core/app                              the shared core pieces built on the storage
   core/<area>                           records, rules and files of one area
   ui/platform                           the program's edge: boxes, files chosen, reports, sound
   ui/widgets                            the controls, drawn pictures and theme every window uses
@@ -14,7 +17,7 @@ The tests stand on floors of their own:
   tests/support/ui, then tests/ui/*      the windows' test support and tests: anything below
 Nothing in src/ includes tests/.
 A file may include its own folder and any folder of a lower floor; the shared folders of one
-layer go one way only (core/app may include core/common; ui/windows may include ui/widgets, and
+layer go one way only (core/app may include core/storage, core/storage core/common; ui/windows may include ui/widgets, and
 ui/dialogs both of them; never the reverse: a widget never includes a shared window). No area
 includes another area, in either layer and across them (the windows of one area never include
 another area's core), except the hand-overs listed in ALLOWED below.
@@ -36,21 +39,21 @@ from cxx_source import source_folder
 AREAS = ("customers", "warehouse", "deadlines", "ddt", "invoice")
 
 # Floor of each folder; a file may include only folders of a lower floor, or its own folder.
-FLOORS = {"core/common": 0, "core/app": 1}
+FLOORS = {"core/common": 0, "core/storage": 1, "core/app": 2}
 for area in AREAS:
-    FLOORS["core/" + area] = 2
+    FLOORS["core/" + area] = 3
 # The tests stand above what they test: the core's tests and their support above every core floor
 # and below the windows, the windows' tests and their support above every floor of src/.
-FLOORS["tests/support/core"] = 3
-for folder in ["common", "app", *AREAS]:
-    FLOORS["tests/core/" + folder] = 4
-FLOORS.update({"ui/platform": 5, "ui/widgets": 6, "ui/windows": 7, "ui/dialogs": 8})
+FLOORS["tests/support/core"] = 4
+for folder in ["common", "storage", "app", *AREAS]:
+    FLOORS["tests/core/" + folder] = 5
+FLOORS.update({"ui/platform": 6, "ui/widgets": 7, "ui/windows": 8, "ui/dialogs": 9})
 for area in AREAS:
-    FLOORS["ui/" + area] = 9
-FLOORS["ui/app"] = 10
-FLOORS["tests/support/ui"] = 11
+    FLOORS["ui/" + area] = 10
+FLOORS["ui/app"] = 11
+FLOORS["tests/support/ui"] = 12
 for folder in ["widgets", "windows", "app", "platform", "dialogs", *AREAS]:
-    FLOORS["tests/ui/" + folder] = 12
+    FLOORS["tests/ui/" + folder] = 13
 
 # One-way includes between two areas that stay: the invoice takes over a transport document's
 # goods (the DDT search hands it the stored record, whose goods it writes by the DDT core's

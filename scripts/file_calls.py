@@ -2,13 +2,13 @@
 check (check-file-calls.py) and the symbol check (check-file-symbols.py). A call named here is
 refused by each check in the form it can see, so neither can forget a call the other refuses.
 
-The seam is core/common/FileCalls.cpp (`filecalls::`): the fault-injection tests make its calls fail
+The seam is core/storage/FileCalls.cpp (`filecalls::`): the fault-injection tests make its calls fail
 as a full disk, an I/O error or a read-only folder would, and a call that goes round it can neither
 be failed by them nor be trusted to be checked. A whole file is written through the seam's
 WriteFileAtomically, or drawn into its WholeFileDevice; a writer that takes a device writes into
 that (or into a QBuffer) instead of a path."""
 
-SEAM = "core/common/FileCalls.cpp"
+SEAM = "core/storage/FileCalls.cpp"
 
 # The C library's calls that open, read, write, flush, lock, move or remove a file or folder.
 C_CALLS = ("open", "open64", "openat", "creat", "close", "close_range", "dup", "dup2", "dup3", "fcntl", "flock",

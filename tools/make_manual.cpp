@@ -2,7 +2,7 @@
 // numbered paragraphs under the heading of their area, on A4 pages.
 #include "core/app/Manual.h"
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 
 #include <QFile>
 #include <QGuiApplication>

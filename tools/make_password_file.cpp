@@ -1,8 +1,8 @@
 // Writes the password file that the installation puts beside the executable: the first-use
 // password, enciphered as the login reads it.
 #include "core/app/Crypt.h"
-#include "core/common/IniFile.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/SettingsValues.h"
 
 #include <QFile>
 #include <cstdio>

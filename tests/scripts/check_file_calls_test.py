@@ -9,7 +9,7 @@ import unittest
 
 from script_tree import ROOT, run_on_tree
 
-SEAM = '#include "core/common/FileCalls.h"\n\nint Fsync(int fd) { return ::fsync(fd); }\n'
+SEAM = '#include "core/storage/FileCalls.h"\n\nint Fsync(int fd) { return ::fsync(fd); }\n'
 
 
 # Four writers that take a path, each as a window's file would hold it, with what the check says of
@@ -35,8 +35,8 @@ def check(files):
 
 def writer(line):
     """A writer file whose third line is `line`, beside the seam."""
-    return {"core/common/FileCalls.cpp": SEAM,
-            "core/common/AtomicFile.cpp": '#include "core/common/AtomicFile.h"\n\n' + line + "\n"}
+    return {"core/storage/FileCalls.cpp": SEAM,
+            "core/storage/AtomicFile.cpp": '#include "core/storage/AtomicFile.h"\n\n' + line + "\n"}
 
 
 class DirectFileCalls(unittest.TestCase):
@@ -105,7 +105,7 @@ class DirectFileCalls(unittest.TestCase):
                 code, out = check(writer(line))
                 self.assertEqual(code, 1, out)
                 what = call if call.startswith("a ") else f"a direct call of {call}"
-                self.assertIn(f"core/common/AtomicFile.cpp:3: {what} outside the file seam\n", out)
+                self.assertIn(f"core/storage/AtomicFile.cpp:3: {what} outside the file seam\n", out)
 
     def test_refuses_a_call_whose_parenthesis_is_on_the_next_line_or_after_a_digit_separator(self):
         cases = [
@@ -121,7 +121,7 @@ class DirectFileCalls(unittest.TestCase):
             with self.subTest(text=text):
                 code, out = check(writer(text))
                 self.assertEqual(code, 1, out)
-                self.assertIn(f"core/common/AtomicFile.cpp:{line}: a direct call of {call} outside the file seam\n", out)
+                self.assertIn(f"core/storage/AtomicFile.cpp:{line}: a direct call of {call} outside the file seam\n", out)
 
     def test_lets_through_the_seam_member_calls_comments_and_texts(self):
         cases = [
@@ -159,23 +159,23 @@ class DirectFileCalls(unittest.TestCase):
                 self.assertEqual(code, 0, out)
 
     def test_names_the_line_of_a_call_after_comments_and_texts_over_several_lines(self):
-        text = ('#include "core/common/AtomicFile.h"\n'
+        text = ('#include "core/storage/AtomicFile.h"\n'
                 "/* the folder is flushed\n   after the rename */\n"
                 'const char* note = R"(two\nlines)";\n'
                 "int x = 0; ::fsync(fd);\n")
-        code, out = check({"core/common/FileCalls.cpp": SEAM, "core/common/AtomicFile.cpp": text})
+        code, out = check({"core/storage/FileCalls.cpp": SEAM, "core/storage/AtomicFile.cpp": text})
         self.assertEqual(code, 1, out)
-        self.assertIn("core/common/AtomicFile.cpp:6: a direct call of fsync() outside the file seam\n", out)
+        self.assertIn("core/storage/AtomicFile.cpp:6: a direct call of fsync() outside the file seam\n", out)
 
     def test_refuses_each_writer_given_a_path_planted_alone_in_a_window(self):
         for text, what in PLANTED_WRITERS:
             with self.subTest(text=text):
-                code, out = check({"core/common/FileCalls.cpp": SEAM, "ui/widgets/Planted.cpp": text})
+                code, out = check({"core/storage/FileCalls.cpp": SEAM, "ui/widgets/Planted.cpp": text})
                 self.assertEqual(code, 1, out)
                 self.assertEqual(out.splitlines()[0], what + " outside the file seam")
 
     def test_the_seam_itself_may_call_the_c_library(self):
-        code, out = check({"core/common/FileCalls.cpp": SEAM})
+        code, out = check({"core/storage/FileCalls.cpp": SEAM})
         self.assertEqual(code, 0, out)
 
     def test_the_whole_source_passes(self):

@@ -56,7 +56,7 @@ def source_check(body):
     """What the text check says of the same source, put in a tree beside the seam."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     from script_tree import run_on_tree
-    return run_on_tree("check-file-calls.py", {"core/common/FileCalls.cpp": "int x;\n",
+    return run_on_tree("check-file-calls.py", {"core/storage/FileCalls.cpp": "int x;\n",
                                                "core/common/Planted.cpp": HEADERS + body + "\n"})
 
 

@@ -1,8 +1,8 @@
 #include "core/app/Crypt.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/IniFile.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/SettingsValues.h"
 #include "core/common/Text.h"
 
 namespace tavorin {

@@ -2,7 +2,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 
 namespace tavorin {
 

@@ -1,6 +1,6 @@
 #include "core/app/WindowsBitmap.h"
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include <cstring>
 
 namespace tavorin {

@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 
 namespace tavorin {
 

@@ -1,8 +1,8 @@
 #include "core/customers/CustomerLists.h"
 
 #include "core/common/FixedText.h"
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 
 namespace tavorin {

@@ -6,8 +6,8 @@
 
 #include "core/app/CallerTags.h"
 #include "core/common/FormTexts.h"
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/customers/CustomerRecord.h"
 
 namespace tavorin {

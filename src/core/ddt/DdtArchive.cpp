@@ -1,9 +1,9 @@
 #include "core/ddt/DdtArchive.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/IniFile.h"
+#include "core/storage/IniFile.h"
 #include "core/common/LineTotals.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "core/common/Text.h"
 
 #include <array>

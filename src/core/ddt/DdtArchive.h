@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/DocumentNumbering.h"
-#include "core/common/StoredDocuments.h"
-#include "core/common/NumberingStart.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/DocumentNumbering.h"
+#include "core/app/StoredDocuments.h"
+#include "core/app/NumberingStart.h"
+#include "core/storage/RecordArchive.h"
 #include "core/ddt/DdtRecord.h"
 
 namespace tavorin {

@@ -1,6 +1,6 @@
 #include "core/ddt/DdtExport.h"
 
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/ddt/DdtRecord.h"
 
 #include <algorithm>

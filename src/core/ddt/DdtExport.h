@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/ddt/DdtArchive.h"
 
 namespace tavorin {

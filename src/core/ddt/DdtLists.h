@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtRecord.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/RecordLayout.h"
 
 namespace tavorin {

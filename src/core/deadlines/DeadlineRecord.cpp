@@ -3,7 +3,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/common/FormTexts.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Dates.h"
 

@@ -1,7 +1,7 @@
 #include "core/invoice/IncomeSummary.h"
 
 #include "core/common/Dates.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/DocumentNumbering.h"
-#include "core/common/StoredDocuments.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/DocumentNumbering.h"
+#include "core/app/StoredDocuments.h"
+#include "core/storage/RecordArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 
 namespace tavorin {

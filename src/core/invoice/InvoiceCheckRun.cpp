@@ -1,6 +1,6 @@
 #include "core/invoice/InvoiceCheckRun.h"
 
-#include "core/common/ErrorReport.h"
+#include "core/app/ErrorReport.h"
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"

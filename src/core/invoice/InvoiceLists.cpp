@@ -1,7 +1,7 @@
 #include "core/invoice/InvoiceLists.h"
 
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/invoice/SignedInvoiceTotal.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "core/common/DocumentNumbering.h"
+#include "core/app/DocumentNumbering.h"
 
 namespace tavorin {
 

@@ -1,7 +1,7 @@
 #include "core/invoice/InvoiceSettings.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceNumbering.h"
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <array>
 
-#include "core/common/NumberingStart.h"
+#include "core/app/NumberingStart.h"
 
 namespace tavorin {
 
@@ -10,7 +10,7 @@ struct SettingsTable;
 
 // The invoice editor's part of the settings file (files::Settings): the issuer data and the
 // numbering start of the invoices. The VAT rates, which other areas read too, are in
-// core/common/VatRates.h.
+// core/app/VatRates.h.
 
 // --- Issuer data ("Ditta Emittente"), read when the invoice window is shown and written when it
 // closes.

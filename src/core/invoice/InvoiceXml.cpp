@@ -3,9 +3,9 @@
 #include <QAnyStringView>
 #include "core/app/PaymentChecks.h"
 #include "core/app/TaxCodeChecks.h"
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "core/common/CharacterForms.h"
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "core/common/GoodsLineRules.h"
 
 #include "core/common/Numbers.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
 

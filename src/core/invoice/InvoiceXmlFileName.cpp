@@ -1,7 +1,7 @@
 #include "core/invoice/InvoiceXmlFileName.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordFile.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceLists.h"
 

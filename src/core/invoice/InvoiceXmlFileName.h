@@ -2,7 +2,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
 #include "core/invoice/InvoiceArchive.h"

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "core/common/FormTexts.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 
 namespace tavorin {
 

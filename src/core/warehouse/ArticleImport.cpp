@@ -2,10 +2,10 @@
 
 #include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordFile.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleLists.h"

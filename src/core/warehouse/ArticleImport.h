@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
 #include "core/warehouse/StockMovement.h"

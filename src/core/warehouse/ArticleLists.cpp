@@ -1,8 +1,8 @@
 #include "core/warehouse/ArticleLists.h"
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Numbers.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleRecord.h"
 

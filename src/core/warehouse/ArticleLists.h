@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/warehouse/ArticleRecord.h"
 
 namespace tavorin {

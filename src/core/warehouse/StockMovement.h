@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "core/common/Merge.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/Merge.h"
+#include "core/storage/RecordArchive.h"
 #include "core/warehouse/ArticleRecord.h"
 
 namespace tavorin {

@@ -1,6 +1,6 @@
 #include "ui/app/TavorinApp.h"
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "core/common/DataFolder.h"
 
 #include "ui/app/Avvio.h"

@@ -1,7 +1,7 @@
 #include "ui/customers/TrovaClienti.h"
 
 #include "core/app/CallerTags.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/customers/CustomerLists.h"
 #include "ui/customers/Clienti.h"
 #include "ui/widgets/FormControls.h"

@@ -7,7 +7,7 @@
 #include "core/common/KeyFilters.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "core/ddt/DdtArchive.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"

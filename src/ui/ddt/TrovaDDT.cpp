@@ -1,6 +1,6 @@
 #include "ui/ddt/TrovaDDT.h"
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Text.h"
 #include "core/ddt/DdtLists.h"
 #include "ui/ddt/DDT.h"

@@ -5,7 +5,7 @@
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "ui/customers/TrovaClienti.h"

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/Commands.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/deadlines/DeadlineLists.h"
 #include "core/deadlines/DeadlineRecord.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "ui/windows/Windows.h"
 
 class QPushButton;

@@ -8,7 +8,7 @@
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "core/invoice/HeaderFields.h"
 #include "core/invoice/InvoiceSections.h"
 #include "core/invoice/InvoiceSettings.h"

@@ -3,7 +3,7 @@
 #include "ui/invoice/FattureXML.h"
 
 #include "core/common/FormTexts.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"

@@ -5,7 +5,7 @@
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/common/Dates.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/invoice/IncomeSummary.h"

@@ -1,6 +1,6 @@
 #include "ui/platform/ErrorBoundary.h"
 
-#include "core/common/ErrorReport.h"
+#include "core/app/ErrorReport.h"
 #include "ui/platform/Platform.h"
 
 namespace tavorin {

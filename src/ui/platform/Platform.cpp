@@ -2,7 +2,7 @@
 
 #include "ui/platform/QtPlatform.h"
 
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 
 #include <QApplication>
 #include <QFont>

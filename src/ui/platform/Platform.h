@@ -1,5 +1,5 @@
 #pragma once
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "ui/platform/AlertSound.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Shell.h"

@@ -1,6 +1,6 @@
 #include "ui/platform/ReportOutput.h"
 
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "core/common/PdfDocumentInfo.h"
 #include "ui/platform/Platform.h"
 

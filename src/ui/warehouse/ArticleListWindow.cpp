@@ -1,7 +1,7 @@
 #include "ui/warehouse/ArticleListWindow.h"
 
-#include "core/common/ListRules.h"
-#include "core/common/RecordArchive.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordArchive.h"
 #include "core/warehouse/ArticleRecord.h"
 #include "ui/warehouse/Magazzino.h"
 

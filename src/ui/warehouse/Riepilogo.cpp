@@ -3,7 +3,7 @@
 #include "ui/widgets/Commands.h"
 
 #include "core/app/Manual.h"
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"

@@ -1,6 +1,6 @@
 #include "ui/warehouse/TrovaMagazzino.h"
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"
 #include "core/warehouse/ArticleRecord.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/ListBox.h"
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "core/common/Text.h"
 #include "ui/widgets/Theme.h"
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 
 namespace tavorin {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "core/common/FileErrors.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 
 namespace tavorin {

@@ -1,8 +1,8 @@
 #include "ui/windows/ArchiveRead.h"
 
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFileMessages.h"
-#include "core/common/ListRules.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFileMessages.h"
+#include "core/app/ListRules.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Theme.h"
 

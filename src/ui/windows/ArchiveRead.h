@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 
 class QLabel;

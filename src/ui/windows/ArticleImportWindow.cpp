@@ -5,8 +5,8 @@
 #include "ui/windows/Windows.h"
 
 #include "core/common/GoodsLineRules.h"
-#include "core/common/ListRules.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/app/ListRules.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/warehouse/ArticleLists.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 
 namespace tavorin {

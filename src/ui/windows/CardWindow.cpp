@@ -2,8 +2,8 @@
 
 #include "ui/widgets/Commands.h"
 
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/BrowsePress.h"

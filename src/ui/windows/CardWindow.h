@@ -9,7 +9,7 @@
 #include <span>
 
 #include "ui/widgets/Commands.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/Pictures.h"

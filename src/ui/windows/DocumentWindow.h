@@ -8,8 +8,8 @@
 
 #include "ui/widgets/Commands.h"
 #include "core/common/FormTexts.h"
-#include "core/common/SettingsValues.h"
-#include "core/common/StoredDocuments.h"
+#include "core/storage/SettingsValues.h"
+#include "core/app/StoredDocuments.h"
 #include "core/warehouse/ArticleImport.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/windows/AreaWindow.h"

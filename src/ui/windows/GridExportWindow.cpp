@@ -10,8 +10,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
-#include "core/common/FileErrors.h"
-#include "core/common/ListRules.h"
+#include "core/storage/FileErrors.h"
+#include "core/app/ListRules.h"
 #include "core/common/DataFolder.h"
 #include "core/common/Dates.h"
 #include "core/common/Numbers.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/common/RecordArchive.h"
-#include "core/common/SpreadsheetExport.h"
+#include "core/storage/RecordArchive.h"
+#include "core/app/SpreadsheetExport.h"
 #include "ui/windows/Windows.h"
 
 class QAbstractButton;

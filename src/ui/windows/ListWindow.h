@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/common/ListRules.h"
+#include "core/app/ListRules.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/windows/Windows.h"
 

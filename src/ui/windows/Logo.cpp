@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "core/app/WindowsBitmap.h"
-#include "core/common/AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "core/common/DataFolder.h"
 #include "ui/windows/SettingsFailures.h"
 #include "ui/widgets/DialogPictures.h"

@@ -3,9 +3,9 @@
 #include "ui/widgets/Commands.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/IniFile.h"
-#include "core/common/NumberingStart.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/IniFile.h"
+#include "core/app/NumberingStart.h"
+#include "core/storage/SettingsValues.h"
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/SettingsFailures.h"

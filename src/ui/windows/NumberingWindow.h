@@ -1,5 +1,5 @@
 #pragma once
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "ui/windows/Windows.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 #include <QString>
 #include <optional>
 
-#include "core/common/DocumentNumbering.h"
-#include "core/common/RecordArchive.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/app/DocumentNumbering.h"
+#include "core/storage/RecordArchive.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 #include "ui/windows/ArchiveFailureBox.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/Commands.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"

@@ -1,8 +1,8 @@
 #include "ui/windows/SettingsFailures.h"
 
-#include "core/common/ErrorReport.h"
-#include "core/common/IniFile.h"
-#include "core/common/SettingsValues.h"
+#include "core/app/ErrorReport.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/SettingsValues.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "ui/widgets/FocusRules.h"
 
-#include "core/common/FileErrors.h"
-#include "core/common/VatRates.h"
+#include "core/storage/FileErrors.h"
+#include "core/app/VatRates.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/windows/SettingsWrite.h"
 
-#include "core/common/SettingsValues.h"
+#include "core/storage/SettingsValues.h"
 #include "ui/windows/SaveRoad.h"
 
 namespace tavorin {

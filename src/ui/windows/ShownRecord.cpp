@@ -1,6 +1,6 @@
 #include "ui/windows/ShownRecord.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/windows/SavePress.h"
 
 namespace tavorin {

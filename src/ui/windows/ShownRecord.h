@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/common/RecordArchive.h"
+#include "core/storage/RecordArchive.h"
 #include "core/common/Text.h"
 #include "ui/windows/BrowsePress.h"
 #include "ui/windows/ArchiveFailureBox.h"

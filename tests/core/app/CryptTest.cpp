@@ -2,8 +2,8 @@
 #include "support/core/TestFiles.h"
 #include "support/core/WaitingPassOver.h"
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
-#include "core/common/IniFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/IniFile.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/SettingsFileValues.h"
 

@@ -6,8 +6,8 @@
 #include "support/core/FixedClock.h"
 #include "support/core/LockHeldElsewhere.h"
 
-#include "core/common/FileErrors.h"
-#include "core/common/RecordArchive.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/RecordArchive.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The diary's lists read a year file as it was counted at their start: a card that another
 // workstation appends meanwhile is not listed, and a card still being written is never read.
 #include "core/common/DataFolder.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordFile.h"
 #include "core/deadlines/DeadlineLists.h"
 #include "support/core/DeadlineFixtures.h"
 

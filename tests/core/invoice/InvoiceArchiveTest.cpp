@@ -1,5 +1,5 @@
-#include "core/common/IniFile.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/RecordFile.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceSaveChecks.h"

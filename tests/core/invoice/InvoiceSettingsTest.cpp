@@ -1,8 +1,8 @@
 #include "core/invoice/InvoiceSettings.h"
 
 #include "core/common/FormTexts.h"
-#include "core/common/IniFile.h"
-#include "core/common/SettingsValues.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/SettingsValues.h"
 #include "support/core/SettingsFileFixture.h"
 
 #include <QFile>

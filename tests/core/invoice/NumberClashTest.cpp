@@ -3,8 +3,8 @@
 #include "core/invoice/InvoiceArchive.h"
 #include "support/core/TestFiles.h"
 
-#include "core/common/FileCalls.h"
-#include "core/common/FileErrors.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/FaultInjection.h"
 
 #include <QFile>

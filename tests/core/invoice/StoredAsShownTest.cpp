@@ -1,6 +1,6 @@
 // Whether the archive holds an invoice as a window shows it, and why not: what "Crea file XML" asks
 // about before it writes a file, so that no file carries what the archive does not hold.
-#include "core/common/StoredDocuments.h"
+#include "core/app/StoredDocuments.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"

@@ -1,4 +1,4 @@
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "core/common/FixedText.h"
 #include "core/warehouse/ArticleImport.h"
 #include "support/core/ArticleFixtures.h"

@@ -2,8 +2,8 @@
 
 #include "support/core/TestFiles.h"
 
-#include "core/common/FileErrors.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/RecordFileMessages.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -8,7 +8,7 @@
 // This part needs the core alone: the fault plans under the file layer, the disk as a power cut
 // leaves it, and the engine that runs a write with every fault. The window scenarios that drive
 // it through a window are in support/ui/FaultInjection.h.
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 
 #include <QtGlobal>
 #include <QByteArray>

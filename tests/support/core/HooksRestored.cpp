@@ -1,6 +1,6 @@
 #include "support/core/HooksRestored.h"
 
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // (SmbLockRules), so that a reader that does not wait fails on a local disk too.
 #include "support/core/FaultInjection.h"
 
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 
 #include <QString>
 #include <sys/types.h>

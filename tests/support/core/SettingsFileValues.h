@@ -1,7 +1,7 @@
 #pragma once
 // Values laid into a settings file by a test, as given and over whatever the file holds: through
 // IniFile's one write, with nothing weighed (a fixture has no opening to weigh them against).
-#include "core/common/IniFile.h"
+#include "core/storage/IniFile.h"
 
 #include <QString>
 

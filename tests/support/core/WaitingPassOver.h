@@ -3,7 +3,7 @@
 // lives: the pass it found (the windows' painting, another test double's) is installed again once
 // it goes, whatever the test's outcome (a failed ASSERT returns past any line that would have put
 // it back).
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 
 #include <QtGlobal>
 #include <utility>

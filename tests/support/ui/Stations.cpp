@@ -1,7 +1,7 @@
 #include "support/ui/Stations.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "ui/platform/Platform.h"
 #include "support/ui/PlatformDoubles.h"
 

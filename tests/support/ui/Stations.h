@@ -1,5 +1,5 @@
 #pragma once
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/AreaWindowTest.h"
 

@@ -2,7 +2,7 @@
 // What a window test does while the program waits for another workstation's lock: a hook heard at
 // each step of every wait, before the pass in place (the windows painting), put back whatever the
 // test's outcome; and the close the desktop asks of a window.
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "support/core/WaitingPassOver.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/CaseNames.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "ui/invoice/AliquoteIva.h"

@@ -5,8 +5,8 @@
 #include "AppFixture.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/FileErrors.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/ddt/DdtArchive.h"
 #include "core/ddt/DdtRecord.h"

@@ -3,9 +3,9 @@
 #include "support/core/FaultInjection.h"
 
 #include "core/app/Crypt.h"
-#include "core/common/AtomicFile.h"
-#include "core/common/FileCalls.h"
-#include "core/common/IniFile.h"
+#include "core/storage/AtomicFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/IniFile.h"
 #include "support/core/LockHeldElsewhere.h"
 
 #include <sys/stat.h>

@@ -4,8 +4,8 @@
 // its password is the one in force while the other's is.
 #include "core/app/Crypt.h"
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
-#include "core/common/IniFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/IniFile.h"
 #include "core/common/Text.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"

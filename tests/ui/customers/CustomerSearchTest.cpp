@@ -6,7 +6,7 @@
 #include "support/core/SampleInvoice.h"
 #include "support/core/Spreadsheets.h"
 #include "CustomerWindowTest.h"
-#include "core/common/ErrorReport.h"
+#include "core/app/ErrorReport.h"
 #include "core/customers/CustomerRecord.h"
 
 #include "ui/customers/ExpClienti.h"

@@ -2,7 +2,7 @@
 // once, no number proposed from a guessed start, and a window that can always be closed.
 #include "DdtWindowTest.h"
 
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
 #include "support/ui/GoodsLineRates.h"

@@ -1,7 +1,7 @@
 #include "support/core/Spreadsheets.h"
 #include "support/core/TestFiles.h"
 #include "DiaryFixture.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "support/ui/FaultInjection.h"
 #include "ui/deadlines/DaConfermare.h"
 #include "ui/deadlines/ExpGiornaliere.h"

@@ -3,7 +3,7 @@
 #include "support/ui/FaultInjection.h"
 #include "support/ui/TextRecorder.h"
 #include "core/common/FixedText.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/windows/Guida.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/dialogs/CodFisc.h"

@@ -3,7 +3,7 @@
 
 #include "core/invoice/InvoiceArchive.h"
 #include "support/core/FixedClock.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "support/core/FaultInjection.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/invoice/ExpFattureXML.h"

@@ -2,9 +2,9 @@
 // byte by byte.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "support/core/StoredText.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/GoodsLineGrid.h"

@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 #include "core/common/Numbers.h"
 
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "core/invoice/HeaderFields.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/WaitingPassOver.h"

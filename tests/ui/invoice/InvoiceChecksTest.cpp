@@ -3,7 +3,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/app/Contacts.h"
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "core/invoice/InvoiceXml.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/FaultInjection.h"

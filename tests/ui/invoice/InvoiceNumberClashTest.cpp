@@ -3,11 +3,11 @@
 // processes of this program saving at once into one folder).
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/DocumentNumbering.h"
-#include "core/common/FileCalls.h"
+#include "core/app/DocumentNumbering.h"
+#include "core/storage/FileCalls.h"
 #include "support/core/FaultInjection.h"
 #include "core/invoice/InvoiceArchive.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/invoice/TrovaFattureXML.h"

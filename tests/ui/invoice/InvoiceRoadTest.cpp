@@ -1,7 +1,7 @@
 // From the main menu to the invoice window and back, with the program started as main() starts it.
 #include "ui/app/AppFixture.h"
 
-#include "core/common/IniFile.h"
+#include "core/storage/IniFile.h"
 #include "support/core/SettingsFileValues.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "InvoiceWindowTestSupport.h"
 #include "support/core/TestFiles.h"
 
-#include "core/common/RecordFile.h"
+#include "core/storage/RecordFile.h"
 #include "core/invoice/InvoiceLists.h"
 #include "support/core/InvoiceFixtures.h"
 #include "support/core/LockHeldElsewhere.h"

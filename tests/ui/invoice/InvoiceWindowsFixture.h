@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the invoice windows share: a data folder of their own, the recording platform
 // doubles and a stand-in main menu under its global name.
-#include "core/common/IniFile.h"
+#include "core/storage/IniFile.h"
 #include "support/ui/AreaWindowTest.h"
 #include "support/core/ArticleFixtures.h"
 #include "support/core/QtPrinters.h"

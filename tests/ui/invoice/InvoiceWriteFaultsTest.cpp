@@ -2,7 +2,7 @@
 // of a save, of closing the window, of "Crea file XML", of the export and of the two settings
 // windows fails in turn, and the shop's files are never half written nor the failure told as
 // success.
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "InvoiceWindowTestSupport.h"
 #include "support/core/FormWrites.h"
 #include "support/core/SampleInvoice.h"

@@ -2,7 +2,7 @@
 // what the clerk did meanwhile acted on only once the press is over, its boxes answered.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/WaitingPassOver.h"
 #include "ui/platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "InvoiceWindowsFixture.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/FaultInjection.h"

@@ -3,7 +3,7 @@
 // and a window whose settings cannot be written asks whether to close without them.
 #include "InvoiceWindowTestSupport.h"
 
-#include "core/common/FileErrors.h"
+#include "core/storage/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
 #include "support/ui/GoodsLineRates.h"

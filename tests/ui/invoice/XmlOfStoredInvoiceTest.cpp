@@ -7,9 +7,9 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/DataFolder.h"
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "support/core/FaultInjection.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"
 #include "support/core/XmlLint.h"

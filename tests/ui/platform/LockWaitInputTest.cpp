@@ -1,6 +1,6 @@
 // What the clerk does while the program waits for another workstation's lock: nothing of it acts
 // during the wait, and all of it acts afterwards, in its order.
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/WaitHook.h"
 #include "support/core/WaitingPassOver.h"

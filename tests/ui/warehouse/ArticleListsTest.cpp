@@ -2,7 +2,7 @@
 // fixture archives made from the record layout.
 #include "WarehouseFixture.h"
 
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "support/ui/FaultInjection.h"
 #include "support/core/QtPrinters.h"
 #include "ui/widgets/ListBox.h"

@@ -2,8 +2,8 @@
 // duplicating and the stock and extra-data dialogs.
 #include "WarehouseFixture.h"
 
-#include "core/common/FileErrors.h"
-#include "core/common/IniFile.h"
+#include "core/storage/FileErrors.h"
+#include "core/storage/IniFile.h"
 #include "core/common/Numbers.h"
 #include "support/core/QtPrinters.h"
 #include "support/core/SettingsFileValues.h"

@@ -4,8 +4,8 @@
 // whole ones, and a record on its way from the other workstation is never taken for a cut tail.
 #include "core/common/DataFolder.h"
 #include "support/core/TestFiles.h"
-#include "core/common/FileCalls.h"
-#include "core/common/RecordFile.h"
+#include "core/storage/FileCalls.h"
+#include "core/storage/RecordFile.h"
 #include "support/core/FaultInjection.h"
 #include "support/ui/Stations.h"
 

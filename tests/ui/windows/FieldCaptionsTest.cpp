@@ -9,7 +9,7 @@
 #include "ui/invoice/InvoiceWindowsFixture.h"
 #include "ui/warehouse/Magazzino.h"
 
-#include "core/common/DocumentNumbering.h"
+#include "core/app/DocumentNumbering.h"
 #include "core/common/GoodsLineBlock.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/ddt/DdtArchive.h"

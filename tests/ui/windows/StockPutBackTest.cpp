@@ -5,9 +5,9 @@
 // goods line, settles what the lines took as a leave does; a saved document keeps what its imports
 // took, and the article card keeps the stock they left, decimals and all.
 #include "ArticleImportOwners.h"
-#include "core/common/FileCalls.h"
+#include "core/storage/FileCalls.h"
 #include "core/common/FormTexts.h"
-#include "core/common/RecordFileMessages.h"
+#include "core/storage/RecordFileMessages.h"
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "core/warehouse/ArticleImport.h"

@@ -1,0 +1,206 @@
+#include "core/app/DocumentNumbering.h"
+
+#include "core/common/Clock.h"
+#include "core/common/Dates.h"
+#include "core/storage/IniFile.h"
+#include "core/app/NumberingStart.h"
+#include "core/common/Numbers.h"
+#include "core/storage/RecordFile.h"
+#include "core/storage/SettingsValues.h"
+#include "core/common/Text.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace tavorin {
+
+namespace {
+
+// A document number as it is compared: its whole value, or its text when it is not a whole number.
+struct ComparedNumber {
+    std::optional<qint64> value;
+    QString text;
+    explicit ComparedNumber(const QString& shown)
+        : text(Trim(shown))
+    {
+        qint64 v = 0;
+        if (TryTextToInteger(text, &v))
+            value = v;
+    }
+    bool operator==(const ComparedNumber& other) const
+    {
+        return value && other.value ? *value == *other.value : !value && !other.value && text == other.text;
+    }
+};
+
+std::optional<int> yearOf(const QString& date)
+{
+    const std::optional<QDate> parsed = ParseDateText(Trim(date));
+    return parsed ? std::optional<int>(parsed->year()) : std::nullopt;
+}
+
+// The first number from `from` upward that `held` does not hold; none past the largest number.
+std::optional<qint64> FirstFreeNumber(qint64 from, const QSet<qint64>& held)
+{
+    qint64 number = from;
+    while (held.contains(number))
+        if (__builtin_add_overflow(number, 1, &number))
+            return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
+{
+    NewDocumentNumber result;
+    const IniFile settings(numbering.settingsPath);
+    result.start = settings.read(numbering.section, numbering.key, QString());
+    if (settings.failure().failed() || ForeignSettingsFile(settings)) {
+        // No number from a start the program could not read, nor from a file that is not its own.
+        result.outcome = NewDocumentNumber::Outcome::SettingsUnreadable;
+        result.failure = settings.failure().failed() ? settings.failure()
+                                                     : FileFailure{.reason = ForeignSettingsMessage(numbering.settingsPath)};
+        result.start.clear();
+        return result;
+    }
+    if (Trim(result.start).isEmpty())
+        result.start = QStringLiteral("1");
+
+    RecordFile archive(numbering.archivePath, numbering.recordSize);
+    if (!archive.open() || (result.count = archive.count()) < 0) {
+        result.outcome = NewDocumentNumber::Outcome::ArchiveFailed;
+        result.failure = archive.failure();
+        return result;
+    }
+    // A cut archive counts its whole records, which the proposal is made from; the window tells
+    // the cut, so that the clerk knows why the number may come short.
+    result.cut = MeetCut(archive, numbering.cut);
+    archive.close();
+
+    qint64 start = 0;
+    qint64 sum = 0;
+    if (!TryTextToInteger(result.start, &start) || __builtin_add_overflow(start, result.count, &sum)) {
+        result.outcome = NewDocumentNumber::Outcome::StartInvalid;
+        result.error = SettingProblemsMessage(
+            numbering.settingsPath,
+            {{numbering.key, result.start,
+              NumberingStartUsable(result.start) ? QStringLiteral("porta a un numero troppo grande") : NotWholeNumberReason()}});
+        return result;
+    }
+    // A number a stored document of this year holds (typed ahead of the count) is passed over.
+    const int year = Clock::today().year();
+    QSet<qint64> held;
+    const ArchiveReadOutcome walked =
+        ForEachRecordData(numbering.archivePath, numbering.recordSize, CutTail::LeftUntold, [&](const char* record, qint64) {
+            if (yearOf(FieldText(record, *numbering.fields.date)) != year)
+                return;
+            const ComparedNumber stored(FieldText(record, *numbering.fields.number));
+            if (stored.value)
+                held.insert(*stored.value);
+        });
+    if (!walked) {
+        result.outcome = NewDocumentNumber::Outcome::ArchiveFailed;
+        result.failure = walked.failures.front().failure;
+        return result;
+    }
+    const std::optional<qint64> free = FirstFreeNumber(sum, held);
+    const QString number = free ? numbering.numberText(*free) : QString();
+    if (!free || number.size() > numbering.numberWidth) { // it would be stored cut
+        result.outcome = NewDocumentNumber::Outcome::StartTooLarge;
+        result.error = NumberTooLongMessage(number, numbering.numberWidth);
+        return result;
+    }
+    result.outcome = NewDocumentNumber::Outcome::Proposed;
+    result.number = number;
+    result.date = FormatDateText(Clock::today());
+    return result;
+}
+
+NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request, const NumberedRecord& fields)
+{
+    NumberedSave result;
+    // The number and year of the record about to be written, read from it at the first stored
+    // record it meets: an overwrite merged with another workstation's change may carry that
+    // workstation's number. SaveRecord hands one candidate to the whole walk.
+    std::optional<ComparedNumber> number;
+    std::optional<int> year;
+    qint64 highest = 0;
+    qint64 records = 0; // the record count under the lock
+    QSet<qint64> held;  // the numbers the stored documents of that year hold
+    const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64 index) {
+        records = std::max(records, index + 1);
+        if (!number) {
+            number.emplace(FieldText(candidate, *fields.number));
+            year = yearOf(FieldText(candidate, *fields.date));
+            highest = number->value.value_or(0);
+        }
+        if (!year)
+            return false;
+        const QString storedDate = FieldText(stored, *fields.date);
+        if (yearOf(storedDate) != year)
+            return false;
+        const ComparedNumber storedNumber(FieldText(stored, *fields.number));
+        if (storedNumber.value) {
+            highest = std::max(highest, *storedNumber.value);
+            held.insert(*storedNumber.value);
+        }
+        if (!(storedNumber == *number))
+            return false;
+        if (!result.clash)
+            result.clash = NumberClash{storedNumber.text, Trim(storedDate), QString()};
+        return true;
+    };
+    // A stored document whose number and year the clerk left as shown keeps its own number: the
+    // number was checked when it was given (or stored before that check, beside another's), and a
+    // note changed is no reason to ask for another.
+    const bool keepsItsNumber = !Trim(request.position).isEmpty() && request.shown.size() == request.record.size() &&
+                                ComparedNumber(FieldText(request.record.constData(), *fields.number)) ==
+                                    ComparedNumber(FieldText(request.shown.constData(), *fields.number)) &&
+                                yearOf(FieldText(request.record.constData(), *fields.date)) ==
+                                    yearOf(FieldText(request.shown.constData(), *fields.date));
+    static_cast<SaveResult&>(result) =
+        keepsItsNumber ? SaveRecord(path, request) : SaveRecord(path, request, sameNumberSameYear);
+    if (result.outcome != SaveResult::Outcome::Clash) {
+        result.clash.reset();
+        return result;
+    }
+    // From the number the numbering gives now, the first free one upward; past the highest held
+    // when the window had no start to give one from.
+    qint64 start = 0;
+    qint64 from = 0;
+    const bool numbered = TryTextToInteger(Trim(fields.start), &start) && !__builtin_add_overflow(start, records, &from);
+    if (!numbered && __builtin_add_overflow(highest, 1, &from))
+        return result;
+    if (const std::optional<qint64> next = FirstFreeNumber(from, held)) {
+        const QString text = fields.numberText(*next);
+        if (text.size() <= fields.number->width)
+            result.clash->freeNumber = text;
+    }
+    return result;
+}
+
+QString UnreadableRecordQuestion(qint64 index, const QString& document)
+{
+    return QStringLiteral("Attenzione: la scheda %1 dell'archivio non può essere letta, quindi non è possibile "
+                          "controllare che non abbia lo stesso numero.\n\r\n\r"
+                          "Salvare comunque %2 corrente?")
+        .arg(index + 1)
+        .arg(document);
+}
+
+QString NumberClashQuestion(const NumberClash& clash, const QString& document)
+{
+    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.\n\r\n\r"
+                          "Salvare %1 corrente con il numero %4?")
+        .arg(document, clash.number, clash.storedDate, clash.freeNumber);
+}
+
+QString NumberClashWarning(const NumberClash& clash, const QString& document)
+{
+    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.\n\r\n\r"
+                          "Indicare un altro numero prima di salvare.")
+        .arg(document, clash.number, clash.storedDate);
+}
+
+} // namespace tavorin
