@@ -54,7 +54,7 @@ bool RecordFile::fail(const QString& what, const filecalls::CallOutcome& outcome
 bool RecordFile::open()
 {
     close();
-    m_created = false;
+    m_entryToConfirm = false;
     m_folderSynced = false;
     m_damaged = false;
     m_failure = {};
@@ -63,7 +63,7 @@ bool RecordFile::open()
     m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0 && errno == ENOENT) {
         m_fd = filecalls::Open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        m_created = m_fd >= 0;
+        m_entryToConfirm = m_fd >= 0;
     }
     if (m_fd < 0 && errno == EEXIST) // another workstation created it in between
         m_fd = filecalls::Open(native.constData(), O_RDWR | O_CLOEXEC);
@@ -71,7 +71,7 @@ bool RecordFile::open()
         return fail(QStringLiteral("aprire"), errno);
     // A file made here is flushed into its folder at once, whoever made it (a list, a window that
     // opens its archive): a record saved into it later is only as safe as the file's entry.
-    if (m_created)
+    if (m_entryToConfirm)
         syncFolder();
     return true;
 }
@@ -276,6 +276,10 @@ bool RecordFile::write(qint64 index, const QByteArray& record)
             return false;
     }
     Undo undo{base, std::move(old), oldSize, qint64(base) + m_recordSize};
+    // A file still empty may have been made by a reader whose flush of the folder failed: its
+    // first record is only as safe as the file's entry, so that flush is made again here.
+    if (oldSize == 0)
+        m_entryToConfirm = true;
     m_damaged = false;
     if (writeAt(base, record.constData(), m_recordSize) && flush()) {
         m_undo = std::move(undo);
@@ -293,7 +297,7 @@ bool RecordFile::flush()
 {
     if (filecalls::Fsync(m_fd) != 0)
         return fail(QStringLiteral("scrivere"), errno);
-    if (!m_created || m_folderSynced)
+    if (!m_entryToConfirm || m_folderSynced)
         return true;
     // The file is new: until its folder's entry reaches the disk, a power cut can take the whole
     // file away, and the record with it.

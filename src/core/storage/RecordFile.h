@@ -152,7 +152,7 @@ private:
     int m_recordSize;
     int m_fd = -1;
     bool m_locked = false;
-    bool m_created = false;      // this open made the file: its folder entry must reach the disk
+    bool m_entryToConfirm = false; // this open made the file, or a record goes into an empty one: its folder entry must reach the disk
     bool m_folderSynced = false;
     bool m_damaged = false;
     std::optional<Undo> m_undo;  // the last write since the open

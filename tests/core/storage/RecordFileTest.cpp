@@ -326,3 +326,41 @@ TEST(RecordFile, AnExistingPathThatCannotBeOpenedIsReportedAndNeverReplaced)
     EXPECT_FALSE(file.failure().reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
+
+// A list or a proposal that reads an archive not there yet makes it empty; should the flush of its
+// folder fail then, the file's entry may not survive a power cut. The first record written into it
+// later, by another opening, flushes the folder itself, or that record could vanish with the file.
+TEST(RecordFile, TheFirstRecordOfAFileAReaderMadeFlushesItsFolder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Nomi.sdi"));
+    const auto folderFlush = [](const filecalls::CallSite& site) {
+        return site.call == filecalls::Call::OpenToRead && site.path && QFileInfo(QFile::decodeName(site.path)).isDir();
+    };
+    {
+        tavorin::testing::NestedPlan failing([&](const filecalls::CallSite& site) {
+            return folderFlush(site) ? filecalls::Verdict{EIO} : filecalls::Verdict{};
+        });
+        RecordFile reader(path, 5);
+        ASSERT_TRUE(reader.open());
+        ASSERT_TRUE(reader.close());
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+    int folderFlushes = 0;
+    tavorin::testing::NestedPlan counting([&](const filecalls::CallSite& site) {
+        folderFlushes += folderFlush(site) ? 1 : 0;
+        return filecalls::Verdict{};
+    });
+    RecordFile writer(path, 5);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.append(QByteArray("12345")));
+    ASSERT_TRUE(writer.close());
+    EXPECT_EQ(folderFlushes, 1) << "the first record of a file a reader made did not flush its folder";
+    // A second record finds the file holding one: its entry is on the disk since the first.
+    folderFlushes = 0;
+    RecordFile again(path, 5);
+    ASSERT_TRUE(again.open());
+    ASSERT_TRUE(again.append(QByteArray("67890")));
+    ASSERT_TRUE(again.close());
+    EXPECT_EQ(folderFlushes, 0);
+}

@@ -560,7 +560,11 @@ FolderState ReadFolder(const QString& folder)
             state.files[entry.fileName() + QLatin1Char('/')] = QByteArray();
             continue;
         }
-        state.files[entry.fileName()] = ReadTestFile(entry.filePath());
+        // A moment of a run is read while the program may hold a file locked, which a share with
+        // SMB's rules refuses to open again: such a file is a value of the state, named, so that a
+        // comparison that meets it says so rather than failing the read.
+        QFile file(entry.filePath());
+        state.files[entry.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
     return state;
 }
@@ -697,27 +701,29 @@ int RunWithEveryFault(Fault fault, const WriteScenario& scenario, int limit)
         }
         ++tries;
         SCOPED_TRACE(std::string(FaultName(fault)) + " at file call " + std::to_string(failAt) + " (" + firedAs + ")");
-        const FolderState now = ReadFolder(scenario.folder);
+        // Weighed as the scenario weighs them: a file that may differ either way is set aside.
+        const FolderState now = normalized(ReadFolder(scenario.folder));
+        const FolderState was = normalized(before);
         // A write, flush, rename or close after a write that failed may have lost what it
         // carried (the double drops the bytes not flushed): the clerk must never be told it
         // succeeded.
         if (told == Told::Success) {
             EXPECT_EQ(cut, after) << "the clerk was told success, and a power cut now would lose it";
         }
-        if (folderFailed && now != before) {
+        if (folderFailed && now != was) {
             // The new file took the old one's place, but the folder's flush failed: it may not
             // survive a power cut, so it is told as a failed write.
-            EXPECT_EQ(normalized(now), after) << "the folder is neither as it was nor the whole new result";
+            EXPECT_EQ(now, after) << "the folder is neither as it was nor the whole new result";
             EXPECT_EQ(told, Told::Failure) << "an unconfirmed write, and the clerk was told " << ToldName(told);
         } else if (writeFailed) {
-            EXPECT_EQ(now, before) << "a failed write changed the folder";
+            EXPECT_EQ(now, was) << "a failed write changed the folder";
             EXPECT_EQ(told, Told::Failure) << "a failed write, and the clerk was told " << ToldName(told);
-        } else if (now == before) {
+        } else if (now == was) {
             EXPECT_TRUE(fired) << "the run without a fault changed the folder, this one did not";
             EXPECT_EQ(told, Told::Failure) << "the folder is as it was, and the clerk was told "
                                                     << ToldName(told);
         } else {
-            EXPECT_EQ(normalized(now), after) << "the folder is neither as it was nor the whole new result";
+            EXPECT_EQ(now, after) << "the folder is neither as it was nor the whole new result";
             EXPECT_EQ(told, Told::Success) << "the new result is whole, and the clerk was told " << ToldName(told);
         }
         if (!fired || ::testing::Test::HasFailure())

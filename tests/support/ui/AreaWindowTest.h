@@ -44,8 +44,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    // The bytes of a file of the data folder (ReadTestFile: one that cannot be read fails the test).
-    static QByteArray readDataFile(const QString& name) { return ReadTestFile(DataFolder::file(name)); }
+    // The bytes of a file of the data folder: empty where no file is there (nothing was ever stored);
+    // one there that cannot be read fails the test, naming why, rather than reading as empty.
+    static QByteArray readDataFile(const QString& name) { return ReadTestFileIfThere(DataFolder::file(name), {}); }
     // Lays a file into the data folder, as an earlier session or another workstation left it.
     static void writeDataFile(const QString& name, const QByteArray& bytes) { WriteTestFile(DataFolder::file(name), bytes); }
 

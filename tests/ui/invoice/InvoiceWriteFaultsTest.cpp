@@ -133,9 +133,12 @@ TEST_F(InvoiceWriteFaults, ClosingTheWindowWhoseSettingsCannotBeWrittenClosesOnS
 TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
 {
     const QString path = DataFolder::file(kOldXml);
-    RunWithEveryFault(WriteScenario{DataFolder::path(),
+    WriteScenario scenario{DataFolder::path(),
                                     [this] {
                                         OpenRecord(platform.dialogs, record());
+                                        // The register of names is there already: the faults of its
+                                        // own making are its own scenario's.
+                                        writeDataFile(files::XmlNames, QByteArray());
                                         clickTab(QStringLiteral("05"));
                                         platform.dialogs.answer(Answer::Ok); // the check's notice
                                         click(QStringLiteral("btnControlloDati"));
@@ -156,7 +159,14 @@ TEST_F(InvoiceWriteFaults, TheXmlFileReplacesTheOldOneWholeOrLeavesIt)
                                         return ToldSilently(platform.dialogs, from,
                                                             kXmlFailed + messages::ArchiveError,
                                                             QFile::exists(path));
-                                    }});
+                                    }};
+    // A name reserved stays the invoice's own whether its file was then written or not (offered to
+    // it again, never to another): the file alone is weighed here, the register by its own scenario.
+    scenario.normalize = [](FolderState state) {
+        state.files.erase(QString::fromLatin1(files::XmlNames));
+        return state;
+    };
+    RunWithEveryFault(scenario);
 }
 
 TEST_F(InvoiceWriteFaults, TheVatRatesAreStoredWithEveryOtherSettingOrTheFailureIsTold)

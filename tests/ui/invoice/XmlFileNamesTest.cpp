@@ -8,6 +8,7 @@
 #include "support/ui/Stations.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tavorin;
@@ -143,6 +144,7 @@ TEST_F(XmlFileStation, MakesTheFileOfAStoredInvoice)
 {
     if (!tavorin::testing::JoinSharedFolder())
         GTEST_SKIP() << "run by the two-workstation test only";
+    const auto leave = qScopeGuard(tavorin::testing::LeaveSharedFolder);
     open();
     const QByteArray progressive = qgetenv(kProgressive);
     const QString proposed =

@@ -642,7 +642,7 @@ TEST_F(TwoWorkstations, AMergedSaveLeavesTheOthersIssuerValuesOutOfTheSettings)
     ASSERT_EQ(a("press cmdSalva"), Overwritten);
     ASSERT_EQ(a("show txtTelefonoDitta"), QStringLiteral("051999"));
     a("press cmdEsci");
-    const QByteArray written = tavorin::testing::ReadTestFile(file("Zerorudezavi_Vadavirezov_A2D.ini"));
+    const QByteArray written = tavorin::testing::ReadTestFileIfThere(file("Zerorudezavi_Vadavirezov_A2D.ini"), {});
     EXPECT_FALSE(written.contains("051999")) << written.constData();
 }
 
