@@ -29,13 +29,13 @@ bool guarded(const std::function<void()>& work);
 template <typename Sender, typename Signal, typename Work>
 QMetaObject::Connection GuardedConnection(const Sender* sender, Signal signal, const QObject* context, Work work)
 {
+    // The choice is made in the handler itself, not in the lambda handed to guarded(): clang does
+    // not see the handler's arguments from a lambda nested in it.
     return QObject::connect(sender, signal, context, [work = std::move(work)](auto... arguments) mutable {
-        guarded([&] {
-            if constexpr (std::is_invocable_v<Work&, decltype(arguments)...>)
-                work(arguments...);
-            else
-                work();
-        });
+        if constexpr (std::is_invocable_v<Work&, decltype(arguments)...>)
+            guarded([&] { work(arguments...); });
+        else
+            guarded([&] { work(); });
     });
 }
 
