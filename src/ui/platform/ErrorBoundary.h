@@ -26,13 +26,14 @@ bool guarded(const std::function<void()>& work);
 // one connect of the program: the windows reach it through OnSignal (ui/widgets/Commands.h), which
 // runs the focused field's exit rule first; only the platform layer, below the fields, calls it
 // itself. scripts/check-handlers.py refuses any other connect.
-template <typename Sender, typename Signal, typename Work>
-QMetaObject::Connection GuardedConnection(const Sender* sender, Signal signal, const QObject* context, Work work)
+template <typename Sender, typename Owner, typename... Arguments, typename Work>
+QMetaObject::Connection GuardedConnection(const Sender* sender, void (Owner::*signal)(Arguments...),
+                                          const QObject* context, Work work)
 {
-    // The choice is made in the handler itself, not in the lambda handed to guarded(): clang does
-    // not see the handler's arguments from a lambda nested in it.
-    return QObject::connect(sender, signal, context, [work = std::move(work)](auto... arguments) mutable {
-        if constexpr (std::is_invocable_v<Work&, decltype(arguments)...>)
+    // The handler takes the signal's very arguments (no generic one: clang, asked by Qt how many
+    // it takes, would make its body for fewer than it is given).
+    return QObject::connect(sender, signal, context, [work = std::move(work)](Arguments... arguments) mutable {
+        if constexpr (std::is_invocable_v<Work&, Arguments...>)
             guarded([&] { work(arguments...); });
         else
             guarded([&] { work(); });

@@ -27,9 +27,9 @@ enum class FocusedField {
 // exit rule as `field` says, then `work`, given the signal's arguments when it takes them. The
 // window is `context`'s (or `sender`'s); `context` ends the connection when it goes. No handler is
 // connected any other way (scripts/check-handlers.py).
-template <typename Sender, typename Signal, typename Work>
-QMetaObject::Connection OnSignal(const Sender* sender, Signal signal, const QObject* context, Work work,
-                                 FocusedField field = FocusedField::ExitRuleFirst);
+template <typename Sender, typename Owner, typename... Arguments, typename Work>
+QMetaObject::Connection OnSignal(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject* context,
+                                 Work work, FocusedField field = FocusedField::ExitRuleFirst);
 
 // A button's click through the door.
 QMetaObject::Connection OnClick(const QAbstractButton* button, const QObject* context, std::function<void()> work,
@@ -45,17 +45,19 @@ void KeepFocusedFieldAsTyped(QWidget* window);
 // accepts, the focus stays in it, its text selected. No field, or a window kept as typed, accepts.
 bool LeaveFocusedFieldForCommand(const QObject* anchor);
 
-template <typename Sender, typename Signal, typename Work>
-QMetaObject::Connection OnSignal(const Sender* sender, Signal signal, const QObject* context, Work work,
-                                 FocusedField field)
+template <typename Sender, typename Owner, typename... Arguments, typename Work>
+QMetaObject::Connection OnSignal(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject* context,
+                                 Work work, FocusedField field)
 {
     if (field == FocusedField::KeptAsTyped)
         return GuardedConnection(sender, signal, context, std::move(work));
     QPointer<const QObject> anchor(context ? context : sender);
-    return GuardedConnection(sender, signal, context, [anchor, work = std::move(work)](auto... arguments) mutable {
+    // The handler takes the signal's very arguments (no generic one: clang, asked by Qt how many
+    // it takes, would make its body for fewer than it is given).
+    return GuardedConnection(sender, signal, context, [anchor, work = std::move(work)](Arguments... arguments) mutable {
         if (!anchor || !LeaveFocusedFieldForCommand(anchor))
             return;
-        if constexpr (std::is_invocable_v<Work&, decltype(arguments)...>)
+        if constexpr (std::is_invocable_v<Work&, Arguments...>)
             work(arguments...);
         else
             work();
