@@ -96,8 +96,12 @@ FormControls::FormControls(QWidget* root)
 {
     const QList<QWidget*> all = root->findChildren<QWidget*>();
     m_controls.reserve(all.size());
+    // A dialog a window owns is a window of its own: its controls (the stock dialog's txtGiacenza
+    // beside the card's) are never taken for the owner's, or a control the owner lacks would be
+    // found in the dialog.
+    const QWidget* home = root->window();
     for (QWidget* w : all)
-        if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName()))
+        if (!w->objectName().isEmpty() && w->window() == home && !m_controls.contains(w->objectName()))
             m_controls.insert(w->objectName(), w);
 }
 

@@ -27,7 +27,7 @@ bool SetTextOf(QWidget* control, const QString& text);
 // or label gives and takes its text; a check box or radio button "1" (ticked) or "0".
 class FormControls {
 public:
-    // Every control under `root`, found once.
+    // Every control of `root`'s window under `root`, found once; a dialog it owns is passed over.
     explicit FormControls(QWidget* root);
 
     QWidget* find(const QString& name) const { return m_controls.value(name); }

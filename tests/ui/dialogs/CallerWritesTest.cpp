@@ -6,7 +6,10 @@
 #include "ui/dialogs/CallerControls.h"
 #include "ui/dialogs/CodeListPickerWindow.h"
 #include "ui/platform/ErrorBoundary.h"
+#include "ui/warehouse/DatiPneumatici.h"
+#include "ui/warehouse/Giacenza.h"
 #include "ui/widgets/LineEdit.h"
+#include "ui/windows/Windows.h"
 
 #include "DialogTestSupport.h"
 
@@ -92,6 +95,33 @@ void PickSelectedRow(QWidget& window)
     QTest::mouseDClick(picker.list()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, row.center().y()));
 }
 
+// The card's dialogs are the card's own children, with controls named as the card's: opened over
+// the stand-in card, they must still find the card's controls only.
+std::unique_ptr<QWidget> OpenStockDialog()
+{
+    auto dialog = std::make_unique<TfrmGiacenza>(WindowRegistry::find(QStringLiteral("frmMagazzino")));
+    dialog->prepare(StockChange::Add, QStringLiteral("40"));
+    dialog->txtAggiunta->setText(QStringLiteral("2"));
+    return dialog;
+}
+
+void PressApplicaEChiudi(QWidget& dialog)
+{
+    QTest::mouseClick(static_cast<TfrmGiacenza&>(dialog).btnAggiorna, Qt::LeftButton);
+}
+
+std::unique_ptr<QWidget> OpenExtraData()
+{
+    auto dialog = std::make_unique<TfrmDatiPneumatici>(WindowRegistry::find(QStringLiteral("frmMagazzino")));
+    dialog->prepare({QStringLiteral("50"), QStringLiteral("205"), QStringLiteral("16"), QStringLiteral("2027")});
+    return dialog;
+}
+
+void PressApplicaDati(QWidget& dialog)
+{
+    QTest::mouseClick(static_cast<TfrmDatiPneumatici&>(dialog).btnApplica, Qt::LeftButton);
+}
+
 class CallerWrite : public ::testing::TestWithParam<MissingControl> {
 protected:
     PlatformDoubles doubles;
@@ -143,7 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
                        PickSelectedRow, "the window has no field named txtPercIva07."},
         MissingControl{"CurrencyIntoARenamedField", "frmFattureXML", {QStringLiteral("txtValuta")},
                        [](QWidget* owner) { return OpenCodeList(CodeList::Currencies, QStringLiteral("divisa"), owner); },
-                       PickSelectedRow, "the window has no field named txtDivisa."}));
+                       PickSelectedRow, "the window has no field named txtDivisa."},
+        // The dialog's own txtGiacenza is not the card's.
+        MissingControl{"StockDialogIntoACardWithoutItsStock", "frmMagazzino", {QStringLiteral("txtGiacenzaMinima")},
+                       [](QWidget*) { return OpenStockDialog(); }, PressApplicaEChiudi,
+                       "the window has no field named txtGiacenza."},
+        // The last of the four missing: the three before it are not written either.
+        MissingControl{"ExtraDataWithoutTheirLastLabel", "frmMagazzino",
+                       {QStringLiteral("memConsumo"), QStringLiteral("memAderenza"), QStringLiteral("memRumore")},
+                       [](QWidget*) { return OpenExtraData(); }, PressApplicaDati,
+                       "the window has no field named memOnde."}));
 
 // The attachment dialog fills itself from its caller's labels: one missing is reported, and no
 // dialog opens on paths that are not the caller's.
