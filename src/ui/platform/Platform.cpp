@@ -303,6 +303,12 @@ void WaitWithWindowsPainting(filecalls::Waiting step, int)
     }
 }
 
+void DropHeldCloses(const QWidget* window)
+{
+    for (OpenPress* press : openPresses())
+        std::erase_if(press->held, [window](const HeldEvent& held) { return !held.event && held.receiver.data() == window; });
+}
+
 struct Press::Open : OpenPress {};
 
 Press::Press()

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QWidget;
+
 // The services every window reaches without passing them around. The Qt implementations are in
 // place by default; tests install recording doubles (tests/support/ui/PlatformDoubles.h).
 namespace tavorin::platform {
@@ -52,6 +54,11 @@ private:
     struct Open;
     std::unique_ptr<Open> m_open; // none for a press inside another
 };
+
+// A press whose save stored nothing keeps `window` as the clerk left it: a close of it asked during
+// the press, held until now, is not acted on. The box that told why the save failed is the last
+// the clerk meets; the window closes at the next close asked, its own questions asked then.
+void DropHeldCloses(const QWidget* window);
 
 // The installed families that stand in for the fonts the layouts name.
 struct FontSubstitution {

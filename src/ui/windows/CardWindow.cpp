@@ -308,25 +308,34 @@ void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
 
 void CardWindow::save()
 {
+    // A card that was not stored stays as the clerk typed it, under the box that told why: a close
+    // asked while the save waited is not acted on, or the change would go with the card.
+    if (!storeShownCard())
+        platform::DropHeldCloses(this);
+}
+
+bool CardWindow::storeShownCard()
+{
     // The field being edited, which keeps the focus (the command column takes none), has run its
     // exit rule at the door, so what it shows once left is what is stored; one that could not read
     // its text saved nothing. What throws here is no archive failure: the error boundary tells it with its own reason.
     const std::optional<QByteArray> record = storeCard();
     if (!record)
-        return;
+        return false;
     // A text the record would keep cut, or otherwise than shown, is refused before anything is
     // written; the area's own checks first, which name a number that does not fit in their words.
     if (!KeepsTextsAsShown(this, *recordControls()))
-        return;
+        return false;
     // Where the card now goes: the diary's year may have moved it to another file.
     const QString path = archivePath();
     const std::optional<SaveResult> saved = SaveOverStored(
         m_shown->request(path, *record, recordMerge()), [&path](const SaveRequest& r) { return SaveRecord(path, r); }, this);
     if (!saved)
-        return; // told on the way
+        return false; // told on the way
     // Another workstation's changes merged in are on screen too.
     if (!m_shown->saved(path, *saved, [this](const QByteArray& stored) { loadCard(stored); }, appendedMessage()))
         tellArchiveFailure(SaveFailure(*saved));
+    return saved->written();
 }
 
 void CardWindow::duplicate()

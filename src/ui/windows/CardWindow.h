@@ -190,6 +190,7 @@ private:
     void buildCommands(const CardFrame& frame, std::span<const CardCommand> commands);
     void buildBrowseBar(const CardFrame& frame);
     void save();
+    bool storeShownCard(); // true once the record is written
     void duplicate();
     void browse(BrowseButton button);
 

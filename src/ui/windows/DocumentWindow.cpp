@@ -268,6 +268,17 @@ std::optional<StoredComparison> DocumentWindow::storedAsShown()
 
 bool DocumentWindow::cmdSalvaClick()
 {
+    // A document that was not stored stays as the clerk typed it, under the box that told why: a
+    // close asked while the save waited is not acted on, or its questions would come for a window
+    // whose save failed, and the stock its imports took could stay taken for no document.
+    const bool stored = storeShownDocument();
+    if (!stored)
+        platform::DropHeldCloses(this);
+    return stored;
+}
+
+bool DocumentWindow::storeShownDocument()
+{
     FileFailure failure; // why the save failed, once the file layer knows
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     {

@@ -164,6 +164,7 @@ protected:
     GoodsLineGrid* m_goods = nullptr;
 
 private:
+    bool storeShownDocument(); // cmdSalvaClick's save itself
     void FormShow() override;
     // The settings file's values on screen as the window opens: the area's table and the VAT rates
     // of the goods lines. A file that cannot be read, or is not the program's, is told now, not at

@@ -774,9 +774,10 @@ TEST_F(CustomerWindowTest, KeysAndClicksDuringALockWaitAreTakenOnlyOnceTheSaveHa
 }
 
 // The clerk closes the card (its close box) while "Salva" waits for another workstation's lock on
-// the archive. The card stays, as typed, until the save is over and its box answered, and closes
-// then, as "Esci" clicked meanwhile does: a lock let go within the patience stores the change; one
-// kept longer is told busy over the card that still shows the change, never for a card gone.
+// the archive. The card stays, as typed, until the save is over and its box answered: a lock let go
+// within the patience stores the change, and the card closes then; one kept longer is told busy
+// over the card that still shows the change, and the card stays with it, for the clerk to save
+// again or to close knowing it is not stored.
 class CardClosedWhileSaving : public CustomerWindowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CardClosedWhileSaving, ClosesOnlyOnceTheSaveIsOverAndItsBoxAnswered)
@@ -820,7 +821,8 @@ TEST_P(CardClosedWhileSaving, ClosesOnlyOnceTheSaveIsOverAndItsBoxAnswered)
     EXPECT_FALSE(closeAccepted);
     EXPECT_EQ(shownPauses, pauses - 1) << "the card left during the save's wait";
     ASSERT_EQ(platform.dialogs.texts().size(), boxes + 1);
-    EXPECT_FALSE(window->isVisible()) << "the close was never acted on";
+    EXPECT_EQ(window->isVisible(), !letGoInTime) << "a close is acted on once its save stored the card, only then";
+    EXPECT_EQ(text(QStringLiteral("txtNome")), QStringLiteral("Nicola"));
     if (letGoInTime) {
         EXPECT_EQ(platform.dialogs.texts().last(), kOverwritten);
         EXPECT_EQ(field(archive(), 51, 50), QByteArray("Nicola"));

@@ -549,11 +549,12 @@ namespace {
 
 // "Salva" of a new document with an imported line (8 -> 6), another workstation, a process of its
 // own, holding the document archive; the clerk closes the window (its close box) while the save
-// waits for it. The close acts once the save is over and its box answered: a lock let go within
-// the patience stores the document, which keeps what its import took, and the close asks nothing;
-// a lock kept longer is told busy while the window still shows the document, and only then does
-// the close ask whether the stock goes back, "Sì" putting it back. So the put-back question is
-// answered knowing the document is not stored, and the stock never goes back for a stored one.
+// waits for it. A lock let go within the patience stores the document, which keeps what its import
+// took, and the close acts once the save's box is answered, asking nothing. A lock kept longer is
+// told busy, and the close is not acted on: the window stays with the document and what its import
+// took, as before "Salva". Only a close the clerk asks again, knowing nothing was stored, asks
+// whether the stock goes back. So the stock never goes back for a stored document, and never stays
+// taken, unasked, for one that is not.
 struct CloseCase {
     const char* name;
     bool letGoInTime;             // within the save's patience; else kept longer than it
@@ -617,6 +618,13 @@ TEST_P(ClosedWhileSaving, ActsOnceTheSaveIsOverSoTheStockAgreesWithTheArchive)
     }
     other->letGo();
     QCoreApplication::sendPostedEvents(); // the close, handed on
+    if (!c.stored) {
+        EXPECT_TRUE(window->isVisible()) << "a close asked while a save that stored nothing waited was acted on";
+        EXPECT_EQ(questions(from), QStringList());
+        EXPECT_EQ(text(QStringLiteral("txtQuant02")), QStringLiteral("2,00"));
+        EXPECT_EQ(tyre()["Giacenza"], QStringLiteral("6"));
+        window->close(); // the clerk's close, asked again
+    }
     platform.dialogs.dropAnswers();
 
     EXPECT_FALSE(closeAccepted);
