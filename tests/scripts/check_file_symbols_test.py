@@ -16,6 +16,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SEAM = "FileCalls.cpp.o"
 CXX = "c++"
 QT_INCLUDES = []
+COMPILERS = 4  # the processors CTest counts for this test
 
 HEADERS = """#include <cstdio>
 #include <fcntl.h>
@@ -97,7 +98,7 @@ class FileSymbols(unittest.TestCase):
             ("std_fstream_inlined", "#include <fstream>\nvoid kept(const char* p) { std::fstream o(p, std::ios::out); o << 1; }",
              ("-O2",), "std::basic_f"),
         ]
-        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as compiler:
+        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(COMPILERS) as compiler:
             objects = list(compiler.map(lambda case: compiled(folder, case[0], case[1], case[2]), cases))
             for (name, body, flags, call), obj in zip(cases, objects):
                 with self.subTest(name):
@@ -131,7 +132,7 @@ class FileSymbols(unittest.TestCase):
     def test_each_writer_given_a_path_planted_alone_fails_a_check(self):
         sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         from check_file_calls_test import PLANTED_WRITERS
-        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as compiler:
+        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(COMPILERS) as compiler:
             objects = list(compiler.map(lambda i: compiled(folder, f"planted{i}", PLANTED_WRITERS[i][0]),
                                         range(len(PLANTED_WRITERS))))
             for (text, _), obj in zip(PLANTED_WRITERS, objects):
