@@ -48,7 +48,9 @@ TEST(Manual, ChaptersCoverEveryParagraphOnceInOrder)
 TEST(Manual, NamesTheProductItsMakerAndThePortal)
 {
     const QString text = HelpText(ManualParagraphs());
-    EXPECT_TRUE(ManualParagraphs(1, 1).first().startsWith(QStringLiteral("Tavorin ")));
+    const QStringList first = ManualParagraphs(1, 1);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first.front().startsWith(QStringLiteral("Tavorin ")));
     for (const char* address : {MakerEmail, MakerWebSite, InvoicePortal})
         EXPECT_TRUE(text.contains(QString::fromLatin1(address))) << address;
     EXPECT_TRUE(text.contains(QStringLiteral("prugnolavorosa")));
@@ -57,6 +59,7 @@ TEST(Manual, NamesTheProductItsMakerAndThePortal)
 TEST(Manual, HelpTextSeparatesParagraphsByAnEmptyLine)
 {
     const QStringList paragraphs = ManualParagraphs(1, 3);
+    ASSERT_EQ(paragraphs.size(), 3);
     EXPECT_EQ(HelpText(paragraphs), paragraphs.at(0) + "\r\n\r\n" + paragraphs.at(1) + "\r\n\r\n" + paragraphs.at(2));
 }
 

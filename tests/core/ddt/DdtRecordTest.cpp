@@ -48,6 +48,7 @@ TEST(DdtRecord, FieldsLieAtTheirStoredOffsets)
     }
     // Edits keep the control's name with "txt"; the totals are labels.
     const std::vector<QString>& controls = DdtRecord::Controls();
+    ASSERT_FALSE(controls.empty());
     EXPECT_EQ(controls.front(), QStringLiteral("txtNumero"));
     EXPECT_EQ(controls[34], QStringLiteral("txtQuant01"));
     EXPECT_EQ(controls.back(), QStringLiteral("lblTotFattura"));

@@ -106,6 +106,7 @@ TEST_F(DateLists, TheMonthListIsInOrderOfDateAndTimeWithItsReadingNumbers)
     const DeadlineRows rows = DeadlineDateRows(DeadlineDateList::Month, QDate(2024, 3, 20), CutTail::LeftUntold);
     EXPECT_FALSE(rows.designRows);
     EXPECT_EQ(keys(rows), (QStringList{"3:03020759", "2:03021800", "1:03151030"}));
+    ASSERT_EQ(rows.rows.size(), 3u);
     ASSERT_EQ(rows.rows[0].cells.size(), 20);
 }
 

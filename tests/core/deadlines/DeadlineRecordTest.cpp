@@ -57,7 +57,7 @@ TEST(DeadlineRecord, LoadingWritesEveryFieldAndMovesACheckBoxOnlyForYesOrNo)
     record.setText(QStringLiteral("chkDaConfermare"), QStringLiteral("Sì"));
     record.setText(QStringLiteral("chkEffettuata"), QStringLiteral("Fo"));
     const std::vector<FormWrite> writes = DeadlineCardWrites(record);
-    EXPECT_EQ(writes.size(), 24u); // the odd flag leaves its box alone
+    ASSERT_EQ(writes.size(), 24u); // the odd flag leaves its box alone
     EXPECT_EQ(writes.front(), (FormWrite{QStringLiteral("txtGiorno"), QStringLiteral("05")}));
     EXPECT_EQ(writes[2], (FormWrite{QStringLiteral("lblAnno"), QStringLiteral("2024")}));
     EXPECT_EQ(writes.back(), (FormWrite{QStringLiteral("chkDaConfermare"), QStringLiteral("1")}));

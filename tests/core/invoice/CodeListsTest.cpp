@@ -131,6 +131,7 @@ TEST(CodeLists, ShownSortedInAddingOrderButTwoLists)
 TEST(CodeLists, TaxRegimesSkipRf03)
 {
     const QStringList& rows = CodeListRows(CodeList::TaxRegimes);
+    ASSERT_GE(rows.size(), 2);
     EXPECT_TRUE(rows.at(1).startsWith(QStringLiteral("RF02 - ")));
     EXPECT_TRUE(rows.at(2).startsWith(QStringLiteral("RF04 - ")));
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const QString& r) { return r.startsWith("RF03"); }));

@@ -538,6 +538,7 @@ TEST_P(PartialSummaryTest, KeepsTheSumsOfTheLinesBeforeTheFailingOne)
         t.set(u(row), QStringLiteral("9,99")); // what a former run left on screen
     for (const Line& line : c.lines)
         setLine(t, line);
+    ASSERT_FALSE(c.lines.empty());
     const int failing = c.lines.back().number;
     t.set(QStringLiteral("txtDescBene"), failing, QString());
     for (Mode mode : kModes) {

@@ -48,6 +48,7 @@ TEST(HeaderLookups, CodeListButtonsFillTheirOwnField)
         SCOPED_TRACE(lookup.button.toStdString());
         ++pickers;
         ASSERT_TRUE(lookup.list);
+        ASSERT_FALSE(CodeListRows(*lookup.list).isEmpty());
         const QString row = CodeListRows(*lookup.list).first();
         const QList<PickAssignment> writes = PickAssignments(*lookup.list, lookup.tag, row);
         ASSERT_EQ(writes.size(), 1);

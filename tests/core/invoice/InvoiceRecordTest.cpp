@@ -408,6 +408,7 @@ TEST(InvoiceRecord, RatesAreShownBeforeNaturesBeforeLineTotalsBeforeTheDocumentT
     EXPECT_LT(lastOf("txtEsenz"), firstOf("txtPrezzoTot"));
     EXPECT_LT(lastOf("txtPrezzoTot"), firstOf("lblTotFattura"));
     EXPECT_EQ(firstOf("txtTipoDocumento"), 0);
+    ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.back().control, "lblDesc03");
 }
 

@@ -141,8 +141,9 @@ TEST_F(SaveRoadSteps, AnAppendKeepsItsLockUntilTheClose)
     ::close(waiting[0]);
     {
         // The close tells a delayed write error: the record must go.
-        tavorin::testing::NestedPlan faultPlan([](const filecalls::CallSite& site) {
-            static bool failed = false;
+        // Only the first close fails: the flag lives with this plan, so each run of the test
+        // starts with its close still to fail.
+        tavorin::testing::NestedPlan faultPlan([failed = false](const filecalls::CallSite& site) mutable {
             if (site.call == Call::Close && !failed) {
                 failed = true;
                 return Verdict{EIO};

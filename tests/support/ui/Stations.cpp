@@ -99,6 +99,15 @@ void WindowStation::end(const QString& done)
     TellTest(done);
 }
 
+QProcessEnvironment ChildTestEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(QLatin1String("GTEST_")))
+            env.remove(name);
+    return env;
+}
+
 StationProcess SharedFolderStation(const QString& filter, const QString& folder,
                                    std::vector<std::pair<QString, QString>> environment)
 {
@@ -108,7 +117,7 @@ StationProcess SharedFolderStation(const QString& filter, const QString& folder,
 
 StationProcess::StationProcess(const QString& filter, const std::vector<std::pair<QString, QString>>& environment)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ChildTestEnvironment();
     for (const auto& [name, value] : environment)
         env.insert(name, value);
     m_process.setProcessEnvironment(env);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -78,7 +79,14 @@ QString TypedUntilCommand(const std::function<void(const QString& control, const
 // The station's side: each box and message its clerk was shown, as "box <text>" on one line.
 void TellBoxesShown(const RecordingDialogs& dialogs);
 
-// The test's side: the station that runs `filter`, with `environment` added to this process's own.
+// The environment of this test program run again as a child to run one test once, as its filter
+// says: this process's own, without gtest's settings given to this run (a repeat, a shuffle,
+// shards, a report file), which would run the child's test again, run none of it, or have the child
+// write over this run's report.
+QProcessEnvironment ChildTestEnvironment();
+
+// The test's side: the station that runs `filter`, with `environment` added to this process's own
+// (gtest's own settings left out).
 class StationProcess {
 public:
     StationProcess(const QString& filter, const std::vector<std::pair<QString, QString>>& environment);

@@ -64,6 +64,7 @@ TEST_F(StartUp, FilesOneInstanceOfEachBuiltWindowClassUnderItsNameInTableOrder)
     EXPECT_EQ(StartupTable().size(), 65u);
     EXPECT_EQ(names.size(), 65) << "a window class is listed twice";
     EXPECT_EQ(WindowRegistry::names(), expected);
+    ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(expected.first(), QStringLiteral("frmPassword"));
     for (const QString& name : expected) {
         QWidget* w = WindowRegistry::find(name);

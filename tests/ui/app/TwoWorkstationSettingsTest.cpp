@@ -468,6 +468,7 @@ TEST_P(SettingsAtOpening, AfterNuovoReadTheFileAValueChangedThereTooIsAskedAtThe
     platform.dialogs.answer(Dialogs::Answer::No);
     click(QStringLiteral("cmdEsci"));
     EXPECT_FALSE(m_window->isVisible());
+    ASSERT_FALSE(told().isEmpty());
     EXPECT_EQ(told().last(), FieldChangedElsewhereQuestion(QString::fromUtf8(GetParam().captionB),
                                                            QStringLiteral("0543 2"), QStringLiteral("0543 3"),
                                                            SettingsWindowOpen()));

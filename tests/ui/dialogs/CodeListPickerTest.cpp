@@ -1,4 +1,5 @@
 #include "support/ui/PlatformDoubles.h"
+#include "support/core/FindTextForgotten.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/WindowTestSupport.h"
 #include "ui/widgets/ComboEdit.h"
@@ -134,6 +135,7 @@ class PickerLook : public PickerTest, public ::testing::WithParamInterface<LookC
 TEST_P(PickerLook, OpensOnItsSortedListWithAnEmptyFocusedFindField)
 {
     const LookCase& c = GetParam();
+    const tavorin::testing::FindTextForgotten forgotten{QString::fromLatin1(c.className)};
     FindMemory::text(QString::fromLatin1(c.className)) = QStringLiteral("ag"); // remembered, yet not shown
     auto picker = open(c.list);
     EXPECT_STREQ(picker->metaObject()->className(), (std::string("tavorin::") + c.className).c_str());
@@ -158,7 +160,6 @@ TEST_P(PickerLook, OpensOnItsSortedListWithAnEmptyFocusedFindField)
     EXPECT_TRUE(picker->findEdit()->text().isEmpty());
     EXPECT_TRUE(picker->findEdit()->hasFocus());
     EXPECT_TRUE(picker->lblMemory->isHidden());
-    FindMemory::forget(QString::fromLatin1(c.className));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,7 +308,8 @@ TEST_F(PickerTest, TheLastLineTakesItsNatureLikeTheFirst)
 // The remembered text belongs to the list and outlives the window.
 TEST_F(PickerTest, FindGoesRoundAndRemembersItsTextForTheList)
 {
-    FindMemory::forget(QStringLiteral("TfrmImpProvince"));
+    const tavorin::testing::FindTextForgotten provincesForgotten{QStringLiteral("TfrmImpProvince")};
+    const tavorin::testing::FindTextForgotten countriesForgotten{QStringLiteral("TfrmImpPaese")};
     {
         auto picker = open(CodeList::Provinces);
         EXPECT_EQ(find(*picker, QString()), QStringLiteral("AG - Agrigento")); // selects the first, finds nothing
@@ -329,7 +331,6 @@ TEST_F(PickerTest, FindGoesRoundAndRemembersItsTextForTheList)
     EXPECT_EQ(find(*again, QStringLiteral("ag")), QStringLiteral("AG - Agrigento")); // round to the first
 
     // Another list keeps its own text.
-    FindMemory::forget(QStringLiteral("TfrmImpPaese"));
     auto countries = open(CodeList::Countries);
     EXPECT_EQ(find(*countries, QStringLiteral("ag")), QStringLiteral("AG - Antigua e Barbuda"));
 }

@@ -1,4 +1,5 @@
 #include "InvoiceWindowsFixture.h"
+#include "support/core/FindTextForgotten.h"
 
 #include "core/invoice/InvoiceArchive.h"
 #include "support/core/FaultInjection.h"
@@ -302,6 +303,7 @@ TEST_F(IncomeSummaryWindows, PrintsTheLinesTheIntervalAndTheTotalOnALandscapePag
 
 TEST_F(IncomeSummaryWindows, AnEmptyListIsNotPrintedAndItsFindTextOutlivesTheWindow)
 {
+    const tavorin::testing::FindTextForgotten forgotten{QStringLiteral("TfrmRiepCosti")};
     control<QLineEdit>("txtAnno")->setText(QStringLiteral("2022"));
     choose(QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"), QStringLiteral("Dicembre"));
     platform.dialogs.answer(Dialogs::Answer::Ok);

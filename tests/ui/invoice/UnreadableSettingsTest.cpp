@@ -7,6 +7,7 @@
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
 #include "support/ui/GoodsLineRates.h"
+#include "support/ui/Stations.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/widgets/ComboEdit.h"
@@ -451,7 +452,7 @@ TEST_F(SettingsOfAnotherAccount, TheOwnersSettingsOfMode600AreToldToAnotherUser)
         GTEST_SKIP() << "the test program cannot be run by another user here";
 
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = tavorin::testing::ChildTestEnvironment();
     env.insert(QString::fromLatin1(kFolderVariable), folder.path());
     env.insert(QStringLiteral("TMPDIR"), scratch.path());
     env.insert(QStringLiteral("HOME"), scratch.path());

@@ -57,6 +57,7 @@ TEST_F(ListReportTest, FillSetsTheTitleTheLinesAndTheHeights)
     EXPECT_EQ(body.lines(), rows(4));
     EXPECT_DOUBLE_EQ(body.rect().height(), 4 * 12.822 * 25.4 / 96);
     EXPECT_DOUBLE_EQ(report.band(QStringLiteral("MasterData")).height(), (4 * 12.822 + 10) * 25.4 / 96);
+    ASSERT_FALSE(report.pages().empty());
     EXPECT_EQ(report.pages().front()->orientation(), QPageLayout::Landscape);
     EXPECT_EQ(report.findObject(QStringLiteral("txtNessuno")), nullptr);
     EXPECT_THROW(report.object(QStringLiteral("txtNessuno")), std::runtime_error);
@@ -204,6 +205,8 @@ TEST(Report, AnAmountTooWideForItsCellIsPrintedWholeNeverUnderTheSmallestSize)
     // The first inside its frame, the second whole beyond it: ink left of its frame, none cut.
     ExpectPrintedInsideTheirObjects(path, report, {amount}); // the first object that holds it
     const PreparedReport prepared = report.prepare();
+    ASSERT_FALSE(prepared.pages.empty());
+    ASSERT_GE(prepared.pages.front().objects.size(), 2u);
     const QRectF narrow = prepared.pages.front().objects[1].rect;
     EXPECT_LT(words[1].box.left(), narrow.left());
     constexpr int dpi = 300;

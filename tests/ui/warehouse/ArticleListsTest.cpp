@@ -94,6 +94,7 @@ TEST_F(ArticleLists, SearchListsTheArticlesMatchingEveryFilledFilterInListOrder)
     EXPECT_EQ(search.findChild<QLabel*>("lblConta")->text(), "0");
     EXPECT_FALSE(search.filterPage()->isVisible());
     EXPECT_EQ(search.focusWidget()->objectName(), "txtTrova");
+    ASSERT_EQ(search.list()->lineCount(), 5);
     EXPECT_EQ(search.list()->lines().at(1),
               Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: " + Pad("10,10", 15) + "  Giacenza: " +
                   Pad("1", 15) + "  Note: scaffale alto");
@@ -291,6 +292,7 @@ TEST_F(InventoryByType, ListsEveryArticleOrThoseOfTheTypeWithCountAndTotal)
         EXPECT_EQ(codes(all.list()), QStringList({"a-100", "B-200", "E-500"}));
         EXPECT_EQ(all.findChild<QLabel*>("panInfo")->text(), "Il presente inventario contiene 3 articoli.");
         EXPECT_EQ(all.total()->text(), "€ 30,425");
+        ASSERT_EQ(all.list()->lineCount(), 3);
         EXPECT_EQ(all.list()->lines().at(1),
                   Pad("B-200", 30) + "  " + Pad("Pirelli P7", 40) + "  Costo: € " + Pad("10,10", 15) + "  Giacenza: " +
                       Pad("1", 15) + "  Valore: € 10,10");

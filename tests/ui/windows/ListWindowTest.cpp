@@ -1,3 +1,4 @@
+#include "support/core/FindTextForgotten.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/PlatformDoubles.h"
 #include "support/ui/TextRecorder.h"
@@ -107,6 +108,7 @@ TEST_F(ListWindowTest, ShowingFillsTheListAndFocusesAnEmptyFindField)
 {
     auto w = open(QStringLiteral("TfrmProvaMostra"), FindTextLifetime::WhileShown);
     EXPECT_EQ(w->list()->objectName(), QStringLiteral("lstRecords"));
+    ASSERT_EQ(w->list()->lines().size(), Provinces.size());
     EXPECT_EQ(w->list()->lines().first(), QStringLiteral("AG - Agrigento"));
     EXPECT_EQ(w->list()->selectedLine(), -1);
     EXPECT_TRUE(w->findEdit()->hasFocus());
@@ -150,6 +152,7 @@ class FindTextLifetimeTest : public ListWindowTest, public ::testing::WithParamI
 TEST_P(FindTextLifetimeTest, TheRememberedTextLastsAsTheKindOfWindowSays)
 {
     const LifetimeCase& c = GetParam();
+    const tavorin::testing::FindTextForgotten forgotten{QString::fromLatin1(c.kind)};
     {
         auto first = open(QString::fromLatin1(c.kind), c.lifetime);
         EXPECT_EQ(findText(*first, QStringLiteral("ag")), QStringLiteral("AG - Agrigento"));
