@@ -17,8 +17,9 @@ The tests stand on floors of their own:
   tests/support/ui, then tests/ui/*      the windows' test support and tests: anything below
 Nothing in src/ includes tests/.
 A file may include its own folder and any folder of a lower floor; the shared folders of one
-layer go one way only (core/app may include core/storage, core/storage core/common; ui/windows may include ui/widgets, and
-ui/dialogs both of them; never the reverse: a widget never includes a shared window). No area
+layer go one way only (core/app may include core/storage, and core/storage core/common;
+ui/windows may include ui/widgets, and ui/dialogs both of them; never the reverse: a widget never
+includes a shared window). No area
 includes another area, in either layer and across them (the windows of one area never include
 another area's core), except the hand-overs listed in ALLOWED below.
 

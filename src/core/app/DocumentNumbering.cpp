@@ -126,7 +126,9 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
     std::optional<ComparedNumber> number;
     std::optional<int> year;
     qint64 highest = 0;
-    qint64 records = 0; // the record count under the lock
+    // The record count under the lock, as far as the check met records: the one saved over and an
+    // unreadable one are not met, so a last record of either kind is left out.
+    qint64 records = 0;
     QSet<qint64> held;  // the numbers the stored documents of that year hold
     const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64 index) {
         records = std::max(records, index + 1);

@@ -102,11 +102,12 @@ struct TextNotKept {
 // How a window shows field `index` read back from its record, where that is not the stored text
 // itself (a code-list row the field keeps cut, shown whole again).
 using ShownAgain = QString (*)(int index, QStringView stored);
-// The first text field of `layout` that a record made from what the window shows (`shown`, by the
-// field's index; nothing for a field it shows nowhere), written as every record writes its texts
-// (WriteFixedText) and read back as the window shows it again (`shownAgain`; none: as stored), would
-// not show as it does now: one longer than the field's width in Windows-1252 bytes, or with a
-// character the code page cannot hold. A flag is no text. Nothing when every text is kept.
+// The first text field of `layout` whose text a record would not keep as the window shows it: one
+// longer than the field's width in Windows-1252 bytes, or with a character the code page cannot
+// hold. `shown` gives the window's text of a field by its index (nothing for a field it shows
+// nowhere). Each text is written as every record writes its texts (WriteFixedText), read back as
+// the window shows it again (`shownAgain`; none: as stored) and compared, trimmed, with the text
+// shown. A flag is no text. Nothing when every text is kept.
 std::optional<TextNotKept> FirstTextNotKept(const RecordLayout& layout,
                                             const std::function<std::optional<QString>(int index)>& shown,
                                             ShownAgain shownAgain = nullptr);

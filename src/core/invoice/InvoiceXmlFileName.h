@@ -31,14 +31,16 @@ QString XmlNameRegisterPath();
 
 // The name "Crea file XML" proposes for the invoice on screen (`position` its record, empty for
 // one not stored): the window's transmitter and progressive, unless another invoice holds that
-// name. Another invoice holds a name the register gives it, and an invoice stored before the
-// register began holds the name the program gave it then: the stored invoices in file order, each
-// named by its issuer's tax code and the last five characters of its number, unless an invoice
-// earlier in the file already had that name. A held name gives way to the name the register gives
-// this invoice for that transmitter (its file made again), or else to the first free progressive
-// of five characters among a letter from A to Z followed by the usual progressive's last four
-// (00001 gives A0001, then B0001, ...), then any other of five letters and digits; never a name
-// another holds, nor one an invoice stored before the register gives in the usual way.
+// name. Another invoice holds
+// - a name the register gives it;
+// - where it was stored before the register began, the name the program gave it then: the stored
+//   invoices named in file order, each by its issuer's tax code and the last five characters of
+//   its number, one whose name an earlier invoice had taking a free progressive.
+// A held name gives way to the name the register gives this invoice for that transmitter (its file
+// made again). Otherwise it gives way to the first free progressive of five characters: a letter
+// from A to Z and the usual progressive's last four (00001 gives A0001, then B0001, ...), then any
+// other of five letters and digits. Free: held by no other invoice, and not the usual name of an
+// invoice stored before the register began.
 struct InvoiceXmlFileNameProposal {
     ArchiveReadOutcome read; // a failure: the archive or the register could not be read, nothing is proposed
     QString progressive; // the transmission progressive of the name, and of the file

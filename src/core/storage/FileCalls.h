@@ -45,18 +45,20 @@ bool WriteAll(int fd, const void* bytes, size_t size, off_t offset);
 bool ReadAll(int fd, void* out, size_t size, off_t offset, size_t* done);
 
 // What a call that another workstation's lock may stand in the way of came to: done, failed with
-// the system's error number `error`, or `busy`: another workstation kept the file locked longer
-// than this one waits, which is no fault of the file's (nothing was read or written, and a try a
-// moment later may go through). Busy is decided here, in the file seam, and nowhere else: it
-// carries no error number, and no caller reads it from errno.
+// the system's error number `error`, or `busy`. Busy means another open holds the file locked:
+// now, for a call that does not wait; all the time it waited, for one that does. It is no fault
+// of the file's: nothing was read or written, and a try a moment later may go through. Busy is
+// decided here, in the file seam, and nowhere else: it carries no error number, and no caller
+// reads it from errno.
 struct CallOutcome {
     int error = 0;
     bool busy = false;
     bool done() const { return error == 0 && !busy; }
 };
 
-// Whether the system's `error` is another open's lock refusing a call outright (EAGAIN), with no
-// wait behind it: told in the words of a busy file, yet no outcome of a wait, so never busy.
+// Whether the system's `error` is another open's lock refusing a call (EAGAIN, EWOULDBLOCK). The
+// calls below that give back a CallOutcome make that refusal busy; the errno of a plain call above
+// that carries it is told in the words of a busy file (FileErrorReason), though not as busy.
 bool RefusedByAnothersLock(int error);
 
 // The read of ReadAll through a descriptor that holds the file's lock itself, which waits for
@@ -83,9 +85,9 @@ class LockWait;
 // writes: while a SharedPatience lives in this thread, its waits for another workstation's lock
 // spend one LockPatienceMs between them, and once one of them ran out of it the later ones give
 // up at once, as busy, taking a lock only when it is free; a rename's retry (RenameRetrying)
-// spends it too. So a command that finds its
-// files held tells busy once, after one patience. One made inside another opens a patience of its
-// own until it goes. Outside any, each wait has its own.
+// spends it too. So a command that finds its files held tells busy once, after one patience. One
+// made inside another opens a patience of its own until it goes. Outside any, each wait has its
+// own.
 class SharedPatience {
 public:
     SharedPatience();

@@ -102,20 +102,20 @@ struct MergedRecord {
 };
 
 // The record a save over `current` (the stored record now) writes, from what the screen makes
-// (`mine`) and what it showed (`shown`), field by field over the merge's layout, group by group
-// over its groups and movement by movement; the fields and groups both changed and no choice
-// settles are its `conflicts`. A movement its rule refuses refuses the merge; else, with no
-// conflict, the derived fields are worked out again on the merged record (`rework`), which may
-// refuse it too.
+// (`mine`) and what it showed (`shown`). It is merged field by field over the merge's layout,
+// group by group over its groups and movement by movement. The fields and groups both changed
+// that no choice settles are its `conflicts`. A movement its rule refuses refuses the merge; else,
+// with no conflict, the derived fields are worked out again on the merged record (`rework`), which
+// may refuse it too.
 MergedRecord MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                          const QByteArray& current, const std::vector<FieldChoice>& choices);
 
-// The goods lines (GoodsLineBlock.h) in a save over a document another workstation changed: each
-// goods line merges as one
-// (a line changed on one side takes that side's, one changed on both is asked once, named by its
-// number and shown by its quantity, description and amount), and the line amounts and the three
-// totals are worked out again from the merged lines, as the window's totals work them out, so the
-// stored totals are always those of the stored lines. Adds to `merge`, whose layout holds the block.
+// The goods lines (GoodsLineBlock.h) in a save over a document another workstation changed. Each
+// goods line merges as one: a line changed on one side takes that side's, one changed on both is
+// asked once, named by its number and shown by its quantity, description and amount. The line
+// amounts and the three totals are then worked out again from the merged lines, as the window's
+// totals work them out, so the stored totals are always those of the stored lines. Adds to
+// `merge`, whose layout holds the block.
 void AddGoodsLineMerge(RecordMerge& merge);
 
 // One value of a section as a window holds it: its `key` in the file, the `field` that shows it

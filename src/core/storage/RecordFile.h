@@ -110,11 +110,11 @@ public:
 
     QString path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
-    // Why the last call failed, the one value every caller reads: its errorNumber is 0 when the
-    // failure was none of the system's (a file shorter than its count, a cut tail); busy when the
-    // last read or lock failed only because another workstation kept the file locked for longer
-    // than a reader or a writer waits: the records are whole, the archive is busy, and nothing was
-    // written.
+    // Why the last call that failed did, the one value every caller reads (open() and an append's
+    // check begin it anew; a call that succeeds leaves it). Its errorNumber is 0 when the failure
+    // was none of the system's (a file shorter than its count, a cut tail). It is busy when that
+    // read or lock failed only because another workstation kept the file locked longer than a
+    // reader or a writer waits: the records are whole and nothing was written.
     const FileFailure& failure() const { return m_failure; }
     bool damaged() const { return m_damaged; }
     // After an append refused because the file is cut and its tail could not be set aside: what

@@ -1,12 +1,11 @@
 // The diary window itself: its start panel (the year file, the calendar and the alert band), its
-
-#include "ui/widgets/Commands.h"
 // showing and closing, and the opening of a year's file. The card's fields and commands, and the
 // lists and exports they open, are in Scadenzario_Card.cpp, its record, checks and print in
 // Scadenzario_Archive.cpp; the command column, browse bar, status line and the archive flow are the
 // card window's.
 #include "ui/deadlines/Scadenzario.h"
 
+#include "ui/widgets/Commands.h"
 #include "core/app/Manual.h"
 #include "core/common/Clock.h"
 #include "core/common/DataFolder.h"

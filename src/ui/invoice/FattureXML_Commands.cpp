@@ -1,10 +1,9 @@
 // The commands of the invoice window that open other windows: the attachments, the identifier
-
-#include "ui/widgets/Commands.h"
 // checks beside the tax codes, VAT numbers and IBAN, the company logo, the export of the archive;
 // and the print, with the checks that come before it.
 #include "ui/invoice/FattureXML.h"
 
+#include "ui/widgets/Commands.h"
 #include "core/common/FormTexts.h"
 #include "core/common/GoodsLineRules.h"
 #include "core/common/Text.h"

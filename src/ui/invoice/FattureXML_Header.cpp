@@ -1,10 +1,9 @@
 // The header edits of the invoice window and the sections that hold them: the issuer, the customer,
-
-#include "ui/widgets/Commands.h"
 // the XML creation and the other data.
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/Theme.h"
 
+#include "ui/widgets/Commands.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/app/Contacts.h"
 #include "core/common/Numbers.h"

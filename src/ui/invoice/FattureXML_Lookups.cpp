@@ -1,10 +1,9 @@
 // The header values of the invoice window that are chosen, not typed: the code-list pickers, the
-
-#include "ui/widgets/Commands.h"
 // date picker and the customer search, opened from their buttons and from the keys of their
 // fields, and the customer's two pairs of "Inserisci in XML" boxes.
 #include "ui/invoice/FattureXML.h"
 
+#include "ui/widgets/Commands.h"
 #include "core/common/KeyFilters.h"
 #include "core/invoice/InvoiceLookups.h"
 #include "ui/customers/TrovaClienti.h"

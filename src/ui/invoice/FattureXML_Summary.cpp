@@ -1,11 +1,10 @@
 // The summary section of the invoice window: the VAT summary by rate and by nature, "CALCOLA  >>"
-
-#include "ui/widgets/Commands.h"
 // with the data-check icon, and the section totals; the check-and-summary run that "CALCOLA  >>"
 // and "Controlla dati inseriti" share.
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/Theme.h"
 
+#include "ui/widgets/Commands.h"
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"

@@ -21,6 +21,16 @@ void ReportFailure(const QString& message);
 // Every event handler of the windows runs its body through it.
 bool guarded(const std::function<void()>& work);
 
+// Runs a handler with the signal's `arguments` where it takes them, with none where it takes none.
+template <typename Work, typename... Given>
+void RunHandler(Work& work, Given&&... arguments)
+{
+    if constexpr (std::is_invocable_v<Work&, Given...>)
+        work(std::forward<Given>(arguments)...);
+    else
+        work();
+}
+
 // Connects `signal` of `sender` so that each emission runs `work` inside guarded(), given the
 // signal's arguments when it takes them; `context` ends the connection when it goes. This is the
 // one connect of the program: the windows reach it through OnSignal (ui/widgets/Commands.h), which
@@ -33,10 +43,7 @@ QMetaObject::Connection GuardedConnection(const Sender* sender, void (Owner::*si
     // The handler takes the signal's very arguments (no generic one: clang, asked by Qt how many
     // it takes, would make its body for fewer than it is given).
     return QObject::connect(sender, signal, context, [work = std::move(work)](Arguments... arguments) mutable {
-        if constexpr (std::is_invocable_v<Work&, Arguments...>)
-            guarded([&] { work(arguments...); });
-        else
-            guarded([&] { work(); });
+        guarded([&] { RunHandler(work, arguments...); });
     });
 }
 

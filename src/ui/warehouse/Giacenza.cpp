@@ -160,8 +160,8 @@ bool TfrmGiacenza::btnTotaleClick()
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    // A total the card could not hold was told: the card keeps its stock, the dialog stays for
-    // another quantity.
+    // A number that could not be read, or a total the card could not hold, was told: the card keeps
+    // its stock, the dialog stays for another quantity.
     if (!btnTotaleClick())
         return;
     // Through the one writer into a caller: a card without its stock field is a programming error,

@@ -27,7 +27,7 @@ public:
     QPushButton* btnAggiorna = nullptr;
     QPushButton* btnChiudi = nullptr;
 
-    bool btnTotaleClick(); // false when the total was refused
+    bool btnTotaleClick(); // false when a number could not be read or the total was refused (told)
     void btnAggiornaClick();
 
 protected:

@@ -52,15 +52,10 @@ QMetaObject::Connection OnSignal(const Sender* sender, void (Owner::*signal)(Arg
     if (field == FocusedField::KeptAsTyped)
         return GuardedConnection(sender, signal, context, std::move(work));
     QPointer<const QObject> anchor(context ? context : sender);
-    // The handler takes the signal's very arguments (no generic one: clang, asked by Qt how many
-    // it takes, would make its body for fewer than it is given).
+    // The handler takes the signal's very arguments, as GuardedConnection's does.
     return GuardedConnection(sender, signal, context, [anchor, work = std::move(work)](Arguments... arguments) mutable {
-        if (!anchor || !LeaveFocusedFieldForCommand(anchor))
-            return;
-        if constexpr (std::is_invocable_v<Work&, Arguments...>)
-            work(arguments...);
-        else
-            work();
+        if (anchor && LeaveFocusedFieldForCommand(anchor))
+            RunHandler(work, arguments...);
     });
 }
 

@@ -316,9 +316,10 @@ void CardWindow::save()
 
 bool CardWindow::storeShownCard()
 {
-    // The field being edited, which keeps the focus (the command column takes none), has run its
-    // exit rule at the door, so what it shows once left is what is stored; one that could not read
-    // its text saved nothing. What throws here is no archive failure: the error boundary tells it with its own reason.
+    // The field being edited keeps the focus (the command column takes none). The door ran its exit
+    // rule, so what it shows once left is stored, and one that could not read its text saved
+    // nothing; a card kept as typed (KeepFocusedFieldAsTyped) stores it as typed. What throws here
+    // is no archive failure: the error boundary tells it with its own reason.
     const std::optional<QByteArray> record = storeCard();
     if (!record)
         return false;

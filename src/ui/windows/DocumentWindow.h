@@ -119,7 +119,8 @@ protected:
     // and its lines with what they took still to settle.
     bool settleTakenStock();
     QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
-    // The control `name` of the container runs `work` when clicked, inside the error boundary.
+    // The control `name` of the container runs `work` when clicked, through the door of every
+    // command (OnClick: the error boundary, the focused field's exit rule first as `field` says).
     void onClick(const char* name, std::function<void()> work, FocusedField field = FocusedField::ExitRuleFirst);
     // A picture button beside a field: a picker, a date, a check or a help button.
     QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,

@@ -49,10 +49,11 @@ class SettingsTaking {
 public:
     // The window opens: the values not of their kind are told again, once.
     void opening() { m_told = false; }
-    // The VAT rates of `ini` (ReadConfiguredVatRates), where the window could read it (`readable`,
-    // told otherwise by SettingsReadableOrTold or the window); none where it could not: the window keeps
-    // what it shows, no default in place of the file's. The values not of their kind, the rates'
-    // and the window's own of this reading (`problems`), are told in one box, once an opening.
+    // The VAT rates of `ini` (ReadConfiguredVatRates) where the window could read it (`readable`;
+    // otherwise told already, by SettingsReadableOrTold or the window). None where it could not:
+    // the window keeps what it shows, no default in place of the file's. The values not of their
+    // kind, the rates' and the window's own of this reading (`problems`), are told in one box, at
+    // the first readable reading after each opening.
     std::optional<VatRates> rates(const IniFile& ini, bool readable, std::vector<SettingProblem> problems = {});
 
 private:
