@@ -107,16 +107,21 @@ void computeLine(Controls& c, const LineTotalsNames& names, int line)
         c.set(name, text);
     };
 
+    // The conversions run in this order, so a bad text fails at the same point every time; all of
+    // them before the line is written, so that a text no number can be read from leaves the line
+    // as it was (a blank quantity or price is shown as the number it counts as only once the line
+    // is worked out).
+    const QString discountName = FormTexts::line(names.discount, line);
+    const double discount = c.blank(discountName) ? 0.0 : static_cast<double>(c.readTrimmed(discountName));
+    const long double price = c.blank(unitPrice) ? 0.0L : c.readTrimmed(unitPrice);
+    const long double count = c.blank(quantity) ? 1.0L : c.readTrimmed(quantity);
+    const QString rateName = FormTexts::line(names.vatRate, line);
+    const double rate = c.blank(rateName) ? 0.0 : static_cast<double>(c.readTrimmed(rateName));
+
     if (c.blank(quantity))
         c.set(quantity, QStringLiteral("1,00"));
     if (c.blank(unitPrice))
         c.set(unitPrice, QStringLiteral("0,00"));
-
-    // The conversions run in this order, so a bad text fails at the same point every time.
-    const QString discountName = FormTexts::line(names.discount, line);
-    const double discount = c.blank(discountName) ? 0.0 : static_cast<double>(c.readTrimmed(discountName));
-    const long double price = c.readTrimmed(unitPrice);
-    const long double count = c.readTrimmed(quantity);
 
     const double gross = static_cast<double>(price * count);
     const double cut = static_cast<double>(static_cast<long double>(gross) * discount / 100.0L);
@@ -124,8 +129,6 @@ void computeLine(Controls& c, const LineTotalsNames& names, int line)
     writeFitting(taxableName, net);
 
     // The tax comes from the unrounded net, not from the taxable text just written.
-    const QString rateName = FormTexts::line(names.vatRate, line);
-    const double rate = c.blank(rateName) ? 0.0 : static_cast<double>(c.readTrimmed(rateName));
     const double vat = static_cast<double>(static_cast<long double>(net) * rate / 100.0L);
     const double total = static_cast<double>(static_cast<long double>(net) + vat);
     writeFitting(totalName, total);

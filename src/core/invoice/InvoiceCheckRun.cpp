@@ -188,10 +188,20 @@ public:
             result.failure = CheckFailure{refused.message(), InvoiceSection::Goods,
                                           pageOfLine(int(focus.right(2).toInt())), focus};
             result.message = refused.message();
+        } catch (const UnreadableFieldError& unread) {
+            // A goods cell whose text the program set (no exit rule read it): shown like a field
+            // to mend, on its line.
+            const QString focus = unread.field();
+            result.end = InvoiceCheckResult::End::UnreadableField;
+            result.failure = CheckFailure{QString(), InvoiceSection::Goods, pageOfLine(int(focus.right(2).toInt())), focus};
+            result.unreadable = unread.text();
         } catch (const ConversionError& error) {
             result.end = InvoiceCheckResult::End::ConversionError;
             result.message = ErrorReportText(error.message());
         }
+        // A cell to mend leaves the window as it was: the summary of an earlier run is not emptied.
+        if (result.end == InvoiceCheckResult::End::UnreadableField)
+            return result;
         for (auto it = m_texts.values().cbegin(); it != m_texts.values().cend(); ++it) {
             if (!original.contains(it.key()) || original.get(it.key()) != it.value())
                 result.written.set(it.key(), it.value());

@@ -39,6 +39,9 @@ struct InvoiceCheckResult {
         Completed,       // every check passed; the summary is finished
         MissingField,    // `failure` holds the first failing check
         ConversionError, // a text was not a number; `message` holds the plain error report
+        UnreadableField, // a goods cell's text was not a number: `failure` places the cell (its
+                         // message empty, as the window names the cell by its caption) and
+                         // `unreadable` holds the text
     };
     End end = End::Completed;
     // The first failing check. A field of the document strip (type, number, date, currency) or of the
@@ -47,8 +50,10 @@ struct InvoiceCheckResult {
     // The text of the box to show: the warning of a missing field, the plain report of a conversion
     // error (its text and a full stop), or the information of a completed data check.
     QString message;
+    // The text of the goods cell no number could be read from (End::UnreadableField).
+    QString unreadable;
     // The controls whose text the run changed, with their final texts (also after a failure: the
-    // partial summary stays on screen).
+    // partial summary stays on screen; none after an unreadable goods cell).
     FormTexts written;
     // The enabled state of "Crea file XML" after the run; empty when the run leaves it alone.
     std::optional<bool> createXmlEnabled;

@@ -166,6 +166,9 @@ void TfrmAliquoteIva::btnApplicaClick()
     // that could not be read was told and writes nothing.
     if (!LeaveFocusedField(m_apply))
         return;
+    // A rate put there otherwise than by typing (no exit rule read it) is told too, never stored.
+    if (!NumbersReadable({m_rates[0], m_rates[1], m_rates[2]}))
+        return;
     // Two equal rates are told and nothing is written: the clerk mends one of them or cancels, and
     // the file keeps what it holds. A rate the window could not show and the clerk left blank is not
     // compared: the file keeps what it holds there.

@@ -6,12 +6,14 @@
 
 #include "ui/widgets/Commands.h"
 #include "core/common/FormTexts.h"
+#include "core/common/Numbers.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceRecord.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/widgets/DrawnPicture.h"
+#include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
@@ -204,6 +206,13 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
     case InvoiceCheckResult::End::ConversionError:
         platform::dialogs().message(result.message);
         return;
+    case InvoiceCheckResult::End::UnreadableField: {
+        // Told as the cell's exit rule tells it, naming the cell as the window captions it.
+        CheckFailure unread = result.failure;
+        unread.message = UnreadableNumberMessage(FieldCaption(this, unread.focus), result.unreadable);
+        reportMissingField(unread, profile.homeSection);
+        return;
+    }
     case InvoiceCheckResult::End::Completed:
         if (!result.message.isEmpty())
             platform::dialogs().information(result.message);

@@ -253,6 +253,10 @@ void ArticleImportWindow::importLoweringStock()
         platform::dialogs().warning(NoArticleChosenMessage());
         return;
     }
+    // A quantity put there otherwise than by typing (no exit rule read it) is told as the field
+    // tells it, before any stock moves back or forth.
+    if (!NumbersReadable({m_quantity}))
+        return;
     if (Trim(m_quantity->text()).isEmpty())
         m_quantity->setText(QStringLiteral("0"));
     // The selection may have moved by the keyboard or a find since the last click.

@@ -114,6 +114,9 @@ void NumberingWindow::btnApplicaClick()
     // told and writes nothing.
     if (!LeaveFocusedField(m_apply))
         return;
+    // A start put there otherwise than by typing (no exit rule read it) is told too, never stored.
+    if (!NumbersReadable({m_start}))
+        return;
     // A start whose numbers the archive could not hold is refused; the window stays open with it.
     if (const std::optional<QString> refused = NumberingStartTooLarge(m_setting, m_start->text())) {
         platform::dialogs().warning(*refused);

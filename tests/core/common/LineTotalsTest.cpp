@@ -198,7 +198,9 @@ const Texts kTwoLinesDone = {{"txtImponibile01", "21,00"}, {"txtPrezzoTot01", "2
 
 class FailureTest : public ::testing::TestWithParam<FailureCase> {};
 
-// The run stops at the text that is no number: what it wrote before stays, nothing after is touched.
+// The run stops at the text that is no number: the lines worked out before it stay, the line it
+// stops in is left as it was (no default put into a blank quantity or price), nothing after is
+// touched.
 TEST_P(FailureTest, StopsWithTheConversionErrorLeavingThePartialState)
 {
     const FailureCase c = GetParam();
@@ -221,13 +223,12 @@ TEST_P(FailureTest, StopsWithTheConversionErrorLeavingThePartialState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailureTest, ::testing::Values(
-    FailureCase{"quantity", {{"txtQuant03", "1,2,3"}}, "1,2,3", {{"txtPrezzoUni03", "0,00"}}},
-    FailureCase{"price", {{"txtQuant03", " "}, {"txtPrezzoUni03", "1.5"}}, "1.5", {{"txtQuant03", "1,00"}}},
+    FailureCase{"quantity", {{"txtQuant03", "1,2,3"}}, "1,2,3", {}},
+    FailureCase{"price", {{"txtQuant03", " "}, {"txtPrezzoUni03", "1.5"}}, "1.5", {}},
     FailureCase{"discount read first", {{"txtQuant03", "1,2,3"}, {"txtPrezzoUni03", "4"}, {"txtPercSconto03", "-"}},
                 "-", {}},
     FailureCase{"price read before quantity", {{"txtQuant03", "1,2,3"}, {"txtPrezzoUni03", "4,5,6"}}, "4,5,6", {}},
-    FailureCase{"rate", {{"txtQuant03", "2"}, {"txtPrezzoUni03", "3"}, {"txtPercIva03", "iva"}}, "iva",
-                {{"txtImponibile03", "6,00"}}},
+    FailureCase{"rate", {{"txtQuant03", "2"}, {"txtPrezzoUni03", "3"}, {"txtPercIva03", "iva"}}, "iva", {}},
     // Amounts loaded with the document that are no number: the labels stop where they are read.
     FailureCase{"line total", {{"txtPrezzoTot50", "1,2,3"}}, "1,2,3",
                 {{"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}}},

@@ -1,5 +1,6 @@
 #include "core/invoice/InvoiceCheckRun.h"
 
+#include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 
@@ -664,6 +665,26 @@ TEST(InvoiceCheckRun, AnErrorInTheLineTotalsComesBeforeTheCopies)
         EXPECT_EQ(result.written.get(QStringLiteral("txtTotDocumento")), QStringLiteral("---"));
         EXPECT_EQ(result.written.get(QStringLiteral("repIva01")), QString());
         EXPECT_TRUE(result.written.contains(QStringLiteral("repIva01")));
+    }
+}
+
+// A goods cell the line totals cannot read places the cell, for the window to name it, and leaves
+// the summary of an earlier run on screen.
+TEST(InvoiceCheckRun, AnUnreadableGoodsCellIsPlacedAndChangesNothing)
+{
+    FormTexts t = validInvoice();
+    t.set(QStringLiteral("repIva01"), QStringLiteral("22,00"));
+    t.set(QStringLiteral("txtTotDocumento"), QStringLiteral("122,00"));
+    const LineTotalsStep failing = [](FormTexts&) {
+        throw UnreadableFieldError(QStringLiteral("txtPrezzoUni12"), QStringLiteral("1,,2"));
+    };
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(modeName(mode));
+        const InvoiceCheckResult result = run(mode, t, kRates, failing);
+        EXPECT_EQ(result.end, End::UnreadableField);
+        EXPECT_EQ(result.failure, (CheckFailure{QString(), InvoiceSection::Goods, 2, QStringLiteral("txtPrezzoUni12")}));
+        EXPECT_EQ(result.unreadable, QStringLiteral("1,,2"));
+        EXPECT_TRUE(result.written.values().isEmpty());
     }
 }
 

@@ -9,6 +9,9 @@
 #include "ui/warehouse/Giacenza.h"
 #include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/FocusRules.h"
+#include "ui/widgets/ListBox.h"
+
+#include "support/core/ArticleFixtures.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -31,11 +34,27 @@ enum class Entry {
 
 struct NumberPress {
     const char* window;
-    const char* opener; // the card's button that opens the dialog holding the press, or none
+    const char* opener; // the window's button that opens the dialog holding the press, or none
     const char* button;
     const char* field;
     Entry entry;
+    // The window's control clicked first, bringing on screen the part that holds the field being
+    // typed in or, for a text the program sets, the press (a section's tab, the diary's "Apri");
+    // or none.
+    const char* section = nullptr;
+    // The dialog's search, pressed before the text goes in, over an archive of one article: the
+    // line it lists is chosen, so that the press goes as far as its own reading; or none.
+    const char* search = nullptr;
 };
+
+// The invoice's sections, by the tabs that open them.
+constexpr const char* kIssuer = "btnSezioneBlu_01";
+constexpr const char* kGoods = "btnSezioneBlu_03";
+constexpr const char* kOtherData = "btnSezioneBlu_06";
+constexpr const char* kSummary = "btnSezioneBlu_04";
+constexpr const char* kXml = "btnSezioneBlu_05";
+// The transport document's goods.
+constexpr const char* kDdtGoods = "btnBeni";
 
 const NumberPress kPresses[] = {
     {"frmMagazzino", nullptr, "btnValore", "txtCosto", Entry::Typed},
@@ -52,6 +71,38 @@ const NumberPress kPresses[] = {
     {"frmMagazzino", "btnAggiungi", "btnAggiorna", "txtGiacenza", Entry::Typed},
     {"frmDDT", nullptr, "cmdSalva", "txtPrezzo", Entry::Typed},
     {"frmDDT", nullptr, "cmdSalva", "txtAcconto", Entry::Typed},
+    {"frmDDT", nullptr, "cmdSalva", "txtQuant01", Entry::Typed, kDdtGoods},
+    {"frmDDT", nullptr, "btnCalcolaTotFattura", "txtQuant01", Entry::Typed, kDdtGoods},
+    {"frmDDT", nullptr, "btnCalcolaTotFattura", "txtQuant01", Entry::Set, kDdtGoods},
+    {"frmDDT", nullptr, "btnCalcolaTotFattura", "txtPrezzoUni01", Entry::Set, kDdtGoods},
+    {"frmDDT", "impLinea01", "btnAggiorna", "txtQuant", Entry::Typed, kDdtGoods, "btnCerca"},
+    {"frmDDT", "impLinea01", "btnAggiorna", "txtQuant", Entry::Set, kDdtGoods, "btnCerca"},
+    {"frmDDT", "impLinea01", "btnNonAggiornare", "txtQuant", Entry::Typed, kDdtGoods, "btnCerca"},
+    {"frmDDT", "cmdNumerazione", "btnApplica", "txtInizio", Entry::Typed},
+    {"frmFattureXML", nullptr, "cmdSalva", "txtCapitaleSociale", Entry::Typed, kIssuer},
+    {"frmFattureXML", nullptr, "cmdSalva", "txtImportoBollo", Entry::Typed, kOtherData},
+    {"frmFattureXML", nullptr, "cmdSalva", "txtImportoPagamento", Entry::Typed, kOtherData},
+    {"frmFattureXML", nullptr, "cmdSalva", "txtQuant01", Entry::Typed, kGoods},
+    {"frmFattureXML", nullptr, "cmdSalva", "txtPrezzoUni01", Entry::Typed, kGoods},
+    {"frmFattureXML", nullptr, "cmdSalva", "txtPercSconto01", Entry::Typed, kGoods},
+    {"frmFattureXML", nullptr, "cmdNuovo", "txtPrezzoUni01", Entry::Typed, kGoods},
+    {"frmFattureXML", nullptr, "btnCalcolaTotFattura", "txtQuant01", Entry::Typed, kGoods},
+    {"frmFattureXML", nullptr, "btnCalcolaTotFattura", "txtPrezzoUni01", Entry::Set, kGoods},
+    {"frmFattureXML", nullptr, "btnCalcolaTotFattura", "txtQuant01", Entry::Set, kGoods},
+    {"frmFattureXML", nullptr, "btnRiepilogo", "txtQuant01", Entry::Set, kSummary},
+    {"frmFattureXML", nullptr, "btnRiepilogo", "txtPrezzoUni01", Entry::Set, kSummary},
+    {"frmFattureXML", nullptr, "btnControlloDati", "txtPrezzoUni01", Entry::Set, kXml},
+    {"frmFattureXML", "impLinea01", "btnAggiorna", "txtQuant", Entry::Typed, kGoods, "btnCerca"},
+    {"frmFattureXML", "impLinea01", "btnAggiorna", "txtQuant", Entry::Set, kGoods, "btnCerca"},
+    {"frmFattureXML", "impLinea01", "btnNonAggiornare", "txtQuant", Entry::Typed, kGoods, "btnCerca"},
+    {"frmFattureXML", "cmdNumerazione", "btnApplica", "txtInizio", Entry::Typed},
+    {"frmFattureXML", "cmdNumerazione", "btnApplica", "txtInizio", Entry::Set},
+    {"frmScadenzario", nullptr, "cmdSalva", "txtCosto", Entry::Typed, "btnApri"},
+    {"frmScadenzario", nullptr, "cmdDuplica", "txtCosto", Entry::Typed, "btnApri"},
+    {"frmScadenzario", nullptr, "cmdNuovo", "txtCosto", Entry::Typed, "btnApri"},
+    {"frmAliquoteIva", nullptr, "btnApplica", "txtIva01", Entry::Typed},
+    {"frmAliquoteIva", nullptr, "btnApplica", "txtIva03", Entry::Typed},
+    {"frmAliquoteIva", nullptr, "btnApplica", "txtIva02", Entry::Set},
 };
 
 std::string pressName(const NumberPress& p)
@@ -66,6 +117,24 @@ struct Everything {
     std::map<QString, QByteArray> files;
     bool operator==(const Everything&) const = default;
 };
+
+// The names of the fields and files that differ between `a` and `b`.
+std::string changes(const Everything& a, const Everything& b)
+{
+    QStringList names;
+    const auto add = [&](const auto& one, const auto& other) {
+        for (const auto& [name, value] : one) {
+            const auto it = other.find(name);
+            if ((it == other.end() || it->second != value) && !names.contains(name))
+                names.append(name);
+        }
+    };
+    add(a.fields, b.fields);
+    add(b.fields, a.fields);
+    add(a.files, b.files);
+    add(b.files, a.files);
+    return names.join(QLatin1Char(' ')).toStdString();
+}
 
 Everything everything(const QString& folder)
 {
@@ -113,9 +182,13 @@ protected:
         EXPECT_EQ(told.kind, Kind::Warning);
         const QString caption = FieldCaption(window, QLatin1String(p.field));
         EXPECT_FALSE(caption.isEmpty());
-        EXPECT_EQ(told.text, UnreadableNumberMessage(caption, kUnreadable));
-        EXPECT_TRUE(before == everything(folder.path())) << "a field or a file changed";
+        // The clerk knows a field by what the window shows, never by the name the code gives it.
+        EXPECT_NE(caption.toStdString(), p.field);
+        EXPECT_EQ(told.text.toStdString(), UnreadableNumberMessage(caption, kUnreadable).toStdString());
+        const Everything after = everything(folder.path());
+        EXPECT_TRUE(before == after) << "changed: " << changes(before, after);
         EXPECT_EQ(window->focusWidget(), field);
+        EXPECT_TRUE(field->isVisible()) << "the field named is not on screen";
         // Mended, so that the close lets the clerk go.
         field->setText(QStringLiteral("1"));
     }
@@ -126,12 +199,22 @@ TEST_P(UnreadableNumberPresses, TellTheFieldAndChangeNothing)
 {
     const NumberPress& p = GetParam();
     SCOPED_TRACE(pressName(p));
-    // The diary's card reads the year it has open: one in the temporary folder.
-    SetTextOf(control("frmScadenzario", "lblFile"), folder.filePath(QStringLiteral("2024.sca")));
+    // The diary's card opens on a year, whose file is in the temporary folder.
+    SetTextOf(control("frmScadenzario", "txtAnno"), QStringLiteral("2024"));
+    if (p.search) {
+        const QByteArray article = ArticleFileBytes({{QStringLiteral("A1"), QStringLiteral("Vite"), QStringLiteral("1,00"),
+                                                      QStringLiteral("22,00"), QStringLiteral("40")}});
+        ASSERT_TRUE(WriteTestFile(folder.filePath(QStringLiteral("Magazzino.pro")), article));
+    }
     QWidget* top = window(p.window);
     ASSERT_NE(top, nullptr);
     top->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    if (p.section) {
+        auto* tab = top->findChild<QAbstractButton*>(QLatin1String(p.section));
+        ASSERT_NE(tab, nullptr) << p.section;
+        QTest::mouseClick(tab, Qt::LeftButton);
+    }
     if (!p.opener) {
         press(top, p);
         return;
@@ -140,6 +223,15 @@ TEST_P(UnreadableNumberPresses, TellTheFieldAndChangeNothing)
     ASSERT_NE(opener, nullptr);
     WhileModal([&] { QTest::mouseClick(opener, Qt::LeftButton); }, [&](QWidget* modal) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+        if (p.search) {
+            auto* search = modal->findChild<QAbstractButton*>(QLatin1String(p.search));
+            ASSERT_NE(search, nullptr) << p.search;
+            QTest::mouseClick(search, Qt::LeftButton);
+            auto* list = modal->findChild<ListBox*>();
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->lineCount(), 1);
+            list->setCurrentRow(0);
+        }
         press(modal, p);
         modal->close();
     });

@@ -96,7 +96,7 @@ TEST_F(DdtLines, AnUnreadableQuantityStopsTheButtonWithTheConversionError)
     platform.dialogs.answer(tavorin::Dialogs::Answer::Ok);
     calculate();
     EXPECT_EQ(text("txtImponibile01"), QStringLiteral("3,00"));
-    EXPECT_EQ(text("txtPrezzoUni03"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("txtPrezzoUni03"), QString()); // the line stops before its defaults are written
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
     EXPECT_EQ(platform.dialogs.shown()[0].kind, tavorin::Dialogs::Kind::Warning);

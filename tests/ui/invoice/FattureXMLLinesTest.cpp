@@ -139,7 +139,7 @@ TEST_F(InvoiceLines, AQuantityThatIsNoNumberIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
     EXPECT_EQ(text(Col::LineTotal, 2), QStringLiteral("4,00"));
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));
-    EXPECT_EQ(text(Col::UnitPrice, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(text(Col::UnitPrice, 3), QString()); // the line stops before its defaults are written
     EXPECT_EQ(text(Col::Taxable, 3), QString());
     EXPECT_EQ(text(Col::UnitPrice, 4), QString());
     EXPECT_EQ(text("lblTotFattura"), QStringLiteral("---"));

@@ -3,6 +3,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/app/Contacts.h"
+#include "core/common/Numbers.h"
 #include "core/storage/FileCalls.h"
 #include "core/invoice/InvoiceXml.h"
 #include "support/core/SampleInvoice.h"
@@ -188,16 +189,23 @@ TEST_P(BothButtons, AFreeLineKeepsItsRowAtZeroAndTheFileItsSummaryBlock)
     writeAndCheck(QStringLiteral("tutte-gratuite.xml"));
 }
 
-TEST_P(BothButtons, AnUnreadableNumberGivesThePlainErrorReportAndTheProgramGoesOn)
+// A goods cell no number can be read from (put there by the program: no exit rule read it) is
+// told as its exit rule tells it, naming the cell, which takes the focus on its section; the
+// summary keeps what it showed.
+TEST_P(BothButtons, AnUnreadableGoodsCellIsNamedAndTheProgramGoesOn)
 {
     fill(kCompleteInvoice);
     fill({{"txtQuant02", "1,2,5"}});
+    platform.dialogs.answer(Dialogs::Answer::Ok);
     run(GetParam().button);
 
     ASSERT_EQ(platform.dialogs.shown().size(), 1u);
-    EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Message);
-    EXPECT_EQ(platform.dialogs.shown()[0].text, S("'1,2,5' non è un numero valido."));
-    EXPECT_TRUE(shown((QStringLiteral("panSezione") + QLatin1String(GetParam().section)).toLatin1().constData()));
+    EXPECT_EQ(platform.dialogs.shown()[0].what, RecordingDialogs::What::Box);
+    EXPECT_EQ(platform.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(platform.dialogs.shown()[0].text.toStdString(),
+              UnreadableNumberMessage(QStringLiteral("Quant. della linea 2"), QStringLiteral("1,2,5")).toStdString());
+    EXPECT_TRUE(shown("panSezione03"));
+    EXPECT_EQ(focused(), QStringLiteral("txtQuant02"));
     EXPECT_EQ(text("txtPrezzoTot01"), QStringLiteral("122,00")); // the line before the error is computed
     EXPECT_EQ(text("txtTotDocumento"), QStringLiteral("---"));
     EXPECT_EQ(text("repIva01"), QString());

@@ -440,7 +440,7 @@ TEST_F(GridTotals, ATextThatIsNoNumberStopsAtItsLineAndIsReported)
     EXPECT_EQ(text(Col::UnitPrice, 2), QStringLiteral("0,00")); // its default, written before line 3
     EXPECT_EQ(text(Col::Taxable, 2), QStringLiteral("0,00"));
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));
-    EXPECT_EQ(text(Col::UnitPrice, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(text(Col::UnitPrice, 3), QString()); // the line stops before its defaults are written
     EXPECT_EQ(text(Col::Taxable, 3), QString()); // emptied by the keys, not computed
     EXPECT_EQ(text(Col::Taxable, 4), QString());
     EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("---"));

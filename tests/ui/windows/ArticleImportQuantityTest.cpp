@@ -46,7 +46,7 @@ struct Owner {
 
 enum class Road { Typed, Pasted, Dropped, SetByName };
 enum class Press { Mouse, Code };
-enum class Result { Refused, Told, Taken, Nothing }; // Told: by the quantity's exit rule
+enum class Result { Refused, Told, Taken, Nothing }; // Told: naming the quantity
 
 struct QuantityCase {
     const char* name;
@@ -185,8 +185,9 @@ const QuantityCase kCases[] = {
     {"MinusTheWholeStock", Road::SetByName, "-10", Press::Code, Result::Refused},
     // The key filter drops the sign: two are taken.
     {"MinusTyped", Road::Typed, "-2", Press::Mouse, Result::Taken, "8", "24,80", "2,00"},
-    // No number: refused; told by the field's exit rule, naming it, when the field had the focus.
-    {"NoNumberSetByName", Road::SetByName, "1,2,3", Press::Mouse, Result::Refused},
+    // No number: told naming the field, by its exit rule when it had the focus, by the press
+    // otherwise; nothing taken.
+    {"NoNumberSetByName", Road::SetByName, "1,2,3", Press::Mouse, Result::Told},
     {"NoNumberPastedThenLeft", Road::Pasted, "1,2,3", Press::Mouse, Result::Told},
     {"NoNumberPastedPressedFromCode", Road::Pasted, "1,2,3", Press::Code, Result::Told},
     // Nothing to take: the stock stays, the line keeps its quantity.
