@@ -236,6 +236,15 @@ TEST(RecordFile, AFailureOfTheProgramsOwnCarriesNoEarlierErrorNumber)
     }
 }
 
+// A record file of five-byte records holding one, written and closed.
+static void LayOneRecord(const QString& path)
+{
+    RecordFile laying(path, 5);
+    ASSERT_TRUE(laying.open());
+    ASSERT_TRUE(laying.append(QByteArray("12345")));
+    ASSERT_TRUE(laying.close());
+}
+
 // A file another workstation keeps locked longer than this one waits is busy, which is no failure
 // of the system's: after a read the disk failed (EIO), a busy read or a busy lock carries no error
 // number, so the clerk is never sent to the privileges of writing for a busy archive.
@@ -243,12 +252,7 @@ TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio.sdi"));
-    {
-        RecordFile laying(path, 5);
-        ASSERT_TRUE(laying.open());
-        ASSERT_TRUE(laying.append(QByteArray("12345")));
-        ASSERT_TRUE(laying.close());
-    }
+    ASSERT_NO_FATAL_FAILURE(LayOneRecord(path));
     const struct {
         const char* name;
         std::function<bool(RecordFile&)> fails;
@@ -289,12 +293,7 @@ TEST(RecordFile, AFailureAfterABusyOneIsNoLongerBusy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio.sdi"));
-    {
-        RecordFile laying(path, 5);
-        ASSERT_TRUE(laying.open());
-        ASSERT_TRUE(laying.append(QByteArray("12345")));
-        ASSERT_TRUE(laying.close());
-    }
+    ASSERT_NO_FATAL_FAILURE(LayOneRecord(path));
     RecordFile file(path, 5);
     ASSERT_TRUE(file.open());
     QByteArray bytes;
