@@ -51,6 +51,8 @@ std::optional<qint64> FirstFreeNumber(qint64 from, const QSet<qint64>& held)
 
 } // namespace
 
+bool SameDocumentNumber(const QString& a, const QString& b) { return ComparedNumber(a) == ComparedNumber(b); }
+
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
 {
     NewDocumentNumber result;
@@ -104,6 +106,20 @@ NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering)
         result.failure = walked.failures.front().failure;
         return result;
     }
+    // A number a file carried is the exchange system's already, whatever the archive holds now.
+    if (numbering.fields.heldElsewhere) {
+        const NumbersHeldElsewhere elsewhere = numbering.fields.heldElsewhere();
+        if (elsewhere.failure.failed()) {
+            result.outcome = NewDocumentNumber::Outcome::ArchiveFailed;
+            result.failure = elsewhere.failure;
+            return result;
+        }
+        for (const NumberHeldElsewhere& sent : elsewhere.numbers) {
+            const ComparedNumber number(sent.number);
+            if (number.value && yearOf(sent.date) == year)
+                held.insert(*number.value);
+        }
+    }
     const std::optional<qint64> free = FirstFreeNumber(sum, held);
     const QString number = free ? numbering.numberText(*free) : QString();
     if (!free || number.size() > numbering.numberWidth) { // it would be stored cut
@@ -130,12 +146,40 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
     // unreadable one are not met, so a last record of either kind is left out.
     qint64 records = 0;
     QSet<qint64> held;  // the numbers the stored documents of that year hold
+    // The numbers held outside the archive, read once under the archive's lock, which a file made
+    // of a stored document takes too: none can be given while this check runs.
+    std::optional<NumbersHeldElsewhere> elsewhere;
+    bool elsewhereUnread = false;
+    const qint64 own = [&] {
+        qint64 at = -1;
+        return TryTextToInteger(Trim(request.position), &at) ? at : qint64(-1);
+    }();
     const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64 index) {
         records = std::max(records, index + 1);
         if (!number) {
             number.emplace(FieldText(candidate, *fields.number));
             year = yearOf(FieldText(candidate, *fields.date));
             highest = number->value.value_or(0);
+            if (fields.heldElsewhere) {
+                elsewhere = fields.heldElsewhere();
+                if (elsewhere->failure.failed()) {
+                    elsewhereUnread = true;
+                    return true; // nothing is written; told as the failure it is
+                }
+                for (const NumberHeldElsewhere& sent : elsewhere->numbers) {
+                    if (!year || yearOf(sent.date) != year || sent.position == own)
+                        continue;
+                    const ComparedNumber sentNumber(sent.number);
+                    if (sentNumber.value) {
+                        highest = std::max(highest, *sentNumber.value);
+                        held.insert(*sentNumber.value);
+                    }
+                    if (sentNumber == *number && !result.clash)
+                        result.clash = NumberClash{sentNumber.text, Trim(sent.date), QString(), sent.heldBy};
+                }
+                if (result.clash)
+                    return true;
+            }
         }
         if (!year)
             return false;
@@ -163,6 +207,13 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
                                     yearOf(FieldText(request.shown.constData(), *fields.date));
     static_cast<SaveResult&>(result) =
         keepsItsNumber ? SaveRecord(path, request) : SaveRecord(path, request, sameNumberSameYear);
+    if (elsewhereUnread) {
+        const FileFailure failure = elsewhere->failure;
+        result = NumberedSave{};
+        result.outcome = SaveResult::Outcome::Failed;
+        result.failure = failure;
+        return result;
+    }
     if (result.outcome != SaveResult::Outcome::Clash) {
         result.clash.reset();
         return result;
@@ -191,18 +242,30 @@ QString UnreadableRecordQuestion(qint64 index, const QString& document)
         .arg(document);
 }
 
+namespace {
+
+// Where the number is held, as the clerk reads it.
+QString ClashHead(const NumberClash& clash, const QString& document)
+{
+    if (!clash.heldBy.isEmpty())
+        return QStringLiteral("Attenzione: il numero %1 del %2 è già stato dato al file %3, inviato o da inviare al "
+                              "Sistema di Interscambio, e non può essere dato a un'altra fattura.")
+            .arg(clash.number, clash.storedDate, clash.heldBy);
+    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.")
+        .arg(document, clash.number, clash.storedDate);
+}
+
+} // namespace
+
 QString NumberClashQuestion(const NumberClash& clash, const QString& document)
 {
-    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.\n\r\n\r"
-                          "Salvare %1 corrente con il numero %4?")
-        .arg(document, clash.number, clash.storedDate, clash.freeNumber);
+    return ClashHead(clash, document)
+        + QStringLiteral("\n\r\n\rSalvare %1 corrente con il numero %2?").arg(document, clash.freeNumber);
 }
 
 QString NumberClashWarning(const NumberClash& clash, const QString& document)
 {
-    return QStringLiteral("Attenzione: in archivio è già presente %1 numero %2 del %3.\n\r\n\r"
-                          "Indicare un altro numero prima di salvare.")
-        .arg(document, clash.number, clash.storedDate);
+    return ClashHead(clash, document) + QStringLiteral("\n\r\n\rIndicare un altro numero prima di salvare.");
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,21 @@ struct NewDocumentNumber {
     std::optional<ArchiveCut> cut;
 };
 
+// A number held outside the archive: one a file carried to the exchange system, which has
+// received it, so no other document of its year may take it, even where the document that carried
+// it has been given another number since.
+struct NumberHeldElsewhere {
+    QString number;
+    QString date;
+    qint64 position = -1; // the document that carried it (1-based, as lblPosizione); -1 none stored
+    QString heldBy;       // what holds it, as the clerk is told (the file's name)
+};
+struct NumbersHeldElsewhere {
+    std::vector<NumberHeldElsewhere> numbers;
+    FileFailure failure; // they could not be read: no number is proposed, none is given
+};
+using ReadNumbersHeldElsewhere = std::function<NumbersHeldElsewhere()>;
+
 // One number is given to one document a year. Two numbers are the same when both are whole numbers
 // of equal value ("00042" and "42": the invoices pad theirs to five digits) or, for a number that is
 // not a whole number, when their trimmed texts are equal. The year is that of the date text; a
@@ -48,6 +64,8 @@ struct NumberedRecord {
     // refused save offers is the first one upward from the start plus the record count that no
     // stored document of the year holds; after the highest held when the start is not a number.
     QString start = {};
+    // The numbers held outside the archive (none for a document no file carries).
+    ReadNumbersHeldElsewhere heldElsewhere = {};
 };
 
 // Where a numbering start is kept and how a document number is written.
@@ -71,6 +89,9 @@ struct DocumentNumbering {
 // file that holds the real start cannot be read.
 NewDocumentNumber ProposeDocumentNumber(const DocumentNumbering& numbering);
 
+// Two document numbers are one: both whole numbers of equal value, or equal trimmed texts.
+bool SameDocumentNumber(const QString& a, const QString& b);
+
 // A new document whose number a stored one of the same year holds.
 struct NumberClash {
     QString number;     // the number as the stored document holds it, trimmed
@@ -79,6 +100,7 @@ struct NumberClash {
     // stored document of that year holds, as the archive writes it; empty when it would not fit
     // the number field.
     QString freeNumber;
+    QString heldBy = {}; // where the number is held outside the archive (NumberHeldElsewhere), else empty
 };
 struct NumberedSave : SaveResult {
     std::optional<NumberClash> clash; // set when the save was refused for it: nothing was written

@@ -17,7 +17,7 @@ NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequ
     AddGoodsLineMerge(save.merge);
     return SaveNumberedRecord(documents.path, save,
                               {&layout.field(QStringLiteral("Numero")), &layout.field(QStringLiteral("Data")),
-                               documents.numberText, documents.numberingStart});
+                               documents.numberText, documents.numberingStart, documents.heldElsewhere});
 }
 
 DocumentBrowse BrowseStoredDocuments(const StoredDocuments& documents, BrowseButton button, const QString& position,

@@ -37,6 +37,7 @@ struct StoredDocuments {
     std::vector<FormWrite> (*writes)(const QByteArray& record);
     std::vector<MergeGroup> groups = {};
     QString numberingStart = {}; // the start the window's number was proposed from (NumberedRecord::start)
+    ReadNumbersHeldElsewhere heldElsewhere = {}; // NumberedRecord::heldElsewhere
 };
 // The document on screen saved over its record or after the last one, its number checked.
 NumberedSave SaveStoredDocument(const StoredDocuments& documents, const SaveRequest& request);

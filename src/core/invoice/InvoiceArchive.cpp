@@ -1,5 +1,6 @@
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
+#include "core/invoice/InvoiceXmlFileName.h"
 
 #include "core/common/DataFolder.h"
 
@@ -29,8 +30,10 @@ StoredDocuments InvoiceDocuments(const QString& path)
          {QStringLiteral("DenominazioneDitta"), QStringLiteral("CognomeDitta"), QStringLiteral("NomeDitta"),
           QStringLiteral("ComuneDitta")}},
     };
+    // A number a file carried is the exchange system's: no other invoice of its year is saved with it.
     return {path, &InvoiceRecord::Layout(), InvoiceNumberText,
-            [](const QByteArray& record) { return InvoiceFormWrites(record.constData()); }, groups};
+            [](const QByteArray& record) { return InvoiceFormWrites(record.constData()); }, groups, QString(),
+            InvoiceNumbersSent(XmlNameRegisterBeside(path))};
 }
 
 } // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include "core/common/DataFolder.h"
 #include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceXmlFileName.h"
 
 namespace tavorin {
 
@@ -24,7 +25,8 @@ NewDocumentNumber ProposeInvoiceNumber(const QString& settingsPath, const QStrin
                                   QLatin1String(InvoiceNumberingKey), archivePath, InvoiceRecordSize,
                                   InvoiceNumberText, InvoiceNumberWidth(), cut,
                                   {&InvoiceRecord::Layout().field(QStringLiteral("Numero")),
-                                   &InvoiceRecord::Layout().field(QStringLiteral("Data")), InvoiceNumberText}});
+                                   &InvoiceRecord::Layout().field(QStringLiteral("Data")), InvoiceNumberText,
+                                   QString(), InvoiceNumbersSent(XmlNameRegisterBeside(archivePath))}});
 }
 
 NewDocumentNumber ProposeInvoiceNumber(CutTail cut)

@@ -1,13 +1,21 @@
 #include "core/invoice/InvoiceXmlFileName.h"
 
 #include "core/common/DataFolder.h"
+#include "core/storage/FileCalls.h"
 #include "core/storage/RecordFile.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceLists.h"
+#include "core/invoice/InvoiceXml.h"
+#include "core/common/Dates.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <cerrno>
 #include <limits>
+#include <sys/stat.h>
 #include <optional>
 #include <vector>
 
@@ -47,19 +55,88 @@ RecordLayout MakeXmlNameLayout()
     return layout;
 }
 
+// A whole number the register wrote: digits only, none other; -1 when the text is no such number.
 qint64 WholeNumber(const QString& text)
 {
-    bool ok = false;
-    const qint64 value = Trim(text).toLongLong(&ok);
-    return ok && value >= 0 ? value : -1;
+    if (text.isEmpty() || text.size() > 18)
+        return -1;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    return text.toLongLong();
 }
 
-Given DecodeGiven(const char* record)
+bool LettersAndDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+              || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return false;
+    return !text.isEmpty();
+}
+
+// A record of the register as the program writes it, or none: a length past its field, bytes
+// after a text, a field out of its rules. A record that is none is never read as a name: whatever
+// it held, guessing could give its name to another invoice, or tell an invoice that its own name
+// is another's.
+std::optional<Given> DecodeGiven(const char* record)
 {
     const RecordLayout& layout = XmlNameLayout();
-    const auto text = [&](const char* name) { return Trim(FieldText(record, layout.field(QLatin1String(name)))); };
-    return {text("Trasmittente"), text("Progressivo"), text("Numero"), text("Data"),
-            WholeNumber(text("Posizione")), WholeNumber(text("Archivio"))};
+    for (const FieldSpec& field : layout.fields()) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
+        const int length = bytes[0];
+        if (length > field.width)
+            return std::nullopt;
+        for (int i = 1; i <= length; ++i)
+            if (bytes[i] < 0x20)
+                return std::nullopt;
+        for (int i = length + 1; i <= field.width; ++i)
+            if (bytes[i] != 0)
+                return std::nullopt;
+    }
+    const auto text = [&](const char* name) { return FieldText(record, layout.field(QLatin1String(name))); };
+    Given given{text("Trasmittente"), text("Progressivo"), text("Numero"), text("Data"), -1, -1};
+    const QString position = text("Posizione");
+    if (!position.isEmpty() && (given.position = WholeNumber(position)) < 1)
+        return std::nullopt;
+    if ((given.archive = WholeNumber(text("Archivio"))) < 0)
+        return std::nullopt;
+    if (!LettersAndDigits(given.transmitter) || !LettersAndDigits(given.progressive) || Trim(given.number).isEmpty()
+        || given.number != Trim(given.number) || (!given.date.isEmpty() && !ParseDateText(given.date)))
+        return std::nullopt;
+    return given;
+}
+
+// The register's records as read, those that are no record passed over and told.
+struct RegisterRead {
+    std::vector<Given> names;
+    ArchiveReadOutcome read;
+};
+
+// The records of a register read whole into `bytes`, `count` of them, from `path`.
+void DecodeRegister(const char* bytes, qint64 count, const QString& path, RegisterRead* out)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        if (const std::optional<Given> given = DecodeGiven(bytes + i * XmlNameRecordSize))
+            out->names.push_back(*given);
+        else
+            out->read.addUnreadable(path, i);
+    }
+}
+
+RegisterRead ReadRegister(const QString& path, CutTail cut)
+{
+    RegisterRead result;
+    std::vector<qint64> damaged;
+    result.read = ForEachRecordData(path, XmlNameRecordSize, cut, [&](const char* record, qint64 at) {
+        if (const std::optional<Given> given = DecodeGiven(record))
+            result.names.push_back(*given);
+        else
+            damaged.push_back(at);
+    });
+    for (const qint64 at : damaged)
+        result.read.addUnreadable(path, at);
+    return result;
 }
 
 QByteArray EncodeGiven(const Given& given)
@@ -117,6 +194,7 @@ QString FreeProgressive(const QString& usual, const Free& free)
 
 struct Holder {
     QString number, date;
+    bool thisInvoice = false; // this invoice's file carried the name under another number
 };
 
 // The proposal for the invoice on screen, from the archive and the register as read.
@@ -128,7 +206,8 @@ InvoiceXmlFileNameProposal ProposeFrom(const FormTexts& texts, const QString& po
     const qint64 own = Trim(position).toLongLong(&numbered);
     const QString transmitter = Trim(texts.get(QStringLiteral("txtCodFiscTra")));
     const QString wish = Trim(texts.get(QStringLiteral("txtProgressivo")));
-    const QString ownUsual = RightStr(Trim(texts.get(QStringLiteral("txtNumero"))), kProgressiveLength);
+    const QString ownNumber = Trim(texts.get(QStringLiteral("txtNumero")));
+    const QString ownUsual = RightStr(ownNumber, kProgressiveLength);
 
     // The invoices stored before the register began: all of them while it holds nothing.
     const qint64 before = register_.empty() || register_.front().archive < 0 ? std::numeric_limits<qint64>::max()
@@ -166,8 +245,15 @@ InvoiceXmlFileNameProposal ProposeFrom(const FormTexts& texts, const QString& po
     for (const Given& name : register_) {
         const QString key = Key(name.transmitter, name.progressive);
         if (numbered && name.position == own) {
-            if (Key(name.transmitter, QString()) == Key(transmitter, QString()))
-                ownGiven = name.progressive;
+            // A name belongs to one invoice number: the exchange system knows the name with the
+            // number its file carried, so once this invoice's number changed, the name stays with
+            // the number it carried.
+            if (SameDocumentNumber(name.number, ownNumber)) {
+                if (Key(name.transmitter, QString()) == Key(transmitter, QString()))
+                    ownGiven = name.progressive;
+            } else if (!held.contains(key)) {
+                held.insert(key, Holder{name.number, name.date, true});
+            }
             continue;
         }
         if (held.contains(key))
@@ -190,49 +276,56 @@ InvoiceXmlFileNameProposal ProposeFrom(const FormTexts& texts, const QString& po
         const Holder holder = held.value(wished);
         proposal.heldByNumber = holder.number;
         proposal.heldByDate = holder.date;
+        proposal.heldByThis = holder.thisInvoice;
     }
     proposal.progressive = progressive;
     proposal.name = FileName(transmitter, progressive);
     return proposal;
 }
 
-} // namespace
 
-const RecordLayout& XmlNameLayout()
+// The stored invoices of an archive read whole under its lock, `count` records in `bytes`.
+std::vector<StoredInvoice> DecodeStoredInvoices(const QByteArray& bytes, qint64 count)
 {
-    static const RecordLayout layout = MakeXmlNameLayout();
-    return layout;
-}
-
-QString XmlNameRegisterPath() { return DataFolder::file(files::XmlNames); }
-
-QString InvoiceXmlFileName(const FormTexts& texts)
-{
-    return FileName(Trim(texts.get(QStringLiteral("txtCodFiscTra"))), Trim(texts.get(QStringLiteral("txtProgressivo"))));
-}
-
-InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
-                                                     const QString& path, const QString& registerPath)
-{
-    std::vector<Given> register_;
-    ArchiveReadOutcome read = ForEachRecordData(registerPath, XmlNameRecordSize, cut,
-                                                [&](const char* record, qint64) { register_.push_back(DecodeGiven(record)); });
+    const int numberField = InvoiceRecord::FieldIndex(QStringLiteral("Numero"));
+    const int dateField = InvoiceRecord::FieldIndex(QStringLiteral("Data"));
+    const int issuerField = InvoiceRecord::FieldIndex(QStringLiteral("CodFiscDitta"));
     std::vector<StoredInvoice> archive;
-    if (read)
-        read.add(ReadStoredInvoices(path, cut, &archive));
-    if (!read) {
-        InvoiceXmlFileNameProposal failed;
-        failed.read = read;
-        return failed;
+    archive.reserve(size_t(count));
+    InvoiceTexts invoice;
+    for (qint64 i = 0; i < count; ++i) {
+        InvoiceRecord::DecodeFields(bytes.constData() + i * InvoiceRecordSize, {numberField, dateField, issuerField},
+                                    invoice);
+        archive.push_back({i + 1, Trim(invoice.text(issuerField)), Trim(invoice.text(numberField)),
+                           Trim(invoice.text(dateField))});
     }
-    InvoiceXmlFileNameProposal proposal = ProposeFrom(texts, position, archive, register_);
-    proposal.read = read;
-    return proposal;
+    return archive;
 }
 
-XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QString& position,
-                                             const InvoiceXmlFileNameProposal& proposal, const QString& path,
-                                             const QString& registerPath)
+// The archive's whole records, read through the descriptor that holds its lock: on a network
+// share the holder's descriptor is the only one that may read a locked file.
+struct LockedArchive {
+    qint64 count = 0;
+    QByteArray bytes;
+};
+std::optional<LockedArchive> ReadLockedArchive(RecordFile& archive)
+{
+    LockedArchive read;
+    read.count = archive.count();
+    if (read.count < 0)
+        return std::nullopt;
+    read.bytes = QByteArray(qsizetype(read.count) * InvoiceRecordSize, Qt::Uninitialized);
+    if (read.count > 0 && !archive.readRecords(0, read.count, read.bytes.data()))
+        return std::nullopt;
+    return read;
+}
+
+// The reservation, once the caller holds the archive's lock and has read it: under the register's
+// own lock the proposal is made again from both as they stand, and the name added when it is still
+// the one proposed.
+XmlNameReservation ReserveOverLockedArchive(const FormTexts& texts, const QString& position,
+                                            const InvoiceXmlFileNameProposal& proposal, const LockedArchive& stored,
+                                            const QString& registerPath)
 {
     XmlNameReservation result;
     RecordFile file(registerPath, XmlNameRecordSize);
@@ -243,46 +336,40 @@ XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QStri
     bool numbered = false;
     const qint64 own = Trim(position).toLongLong(&numbered);
     const QString transmitter = Trim(texts.get(QStringLiteral("txtCodFiscTra")));
+    const QString number = Trim(texts.get(QStringLiteral("txtNumero")));
     const QString wanted = Key(transmitter, proposal.progressive);
+    const std::vector<StoredInvoice> archive = DecodeStoredInvoices(stored.bytes, stored.count);
     bool taken = false;
     bool ownAlready = false;
     FileFailure readFailure;
-    QByteArray record(XmlNameRecordSize, '\0'); // filled by the check, then appended
     // Under the register's lock: no other workstation can give a name until this one is written.
-    const auto check = [&](RecordFile& locked, qint64 count) {
-        std::vector<Given> register_;
+    const auto make = [&](RecordFile& locked, qint64 count) -> std::optional<QByteArray> {
+        RegisterRead register_;
         if (count > 0) {
-            QByteArray bytes(int(count * XmlNameRecordSize), '\0');
+            QByteArray bytes(qsizetype(count) * XmlNameRecordSize, Qt::Uninitialized);
             if (!locked.readRecords(0, count, bytes.data())) {
                 readFailure = locked.failure();
-                return false;
+                return std::nullopt;
             }
-            for (qint64 i = 0; i < count; ++i)
-                register_.push_back(DecodeGiven(bytes.constData() + i * XmlNameRecordSize));
+            DecodeRegister(bytes.constData(), count, registerPath, &register_);
         }
-        std::vector<StoredInvoice> archive;
-        qint64 counted = 0;
-        const ArchiveReadOutcome read = ReadStoredInvoices(path, CutTail::LeftUntold, &archive, &counted);
-        if (!read) {
-            readFailure = read.failures.front().failure;
-            return false;
-        }
-        const InvoiceXmlFileNameProposal now = ProposeFrom(texts, position, archive, register_);
+        const InvoiceXmlFileNameProposal now = ProposeFrom(texts, position, archive, register_.names);
         if (Key(transmitter, now.progressive) != wanted) {
             result.taken = now;
+            result.taken.read = register_.read;
             taken = true;
-            return false;
+            return std::nullopt;
         }
-        for (const Given& name : register_)
-            if (numbered && name.position == own && Key(name.transmitter, name.progressive) == wanted) {
+        for (const Given& name : register_.names)
+            if (numbered && name.position == own && Key(name.transmitter, name.progressive) == wanted
+                && SameDocumentNumber(name.number, number)) {
                 ownAlready = true;
-                return false;
+                return std::nullopt;
             }
-        record = EncodeGiven({transmitter, now.progressive, Trim(texts.get(QStringLiteral("txtNumero"))),
-                              Trim(texts.get(QStringLiteral("txtData"))), numbered ? own : -1, counted});
-        return true;
+        return EncodeGiven({transmitter, now.progressive, number, Trim(texts.get(QStringLiteral("txtData"))),
+                            numbered ? own : -1, stored.count});
     };
-    const bool appended = file.appendChecked(record, check);
+    const bool appended = file.appendMade(make);
     // A network folder tells a delayed write error only at the close: the name is reserved once
     // the close has said nothing against it.
     const bool closed = file.close();
@@ -298,11 +385,144 @@ XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QStri
     return result;
 }
 
+} // namespace
+
+const RecordLayout& XmlNameLayout()
+{
+    static const RecordLayout layout = MakeXmlNameLayout();
+    return layout;
+}
+
+QString XmlNameRegisterPath() { return DataFolder::file(files::XmlNames); }
+
+QString XmlNameRegisterBeside(const QString& archivePath)
+{
+    return QFileInfo(archivePath).dir().filePath(QLatin1String(files::XmlNames));
+}
+
+QString InvoiceXmlFileName(const FormTexts& texts)
+{
+    return FileName(Trim(texts.get(QStringLiteral("txtCodFiscTra"))), Trim(texts.get(QStringLiteral("txtProgressivo"))));
+}
+
+InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
+                                                     const QString& path, const QString& registerPath)
+{
+    RegisterRead register_ = ReadRegister(registerPath, cut);
+    ArchiveReadOutcome read = register_.read;
+    std::vector<StoredInvoice> archive;
+    if (read)
+        read.add(ReadStoredInvoices(path, cut, &archive));
+    if (!read) {
+        InvoiceXmlFileNameProposal failed;
+        failed.read = read;
+        return failed;
+    }
+    InvoiceXmlFileNameProposal proposal = ProposeFrom(texts, position, archive, register_.names);
+    proposal.read = read;
+    return proposal;
+}
+
+XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QString& position,
+                                             const InvoiceXmlFileNameProposal& proposal, const QString& path,
+                                             const QString& registerPath)
+{
+    XmlNameReservation result;
+    RecordFile archive(path, InvoiceRecordSize);
+    std::optional<LockedArchive> stored;
+    if (!archive.open() || !archive.lock() || !(stored = ReadLockedArchive(archive))) {
+        result.failure = archive.failure();
+        return result;
+    }
+    result = ReserveOverLockedArchive(texts, position, proposal, *stored, registerPath);
+    archive.close();
+    return result;
+}
+
+StoredInvoiceXml WriteStoredInvoiceXml(const StoredDocuments& documents, const QString& position,
+                                       const ShownDocument& shown, FormTexts& texts,
+                                       const InvoiceXmlFileNameProposal& proposal, const QString& xmlPath,
+                                       const QString& registerPath)
+{
+    StoredInvoiceXml result;
+    // The archive's lock is held from the comparison to the file's last byte: a save of another
+    // workstation waits for it, so the file is the archive's record at the moment it is written.
+    RecordFile archive(documents.path, documents.layout->size());
+    std::optional<LockedArchive> stored;
+    if (!archive.open() || !archive.lock() || !(stored = ReadLockedArchive(archive))) {
+        result.failure = archive.failure();
+        return result;
+    }
+    bool numbered = false;
+    const qint64 at = Trim(position).toLongLong(&numbered);
+    if (!numbered || Trim(position).isEmpty()) {
+        result.outcome = StoredInvoiceXml::Outcome::NotAsShown; // never stored
+        return result;
+    }
+    std::optional<QByteArray> record;
+    if (at >= 1 && at <= stored->count)
+        record = stored->bytes.mid(qsizetype(at - 1) * documents.layout->size(), documents.layout->size());
+    result.comparison = CompareWithStored(documents, shown, record);
+    if (!result.comparison.same()) {
+        result.outcome = StoredInvoiceXml::Outcome::NotAsShown;
+        return result;
+    }
+    const XmlNameReservation reserved = ReserveOverLockedArchive(texts, position, proposal, *stored, registerPath);
+    switch (reserved.outcome) {
+    case XmlNameReservation::Outcome::Taken:
+        result.outcome = StoredInvoiceXml::Outcome::NameTaken;
+        result.taken = reserved.taken;
+        return result;
+    case XmlNameReservation::Outcome::Failed:
+        result.failure = reserved.failure;
+        return result;
+    case XmlNameReservation::Outcome::Reserved:
+        break;
+    }
+    result.failure = WriteInvoiceXmlFile(xmlPath, texts);
+    result.outcome = result.failure.failed() ? StoredInvoiceXml::Outcome::WriteFailed : StoredInvoiceXml::Outcome::Written;
+    return result;
+}
+
+SentInvoiceNumbers ReadSentInvoiceNumbers(CutTail cut, const QString& registerPath)
+{
+    SentInvoiceNumbers result;
+    // Where no file was ever made, there is no register, and a read is no reason to make one: a
+    // save or a new number would leave a file behind that no file made asked for.
+    struct stat st {};
+    if (filecalls::Stat(QFile::encodeName(registerPath).constData(), &st) != 0 && errno == ENOENT)
+        return result;
+    const RegisterRead register_ = ReadRegister(registerPath, cut);
+    result.read = register_.read;
+    for (const Given& name : register_.names)
+        result.numbers.push_back({name.number, name.date, name.position, FileName(name.transmitter, name.progressive)});
+    return result;
+}
+
+ReadNumbersHeldElsewhere InvoiceNumbersSent(const QString& registerPath)
+{
+    return [registerPath] {
+        NumbersHeldElsewhere held;
+        const SentInvoiceNumbers sent = ReadSentInvoiceNumbers(CutTail::LeftUntold, registerPath);
+        if (!sent.read) {
+            held.failure = sent.read.failures.front().failure;
+            return held;
+        }
+        for (const SentInvoiceNumber& number : sent.numbers)
+            held.numbers.push_back({number.number, number.date, number.position, number.name});
+        return held;
+    };
+}
+
 QString InvoiceXmlFileNameChangedMessage(const InvoiceXmlFileNameProposal& proposal, const QString& usualName)
 {
-    return QStringLiteral("Attenzione: il nome di file ") + usualName
-        + QStringLiteral(" è già stato dato alla fattura n. ") + proposal.heldByNumber + QStringLiteral(" del ")
-        + proposal.heldByDate + QStringLiteral(
+    const QString holder = proposal.heldByThis
+        ? QStringLiteral(" è già stato dato al file XML di questa fattura quando aveva il numero ") + proposal.heldByNumber
+            + QStringLiteral(" del ") + proposal.heldByDate
+        : QStringLiteral(" è già stato dato alla fattura n. ") + proposal.heldByNumber + QStringLiteral(" del ")
+            + proposal.heldByDate;
+    return QStringLiteral("Attenzione: il nome di file ") + usualName + holder
+        + QStringLiteral(
               ".\n\r\n\rIl Sistema di Interscambio rifiuta un file con un nome già ricevuto: per questa fattura il "
               "progressivo invio diventa ")
         + proposal.progressive + QStringLiteral(" e il nome di file proposto è ") + proposal.name

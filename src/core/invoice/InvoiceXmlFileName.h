@@ -5,6 +5,7 @@
 #include "core/storage/FileErrors.h"
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
+#include "core/app/StoredDocuments.h"
 #include "core/invoice/InvoiceArchive.h"
 
 namespace tavorin {
@@ -26,8 +27,29 @@ QString InvoiceXmlFileName(const FormTexts& texts);
 // usual way (below), whether or not its file was made since. A later invoice holds only the names
 // the register gives it.
 inline constexpr int XmlNameRecordSize = 29 + 11 + 11 + 11 + 11 + 11;
+// A record is read only as the program writes it: a length past its field, bytes after a text, a
+// position or count that is no whole number, a transmitter or progressive of other than letters and
+// digits, a blank number or a date that is none make it a record that cannot be read, told as every
+// archive's, and never taken as a name.
 const RecordLayout& XmlNameLayout(); // Trasmittente, Progressivo, Numero, Data, Posizione, Archivio
 QString XmlNameRegisterPath();
+QString XmlNameRegisterBeside(const QString& archivePath); // the register of the archive at that path
+
+// The invoice numbers the files named in the register carried, each with its invoice and name: the
+// exchange system has them, so none is given to another invoice of its year (the numbering reads
+// them as NumberHeldElsewhere).
+struct SentInvoiceNumber {
+    QString number, date;
+    qint64 position = -1; // the invoice (1-based), -1 for one not stored
+    QString name;         // the file's name
+};
+struct SentInvoiceNumbers {
+    std::vector<SentInvoiceNumber> numbers;
+    ArchiveReadOutcome read;
+};
+SentInvoiceNumbers ReadSentInvoiceNumbers(CutTail cut, const QString& registerPath = XmlNameRegisterPath());
+// The same as the numbering reads them: a record that cannot be read holds no number it knows of.
+ReadNumbersHeldElsewhere InvoiceNumbersSent(const QString& registerPath);
 
 // The name "Crea file XML" proposes for the invoice on screen (`position` its record, empty for
 // one not stored): the window's transmitter and progressive, unless another invoice holds that
@@ -50,6 +72,7 @@ struct InvoiceXmlFileNameProposal {
     bool differs = false;
     QString heldByNumber;
     QString heldByDate;
+    bool heldByThis = false; // the name went with this invoice's file when it had another number
 };
 // The archive and the register are read meeting a cut as `cut` chooses.
 InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
@@ -57,10 +80,11 @@ InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, con
                                                      const QString& registerPath = XmlNameRegisterPath());
 
 // The name `proposal` gives, reserved for the invoice on screen before its file is written: under
-// the register's exclusive lock the proposal is made again from the register as it stands, and
-// when it is still the same name it is added to the register (unless the register gives it to this
-// invoice already), flushed and closed, checked. Another workstation's reservation in between
-// gives another name: nothing is added and `taken` holds the name proposed now.
+// the archive's exclusive lock, and then the register's, the proposal is made again from both as
+// they stand, and when it is still the same name it is added to the register (unless the register
+// gives it to this invoice under the same number already), flushed and closed, checked. Another
+// workstation's reservation in between gives another name: nothing is added and `taken` holds the
+// name proposed now. A name the register gives this invoice under another number is another's.
 struct XmlNameReservation {
     enum class Outcome { Reserved, Taken, Failed };
     Outcome outcome = Outcome::Failed;
@@ -71,6 +95,28 @@ XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QStri
                                              const InvoiceXmlFileNameProposal& proposal,
                                              const QString& path = InvoiceArchivePath(),
                                              const QString& registerPath = XmlNameRegisterPath());
+
+// "Crea file XML" at its one moment: the archive's record at the invoice's position is read under
+// the archive's exclusive lock and compared with what the window shows (CompareWithStored); only
+// when they agree is the name reserved and the file written from `texts`, the lock held until its
+// last byte, so that no save of another workstation falls between the comparison and the write.
+struct StoredInvoiceXml {
+    enum class Outcome {
+        Written,    // the file holds the invoice as the archive held it while it was written
+        NotAsShown, // the archive holds another invoice than the window shows (`comparison`): nothing written
+        NameTaken,  // another workstation took the name meanwhile (`taken`): nothing written
+        Failed,     // the archive or the register could not be read or written (`failure`): nothing written
+        WriteFailed, // the name is reserved, the file could not be written (`failure`)
+    };
+    Outcome outcome = Outcome::Failed;
+    StoredComparison comparison;
+    InvoiceXmlFileNameProposal taken;
+    FileFailure failure;
+};
+StoredInvoiceXml WriteStoredInvoiceXml(const StoredDocuments& documents, const QString& position,
+                                       const ShownDocument& shown, FormTexts& texts,
+                                       const InvoiceXmlFileNameProposal& proposal, const QString& xmlPath,
+                                       const QString& registerPath = XmlNameRegisterPath());
 
 // What the clerk is told when the name proposed is not the usual one.
 QString InvoiceXmlFileNameChangedMessage(const InvoiceXmlFileNameProposal& proposal, const QString& usualName);

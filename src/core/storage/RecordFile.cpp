@@ -367,14 +367,30 @@ bool RecordFile::append(const QByteArray& record, qint64* index)
 
 bool RecordFile::appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index)
 {
+    return appendMade(
+        [&](RecordFile& file, qint64 count) -> std::optional<QByteArray> {
+            if (!check(file, count))
+                return std::nullopt;
+            return record;
+        },
+        index);
+}
+
+bool RecordFile::appendMade(const AppendMaker& make, qint64* index)
+{
     const bool wasLocked = m_locked;
     if (!wasLocked && !lock())
         return false;
     m_failure = {};
     // A cut file is refused before the check, which would only ask about a number in vain.
     const qint64 at = appendAt();
+    std::optional<QByteArray> record;
+    if (at >= 0)
+        record = make(*this, at);
+    if (record && record->size() != m_recordSize)
+        m_failure = {.reason = QStringLiteral("La scheda da aggiungere al file \"%1\" non ha la lunghezza delle altre").arg(m_path)};
     // append() finds the lock taken and keeps it; a refusal or a failure lets it go here.
-    if (at >= 0 && check(*this, at) && append(record, index))
+    else if (record && append(*record, index))
         return true;
     if (!wasLocked)
         unlock();

@@ -101,6 +101,12 @@ public:
     // check's to tell (failure() is left empty unless the count or a read failed).
     using AppendCheck = std::function<bool(RecordFile& file, qint64 count)>;
     bool appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index = nullptr);
+    // The same append of a record made only under the lock, from the file as it stands: `make`
+    // returns the record to write (recordSize bytes), or none to refuse as a check refuses. The
+    // record written is the one `make` returned, owned by the append, never bytes the caller
+    // fills beside it.
+    using AppendMaker = std::function<std::optional<QByteArray>(RecordFile& file, qint64 count)>;
+    bool appendMade(const AppendMaker& make, qint64* index = nullptr);
 
     // The exclusive lock for a read-modify-write of one record; released by unlock() or close().
     // Another workstation's lock is waited for a few seconds at most (filecalls::FlockWaiting):

@@ -8,6 +8,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/invoice/CheckFailure.h"
+#include "core/invoice/InvoiceXmlFileName.h"
 #include "ui/ddt/TrovaDDT.h"
 #include "ui/windows/DocumentWindow.h"
 
@@ -70,6 +71,7 @@ protected:
     static DocumentArchive archive();
     void resetDocument() override { ResetInvoiceForm(); }
     std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
+    bool confirmSave(const FormTexts& form, const QByteArray* kept) override;
     void leavingDocument() override { emptySummary(); } // the summary belongs to the invoice it was computed for
     void storedDocumentShown() override;
     FormTexts settingsTexts() const override { return issuerTexts(); }
@@ -154,5 +156,8 @@ QString ImportOverFilledLinesQuestion(const std::vector<int>& lines);
 // one never saved, one changed here since its last save, or one another workstation saved since
 // the window showed it.
 QString SaveBeforeXmlQuestion(StoredComparison::Outcome why);
+// The question of a stored invoice saved with another number than the one its files carried
+// (`sent`: each file's name and number).
+QString SentNumberChangeQuestion(const std::vector<SentInvoiceNumber>& sent, const QString& number);
 
 } // namespace tavorin

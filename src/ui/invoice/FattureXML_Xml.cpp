@@ -8,6 +8,9 @@
 #include "core/invoice/InvoiceCheckRun.h"
 #include "core/invoice/InvoiceXml.h"
 #include "core/invoice/InvoiceXmlFileName.h"
+#include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceRecord.h"
+#include "core/app/DocumentNumbering.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/ArchiveFailureBox.h"
@@ -45,6 +48,35 @@ QString SaveBeforeXmlQuestion(StoredComparison::Outcome why)
                          "proposto a un'altra fattura.\n\r\n\rSi vuole salvare la fattura adesso?");
 }
 
+QString SentNumberChangeQuestion(const std::vector<SentInvoiceNumber>& sent, const QString& number)
+{
+    QStringList files;
+    for (const SentInvoiceNumber& file : sent)
+        files.append(QStringLiteral("%1 con il numero %2 del %3").arg(file.name, file.number, file.date));
+    return QStringLiteral("Attenzione: di questa fattura è già stato creato il file XML ") + files.join(QStringLiteral(", "))
+        + QStringLiteral(".\n\r\n\rIl numero inviato al Sistema di Interscambio resta registrato: non è proposto a "
+                         "un'altra fattura, e un nuovo file di questa fattura avrà un nome diverso.\n\r\n\r"
+                         "Salvare la fattura con il numero ")
+        + number + QLatin1Char('?');
+}
+
+bool TfrmFattureXML::confirmSave(const FormTexts& form, const QByteArray* kept)
+{
+    bool stored = false;
+    const qint64 own = Trim(position()->text()).toLongLong(&stored);
+    const QString number = Trim(form.get(QStringLiteral("txtNumero")));
+    // Asked once, when the number changes from the one the window showed stored.
+    if (!stored || !kept || SameDocumentNumber(InvoiceRecord(*kept).text(QStringLiteral("Numero")), number))
+        return true;
+    // A register that cannot be read now is told by the save, which reads it again under its lock.
+    const SentInvoiceNumbers sent = ReadSentInvoiceNumbers(CutTail::LeftUntold);
+    std::vector<SentInvoiceNumber> carried;
+    for (const SentInvoiceNumber& file : sent.numbers)
+        if (file.position == own && !SameDocumentNumber(file.number, number))
+            carried.push_back(file);
+    return carried.empty() || platform::dialogs().ask(SentNumberChangeQuestion(carried, number));
+}
+
 void TfrmFattureXML::btnCreaXMLClick()
 {
     const FormControls controls(this);
@@ -60,24 +92,22 @@ void TfrmFattureXML::btnCreaXMLClick()
         return;
     // A number sent to the exchange system must be one the archive holds: otherwise the next
     // invoice is proposed it again, and two documents reach the exchange system with one number.
-    // The file is of the invoice as the archive holds it now, read again: the window may show a
-    // change of its own, another workstation may have saved the invoice since the window showed
-    // it, and the save may give another number or merge that workstation's changes. So the clerk
-    // is asked until window and archive agree, or the clerk answers "No" (nothing written).
-    const auto agreesWithArchive = [&] {
+    // The file is of the invoice as the archive holds it: the window may show a change of its own,
+    // another workstation may have saved the invoice since the window showed it, and the save may
+    // give another number or merge that workstation's changes. So the clerk is asked until window
+    // and archive agree, or the clerk answers "No" (nothing written).
+    const auto askUntilStored = [&](StoredComparison compared) {
         for (;;) {
-            const std::optional<StoredComparison> compared = storedAsShown();
-            if (!compared)
-                return false; // the archive could not be read: told
-            if (compared->same())
+            if (compared.same())
                 return true;
-            if (!platform::dialogs().ask(SaveBeforeXmlQuestion(compared->outcome)))
+            if (!platform::dialogs().ask(SaveBeforeXmlQuestion(compared.outcome)))
                 return false;
-            if (!cmdSalvaClick())
+            const DocumentSave saved = saveDocument();
+            if (!saved.stored)
                 return false;
             // A save that merged another workstation's changes shows the invoice as stored, which
-            // is another than the data check ran over (its summary was emptied): it needs its own.
-            if (!m_createXmlButton->isEnabled()) {
+            // is another than the data check ran over: it needs its own.
+            if (saved.merged) {
                 platform::dialogs().information(
                     QStringLiteral("La fattura è stata salvata insieme alle modifiche dell'altra postazione, ora "
                                    "mostrate.\n\r\n\rPrima di creare il file XML eseguire di nuovo \"Controlla dati "
@@ -86,10 +116,17 @@ void TfrmFattureXML::btnCreaXMLClick()
             }
             if (!checked())
                 return false;
+            const std::optional<StoredComparison> again = storedAsShown();
+            if (!again)
+                return false; // the archive could not be read: told
+            compared = *again;
         }
     };
-    if (!agreesWithArchive())
-        return;
+    {
+        const std::optional<StoredComparison> compared = storedAsShown();
+        if (!compared || !askUntilStored(*compared))
+            return;
+    }
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));
 
@@ -100,10 +137,9 @@ void TfrmFattureXML::btnCreaXMLClick()
     if (!ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
             proposal = ProposeInvoiceXmlFileName(texts, position()->text(), CutTail::SetAside);
             met.add(proposal.read);
-            return true;
+            return proposal.read.read();
         }))
         return;
-    QString path;
     for (;;) {
         if (proposal.differs) {
             platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));
@@ -115,28 +151,40 @@ void TfrmFattureXML::btnCreaXMLClick()
         options.defaultSuffix = QStringLiteral("XML");
         options.fileName = proposal.name;
         options.confirmOverwrite = true;
-        path = platform::dialogs().saveFile(options);
+        const QString path = platform::dialogs().saveFile(options);
         if (path.isEmpty())
             return;
-        // The archive as it is once the path is chosen, which took the clerk a while.
-        if (!agreesWithArchive())
+        // The comparison, the name and the file at one moment, under the archive's lock: whatever
+        // another workstation saved while the clerk chose the folder is asked about first, and
+        // nothing it saves can fall between the comparison and the file's last byte.
+        StoredInvoiceXml written;
+        for (;;) {
+            written = WriteStoredInvoiceXml(InvoiceDocuments(), position()->text(), shownDocument(), texts, proposal, path);
+            if (written.outcome != StoredInvoiceXml::Outcome::NotAsShown)
+                break;
+            if (!askUntilStored(written.comparison))
+                return;
+        }
+        switch (written.outcome) {
+        case StoredInvoiceXml::Outcome::Written:
+            lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
             return;
-        // The name is given once it is in the register, which every workstation reads: another
-        // desk that took it while the clerk chose the folder leaves this invoice another, told.
-        const XmlNameReservation reserved = ReserveInvoiceXmlFileName(texts, position()->text(), proposal);
-        if (reserved.outcome == XmlNameReservation::Outcome::Reserved)
-            break;
-        if (reserved.outcome == XmlNameReservation::Outcome::Failed) {
-            ShowArchiveError(reserved.failure);
+        case StoredInvoiceXml::Outcome::NameTaken:
+            // Another desk took the name while the clerk chose the folder: this invoice has another,
+            // told, and its path asked for again.
+            proposal = written.taken;
+            continue;
+        case StoredInvoiceXml::Outcome::Failed:
+            ShowArchiveError(written.failure);
+            return;
+        case StoredInvoiceXml::Outcome::WriteFailed:
+            lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
+            platform::dialogs().error(InvoiceXmlWriteErrorMessage(written.failure));
+            return;
+        case StoredInvoiceXml::Outcome::NotAsShown:
             return;
         }
-        proposal = reserved.taken;
     }
-
-    const FileFailure failure = WriteInvoiceXmlFile(path, texts);
-    lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
-    if (failure.failed())
-        platform::dialogs().error(InvoiceXmlWriteErrorMessage(failure));
 }
 
 } // namespace tavorin

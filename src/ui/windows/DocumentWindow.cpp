@@ -248,13 +248,21 @@ FileFailure DocumentWindow::resetWithCurrentSettings()
     return unreadable;
 }
 
-std::optional<StoredComparison> DocumentWindow::storedAsShown()
+ShownDocument DocumentWindow::shownDocument()
 {
-    const StoredDocuments documents = m_archive.documents();
     ShownDocument shown;
     shown.texts = FormControls(this).read(m_archive.controls());
     shown.record = m_archive.record(shown.texts);
-    shown.kept = m_shown->record(documents.path);
+    shown.kept = m_shown->record(m_archive.documents().path);
+    return shown;
+}
+
+bool DocumentWindow::confirmSave(const FormTexts&, const QByteArray*) { return true; }
+
+std::optional<StoredComparison> DocumentWindow::storedAsShown()
+{
+    const StoredDocuments documents = m_archive.documents();
+    const ShownDocument shown = shownDocument();
     std::optional<StoredComparison> compared;
     if (!ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
             const ArchiveComparison read = CompareWithArchive(documents, position()->text(), shown, CutTail::SetAside);
@@ -266,18 +274,20 @@ std::optional<StoredComparison> DocumentWindow::storedAsShown()
     return compared;
 }
 
-bool DocumentWindow::cmdSalvaClick()
+bool DocumentWindow::cmdSalvaClick() { return saveDocument().stored; }
+
+DocumentWindow::DocumentSave DocumentWindow::saveDocument()
 {
     // A document that was not stored stays as the clerk typed it, under the box that told why: a
     // close asked while the save waited is not acted on, or its questions would come for a window
     // whose save failed, and the stock its imports took could stay taken for no document.
-    const bool stored = storeShownDocument();
-    if (!stored)
+    const DocumentSave saved = storeShownDocument();
+    if (!saved.stored)
         platform::DropHeldCloses(this);
-    return stored;
+    return saved;
 }
 
-bool DocumentWindow::storeShownDocument()
+DocumentWindow::DocumentSave DocumentWindow::storeShownDocument()
 {
     FileFailure failure; // why the save failed, once the file layer knows
     // What throws here is no archive failure: the error boundary tells it with its own reason.
@@ -286,24 +296,26 @@ bool DocumentWindow::storeShownDocument()
         // takes the focus in place of the hidden btnFocus, which no hidden widget could. An amount
         // it could not read was told, and nothing is saved.
         if (!LeaveFocusedField(container()))
-            return false;
+            return {};
         const FormControls controls(this);
         if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
             platform::dialogs().warning(refusal->message);
             if (refusal->open)
                 refusal->open();
             TakeFocus(controls.find(refusal->focus));
-            return false;
+            return {};
         }
         // The totals the record carries; totals that cannot be worked out store nothing (the
         // warning told why), or the record would hold totals other than its lines make.
         if (!computeTotals())
-            return false;
+            return {};
         // A text the record would keep cut, or otherwise than shown, is refused before anything is
         // written; the area's own checks first, which name a number that does not fit in their words.
         if (!KeepsTextsAsShown(this, *recordControls()))
-            return false;
+            return {};
         StoredDocuments documents = m_archive.documents();
+        if (!confirmSave(controls.read(m_archive.controls()), m_shown->record(documents.path)))
+            return {};
         documents.numberingStart = m_start->text();
         const std::optional<NumberedSave> saved = SaveNumberedDocument(
             [&] {
@@ -313,7 +325,9 @@ bool DocumentWindow::storeShownDocument()
             },
             [this](const QString& number) { header(QStringLiteral("txtNumero"))->setText(number); }, m_document);
         // Another workstation's changes merged in are on screen too.
+        DocumentSave came;
         const auto showMerged = [&](const QByteArray& stored) {
+            came.merged = true;
             // What was worked out from the document on screen may not be the stored one's.
             leavingDocument();
             const FormTexts before = settingsTexts();
@@ -324,12 +338,13 @@ bool DocumentWindow::storeShownDocument()
         if (!saved || m_shown->saved(documents.path, *saved, showMerged)) {
             if (saved && saved->written())
                 m_taken.clear(); // the document bills what its imports took
-            return saved && saved->written();
+            came.stored = saved && saved->written();
+            return came;
         }
         failure = SaveFailure(*saved);
     }
     ShowArchiveError(failure);
-    return false;
+    return {};
 }
 
 void DocumentWindow::browse(BrowseButton button)

@@ -132,6 +132,15 @@ protected:
     void showStoredDocument(const QByteArray& record, const QString& position);
     // "Salva", with every check and question of its own; true once the archive has the document.
     bool cmdSalvaClick();
+    // What a "Salva" came to: whether the archive has the document, and whether another
+    // workstation's changes were merged in, which the window now shows.
+    struct DocumentSave {
+        bool stored = false;
+        bool merged = false;
+    };
+    DocumentSave saveDocument();
+    // The document as the window shows it, for a comparison with the archive's record.
+    ShownDocument shownDocument();
     // Whether the archive holds the document as the window shows it, and why not: the record at
     // the window's position read again now (another workstation's save included) and compared by
     // CompareWithStored. None when the archive could not be read (told, as every read is).
@@ -144,6 +153,9 @@ protected:
     virtual void resetDocument() = 0;
     // The area's checks of a save, before the totals are worked out; nothing when they pass.
     virtual std::optional<SaveRefusal> refuseSave(const FormTexts& form) = 0;
+    // The area's questions once the checks passed, before anything is written: false when the
+    // clerk chose not to save. `kept` is the record the window last loaded or saved, if any.
+    virtual bool confirmSave(const FormTexts& form, const QByteArray* kept);
     // Before a browse press, and before a merged save shows what was stored: what belongs to the
     // document on screen only is let go.
     virtual void leavingDocument() {}
@@ -165,7 +177,7 @@ protected:
     GoodsLineGrid* m_goods = nullptr;
 
 private:
-    bool storeShownDocument(); // cmdSalvaClick's save itself
+    DocumentSave storeShownDocument(); // cmdSalvaClick's save itself
     void FormShow() override;
     // The settings file's values on screen as the window opens: the area's table and the VAT rates
     // of the goods lines. A file that cannot be read, or is not the program's, is told now, not at

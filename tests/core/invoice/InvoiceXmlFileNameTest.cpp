@@ -5,6 +5,7 @@
 #include "support/core/TestFiles.h"
 
 #include "core/invoice/InvoiceRecord.h"
+#include "core/common/Text.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/SampleInvoice.h"
 
@@ -172,8 +173,118 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         // ... one stored before it keeps its usual name, whatever name its file was made with since.
         NameCase{"storedBeforeTheRegisterBegan", kThree, {{"B0002", "00002", "2", "3"}}, "100002", "00002", "", "A0002",
-                 "00002"}),
+                 "00002"},
+        // A name goes with the number its file carried: invoice 3's file was sent as 00004, then
+        // the invoice became 00003; the name is not offered again for 00003, inside the file the
+        // exchange system would find 00003 under a name it received with 00004.
+        NameCase{"aNameStaysWithTheNumberItsFileCarried", kThree, {{"00004", "00004", "3", "3"}}, "00003", "00004", "3",
+                 "A0004", "00004"},
+        NameCase{"itsOwnNameUnderItsOwnNumber", kThree, {{"00004", "00003", "3", "3"}}, "00003", "00004", "3", "00004",
+                 nullptr}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+TEST(ProposedXmlName, TheMessageSaysWhenTheNameWentWithThisInvoicesEarlierNumber)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    const QString names = dir.filePath(QStringLiteral("Nomi_File_XML.sdi"));
+    Lay(path, ArchiveBytes(kThree));
+    Lay(names, RegisterBytes({{"00004", "00004", "3", "3"}}));
+    const FormTexts screen = Screen("00003", "00004");
+    const InvoiceXmlFileNameProposal proposal =
+        ProposeInvoiceXmlFileName(screen, QStringLiteral("3"), CutTail::LeftUntold, path, names);
+    ASSERT_TRUE(proposal.heldByThis);
+    EXPECT_EQ(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(screen)),
+              QStringLiteral("Attenzione: il nome di file IT01234567890_00004.xml è già stato dato al file XML di questa "
+                             "fattura quando aveva il numero 00004 del 10/01/2026.\n\r\n\rIl Sistema di Interscambio "
+                             "rifiuta un file con un nome già ricevuto: per questa fattura il progressivo invio diventa "
+                             "A0004 e il nome di file proposto è IT01234567890_A0004.xml."));
+}
+
+// A register record that is no record the program writes is told as every archive's, and never
+// read as a name: not as another invoice's, nor as the first record's count of the invoices stored
+// before the register began.
+struct DamagedRegister {
+    const char* name;
+    QByteArray (*bytes)();
+    const char* number;   // the invoice on screen, with the same progressive as its number's last five
+    const char* position; // "" for a new invoice
+    const char* proposed;
+};
+
+QByteArray DamagedRecord(const char* field, const QByteArray& replacement)
+{
+    QByteArray record = RegisterBytes({{"00001", "00001", "1", "1"}});
+    const FieldSpec& spec = XmlNameLayout().field(QString::fromUtf8(field));
+    record.replace(spec.offset, replacement.size(), replacement);
+    return record;
+}
+
+const DamagedRegister kDamaged[] = {
+    // Its own name, with a position of letters, was told to be another invoice's.
+    {"aPositionOfLetters", [] { return RegisterBytes({{"00001", "00001", "ab", "1"}}); }, "00001", "1", "00001"},
+    {"allBytesSet", [] { return QByteArray(XmlNameRecordSize, char(0xFF)); }, "00001", "1", "00001"},
+    {"randomBytes",
+     [] {
+         QByteArray bytes(XmlNameRecordSize, '\0');
+         quint32 x = 2463534242u;
+         for (char& b : bytes) {
+             x ^= x << 13;
+             x ^= x >> 17;
+             x ^= x << 5;
+             b = char(x);
+         }
+         return bytes;
+     },
+     "00001", "1", "00001"},
+    {"aLengthPastItsField", [] { return DamagedRecord("Numero", QByteArray(1, char(40))); }, "00001", "1", "00001"},
+    {"bytesAfterAText", [] { return DamagedRecord("Posizione", QByteArray("\x01" "1\x00x", 4)); }, "00001", "1", "00001"},
+    // A first record whose count cannot be read counted every invoice as stored before the
+    // register: invoice 3, stored after it, held its usual name 00003 from the new 100003.
+    {"aFirstCountThatCannotBeRead",
+     [] { return RegisterBytes({{"00001", "00001", "1", "x"}, {"X0002", "00002", "2", "2"}}); }, "100003", "", "00003"},
+};
+
+class DamagedRegisterRecord : public ::testing::TestWithParam<DamagedRegister> {};
+
+TEST_P(DamagedRegisterRecord, IsToldAndGivesNoSecondName)
+{
+    const DamagedRegister& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
+    const QString names = dir.filePath(QStringLiteral("Nomi_File_XML.sdi"));
+    Lay(path, ArchiveBytes(kThree));
+    const QByteArray damaged = c.bytes();
+    Lay(names, damaged);
+    const QString number = QString::fromUtf8(c.number);
+    const FormTexts screen = Screen(c.number, RightStr(number, 5).toUtf8().constData());
+    const InvoiceXmlFileNameProposal proposal =
+        ProposeInvoiceXmlFileName(screen, QString::fromUtf8(c.position), CutTail::LeftUntold, path, names);
+    ASSERT_TRUE(proposal.read);
+    ASSERT_EQ(proposal.read.unreadable.size(), 1u);
+    EXPECT_EQ(proposal.read.unreadable.front().path, names);
+    EXPECT_EQ(proposal.read.unreadable.front().indexes, std::vector<qint64>{0});
+    EXPECT_FALSE(proposal.differs) << proposal.heldByNumber.toStdString();
+    EXPECT_EQ(proposal.progressive, QString::fromUtf8(c.proposed));
+
+    // Reserved under the lock, the same name, added once; the damaged bytes kept as they were.
+    FormTexts typed = screen;
+    typed.set(QStringLiteral("txtProgressivo"), proposal.progressive);
+    const XmlNameReservation reserved =
+        ReserveInvoiceXmlFileName(typed, QString::fromUtf8(c.position), proposal, path, names);
+    ASSERT_EQ(reserved.outcome, XmlNameReservation::Outcome::Reserved) << reserved.failure.reason.toStdString();
+    const QByteArray after = Read(names);
+    ASSERT_EQ(after.size(), damaged.size() + XmlNameRecordSize);
+    EXPECT_EQ(after.left(damaged.size()), damaged);
+    const SentInvoiceNumbers sent = ReadSentInvoiceNumbers(CutTail::LeftUntold, names);
+    ASSERT_FALSE(sent.numbers.empty());
+    EXPECT_EQ(sent.numbers.back().name, QStringLiteral("IT01234567890_") + QString::fromUtf8(c.proposed) + QStringLiteral(".xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedRegisterRecord, ::testing::ValuesIn(kDamaged),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProposedXmlName, AnArchiveThatCannotBeReadProposesNothing)
 {

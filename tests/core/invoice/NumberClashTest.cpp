@@ -1,13 +1,18 @@
 // Which stored invoice stands against a new one: the same number, compared as a number, in the same
 // year; and which number is offered instead.
 #include "core/invoice/InvoiceArchive.h"
+#include "core/invoice/InvoiceNumbering.h"
+#include "core/invoice/InvoiceXmlFileName.h"
 #include "support/core/TestFiles.h"
 
 #include "core/storage/FileCalls.h"
 #include "core/storage/FileErrors.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/FixedClock.h"
 
+#include <QDir>
 #include <QFile>
+#include "core/common/Text.h"
 #include <QTemporaryDir>
 #include <cerrno>
 #include <sys/file.h>
@@ -108,6 +113,98 @@ TEST(NumberClash, ACheckStoppedByABusyArchiveSavesNothingAndTellsBusy)
         EXPECT_EQ(saved.failure.reason, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(path, BusyArchiveReason())) << number;
         EXPECT_EQ(bytesOf(path), before) << number;
     }
+}
+
+
+// --- A number a file carried ---------------------------------------------------------------------
+
+// The register of the names given: invoice 3's file was made when it was 00004 of 2024; the
+// invoice was renumbered 00003 since. The exchange system has 00004.
+class SentNumber : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char* number : {"00001", "00002", "00003"})
+            ASSERT_TRUE(SaveStoredDocument(InvoiceDocuments(archive()), {.record = invoice(number, "02/01/2024").bytes()}).written());
+    }
+    void sent(const char* number, const char* date, const char* position)
+    {
+        Record record(XmlNameLayout());
+        record.setText(QStringLiteral("Trasmittente"), QStringLiteral("01234567890"));
+        record.setText(QStringLiteral("Progressivo"), RightStr(QString::fromUtf8(number), 5));
+        record.setText(QStringLiteral("Numero"), QString::fromUtf8(number));
+        record.setText(QStringLiteral("Data"), QString::fromUtf8(date));
+        record.setText(QStringLiteral("Posizione"), QString::fromUtf8(position));
+        record.setText(QStringLiteral("Archivio"), QStringLiteral("3"));
+        QFile file(names());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write(record.bytes()), XmlNameRecordSize);
+    }
+    QString archive() const { return m_dir.filePath(QStringLiteral("Archivio_Fatture.sdi")); }
+    QString names() const { return m_dir.filePath(QStringLiteral("Nomi_File_XML.sdi")); }
+    QString settings() const { return m_dir.filePath(QStringLiteral("Impostazioni.ini")); }
+    const tavorin::testing::FixedClock m_clock{tavorin::testing::DocumentTestMoment()};
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SentNumber, IsNeverProposedForANewInvoiceOfItsYear)
+{
+    // Start 1 and three invoices stored: 00004 would come next.
+    EXPECT_EQ(ProposeInvoiceNumber(settings(), archive(), CutTail::LeftUntold).number, QStringLiteral("00004"));
+    sent("00004", "02/01/2024", "3");
+    const NewDocumentNumber proposed = ProposeInvoiceNumber(settings(), archive(), CutTail::LeftUntold);
+    EXPECT_EQ(proposed.outcome, NewDocumentNumber::Outcome::Proposed);
+    EXPECT_EQ(proposed.number, QStringLiteral("00005"));
+}
+
+TEST_F(SentNumber, OfAnotherYearIsNoBar)
+{
+    sent("00004", "30/12/2023", "3");
+    EXPECT_EQ(ProposeInvoiceNumber(settings(), archive(), CutTail::LeftUntold).number, QStringLiteral("00004"));
+}
+
+TEST_F(SentNumber, IsRefusedToAnotherInvoiceAndOfferedTheFirstFreeOne)
+{
+    sent("00004", "02/01/2024", "3");
+    sent("00005", "03/01/2024", "2"); // invoice 2's file too, since renumbered back
+    const QByteArray before = bytesOf(archive());
+    const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(archive()), {.record = invoice("00004", "05/03/2024").bytes()});
+    ASSERT_TRUE(saved.clash);
+    EXPECT_FALSE(saved.written());
+    EXPECT_EQ(saved.clash->number, QStringLiteral("00004"));
+    EXPECT_EQ(saved.clash->freeNumber, QStringLiteral("00006"));
+    EXPECT_EQ(saved.clash->heldBy, QStringLiteral("IT01234567890_00004.xml"));
+    EXPECT_EQ(NumberClashQuestion(*saved.clash, QStringLiteral("la fattura")),
+              QStringLiteral("Attenzione: il numero 00004 del 02/01/2024 è già stato dato al file "
+                             "IT01234567890_00004.xml, inviato o da inviare al Sistema di Interscambio, e non può essere "
+                             "dato a un'altra fattura.\n\r\n\rSalvare la fattura corrente con il numero 00006?"));
+    EXPECT_EQ(bytesOf(archive()), before);
+}
+
+TEST_F(SentNumber, StaysTheInvoicesOwnThatCarriedIt)
+{
+    sent("00004", "02/01/2024", "3");
+    const NumberedSave saved = SaveStoredDocument(
+        InvoiceDocuments(archive()),
+        {.record = invoice("00004", "02/01/2024").bytes(), .position = QStringLiteral("3"),
+         .shown = invoice("00003", "02/01/2024").bytes()});
+    EXPECT_TRUE(saved.written()) << saved.failure.reason.toStdString();
+    EXPECT_FALSE(saved.clash);
+}
+
+// A register that cannot be read checks nothing: the save is refused as the failure it is.
+TEST_F(SentNumber, ARegisterThatCannotBeReadSavesNothing)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Nomi_File_XML.sdi"))); // no file the program can read
+    const QByteArray before = bytesOf(archive());
+    const NumberedSave saved = SaveStoredDocument(InvoiceDocuments(archive()), {.record = invoice("00007", "05/03/2024").bytes()});
+    EXPECT_FALSE(saved.written());
+    EXPECT_EQ(saved.outcome, SaveResult::Outcome::Failed);
+    EXPECT_TRUE(saved.failure.reason.contains(names())) << saved.failure.reason.toStdString();
+    EXPECT_EQ(bytesOf(archive()), before);
+    EXPECT_EQ(ProposeInvoiceNumber(settings(), archive(), CutTail::LeftUntold).outcome,
+              NewDocumentNumber::Outcome::ArchiveFailed);
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <QXmlStreamReader>
 #include <cerrno>
 #include <functional>
+#include <memory>
+#include <sys/file.h>
 #include <utility>
 
 using namespace tavorin;
@@ -114,9 +116,10 @@ protected:
     QString m_outPath() const { return m_out.path(); }
     // The file written `name` holds the stored fields of the archive's only invoice as the archive
     // holds them: its number, line 01 and its total.
-    void expectFileHoldsTheArchive(const QString& name) const
+    void expectFileHoldsTheArchive(const QString& name) const { expectFileHolds(name, archive()); }
+    // The same of the archive's bytes `bytes` (as they were at some moment).
+    void expectFileHolds(const QString& name, const QByteArray& bytes) const
     {
-        const QByteArray bytes = archive();
         ASSERT_EQ(bytes.size(), kRecord);
         const InvoiceRecord stored(bytes);
         QFile file(QDir(m_out.path()).filePath(name));
@@ -473,6 +476,97 @@ TEST_F(XmlOfInvoiceChangedElsewhereMeanwhile, WhileThePathIsChosenIsAskedAbout)
     EXPECT_TRUE(files().isEmpty());
     EXPECT_EQ(InvoiceRecord(archive()).text(QStringLiteral("PrezzoUni01")), QStringLiteral("70,00"));
 }
+
+// Another workstation saves the invoice at one step of "Crea file XML" after the last comparison:
+// once the comparison passed, once the names' register is being reserved, once the file is being
+// written. The file always holds the invoice as the archive held it at the moment the file was
+// written (read again as it is renamed into place); the other workstation's save waits for that
+// moment to be over, and is then stored.
+enum class SavedElsewhereAt { AfterTheComparison, DuringTheNamesReservation, DuringTheWrite };
+
+class XmlWhileAnotherSaves : public XmlOfInvoiceChangedElsewhereMeanwhile,
+                             public ::testing::WithParamInterface<SavedElsewhereAt> {};
+
+TEST_P(XmlWhileAnotherSaves, TheFileIsTheArchivesAtTheMomentItIsWritten)
+{
+    newInvoice();
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    dataCheck();
+    const QString out = QDir(m_outPath()).filePath(QStringLiteral("file1.xml"));
+    const QByteArray outName = QFile::encodeName(out);
+    const QByteArray outFolder = QFile::encodeName(m_outPath());
+    std::unique_ptr<tavorin::testing::DrivenStation> other;
+    QByteArray archiveAtTheWrite;
+    bool armed = false; // once the clerk chose the path: the proposal before reads the register too
+    bool registerOpened = false;
+    bool writing = false;
+    bool othersTurn = false;
+    bool waited = false;
+    {
+        const tavorin::testing::NestedPlan steps([&](const filecalls::CallSite& site) {
+            const QByteArray path = site.path ? QByteArray(site.path) : QByteArray();
+            if (!armed)
+                return filecalls::Verdict{};
+            if (path.endsWith("Nomi_File_XML.sdi") && site.call != filecalls::Call::Stat)
+                registerOpened = true;
+            if ((site.call == filecalls::Call::Create || site.call == filecalls::Call::OpenToWrite)
+                && path.startsWith(outFolder))
+                writing = true;
+            bool now = false;
+            switch (GetParam()) {
+            case SavedElsewhereAt::AfterTheComparison: now = registerOpened; break;
+            case SavedElsewhereAt::DuringTheNamesReservation:
+                now = registerOpened && site.call == filecalls::Call::Lock && (site.operation & LOCK_EX);
+                break;
+            case SavedElsewhereAt::DuringTheWrite: now = writing && site.call == filecalls::Call::Write; break;
+            }
+            if (now && !othersTurn) {
+                othersTurn = true;
+                other = std::make_unique<tavorin::testing::DrivenStation>(
+                    QStringLiteral("InvoiceDesk.ChangesTheFirstInvoice"), DataFolder::path(), "saved");
+                if (other->started() && other->expect("open", 30000) && other->send("browse")
+                    && other->type("txtPrezzoUni01", QStringLiteral("70,00")) && other->send("save"))
+                    waited = other->waitsForLock(QStringLiteral("Archivio_Fatture.sdi"), 20000);
+            }
+            if (site.call == filecalls::Call::Rename && site.to && QByteArray(site.to) == outName) {
+                QFile archiveFile(DataFolder::file(QLatin1String(files::Invoices)));
+                if (archiveFile.open(QIODevice::ReadOnly))
+                    archiveAtTheWrite = archiveFile.readAll();
+            }
+            return filecalls::Verdict{};
+        });
+        const PathTakesAWhile clerk(platform.dialogs, [&] { armed = true; });
+        platform.dialogs.answerFile(out);
+        click(QStringLiteral("btnCreaXML"));
+    }
+    EXPECT_EQ(platform.dialogs.unusedAnswers(), 0u);
+    ASSERT_TRUE(othersTurn);
+    ASSERT_TRUE(other);
+    ASSERT_EQ(files(), QStringList{QStringLiteral("file1.xml")});
+    expectFileHolds(QStringLiteral("file1.xml"), archiveAtTheWrite);
+    EXPECT_EQ(InvoiceRecord(archiveAtTheWrite).text(QStringLiteral("PrezzoUni01")), QStringLiteral("50,00"))
+        << "another workstation's save fell between the comparison and the write";
+    ASSERT_TRUE(waited) << "the other workstation's save did not wait for the file to be written: "
+                        << other->passedOver().toStdString();
+    ASSERT_TRUE(other->finish()) << other->passedOver().toStdString();
+    // Stored once the file was written, or told busy where the write outlasted its patience: never
+    // stored in between.
+    const QString after = InvoiceRecord(archive()).text(QStringLiteral("PrezzoUni01"));
+    EXPECT_TRUE(after == QStringLiteral("70,00") || after == QStringLiteral("50,00")) << after.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(InvoiceWindow, XmlWhileAnotherSaves,
+                         ::testing::Values(SavedElsewhereAt::AfterTheComparison,
+                                           SavedElsewhereAt::DuringTheNamesReservation, SavedElsewhereAt::DuringTheWrite),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case SavedElsewhereAt::AfterTheComparison: return std::string("AfterTheComparison");
+                             case SavedElsewhereAt::DuringTheNamesReservation: return std::string("DuringTheNamesReservation");
+                             case SavedElsewhereAt::DuringTheWrite: return std::string("DuringTheWrite");
+                             }
+                             return std::string();
+                         });
 
 // A text the record keeps shorter than the window shows it is no text stored: an issuer e-mail of
 // 142 characters, where the record keeps 120, is asked about after every save, and never written.
