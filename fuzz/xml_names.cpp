@@ -53,18 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const InvoiceXmlFileNameProposal proposal = ProposeInvoiceXmlFileName(screen, position, CutTail::SetAside);
     FUZZ_CHECK(proposal.read, QStringLiteral("proposal read"));
     FUZZ_CHECK(!proposal.progressive.isEmpty(), QStringLiteral("no progressive"));
-    // The register as the proposal left it (a cut tail set aside): no other invoice's name.
-    const QByteArray kept = folder.readFile(files::XmlNames);
-    const RecordLayout& layout = XmlNameLayout();
-    const qint64 records = kept.size() / XmlNameRecordSize;
-    for (qint64 i = 0; i < records; ++i) {
-        const Record given(layout, kept.mid(i * XmlNameRecordSize, XmlNameRecordSize));
-        bool numbered = false;
-        if (own && Trim(given.text(QStringLiteral("Posizione"))).toLongLong(&numbered) == own && numbered)
+    // The register as the proposal left it (a cut tail set aside): no other invoice's name, nor
+    // one this invoice's file carried under another number. A record that is none names nothing.
+    const qint64 records = folder.readFile(files::XmlNames).size() / XmlNameRecordSize;
+    const SentInvoiceNumbers sent = ReadSentInvoiceNumbers(CutTail::LeftUntold);
+    FUZZ_CHECK(sent.read, QStringLiteral("register read"));
+    for (const SentInvoiceNumber& given : sent.numbers) {
+        if (own && given.position == qint64(own) && SameDocumentNumber(given.number, screen.get(QStringLiteral("txtNumero"))))
             continue;
-        FUZZ_CHECK(!(UpperCaseAscii(Trim(given.text(QStringLiteral("Trasmittente")))) == QStringLiteral("01234567890") &&
-                     UpperCaseAscii(Trim(given.text(QStringLiteral("Progressivo")))) == UpperCaseAscii(proposal.progressive)),
-                   QStringLiteral("the name of register record %1 proposed again").arg(i + 1));
+        FUZZ_CHECK(UpperCaseAscii(given.name) != UpperCaseAscii(proposal.name),
+                   QStringLiteral("the name of %1 proposed again").arg(given.name));
     }
 
     FormTexts named = screen;

@@ -7,6 +7,7 @@
 #include "InvoiceWindowTestSupport.h"
 
 #include "core/common/DataFolder.h"
+#include "core/common/Text.h"
 #include "core/storage/FileCalls.h"
 #include "support/core/FaultInjection.h"
 #include "core/storage/RecordFileMessages.h"
@@ -304,6 +305,61 @@ TEST_F(XmlOfStoredInvoice, TheFileCarriesTheNumberTheSaveGave)
     EXPECT_NE(given, number);
     EXPECT_EQ(numbersStored(), QStringList({number, given}));
     EXPECT_EQ(numbersWritten(), QStringList{given});
+}
+
+// Invoice 00004, typed ahead of 00003, is saved and its file made; the clerk then corrects it to
+// 00003. The number its file carried is the exchange system's: the correction is asked first,
+// naming the file and its number; "Nuovo" never proposes 00004 again; and the corrected invoice's
+// next file does not take the name the exchange system received with 00004.
+TEST_F(XmlOfStoredInvoice, ANumberAFileCarriedIsNeverProposedAgain)
+{
+    for (int i = 0; i < 2; ++i) {
+        newInvoice();
+        press("cmdSalva", Answer::Ok);
+    }
+    ASSERT_EQ(numbersStored(), QStringList({S("00001"), S("00002")}));
+    newInvoice();
+    ASSERT_EQ(text("txtNumero"), S("00003"));
+    setText(QStringLiteral("txtNumero"), S("00004"));
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    dataCheck();
+    ASSERT_EQ(createXml({}, true), Boxes{});
+    ASSERT_EQ(numbersWritten(), QStringList{S("00004")});
+    const QString firstName = platform.dialogs.shown().back().file.fileName;
+    ASSERT_TRUE(firstName.endsWith(S("_00004.xml"))) << firstName.toStdString();
+
+    const QString question =
+        S("Attenzione: di questa fattura è già stato creato il file XML %1 con il numero 00004 del %2.\n\r\n\r"
+          "Il numero inviato al Sistema di Interscambio resta registrato: non è proposto a un'altra fattura, e un nuovo "
+          "file di questa fattura avrà un nome diverso.\n\r\n\rSalvare la fattura con il numero 00003?")
+            .arg(firstName, text("txtData"));
+    setText(QStringLiteral("txtNumero"), S("00003"));
+    forgetBoxes();
+    press("cmdSalva", Answer::No);
+    EXPECT_EQ(boxes(), (Boxes{{Kind::Confirmation, question}}));
+    EXPECT_EQ(numbersStored(), QStringList({S("00001"), S("00002"), S("00004")}));
+    forgetBoxes();
+    press("cmdSalva", {Answer::Yes, Answer::Ok});
+    EXPECT_EQ(boxes().size(), 2u);
+    ASSERT_EQ(numbersStored(), QStringList({S("00001"), S("00002"), S("00003")}));
+    // Saved again with its number unchanged: nothing asked.
+    forgetBoxes();
+    press("cmdSalva", Answer::Ok);
+    EXPECT_EQ(boxes().size(), 1u);
+
+    // Its next file, the progressive left as the first file had it: another name, told, carrying 00003.
+    dataCheck();
+    setText(QStringLiteral("txtProgressivo"), RightStr(firstName.chopped(4), 5));
+    const Boxes told = createXml({Answer::Ok}, true);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front().second.contains(S("quando aveva il numero 00004"))) << told.front().second.toStdString();
+    const QString secondName = platform.dialogs.shown().back().file.fileName;
+    EXPECT_NE(secondName.toUpper(), firstName.toUpper());
+    EXPECT_EQ(numbersWritten(), QStringList({S("00004"), S("00003")}));
+
+    press("cmdNuovo");
+    EXPECT_EQ(text("txtNumero"), S("00005"));
 }
 
 // --- Another workstation's save ---------------------------------------------------------------
