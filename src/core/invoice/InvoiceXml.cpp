@@ -14,9 +14,11 @@
 #include "core/invoice/CodeLists.h"
 #include "core/invoice/FatturaPaSchema.h"
 #include "core/invoice/HeaderFields.h"
+#include "core/invoice/InvoiceRecord.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 namespace tavorin {
@@ -532,19 +534,62 @@ bool NeedsSubCode(const QString& nature)
     return nature == QLatin1String("N2") || nature == QLatin1String("N3") || nature == QLatin1String("N6");
 }
 
+// The lengths, in characters, a value of a rule may have: those of the schema's type, the longest
+// no more than the invoice record keeps of the control the value comes from, since the file is made
+// of the stored invoice and a longer text never reaches it (an issuer e-mail keeps 120 of the 256).
+// Of an IBAN, the characters after its two letters and two digits. None for a rule of no length.
+struct Lengths {
+    int shortest;
+    int longest;
+    int uncounted = 0; // the characters before those counted
+};
+std::optional<Lengths> KeptLengths(XmlRule rule, const QString& control)
+{
+    std::optional<Lengths> lengths;
+    switch (rule) {
+    case XmlRule::Telephone: lengths = Lengths{5, 12}; break;
+    case XmlRule::Email: lengths = Lengths{7, 256}; break;
+    case XmlRule::TaxCode: lengths = Lengths{11, 16}; break;
+    case XmlRule::RecipientCode: lengths = Lengths{7, 7}; break;
+    case XmlRule::Postcode: lengths = Lengths{5, 5}; break;
+    case XmlRule::Iban: lengths = Lengths{11, 30, 4}; break;
+    default: return std::nullopt;
+    }
+    const std::vector<QString>& controls = InvoiceRecord::Controls();
+    const auto field = std::find(controls.begin(), controls.end(), control);
+    if (field != controls.end()) {
+        const int width = InvoiceRecord::Layout().fields()[size_t(field - controls.begin())].width;
+        lengths->longest = std::min(lengths->longest, width - lengths->uncounted);
+    }
+    return lengths;
+}
+
+// How a requirement says lengths: "da 7 a 120", or "da 7" for one length.
+QString LengthsText(const Lengths& lengths)
+{
+    if (lengths.shortest == lengths.longest)
+        return QStringLiteral("da %1").arg(lengths.shortest);
+    return QStringLiteral("da %1 a %2").arg(lengths.shortest).arg(lengths.longest);
+}
+
 // Whether the schema's type of the element takes the value as the document will hold it, and the
 // exchange system after it.
 bool Valid(const XmlValue& v)
 {
     const QString value = Kept(v.value);
+    if (const std::optional<Lengths> lengths = KeptLengths(v.rule, v.control)) {
+        const qsizetype counted = value.size() - lengths->uncounted;
+        if (counted < lengths->shortest || counted > lengths->longest)
+            return false;
+    }
     switch (v.rule) {
     case XmlRule::Fixed: return true;
     case XmlRule::Text: return !value.isEmpty();
-    case XmlRule::Telephone: return value.size() >= 5;
-    case XmlRule::Email: return value.size() >= 7 && value.size() <= 256 && Matches(value, "[^\\n\\r]+@[^\\n\\r]+[.]+[^\\n\\r]+");
-    case XmlRule::TaxCode: return Matches(value, "[A-Z0-9]{11,16}");
-    case XmlRule::RecipientCode: return Matches(value, "[A-Z0-9]{7}");
-    case XmlRule::Postcode: return Matches(value, "[0-9]{5}");
+    case XmlRule::Telephone: return true;
+    case XmlRule::Email: return Matches(value, "[^\\n\\r]+@[^\\n\\r]+[.]+[^\\n\\r]+");
+    case XmlRule::TaxCode: return Matches(value, "[A-Z0-9]+");
+    case XmlRule::RecipientCode: return Matches(value, "[A-Z0-9]+");
+    case XmlRule::Postcode: return Matches(value, "[0-9]+");
     case XmlRule::Province: return Matches(value, "[A-Z]{2}") && InList(CodeList::Provinces, value);
     case XmlRule::Country: return Matches(value, "[A-Z]{2}") && InList(CodeList::Countries, value);
     case XmlRule::Currency: return Matches(value, "[A-Z]{3}") && InList(CodeList::Currencies, value);
@@ -562,31 +607,37 @@ bool Valid(const XmlValue& v)
     case XmlRule::Amount8: return Matches(value, "-?[0-9]{1,11}\\.[0-9]{2,8}");
     case XmlRule::Quantity: return Matches(value, "[0-9]{1,12}\\.[0-9]{2,8}");
     case XmlRule::Rate: return Matches(value, "[0-9]{1,3}\\.[0-9]{2}") && value.toDouble() <= 100.0;
-    case XmlRule::Iban: return Matches(value, "[a-zA-Z]{2}[0-9]{2}[a-zA-Z0-9]{11,30}");
+    case XmlRule::Iban: return Matches(value, "[a-zA-Z]{2}[0-9]{2}[a-zA-Z0-9]*");
     }
     return false;
 }
 
-// What the field must hold, said as the warnings of the data check say it, of `value` as the
-// document would hold it.
-QString Requirement(XmlRule rule, const QString& value)
+// What the field must hold, said as the warnings of the data check say it, of the value as the
+// document would hold it; the lengths are those the program keeps (KeptLengths).
+QString Requirement(const XmlValue& v)
 {
-    switch (rule) {
+    const QString value = Kept(v.value);
+    const std::optional<Lengths> kept = KeptLengths(v.rule, v.control);
+    const QString lengths = kept ? LengthsText(*kept) : QString();
+    switch (v.rule) {
     case XmlRule::Fixed:
     case XmlRule::Text: return QStringLiteral("deve contenere almeno un carattere che il file XML possa riportare.");
-    case XmlRule::Telephone: return QStringLiteral("deve essere composto da 5 a 12 caratteri.");
+    case XmlRule::Telephone: return QStringLiteral("deve essere composto %1 caratteri.").arg(lengths);
     case XmlRule::Email:
-        return QStringLiteral("deve contenere un indirizzo di posta elettronica valido, da 7 a 256 caratteri "
-                              "(ad esempio nome@dominio.it).");
-    case XmlRule::TaxCode: return QStringLiteral("deve essere composto da 11 a 16 lettere maiuscole o cifre.");
-    case XmlRule::RecipientCode:
+        return QStringLiteral("deve contenere un indirizzo di posta elettronica valido, %1 caratteri "
+                              "(ad esempio nome@dominio.it).")
+            .arg(lengths);
+    case XmlRule::TaxCode: return QStringLiteral("deve essere composto %1 lettere maiuscole o cifre.").arg(lengths);
+    case XmlRule::RecipientCode: {
+        const QString requirement = QStringLiteral("deve essere composto %1 lettere maiuscole o cifre.").arg(lengths);
         // Only a code of 6 characters is a public office's; any other is mistyped.
         if (value.size() != 6)
-            return QStringLiteral("deve essere composto da 7 lettere maiuscole o cifre.");
-        return QStringLiteral("deve essere composto da 7 lettere maiuscole o cifre.\n\r\n\rUn codice di 6 caratteri "
-                              "è quello di un ufficio della Pubblica Amministrazione: le fatture alla Pubblica "
-                              "Amministrazione (formato FPA12) non si creano con questo programma.");
-    case XmlRule::Postcode: return QStringLiteral("deve essere composto da 5 cifre.");
+            return requirement;
+        return requirement + QStringLiteral("\n\r\n\rUn codice di 6 caratteri è quello di un ufficio della Pubblica "
+                                            "Amministrazione: le fatture alla Pubblica Amministrazione (formato "
+                                            "FPA12) non si creano con questo programma.");
+    }
+    case XmlRule::Postcode: return QStringLiteral("deve essere composto %1 cifre.").arg(lengths);
     case XmlRule::Province: return QStringLiteral("deve contenere la sigla di una provincia italiana (due lettere maiuscole).");
     case XmlRule::Country: return QStringLiteral("deve contenere il codice di un Paese dell'elenco (due lettere maiuscole).");
     case XmlRule::Currency: return QStringLiteral("deve contenere il codice di una divisa dell'elenco (tre lettere maiuscole).");
@@ -610,7 +661,7 @@ QString Requirement(XmlRule rule, const QString& value)
                               "decimali.");
     case XmlRule::Rate: return PercentRequirement();
     case XmlRule::Iban:
-        return QStringLiteral("deve contenere un IBAN valido: due lettere, due cifre e da 11 a 30 lettere o cifre.");
+        return QStringLiteral("deve contenere un IBAN valido: due lettere, due cifre e %1 lettere o cifre.").arg(lengths);
     }
     return QString();
 }
@@ -699,7 +750,7 @@ CheckFailure ValueFailure(const XmlValue& v, InvoiceSection home)
                 .arg(subject, Kept(v.value));
     else
         failure.message =
-            QStringLiteral("Attenzione: ") + subject + QLatin1Char(' ') + Requirement(v.rule, Kept(v.value)) + afterwards;
+            QStringLiteral("Attenzione: ") + subject + QLatin1Char(' ') + Requirement(v) + afterwards;
     return failure;
 }
 

@@ -5,6 +5,8 @@
 #include "core/ddt/DdtRecord.h"
 #include "support/core/FixedClock.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/core/StoredNumberRuns.h"
+#include "support/core/CaseNames.h"
 
 #include "core/storage/FileErrors.h"
 #include "core/storage/RecordArchive.h"
@@ -186,6 +188,24 @@ TEST_F(DdtNumbering, TheStartPlusTheStoredDocumentsWrittenPlain)
 
 // Another workstation keeps the archive locked past the patience, on a share whose locks stop a
 // read: the browse loads nothing, moves no position, and tells the archive busy, not unreadable.
+class DdtNumberRuns : public ::testing::TestWithParam<tavorin::testing::NumberRun> {};
+
+TEST_P(DdtNumberRuns, OfferTheFirstFreeNumberUpwardOfTheYear)
+{
+    tavorin::testing::ExpectOfferedOverRun(
+        DdtDocuments(QString()),
+        [](const QString& number, const QString& date) {
+            FormTexts form;
+            form.set(QStringLiteral("txtNumero"), number);
+            form.set(QStringLiteral("txtData"), date);
+            return DdtRecordFromForm(form).bytes();
+        },
+        GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DdtNumberRuns, ::testing::ValuesIn(tavorin::testing::NumberRuns()),
+                         tavorin::testing::CaseName());
+
 TEST(DdtBrowse, ABrowseMeetingAnArchiveHeldLongerIsBusy)
 {
     if (!tavorin::testing::AnothersLockStopsReads())

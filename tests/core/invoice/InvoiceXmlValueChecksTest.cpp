@@ -120,6 +120,76 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlValueCheck, ::testing::Values(
               InvoiceSection::Xml, 0, "Attenzione: è obbligatorio indicare il campo \"Progressivo invio\"."}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return CaseName(info.param.what); });
 
+// A length the check states is one the program keeps: where the invoice record keeps a field
+// narrower than the schema's type, its width is the longest (an issuer e-mail keeps 120 of 256, a
+// PEC address 250, an IBAN 23 after its first four), and a text stopped at its width is refused
+// with a limit it can meet. Where the record keeps the schema's length, the schema's stands.
+struct KeptLengthCase {
+    const char* what;
+    std::vector<std::pair<const char*, QString>> changes;
+    const char* message; // the whole warning; none: the value passes
+};
+
+class KeptLengths : public ::testing::TestWithParam<KeptLengthCase> {};
+
+TEST_P(KeptLengths, AreTheLimitsTheCheckStates)
+{
+    const KeptLengthCase& c = GetParam();
+    FormTexts t = tavorin::testing::SampleInvoiceTexts();
+    for (const auto& [name, value] : c.changes)
+        t.set(S(name), value);
+    const std::optional<CheckFailure> failure = CheckInvoiceXmlValues(t, InvoiceSection::Xml);
+    ASSERT_EQ(failure.has_value(), c.message != nullptr) << (failure ? failure->message.toStdString() : "");
+    if (failure) {
+        EXPECT_EQ(failure->message, S(c.message));
+    }
+}
+
+const QString kTyped130 = QString(119, u'x') + QStringLiteral("@dominio.it");
+const QString kLongestEmail = QString(110, u'x') + QStringLiteral("@dominio.it"); // 121
+QString PecOfLength(int length) { return QString(length - 7, u'p') + QStringLiteral("@pec.it"); }
+const std::vector<std::pair<const char*, QString>> kPec{{"chkCodiceDest", QStringLiteral("0")},
+                                                        {"chkPecDest", QStringLiteral("1")}};
+const std::vector<std::pair<const char*, QString>> kPaid{
+    {"txtCondizioniPagamento", QStringLiteral("TP02 - Pagamento completo")},
+    {"txtModalitaPagamento", QStringLiteral("MP05 - Bonifico")},
+    {"txtImportoPagamento", QStringLiteral("122,00")}};
+
+template <typename... More>
+std::vector<std::pair<const char*, QString>> With(std::vector<std::pair<const char*, QString>> base, More... more)
+{
+    (base.push_back(more), ...);
+    return base;
+}
+
+const char* const kEmail120 = "Attenzione: il campo \"Email\" della Ditta emittente deve contenere un indirizzo di posta "
+                              "elettronica valido, da 7 a 120 caratteri (ad esempio nome@dominio.it).";
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptLengths, ::testing::Values(
+    // Typed to its edit's bound, the e-mail stops at the record's width and loses its domain.
+    KeptLengthCase{"an issuer e-mail stopped at its width", {{"txtEmailDitta", kTyped130.left(120)}}, kEmail120},
+    KeptLengthCase{"an issuer e-mail a character past its width", {{"txtEmailDitta", kLongestEmail}}, kEmail120},
+    KeptLengthCase{"an issuer e-mail of its width", {{"txtEmailDitta", kLongestEmail.mid(1)}}, nullptr},
+    KeptLengthCase{"a PEC address a character past its width", With(kPec, std::pair{"txtPecDest", PecOfLength(251)}),
+                   "Attenzione: il campo \"Indirizzo PEC Destinatario\" del cliente deve contenere un indirizzo di "
+                   "posta elettronica valido, da 7 a 250 caratteri (ad esempio nome@dominio.it)."},
+    KeptLengthCase{"a PEC address of its width", With(kPec, std::pair{"txtPecDest", PecOfLength(250)}), nullptr},
+    KeptLengthCase{"an IBAN of the right length and the wrong form",
+                   With(kPaid, std::pair{"txtIBAN", QStringLiteral("ITX0X0542811101000000123456")}),
+                   "Attenzione: il campo \"IBAN\" deve contenere un IBAN valido: due lettere, due cifre e da 11 a 23 "
+                   "lettere o cifre."},
+    KeptLengthCase{"a telephone of four", {{"txtTelefonoDitta", QStringLiteral("1234")}},
+                   "Attenzione: il campo \"Telefono\" della Ditta emittente deve essere composto da 5 a 12 caratteri."},
+    KeptLengthCase{"a tax code of ten", {{"txtCodFiscCliente", QStringLiteral("0123456789")}},
+                   "Attenzione: il campo \"Codice fiscale\" del cliente deve essere composto da 11 a 16 lettere "
+                   "maiuscole o cifre."},
+    KeptLengthCase{"a recipient code of five", {{"txtCodiceDest", QStringLiteral("M5UXC")}},
+                   "Attenzione: il campo \"Codice Destinatario (attribuito da SdI)\" del cliente deve essere composto "
+                   "da 7 lettere maiuscole o cifre."},
+    KeptLengthCase{"a postcode of four", {{"txtCapDitta", QStringLiteral("9210")}},
+                   "Attenzione: il campo \"CAP\" della Ditta emittente deve essere composto da 5 cifre."}),
+    [](const ::testing::TestParamInfo<KeptLengthCase>& info) { return CaseName(info.param.what); });
+
 // Payment data the clerk filled that the file would leave out, valid as the rest of it is: the
 // check names it instead of letting the file go without it.
 struct DroppedCase {

@@ -4,6 +4,8 @@
 #include "core/invoice/InvoiceNumbering.h"
 #include "core/invoice/InvoiceXmlFileName.h"
 #include "support/core/TestFiles.h"
+#include "support/core/StoredNumberRuns.h"
+#include "support/core/CaseNames.h"
 
 #include "core/storage/FileCalls.h"
 #include "core/storage/FileErrors.h"
@@ -71,6 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ClashCase{"AFreeNumber", "00002", "05/03/2024", ""},
                       ClashCase{"NotADate", "00001", "marzo", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class InvoiceNumberRuns : public ::testing::TestWithParam<tavorin::testing::NumberRun> {};
+
+TEST_P(InvoiceNumberRuns, OfferTheFirstFreeNumberUpwardOfTheYear)
+{
+    tavorin::testing::ExpectOfferedOverRun(
+        InvoiceDocuments(QString()),
+        [](const QString& number, const QString& date) {
+            return invoice(number.toUtf8().constData(), date.toUtf8().constData()).bytes();
+        },
+        GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, InvoiceNumberRuns, ::testing::ValuesIn(tavorin::testing::NumberRuns()),
+                         tavorin::testing::CaseName());
 
 TEST(NumberClash, NoNumberIsOfferedThatTheFieldCouldNotHold)
 {

@@ -409,6 +409,24 @@ TEST_F(InvoiceChecks, OnlyACompletedDataCheckEnablesTheXmlFileOfTheInvoiceOnScre
     EXPECT_FALSE(create->isEnabled());
 }
 
+// An issuer e-mail typed past the record's width stops there, losing its domain: the data check
+// tells the clerk the length the program keeps, not the schema's 256, and takes the clerk to it.
+TEST_F(InvoiceChecks, AnEmailTypedPastItsWidthIsToldWithTheLengthTheRecordKeeps)
+{
+    fill(kCompleteInvoice);
+    window->ShowSection(InvoiceSection::Issuer);
+    setText("txtEmailDitta", QString());
+    const QString typed = QString(119, u'x') + QStringLiteral("@dominio.it");
+    typeInto("txtEmailDitta", typed);
+    ASSERT_EQ(text("txtEmailDitta"), typed.left(120));
+    run("btnControlloDati", {Dialogs::Answer::Ok});
+    EXPECT_EQ(platform.dialogs.texts(),
+              QStringList{S("Attenzione: il campo \"Email\" della Ditta emittente deve contenere un indirizzo di posta "
+                            "elettronica valido, da 7 a 120 caratteri (ad esempio nome@dominio.it).")});
+    EXPECT_EQ(focused(), QStringLiteral("txtEmailDitta"));
+    EXPECT_FALSE(control<QPushButton>("btnCreaXML")->isEnabled());
+}
+
 // --- "Crea file XML" ------------------------------------------------------------------------------
 
 class CreateXml : public InvoiceChecks {

@@ -624,18 +624,19 @@ INSTANTIATE_TEST_SUITE_P(InvoiceWindow, XmlWhileAnotherSaves,
                              return std::string();
                          });
 
-// A text the record keeps shorter than the window shows it is no text stored: an issuer e-mail of
-// 142 characters, where the record keeps 120, is asked about after every save, and never written.
+// A text the record keeps shorter than the window shows it is no text stored: a reason of 230
+// characters, where the record keeps 200, is asked about after every save, and never written.
 TEST_F(XmlOfStoredInvoice, AFileIsNeverWrittenOfATextTheArchiveKeepsCut)
 {
     newInvoice();
     dataCheck();
     press("cmdSalva", Answer::Ok);
-    const QString email = QString(130, QLatin1Char('a')) + QStringLiteral("@posta-example.it");
-    ASSERT_GT(email.size(), 120);
-    clickTab(QStringLiteral("01"));
-    setText(QStringLiteral("txtEmailDitta"), email);
-    ASSERT_EQ(text("txtEmailDitta"), email) << "the field took less than the test means to show";
+    // A text the data check takes (an e-mail past its field it refuses itself), so that the
+    // comparison with the archive is what stands before the file.
+    const QString reason = QStringLiteral("Fornitura ") + QString(220, QLatin1Char('a'));
+    ASSERT_GT(reason.size(), 200);
+    setText(QStringLiteral("txtCausale"), reason);
+    ASSERT_EQ(text("txtCausale"), reason) << "the field took less than the test means to show";
     press("cmdSalva", Answer::Ok);
     forgetBoxes();
     const Boxes told = createXml({Answer::No}, false);
