@@ -101,6 +101,17 @@ const RecordLayout& CustomerRecord::Layout() { return schema().layout; }
 
 const std::vector<QString>& CustomerRecord::Controls() { return schema().controls; }
 
+std::optional<RequiredField> MissingCustomerField(const FormTexts& card)
+{
+    static const RequiredField required[] = {
+        {QStringLiteral("txtCognome"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
+        {QStringLiteral("txtNome"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
+    };
+    return FirstMissingField(card, required);
+}
+
 CustomerRecord CustomerRecordFromForm(const FormTexts& form)
 {
     const Schema& s = schema();

@@ -6,6 +6,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
+#include "core/common/RequiredFields.h"
 
 namespace tavorin {
 
@@ -59,6 +60,10 @@ public:
 // The card to a record (StoreCustomerCard): every control's text trimmed and cut to its field; the
 // flag "Sì" when chkRicontatta is ticked, "No" when not.
 CustomerRecord CustomerRecordFromForm(const FormTexts& form);
+
+// What the card lacks before "Salva" stores it: the surname, then the first name; empty when
+// both are filled.
+std::optional<RequiredField> MissingCustomerField(const FormTexts& card);
 
 // A record to the card (LoadCustomerCard): every text field, trimmed, into its control (the
 // edits, the province combo edits and the six attachment labels); then the flag ticks or unticks

@@ -76,6 +76,18 @@ const RecordLayout& ArticleRecord::Layout() { return schema().layout; }
 
 const std::vector<QString>& ArticleRecord::Controls() { return schema().controls; }
 
+std::optional<RequiredField> MissingArticleField(const FormTexts& card)
+{
+    static const RequiredField required[] = {
+        {QStringLiteral("txtCodice"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.")},
+        {QStringLiteral("txtDescrizione"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo da "
+                        "riportare in fattura.")},
+    };
+    return FirstMissingField(card, required);
+}
+
 ArticleRecord ArticleRecord::FromForm(const FormTexts& form)
 {
     ArticleRecord record;

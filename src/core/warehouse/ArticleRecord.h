@@ -5,6 +5,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/common/RecordLayout.h"
+#include "core/common/RequiredFields.h"
 
 namespace tavorin {
 
@@ -37,5 +38,9 @@ public:
     // Field texts by name, trimmed (as the lists read them).
     QString operator[](const char* field) const { return text(QLatin1String(field)); }
 };
+
+// What the card lacks before "Salva" stores it: the code, then the description an invoice line
+// takes; empty when both are filled.
+std::optional<RequiredField> MissingArticleField(const FormTexts& card);
 
 } // namespace tavorin

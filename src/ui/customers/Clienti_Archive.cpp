@@ -1,11 +1,12 @@
-// The customer card's side of the archive: its record, the checks before a save, a new card and a
+// The customer card's side of the archive: its record, a field a save lacks told, a new card and a
 // copy. The flow of "Nuovo", "Salva", "Duplica" and the arrows is the card window's.
 #include "ui/customers/Clienti.h"
 
 #include "core/customers/CustomerRecord.h"
-#include "ui/platform/Platform.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FocusRules.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/windows/SavePress.h"
 
 #include <QLabel>
 
@@ -34,16 +35,11 @@ void TfrmClienti::newCard()
 
 std::optional<QByteArray> TfrmClienti::storeCard()
 {
-    const std::pair<const char*, const char16_t*> required[] = {
-        {"txtCognome", u"Attenzione: per salvare la scheda è necessario indicare il cognome del cliente."},
-        {"txtNome", u"Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
-    };
-    for (const auto& [control, warning] : required) {
-        if (fieldText(QLatin1String(control)).isEmpty()) {
-            platform::dialogs().warning(QString::fromUtf16(warning));
-            TakeFocus(field(QLatin1String(control)));
-            return std::nullopt;
-        }
+    const std::optional<RequiredField> missing = MissingCustomerField(FormControls(this).read(CustomerRecord::Controls()));
+    if (missing) {
+        TellRefusal(Refusal{missing->warning});
+        TakeFocus(field(missing->control));
+        return std::nullopt;
     }
     return StoreCustomerCard().bytes();
 }

@@ -23,6 +23,7 @@
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
+#include "ui/windows/SavePress.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
 #include "ui/windows/Windows.h"
@@ -418,16 +419,10 @@ void TfrmMagazzino::newCard()
 
 std::optional<QByteArray> TfrmMagazzino::storeCard()
 {
-    if (Trim(edit(QStringLiteral("txtCodice"))->text()).isEmpty()) {
-        platform::dialogs().warning(
-            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo."));
-        TakeFocus(edit(QStringLiteral("txtCodice")));
-        return std::nullopt;
-    }
-    if (Trim(edit(QStringLiteral("txtDescrizione"))->text()).isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la "
-                                                   "descrizione dell'articolo da riportare in fattura."));
-        TakeFocus(edit(QStringLiteral("txtDescrizione")));
+    const std::optional<RequiredField> missing = MissingArticleField(FormControls(this).read(ArticleRecord::Controls()));
+    if (missing) {
+        TellRefusal(Refusal{missing->warning});
+        TakeFocus(edit(missing->control));
         return std::nullopt;
     }
     const std::vector<QString> numbers = {QStringLiteral("txtGiacenza"), QStringLiteral("txtSottoscorta"),

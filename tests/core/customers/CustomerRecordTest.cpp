@@ -111,3 +111,42 @@ TEST(CustomerRecord, ADamagedRecordIsReadWithinItsWidths)
     EXPECT_EQ(writes[3].text, QStringLiteral("ÿ"));
     EXPECT_EQ(writes.back().text, QString()); // beyond the bytes read: zero-filled
 }
+
+TEST(CustomerRecord, ASaveNeedsTheSurnameThenTheFirstNameAndBlanksFillNeither)
+{
+    const QString surname = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.");
+    const QString name = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
+    struct Case {
+        const char* surname;
+        const char* name;
+        const char* missing; // the control the clerk is sent to; none: the card may be stored
+    };
+    const Case cases[] = {
+        {"Rossi", "Anna", nullptr},
+        {" Rossi ", "\tAnna\r\n", nullptr}, // blanks around a text fill the field
+        {"", "Anna", "txtCognome"},
+        {"   ", "Anna", "txtCognome"},
+        {"\t \r\n", "Anna", "txtCognome"},
+        {"Rossi", "", "txtNome"},
+        {"Rossi", "  ", "txtNome"},
+        {"", "", "txtCognome"}, // one field at a time, the first lacking one
+        {" ", "\t", "txtCognome"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.surname + "\", \"" + c.name + "\"");
+        // Every other field of the card left empty: none of them is asked for.
+        FormTexts card;
+        for (const QString& control : CustomerRecord::Controls())
+            card.set(control, QString());
+        card.set(QStringLiteral("txtCognome"), QString::fromUtf8(c.surname));
+        card.set(QStringLiteral("txtNome"), QString::fromUtf8(c.name));
+        const std::optional<RequiredField> missing = MissingCustomerField(card);
+        if (!c.missing) {
+            EXPECT_FALSE(missing.has_value());
+            continue;
+        }
+        ASSERT_TRUE(missing.has_value());
+        EXPECT_EQ(missing->control, QLatin1String(c.missing));
+        EXPECT_EQ(missing->warning, missing->control == QLatin1String("txtCognome") ? surname : name);
+    }
+}

@@ -91,3 +91,43 @@ TEST(ArticleRecord, StoresEveryControlTrimmedAndCutAndGivesItBackToTheSameContro
     }
     EXPECT_EQ(writes[0].text, QString(30, QLatin1Char('C')));
 }
+
+TEST(ArticleRecord, ASaveNeedsTheCodeThenTheDescriptionAndBlanksFillNeither)
+{
+    const QString code = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+    const QString description = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "
+                                               "dell'articolo da riportare in fattura.");
+    struct Case {
+        const char* code;
+        const char* description;
+        const char* missing; // the control the clerk is sent to; none: the card may be stored
+    };
+    const Case cases[] = {
+        {"A1", "Vite", nullptr},
+        {" 0 ", "\tVite\r\n", nullptr}, // blanks around a text fill the field; "0" is a code
+        {"", "Vite", "txtCodice"},
+        {"   ", "Vite", "txtCodice"},
+        {"\t \r\n", "Vite", "txtCodice"},
+        {"A1", "", "txtDescrizione"},
+        {"A1", "  ", "txtDescrizione"},
+        {"", "", "txtCodice"}, // one field at a time, the first lacking one
+        {" ", "\t", "txtCodice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.code + "\", \"" + c.description + "\"");
+        // Every other field of the card left empty, the numbers too: none of them is asked for.
+        FormTexts card;
+        for (const QString& control : ArticleRecord::Controls())
+            card.set(control, QString());
+        card.set(QStringLiteral("txtCodice"), QString::fromUtf8(c.code));
+        card.set(QStringLiteral("txtDescrizione"), QString::fromUtf8(c.description));
+        const std::optional<RequiredField> missing = MissingArticleField(card);
+        if (!c.missing) {
+            EXPECT_FALSE(missing.has_value());
+            continue;
+        }
+        ASSERT_TRUE(missing.has_value());
+        EXPECT_EQ(missing->control, QLatin1String(c.missing));
+        EXPECT_EQ(missing->warning, missing->control == QLatin1String("txtCodice") ? code : description);
+    }
+}

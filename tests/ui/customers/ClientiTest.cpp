@@ -139,7 +139,8 @@ TEST_F(CustomerWindowTest, SurnameAndFirstNameAreNeededBeforeAnyFileIsTouched)
     setText(QStringLiteral("txtNome"), QString());
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(platform.dialogs.texts(), (QStringList{kNoSurname, kNoName}));
-    EXPECT_EQ(platform.dialogs.shown()[0].kind, Kind::Warning);
+    for (const auto& box : platform.dialogs.shown())
+        EXPECT_EQ(box.kind, Kind::Warning);
     EXPECT_EQ(focused(), QStringLiteral("txtNome"));
     EXPECT_FALSE(QFile::exists(archivePath()));
 }

@@ -183,6 +183,8 @@ TEST_F(ArticleCard, SaveRefusesABlankCodeOrDescription)
               QStringList({"Attenzione: per salvare la scheda è necessario indicare il codice articolo.",
                            "Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo da "
                            "riportare in fattura."}));
+    for (const auto& box : platform.dialogs.shown())
+        EXPECT_EQ(box.kind, Dialogs::Kind::Warning); // the clerk's matter, not the archive's failure
     EXPECT_EQ(focused(), "txtDescrizione");
     EXPECT_TRUE(archive().isEmpty());
 }
