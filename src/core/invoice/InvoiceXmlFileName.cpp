@@ -490,8 +490,16 @@ SentInvoiceNumbers ReadSentInvoiceNumbers(CutTail cut, const QString& registerPa
     // Where no file was ever made, there is no register, and a read is no reason to make one: a
     // save or a new number would leave a file behind that no file made asked for.
     struct stat st {};
-    if (filecalls::Stat(QFile::encodeName(registerPath).constData(), &st) != 0 && errno == ENOENT)
+    if (filecalls::Stat(QFile::encodeName(registerPath).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return result;
+        // Whether a file was made cannot be known: no number is given from the guess.
+        const int error = errno;
+        result.read.addFailure({registerPath, CallFailure(QStringLiteral("Impossibile leggere il file \"%1\": %2")
+                                                              .arg(registerPath, FileErrorReason(error)),
+                                                          error)});
         return result;
+    }
     const RegisterRead register_ = ReadRegister(registerPath, cut);
     result.read = register_.read;
     for (const Given& name : register_.names)

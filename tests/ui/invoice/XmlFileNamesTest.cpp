@@ -123,7 +123,7 @@ TEST_F(XmlFileNames, TheInvoiceHoldingTheNameIsNamedAsTheArchiveNumbersItNow)
     open();
     EXPECT_EQ(createFile(3, nullptr, "third.xml", false), S("IT01234567890_00003.xml"));
     setText("txtNumero", "00005");
-    press("cmdSalva", Answer::Ok);
+    press("cmdSalva", {Answer::Yes, Answer::Ok}); // the number its file carried changes: asked first
     ASSERT_EQ(text("txtNumero"), S("00005"));
 
     platform.dialogs = {};
