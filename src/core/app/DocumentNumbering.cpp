@@ -9,6 +9,7 @@
 #include "core/storage/SettingsValues.h"
 #include "core/common/Text.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -147,15 +148,24 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
     qint64 records = 0;
     QSet<qint64> held;  // the numbers the stored documents of that year hold
     // The numbers held outside the archive, read once under the archive's lock, which a file made
-    // of a stored document takes too: none can be given while this check runs.
+    // of a stored document takes too: none can be given while this check runs. A number its
+    // document still holds is the archive's clash, told as such; one its document no longer holds
+    // (renumbered since), or held by no stored document, is told as held where it is.
     std::optional<NumbersHeldElsewhere> elsewhere;
     bool elsewhereUnread = false;
+    QHash<qint64, std::vector<const NumberHeldElsewhere*>> sentAt; // by the position of the document that carried it
     const qint64 own = [&] {
         qint64 at = -1;
         return TryTextToInteger(Trim(request.position), &at) ? at : qint64(-1);
     }();
+    const auto sentClash = [&](const NumberHeldElsewhere& sent) {
+        if (!result.clash)
+            result.clash = NumberClash{ComparedNumber(sent.number).text, Trim(sent.date), QString(), sent.heldBy};
+        return true;
+    };
     const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64 index) {
         records = std::max(records, index + 1);
+        bool refused = false; // held outside the archive
         if (!number) {
             number.emplace(FieldText(candidate, *fields.number));
             year = yearOf(FieldText(candidate, *fields.date));
@@ -167,32 +177,39 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
                     return true; // nothing is written; told as the failure it is
                 }
                 for (const NumberHeldElsewhere& sent : elsewhere->numbers) {
-                    if (!year || yearOf(sent.date) != year || sent.position == own)
+                    if (!year || yearOf(sent.date) != year || (own >= 1 && sent.position == own))
                         continue;
                     const ComparedNumber sentNumber(sent.number);
                     if (sentNumber.value) {
                         highest = std::max(highest, *sentNumber.value);
                         held.insert(*sentNumber.value);
                     }
-                    if (sentNumber == *number && !result.clash)
-                        result.clash = NumberClash{sentNumber.text, Trim(sent.date), QString(), sent.heldBy};
+                    if (!(sentNumber == *number))
+                        continue;
+                    if (sent.position < 1)
+                        refused = sentClash(sent);
+                    else
+                        sentAt[sent.position].push_back(&sent);
                 }
-                if (result.clash)
-                    return true;
             }
         }
+        if (const auto sent = sentAt.constFind(index + 1); sent != sentAt.constEnd()) {
+            const ComparedNumber storedNumber(FieldText(stored, *fields.number));
+            if (!(storedNumber == *number) || yearOf(FieldText(stored, *fields.date)) != year)
+                refused = sentClash(*sent->front());
+        }
         if (!year)
-            return false;
+            return refused;
         const QString storedDate = FieldText(stored, *fields.date);
         if (yearOf(storedDate) != year)
-            return false;
+            return refused;
         const ComparedNumber storedNumber(FieldText(stored, *fields.number));
         if (storedNumber.value) {
             highest = std::max(highest, *storedNumber.value);
             held.insert(*storedNumber.value);
         }
         if (!(storedNumber == *number))
-            return false;
+            return refused;
         if (!result.clash)
             result.clash = NumberClash{storedNumber.text, Trim(storedDate), QString()};
         return true;

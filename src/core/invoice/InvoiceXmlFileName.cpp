@@ -192,6 +192,44 @@ QString FreeProgressive(const QString& usual, const Free& free)
     return QString(); // more names of one transmitter than there are progressives: not reached
 }
 
+// The names the program gave the invoices stored before the register began (positions up to
+// `before`), in file order, as it gave them before it kept a register: each its issuer's tax code
+// and its number's last five characters, one that an earlier invoice had taking a free
+// progressive, never another's usual name. The invoice at `own` is named by `ownUsual`, the
+// progressive its number on screen gives.
+struct NameGivenBefore {
+    const StoredInvoice* invoice;
+    QString progressive;
+};
+struct NamesBefore {
+    std::vector<NameGivenBefore> names;
+    QSet<QString> usual; // the usual names of the others, never another's substitute
+};
+NamesBefore NamesGivenBefore(const std::vector<StoredInvoice>& archive, qint64 before, qint64 own,
+                             const QString& ownUsual)
+{
+    NamesBefore result;
+    for (const StoredInvoice& invoice : archive)
+        if (invoice.position <= before && invoice.position != own)
+            result.usual.insert(Key(invoice.issuer, RightStr(invoice.number, kProgressiveLength)));
+    QSet<QString> given;
+    for (const StoredInvoice& invoice : archive) {
+        if (invoice.position > before)
+            break;
+        const QString usual = invoice.position == own ? ownUsual : RightStr(invoice.number, kProgressiveLength);
+        QString progressive = usual;
+        if (given.contains(Key(invoice.issuer, usual))) {
+            progressive = FreeProgressive(usual, [&](const QString& candidate) {
+                const QString k = Key(invoice.issuer, candidate);
+                return !given.contains(k) && !result.usual.contains(k);
+            });
+        }
+        given.insert(Key(invoice.issuer, progressive));
+        result.names.push_back({&invoice, progressive});
+    }
+    return result;
+}
+
 struct Holder {
     QString number, date;
     bool thisInvoice = false; // this invoice's file carried the name under another number
@@ -213,29 +251,13 @@ InvoiceXmlFileNameProposal ProposeFrom(const FormTexts& texts, const QString& po
     const qint64 before = register_.empty() || register_.front().archive < 0 ? std::numeric_limits<qint64>::max()
                                                                              : register_.front().archive;
     QHash<QString, Holder> held; // the names other invoices hold
-    QSet<QString> usualBefore;   // the usual names of those stored before, never another's substitute
-    for (const StoredInvoice& invoice : archive)
-        if (invoice.position <= before && !(numbered && invoice.position == own))
-            usualBefore.insert(Key(invoice.issuer, RightStr(invoice.number, kProgressiveLength)));
-    // The names the program gave them, in file order, as it gave them before it kept a register.
-    QSet<QString> given;
-    for (const StoredInvoice& invoice : archive) {
-        if (invoice.position > before)
-            break;
-        const bool isThis = numbered && invoice.position == own;
-        const QString usual = isThis ? ownUsual : RightStr(invoice.number, kProgressiveLength);
-        QString progressive = usual;
-        if (given.contains(Key(invoice.issuer, usual))) {
-            progressive = FreeProgressive(usual, [&](const QString& candidate) {
-                const QString k = Key(invoice.issuer, candidate);
-                return !given.contains(k) && !usualBefore.contains(k);
-            });
-        }
-        const QString name = Key(invoice.issuer, progressive);
-        given.insert(name);
-        if (!isThis && !held.contains(name))
-            held.insert(name, {invoice.number, invoice.date});
+    const NamesBefore named = NamesGivenBefore(archive, before, numbered ? own : -1, ownUsual);
+    for (const NameGivenBefore& name : named.names) {
+        const QString key = Key(name.invoice->issuer, name.progressive);
+        if (!(numbered && name.invoice->position == own) && !held.contains(key))
+            held.insert(key, {name.invoice->number, name.invoice->date});
     }
+    const QSet<QString>& usualBefore = named.usual;
     // The names the register gives: another invoice's are held, and named by the invoice as the
     // archive holds it now; this invoice's own are offered again.
     QHash<qint64, const StoredInvoice*> byPosition;
@@ -366,8 +388,33 @@ XmlNameReservation ReserveOverLockedArchive(const FormTexts& texts, const QStrin
                 ownAlready = true;
                 return std::nullopt;
             }
-        return EncodeGiven({transmitter, now.progressive, number, Trim(texts.get(QStringLiteral("txtData"))),
-                            numbered ? own : -1, stored.count});
+        // The names the program gave the invoices stored before the register began are written
+        // into it, once, as their numbers are now: a number corrected later then moves no name
+        // the program had counted as held onto another invoice. In an empty register they come
+        // first, so that its first record's count marks where the register began.
+        const qint64 before = register_.names.empty() ? stored.count : register_.names.front().archive;
+        QSet<QString> kept;
+        for (const Given& name : register_.names)
+            kept.insert(QString::number(name.position) + QLatin1Char(' ') + Key(name.transmitter, name.progressive));
+        QByteArray records;
+        bool reservedBefore = false; // this invoice's own name, under its number, is among them
+        for (const NameGivenBefore& name : NamesGivenBefore(archive, before, -1, QString()).names) {
+            const StoredInvoice& invoice = *name.invoice;
+            const Given given{invoice.issuer, name.progressive, invoice.number, invoice.date, invoice.position, before};
+            // An invoice whose issuer or number no record could hold names no file the program made.
+            if (!LettersAndDigits(given.transmitter) || given.transmitter.size() > 28 || given.number.isEmpty()
+                || given.number.size() > 10 || (!given.date.isEmpty() && !ParseDateText(given.date))
+                || kept.contains(QString::number(invoice.position) + QLatin1Char(' ') + Key(invoice.issuer, name.progressive)))
+                continue;
+            records += EncodeGiven(given);
+            if (numbered && invoice.position == own && Key(invoice.issuer, name.progressive) == wanted
+                && SameDocumentNumber(invoice.number, number))
+                reservedBefore = true;
+        }
+        if (reservedBefore)
+            return records;
+        return records + EncodeGiven({transmitter, now.progressive, number, Trim(texts.get(QStringLiteral("txtData"))),
+                                      numbered ? own : -1, stored.count});
     };
     const bool appended = file.appendMade(make);
     // A network folder tells a delayed write error only at the close: the name is reserved once

@@ -259,7 +259,10 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 
 bool RecordFile::write(qint64 index, const QByteArray& record)
 {
-    if (m_fd < 0 || !reachable(index, m_recordSize) || record.size() != m_recordSize) {
+    // Several records, one after the other, go in one write, put back as one.
+    const qint64 length = record.size();
+    if (m_fd < 0 || length < m_recordSize || length % m_recordSize != 0 || !reachable(index, m_recordSize)
+        || !reachable(index + length / m_recordSize - 1, m_recordSize)) {
         m_failure = {.reason = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(shownNumber(index)).arg(m_path)};
         return false;
     }
@@ -271,17 +274,17 @@ bool RecordFile::write(qint64 index, const QByteArray& record)
     const off_t base = off_t(index) * m_recordSize;
     QByteArray old;
     if (base < oldSize) {
-        old.resize(int(std::min<qint64>(m_recordSize, oldSize - base)));
+        old.resize(int(std::min<qint64>(length, oldSize - base)));
         if (!readAt(base, old.data(), old.size()))
             return false;
     }
-    Undo undo{base, std::move(old), oldSize, qint64(base) + m_recordSize};
+    Undo undo{base, std::move(old), oldSize, qint64(base) + length};
     // A file still empty may have been made by a reader whose flush of the folder failed: its
     // first record is only as safe as the file's entry, so that flush is made again here.
     if (oldSize == 0)
         m_entryToConfirm = true;
     m_damaged = false;
-    if (writeAt(base, record.constData(), m_recordSize) && flush()) {
+    if (writeAt(base, record.constData(), length) && flush()) {
         m_undo = std::move(undo);
         return true;
     }
@@ -384,14 +387,21 @@ bool RecordFile::appendMade(const AppendMaker& make, qint64* index)
     m_failure = {};
     // A cut file is refused before the check, which would only ask about a number in vain.
     const qint64 at = appendAt();
-    std::optional<QByteArray> record;
+    std::optional<QByteArray> records;
     if (at >= 0)
-        record = make(*this, at);
-    if (record && record->size() != m_recordSize)
-        m_failure = {.reason = QStringLiteral("La scheda da aggiungere al file \"%1\" non ha la lunghezza delle altre").arg(m_path)};
-    // append() finds the lock taken and keeps it; a refusal or a failure lets it go here.
-    else if (record && append(*record, index))
-        return true;
+        records = make(*this, at);
+    if (records && (records->isEmpty() || records->size() % m_recordSize != 0)) {
+        m_failure = {.reason = QStringLiteral("Le schede da aggiungere al file \"%1\" non hanno la lunghezza delle altre").arg(m_path)};
+    } else if (records) {
+        // append() finds the lock taken and keeps it; a refusal or a failure lets it go here. The
+        // records go in one write, so that a failure leaves none of them.
+        qint64 first = -1;
+        if (append(*records, &first)) {
+            if (index)
+                *index = first + records->size() / m_recordSize - 1;
+            return true;
+        }
+    }
     if (!wasLocked)
         unlock();
     return false;

@@ -86,7 +86,8 @@ public:
     // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
     // when any of them lies beyond the end of the file or cannot be read.
     bool readRecords(qint64 first, qint64 count, char* out);
-    // A write that fails, or whose flush to the disk fails, leaves the file as it was: the bytes it
+    // One record, or several following one another from `index`. A write that fails, or whose
+    // flush to the disk fails, leaves the file as it was: the bytes it
     // overwrote are written back and a file it lengthened is cut back, so no half record stays;
     // when even that fails, damaged() is true and failure() says so.
     bool write(qint64 index, const QByteArray& record);
@@ -101,10 +102,11 @@ public:
     // check's to tell (failure() is left empty unless the count or a read failed).
     using AppendCheck = std::function<bool(RecordFile& file, qint64 count)>;
     bool appendChecked(const QByteArray& record, const AppendCheck& check, qint64* index = nullptr);
-    // The same append of a record made only under the lock, from the file as it stands: `make`
-    // returns the record to write (recordSize bytes), or none to refuse as a check refuses. The
-    // record written is the one `make` returned, owned by the append, never bytes the caller
-    // fills beside it.
+    // The same append of records made only under the lock, from the file as it stands: `make`
+    // returns the records to write (one or more, recordSize bytes each), or none to refuse as a
+    // check refuses. What is written is what `make` returned, owned by the append, never bytes the
+    // caller fills beside it. The records go in one write, all or none; `index` receives the last
+    // one's number.
     using AppendMaker = std::function<std::optional<QByteArray>(RecordFile& file, qint64 count)>;
     bool appendMade(const AppendMaker& make, qint64* index = nullptr);
 

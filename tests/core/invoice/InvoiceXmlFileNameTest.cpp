@@ -275,12 +275,21 @@ TEST_P(DamagedRegisterRecord, IsToldAndGivesNoSecondName)
     const XmlNameReservation reserved =
         ReserveInvoiceXmlFileName(typed, QString::fromUtf8(c.position), proposal, path, names);
     ASSERT_EQ(reserved.outcome, XmlNameReservation::Outcome::Reserved) << reserved.failure.reason.toStdString();
-    const QByteArray after = Read(names);
-    ASSERT_EQ(after.size(), damaged.size() + XmlNameRecordSize);
-    EXPECT_EQ(after.left(damaged.size()), damaged);
+    EXPECT_EQ(Read(names).left(damaged.size()), damaged);
+    // The name is this invoice's, and no other invoice's; this invoice has no other.
+    const QString name = QStringLiteral("IT01234567890_") + QString::fromUtf8(c.proposed) + QStringLiteral(".xml");
+    const qint64 own = *c.position ? QString::fromUtf8(c.position).toLongLong() : -1;
     const SentInvoiceNumbers sent = ReadSentInvoiceNumbers(CutTail::LeftUntold, names);
-    ASSERT_FALSE(sent.numbers.empty());
-    EXPECT_EQ(sent.numbers.back().name, QStringLiteral("IT01234567890_") + QString::fromUtf8(c.proposed) + QStringLiteral(".xml"));
+    bool given = false;
+    for (const SentInvoiceNumber& record : sent.numbers) {
+        if (record.name == name) {
+            given = true;
+            EXPECT_EQ(record.position, own) << record.number.toStdString();
+        } else if (own > 0) {
+            EXPECT_NE(record.position, own) << record.name.toStdString();
+        }
+    }
+    EXPECT_TRUE(given);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, DamagedRegisterRecord, ::testing::ValuesIn(kDamaged),
@@ -331,7 +340,13 @@ TEST_F(ReservedXmlName, ANameReservedIsTheInvoicesOwnAndNoOtherIsProposedIt)
     ASSERT_TRUE(typed.read);
     ASSERT_EQ(typed.progressive, QStringLiteral("00003"));
     ASSERT_EQ(reserve(second, "2", typed).outcome, XmlNameReservation::Outcome::Reserved);
-    EXPECT_EQ(Read(names()), RegisterBytes({{"00003", "00002", "2", "2"}}).replace("10/01/2026", "02/01/2027"));
+    // The names the program gave the two invoices stored before the register began come first, as
+    // their numbers are now, then the name reserved.
+    QByteArray expected = RegisterBytes({{"00001", "00001", "1", "2"}, {"00002", "00002", "2", "2"}});
+    expected.replace(XmlNameRecordSize, XmlNameRecordSize,
+                     RegisterBytes({{"00002", "00002", "2", "2"}}).replace("10/01/2026", "11/01/2026"));
+    expected += RegisterBytes({{"00003", "00002", "2", "2"}}).replace("10/01/2026", "02/01/2027");
+    EXPECT_EQ(Read(names()), expected);
 
     // Invoice 00003, all defaults, gives way and keeps the name it is given.
     storeTheThird();
@@ -340,15 +355,36 @@ TEST_F(ReservedXmlName, ANameReservedIsTheInvoicesOwnAndNoOtherIsProposedIt)
     EXPECT_EQ(next.progressive, QStringLiteral("A0003"));
     EXPECT_EQ(next.heldByNumber, QStringLiteral("00002"));
     ASSERT_EQ(reserve(third, "3", next).outcome, XmlNameReservation::Outcome::Reserved);
-    EXPECT_EQ(Read(names()).size(), 2 * XmlNameRecordSize);
+    EXPECT_EQ(Read(names()).size(), 4 * XmlNameRecordSize);
     EXPECT_EQ(propose(third, "3").progressive, QStringLiteral("A0003"));
     // Made again, its own name is not added a second time.
     ASSERT_EQ(reserve(third, "3", next).outcome, XmlNameReservation::Outcome::Reserved);
-    EXPECT_EQ(Read(names()).size(), 2 * XmlNameRecordSize);
+    EXPECT_EQ(Read(names()).size(), 4 * XmlNameRecordSize);
     // Invoice 00002 asked again with its own typed name: no other holds it.
     const InvoiceXmlFileNameProposal again = propose(second, "2");
     EXPECT_EQ(again.progressive, QStringLiteral("00003"));
     EXPECT_FALSE(again.differs);
+}
+
+// Last year's 00001 and this year's 00001 were stored before the register began: this year's was
+// named A0001. Once a file is made, those names are the register's; last year's invoice renumbered
+// since moves no name: A0001 stays this year's 00001's, and a new invoice wishing 00001 is given
+// neither.
+TEST_F(ReservedXmlName, ANameCountedBeforeTheRegisterStaysHeldWhateverNumberIsCorrected)
+{
+    const std::vector<Stored> before = {{"00001", "10/01/2026"}, {"00001", "02/01/2027"}, {"00002", "03/01/2027"}};
+    Lay(archive(), ArchiveBytes(before));
+    const FormTexts third = Screen("00002", "00002");
+    const InvoiceXmlFileNameProposal mine = propose(third, "3");
+    ASSERT_EQ(mine.progressive, QStringLiteral("00002"));
+    ASSERT_EQ(reserve(third, "3", mine).outcome, XmlNameReservation::Outcome::Reserved);
+    const FormTexts fourth = Screen("100001", "00001");
+    ASSERT_EQ(propose(fourth, "").progressive, QStringLiteral("B0001"));
+
+    Lay(archive(), ArchiveBytes({{"00009", "10/01/2026"}, before[1], before[2]}));
+    const InvoiceXmlFileNameProposal now = propose(fourth, "");
+    EXPECT_EQ(now.progressive, QStringLiteral("B0001"));
+    EXPECT_TRUE(now.differs);
 }
 
 // Another workstation reserves the name between this one's proposal and its reservation: nothing
