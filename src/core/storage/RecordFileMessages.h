@@ -67,7 +67,9 @@ inline QString CutArchiveFoundText(const ArchiveCut& cut)
 
 // A record file whose last record was cut, told where it is read (a list, a search, a browse) or
 // appended to: the whole records are shown, the cut one cannot be. Its bytes were set aside in a
-// file of their own, named, and the archive goes on; or the reason they could not be is given.
+// file of their own, named, and the archive goes on; or the reason they could not be is given,
+// under the busy head where another workstation kept the archive locked: nothing is damaged by
+// that, and the next reading sets them aside.
 inline QString CutArchiveMessage(const ArchiveCut& cut)
 {
     QString text = CutArchiveFoundText(cut);
@@ -75,12 +77,11 @@ inline QString CutArchiveMessage(const ArchiveCut& cut)
         return text + QStringLiteral("\n\r\n\rI byte della scheda tronca sono stati messi da parte nel file \"%1\", "
                                      "a disposizione di un tecnico; l'archivio prosegue con le sue schede intere.")
                           .arg(cut.setAside);
-    if (!cut.failure.isEmpty())
+    if (cut.failure.failed())
         text += QStringLiteral("\n\r\n\rNon è stato possibile mettere da parte la scheda tronca in un file a sé: %1.")
-                    .arg(cut.failure);
-    return text;
+                    .arg(cut.failure.reason);
+    return cut.failure.busy ? BusyArchiveHeadText() + QStringLiteral("\n\r\n\r") + text : text;
 }
-
 
 // Records a list, search, grid, summary or chart could not read (a bad sector) and passed over, told
 // once for the whole of what it read: each file with the positions the windows show (from 1), so
