@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (cut) {
         FUZZ_CHECK(cut->wholeRecords == count && cut->cutBytes == fileSize % recordSize, QStringLiteral("cut"));
         const QString aside = file.path() + QStringLiteral(".scheda-tronca");
-        const ArchiveCut setAside{cut->path, cut->wholeRecords, cut->cutBytes, aside, QString()};
+        const ArchiveCut setAside{cut->path, cut->wholeRecords, cut->cutBytes, aside, {}};
         bool appendedWhole = false;
         if (setAsideByAppend) {
             appendedWhole = file.append(appended, &at);
@@ -77,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // all the same, and the archive keeps its whole records.
             FUZZ_CHECK(appendedWhole || fileSize + recordSize > (qint64(1) << 40), file.failure().reason);
             FUZZ_CHECK(!appendedWhole || at == count, QStringLiteral("appended at %1, count %2").arg(at).arg(count));
-            FUZZ_CHECK(file.tailSetAside() == setAside, file.tailSetAside() ? file.tailSetAside()->failure : QString());
+            FUZZ_CHECK(file.tailSetAside() == setAside, file.tailSetAside() ? file.tailSetAside()->failure.reason : QString());
             FUZZ_CHECK(file.count() == count + (appendedWhole ? 1 : 0), QString::number(file.count()));
         } else {
             const std::optional<ArchiveCut> done = file.setAsideCut();
-            FUZZ_CHECK(done == setAside, done ? done->failure : QStringLiteral("no cut"));
+            FUZZ_CHECK(done == setAside, done ? done->failure.reason : QStringLiteral("no cut"));
             FUZZ_CHECK(!file.cut(), QStringLiteral("still cut"));
             FUZZ_CHECK(file.count() == count, QString::number(file.count()));
         }

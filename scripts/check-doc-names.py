@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that every name ARCHITECTURE.md writes in backticks is one the code has, so that the map
-never sends the reader after a class, function, file or setting that is gone or never was.
+"""Checks that every name ARCHITECTURE.md and README.md write in backticks is one the code has, so
+that neither the map nor the page a newcomer reads first sends the reader after a class, function,
+file or setting that is gone or never was.
 
 A name is looked for where it would live: a path (with "/" or a file's extension) as a file or
 folder of the repository, "<area>", "X" and "*" standing for any part of it, or as a file the
@@ -20,7 +21,8 @@ be in that file, its comments left out: a path without an extension is any file 
 file name alone any file so named; a path with a placeholder ("<area>", "X") is not checked.
 
 The map stays a map: a newcomer reads it in ten minutes, so it holds under MAP_WORDS words and
-leaves the details to the headers; a longer one is refused too.
+leaves the details to the headers; a longer one is refused too. A repository without a README.md
+has only its map read.
 
 Usage: check-doc-names.py [repository folder]   (default: the folder above this script's)
 """
@@ -38,6 +40,9 @@ CODE_FOLDERS = ("src", "tests", "tools", "fuzz", "bench")
 PLACEHOLDERS = {"X", "TfrmX", "T", "area", "this", "prepare", "path", "section", "entries", "name", "year"}
 # How long the map may grow before it stops being one.
 MAP_WORDS = 4000
+# The pages read: the map, whose length is bounded, and the README.
+MAP = "ARCHITECTURE.md"
+DOCS = (MAP, "README.md")
 FILE = re.compile(r"/|\.(?:cpp|h|py|sh|cmake|md|ini|pro|sdi|sca|xsd|bmp|dll|xls|txt)$")
 
 
@@ -227,9 +232,8 @@ def misplaced_names(doc, root):
     return misplaced
 
 
-def missing_names(root):
-    doc = (root / "ARCHITECTURE.md").read_text(encoding="utf-8")
-    code = corpus(root)
+def missing_names(root, doc, code):
+    """The names of `doc` (a page's text) that `code` (the corpus) does not have."""
     words = set(re.findall(r"\w+", code))
     missing, unknown = [], {}
     for name in sorted(set(re.findall(r"`([^`\n]+)`", doc))):
@@ -260,17 +264,25 @@ def missing_names(root):
 def main() -> int:
     line = command_line(__doc__)
     line.add_argument("root", nargs="?", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent,
-                      help="the repository whose ARCHITECTURE.md is checked (default: the one of this script)")
+                      help="the repository whose ARCHITECTURE.md and README.md are checked (default: the one of this script)")
     root = line.parse_args().root
-    missing = missing_names(root)
-    for name in missing:
-        print(f"ARCHITECTURE.md: `{name}` is no name of the code")
-    if missing:
-        print(f"{len(missing)} name(s) in ARCHITECTURE.md the code does not have")
-    words = len((root / "ARCHITECTURE.md").read_text(encoding="utf-8").split())
+    code = corpus(root)
+    failed = False
+    for page in DOCS:
+        path = root / page
+        if page != MAP and not path.is_file():
+            continue
+        missing = missing_names(root, path.read_text(encoding="utf-8"), code)
+        for name in missing:
+            print(f"{page}: `{name}` is no name of the code")
+        if missing:
+            print(f"{len(missing)} name(s) in {page} the code does not have")
+            failed = True
+    words = len((root / MAP).read_text(encoding="utf-8").split())
     if words >= MAP_WORDS:
-        print(f"ARCHITECTURE.md: {words} words; a map stays under {MAP_WORDS}, the details go to the headers")
-    return 1 if missing or words >= MAP_WORDS else 0
+        print(f"{MAP}: {words} words; a map stays under {MAP_WORDS}, the details go to the headers")
+        failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """scripts/check-doc-names.py on a small repository of its own: a `Class::member` that class does
 not declare, and a name said to be in a file that does not have it, are refused one at a time,
 however much the words stand elsewhere in the code; the true claims pass; a map grown past a
-map's length is refused."""
+map's length is refused; the README's names are held to the same rules, and named as its own."""
 import os
 import subprocess
 import sys
@@ -51,10 +51,12 @@ TRUE_CLAIMS = ("`RecordFile::append` and `RecordFile::damaged`, `RecordFile::Out
                "(`RoundToDecimals`, `core/Numbers`), `CardWindow` in `ShownRecord.h`.\n")
 
 
-def check(doc):
-    """The check on the small repository with `doc` as its map: (exit code, output)."""
+def check(doc, readme=None):
+    """The check on the small repository with `doc` as its map and `readme` as its README.md (none:
+    no README): (exit code, output)."""
+    pages = {"ARCHITECTURE.md": doc, **({"README.md": readme} if readme is not None else {})}
     with tempfile.TemporaryDirectory() as root:
-        for name, text in {**CODE, "ARCHITECTURE.md": doc}.items():
+        for name, text in {**CODE, **pages}.items():
             path = os.path.join(root, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
@@ -109,6 +111,28 @@ class ArchitectureNames(unittest.TestCase):
                 code, out = check(doc)
                 self.assertEqual(code, 1 if refused else 0, out)
                 self.assertEqual(f"{words} words" in out, refused, out)
+
+    def test_the_readmes_names_are_checked_as_the_maps(self):
+        self.assertEqual(check(TRUE_CLAIMS, readme=TRUE_CLAIMS)[0], 0)
+        cases = {
+            "a file moved away": ("`src/core/common/RecordFile.h` holds the records.",
+                                  "README.md: `src/core/common/RecordFile.h` is no name of the code"),
+            "a member the class does not declare": ("`RecordFile::browse`",
+                                                    "README.md: `RecordFile::browse` is no name of the code"),
+            "a name said to be in a file that does not have it": (
+                "`ShownRecord` in core/RecordFile.h", "README.md: `ShownRecord (not in core/RecordFile.h)`"),
+        }
+        for what, (claim, told) in cases.items():
+            with self.subTest(what=what):
+                code, out = check(TRUE_CLAIMS, readme=TRUE_CLAIMS + claim + "\n")
+                self.assertEqual(code, 1, out)
+                self.assertIn(told, out)
+                self.assertNotIn("ARCHITECTURE.md:", out)
+
+    def test_the_readme_is_no_map_and_has_no_length_bound(self):
+        readme = TRUE_CLAIMS + "a word of the page " * 1000
+        code, out = check(TRUE_CLAIMS, readme=readme)
+        self.assertEqual(code, 0, out)
 
 
 if __name__ == "__main__":

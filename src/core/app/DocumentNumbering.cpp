@@ -6,6 +6,7 @@
 #include "core/app/NumberingStart.h"
 #include "core/common/Numbers.h"
 #include "core/storage/RecordFile.h"
+#include "core/app/ProgramSettings.h"
 #include "core/storage/SettingsValues.h"
 #include "core/common/Text.h"
 

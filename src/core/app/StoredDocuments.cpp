@@ -2,7 +2,7 @@
 
 #include "core/common/GoodsLineBlock.h"
 #include "core/app/ListRules.h"
-#include "core/storage/Merge.h"
+#include "core/app/GoodsLineMerge.h"
 #include "core/common/Text.h"
 
 #include <QHash>

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,15 +39,20 @@ QByteArray temporaryName(const QString& path, int attempt)
     return QFile::encodeName(name);
 }
 
+// The names of the other whole files the program writes into its data folder (OwnWholeFileNames).
+OwnWholeFileNames& otherOwnNames()
+{
+    static OwnWholeFileNames rule;
+    return rule;
+}
+
 // A name temporaryName gives to a new file of one of the whole files the program keeps in its data
-// folder (files::WrittenWhole, and an invoice file saved there under the name the invoice window
-// proposes: "IT", the transmitter's code, "_", the file's number, ".xml"), whatever the workstation.
-// A file of the clerk's that happens to have that shape (".Preventivo.xls.4242-0-0.tmp") is not the
-// program's.
+// folder (files::WrittenWhole, and those the program names as its own: OwnWholeFileNames),
+// whatever the workstation. A file of the clerk's that happens to have that shape
+// (".Preventivo.xls.4242-0-0.tmp") is not the program's.
 bool isOwnTemporaryName(const QString& name)
 {
     static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.[0-9]+-[0-9]+-[0-9]+\\.tmp$"));
-    static const QRegularExpression invoiceFile(QStringLiteral("^IT[0-9A-Za-z]+_[0-9A-Za-z]+\\.[xX][mM][lL]$"));
     const QRegularExpressionMatch match = shape.match(name);
     if (!match.hasMatch())
         return false;
@@ -54,7 +60,8 @@ bool isOwnTemporaryName(const QString& name)
     for (const char* own : files::WrittenWhole)
         if (file == QLatin1String(own))
             return true;
-    return invoiceFile.match(file).hasMatch();
+    const OwnWholeFileNames& other = otherOwnNames();
+    return other && other(file);
 }
 
 QString reasonOf(int error) { return FileErrorReason(error); }
@@ -88,6 +95,11 @@ QString UnconfirmedWriteMessage(const QString& path, int error)
     return QStringLiteral("Impossibile confermare la scrittura del file \"%1\" sul disco: il file è stato scritto, "
                           "ma il sistema non ha potuto confermare che sia registrato sul disco (%2).")
         .arg(path, reasonOf(error));
+}
+
+OwnWholeFileNames SetOwnWholeFileNames(OwnWholeFileNames rule)
+{
+    return std::exchange(otherOwnNames(), std::move(rule));
 }
 
 int RemoveStaleTemporaryFiles(qint64 age)

@@ -73,9 +73,17 @@ private:
 // confirm it on the disk (the folder's flush after the rename failed): told as a failed write.
 QString UnconfirmedWriteMessage(const QString& path, int error);
 
+// Whether a file of the data folder, by its name without the folder, is a whole file the program
+// writes there besides files::WrittenWhole: one whose name the program makes, such as a file a
+// clerk saves there under the name it proposes. The storage knows no such name of its own: the
+// program gives the rule once, where it starts (SetOwnWholeFileNames, which gives back the rule it
+// replaces); without one, only files::WrittenWhole are the program's.
+using OwnWholeFileNames = std::function<bool(const QString& fileName)>;
+OwnWholeFileNames SetOwnWholeFileNames(OwnWholeFileNames rule);
+
 // Removes from the data folder (DataFolder) the temporary files of the whole files the program
-// keeps there (the hidden new files of a WholeFileWriter, by the names it gives them) that no
-// writer holds locked and that were last changed more than `age` seconds ago: what a writer killed
+// keeps there (files::WrittenWhole and OwnWholeFileNames: the hidden new files of a WholeFileWriter,
+// by the names it gives them) that no writer holds locked and that were last changed more than `age` seconds ago: what a writer killed
 // in the middle left behind. A writer keeps its new file locked from its making to its rename, so
 // a write going on at any workstation stays, whatever its file's time says. Nothing else is ever
 // removed, and no other folder is looked at: a folder the clerk chose is the clerk's. Returns how

@@ -10,7 +10,6 @@
 
 namespace tavorin {
 
-class FormTexts;
 class RecordLayout;
 
 // How the clerk's changes meet another workstation's: a save over a stored record that was changed
@@ -110,14 +109,6 @@ struct MergedRecord {
 MergedRecord MergeRecord(const RecordMerge& merge, const QByteArray& mine, const QByteArray& shown,
                          const QByteArray& current, const std::vector<FieldChoice>& choices);
 
-// The goods lines (GoodsLineBlock.h) in a save over a document another workstation changed. Each
-// goods line merges as one: a line changed on one side takes that side's, one changed on both is
-// asked once, named by its number and shown by its quantity, description and amount. The line
-// amounts and the three totals are then worked out again from the merged lines, as the window's
-// totals work them out, so the stored totals are always those of the stored lines. Adds to
-// `merge`, whose layout holds the block.
-void AddGoodsLineMerge(RecordMerge& merge);
-
 // One value of a section as a window holds it: its `key` in the file, the `field` that shows it
 // (what a conflict names), the value the window's change rests on (`opened`: what the file held
 // when the window read it) and the clerk's value (`mine`), written only where `changed`. A value
@@ -170,11 +161,5 @@ struct SettingValuesMerge {
 SettingValuesMerge MergeSettingValues(const std::vector<SettingValue>& values,
                                       const std::function<QString(const QString& key)>& held,
                                       const SettingsMerge& merge);
-
-// The settings values a stored document put on screen (`stored`, none when none was loaded) once a
-// merged save shows what was stored: a settings value the merge brought (`before` the merged record
-// was shown, `after`) is the stored document's, as if loaded, so that no close writes another
-// workstation's value into the settings; one the clerk typed stays the clerk's.
-FormTexts StoredSettingsAfterMerge(const FormTexts& before, const FormTexts& after, const FormTexts* stored);
 
 } // namespace tavorin

@@ -61,7 +61,7 @@ struct ArchiveResult {
 // tail set aside, or why it could not be (the cut returned); nothing otherwise.
 std::optional<ArchiveCut> MeetCut(RecordFile& file, CutTail choice);
 
-// Saving the card on screen: the position shown (lblPosizione) names the record to overwrite,
+// Saving the card on screen: the position the window shows names the record to overwrite,
 // 1-based; an empty position appends.
 
 // What a save came to: one outcome, and beside it the details that outcome has.
@@ -86,7 +86,7 @@ struct SaveResult {
     // Saved or Appended: the record is on the disk.
     bool written() const { return outcome == Outcome::Saved || outcome == Outcome::Appended; }
 
-    QString position;      // lblPosizione after the record was written: its 1-based number
+    QString position;      // the position shown once the record was written: its 1-based number
     FileFailure failure;   // Failed, Cut: why (the window shows it under its archive box)
     Refusal refusal;       // Refused: why, told to the clerk as a plain warning
     bool damaged = false;  // the failed write could not be undone: the file is neither old nor new
@@ -112,7 +112,7 @@ using StoredRecordConflict = std::function<bool(const char* candidate, const cha
 // One save of the card on screen.
 struct SaveRequest {
     QByteArray record{};   // the card as the screen makes it
-    QString position{};    // lblPosizione
+    QString position{};    // the position the window shows
     // The record as the window showed it (loaded, or stored by its last save); empty when not
     // known. An append does not look at it. An overwrite with a `merge` layout and a known `shown`
     // re-reads the stored record under the lock and writes `record` as it is only while the stored
@@ -145,14 +145,14 @@ enum class BrowseButton { First, Previous, Next, Last };
 // Where a browse press goes, from the position shown and the record count.
 struct BrowseStep {
     enum class Action {
-        Read,         // read record `index` and show it; lblPosizione becomes `position`
+        Read,         // read record `index` and show it; the position shown becomes `position`
         Stay,         // nothing to read (previous at the first record, next at the last)
-        EmptyArchive, // the file holds no record: tell the user; next also empties lblPosizione
+        EmptyArchive, // the file holds no record: tell the user; next also empties the position shown
         Invalid,      // the position is not a whole number, or names no stored record
     };
     Action action = Action::Stay;
     qint64 index = -1;
-    std::optional<QString> position; // the new text of lblPosizione, when it changes
+    std::optional<QString> position; // the new position shown, when it changes
     bool operator==(const BrowseStep&) const = default;
 };
 BrowseStep PlanBrowse(BrowseButton button, const QString& position, qint64 count);
@@ -163,7 +163,7 @@ struct BrowseRead {
     enum class Outcome { Loaded, Stay, EmptyArchive, Failed };
     Outcome outcome = Outcome::Failed;
     QByteArray record;               // Loaded: the record's bytes
-    std::optional<QString> position; // the new text of lblPosizione, when it changes
+    std::optional<QString> position; // the new position shown, when it changes
     FileFailure failure;             // Failed: why
     std::optional<ArchiveCut> cut; // the cut the press met (CutTail::SetAside), told once the record is shown
 };

@@ -166,7 +166,7 @@ qint64 RecordFile::appendAt()
         m_tailSetAside = cut;
         return cut.wholeRecords;
     }
-    m_failure = {.reason = QStringLiteral("Il file \"%1\" finisce con una scheda tronca: %2").arg(m_path, cut.failure)};
+    m_failure = {.reason = QStringLiteral("Il file \"%1\" finisce con una scheda tronca: %2").arg(m_path, cut.failure.reason)};
     m_cutRefused = std::move(cut);
     return -1;
 }
@@ -178,7 +178,7 @@ std::optional<ArchiveCut> RecordFile::setAsideCut()
     const bool wasLocked = m_locked;
     if (!wasLocked && !lock()) {
         const qint64 size = this->size();
-        return ArchiveCut{m_path, size / m_recordSize, size % m_recordSize, QString(), m_failure.reason};
+        return ArchiveCut{m_path, size / m_recordSize, size % m_recordSize, QString(), m_failure};
     }
     std::optional<ArchiveCut> found;
     const qint64 size = this->size(); // under the lock: an append on its way has ended
@@ -191,23 +191,23 @@ std::optional<ArchiveCut> RecordFile::setAsideCut()
 
 ArchiveCut RecordFile::setAsideLocked(qint64 size)
 {
-    ArchiveCut cut{m_path, size / m_recordSize, size % m_recordSize, QString(), QString()};
+    ArchiveCut cut{m_path, size / m_recordSize, size % m_recordSize, QString(), {}};
     const off_t whole = off_t(cut.wholeRecords) * m_recordSize;
     QByteArray tail(int(cut.cutBytes), '\0');
     if (!readAt(whole, tail.data(), tail.size())) {
-        cut.failure = m_failure.reason;
+        cut.failure = m_failure;
         return cut;
     }
     // The bytes are on the disk, in their own file and in its folder, before the archive lets
     // them go: a failure anywhere until then leaves the archive as it was.
     const QString aside = SetAsideTailPath(m_path);
     if (const FileFailure failure = WriteFileAtomically(aside, tail); failure.failed()) {
-        cut.failure = failure.reason;
+        cut.failure = failure;
         return cut;
     }
     if (!filecalls::TruncateTo(m_fd, whole) || filecalls::Fsync(m_fd) != 0) {
         fail(QStringLiteral("scrivere"), errno);
-        cut.failure = m_failure.reason;
+        cut.failure = m_failure;
         return cut;
     }
     cut.setAside = aside;

@@ -19,7 +19,9 @@ struct ArchiveCut {
     qint64 wholeRecords = 0;
     qint64 cutBytes = 0; // past the last whole record
     QString setAside{};    // the file that now holds those bytes; empty while the archive still does
-    QString failure{};     // why they could not be set aside (the archive keeps them, takes no append)
+    // Why they could not be set aside (the archive keeps them, takes no append): busy where
+    // another workstation kept the archive locked longer than this one waits.
+    FileFailure failure{};
     bool operator==(const ArchiveCut&) const = default;
 };
 

@@ -9,7 +9,8 @@
 
 namespace tavorin {
 
-// What the register windows tell the user about their record file.
+// What the clerk is told of a record file that could not be opened, read or written, or was found
+// cut.
 
 // A record file that cannot be opened, read or written.
 inline QString ArchiveAccessHeadText() { return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."); }
@@ -66,7 +67,9 @@ inline QString CutArchiveFoundText(const ArchiveCut& cut)
 
 // A record file whose last record was cut, told where it is read (a list, a search, a browse) or
 // appended to: the whole records are shown, the cut one cannot be. Its bytes were set aside in a
-// file of their own, named, and the archive goes on; or the reason they could not be is given.
+// file of their own, named, and the archive goes on; or the reason they could not be is given,
+// under the busy head where another workstation kept the archive locked: nothing is damaged by
+// that, and the next reading sets them aside.
 inline QString CutArchiveMessage(const ArchiveCut& cut)
 {
     QString text = CutArchiveFoundText(cut);
@@ -74,12 +77,11 @@ inline QString CutArchiveMessage(const ArchiveCut& cut)
         return text + QStringLiteral("\n\r\n\rI byte della scheda tronca sono stati messi da parte nel file \"%1\", "
                                      "a disposizione di un tecnico; l'archivio prosegue con le sue schede intere.")
                           .arg(cut.setAside);
-    if (!cut.failure.isEmpty())
+    if (cut.failure.failed())
         text += QStringLiteral("\n\r\n\rNon è stato possibile mettere da parte la scheda tronca in un file a sé: %1.")
-                    .arg(cut.failure);
-    return text;
+                    .arg(cut.failure.reason);
+    return cut.failure.busy ? BusyArchiveHeadText() + QStringLiteral("\n\r\n\r") + text : text;
 }
-
 
 // Records a list, search, grid, summary or chart could not read (a bad sector) and passed over, told
 // once for the whole of what it read: each file with the positions the windows show (from 1), so
@@ -114,63 +116,6 @@ inline QString UnreadableRecordsMessage(const std::vector<UnreadableRecords>& fi
                     .arg(positions.join(QStringLiteral(", ")), last, file.path);
     }
     return text;
-}
-
-// A save that would have been appended over a cut tail that could not be set aside: nothing is
-// written.
-inline QString CutArchiveSaveMessage(const ArchiveCut& cut)
-{
-    return CutArchiveMessage(cut)
-        + QStringLiteral("\n\r\n\rLa scheda corrente non è stata salvata, perché sarebbe stata scritta sopra la "
-                         "scheda tronca. Salvarla di nuovo una volta risolto il problema.");
-}
-
-// Browsing a file that holds no record.
-inline QString EmptyArchiveMessage() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
-
-// A save that overwrote the record on screen, and one that appended a new record.
-inline QString RecordOverwrittenMessage()
-{
-    return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-}
-inline QString RecordAppendedMessage()
-{
-    return QStringLiteral("La scheda corrente è stata inserita in archivio.");
-}
-
-// "Duplica" on a card not yet saved, and the card turned into a new copy of itself.
-inline QString DuplicateRefusedMessage()
-{
-    return QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
-                          "stata inserita in archivio.");
-}
-inline QString DuplicateReadyMessage()
-{
-    return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                          "Al termine premere Salva per inserire la scheda in archivio.");
-}
-
-// A save over a record that another workstation changed meanwhile: `field` both changed, the
-// archive holding `stored` and the screen `shown`. "Sì" keeps the screen's value. `open` names what
-// was open meanwhile: the card or document of a record, the window of a settings file.
-inline QString FieldChangedElsewhereQuestion(const QString& field, const QString& stored, const QString& shown,
-                                             const QString& open = QStringLiteral("la scheda corrente"))
-{
-    return QStringLiteral("Attenzione: mentre %4 era aperta, un'altra postazione ha modificato il "
-                          "campo \"%1\".\n\r\n\rValore in archivio: %2\n\rValore sullo schermo: %3\n\r\n\r"
-                          "Salvare il valore sullo schermo? (No: mantenere il valore in archivio)")
-        .arg(field, stored, shown, open);
-}
-// What a settings window names as open in that question: it is no card.
-inline QString SettingsWindowOpen() { return QStringLiteral("la finestra"); }
-
-// A save over a position the archive no longer holds (a file cut or replaced by hand: records
-// are never deleted): nothing was written.
-inline QString RecordReplacedMessage(const QString& position)
-{
-    return QStringLiteral("Attenzione: l'archivio non contiene più la scheda mostrata nella posizione %1.\n\r\n\r"
-                          "La scheda corrente non è stata salvata.")
-        .arg(position);
 }
 
 } // namespace tavorin

@@ -9,25 +9,6 @@
 
 namespace tavorin {
 
-const QStringList& KnownSettingsSections()
-{
-    // The issuer, the VAT rates, the invoice numbering and the seller, in the main settings file;
-    // the transport documents' numbering in Impostazioni.ini.
-    static const QStringList sections{QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquote IVA"),
-                                      QStringLiteral("Numerazione Fatture"), QStringLiteral("Dati Venditore"),
-                                      QStringLiteral("Numerazione DDT")};
-    return sections;
-}
-
-bool ForeignSettingsFile(const IniFile& ini) { return ini.holdsNoneOf(KnownSettingsSections()); }
-
-QString ForeignSettingsMessage(const QString& path)
-{
-    return QStringLiteral("Impossibile leggere il file \"%1\": non contiene impostazioni di questo programma. "
-                          "Il file non viene usato né modificato")
-        .arg(path);
-}
-
 QString TooLongReason(int maxLength)
 {
     return QStringLiteral("è più lungo dei %1 caratteri del suo campo").arg(maxLength);
@@ -72,43 +53,6 @@ bool ClerksSettingsValue(const SettingKey& key, const FormTexts& opened, const F
     return Trim(shown.get(key.control)) != Trim(opened.get(key.control));
 }
 
-FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& current, const FormTexts& opened,
-                                 const FormTexts& shown, const FormTexts* stored)
-{
-    FormTexts result;
-    for (const SettingKey& k : table.keys) {
-        const FormTexts& from = ClerksSettingsValue(k, opened, shown, stored) ? shown : current;
-        result.set(k.control, from.get(k.control));
-        if (k.choice())
-            result.set(k.other, from.get(k.other));
-    }
-    return result;
-}
-
-SettingsBaseline ReadSettingsBaseline(const IniFile& ini, const SettingsTable& table, const FormTexts& shown)
-{
-    SettingsBaseline baseline{shown, {}, UnreadSettings(ini, table)};
-    ReadSettingsValues(ini, table, baseline.read, nullptr);
-    return baseline;
-}
-
-SettingsBaseline NewDocumentSettingsBaseline(const SettingsTable& table, const SettingsBaseline& before,
-                                             const SettingsBaseline& now, const FormTexts& shown,
-                                             const FormTexts* stored)
-{
-    SettingsBaseline result{now.opened, now.read, {}};
-    for (const SettingKey& k : table.keys) {
-        const SettingsBaseline& from = ClerksSettingsValue(k, before.opened, shown, stored) ? before : now;
-        for (const QString& control : k.choice() ? QStringList{k.control, k.other} : QStringList{k.control}) {
-            result.opened.set(control, from.opened.get(control));
-            result.read.set(control, from.read.get(control));
-        }
-        if (from.unread.contains(k.control))
-            result.unread << k.control;
-    }
-    return result;
-}
-
 SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const std::vector<SettingValue>& values,
                                   const SettingsMerge& merge)
 {
@@ -127,21 +71,6 @@ SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const st
         return std::move(merged.entries);
     }) && result.conflicts.empty() && !result.refused;
     return result;
-}
-
-QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table)
-{
-    QStringList unread;
-    std::vector<SettingProblem> problems;
-    const bool whole = ini.readable() && !ForeignSettingsFile(ini);
-    if (whole) {
-        FormTexts ignored;
-        ReadSettingsValues(ini, table, ignored, &problems);
-    }
-    for (const SettingKey& k : table.keys)
-        if (!whole || std::any_of(problems.begin(), problems.end(), [&](const SettingProblem& p) { return p.key == k.key; }))
-            unread << k.control;
-    return unread;
 }
 
 SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsWriteRequest& request)
@@ -171,37 +100,6 @@ SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsWriteRequest& req
         values.push_back(std::move(v));
     }
     return WriteClerksSettings(ini, request.table.section, values, request.merge);
-}
-
-void SettingsOnScreen::open(const SettingsTable& table, const IniFile& ini, const FormTexts& shown)
-{
-    m_table = &table;
-    m_baseline = ReadSettingsBaseline(ini, table, shown);
-    m_stored.reset();
-}
-
-FormTexts SettingsOnScreen::forNewDocument(const IniFile& ini, const FormTexts& shown) const
-{
-    FormTexts current; // a file that cannot be read gives no value
-    ReadSettingsValues(ini, *m_table, current, nullptr);
-    return SettingsForNewDocument(*m_table, current, m_baseline.opened, shown, m_stored ? &*m_stored : nullptr);
-}
-
-void SettingsOnScreen::renew(const IniFile& ini, const FormTexts& before, const FormTexts& now)
-{
-    m_baseline = NewDocumentSettingsBaseline(*m_table, m_baseline, ReadSettingsBaseline(ini, *m_table, now), before,
-                                             m_stored ? &*m_stored : nullptr);
-    m_stored.reset();
-}
-
-void SettingsOnScreen::storedMerged(const FormTexts& before, const FormTexts& after)
-{
-    m_stored = StoredSettingsAfterMerge(before, after, m_stored ? &*m_stored : nullptr);
-}
-
-SettingsWrite SettingsOnScreen::write(IniFile& ini, const FormTexts& shown, const SettingsMerge& merge) const
-{
-    return WriteChangedSettings(ini, {*m_table, m_baseline, shown, m_stored, merge});
 }
 
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems)

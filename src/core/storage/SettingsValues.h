@@ -50,15 +50,6 @@ struct SettingProblem {
     bool operator==(const SettingProblem&) const = default;
 };
 
-// Every section the program keeps in its settings files. A settings file that holds something but
-// none of these is not one of the program's: nothing is read from it or written over it unasked.
-const QStringList& KnownSettingsSections();
-
-// Whether the file is told as not the program's (IniFile::holdsNoneOf on KnownSettingsSections),
-// and its message, naming the file.
-bool ForeignSettingsFile(const IniFile& ini);
-QString ForeignSettingsMessage(const QString& path);
-
 // The table's values as the file holds them, into `form`; a radio pair ticks `control` only for
 // `ticked` written exactly so. A text longer than its field, or not of its kind (`refused`), is not
 // put there (the field shows nothing) and is told in `problems`.
@@ -78,13 +69,6 @@ bool StillUnread(const QString& opened, const QString& shown);
 bool ClerksSettingsValue(const SettingKey& key, const FormTexts& opened, const FormTexts& shown,
                          const FormTexts* stored);
 
-// The settings values a new document starts from: each as the file holds it now (`current`), so
-// that no document browsed before passes its issuer or seller on to the new one; but a value that
-// is the clerk's (ClerksSettingsValue) stays as the clerk left it, both controls of a radio pair
-// with it. Only the values of `table` are in the result.
-FormTexts SettingsForNewDocument(const SettingsTable& table, const FormTexts& current, const FormTexts& opened,
-                                 const FormTexts& shown, const FormTexts* stored);
-
 // What a window's close weighs the clerk's settings values against (WriteChangedSettings): the
 // values as the window showed them once it took them from the file (`opened`), the same values as
 // the file held them (`read`: blank where the window showed a default of its own in place of none)
@@ -95,19 +79,6 @@ struct SettingsBaseline {
     QStringList unread{};
     bool operator==(const SettingsBaseline&) const = default;
 };
-
-// The baseline of a window that took the table's values from `ini` and shows them as `shown`.
-SettingsBaseline ReadSettingsBaseline(const IniFile& ini, const SettingsTable& table, const FormTexts& shown);
-
-// The baseline once "Nuovo" took the settings file's values as they are now (`now`, read as
-// ReadSettingsBaseline reads it, over the values shown after the reset): the close writes what the
-// clerk changes from then on, so each value counts from `now`; but one the clerk had changed before
-// (ClerksSettingsValue over `before`, with `shown` the values on screen before "Nuovo" and `stored`
-// what a loaded stored document put there), which stays on screen, stays due against `before`, the
-// baseline it was changed from, both controls of a radio pair with it.
-SettingsBaseline NewDocumentSettingsBaseline(const SettingsTable& table, const SettingsBaseline& before,
-                                             const SettingsBaseline& now, const FormTexts& shown,
-                                             const FormTexts* stored);
 
 // "The values the clerk changed, written into the file as it is now", the one write of every
 // settings window (the issuer, the seller, the VAT rates, the numbering start, the password).
@@ -129,11 +100,6 @@ struct SettingsWrite {
 SettingsWrite WriteClerksSettings(IniFile& ini, const QString& section, const std::vector<SettingValue>& values,
                                   const SettingsMerge& merge = {});
 
-// The controls of `table` whose value the window could not take from `ini` (all of them when the
-// file could not be read or is not the program's, else those not of their kind): a clerk's value
-// there has nothing in the file to be weighed against.
-QStringList UnreadSettings(const IniFile& ini, const SettingsTable& table);
-
 // A write of a table's values (WriteChangedSettings): what the window weighs them against
 // (`baseline`), what it shows (`shown`), what a loaded stored document put on screen (`stored`,
 // none when none is loaded), and the clerk's answers and the window's check (`merge`).
@@ -152,36 +118,6 @@ struct SettingsWriteRequest {
 // value the file held no more of at the close than at the opening was changed by no one, whatever
 // the window showed in its place.
 SettingsWrite WriteChangedSettings(IniFile& ini, const SettingsWriteRequest& request);
-
-// The settings values a window shows, from its opening to its close: what the close weighs the
-// clerk's values against (SettingsBaseline) and, on a document window, what a loaded stored document
-// put on screen. Every settings window keeps one, taken when it opens and renewed where it takes
-// the file's values again.
-class SettingsOnScreen {
-public:
-    // The window took the values of `table` (which outlives this) from `ini` and shows them as
-    // `shown`; no stored document's values are on screen.
-    void open(const SettingsTable& table, const IniFile& ini, const FormTexts& shown);
-    // The values a new document starts from (SettingsForNewDocument): the file's as `ini` holds
-    // them now, where the window shows `shown`.
-    FormTexts forNewDocument(const IniFile& ini, const FormTexts& shown) const;
-    // The window took the file's values again from `ini` and shows `now`, where it showed `before`:
-    // each value counts from `ini`, one the clerk had changed from `before` against the baseline it
-    // was changed from (NewDocumentSettingsBaseline); no stored document's values are on screen.
-    void renew(const IniFile& ini, const FormTexts& before, const FormTexts& now);
-    // A stored document put `shown` on screen; or a merged save turned `before` into `after`
-    // (StoredSettingsAfterMerge).
-    void storedShown(const FormTexts& shown) { m_stored = shown; }
-    void storedMerged(const FormTexts& before, const FormTexts& after);
-    // The values the clerk changed, from `shown`, into the file as it is now (WriteChangedSettings).
-    SettingsWrite write(IniFile& ini, const FormTexts& shown, const SettingsMerge& merge) const;
-    const SettingsBaseline& baseline() const { return m_baseline; }
-
-private:
-    const SettingsTable* m_table = nullptr;
-    SettingsBaseline m_baseline;
-    std::optional<FormTexts> m_stored;
-};
 
 // The text that tells the clerk, once, every value of the file at `path` that is not used.
 QString SettingProblemsMessage(const QString& path, const std::vector<SettingProblem>& problems);

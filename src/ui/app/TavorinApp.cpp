@@ -2,6 +2,7 @@
 
 #include "core/storage/AtomicFile.h"
 #include "core/common/DataFolder.h"
+#include "core/invoice/InvoiceXmlFilePattern.h"
 
 #include "ui/app/Avvio.h"
 #include "ui/app/CambiaPassword.h"
@@ -167,7 +168,9 @@ std::span<const StartupWindow> StartupTable() { return Table; }
 TavorinApp::TavorinApp()
 {
     // What a write cut short by a crash or a power cut left in the data folder: only this
-    // program's own temporary files, and only those no workstation can still be writing.
+    // program's own temporary files, and only those no workstation can still be writing. An
+    // invoice's file saved there is the program's too.
+    SetOwnWholeFileNames(IsInvoiceXmlFileName);
     RemoveStaleTemporaryFiles();
     for (const StartupWindow& line : Table) {
         const QString name = QString::fromLatin1(line.name);

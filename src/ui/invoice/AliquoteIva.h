@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/storage/SettingsValues.h"
+#include "core/app/SettingsOnScreen.h"
 #include "ui/windows/Windows.h"
 
 class QPushButton;

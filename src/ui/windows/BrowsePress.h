@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "core/storage/RecordArchive.h"
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "ui/platform/Platform.h"
 
 namespace tavorin {

@@ -3,7 +3,7 @@
 #include "ui/widgets/Commands.h"
 
 #include "core/storage/RecordArchive.h"
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "core/common/Text.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/BrowsePress.h"

@@ -8,7 +8,7 @@
 
 #include "ui/widgets/Commands.h"
 #include "core/common/FormTexts.h"
-#include "core/storage/SettingsValues.h"
+#include "core/app/SettingsOnScreen.h"
 #include "core/app/StoredDocuments.h"
 #include "core/warehouse/ArticleImport.h"
 #include "ui/widgets/Pictures.h"

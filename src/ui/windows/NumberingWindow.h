@@ -1,5 +1,5 @@
 #pragma once
-#include "core/storage/SettingsValues.h"
+#include "core/app/SettingsOnScreen.h"
 #include "ui/windows/Windows.h"
 
 #include <array>

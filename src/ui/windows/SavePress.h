@@ -4,6 +4,7 @@
 
 #include "core/app/DocumentNumbering.h"
 #include "core/storage/RecordArchive.h"
+#include "core/app/CardMessages.h"
 #include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
 #include "ui/windows/ArchiveFailureBox.h"

@@ -4,7 +4,7 @@
 
 #include "core/app/DocumentNumbering.h"
 #include "core/storage/RecordArchive.h"
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "core/common/Text.h"
 #include "ui/platform/Platform.h"
 

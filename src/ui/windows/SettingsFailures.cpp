@@ -2,6 +2,7 @@
 
 #include "core/app/ErrorReport.h"
 #include "core/storage/IniFile.h"
+#include "core/app/ProgramSettings.h"
 #include "core/storage/SettingsValues.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"

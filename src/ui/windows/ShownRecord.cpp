@@ -1,6 +1,6 @@
 #include "ui/windows/ShownRecord.h"
 
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "ui/windows/SavePress.h"
 
 namespace tavorin {

@@ -231,7 +231,7 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppen
         // The window's "Nuovo" sets the cut aside and tells what the count met.
         const NewDocumentNumber proposed = ProposeInvoiceNumber(settings(), path(), CutTail::SetAside);
         EXPECT_EQ(proposed.count, 2);
-        EXPECT_EQ(proposed.cut, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca", QString()}));
+        EXPECT_EQ(proposed.cut, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca", {}}));
     }
     EXPECT_EQ(size(), 2 * InvoiceRecordSize);
     const DocumentBrowse last = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Last, QString(), CutTail::LeftUntold);
@@ -243,7 +243,7 @@ TEST_F(ArchiveFolder, StrayTrailingBytesAreNotARecordAndAreSetAsideBeforeAnAppen
     const SaveResult r = SaveStoredDocument(InvoiceDocuments(path()), {.record = invoice(QStringLiteral("00003")).bytes()});
     EXPECT_TRUE(r.written());
     EXPECT_EQ(r.position, QStringLiteral("3"));
-    EXPECT_EQ(r.tailSetAside, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca-2", QString()}));
+    EXPECT_EQ(r.tailSetAside, (ArchiveCut{path(), 2, 100, path() + ".scheda-tronca-2", {}}));
     EXPECT_EQ(size(), 3 * InvoiceRecordSize);
 }
 

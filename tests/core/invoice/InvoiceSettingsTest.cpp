@@ -2,6 +2,7 @@
 
 #include "core/common/FormTexts.h"
 #include "core/storage/IniFile.h"
+#include "core/app/SettingsOnScreen.h"
 #include "core/storage/SettingsValues.h"
 #include "support/core/SettingsFileFixture.h"
 

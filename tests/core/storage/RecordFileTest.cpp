@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 #include <cerrno>
 #include <functional>
 #include <limits>
@@ -123,7 +125,7 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     ASSERT_TRUE(file.append(second.bytes(), &at)) << file.failure().reason.toStdString();
     EXPECT_EQ(at, 1);
     const QString aside = path + QStringLiteral(".scheda-tronca");
-    EXPECT_EQ(file.tailSetAside(), (ArchiveCut{path, 1, 5, aside, QString()}));
+    EXPECT_EQ(file.tailSetAside(), (ArchiveCut{path, 1, 5, aside, {}}));
     EXPECT_FALSE(file.cutRefused());
     ASSERT_TRUE(file.close());
     EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes());
@@ -137,7 +139,7 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     ASSERT_TRUE(again.appendChecked(third.bytes(), [&](RecordFile&, qint64 count) { checked = count; return true; }, &at));
     EXPECT_EQ(checked, 2) << "the check looks at the whole records only";
     EXPECT_EQ(at, 2);
-    EXPECT_EQ(again.tailSetAside(), (ArchiveCut{path, 2, 9, aside + QStringLiteral("-2"), QString()}));
+    EXPECT_EQ(again.tailSetAside(), (ArchiveCut{path, 2, 9, aside + QStringLiteral("-2"), {}}));
     ASSERT_TRUE(again.close());
     EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes() + third.bytes());
     EXPECT_EQ(bytesOf(aside), QByteArray("stray"));
@@ -148,7 +150,7 @@ TEST(RecordFile, ACutTailIsSetAsideAndTheAppendGoesAfterTheWholeRecords)
     const SaveResult appended = SaveRecord(path, {.record = second.bytes()});
     EXPECT_TRUE(appended.written());
     EXPECT_EQ(appended.position, QStringLiteral("2"));
-    EXPECT_EQ(appended.tailSetAside, (ArchiveCut{path, 1, 1, aside + QStringLiteral("-3"), QString()}));
+    EXPECT_EQ(appended.tailSetAside, (ArchiveCut{path, 1, 1, aside + QStringLiteral("-3"), {}}));
     EXPECT_EQ(bytesOf(path), first.bytes() + second.bytes());
 
     // A whole file takes its append as ever.
@@ -173,6 +175,39 @@ TEST(RecordFile, ShortLastRecordIsNeverRead)
     EXPECT_EQ(file.count(), 0);
     QByteArray bytes;
     EXPECT_FALSE(file.read(0, &bytes));
+}
+
+// A cut tail met while another workstation reads the archive: its shared lock lets the look at the
+// tail in but keeps the setting aside out past the patience. The archive stays as it was, and the
+// cut is told under the busy head, never as a file the system refused.
+TEST(RecordFile, ACutTailAnotherWorkstationKeepsLockedIsToldAsBusyAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.sdi"));
+    const QByteArray bytes = QByteArray(10, 'r') + "cut";
+    tavorin::testing::WriteTestFile(path, bytes);
+    const QByteArray native = QFile::encodeName(path);
+    const int reader = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    std::optional<ArchiveCut> cut;
+    {
+        RecordFile file(path, 10);
+        ASSERT_TRUE(file.open());
+        cut = file.setAsideCut();
+    }
+    ::close(reader);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->failure.busy);
+    EXPECT_EQ(cut->failure.errorNumber, 0);
+    EXPECT_TRUE(cut->setAside.isEmpty());
+    EXPECT_EQ(tavorin::testing::ReadTestFileIfThere(path, "<missing>"), bytes);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".scheda-tronca")));
+    EXPECT_EQ(CutArchiveMessage(*cut),
+              BusyArchiveHeadText() + QStringLiteral("\n\r\n\r") + CutArchiveFoundText(*cut)
+                  + QStringLiteral("\n\r\n\rNon è stato possibile mettere da parte la scheda tronca in un file a sé: "
+                                   "Impossibile scrivere il file \"%1\": %2.")
+                        .arg(path, BusyArchiveReason()));
 }
 
 // A data folder or a file whose name holds a percent sign followed by a digit is named as it is:

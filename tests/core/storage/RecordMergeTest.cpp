@@ -4,6 +4,7 @@
 // whole; goods lines merge line by line; the stock moves by quantities; an answer holds only for
 // the value it was asked about.
 #include "core/app/DocumentNumbering.h"
+#include "core/app/GoodsLineMerge.h"
 #include "core/common/GoodsLineBlock.h"
 #include "core/storage/Merge.h"
 #include "core/storage/RecordArchive.h"

@@ -169,7 +169,7 @@ TEST(RecordWalk, ACutArchiveIsReturnedWithTheReadAndItsTailSetAside)
         ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) { ++visited; });
     ASSERT_TRUE(met);
     EXPECT_EQ(visited, 3);
-    EXPECT_EQ(met.cuts, (std::vector<ArchiveCut>{{path, 3, size / 3, aside, QString()}}));
+    EXPECT_EQ(met.cuts, (std::vector<ArchiveCut>{{path, 3, size / 3, aside, {}}}));
     const ArchiveReadOutcome again = ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) {});
     EXPECT_TRUE(again.cuts.empty()) << "the same file again: its cut was put right";
     QFile archive(path), setAside(aside);
@@ -222,7 +222,7 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     appending.unlock();
     const ArchiveReadOutcome after = ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) {});
     ASSERT_TRUE(after);
-    EXPECT_EQ(after.cuts, (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), QString()}}));
+    EXPECT_EQ(after.cuts, (std::vector<ArchiveCut>{{path, 2, 10, path + QStringLiteral(".scheda-tronca"), {}}}));
 }
 
 // A record a walk cannot read (a bad sector) is passed over and returned with what the walk met;

@@ -140,7 +140,8 @@ std::vector<OutcomeCase> Cases()
              EXPECT_EQ(r.cut->path, path);
              EXPECT_EQ(r.cut->wholeRecords, 1);
              EXPECT_EQ(r.cut->cutBytes, 2);
-             EXPECT_FALSE(r.cut->failure.isEmpty());
+             EXPECT_FALSE(r.cut->failure.reason.isEmpty());
+             EXPECT_FALSE(r.cut->failure.busy);
          }},
         {"busy", First + Second, [] { return std::make_shared<BusyFile>(QStringLiteral("Archivio.pro")); },
          {.record = mine, .position = QStringLiteral("2")}, false, Outcome::Failed, QString(), First + Second,

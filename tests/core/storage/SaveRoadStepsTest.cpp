@@ -554,8 +554,9 @@ TEST_F(SaveRoadSteps, AWriteIntoTheDataFolderFirstTakesAwayWhatAKilledWriteLeft)
 }
 
 // The start-up clean-up takes from the data folder only what a killed write of the program left
-// there: the temporaries of its own file names, an hour old. A file of the clerk's of the same
-// shape, a file in a sub-folder and a write still going on stay.
+// there: the temporaries of its own file names (those it keeps, and those it names as its own), an
+// hour old. A file of the clerk's of the same shape, a file in a sub-folder and a write still going
+// on stay.
 TEST_F(SaveRoadSteps, TheStartUpCleanUpRemovesOnlyTheProgramsOwnTemporariesOfTheDataFolder)
 {
     constexpr qint64 kTwoHours = 2 * 3600;
@@ -571,7 +572,8 @@ TEST_F(SaveRoadSteps, TheStartUpCleanUpRemovesOnlyTheProgramsOwnTemporariesOfThe
         {".Logo.bmp.9-1-0.tmp", kTwoHours, true},
         {".Cliente.pdf.9-1-0.tmp", kTwoHours, true},
         {".Scadenze_Mensili.xls.9-1-0.tmp", kTwoHours, true},
-        {".IT01234567890_00001.xml.9-1-0.tmp", kTwoHours, true},    // an invoice file saved there
+        {".IT01234567890_00001.xml.9-1-0.tmp", kTwoHours, true},    // a name the program gives as its own
+        {".IT01234567890_00002.xml.9-1-0.tmp", kTwoHours, false},   // one it does not
         {".Clienti.xls.4243-0-0.tmp", 60, false},                   // another workstation writing now
         {".Preventivo.xls.4242-0-0.tmp", kTwoHours, false},         // the clerk's, of the same shape
         {".Appunti.docx.4242-0-0.tmp", kTwoHours, false},
@@ -585,7 +587,10 @@ TEST_F(SaveRoadSteps, TheStartUpCleanUpRemovesOnlyTheProgramsOwnTemporariesOfThe
     for (const auto& c : cases)
         LayOldFile(file(c.name), "x", c.age);
     DataFolder::set(dir.path());
+    const OwnWholeFileNames before = SetOwnWholeFileNames(
+        [](const QString& name) { return name == QLatin1String("IT01234567890_00001.xml"); });
     const int removed = RemoveStaleTemporaryFiles();
+    SetOwnWholeFileNames(before);
     DataFolder::set(QString());
     int expected = 0;
     for (const auto& c : cases) {

@@ -39,9 +39,9 @@ const Road Roads[] = {
          if (!file.open())
              return false;
          const std::optional<ArchiveCut> cut = file.setAsideCut();
-         const bool ok = cut && cut->failure.isEmpty() && !cut->setAside.isEmpty();
+         const bool ok = cut && !cut->failure.failed() && !cut->setAside.isEmpty();
          // A failure is told with its reason.
-         EXPECT_TRUE(!cut || ok || !cut->failure.isEmpty()) << "a failed set-aside tells no reason";
+         EXPECT_TRUE(!cut || ok || !cut->failure.reason.isEmpty()) << "a failed set-aside tells no reason";
          return file.close() && ok;
      },
      Whole},

@@ -1,6 +1,8 @@
 // The settings values a window keeps, through their table of keys: read with their checks, and
 // written only where the clerk changed them, over the file as it is at the write.
 #include "core/storage/SettingsValues.h"
+#include "core/app/ProgramSettings.h"
+#include "core/app/SettingsOnScreen.h"
 
 #include "core/common/Text.h"
 #include "core/common/FormTexts.h"

@@ -116,7 +116,7 @@ TEST_P(PassedOver, TheWindowTellsOnceWhatItCouldNotRead)
     }
     openTodaysYearAndPeriod();
 
-    const QString told = gap == Gap::CutTail ? CutArchiveMessage({path, 3, 100, path + QStringLiteral(".scheda-tronca"), QString()})
+    const QString told = gap == Gap::CutTail ? CutArchiveMessage({path, 3, 100, path + QStringLiteral(".scheda-tronca"), {}})
                                              : UnreadableRecordsMessage({{path, {1}}});
     doubles.dialogs.answer(Dialogs::Answer::Ok);
     const size_t before = doubles.dialogs.shown().size();
@@ -419,7 +419,7 @@ TEST_P(NewDocument, OverACutArchiveTheNumberComesFromTheWholeDocumentsAndTheCutI
         QStringList texts;
         for (size_t i = before; i < doubles.dialogs.shown().size(); ++i)
             texts.append(doubles.dialogs.shown()[i].text);
-        EXPECT_EQ(texts, tail ? QStringList{CutArchiveMessage({path, 2, tail, path + QStringLiteral(".scheda-tronca"), QString()})} : QStringList()) << tail;
+        EXPECT_EQ(texts, tail ? QStringList{CutArchiveMessage({path, 2, tail, path + QStringLiteral(".scheda-tronca"), {}})} : QStringList()) << tail;
     }
     w->hide();
 }

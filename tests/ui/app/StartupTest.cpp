@@ -26,6 +26,8 @@ TEST_F(StartUp, RemovesTheTemporaryFilesThatKilledWritesLeftInTheDataFolder)
     const auto lay = [this](const char* name, qint64 age) { LayOldFile(folder.filePath(QLatin1String(name)), "x", age); };
     lay(".Clienti.xls.4242-0-0.tmp", 2 * 3600);                     // a write killed two hours ago
     lay(".Zerorudezavi_Vadavirezov_A2D.ini.77-3-1.tmp", 2 * 3600);
+    lay(".IT01234567890_00001.xml.9-1-0.tmp", 2 * 3600);            // an invoice's file saved there
+    lay(".IT01234567890_00001.pdf.9-1-0.tmp", 2 * 3600);            // not an invoice's file
     lay(".Clienti.xls.4243-0-0.tmp", 60);                           // another workstation writing now
     lay(".appunti.tmp", 2 * 3600);                                  // not a name of the program's
     lay(".Appunti.docx.4242-0-0.tmp", 2 * 3600);                    // a file of the clerk's in that shape
@@ -35,8 +37,8 @@ TEST_F(StartUp, RemovesTheTemporaryFilesThatKilledWritesLeftInTheDataFolder)
     program = std::make_unique<TavorinApp>();
     QStringList left = QDir(folder.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, QStringList({".Appunti.docx.4242-0-0.tmp", ".Clienti.xls.4243-0-0.tmp", ".Preventivo.xls.4242-0-0.tmp",
-                                 ".appunti.tmp", "Clienti.xls.4242-0-0.tmp"}))
+    EXPECT_EQ(left, QStringList({".Appunti.docx.4242-0-0.tmp", ".Clienti.xls.4243-0-0.tmp", ".IT01234567890_00001.pdf.9-1-0.tmp",
+                                 ".Preventivo.xls.4242-0-0.tmp", ".appunti.tmp", "Clienti.xls.4242-0-0.tmp"}))
         << left.join(QStringLiteral(", ")).toStdString();
 }
 

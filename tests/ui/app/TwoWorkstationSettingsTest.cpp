@@ -10,7 +10,7 @@
 #include "core/storage/IniFile.h"
 #include "core/app/ErrorReport.h"
 #include "core/storage/FileErrors.h"
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "core/app/VatRates.h"
 #include "support/core/QtPrinters.h"
 #include "support/ui/AreaWindowTest.h"

@@ -9,6 +9,7 @@
 #include "core/storage/FileErrors.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/ui/WaitHook.h"
+#include "core/app/CardMessages.h"
 #include "core/storage/RecordFileMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "ui/widgets/ComboEdit.h"

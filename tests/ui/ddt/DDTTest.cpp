@@ -3,7 +3,7 @@
 #include "DdtWindowTest.h"
 
 #include "core/common/Numbers.h"
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "core/ddt/DdtRecord.h"
 #include "support/core/StoredText.h"
 #include "ui/ddt/DDT.h"

@@ -3,6 +3,7 @@
 #include "support/ui/FaultInjection.h"
 #include "support/ui/TextRecorder.h"
 #include "core/common/FixedText.h"
+#include "core/app/CardMessages.h"
 #include "core/storage/RecordFileMessages.h"
 #include "ui/windows/Guida.h"
 #include "ui/widgets/LineEdit.h"

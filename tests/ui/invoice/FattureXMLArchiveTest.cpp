@@ -2,6 +2,7 @@
 // byte by byte.
 #include "InvoiceWindowTestSupport.h"
 
+#include "core/app/CardMessages.h"
 #include "core/storage/RecordFileMessages.h"
 #include "support/core/StoredText.h"
 #include "core/storage/RecordFileMessages.h"

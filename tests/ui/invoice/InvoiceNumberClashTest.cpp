@@ -79,7 +79,7 @@ TEST_F(NumberClash, ACutArchiveIsToldOnceItsTailSetAsideAndTheArchiveGoesOn)
     const QByteArray tail = archive().mid(2 * kRecord, kRecord / 2);
     writeArchive(whole + tail);
     forgetBoxes();
-    const ArchiveCut where{archivePath(), 3, kRecord / 2, archivePath() + QStringLiteral(".scheda-tronca"), QString()};
+    const ArchiveCut where{archivePath(), 3, kRecord / 2, archivePath() + QStringLiteral(".scheda-tronca"), {}};
 
     press("cmdNuovo", {Answer::Ok});
     EXPECT_EQ(text("txtNumero"), QStringLiteral("00004"));

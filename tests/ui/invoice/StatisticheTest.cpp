@@ -175,7 +175,7 @@ TEST_F(RevenueChartWindow, DrawsWhatItReadAndTellsWhatItPassedOver)
              .arg(path)},
         {"cut", whole + whole.left(1000), std::nullopt,
          {"1", "1235", "0", "0", "0", "-3", "0", "0", "0", "0", "0", "7"},
-         CutArchiveMessage({path, 7, 1000, path + QStringLiteral(".scheda-tronca"), QString()})},
+         CutArchiveMessage({path, 7, 1000, path + QStringLiteral(".scheda-tronca"), {}})},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -72,7 +72,7 @@ TEST(CutTailStation, Runs)
             const std::optional<ArchiveCut> cut = file.setAsideCut();
             ASSERT_TRUE(file.close());
             TellTest(!cut ? QStringLiteral("set none")
-                          : QStringLiteral("set %1 %2").arg(QFileInfo(cut->setAside).fileName(), cut->failure));
+                          : QStringLiteral("set %1 %2").arg(QFileInfo(cut->setAside).fileName(), cut->failure.reason));
         } else {
             qint64 at = -1;
             const bool ok = file.append(command == QLatin1String("append") ? Appended : Saved, &at) && file.close();

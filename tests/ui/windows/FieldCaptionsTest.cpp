@@ -10,6 +10,7 @@
 #include "ui/warehouse/Magazzino.h"
 
 #include "core/app/DocumentNumbering.h"
+#include "core/app/GoodsLineMerge.h"
 #include "core/common/GoodsLineBlock.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/ddt/DdtArchive.h"

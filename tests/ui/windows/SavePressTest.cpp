@@ -3,7 +3,7 @@
 // the sentence that the archive may be damaged where the failed write could not be undone.
 #include "support/ui/PlatformDoubles.h"
 
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/SavePress.h"
 

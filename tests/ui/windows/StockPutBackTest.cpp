@@ -7,6 +7,7 @@
 #include "ArticleImportOwners.h"
 #include "core/storage/FileCalls.h"
 #include "core/common/FormTexts.h"
+#include "core/app/CardMessages.h"
 #include "core/storage/RecordFileMessages.h"
 #include "core/ddt/DdtRecord.h"
 #include "core/invoice/InvoiceRecord.h"

@@ -20,7 +20,7 @@
 #include "ui/warehouse/Magazzino.h"
 
 #include "core/common/LineTotals.h"
-#include "core/storage/RecordFileMessages.h"
+#include "core/app/CardMessages.h"
 #include "core/customers/CustomerRecord.h"
 #include "core/deadlines/DeadlineRecord.h"
 #include "core/ddt/DdtRecord.h"

@@ -1,7 +1,7 @@
 // The settings values a merged save brings on screen: they are the stored document's, as if
 // loaded, so the close never writes another workstation's value into the settings file.
 #include "core/common/FormTexts.h"
-#include "core/storage/Merge.h"
+#include "core/app/SettingsOnScreen.h"
 
 #include <gtest/gtest.h>
 
