@@ -162,10 +162,8 @@ void TfrmAliquoteIva::tellEqualRates(const VatRates& rates, const std::vector<in
 
 void TfrmAliquoteIva::btnApplicaClick()
 {
-    // The rate being typed takes its exit rule before it is read ("4" is stored as "4,00"); one
-    // that could not be read was told and writes nothing.
-    if (!LeaveFocusedField(m_apply))
-        return;
+    // The rate being typed took its exit rule at the door ("4" is stored as "4,00"); one that could
+    // not be read was told and the press stopped there.
     // A rate put there otherwise than by typing (no exit rule read it) is told too, never stored.
     if (!NumbersReadable({m_rates[0], m_rates[1], m_rates[2]}))
         return;

@@ -19,7 +19,7 @@ QMetaObject::Connection OnClick(const QAbstractButton* button, const QObject* co
 
 void KeepFocusedFieldAsTyped(QWidget* window) { window->setProperty(kKeptAsTyped, true); }
 
-bool LeaveFocusedFieldForCommand(const QObject* anchor)
+bool LeaveFocusedFieldForCommand(const QObject* anchor, FocusedField field)
 {
     const auto* widget = qobject_cast<const QWidget*>(anchor);
     if (!widget)
@@ -28,8 +28,11 @@ bool LeaveFocusedFieldForCommand(const QObject* anchor)
     if (window->property(kKeptAsTyped).toBool())
         return true;
     QWidget* focused = window->focusWidget();
-    // The field stays where the clerk was: a command's button may take no focus.
-    return !focused || LeaveFocusedField(focused);
+    // The field stays where the clerk was: a command's button may take no focus. Left for the
+    // window, the focus goes to the window itself, which a hidden control could not take.
+    if (!focused)
+        return true;
+    return LeaveFocusedField(field == FocusedField::ExitRuleThenWindow ? window : focused);
 }
 
 } // namespace tavorin

@@ -1,5 +1,6 @@
 #include "ui/widgets/FocusRules.h"
 
+#include "ui/widgets/Commands.h"
 #include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/Theme.h"
 
@@ -14,7 +15,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <vector>
 
 namespace tavorin {
@@ -127,6 +127,15 @@ private:
         return accepted;
     }
 
+    // The tracked fields of `window` itself: a window it owns (a modal window it opened, still
+    // there while it closes) settles its own fields.
+    static QList<FieldFocus*> fieldsOf(const QWidget* window)
+    {
+        QList<FieldFocus*> own = window->findChildren<FieldFocus*>();
+        own.removeIf([window](const FieldFocus* f) { return f->m_field->window() != window; });
+        return own;
+    }
+
     // Exits first, so the field that is left runs its rule before the one that is entered.
     // A window that is being hidden keeps its fields as they are.
 public:
@@ -135,7 +144,7 @@ public:
         QWidget* window = widget->window();
         if (!window->isVisible())
             return;
-        const QList<FieldFocus*> all = window->findChildren<FieldFocus*>();
+        const QList<FieldFocus*> all = fieldsOf(window);
         for (FieldFocus* f : all) {
             if (f->m_entered && !f->shouldBeEntered())
                 f->settle();
@@ -151,7 +160,7 @@ public:
     static bool leaveEnteredOf(QWidget* window)
     {
         bool accepted = true;
-        const QList<FieldFocus*> all = window->findChildren<FieldFocus*>();
+        const QList<FieldFocus*> all = fieldsOf(window);
         for (FieldFocus* f : all) {
             if (f->m_entered)
                 accepted = f->leave() && accepted;
@@ -265,12 +274,17 @@ void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
         if (!field->property(kRefusalPending).toBool()) {
             field->setProperty(kRefusalPending, true);
             const QString message = UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), field->text());
-            QTimer::singleShot(0, field, [field, message] {
-                field->setProperty(kRefusalPending, false);
-                if (field->hasFocus())
-                    field->selectAll();
-                guarded([&] { platform::dialogs().warning(message); });
-            });
+            // Queued through the door of handlers, keeping the field as it is: the box is the exit
+            // rule's own, not another command.
+            Later(
+                field,
+                [field, message] {
+                    field->setProperty(kRefusalPending, false);
+                    if (field->hasFocus())
+                        field->selectAll();
+                    platform::dialogs().warning(message);
+                },
+                FocusedField::KeptAsTyped);
         }
         return false;
     };

@@ -80,7 +80,8 @@ DocumentWindow::DocumentWindow(const DocumentFrame& frame, QWidget* parent)
 
     onClick("cmdEsci", [this] { close(); }, FocusedField::KeptAsTyped);
     onClick("cmdNuovo", [this] { cmdNuovoClick(); });
-    onClick("cmdSalva", [this] { cmdSalvaClick(); });
+    // A document saved is no longer being typed into: the door leaves the field for the window.
+    onClick("cmdSalva", [this] { cmdSalvaClick(); }, FocusedField::ExitRuleThenWindow);
     onClick("cmdPrimo", [this] { browse(BrowseButton::First); });
     onClick("cmdIndietro", [this] { browse(BrowseButton::Previous); });
     onClick("cmdAvanti", [this] { browse(BrowseButton::Next); });
@@ -292,11 +293,8 @@ DocumentWindow::DocumentSave DocumentWindow::storeShownDocument()
     FileFailure failure; // why the save failed, once the file layer knows
     // What throws here is no archive failure: the error boundary tells it with its own reason.
     {
-        // The field being edited applies its exit rule before anything is read; the container
-        // takes the focus in place of the hidden btnFocus, which no hidden widget could. An amount
-        // it could not read was told, and nothing is saved.
-        if (!LeaveFocusedField(container()))
-            return {};
+        // The field being edited took its exit rule at the door of the press ("Salva", "Crea file
+        // XML"): an amount it could not read was told, and the press stopped there.
         const FormControls controls(this);
         if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
             platform::dialogs().warning(refusal->message);

@@ -110,10 +110,8 @@ void NumberingWindow::showEvent(QShowEvent* event)
 
 void NumberingWindow::btnApplicaClick()
 {
-    // The start being typed takes its exit rule before it is read; one that could not be read was
-    // told and writes nothing.
-    if (!LeaveFocusedField(m_apply))
-        return;
+    // The start being typed took its exit rule at the door; one that could not be read was told and
+    // the press stopped there.
     // A start put there otherwise than by typing (no exit rule read it) is told too, never stored.
     if (!NumbersReadable({m_start}))
         return;

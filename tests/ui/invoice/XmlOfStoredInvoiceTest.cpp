@@ -15,6 +15,7 @@
 #include "support/core/SampleInvoice.h"
 #include "support/core/XmlLint.h"
 #include "support/ui/Stations.h"
+#include "ui/widgets/FocusRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +217,24 @@ TEST_F(XmlOfStoredInvoice, ANewInvoiceIsStoredOnYesBeforeItsFileIsWritten)
     press("cmdNuovo");
     EXPECT_FALSE(text("txtNumero").isEmpty());
     EXPECT_NE(text("txtNumero"), number);
+}
+
+// The save that "Sì" runs belongs to the press of "Crea file XML": the field being typed took its
+// exit rule once, at the press's door, and the save runs it no second time.
+TEST_F(XmlOfStoredInvoice, TheSaveOnYesRunsTheExitRuleOfTheFieldBeingTypedNoSecondTime)
+{
+    newInvoice();
+    dataCheck();
+    auto exits = std::make_shared<int>(0);
+    QWidget* field = control("txtProgressivo");
+    OnFieldExit(field, [exits] { ++*exits; });
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    EXPECT_EQ(createXml({Answer::Yes, Answer::Ok}, true),
+              (Boxes{{Kind::Confirmation, kAskNew}, {Kind::Information, kAppended}}));
+    EXPECT_EQ(*exits, 1);
+    EXPECT_EQ(files().size(), 1);
 }
 
 // "Sì" runs the very save of "Salva": a private customer without "Denominazione Ditta", which the

@@ -4,6 +4,7 @@
 #include "support/ui/PlatformDoubles.h"
 #include "support/ui/WindowTestSupport.h"
 #include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/Commands.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/LinkText.h"
@@ -138,6 +139,41 @@ TEST_F(FieldWindow, ARefusingExitRuleLetsTheFieldsOtherExitRulesRun)
     EXPECT_EQ(ran, QStringList({"before", "number", "after"}));
     EXPECT_TRUE(amount->hasFocus()) << "the refused text keeps the focus";
     EXPECT_TRUE(QTest::qWaitFor([&] { return platform.dialogs.shown().size() == 1; }, 5000)) << "the refusal is told";
+}
+
+// A call queued through the door runs once the event loop comes to it, after the focused field's
+// exit rule where it asks for it; a call kept as typed leaves the field alone, and one whose window
+// went meanwhile runs nothing.
+TEST_F(FieldWindow, ACallQueuedThroughTheDoorRunsLaterAfterTheExitRuleItAsksFor)
+{
+    log.clear();
+    QStringList ran;
+    Later(&window, [&ran] { ran << QStringLiteral("command"); });
+    Later(&window, [&ran] { ran << QStringLiteral("kept"); }, FocusedField::KeptAsTyped);
+    auto gone = std::make_unique<QWidget>();
+    Later(gone.get(), [&ran] { ran << QStringLiteral("gone"); }, FocusedField::KeptAsTyped);
+    gone.reset();
+    EXPECT_TRUE(ran.isEmpty()) << "run at once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, QStringList({"command", "kept"}));
+    EXPECT_EQ(log, QStringList({"exit txtCognome", "enter txtCognome"}));
+    EXPECT_TRUE(edits[0]->hasFocus());
+}
+
+// A command after which no field is being edited leaves the field for its window: the exit rule
+// runs once, and nothing enters the field again.
+TEST_F(FieldWindow, ACommandThatLeavesTheFieldForItsWindowEntersItNoMore)
+{
+    auto* button = new QPushButton(QStringLiteral("Salva"), &window);
+    button->setFocusPolicy(Qt::NoFocus);
+    window.layout()->addWidget(button);
+    int runs = 0;
+    OnClick(button, &window, [&runs] { ++runs; }, FocusedField::ExitRuleThenWindow);
+    log.clear();
+    button->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(log, QStringList{QStringLiteral("exit txtCognome")});
+    EXPECT_EQ(QApplication::focusWidget(), &window);
 }
 
 void moveOver(QWidget* widget, QPoint at)

@@ -1,20 +1,24 @@
 // "Salva" of every card and document runs the exit rule of the field being edited before the
 // window is read: a number the rule cannot read is told once, naming the field, the field keeps the
 // focus and its text, and nothing is written; mended, the same save stores it. The customer card
-// stores its fields as typed: the field being edited is saved without its exit rule.
+// stores its fields as typed: the field being edited is saved without its exit rule. One press of
+// a command runs the rule once, at its door, never again inside the command.
 #include "support/core/CaseNames.h"
 #include "support/core/FixedClock.h"
 #include "ui/customers/Clienti.h"
 #include "ui/ddt/DDT.h"
 #include "ui/deadlines/Scadenzario.h"
+#include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/invoice/InvoiceWindowsFixture.h"
 #include "ui/warehouse/Magazzino.h"
+#include "ui/widgets/FocusRules.h"
 
 #include "core/common/Numbers.h"
 #include "core/customers/CustomerRecord.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <memory>
 
 using namespace tavorin;
@@ -22,7 +26,7 @@ using namespace tavorin::testing;
 
 namespace {
 
-enum class Window { ArticleCard, DiaryCard, Invoice, TransportDocument };
+enum class Window { ArticleCard, DiaryCard, Invoice, TransportDocument, VatRates };
 
 struct RefusedAtSave {
     const char* name;
@@ -42,6 +46,7 @@ protected:
         InvoiceWindowsTest::TearDown();
     }
     QWidget* drivenWindow() const override { return m_window.get(); }
+    QWidget* window() const { return m_window.get(); }
 
     template <typename W>
     void bringUp(const char* name)
@@ -84,6 +89,9 @@ protected:
             click(QStringLiteral("cmdNuovo"));
             FillMandatoryDdt(m_window.get());
             click(QStringLiteral("btnCondizioni"));
+            return;
+        case Window::VatRates:
+            bringUp<TfrmAliquoteIva>("frmAliquoteIva");
             return;
         }
     }
@@ -159,5 +167,92 @@ TEST_F(SaveWindow, TheCustomerCardSavesTheFieldBeingEditedAsItShowsIt)
     control(QStringLiteral("txtComuneRes"))->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(text(QStringLiteral("txtProvRes")), QStringLiteral("RM"));
 }
+
+// What a command that went all the way did.
+enum class Done {
+    Stored, // a document, told
+    Closed, // a settings window, which applied what was typed
+};
+
+// One press of a command, with a number being typed into a field: in the window itself or, where
+// an opener is named, in the modal window that its button brings up.
+struct PressOfACommand {
+    const char* name;
+    Window window;
+    const char* opener; // none: the field and the command are the window's own
+    const char* field;
+    const char* typed;
+    const char* command;
+    Done done;
+};
+
+void PrintTo(const PressOfACommand& c, std::ostream* os) { *os << c.name; }
+
+class OnePress : public SaveWindow, public ::testing::WithParamInterface<PressOfACommand> {
+protected:
+    // Types into the field of `window`, every run of its exit rule counted, and presses the command.
+    void press(QWidget* window)
+    {
+        const PressOfACommand& c = GetParam();
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(c.field));
+        auto* command = window->findChild<QAbstractButton*>(QLatin1String(c.command));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(command, nullptr);
+        OnFieldExit(field, [this] { ++m_exits; });
+        field->clear();
+        TypeInto(field, QLatin1String(c.typed));
+        ASSERT_EQ(window->focusWidget(), field);
+        if (c.done == Done::Stored)
+            platform.dialogs.answer(Dialogs::Answer::Ok); // the box that tells it stored
+        m_exits = 0;
+        command->click();
+        QCoreApplication::processEvents();
+    }
+
+    int m_exits = 0;
+};
+
+// The rule runs once: a second run, inside the command, would run it again over what the first
+// made, with the field's enter rule between.
+TEST_P(OnePress, RunsTheExitRuleOfTheFieldBeingTypedOnce)
+{
+    const PressOfACommand& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(bringUpReady(c.window));
+    const auto stored = [] {
+        return readDataFile(QStringLiteral("Archivio_Fatture.sdi")) + readDataFile(QStringLiteral("Archivio_DDT.pro"));
+    };
+    const QByteArray before = stored();
+    bool closed = false;
+    if (c.opener) {
+        WhileModal([&] { click(QLatin1String(c.opener)); },
+                   [&](QWidget* modal) {
+                       press(modal);
+                       closed = !modal->isVisible();
+                   });
+    } else {
+        ASSERT_NO_FATAL_FAILURE(press(window()));
+        closed = !window()->isVisible();
+    }
+
+    EXPECT_EQ(m_exits, 1);
+    if (c.done == Done::Closed)
+        EXPECT_TRUE(closed);
+    else
+        EXPECT_NE(stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OnePress,
+    ::testing::Values(
+        PressOfACommand{"the invoice's save", Window::Invoice, nullptr, "txtCapitaleSociale", "1000", "cmdSalva",
+                        Done::Stored},
+        PressOfACommand{"the transport document's save", Window::TransportDocument, nullptr, "txtSaldo", "12,5",
+                        "cmdSalva", Done::Stored},
+        PressOfACommand{"the VAT rates' apply", Window::VatRates, nullptr, "txtIva01", "4", "btnApplica", Done::Closed},
+        PressOfACommand{"the invoice numbering's apply", Window::Invoice, "cmdNumerazione", "txtInizio", "7",
+                        "btnApplica", Done::Closed},
+        PressOfACommand{"the transport numbering's apply", Window::TransportDocument, "cmdNumerazione", "txtInizio",
+                        "7", "btnApplica", Done::Closed}),
+    tavorin::testing::CaseName());
 
 } // namespace
