@@ -5,6 +5,7 @@
 #include "core/storage/RecordFile.h"
 #include "core/common/Text.h"
 #include "core/invoice/InvoiceLists.h"
+#include "core/invoice/InvoiceXmlFilePattern.h"
 #include "core/invoice/InvoiceXml.h"
 #include "core/common/Dates.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int kProgressiveLength = 5; // the most the exchange system's file name takes
 
-QString FileName(const QString& transmitter, const QString& progressive)
-{
-    return QStringLiteral("IT") + transmitter + QLatin1Char('_') + progressive + QStringLiteral(".xml");
-}
 
 // Names are compared as the exchange system would see them: letters in either case are one.
 QString Key(const QString& transmitter, const QString& progressive)
@@ -301,7 +298,7 @@ InvoiceXmlFileNameProposal ProposeFrom(const FormTexts& texts, const QString& po
         proposal.heldByThis = holder.thisInvoice;
     }
     proposal.progressive = progressive;
-    proposal.name = FileName(transmitter, progressive);
+    proposal.name = InvoiceXmlFileNameOf(transmitter, progressive);
     return proposal;
 }
 
@@ -449,7 +446,7 @@ QString XmlNameRegisterBeside(const QString& archivePath)
 
 QString InvoiceXmlFileName(const FormTexts& texts)
 {
-    return FileName(Trim(texts.get(QStringLiteral("txtCodFiscTra"))), Trim(texts.get(QStringLiteral("txtProgressivo"))));
+    return InvoiceXmlFileNameOf(Trim(texts.get(QStringLiteral("txtCodFiscTra"))), Trim(texts.get(QStringLiteral("txtProgressivo"))));
 }
 
 InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, const QString& position, CutTail cut,
@@ -550,7 +547,7 @@ SentInvoiceNumbers ReadSentInvoiceNumbers(CutTail cut, const QString& registerPa
     const RegisterRead register_ = ReadRegister(registerPath, cut);
     result.read = register_.read;
     for (const Given& name : register_.names)
-        result.numbers.push_back({name.number, name.date, name.position, FileName(name.transmitter, name.progressive)});
+        result.numbers.push_back({name.number, name.date, name.position, InvoiceXmlFileNameOf(name.transmitter, name.progressive)});
     return result;
 }
 
