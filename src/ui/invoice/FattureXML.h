@@ -69,7 +69,7 @@ protected:
     // What the archive of invoices is (FattureXML_Archive.cpp).
     static DocumentArchive archive();
     void resetDocument() override { ResetInvoiceForm(); }
-    std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
+    std::optional<Refusal> refuseSave(const FormTexts& form) override;
     void leavingDocument() override { emptySummary(); } // the summary belongs to the invoice it was computed for
     void storedDocumentShown() override;
     FormTexts settingsTexts() const override { return issuerTexts(); }

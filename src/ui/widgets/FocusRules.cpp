@@ -1,6 +1,7 @@
 #include "ui/widgets/FocusRules.h"
 
 #include "ui/widgets/FieldCaption.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/widgets/Theme.h"
 
 #include "core/common/Numbers.h"
@@ -264,12 +265,13 @@ void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
         // its command that tried again, tells it once.
         if (!field->property(kRefusalPending).toBool()) {
             field->setProperty(kRefusalPending, true);
-            const QString message = UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), field->text());
-            QTimer::singleShot(0, field, [field, message] {
+            const Refusal refusal = UnreadableNumberRefusal(FieldCaption(field->window(), field->objectName()),
+                                                            field->text(), field->objectName());
+            QTimer::singleShot(0, field, [field, refusal] {
                 field->setProperty(kRefusalPending, false);
                 if (field->hasFocus())
                     field->selectAll();
-                guarded([&] { platform::dialogs().warning(message); });
+                guarded([&] { TellRefusal(field->window(), refusal); });
             });
         }
         return false;
@@ -288,8 +290,8 @@ bool NumbersReadable(std::initializer_list<QLineEdit*> fields)
         const QString text = field->text();
         if (Trim(text).isEmpty() || TryTextToNumber(text, &value))
             continue;
-        platform::dialogs().warning(UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), text));
-        TakeFocus(field);
+        TellRefusal(field->window(), UnreadableNumberRefusal(FieldCaption(field->window(), field->objectName()), text,
+                                                             field->objectName()));
         return false;
     }
     return true;

@@ -63,19 +63,6 @@ std::vector<ToolbarTool> BrowseTools(const char16_t* first, const char16_t* prev
                                      const char16_t* last);
 std::vector<ToolbarTool> HelpAndExitTools();
 
-// A save check that refused: its warning, what opens the part of the window that holds the field
-// (its section, its page of lines) and the field that then takes the focus.
-struct SaveRefusal {
-    QString message;
-    std::function<void()> open;
-    QString focus;
-};
-
-// The refusal of a line whose discount lies outside 0 to 100 %, which would store a line that bills
-// a negative amount: the data check's words, the goods shown at the line's page, the discount focused.
-std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
-                                                    const std::function<void()>& showGoodsSection);
-
 // A numbered document of an archive, one at a time, on an area window: the invoice and the
 // transport document. It lays the toolbar and the status line, and runs "Nuovo" (the number the
 // archive proposes), "Salva" (the exit rule of the field being edited, the area's checks, the
@@ -142,8 +129,10 @@ protected:
 
     // What the area's document is made of.
     virtual void resetDocument() = 0;
-    // The area's checks of a save, before the totals are worked out; nothing when they pass.
-    virtual std::optional<SaveRefusal> refuseSave(const FormTexts& form) = 0;
+    // The area's checks of a save, before the totals are worked out: the first refusal, told by
+    // TellRefusal (the part of the window that holds its field brought on screen, OnReveal);
+    // nothing when they pass.
+    virtual std::optional<Refusal> refuseSave(const FormTexts& form) = 0;
     // Before a browse press, and before a merged save shows what was stored: what belongs to the
     // document on screen only is let go.
     virtual void leavingDocument() {}
