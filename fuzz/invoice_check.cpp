@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (in.byte() & 1)
         texts.set(QStringLiteral("txtProgressivo"), pickText(in));
 
-    const LineTotalsStep lineTotals = [](FormTexts& t) { ComputeLineTotals(t); };
+    const LineTotalsStep lineTotals = [](FormTexts& t) { return ComputeLineTotals(t); };
     const InvoiceCheckResult checked = RunInvoiceCheck(InvoiceCheckMode::DataCheck, texts, rates, lineTotals);
     if (checked.end != InvoiceCheckResult::End::Completed)
         return 0;

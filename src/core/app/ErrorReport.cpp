@@ -1,7 +1,6 @@
 #include "core/app/ErrorReport.h"
 
 #include "core/storage/FileErrors.h"
-#include "core/common/Numbers.h"
 
 #include <system_error>
 
@@ -20,8 +19,6 @@ QString ExceptionMessage(std::exception_ptr error)
         return QString();
     try {
         std::rethrow_exception(error);
-    } catch (const ConversionError& e) {
-        return e.message();
     } catch (const std::system_error& e) {
         // The system's own text is English and names nothing a shop can act on: its words instead,
         // and the privileges of writing only where the system refused them.

@@ -46,13 +46,9 @@ void AddGoodsLineMerge(RecordMerge& merge)
         FormTexts texts;
         for (const FieldSpec& field : block.fields())
             texts.set(control(field.name), FieldText(record.constData(), layout->field(field.name)));
-        try {
-            ComputeLineTotals(texts);
-        } catch (const AmountTooLargeError& e) {
-            return e.refusal();
-        } catch (const ConversionError& e) {
-            return Refusal{e.message()};
-        }
+        // A cell the merged record holds that is no number is refused naming it, as the grid names it.
+        if (std::optional<Refusal> refused = ComputeLineTotals(texts))
+            return refused;
         for (const FieldSpec& field : block.fields()) {
             const FieldSpec& stored = layout->field(field.name);
             WriteFixedText(record.data() + stored.offset, stored.width, texts.get(control(field.name)));

@@ -30,7 +30,7 @@ QString NumberTooLongMessage(const QString& number, int width)
         .arg(width);
 }
 
-std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, const QString& start)
+std::optional<Refusal> NumberingStartTooLarge(const NumberingStart& setting, const QString& start)
 {
     qint64 first = 0;
     if (!TryTextToInteger(Trim(start), &first))
@@ -38,7 +38,7 @@ std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, con
     const QString number = setting.numberText(first);
     if (number.size() <= setting.numberWidth)
         return std::nullopt;
-    return NumberTooLongMessage(number, setting.numberWidth);
+    return Refusal{NumberTooLongMessage(number, setting.numberWidth), QStringLiteral("txtInizio")};
 }
 
 bool NumberingStartUsable(const QString& start)

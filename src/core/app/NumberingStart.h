@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/SettingsOnScreen.h"
+#include "core/common/Refusal.h"
 
 #include <QString>
 #include <optional>
@@ -21,9 +22,10 @@ struct NumberingStart {
     QString (*numberText)(qint64 number); // how the archive writes its numbers
 };
 
-// The warning for a start whose first number would be longer than the number field, which would
-// store it cut; none when the start fits (or is no whole number, which the field's exit rule mends).
-std::optional<QString> NumberingStartTooLarge(const NumberingStart& setting, const QString& start);
+// The refusal of a start whose first number would be longer than the number field, which would
+// store it cut, the start txtInizio to mend; none when the start fits (or is no whole number, which
+// the field's exit rule mends).
+std::optional<Refusal> NumberingStartTooLarge(const NumberingStart& setting, const QString& start);
 // The warning for a number, worked out from a start, that is longer than its field of `width`.
 QString NumberTooLongMessage(const QString& number, int width);
 

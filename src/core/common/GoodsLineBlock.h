@@ -12,6 +12,7 @@ class RecordLayout;
 struct GoodsColumn {
     const char* prefix; // the field of line n is prefix + two-digit n ("Quant07"); its edit is "txt" + field
     int width;
+    const char16_t* caption; // over the column on screen
 };
 
 inline constexpr int GoodsLineCount = 50;
@@ -19,14 +20,14 @@ inline constexpr int GoodsLineCount = 50;
 // In stored order: quantity, description, unit price, discount percent, taxable amount, VAT rate,
 // VAT nature code, line total.
 inline constexpr std::array<GoodsColumn, 8> GoodsColumns{{
-    {"Quant", 8},
-    {"DescBene", 250},
-    {"PrezzoUni", 15},
-    {"PercSconto", 8},
-    {"Imponibile", 15},
-    {"PercIva", 5},
-    {"Esenz", 2},
-    {"PrezzoTot", 15},
+    {"Quant", 8, u"Quant."},
+    {"DescBene", 250, u"Descrizione bene o servizio:"},
+    {"PrezzoUni", 15, u"Prezzo unitario:"},
+    {"PercSconto", 8, u"% Sc."},
+    {"Imponibile", 15, u"Imponibile:"},
+    {"PercIva", 5, u"% IVA:"},
+    {"Esenz", 2, u"Esenz."},
+    {"PrezzoTot", 15, u"Prezzo totale:"},
 }};
 
 // The totals follow the columns; their fields bear the names of the labels that show them.
@@ -40,5 +41,11 @@ void AppendGoodsLineBlock(RecordLayout& layout);
 
 // How the question names goods line `line` (1..50).
 QString GoodsLineName(int line);
+
+// A goods cell as the clerk knows it: the caption over its column and its line ("Quant. della
+// linea 3"), for its edit's name ("txtQuant03") or its field's ("Quant03"); the name as it comes
+// for any other. The grid names its cells so (FieldCaption), and a refusal of a cell a record
+// holds, where no window is at hand, the same.
+QString GoodsCellCaption(const QString& control);
 
 } // namespace tavorin

@@ -74,17 +74,16 @@ QString PercentRequirement()
     return QStringLiteral("deve contenere una percentuale da 0,00 a 100,00 con due decimali.");
 }
 
-std::optional<DiscountRefusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names)
+std::optional<Refusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names)
 {
     for (int line = 1; line <= GoodsLineCount; ++line) {
         const QString discount = Trim(form.get(names.discount, line));
         double value = 0;
         if (discount.isEmpty() || !TryTextToNumber(discount, &value) || (value >= 0 && value <= 100))
             continue;
-        return DiscountRefusal{line,
-                               QStringLiteral("Attenzione: lo sconto della linea ") + LineSuffix(line)
-                                   + QLatin1Char(' ') + PercentRequirement(),
-                               FormTexts::line(names.discount, line)};
+        return Refusal{QStringLiteral("Attenzione: lo sconto della linea ") + LineSuffix(line) + QLatin1Char(' ')
+                           + PercentRequirement(),
+                       FormTexts::line(names.discount, line)};
     }
     return std::nullopt;
 }

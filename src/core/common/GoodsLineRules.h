@@ -69,14 +69,10 @@ QString PercentRequirement();
 // A discount takes a share of a line's amount, from 0 to 100 %: outside it the line would bill a
 // negative amount, or more than its price. The first goods line (1..50) whose discount is a number
 // outside that range, with the data check's warning naming the line ("Attenzione: lo sconto della
-// linea 03 deve contenere ...") and the discount field to focus; none when every discount is
-// blank, in range or no number at all (the totals tell that one). No document is stored with it.
-struct DiscountRefusal {
-    int line = 0;
-    QString message;
-    QString focus;
-};
-std::optional<DiscountRefusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names = {});
+// linea 03 deve contenere ...") and the discount field to focus, as a refusal; none when every
+// discount is blank, in range or no number at all (the totals tell that one). No document is stored
+// with it.
+std::optional<Refusal> FirstDiscountOutOfRange(const FormTexts& form, const LineTotalsNames& names = {});
 
 // The goods lines (1..50, ascending) that hold anything in any of their eight fields, blanks
 // aside: what taking over another document's lines would replace.

@@ -1,5 +1,6 @@
 #include "core/common/LineTotals.h"
 
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
 
@@ -26,7 +27,7 @@ QString roundedText(double value, int decimals)
 }
 
 // Reads and writes the texts as the window's controls would hold them: each step sees what the
-// steps before it wrote.
+// steps before it wrote. The first text no number can be read from is kept as the run's refusal.
 class Controls {
 public:
     Controls(FormTexts& texts, QStringList* written) : m_texts(texts), m_written(written) {}
@@ -41,23 +42,21 @@ public:
             m_written->append(name);
     }
 
-    // A value read from a control's text, as it enters the next operation (not yet held).
-    long double read(const QString& name) const { return named(name, [&] { return TextToExtended(get(name)); }); }
-    long double readTrimmed(const QString& name) const
-    {
-        return named(name, [&] { return TextToExtended(Trim(get(name))); });
-    }
+    // A value read from a control's text, as it enters the next operation (not yet held); none,
+    // the refusal naming the control kept, when the text is no number.
+    std::optional<long double> read(const QString& name) { return named(name, get(name)); }
+    std::optional<long double> readTrimmed(const QString& name) { return named(name, Trim(get(name))); }
+
+    std::optional<Refusal> refusal;
 
 private:
-    // A text that is no number is told naming its control.
-    template <typename Read>
-    static long double named(const QString& name, Read&& read)
+    std::optional<long double> named(const QString& name, const QString& text)
     {
-        try {
-            return read();
-        } catch (const ConversionError& e) {
-            throw UnreadableFieldError(name, e.text());
-        }
+        long double value = 0;
+        if (TryTextToExtended(text, &value))
+            return value;
+        refusal = UnreadableNumberRefusal(GoodsCellCaption(name), text, name);
+        return std::nullopt;
     }
 
     FormTexts& m_texts;
@@ -73,13 +72,13 @@ public:
         for (const QString& name : m_names)
             m_before.append(m_c.get(name));
     }
-    [[noreturn]] void refuse(const QString& message, const QString& focus)
+    Refusal refuse(const QString& message, const QString& focus)
     {
         for (qsizetype i = 0; i < m_names.size(); ++i) {
             if (m_c.get(m_names[i]) != m_before[i])
                 m_c.set(m_names[i], m_before[i]);
         }
-        throw AmountTooLargeError(message, focus);
+        return Refusal{message, focus};
     }
 
 private:
@@ -88,23 +87,24 @@ private:
     QStringList m_before;
 };
 
-void computeLine(Controls& c, const LineTotalsNames& names, int line)
+std::optional<Refusal> computeLine(Controls& c, const LineTotalsNames& names, int line)
 {
     const QString quantity = FormTexts::line(names.quantity, line);
     const QString unitPrice = FormTexts::line(names.unitPrice, line);
     if (c.blank(quantity) && c.blank(unitPrice))
-        return;
+        return std::nullopt;
     const QString taxableName = FormTexts::line(names.taxable, line);
     const QString totalName = FormTexts::line(names.lineTotal, line);
     Undo undo(c, {quantity, unitPrice, taxableName, totalName});
-    const auto writeFitting = [&](const QString& name, double value) {
+    const auto writeFitting = [&](const QString& name, double value) -> std::optional<Refusal> {
         const QString text = roundedText(value, kLineDecimals);
         if (!FitsAmountField(text, kAmountWidth))
-            undo.refuse(QStringLiteral("Attenzione: l'importo della linea %1 è troppo grande per essere registrato."
-                                       "\n\r\n\rRidurre la quantità o il prezzo unitario.")
-                            .arg(LineSuffix(line)),
-                        quantity);
+            return undo.refuse(QStringLiteral("Attenzione: l'importo della linea %1 è troppo grande per essere registrato."
+                                              "\n\r\n\rRidurre la quantità o il prezzo unitario.")
+                                   .arg(LineSuffix(line)),
+                               quantity);
         c.set(name, text);
+        return std::nullopt;
     };
 
     // The conversions run in this order, so a bad text fails at the same point every time; all of
@@ -112,35 +112,48 @@ void computeLine(Controls& c, const LineTotalsNames& names, int line)
     // as it was (a blank quantity or price is shown as the number it counts as only once the line
     // is worked out).
     const QString discountName = FormTexts::line(names.discount, line);
-    const double discount = c.blank(discountName) ? 0.0 : static_cast<double>(c.readTrimmed(discountName));
-    const long double price = c.blank(unitPrice) ? 0.0L : c.readTrimmed(unitPrice);
-    const long double count = c.blank(quantity) ? 1.0L : c.readTrimmed(quantity);
     const QString rateName = FormTexts::line(names.vatRate, line);
-    const double rate = c.blank(rateName) ? 0.0 : static_cast<double>(c.readTrimmed(rateName));
+    const std::optional<long double> discount = c.blank(discountName) ? 0.0L : c.readTrimmed(discountName);
+    if (!discount)
+        return c.refusal;
+    const std::optional<long double> price = c.blank(unitPrice) ? 0.0L : c.readTrimmed(unitPrice);
+    if (!price)
+        return c.refusal;
+    const std::optional<long double> count = c.blank(quantity) ? 1.0L : c.readTrimmed(quantity);
+    if (!count)
+        return c.refusal;
+    const std::optional<long double> rateRead = c.blank(rateName) ? 0.0L : c.readTrimmed(rateName);
+    if (!rateRead)
+        return c.refusal;
+    const double rate = static_cast<double>(*rateRead);
 
     if (c.blank(quantity))
         c.set(quantity, QStringLiteral("1,00"));
     if (c.blank(unitPrice))
         c.set(unitPrice, QStringLiteral("0,00"));
 
-    const double gross = static_cast<double>(price * count);
-    const double cut = static_cast<double>(static_cast<long double>(gross) * discount / 100.0L);
+    const double gross = static_cast<double>(*price * *count);
+    const double cut = static_cast<double>(static_cast<long double>(gross) * static_cast<double>(*discount) / 100.0L);
     const double net = static_cast<double>(static_cast<long double>(gross) - cut);
-    writeFitting(taxableName, net);
+    if (std::optional<Refusal> refused = writeFitting(taxableName, net))
+        return refused;
 
     // The tax comes from the unrounded net, not from the taxable text just written.
     const double vat = static_cast<double>(static_cast<long double>(net) * rate / 100.0L);
     const double total = static_cast<double>(static_cast<long double>(net) + vat);
-    writeFitting(totalName, total);
+    return writeFitting(totalName, total);
 }
 
-void computeDocument(Controls& c, const LineTotalsNames& names)
+std::optional<Refusal> computeDocument(Controls& c, const LineTotalsNames& names)
 {
     Undo undo(c, {names.documentTotal, names.taxableTotal, names.taxTotal});
     double lineTotals[kLines];
     for (int line = 1; line <= kLines; ++line) {
         const QString name = FormTexts::line(names.lineTotal, line);
-        lineTotals[line - 1] = c.blank(name) ? 0.0 : static_cast<double>(c.read(name));
+        const std::optional<long double> total = c.blank(name) ? 0.0L : c.read(name);
+        if (!total)
+            return c.refusal;
+        lineTotals[line - 1] = static_cast<double>(*total);
     }
     // Summed in groups of ten, the running sum held after each group.
     double sum = 0.0;
@@ -152,38 +165,36 @@ void computeDocument(Controls& c, const LineTotalsNames& names)
     }
     c.set(names.documentTotal, NumberToText(sum));
 
-    const QString first = FormTexts::line(names.taxable, 1);
-    double taxable = c.blank(first) ? 0.0 : static_cast<double>(c.read(first));
-    for (int line = 2; line <= kLines; ++line) {
+    double taxable = 0.0;
+    for (int line = 1; line <= kLines; ++line) {
         const QString name = FormTexts::line(names.taxable, line);
-        if (!c.blank(name))
-            taxable = static_cast<double>(c.read(name) + taxable);
+        if (c.blank(name))
+            continue;
+        const std::optional<long double> amount = c.read(name);
+        if (!amount)
+            return c.refusal;
+        taxable = line == 1 ? static_cast<double>(*amount) : static_cast<double>(*amount + taxable);
     }
     c.set(names.taxableTotal, NumberToText(taxable));
 
-    // The tax is the unrounded total as written, less the unrounded taxable sum.
-    const double tax = static_cast<double>(c.read(names.documentTotal) - taxable);
+    // The tax is the unrounded total as written, less the unrounded taxable sum; the texts read
+    // here are the run's own numbers.
+    const double tax = static_cast<double>(TextToExtended(c.get(names.documentTotal)) - taxable);
     c.set(names.taxTotal, NumberToText(tax));
 
     // Each label is rounded on its own, so the three need not add up.
     for (const QString& label : {names.taxableTotal, names.taxTotal, names.documentTotal}) {
-        const QString text = roundedText(static_cast<double>(c.read(label)), kTotalDecimals);
+        const QString text = roundedText(static_cast<double>(TextToExtended(c.get(label))), kTotalDecimals);
         if (!FitsAmountField(text, kAmountWidth))
-            undo.refuse(QStringLiteral("Attenzione: il totale del documento è troppo grande per essere registrato."
-                                       "\n\r\n\rRidurre gli importi delle linee."),
-                        QString());
+            return undo.refuse(QStringLiteral("Attenzione: il totale del documento è troppo grande per essere registrato."
+                                              "\n\r\n\rRidurre gli importi delle linee."),
+                               QString());
         c.set(label, text);
     }
+    return std::nullopt;
 }
 
 } // namespace
-
-AmountTooLargeError::AmountTooLargeError(const QString& message, const QString& focus)
-    : std::runtime_error(message.toStdString())
-    , m_refusal{message}
-    , m_focus(focus)
-{
-}
 
 bool FitsAmountField(const QString& text, int width)
 {
@@ -215,19 +226,20 @@ bool AmountKeptAsShown(const QString& text, int width)
     return amount.size() <= width && !exponent;
 }
 
-const QString& RequireFitsField(const QString& text, int width, const QString& what, const QString& focus)
+std::optional<Refusal> RequireFitsField(const QString& text, int width, const QString& what, const QString& focus)
 {
     if (!FitsAmountField(Trim(text), width))
-        throw AmountTooLargeError(ValueTooLargeMessage(what), focus);
-    return text;
+        return Refusal{ValueTooLargeMessage(what), focus};
+    return std::nullopt;
 }
 
-void ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names, QStringList* written)
+std::optional<Refusal> ComputeLineTotals(FormTexts& texts, const LineTotalsNames& names, QStringList* written)
 {
     Controls controls(texts, written);
     for (int line = 1; line <= kLines; ++line)
-        computeLine(controls, names, line);
-    computeDocument(controls, names);
+        if (std::optional<Refusal> refused = computeLine(controls, names, line))
+            return refused;
+    return computeDocument(controls, names);
 }
 
 } // namespace tavorin

@@ -17,7 +17,6 @@ ConversionError::ConversionError(const QString& text)
 ConversionError::ConversionError(const QString& text, const QString& message)
     : std::runtime_error(message.toStdString())
     , m_text(text)
-    , m_message(message)
 {
 }
 
@@ -321,6 +320,11 @@ QString UnreadableNumberMessage(const QString& caption, const QString& text)
     return QStringLiteral("Attenzione: il valore \"%1\" indicato in \"%2\" non è un numero valido.\n\r\n\r"
                           "Correggere il valore oppure cancellarlo.")
         .arg(text, caption);
+}
+
+Refusal UnreadableNumberRefusal(const QString& caption, const QString& text, const QString& field)
+{
+    return Refusal{UnreadableNumberMessage(caption, text), field};
 }
 
 } // namespace tavorin

@@ -4,25 +4,28 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/common/Refusal.h"
+
 namespace tavorin {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "amounts are computed in the 80-bit extended format of x86-64");
 
-// Raised when a text is not a number; its message names the text in the clerk's words:
-// "'x' non è un numero valido", or "'x' non è un numero intero valido" for a whole number.
+// Thrown by the conversions below for a text that is not a number: a programming error, for the
+// error boundary alone, as every text a clerk or a file can bring is read first (TryTextToNumber)
+// and one that cannot be read is a refusal naming its field (UnreadableNumberRefusal), returned.
+// What it reports says the text: "'x' non è un numero valido", "'x' non è un numero intero valido"
+// for a whole number.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& text);
     // The error of a whole-number conversion ("'%s' non è un numero intero valido").
     static ConversionError integer(const QString& text);
-    QString message() const { return m_message; }
     QString text() const { return m_text; }
 
 private:
     ConversionError(const QString& text, const QString& message);
     QString m_text;
-    QString m_message;
 };
 
 // Text to number with the decimal comma: blanks, optional sign, digits, optional comma and
@@ -62,6 +65,9 @@ std::optional<QString> WholeNumberFieldExit(const QString& text, const QString& 
 // What the clerk is told when a number field cannot read its text: the field named by its
 // caption as the window shows it, in a sentence (CaptionInSentence).
 QString UnreadableNumberMessage(const QString& caption, const QString& text);
+// That message as a refusal, `field` the control that takes the focus (none: empty). Every road
+// that meets a number it cannot read, typed or stored, says it so, naming its field.
+Refusal UnreadableNumberRefusal(const QString& caption, const QString& text, const QString& field = QString());
 
 // A stock, and a quantity that moves it, as every road that writes one writes it: rounded to four
 // decimals (a quantity unloaded takes four), in the general number format without trailing zeros

@@ -4,11 +4,11 @@
 
 namespace tavorin {
 
-std::optional<RequiredField> FirstMissingField(const FormTexts& texts, std::span<const RequiredField> required)
+std::optional<Refusal> FirstMissingField(const FormTexts& texts, std::span<const RequiredField> required)
 {
     for (const RequiredField& field : required)
         if (Trim(texts.get(field.control)).isEmpty())
-            return field;
+            return Refusal{field.warning, field.control};
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/common/FormTexts.h"
+#include "core/common/Refusal.h"
 
 namespace tavorin {
 
@@ -15,9 +16,9 @@ struct RequiredField {
     bool operator==(const RequiredField&) const = default;
 };
 
-// The first of `required`, in their order, whose text in `texts` is empty once trimmed: a text of
-// blanks fills nothing, and the clerk is sent to one field at a time, the card's first lacking one.
-// Empty when every one is filled.
-std::optional<RequiredField> FirstMissingField(const FormTexts& texts, std::span<const RequiredField> required);
+// The refusal of the first of `required`, in their order, whose text in `texts` is empty once
+// trimmed (its warning, focusing its field): a text of blanks fills nothing, and the clerk is sent
+// to one field at a time, the card's first lacking one. Empty when every one is filled.
+std::optional<Refusal> FirstMissingField(const FormTexts& texts, std::span<const RequiredField> required);
 
 } // namespace tavorin

@@ -101,7 +101,7 @@ const RecordLayout& CustomerRecord::Layout() { return schema().layout; }
 
 const std::vector<QString>& CustomerRecord::Controls() { return schema().controls; }
 
-std::optional<RequiredField> MissingCustomerField(const FormTexts& card)
+std::optional<Refusal> MissingCustomerField(const FormTexts& card)
 {
     static const RequiredField required[] = {
         {QStringLiteral("txtCognome"),

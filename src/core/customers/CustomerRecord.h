@@ -63,7 +63,7 @@ CustomerRecord CustomerRecordFromForm(const FormTexts& form);
 
 // What the card lacks before "Salva" stores it: the surname, then the first name; empty when
 // both are filled.
-std::optional<RequiredField> MissingCustomerField(const FormTexts& card);
+std::optional<Refusal> MissingCustomerField(const FormTexts& card);
 
 // A record to the card (LoadCustomerCard): every text field, trimmed, into its control (the
 // edits, the province combo edits and the six attachment labels); then the flag ticks or unticks

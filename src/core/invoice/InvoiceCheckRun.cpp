@@ -1,6 +1,6 @@
 #include "core/invoice/InvoiceCheckRun.h"
 
-#include "core/app/ErrorReport.h"
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
@@ -170,37 +170,18 @@ public:
         InvoiceCheckResult result;
         if (m_profile.drivesCreateXml)
             result.createXmlEnabled = false;
-        try {
-            if (const auto failure = checkAndSummarize(lineTotals)) {
-                result.end = InvoiceCheckResult::End::MissingField;
-                result.failure = *failure;
-                result.message = failure->message;
-            } else {
-                result.end = InvoiceCheckResult::End::Completed;
-                result.message = m_profile.completionMessage;
-                if (m_profile.drivesCreateXml)
-                    result.createXmlEnabled = true;
-            }
-        } catch (const AmountTooLargeError& refused) {
-            // Refused where it was computed: shown like a field to mend, on the line it names.
-            const QString focus = refused.focus().isEmpty() ? QStringLiteral("txtQuant01") : refused.focus();
-            result.end = InvoiceCheckResult::End::MissingField;
-            result.failure = CheckFailure{refused.message(), InvoiceSection::Goods,
-                                          pageOfLine(int(focus.right(2).toInt())), focus};
-            result.message = refused.message();
-        } catch (const UnreadableFieldError& unread) {
-            // A goods cell whose text the program set (no exit rule read it): shown like a field
-            // to mend, on its line.
-            const QString focus = unread.field();
-            result.end = InvoiceCheckResult::End::UnreadableField;
-            result.failure = CheckFailure{QString(), InvoiceSection::Goods, pageOfLine(int(focus.right(2).toInt())), focus};
-            result.unreadable = unread.text();
-        } catch (const ConversionError& error) {
-            result.end = InvoiceCheckResult::End::ConversionError;
-            result.message = ErrorReportText(error.message());
+        if (const auto failure = checkAndSummarize(lineTotals)) {
+            result.end = failure->refused ? InvoiceCheckResult::End::Refused : InvoiceCheckResult::End::MissingField;
+            result.failure = failure->check;
+            result.message = failure->check.message;
+        } else {
+            result.end = InvoiceCheckResult::End::Completed;
+            result.message = m_profile.completionMessage;
+            if (m_profile.drivesCreateXml)
+                result.createXmlEnabled = true;
         }
         // A cell to mend leaves the window as it was: the summary of an earlier run is not emptied.
-        if (result.end == InvoiceCheckResult::End::UnreadableField)
+        if (result.end == InvoiceCheckResult::End::Refused)
             return result;
         for (auto it = m_texts.values().cbegin(); it != m_texts.values().cend(); ++it) {
             if (!original.contains(it.key()) || original.get(it.key()) != it.value())
@@ -210,32 +191,48 @@ public:
     }
 
 private:
-    std::optional<CheckFailure> checkAndSummarize(const LineTotalsStep& lineTotals)
+    // Why a run stopped: a check that failed, or the line totals' refusal.
+    struct Stop {
+        CheckFailure check;
+        bool refused = false;
+    };
+
+    // A refusal of a goods cell, shown as a field to mend on its line's page.
+    static CheckFailure goodsCellFailure(const Refusal& refusal)
+    {
+        const QString focus = refusal.field.isEmpty() ? QStringLiteral("txtQuant01") : refusal.field;
+        return CheckFailure{refusal.reason, InvoiceSection::Goods, pageOfLine(int(focus.right(2).toInt())), focus};
+    }
+
+    std::optional<Stop> checkAndSummarize(const LineTotalsStep& lineTotals)
     {
         reset();
         if (lineTotals)
-            lineTotals(m_texts);
+            if (const std::optional<Refusal> refused = lineTotals(m_texts))
+                return Stop{goodsCellFailure(*refused), true};
         m_texts.set(QStringLiteral("txtTotDocumento"), Trim(m_texts.get(QStringLiteral("lblTotFattura"))));
         for (int k = 0; k < 3; ++k)
             m_texts.set(kRateCell[k], Trim(m_rates[k]));
 
         if (auto failure = checkHeader())
-            return failure;
+            return Stop{*failure};
         for (int line = 1; line <= kGoodsLines; ++line) {
             if (line > 1 && isEmpty(FormTexts::line(QStringLiteral("txtPrezzoTot"), line)))
                 continue;
             if (auto failure = checkGoodsLine(line))
-                return failure;
-            addLineToVatSummary(line);
+                return Stop{*failure};
+            if (auto refused = addLineToVatSummary(line))
+                return Stop{goodsCellFailure(*refused)};
         }
         finishVatSummary();
         if (m_profile.transmissionChecks) {
             if (auto failure = checkTransmission())
-                return failure;
+                return Stop{*failure};
         }
         // A completed data check promises a file the exchange system takes.
         if (m_xmlValues)
-            return CheckInvoiceXmlValues(m_texts, m_profile.homeSection);
+            if (auto failure = CheckInvoiceXmlValues(m_texts, m_profile.homeSection))
+                return Stop{*failure};
         return std::nullopt;
     }
 
@@ -317,6 +314,11 @@ private:
             unknown.message = unknown.message.arg(LineSuffix(line));
             return unknown;
         }
+        // The summary works the tax out from the rate: one that is no number is named as the grid
+        // names its cell.
+        if (double number = 0; !rate.isEmpty() && !TryTextToNumber(rate, &number))
+            return CheckFailure{UnreadableNumberMessage(GoodsCellCaption(rateField), m_texts.get(rateField)),
+                                InvoiceSection::Goods, page, rateField};
         return std::nullopt;
     }
 
@@ -324,39 +326,42 @@ private:
     // and the rows keep the unrounded sums until the summary is finished. A line goes into one row
     // only, as the file declares it: the first configured rate equal to its rate (two settings that
     // give one rate must not count it twice), or, without a rate, the row of its nature.
-    void addLineToVatSummary(int line)
+    std::optional<Refusal> addLineToVatSummary(int line)
     {
         const QString rate = Trim(m_texts.get(QStringLiteral("txtPercIva"), line));
         if (!rate.isEmpty()) {
             for (int k = 0; k < 3; ++k) {
-                if (rate == Trim(m_rates[k])) {
-                    addInto(kRateTaxable[k], line);
-                    return;
-                }
+                if (rate == Trim(m_rates[k]))
+                    return addInto(kRateTaxable[k], line);
             }
-            return;
+            return std::nullopt;
         }
         const QString nature = Trim(m_texts.get(QStringLiteral("txtEsenz"), line));
         for (int k = 1; k <= 7; ++k) {
-            if (nature == natureCode(k)) {
-                addInto(natureTaxable(k), line);
-                return;
-            }
+            if (nature == natureCode(k))
+                return addInto(natureTaxable(k), line);
         }
+        return std::nullopt;
     }
 
-    void addInto(const QString& row, int line)
+    // A line's taxable amount that is no number is refused naming its cell; every amount a row
+    // holds was read so first.
+    std::optional<Refusal> addInto(const QString& row, int line)
     {
+        const QString cell = FormTexts::line(QStringLiteral("txtImponibile"), line);
+        const QString amountText = m_texts.get(cell);
+        long double amount = 0;
+        if (!TryTextToExtended(amountText, &amount))
+            return UnreadableNumberRefusal(GoodsCellCaption(cell), amountText, cell);
         m_reached.insert(row);
-        const QString amountText = m_texts.get(QStringLiteral("txtImponibile"), line);
         if (line == 1) {
             m_texts.set(row, Trim(amountText));
-            return;
+            return std::nullopt;
         }
         const double previous = isEmpty(row) ? 0.0 : TextToNumber(m_texts.get(row));
-        const long double amount = TextToExtended(amountText);
         const double sum = static_cast<double>(amount + previous);
         m_texts.set(row, NumberToText(sum));
+        return std::nullopt;
     }
 
     // Adds the texts of `rows` that are not empty, the running sum held as a double.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/common/FormTexts.h"
+#include "core/common/Refusal.h"
 #include "core/invoice/CheckFailure.h"
 
 namespace tavorin {
@@ -30,30 +31,27 @@ struct InvoiceCheckProfile {
 };
 
 // The line totals calculator as the run invokes it: it reads and writes the goods lines and
-// lblTotFattura and may throw ConversionError or AmountTooLargeError; the run ends with the
-// second as with a missing field, on the goods page of the refused line.
-using LineTotalsStep = std::function<void(FormTexts&)>;
+// lblTotFattura and returns its refusal (ComputeLineTotals: a cell no number can be read from, an
+// amount too large), which ends the run on the goods page of the cell it names.
+using LineTotalsStep = std::function<std::optional<Refusal>(FormTexts&)>;
 
 struct InvoiceCheckResult {
     enum class End {
-        Completed,       // every check passed; the summary is finished
-        MissingField,    // `failure` holds the first failing check
-        ConversionError, // a text was not a number; `message` holds the plain error report
-        UnreadableField, // a goods cell's text was not a number: `failure` places the cell (its
-                         // message empty, as the window names the cell by its caption) and
-                         // `unreadable` holds the text
+        Completed,    // every check passed; the summary is finished
+        MissingField, // `failure` holds the first failing check, or a number of a goods line the
+                      // summary could not read (named as the grid names its cell)
+        Refused,      // the line totals refused (`failure` places the cell, its message the
+                      // refusal's reason): the window stays as it was
     };
     End end = End::Completed;
     // The first failing check. A field of the document strip (type, number, date, currency) or of the
     // transmission data names the button's own section, so the window stays where it is.
     CheckFailure failure;
-    // The text of the box to show: the warning of a missing field, the plain report of a conversion
-    // error (its text and a full stop), or the information of a completed data check.
+    // The text of the box to show: the warning of a missing field or of a refusal, or the
+    // information of a completed data check.
     QString message;
-    // The text of the goods cell no number could be read from (End::UnreadableField).
-    QString unreadable;
     // The controls whose text the run changed, with their final texts (also after a failure: the
-    // partial summary stays on screen; none after an unreadable goods cell).
+    // partial summary stays on screen; none after the line totals refused).
     FormTexts written;
     // The enabled state of "Crea file XML" after the run; empty when the run leaves it alone.
     std::optional<bool> createXmlEnabled;

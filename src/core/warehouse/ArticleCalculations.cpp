@@ -25,47 +25,71 @@ QString amountText(double value)
     return NormalizeTwoDecimals(NumberToText(RoundToDecimals(TextToNumber(NumberToText(value)), 2)));
 }
 
-// A worked-out value of the card as its field keeps it, or refused (RequireFitsField).
-const QString& fitting(const QString& text, const char* field, const char* what, const char* focus)
+// The refusal of a worked-out value of the card its field would not keep (RequireFitsField).
+std::optional<Refusal> unfitting(const QString& text, const char* field, const char* what, const char* focus)
 {
     return RequireFitsField(text, ArticleRecord::Layout().field(QLatin1String(field)).width, QString::fromUtf8(what),
                             QLatin1String(focus));
 }
 
+// Whether every text is blank or a number.
+bool readable(std::initializer_list<QString> texts)
+{
+    double number = 0;
+    for (const QString& text : texts)
+        if (!Trim(text).isEmpty() && !TryTextToNumber(text, &number))
+            return false;
+    return true;
+}
+
 } // namespace
 
-PriceTexts CalculatePriceWithVat(PriceTexts f)
+OrRefusal<PriceTexts> CalculatePriceWithVat(PriceTexts f)
 {
+    const PriceTexts before = f;
     f.price = orDefault(f.price, ZeroAmount);
     f.priceWithVat = orDefault(f.priceWithVat, ZeroAmount);
+    // The price with VAT must be a number, though its value is replaced.
+    if (!readable({f.rate, f.price, f.priceWithVat}))
+        return {ResetPrices(), Refusal{CalculatePriceFailedMessage(), QStringLiteral("txtPrezzo_con_Iva")}};
     const double rate = rateOf(f.rate);
     const double net = TextToNumber(f.price);
-    TextToNumber(f.priceWithVat); // must be a number, though its value is replaced
     const double tax = net * rate / 100;
-    f.priceWithVat = fitting(amountText(net + tax), "Prezzo_con_Iva", "il prezzo con IVA", "txtPrezzo_con_Iva");
-    return f;
+    f.priceWithVat = amountText(net + tax);
+    if (std::optional<Refusal> refused = unfitting(f.priceWithVat, "Prezzo_con_Iva", "il prezzo con IVA", "txtPrezzo_con_Iva"))
+        return {before, refused};
+    return {f, std::nullopt};
 }
 
-PriceTexts SeparateVat(PriceTexts f)
+OrRefusal<PriceTexts> SeparateVat(PriceTexts f)
 {
-    const double rate = rateOf(f.rate);
+    const PriceTexts before = f;
     f.priceWithVat = orDefault(f.priceWithVat, ZeroAmount);
+    if (!readable({f.rate, f.priceWithVat}))
+        return {ResetPrices(), Refusal{SeparateVatFailedMessage(), QStringLiteral("txtPrezzo_con_Iva")}};
+    const double rate = rateOf(f.rate);
     const double gross = TextToNumber(f.priceWithVat);
-    f.price = fitting(amountText(gross * 100 / (rate + 100)), "Prezzo", "il prezzo", "txtPrezzo");
-    return f;
+    f.price = amountText(gross * 100 / (rate + 100));
+    if (std::optional<Refusal> refused = unfitting(f.price, "Prezzo", "il prezzo", "txtPrezzo"))
+        return {before, refused};
+    return {f, std::nullopt};
 }
 
-StockValueTexts CalculateStockValue(StockValueTexts f, StockValueRounding rounding)
+OrRefusal<StockValueTexts> CalculateStockValue(StockValueTexts f, StockValueRounding rounding)
 {
+    const StockValueTexts before = f;
     f.cost = orDefault(f.cost, ZeroAmount);
     f.stock = orDefault(f.stock, QStringLiteral("0"));
     f.value = orDefault(f.value, ZeroAmount);
+    for (const auto& [text, control] : {std::pair{f.cost, "txtCosto"}, std::pair{f.stock, "txtGiacenza"}})
+        if (!readable({text}))
+            return {before, UnreadableNumberRefusal(ArticleFieldCaption(QLatin1String(control)), text, QLatin1String(control))};
     const double value = TextToNumber(f.cost) * TextToNumber(f.stock);
-    f.value = fitting(rounding == StockValueRounding::ThroughText
-                          ? amountText(value)
-                          : NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, 2))),
-                      "Valore", "il valore della merce in giacenza", "txtValore");
-    return f;
+    f.value = rounding == StockValueRounding::ThroughText ? amountText(value)
+                                                          : NormalizeTwoDecimals(NumberToText(RoundToDecimals(value, 2)));
+    if (std::optional<Refusal> refused = unfitting(f.value, "Valore", "il valore della merce in giacenza", "txtValore"))
+        return {before, refused};
+    return {f, std::nullopt};
 }
 
 PriceTexts ResetPrices() { return {ZeroAmount, QString(), ZeroAmount}; }
@@ -74,6 +98,20 @@ QString CalculatePriceFailedMessage()
 {
     return QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA "
                           "prima di premere il pulsante Calcola.");
+}
+
+QString ArticleFieldCaption(const QString& control)
+{
+    static const std::pair<const char*, const char16_t*> captions[] = {
+        {"txtGiacenza", u"Giacenza"},  {"txtSottoscorta", u"Avviso sottoscorta n."},
+        {"txtCosto", u"Costo"},        {"txtValore", u"Valore (costo x giacenza)"},
+        {"txtPrezzo", u"Prezzo"},      {"txtPercIva", u"Perc. IVA"},
+        {"txtPrezzo_con_Iva", u"Prezzo con IVA"},
+    };
+    for (const auto& [name, caption] : captions)
+        if (control == QLatin1String(name))
+            return QString::fromUtf16(caption);
+    return control;
 }
 
 QString SeparateVatFailedMessage()
@@ -105,19 +143,19 @@ QString StockChangeCaption(StockChange change)
     return QString();
 }
 
-QString StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change)
+OrRefusal<QString> StockTotal(const QString& stock, const QString& quantity, const QString& total, StockChange change)
 {
     const QString before = orDefault(stock, QStringLiteral("0"));
     TextToNumber(before);
     const double amount = TextToNumber(orDefault(quantity, QStringLiteral("0")));
     // The total the card then saves is moved by the stock's one rule, its refusal included.
-    const auto moved = [&before](double by) {
+    const auto moved = [&before](double by) -> OrRefusal<QString> {
         const MovedField total = MoveStock(before, by);
         if (total.refused)
-            throw AmountTooLargeError(total.refused->reason, QStringLiteral("txtGiacenza"));
+            return {QString(), Refusal{total.refused->reason, QStringLiteral("txtAggiunta")}};
         if (!total.text)
             throw ConversionError(before);
-        return *total.text;
+        return {*total.text, std::nullopt};
     };
     switch (change) {
     case StockChange::Add:
@@ -127,7 +165,7 @@ QString StockTotal(const QString& stock, const QString& quantity, const QString&
     case StockChange::None:
         break;
     }
-    return orDefault(total, QStringLiteral("0"));
+    return {orDefault(total, QStringLiteral("0")), std::nullopt};
 }
 
 RecordMerge ArticleRecordMerge()
@@ -141,33 +179,37 @@ RecordMerge ArticleRecordMerge()
     merge.rework = [](QByteArray& bytes) -> std::optional<Refusal> {
         ArticleRecord record(bytes);
         const auto t = [&record](const char* field) { return record.text(QLatin1String(field)); };
-        try {
-            const PriceTexts prices = CalculatePriceWithVat({t("Prezzo"), t("PercIva"), t("Prezzo_con_Iva")});
-            const StockValueTexts value = CalculateStockValue({t("Costo"), t("Giacenza"), t("Valore")});
-            record.setText(QStringLiteral("Prezzo_con_Iva"), prices.priceWithVat);
-            record.setText(QStringLiteral("Valore"), value.value);
-        } catch (const ConversionError& e) {
-            return Refusal{e.message()};
-        } catch (const AmountTooLargeError& e) {
-            return e.refusal();
+        // A number the merged record holds that cannot be read is refused naming its field.
+        for (const char* field : {"Prezzo", "PercIva", "Prezzo_con_Iva", "Costo", "Giacenza"}) {
+            const QString text = t(field);
+            if (!readable({text})) {
+                const QString control = QStringLiteral("txt") + QLatin1String(field);
+                return UnreadableNumberRefusal(ArticleFieldCaption(control), text, control);
+            }
         }
+        const OrRefusal<PriceTexts> prices = CalculatePriceWithVat({t("Prezzo"), t("PercIva"), t("Prezzo_con_Iva")});
+        if (prices.refused())
+            return prices.refusal;
+        const OrRefusal<StockValueTexts> value = CalculateStockValue({t("Costo"), t("Giacenza"), t("Valore")});
+        if (value.refused())
+            return value.refusal;
+        record.setText(QStringLiteral("Prezzo_con_Iva"), prices.value.priceWithVat);
+        record.setText(QStringLiteral("Valore"), value.value.value);
         bytes = record.bytes();
         return std::nullopt;
     };
     return merge;
 }
 
-StoredArticleNumbers StoreArticleNumbers(FormTexts& card, const QByteArray& shown)
+std::optional<Refusal> StoreArticleNumbers(FormTexts& card, const QByteArray& shown)
 {
-    using Outcome = StoredArticleNumbers::Outcome;
     // Every number is read before anything changes: a text no exit rule passed (set by code) is
     // told naming its field, the card as it was. The rate is the price calculation's to tell.
     for (const char* control : {"txtGiacenza", "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo",
                                 "txtPrezzo_con_Iva"}) {
-        double number = 0;
-        if (const QString text = Trim(card.get(QLatin1String(control)));
-            !text.isEmpty() && !TryTextToNumber(text, &number))
-            return {.outcome = Outcome::Unreadable, .field = QLatin1String(control), .message = QString()};
+        const QString name = QLatin1String(control);
+        if (const QString text = Trim(card.get(name)); !readable({text}))
+            return UnreadableNumberRefusal(ArticleFieldCaption(name), text, name);
     }
     const std::pair<const char*, const char*> blanks[] = {
         {"txtGiacenza", "0"}, {"txtSottoscorta", "0"}, {"txtCosto", "0,00"},
@@ -198,11 +240,11 @@ StoredArticleNumbers StoreArticleNumbers(FormTexts& card, const QByteArray& show
         }
         const QString round = c.round(TextToNumber(text));
         if (!FitsAmountField(round, ArticleRecord::Layout().field(QLatin1String(c.field)).width))
-            return {.outcome = Outcome::TooLarge, .field = QLatin1String(c.control), .message = c.refused};
+            return Refusal{c.refused, QLatin1String(c.control)};
         stored.set(QLatin1String(c.control), round);
     }
     card = stored;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace tavorin

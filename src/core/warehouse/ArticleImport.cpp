@@ -106,19 +106,20 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         double left = 0;
         if (!TryTextToNumber(record["Giacenza"], &left)) {
             notANumber = true;
-            return Refusal{ConversionError(record["Giacenza"]).message()};
+            return UnreadableStockRefusal(record["Giacenza"]);
         }
         if (left < 0) {
             aboveStock = true;
-            return Refusal{QuantityAboveStockMessage()};
+            return Refusal{QuantityAboveStockMessage(), QString()};
         }
+        // A cost that is not a number values the stock at nothing.
         QString value = QStringLiteral("0,00");
-        try {
-            value = CalculateStockValue({record["Costo"], record["Giacenza"], record["Valore"]}, rounding).value;
-        } catch (const ConversionError&) {
-            // A cost that is not a number values the stock at nothing.
-        } catch (const AmountTooLargeError& e) {
-            return e.refusal(); // a value the record could not hold
+        if (double cost = 0; Trim(record["Costo"]).isEmpty() || TryTextToNumber(record["Costo"], &cost)) {
+            const OrRefusal<StockValueTexts> worked =
+                CalculateStockValue({record["Costo"], record["Giacenza"], record["Valore"]}, rounding);
+            if (worked.refused())
+                return worked.refusal; // a value the record could not hold
+            value = worked.value.value;
         }
         record.setText(QStringLiteral("Valore"), value);
         bytes = record.bytes();

@@ -76,7 +76,7 @@ const RecordLayout& ArticleRecord::Layout() { return schema().layout; }
 
 const std::vector<QString>& ArticleRecord::Controls() { return schema().controls; }
 
-std::optional<RequiredField> MissingArticleField(const FormTexts& card)
+std::optional<Refusal> MissingArticleField(const FormTexts& card)
 {
     static const RequiredField required[] = {
         {QStringLiteral("txtCodice"),

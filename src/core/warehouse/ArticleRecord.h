@@ -41,6 +41,6 @@ public:
 
 // What the card lacks before "Salva" stores it: the code, then the description an invoice line
 // takes; empty when both are filled.
-std::optional<RequiredField> MissingArticleField(const FormTexts& card);
+std::optional<Refusal> MissingArticleField(const FormTexts& card);
 
 } // namespace tavorin

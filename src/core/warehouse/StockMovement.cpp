@@ -13,11 +13,17 @@ MovedField MoveStock(const QString& stored, double by)
     if (!moved)
         return {};
     if (!FitsAmountField(*moved, ArticleRecord::Layout().field(QStringLiteral("Giacenza")).width))
-        return {.text = std::nullopt, .refused = Refusal{StockTooLargeMessage()}};
+        return {.text = std::nullopt, .refused = Refusal{StockTooLargeMessage(), QStringLiteral("txtGiacenza")}};
     return {.text = moved, .refused = std::nullopt};
 }
 
 QString StockTooLargeMessage() { return ValueTooLargeMessage(QStringLiteral("la giacenza")); }
+
+Refusal UnreadableStockRefusal(const QString& stock)
+{
+    const QString control = QStringLiteral("txtGiacenza");
+    return UnreadableNumberRefusal(ArticleFieldCaption(control), stock, control);
+}
 
 SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
                             const std::function<std::optional<Refusal>(QByteArray& record)>& rework, const QString& path)
@@ -33,7 +39,7 @@ SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
     if (moved.refused)
         return refused(*moved.refused);
     if (!moved.text)
-        return refused({ConversionError(mine["Giacenza"]).message()});
+        return refused(UnreadableStockRefusal(mine["Giacenza"]));
     mine.setText(QStringLiteral("Giacenza"), *moved.text);
     SaveRequest request{.record = mine.bytes(), .position = QString::number(position), .shown = shown,
                         .merge = ArticleRecordMerge(), .choices = {}, .passUnreadable = false};
@@ -45,7 +51,7 @@ SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,
     SaveResult saved = SaveRecord(path, request);
     if (saved.outcome == SaveResult::Outcome::Conflicts) { // the stock stored now is no number
         saved.outcome = SaveResult::Outcome::Refused;
-        saved.refusal = {ConversionError(Trim(saved.conflicts.front().theirs)).message()};
+        saved.refusal = UnreadableStockRefusal(Trim(saved.conflicts.front().theirs));
     }
     return saved;
 }

@@ -20,6 +20,10 @@ MovedField MoveStock(const QString& stored, double by);
 
 // A stock too large for the article's record, from the card or from an import alike.
 QString StockTooLargeMessage();
+// A stock `stock` that is no number, as every road that moves it refuses it: naming the card's
+// field (UnreadableNumberRefusal, ArticleFieldCaption), txtGiacenza to mend where the card is the
+// window that tells it.
+Refusal UnreadableStockRefusal(const QString& stock);
 
 // One movement of the stock of the article at `position` (1-based) by `by` (below zero lowers it):
 // the record as `shown` with its stock moved (MoveStock), saved over the stored one under the
@@ -27,7 +31,7 @@ QString StockTooLargeMessage();
 // workstation changed the record since `shown`, its code included (the record at a position is
 // always the same article), the movement goes onto the stock it holds now and its other changes
 // stay. A stock that would not fit, as shown or as stored then, or that is no number, is Refused
-// with its message (StockTooLargeMessage, ConversionError's), nothing written. `rework` (the
+// with its refusal (StockTooLargeMessage, UnreadableStockRefusal), nothing written. `rework` (the
 // merge's own when empty) works the derived fields out on the record about to be written, and may
 // refuse it.
 SaveResult MoveArticleStock(qint64 position, const QByteArray& shown, double by,

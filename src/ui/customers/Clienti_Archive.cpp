@@ -35,10 +35,8 @@ void TfrmClienti::newCard()
 
 std::optional<QByteArray> TfrmClienti::storeCard()
 {
-    const std::optional<RequiredField> missing = MissingCustomerField(FormControls(this).read(CustomerRecord::Controls()));
-    if (missing) {
-        TellRefusal(Refusal{missing->warning});
-        TakeFocus(field(missing->control));
+    if (const std::optional<Refusal> missing = MissingCustomerField(FormControls(this).read(CustomerRecord::Controls()))) {
+        TellRefusal(this, *missing);
         return std::nullopt;
     }
     return StoreCustomerCard().bytes();

@@ -22,6 +22,7 @@
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
 #include "ui/widgets/Toolbar.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/windows/Windows.h"
 #include "ui/customers/TrovaClienti.h"
 #include "ui/ddt/ExpDDT.h"
@@ -211,6 +212,7 @@ void TfrmDDT::buildCustomerSection()
 {
     m_customer = new QWidget(m_container);
     m_customer->setObjectName(QStringLiteral("panCondizioni"));
+    OnReveal(m_customer, [this] { showCustomerSection(); }); // a refused field of it (TellRefusal)
     m_customer->setGeometry(kSectionArea);
     auto* background = new ShapeRect(QStringLiteral("sfoCondizioni"), theme::SectionFill, Qt::white, m_customer, 8);
     background->setGeometry(m_customer->rect());
@@ -252,6 +254,7 @@ void TfrmDDT::buildGoodsSection()
 {
     m_goodsPanel = new QWidget(m_container);
     m_goodsPanel->setObjectName(QStringLiteral("panBeni"));
+    OnReveal(m_goodsPanel, [this] { showGoodsSection(); }); // a refused field of it (TellRefusal)
     m_goodsPanel->setGeometry(kSectionArea);
     auto* background = new ShapeRect(QStringLiteral("sfoBeni"), theme::SectionFill, Qt::white, m_goodsPanel, 8);
     background->setGeometry(m_goodsPanel->rect());

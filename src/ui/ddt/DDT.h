@@ -44,7 +44,7 @@ protected:
     // What the archive of transport documents is (DDT_Archive.cpp).
     static DocumentArchive archive();
     void resetDocument() override { ResetDdtForm(); }
-    std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
+    std::optional<Refusal> refuseSave(const FormTexts& form) override;
     FormTexts settingsTexts() const override;
     const SettingsTable& settingsTable() const override;
     void showDocumentWindow(bool readable) override;

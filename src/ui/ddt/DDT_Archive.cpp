@@ -2,6 +2,7 @@
 // documents; DocumentWindow runs the commands around them.
 #include "ui/ddt/DDT.h"
 
+#include "core/common/GoodsLineRules.h"
 #include "core/ddt/DdtArchive.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/GoodsLineGrid.h"
@@ -16,20 +17,12 @@ DocumentArchive TfrmDDT::archive()
             [](const FormTexts& form) { return DdtRecordFromForm(form).bytes(); }, [] { return DdtDocuments(); }};
 }
 
-std::optional<SaveRefusal> TfrmDDT::refuseSave(const FormTexts& form)
+std::optional<Refusal> TfrmDDT::refuseSave(const FormTexts& form)
 {
-    const std::optional<DdtSaveFailure> failure = FirstDdtSaveFailure(form);
-    if (!failure)
-        return RefuseDiscountOutOfRange(form, goods(), [this] { showGoodsSection(); });
-    return SaveRefusal{failure->message,
-                       [this, section = failure->section] {
-                           if (section == DdtSection::Customer)
-                               showCustomerSection();
-                           else if (section == DdtSection::Goods)
-                               showGoodsSection();
-                           // the header is always on screen: the section stays as it is
-                       },
-                       failure->focus};
+    // The section and goods page of the field come on screen as TellRefusal focuses it (OnReveal).
+    if (const std::optional<DdtSaveFailure> failure = FirstDdtSaveFailure(form))
+        return Refusal{failure->message, failure->focus};
+    return FirstDiscountOutOfRange(form);
 }
 
 void TfrmDDT::LoadStoredDdt(const DdtRecord& record, qint64 position)

@@ -23,6 +23,7 @@
 #include "ui/widgets/Theme.h"
 #include "ui/widgets/TickBoxes.h"
 #include "ui/widgets/Toolbar.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/windows/Navigation.h"
 #include "ui/windows/Windows.h"
 #include "ui/invoice/NumerazioneXML.h"
@@ -93,6 +94,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget* parent)
         hints()->clearOver(panel);
         hints()->clearOver(background);
         m_panels[sectionIndex(tab.section)] = panel;
+        // A refused field of a section not on show brings its section (TellRefusal).
+        OnReveal(panel, [this, section = tab.section] { ShowSection(section); });
     }
     // Built in the order of the tab chain: the band first, then the sections as they are numbered.
     buildIssuerSection(m_panels[0]);

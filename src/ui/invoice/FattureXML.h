@@ -70,7 +70,7 @@ protected:
     // What the archive of invoices is (FattureXML_Archive.cpp).
     static DocumentArchive archive();
     void resetDocument() override { ResetInvoiceForm(); }
-    std::optional<SaveRefusal> refuseSave(const FormTexts& form) override;
+    std::optional<Refusal> refuseSave(const FormTexts& form) override;
     bool confirmSave(const FormTexts& form, const QByteArray* kept) override;
     void leavingDocument() override { emptySummary(); } // the summary belongs to the invoice it was computed for
     void storedDocumentShown() override;

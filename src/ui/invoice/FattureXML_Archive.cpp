@@ -3,6 +3,7 @@
 // around them.
 #include "ui/invoice/FattureXML.h"
 
+#include "core/common/GoodsLineRules.h"
 #include "core/ddt/DdtLists.h"
 #include "core/invoice/InvoiceArchive.h"
 #include "core/invoice/InvoiceNumbering.h"
@@ -22,18 +23,12 @@ DocumentArchive TfrmFattureXML::archive()
             [] { return InvoiceDocuments(); }, &ShownInvoiceText};
 }
 
-std::optional<SaveRefusal> TfrmFattureXML::refuseSave(const FormTexts& form)
+std::optional<Refusal> TfrmFattureXML::refuseSave(const FormTexts& form)
 {
-    const std::optional<CheckFailure> failure = FirstSaveCheckFailure(form, openSection());
-    if (!failure)
-        return RefuseDiscountOutOfRange(form, m_goods, [this] { ShowSection(InvoiceSection::Goods); });
-    return SaveRefusal{failure->message,
-                       [this, section = failure->section, page = failure->goodsPage] {
-                           ShowSection(section);
-                           if (page > 0)
-                               m_goods->showGoodsPage(page);
-                       },
-                       failure->focus};
+    // The section and goods page of the field come on screen as TellRefusal focuses it (OnReveal).
+    if (const std::optional<CheckFailure> failure = FirstSaveCheckFailure(form, openSection()))
+        return Refusal{failure->message, failure->focus};
+    return FirstDiscountOutOfRange(form);
 }
 
 void TfrmFattureXML::storedDocumentShown()

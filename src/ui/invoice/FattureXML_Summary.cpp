@@ -186,10 +186,11 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
                                        m_goods->configuredRate(2)->text()};
     // The window's own line totals; the run goes on from what they left on screen.
     const auto lineTotals = [this](FormTexts& texts) {
-        CalculateGoodsLineTotals(*m_goods); // a refused amount is the run's to report
+        const std::optional<Refusal> refused = CalculateGoodsLineTotals(*m_goods); // the run's to report
         const FormTexts computed = GoodsLineTexts(*m_goods);
         for (auto it = computed.values().cbegin(); it != computed.values().cend(); ++it)
             texts.set(it.key(), it.value());
+        return refused;
     };
     const InvoiceCheckResult result = RunInvoiceCheck(mode, invoiceTexts(controls), rates, lineTotals);
 
@@ -201,18 +202,9 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
 
     switch (result.end) {
     case InvoiceCheckResult::End::MissingField:
+    case InvoiceCheckResult::End::Refused:
         reportMissingField(result.failure, profile.homeSection);
         return;
-    case InvoiceCheckResult::End::ConversionError:
-        platform::dialogs().message(result.message);
-        return;
-    case InvoiceCheckResult::End::UnreadableField: {
-        // Told as the cell's exit rule tells it, naming the cell as the window captions it.
-        CheckFailure unread = result.failure;
-        unread.message = UnreadableNumberMessage(FieldCaption(this, unread.focus), result.unreadable);
-        reportMissingField(unread, profile.homeSection);
-        return;
-    }
     case InvoiceCheckResult::End::Completed:
         if (!result.message.isEmpty())
             platform::dialogs().information(result.message);

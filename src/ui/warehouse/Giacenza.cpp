@@ -14,8 +14,8 @@
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"
 #include "ui/windows/AppWindows.h"
-#include "ui/windows/SavePress.h"
 #include "ui/widgets/FocusRules.h"
+#include "ui/widgets/Refusals.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -146,15 +146,14 @@ bool TfrmGiacenza::btnTotaleClick()
     for (LineEdit* edit : {txtGiacenza, txtAggiunta, txtTotale})
         if (Trim(edit->text()).isEmpty())
             edit->setText(Zero);
-    try {
-        txtTotale->setText(
-            StockTotal(txtGiacenza->text(), txtAggiunta->text(), txtTotale->text(), StockChangeOf(lblAggiunta->text())));
-    } catch (const AmountTooLargeError& refused) {
+    const OrRefusal<QString> total =
+        StockTotal(txtGiacenza->text(), txtAggiunta->text(), txtTotale->text(), StockChangeOf(lblAggiunta->text()));
+    if (total.refused()) {
         // A stock the article's record could not hold as shown: the dialog keeps what it showed.
-        TellRefusal(refused.refusal());
-        TakeFocus(txtAggiunta);
+        TellRefusal(this, *total.refusal);
         return false;
     }
+    txtTotale->setText(total.value);
     return true;
 }
 

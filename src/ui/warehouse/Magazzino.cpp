@@ -26,6 +26,7 @@
 #include "ui/windows/SavePress.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/windows/Windows.h"
 #include "ui/dialogs/AllegaCartella.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -335,37 +336,29 @@ void showPrices(TfrmMagazzino& card, const PriceTexts& prices)
     card.edit(QStringLiteral("txtPrezzo_con_Iva"))->setText(prices.priceWithVat);
 }
 
-bool runPriceCalculation(TfrmMagazzino& card, PriceTexts (*calculate)(PriceTexts), const QString& failure)
+// A price the record could not hold as shown leaves the card as it showed; a price or rate that
+// cannot be read is told in the card's words, the prices reset.
+bool runPriceCalculation(TfrmMagazzino& card, OrRefusal<PriceTexts> (*calculate)(PriceTexts))
 {
-    PriceTexts prices = pricesOf(card);
-    try {
-        prices = calculate(prices);
-        showPrices(card, prices);
-        return true;
-    } catch (const AmountTooLargeError& refused) {
-        // A price the record could not hold as shown: the card keeps what it showed.
-        platform::dialogs().warning(refused.message());
-        TakeFocus(card.edit(refused.focus()));
-        return false;
-    } catch (const ConversionError&) {
-        // A price or rate that cannot be read: told in the card's words, the prices reset.
-        platform::dialogs().warning(failure);
-        showPrices(card, ResetPrices());
-        TakeFocus(card.edit(QStringLiteral("txtPrezzo_con_Iva")));
-        return false;
-    }
+    const PriceTexts shown = pricesOf(card);
+    const OrRefusal<PriceTexts> prices = calculate(shown);
+    if (prices.value != shown)
+        showPrices(card, prices.value);
+    if (prices.refused())
+        TellRefusal(&card, *prices.refusal);
+    return !prices.refused();
 }
 
 } // namespace
 
 bool TfrmMagazzino::btnCalcolaClick()
 {
-    return runPriceCalculation(*this, CalculatePriceWithVat, CalculatePriceFailedMessage());
+    return runPriceCalculation(*this, CalculatePriceWithVat);
 }
 
 bool TfrmMagazzino::btnScorporaClick()
 {
-    return runPriceCalculation(*this, SeparateVat, SeparateVatFailedMessage());
+    return runPriceCalculation(*this, SeparateVat);
 }
 
 bool TfrmMagazzino::btnValoreClick()
@@ -376,15 +369,13 @@ bool TfrmMagazzino::btnValoreClick()
     // A cost or stock that cannot be read is told, naming its field, and the card keeps them all.
     if (!NumbersReadable({cost, stock}))
         return false;
-    StockValueTexts fields{cost->text(), stock->text(), value->text()};
-    try {
-        fields = CalculateStockValue(fields);
-    } catch (const AmountTooLargeError& refused) {
+    const OrRefusal<StockValueTexts> worked = CalculateStockValue({cost->text(), stock->text(), value->text()});
+    if (worked.refused()) {
         // A value the record could not hold as shown: the card keeps what it showed.
-        platform::dialogs().warning(refused.message());
-        TakeFocus(value);
+        TellRefusal(this, *worked.refusal);
         return false;
     }
+    const StockValueTexts& fields = worked.value;
     cost->setText(fields.cost);
     stock->setText(fields.stock);
     value->setText(fields.value);
@@ -419,29 +410,18 @@ void TfrmMagazzino::newCard()
 
 std::optional<QByteArray> TfrmMagazzino::storeCard()
 {
-    const std::optional<RequiredField> missing = MissingArticleField(FormControls(this).read(ArticleRecord::Controls()));
-    if (missing) {
-        TellRefusal(Refusal{missing->warning});
-        TakeFocus(edit(missing->control));
+    if (const std::optional<Refusal> missing = MissingArticleField(FormControls(this).read(ArticleRecord::Controls()))) {
+        TellRefusal(this, *missing);
         return std::nullopt;
     }
     const std::vector<QString> numbers = {QStringLiteral("txtGiacenza"), QStringLiteral("txtSottoscorta"),
                                           QStringLiteral("txtCosto"),    QStringLiteral("txtValore"),
                                           QStringLiteral("txtPrezzo"),   QStringLiteral("txtPrezzo_con_Iva")};
     FormTexts texts = FormControls(this).read(numbers);
-    const StoredArticleNumbers stored = StoreArticleNumbers(texts, shownRecord() ? *shownRecord() : QByteArray());
-    switch (stored.outcome) {
-    case StoredArticleNumbers::Outcome::Unreadable:
-        platform::dialogs().warning(
-            UnreadableNumberMessage(FieldCaption(this, stored.field.mid(3)), Trim(texts.get(stored.field))));
-        TakeFocus(findChild<QWidget*>(stored.field));
+    if (const std::optional<Refusal> refused =
+            StoreArticleNumbers(texts, shownRecord() ? *shownRecord() : QByteArray())) {
+        TellRefusal(this, *refused);
         return std::nullopt;
-    case StoredArticleNumbers::Outcome::TooLarge:
-        platform::dialogs().warning(stored.message);
-        TakeFocus(findChild<QWidget*>(stored.field));
-        return std::nullopt;
-    case StoredArticleNumbers::Outcome::Stored:
-        break;
     }
     for (const QString& name : numbers)
         if (LineEdit* field = findChild<LineEdit*>(name); field && field->text() != texts.get(name))

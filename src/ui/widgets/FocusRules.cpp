@@ -2,6 +2,7 @@
 
 #include "ui/widgets/Commands.h"
 #include "ui/widgets/FieldCaption.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/widgets/Theme.h"
 
 #include "core/common/Numbers.h"
@@ -273,16 +274,17 @@ void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
         // its command that tried again, tells it once.
         if (!field->property(kRefusalPending).toBool()) {
             field->setProperty(kRefusalPending, true);
-            const QString message = UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), field->text());
+            const Refusal refusal = UnreadableNumberRefusal(FieldCaption(field->window(), field->objectName()),
+                                                            field->text(), field->objectName());
             // Queued through the door of handlers, keeping the field as it is: the box is the exit
             // rule's own, not another command.
             Later(
                 field,
-                [field, message] {
+                [field, refusal] {
                     field->setProperty(kRefusalPending, false);
                     if (field->hasFocus())
                         field->selectAll();
-                    platform::dialogs().warning(message);
+                    TellRefusal(field->window(), refusal);
                 },
                 FocusedField::KeptAsTyped);
         }
@@ -302,8 +304,8 @@ bool NumbersReadable(std::initializer_list<QLineEdit*> fields)
         const QString text = field->text();
         if (Trim(text).isEmpty() || TryTextToNumber(text, &value))
             continue;
-        platform::dialogs().warning(UnreadableNumberMessage(FieldCaption(field->window(), field->objectName()), text));
-        TakeFocus(field);
+        TellRefusal(field->window(), UnreadableNumberRefusal(FieldCaption(field->window(), field->objectName()), text,
+                                                             field->objectName()));
         return false;
     }
     return true;

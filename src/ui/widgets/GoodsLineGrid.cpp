@@ -2,12 +2,14 @@
 
 #include "ui/widgets/Commands.h"
 
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/RecordLayout.h"
 #include "core/common/Text.h"
 #include "ui/widgets/DrawnPicture.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/widgets/Shapes.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
@@ -74,14 +76,14 @@ QWidget* makeCell(const GoodsLineGrid::ColumnSpec& c, const QString& name, QWidg
 const std::array<GoodsLineGrid::ColumnSpec, GoodsLineGrid::ColumnCount>& GoodsLineGrid::Columns()
 {
     static const std::array<ColumnSpec, ColumnCount> columns{{
-        {Quantity, "txtQuant", u"Quant.", 40, 65, Qt::AlignHCenter, 8, false},
-        {Description, "txtDescBene", u"Descrizione bene o servizio:", 111, 228, Qt::AlignLeft, 250, false},
-        {UnitPrice, "txtPrezzoUni", u"Prezzo unitario:", 373, 110, Qt::AlignRight, 15, false},
-        {Discount, "txtPercSconto", u"% Sc.", 489, 60, Qt::AlignHCenter, 8, false},
-        {Taxable, "txtImponibile", u"Imponibile:", 555, 110, Qt::AlignRight, 0, true},
-        {VatRate, "txtPercIva", u"% IVA:", 671, 74, Qt::AlignLeft, 0, false},
-        {VatNature, "txtEsenz", u"Esenz.", 751, 50, Qt::AlignHCenter, 0, true},
-        {LineTotal, "txtPrezzoTot", u"Prezzo totale:", 807, 110, Qt::AlignRight, 0, true},
+        {Quantity, "txtQuant", GoodsColumns[Quantity].caption, 40, 65, Qt::AlignHCenter, 8, false},
+        {Description, "txtDescBene", GoodsColumns[Description].caption, 111, 228, Qt::AlignLeft, 250, false},
+        {UnitPrice, "txtPrezzoUni", GoodsColumns[UnitPrice].caption, 373, 110, Qt::AlignRight, 15, false},
+        {Discount, "txtPercSconto", GoodsColumns[Discount].caption, 489, 60, Qt::AlignHCenter, 8, false},
+        {Taxable, "txtImponibile", GoodsColumns[Taxable].caption, 555, 110, Qt::AlignRight, 0, true},
+        {VatRate, "txtPercIva", GoodsColumns[VatRate].caption, 671, 74, Qt::AlignLeft, 0, false},
+        {VatNature, "txtEsenz", GoodsColumns[VatNature].caption, 751, 50, Qt::AlignHCenter, 0, true},
+        {LineTotal, "txtPrezzoTot", GoodsColumns[LineTotal].caption, 807, 110, Qt::AlignRight, 0, true},
     }};
     return columns;
 }
@@ -168,6 +170,8 @@ void GoodsLineGrid::addPage(int p, const QString& backgroundName)
     page->setObjectName(QStringLiteral("panLinee") + LineSuffix(p));
     page->setGeometry(8, 8, 930, 360);
     m_pages[p - 1] = page;
+    // A refused cell of a page not on show brings its page (TellRefusal).
+    OnReveal(page, [this, p] { showGoodsPage(p); });
     auto* background = new ShapeRect(backgroundName, theme::SummaryGround, Qt::white, page);
     background->setGeometry(6, 6, 918, 348);
     m_backgrounds << page << background;
@@ -198,8 +202,7 @@ void GoodsLineGrid::addLine(QWidget* page, int line, int y)
         QWidget* cell = makeCell(c, cellName(c.column, line), page);
         cell->setGeometry(c.x, y, c.width, kCellHeight);
         // Its caption stands over the column: the clerk knows a cell by the column and the line.
-        cell->setAccessibleName(
-            QStringLiteral("%1 della linea %2").arg(CaptionInSentence(QString::fromUtf16(c.caption))).arg(line));
+        cell->setAccessibleName(GoodsCellCaption(cellName(c.column, line)));
         m_cells[c.column][line - 1] = cell;
 
         if (c.column == Description) {

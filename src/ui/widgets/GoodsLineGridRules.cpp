@@ -12,12 +12,11 @@
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/ComboEdit.h"
-#include "ui/widgets/FieldCaption.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/GoodsLineGrid.h"
+#include "ui/widgets/Refusals.h"
 
-#include <QScopeGuard>
 #include <QLabel>
 #include <QPointer>
 
@@ -123,35 +122,25 @@ void WriteGoodsLineControls(GoodsLineGrid& grid, const QList<FormWrite>& writes)
             SetTextOf(control, write.text);
 }
 
-void CalculateGoodsLineTotals(GoodsLineGrid& grid)
+std::optional<Refusal> CalculateGoodsLineTotals(GoodsLineGrid& grid)
 {
     FormTexts texts = GoodsLineTexts(grid);
     QStringList written;
-    auto writeBack = [&] {
-        QList<FormWrite> writes;
-        for (const QString& name : written)
-            writes.append({name, texts.get(name)});
-        WriteGoodsLineControls(grid, writes);
-    };
-    // What was worked out before a failure is shown too, whether the computation ends or throws.
-    const auto shown = qScopeGuard(writeBack);
-    ComputeLineTotals(texts, {}, &written);
+    // What was worked out before a refusal is shown too.
+    const std::optional<Refusal> refused = ComputeLineTotals(texts, {}, &written);
+    QList<FormWrite> writes;
+    for (const QString& name : written)
+        writes.append({name, texts.get(name)});
+    WriteGoodsLineControls(grid, writes);
+    return refused;
 }
 
 bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid)
 {
-    try {
-        CalculateGoodsLineTotals(grid);
-    } catch (const AmountTooLargeError& refused) {
-        platform::dialogs().warning(refused.message());
-        return false;
-    } catch (const UnreadableFieldError& unread) {
-        // A text the program set, which no exit rule read: told naming its field, which takes the focus.
-        platform::dialogs().warning(UnreadableNumberMessage(FieldCaption(grid.window(), unread.field()), unread.text()));
-        TakeFocus(controlOf(grid, unread.field()));
-        return false;
-    }
-    return true;
+    const std::optional<Refusal> refused = CalculateGoodsLineTotals(grid);
+    if (refused)
+        TellRefusal(grid.window(), *refused);
+    return !refused;
 }
 
 } // namespace tavorin

@@ -2,8 +2,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/common/FormTexts.h"
+#include "core/common/Refusal.h"
 
 class QWidget;
 
@@ -29,16 +31,13 @@ FormTexts GoodsLineTexts(const GoodsLineGrid& grid);
 void WriteGoodsLineControls(GoodsLineGrid& grid, const QList<FormWrite>& writes);
 
 // Computes the lines' taxable amounts and totals and the three document totals on the grid's
-// texts, and writes what the computation wrote into the controls. A text that is not a number
-// ends the computation: what it wrote until then is written all the same, and its ConversionError
-// goes on to the caller.
-// An AmountTooLargeError goes on the same way.
-void CalculateGoodsLineTotals(GoodsLineGrid& grid);
+// texts, and writes what the computation wrote into the controls; returns its refusal
+// (ComputeLineTotals: a cell no number can be read from, an amount too large for its field), what
+// it wrote until then written all the same, the refused line or totals showing what they showed.
+std::optional<Refusal> CalculateGoodsLineTotals(GoodsLineGrid& grid);
 
-// The same for the windows' own "Calcola Totale" and their save and print: an amount too large for
-// its field is refused with its warning and gives false, the refused line or totals showing what
-// they showed; a text that is no number (one the program set, which no exit rule read) is told
-// naming its field (UnreadableNumberMessage), which takes the focus, and gives false.
+// The same for the windows' own "Calcola Totale" and their save and print: a refusal is told
+// (TellRefusal: its warning, the cell it names focused on its page) and gives false.
 bool CalculateGoodsLineTotalsOrWarn(GoodsLineGrid& grid);
 
 } // namespace tavorin

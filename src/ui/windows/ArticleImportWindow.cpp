@@ -20,6 +20,7 @@
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -286,7 +287,7 @@ void ArticleImportWindow::importLoweringStock()
         platform::dialogs().warning(QuantityAboveStockMessage());
         return;
     case StockUpdate::Outcome::Refused:
-        TellRefusal(update.refusal);
+        TellRefusal(this, update.refusal);
         return;
     case StockUpdate::Outcome::BadQuantity:
         // As for a quantity above the stock: nothing written, the window open with the quantity.

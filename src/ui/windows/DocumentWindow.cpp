@@ -20,6 +20,7 @@
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/GoodsLineGridRules.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/windows/SaveRoad.h"
 #include "ui/windows/Navigation.h"
 #include "ui/windows/ArchiveFailureBox.h"
@@ -35,21 +36,6 @@
 #include <QPushButton>
 
 namespace tavorin {
-
-std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
-                                                    const std::function<void()>& showGoodsSection)
-{
-    const std::optional<DiscountRefusal> discount = FirstDiscountOutOfRange(form);
-    if (!discount)
-        return std::nullopt;
-    const int page = (discount->line - 1) / GoodsLineGrid::LinesPerPage + 1;
-    return SaveRefusal{discount->message,
-                       [goods, showGoodsSection, page] {
-                           showGoodsSection();
-                           goods->showGoodsPage(page);
-                       },
-                       discount->focus};
-}
 
 namespace {
 
@@ -296,11 +282,8 @@ DocumentWindow::DocumentSave DocumentWindow::storeShownDocument()
         // The field being edited took its exit rule at the door of the press ("Salva", "Crea file
         // XML"): an amount it could not read was told, and the press stopped there.
         const FormControls controls(this);
-        if (const auto refusal = refuseSave(controls.read(m_archive.controls()))) {
-            platform::dialogs().warning(refusal->message);
-            if (refusal->open)
-                refusal->open();
-            TakeFocus(controls.find(refusal->focus));
+        if (const std::optional<Refusal> refusal = refuseSave(controls.read(m_archive.controls()))) {
+            TellRefusal(this, *refusal);
             return {};
         }
         // The totals the record carries; totals that cannot be worked out store nothing (the
@@ -386,7 +369,7 @@ bool DocumentWindow::putBackStockOf(int line, std::optional<TakenStock>* earlier
         return true;
     const SaveResult back = PutBackStock(*of);
     if (!back.written()) {
-        if (!TellRefusedSave(back))
+        if (!TellRefusedSave(this, back))
             ShowArchiveError(SaveFailure(back));
         return false;
     }
@@ -406,7 +389,7 @@ bool DocumentWindow::settleTakenStock()
     while (!m_taken.empty()) {
         const SaveResult back = PutBackStock(m_taken.front());
         if (!back.written()) {
-            if (!TellRefusedSave(back))
+            if (!TellRefusedSave(this, back))
                 ShowArchiveError(SaveFailure(back));
             return false;
         }

@@ -63,19 +63,6 @@ std::vector<ToolbarTool> BrowseTools(const char16_t* first, const char16_t* prev
                                      const char16_t* last);
 std::vector<ToolbarTool> HelpAndExitTools();
 
-// A save check that refused: its warning, what opens the part of the window that holds the field
-// (its section, its page of lines) and the field that then takes the focus.
-struct SaveRefusal {
-    QString message;
-    std::function<void()> open;
-    QString focus;
-};
-
-// The refusal of a line whose discount lies outside 0 to 100 %, which would store a line that bills
-// a negative amount: the data check's words, the goods shown at the line's page, the discount focused.
-std::optional<SaveRefusal> RefuseDiscountOutOfRange(const FormTexts& form, GoodsLineGrid* goods,
-                                                    const std::function<void()>& showGoodsSection);
-
 // A numbered document of an archive, one at a time, on an area window: the invoice and the
 // transport document. It lays the toolbar and the status line, and runs "Nuovo" (the number the
 // archive proposes), "Salva" (the exit rule of the field being edited, the area's checks, the
@@ -151,8 +138,10 @@ protected:
 
     // What the area's document is made of.
     virtual void resetDocument() = 0;
-    // The area's checks of a save, before the totals are worked out; nothing when they pass.
-    virtual std::optional<SaveRefusal> refuseSave(const FormTexts& form) = 0;
+    // The area's checks of a save, before the totals are worked out: the first refusal, told by
+    // TellRefusal (the part of the window that holds its field brought on screen, OnReveal);
+    // nothing when they pass.
+    virtual std::optional<Refusal> refuseSave(const FormTexts& form) = 0;
     // The area's questions once the checks passed, before anything is written: false when the
     // clerk chose not to save. `kept` is the record the window last loaded or saved, if any.
     virtual bool confirmSave(const FormTexts& form, const QByteArray* kept);

@@ -14,6 +14,7 @@
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Theme.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -116,9 +117,8 @@ void NumberingWindow::btnApplicaClick()
     if (!NumbersReadable({m_start}))
         return;
     // A start whose numbers the archive could not hold is refused; the window stays open with it.
-    if (const std::optional<QString> refused = NumberingStartTooLarge(m_setting, m_start->text())) {
-        platform::dialogs().warning(*refused);
-        m_start->setFocus(Qt::OtherFocusReason);
+    if (const std::optional<Refusal> refused = NumberingStartTooLarge(m_setting, m_start->text())) {
+        TellRefusal(this, *refused);
         return;
     }
     IniFile ini(settingsPath());

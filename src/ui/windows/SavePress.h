@@ -7,6 +7,7 @@
 #include "core/app/CardMessages.h"
 #include "core/storage/RecordFileMessages.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/windows/ArchiveFailureBox.h"
 
 namespace tavorin {
@@ -23,36 +24,33 @@ inline FileFailure SaveFailure(const SaveResult& failed)
     return failure;
 }
 
-// A rule's refusal as the clerk meets it, from a save, an import, a put-back or a calculation
-// alike: a plain warning with its reason, never under the head of an archive that cannot be
-// reached.
-inline void TellRefusal(const Refusal& refusal) { platform::dialogs().warning(refusal.reason); }
-
 // A save refused before anything was written for a reason the clerk can mend (SaveResult::Refused:
-// a stock or a worked-out value that would not fit), told as the clerk's matter (TellRefusal), not
-// the archive's failure; false for any other outcome.
-inline bool TellRefusedSave(const SaveResult& saved)
+// a stock or a worked-out value that would not fit, a stored number that cannot be read), told as
+// the clerk's matter on `window` (TellRefusal: a plain warning, its field focused), never as the
+// archive's failure; false for any other outcome.
+inline bool TellRefusedSave(QWidget* window, const SaveResult& saved)
 {
     if (saved.outcome != SaveResult::Outcome::Refused)
         return false;
-    TellRefusal(saved.refusal);
+    TellRefusal(window, saved.refusal);
     return true;
 }
 
-// What a register window does with the outcome of a save of its record: `setPosition` writes
+// What a register window (`window`) does with the outcome of a save of its record: `setPosition` writes
 // lblPosizione where the record now stands, then the box of an append (`appended`, the window's
 // own text, Appended) or of an overwrite. An append that set a cut tail aside first tells where it went; one
 // refused because the tail could not be set aside tells that, and nothing more is to be told, as
 // does a refused one (TellRefusedSave). False when the save failed otherwise: the window then tells its own
 // archive failure and nothing was touched.
 template <typename SetPosition>
-bool ShowSavePress(const SaveResult& saved, SetPosition&& setPosition, const QString& appended = RecordAppendedMessage())
+bool ShowSavePress(QWidget* window, const SaveResult& saved, SetPosition&& setPosition,
+                   const QString& appended = RecordAppendedMessage())
 {
     if (saved.outcome == SaveResult::Outcome::Cut) {
         platform::dialogs().warning(CutArchiveSaveMessage(*saved.cut));
         return true;
     }
-    if (TellRefusedSave(saved))
+    if (TellRefusedSave(window, saved))
         return true;
     if (!saved.written())
         return false;

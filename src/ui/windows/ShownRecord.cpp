@@ -9,7 +9,7 @@ bool ShownRecord::saved(const QString& path, const SaveResult& saved,
                         const std::function<void(const QByteArray&)>& showStored, const QString& appended)
 {
     return ShowSavePress(
-        saved,
+        m_position->window(), saved,
         [&](const QString& position) {
             m_position->setText(position);
             if (saved.merged)

@@ -139,15 +139,14 @@ TEST(DiscountRange, TheFirstLineOutsideIsRefusedWithTheDataChecksWords)
         FormTexts form;
         for (const auto& [line, discount] : c.discounts)
             form.set(FormTexts::line(QStringLiteral("txtPercSconto"), line), QString::fromUtf8(discount));
-        const std::optional<DiscountRefusal> refusal = FirstDiscountOutOfRange(form);
+        const std::optional<Refusal> refusal = FirstDiscountOutOfRange(form);
         if (!c.refused) {
-            EXPECT_FALSE(refusal.has_value()) << refusal->line;
+            EXPECT_FALSE(refusal.has_value()) << refusal->field.toStdString();
             continue;
         }
         ASSERT_TRUE(refusal.has_value()) << c.refused;
-        EXPECT_EQ(refusal->line, c.refused);
-        EXPECT_EQ(refusal->focus, FormTexts::line(QStringLiteral("txtPercSconto"), c.refused));
-        EXPECT_EQ(refusal->message, QStringLiteral("Attenzione: lo sconto della linea ") + LineSuffix(c.refused)
+        EXPECT_EQ(refusal->field, FormTexts::line(QStringLiteral("txtPercSconto"), c.refused));
+        EXPECT_EQ(refusal->reason, QStringLiteral("Attenzione: lo sconto della linea ") + LineSuffix(c.refused)
                                         + QStringLiteral(" deve contenere una percentuale da 0,00 a 100,00 con due decimali."));
     }
 }

@@ -1,3 +1,4 @@
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "support/core/QtPrinters.h"
@@ -162,7 +163,8 @@ TEST(LineTotalsTest, LineTotalsAreSummedInGroupsOfTen)
                                  {"txtPrezzoTot11", "-1000000"}, {"txtPrezzoTot12", "1000000"},
                                  {"txtPrezzoTot13", "0,00000000001"}, {"txtPrezzoTot14", "-1000000"},
                                  {"txtImponibile01", "x"}});
-    EXPECT_THROW(ComputeLineTotals(texts), ConversionError);
+    EXPECT_EQ(ComputeLineTotals(texts), UnreadableNumberRefusal(QStringLiteral("Imponibile della linea 1"),
+                                                                QStringLiteral("x"), QStringLiteral("txtImponibile01")));
     EXPECT_EQ(texts.get("lblTotFattura"), "1,00044417195022E-11");
 }
 
@@ -182,6 +184,7 @@ struct FailureCase {
     const char* what;
     Texts lines;
     const char* badText;
+    const char* field; // the cell named and to focus
     Texts after; // the texts the run changed before it stopped
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -201,7 +204,7 @@ class FailureTest : public ::testing::TestWithParam<FailureCase> {};
 // The run stops at the text that is no number: the lines worked out before it stay, the line it
 // stops in is left as it was (no default put into a blank quantity or price), nothing after is
 // touched.
-TEST_P(FailureTest, StopsWithTheConversionErrorLeavingThePartialState)
+TEST_P(FailureTest, RefusesNamingTheCellLeavingThePartialState)
 {
     const FailureCase c = GetParam();
     FormTexts texts = withChanges(makeTexts(kAround), c.lines);
@@ -211,29 +214,35 @@ TEST_P(FailureTest, StopsWithTheConversionErrorLeavingThePartialState)
         for (const auto& change : changes)
             expectedWritten.append(QString::fromUtf8(change.first));
     QStringList written;
-    try {
-        ComputeLineTotals(texts, {}, &written);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("'%1' non è un numero valido").arg(QString::fromUtf8(c.badText)));
-    }
+    const QString field = QString::fromUtf8(c.field);
+    EXPECT_EQ(ComputeLineTotals(texts, {}, &written),
+              UnreadableNumberRefusal(GoodsCellCaption(field), QString::fromUtf8(c.badText), field));
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(written, expectedWritten); // what the window must apply to its controls
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailureTest, ::testing::Values(
-    FailureCase{"quantity", {{"txtQuant03", "1,2,3"}}, "1,2,3", {}},
-    FailureCase{"price", {{"txtQuant03", " "}, {"txtPrezzoUni03", "1.5"}}, "1.5", {}},
+    FailureCase{"quantity", {{"txtQuant03", "1,2,3"}}, "1,2,3", "txtQuant03", {}},
+    FailureCase{"price", {{"txtQuant03", " "}, {"txtPrezzoUni03", "1.5"}}, "1.5", "txtPrezzoUni03", {}},
     FailureCase{"discount read first", {{"txtQuant03", "1,2,3"}, {"txtPrezzoUni03", "4"}, {"txtPercSconto03", "-"}},
-                "-", {}},
-    FailureCase{"price read before quantity", {{"txtQuant03", "1,2,3"}, {"txtPrezzoUni03", "4,5,6"}}, "4,5,6", {}},
-    FailureCase{"rate", {{"txtQuant03", "2"}, {"txtPrezzoUni03", "3"}, {"txtPercIva03", "iva"}}, "iva", {}},
+                "-", "txtPercSconto03", {}},
+    FailureCase{"price read before quantity", {{"txtQuant03", "1,2,3"}, {"txtPrezzoUni03", "4,5,6"}}, "4,5,6",
+                "txtPrezzoUni03", {}},
+    FailureCase{"rate", {{"txtQuant03", "2"}, {"txtPrezzoUni03", "3"}, {"txtPercIva03", "iva"}}, "iva", "txtPercIva03", {}},
     // Amounts loaded with the document that are no number: the labels stop where they are read.
-    FailureCase{"line total", {{"txtPrezzoTot50", "1,2,3"}}, "1,2,3",
+    FailureCase{"line total", {{"txtPrezzoTot50", "1,2,3"}}, "1,2,3", "txtPrezzoTot50",
                 {{"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}}},
-    FailureCase{"taxable amount", {{"txtImponibile50", "abc"}, {"txtPrezzoTot49", "0,005"}}, "abc",
+    FailureCase{"taxable amount", {{"txtImponibile50", "abc"}, {"txtPrezzoTot49", "0,005"}}, "abc", "txtImponibile50",
                 {{"txtImponibile04", "7,00"}, {"txtPrezzoTot04", "7,00"}, {"lblTotFattura", "47,385"}}}));
+
+// A cell is named as the grid captions it: its column and its line.
+TEST(LineTotalsTest, ACellIsNamedByItsColumnAndLine)
+{
+    EXPECT_EQ(GoodsCellCaption(QStringLiteral("txtQuant03")), QStringLiteral("Quant. della linea 3"));
+    EXPECT_EQ(GoodsCellCaption(QStringLiteral("PrezzoUni50")), QStringLiteral("Prezzo unitario della linea 50"));
+    EXPECT_EQ(GoodsCellCaption(QStringLiteral("txtPercSconto51")), QStringLiteral("txtPercSconto51"));
+    EXPECT_EQ(GoodsCellCaption(QStringLiteral("lblTotFattura")), QStringLiteral("lblTotFattura"));
+}
 
 // An amount whose text would not fit its stored field of 15 characters, or would need an exponent,
 // is refused where it is computed: the refused line keeps every text it showed (its defaults are
@@ -254,13 +263,10 @@ TEST_P(RefusalTest, KeepsWhatTheWindowShowed)
     const RefusalCase c = GetParam();
     FormTexts texts = withChanges(makeTexts(kAround), c.lines);
     const FormTexts expected = withChanges(withChanges(texts, kTwoLinesDone), c.after);
-    try {
-        ComputeLineTotals(texts);
-        FAIL() << "not refused";
-    } catch (const AmountTooLargeError& e) {
-        EXPECT_EQ(e.focus(), QString::fromUtf8(c.focus));
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Attenzione: ")));
-    }
+    const std::optional<Refusal> refused = ComputeLineTotals(texts);
+    ASSERT_TRUE(refused.has_value()) << "not refused";
+    EXPECT_EQ(refused->field, QString::fromUtf8(c.focus));
+    EXPECT_TRUE(refused->reason.startsWith(QStringLiteral("Attenzione: ")));
     EXPECT_EQ(texts, expected);
 }
 

@@ -92,7 +92,7 @@ TEST_P(TextToNumberTest, FollowsTheGrammarOfTheDecimalComma)
             TextToNumber(text);
             ADD_FAILURE() << "'" << c.text << "' converted";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' non è un numero valido").arg(text));
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("'%1' non è un numero valido").arg(text));
         }
     }
 }
@@ -125,7 +125,7 @@ TEST(TextToInteger, RefusesDecimalsWithTheIntegerMessage)
         TextToInteger(QStringLiteral("4,5"));
         ADD_FAILURE() << "converted";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'4,5' non è un numero intero valido"));
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("'4,5' non è un numero intero valido"));
     }
 }
 

@@ -140,13 +140,13 @@ TEST(CustomerRecord, ASaveNeedsTheSurnameThenTheFirstNameAndBlanksFillNeither)
             card.set(control, QString());
         card.set(QStringLiteral("txtCognome"), QString::fromUtf8(c.surname));
         card.set(QStringLiteral("txtNome"), QString::fromUtf8(c.name));
-        const std::optional<RequiredField> missing = MissingCustomerField(card);
+        const std::optional<Refusal> missing = MissingCustomerField(card);
         if (!c.missing) {
             EXPECT_FALSE(missing.has_value());
             continue;
         }
         ASSERT_TRUE(missing.has_value());
-        EXPECT_EQ(missing->control, QLatin1String(c.missing));
-        EXPECT_EQ(missing->warning, missing->control == QLatin1String("txtCognome") ? surname : name);
+        EXPECT_EQ(missing->field, QLatin1String(c.missing));
+        EXPECT_EQ(missing->reason, missing->field == QLatin1String("txtCognome") ? surname : name);
     }
 }

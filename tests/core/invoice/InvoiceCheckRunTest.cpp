@@ -1,5 +1,6 @@
 #include "core/invoice/InvoiceCheckRun.h"
 
+#include "core/common/GoodsLineBlock.h"
 #include "core/common/LineTotals.h"
 #include "core/common/Numbers.h"
 #include "core/common/Text.h"
@@ -567,31 +568,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, PartialSummaryTest, ::testing::Values(
                 {{"repImponibileN2", "100,00"}, {"repImponibile01", "62,8456"}}}));
 
 // ---------------------------------------------------------------------------------------------
-// A text that is not a number ends the run with the plain report and the partial state.
+// A number of a goods line the summary cannot read ends the run at that line, named as the grid
+// names its cell, with the partial state.
 
-struct ConversionCase {
+struct UnreadableCase {
     const char* label;
     std::vector<Line> lines;
     std::array<QString, 3> rates;
-    const char* report;
+    const char* cell; // the cell named and focused
+    const char* text;
     std::map<std::string, std::string> summaryMode; // texts after "CALCOLA  >>"
     std::map<std::string, std::string> dataMode;    // texts after the data check
 };
 
-class ConversionErrorTest : public ::testing::TestWithParam<ConversionCase> {};
+class UnreadableLineTest : public ::testing::TestWithParam<UnreadableCase> {};
 
-TEST_P(ConversionErrorTest, ReportsTheTextAndKeepsWhatWasWritten)
+TEST_P(UnreadableLineTest, NamesTheCellAndKeepsWhatWasWritten)
 {
-    const ConversionCase& c = GetParam();
+    const UnreadableCase& c = GetParam();
     FormTexts t = validInvoice();
     for (const Line& line : c.lines)
         setLine(t, line);
+    const QString cell = QString::fromUtf8(c.cell);
+    const QString message = UnreadableNumberMessage(GoodsCellCaption(cell), QString::fromUtf8(c.text));
     for (Mode mode : kModes) {
         SCOPED_TRACE(std::string(c.label) + ", " + modeName(mode));
         const InvoiceCheckResult result = run(mode, t, c.rates);
-        ASSERT_EQ(result.end, End::ConversionError);
-        EXPECT_EQ(result.message, u(c.report));
-        EXPECT_EQ(result.failure, CheckFailure{});
+        ASSERT_EQ(result.end, End::MissingField);
+        EXPECT_EQ(result.message, message);
+        EXPECT_EQ(result.failure, (CheckFailure{message, InvoiceSection::Goods, 1, cell}));
         if (mode == Mode::DataCheck) {
             EXPECT_EQ(result.createXmlEnabled, std::optional<bool>(false));
         }
@@ -601,91 +606,63 @@ TEST_P(ConversionErrorTest, ReportsTheTextAndKeepsWhatWasWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConversionErrorTest, ::testing::Values(
-    ConversionCase{"empty amount at line 07",
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableLineTest, ::testing::Values(
+    UnreadableCase{"empty amount at line 07",
                    {{1, "22,00", "", "10,00"}, {2, "22,00", "", "5"}, {3, "", "N4", "1"},
                     {5, "22,00", "", "1,5"}, {6, "22,00", "", "1"}, {7, "22,00", "", ""}},
-                   kRates, "'' non è un numero valido.",
+                   kRates, "txtImponibile07", "",
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},
                     {"txtTotImponibile", "---"}, {"txtTotImposta", "---"}},
                    {{"repImponibile01", "17,5"}, {"repImponibileN4", "1"}, {"repImposta01", ""},
                     {"txtTotImponibile", "---"}}},
-    ConversionCase{"a copied text met by a later line",
+    // Line 01 starts its row with its own text: read all the same, it is refused at its own line.
+    UnreadableCase{"a copied text on the first line",
                    {{1, "", "N3", "1.000,00"}, {2, "22,00", "", "50,00"}, {3, "", "N3", "50,00"}},
-                   kRates, "'1.000,00' non è un numero valido.",
-                   {{"repImponibile01", "50"}, {"repImponibileN3", "1.000,00"}},
-                   {{"repImponibile01", "50"}, {"repImponibileN3", "1.000,00"}}},
-    ConversionCase{"a configured rate that is not a number",
+                   kRates, "txtImponibile01", "1.000,00",
+                   {{"repImponibile01", ""}, {"repImponibileN3", ""}},
+                   {{"repImponibile01", ""}, {"repImponibileN3", ""}}},
+    UnreadableCase{"a rate that is not a number, though configured",
                    {{1, "22,00", "", "10"}, {2, "abc", "", "5"}},
                    {QStringLiteral("22,00"), QStringLiteral("abc"), QStringLiteral("5,00")},
-                   "'abc' non è un numero valido.",
-                   {{"repImponibile01", "10"}, {"repImposta01", "2,2"}, {"repImponibile02", "5"},
+                   "txtPercIva02", "abc",
+                   {{"repImponibile01", "10"}, {"repImposta01", ""}, {"repImponibile02", ""},
                     {"repImposta02", ""}, {"txtTotImposta", "---"}, {"txtTotImponibile", "---"}},
-                   {{"repImponibile01", "10"}, {"repImposta01", "2,2"}, {"repImponibile02", "5"},
+                   {{"repImponibile01", "10"}, {"repImposta01", ""}, {"repImponibile02", ""},
                     {"repImposta02", ""}}},
-    ConversionCase{"a copied text met by the tax",
+    UnreadableCase{"a copied text met by the tax",
                    {{1, "22,00", "N5", "7,5x"}},
-                   kRates, "'7,5x' non è un numero valido.",
-                   {{"repImponibile01", "7,5x"}, {"repImponibileN5", ""}, {"repImposta01", ""}},
-                   {{"repImponibile01", "7,5x"}, {"repImponibileN5", ""}, {"repImposta01", ""}}}));
+                   kRates, "txtImponibile01", "7,5x",
+                   {{"repImponibile01", ""}, {"repImponibileN5", ""}, {"repImposta01", ""}},
+                   {{"repImponibile01", ""}, {"repImponibileN5", ""}, {"repImposta01", ""}}}));
 
-TEST(InvoiceCheckRun, ACopiedNatureTextFailsAtTheTotalsOrAtTheRounding)
-{
-    FormTexts t = validInvoice();
-    setLine(t, {1, "", "N5", "7x"});
-    setLine(t, {2, "10,00", "", "1,234"});
-
-    // "CALCOLA  >>": the taxes are written and summed, the taxable total meets the text.
-    FormTexts after = applied(t, run(Mode::Summary, t));
-    EXPECT_EQ(after.get(QStringLiteral("repImposta02")), QStringLiteral("0,1234"));
-    EXPECT_EQ(after.get(QStringLiteral("txtTotImposta")), QStringLiteral("0,1234"));
-    EXPECT_EQ(after.get(QStringLiteral("txtTotImponibile")), QStringLiteral("---"));
-    EXPECT_EQ(after.get(QStringLiteral("repImponibile02")), QStringLiteral("1,234"));
-
-    // The data check rounds the rows before it: the rate row is finished, the nature row not.
-    after = applied(t, run(Mode::DataCheck, t));
-    EXPECT_EQ(after.get(QStringLiteral("repImponibile02")), QStringLiteral("1,23"));
-    EXPECT_EQ(after.get(QStringLiteral("repImponibileN5")), QStringLiteral("7x"));
-    EXPECT_EQ(after.get(QStringLiteral("repImposta02")), QStringLiteral("0,1234"));
-}
-
-TEST(InvoiceCheckRun, AnErrorInTheLineTotalsComesBeforeTheCopies)
+// The line totals' refusal (a cell no number can be read from, an amount too large) ends the run
+// before the copies and the checks, places the cell on its page, and leaves the summary of an
+// earlier run on screen.
+TEST(InvoiceCheckRun, ARefusalOfTheLineTotalsPlacesItsCellAndChangesNothing)
 {
     FormTexts t = validInvoice();
     t.set(QStringLiteral("repIva01"), QStringLiteral("22,00")); // what a former run left on screen
     t.set(QStringLiteral("txtTotDocumento"), QStringLiteral("122,00"));
-    const LineTotalsStep failing = [](FormTexts& texts) {
+    const Refusal refusal = UnreadableNumberRefusal(QStringLiteral("Prezzo unitario della linea 12"),
+                                                    QStringLiteral("1,,2"), QStringLiteral("txtPrezzoUni12"));
+    const LineTotalsStep failing = [&](FormTexts& texts) {
         texts.set(QStringLiteral("txtImponibile01"), QStringLiteral("100,00"));
-        throw ConversionError(QStringLiteral("1,2,3"));
-    };
-    for (Mode mode : kModes) {
-        const InvoiceCheckResult result = run(mode, t, kRates, failing);
-        EXPECT_EQ(result.end, End::ConversionError);
-        EXPECT_EQ(result.message, QStringLiteral("'1,2,3' non è un numero valido."));
-        EXPECT_EQ(result.written.get(QStringLiteral("txtTotDocumento")), QStringLiteral("---"));
-        EXPECT_EQ(result.written.get(QStringLiteral("repIva01")), QString());
-        EXPECT_TRUE(result.written.contains(QStringLiteral("repIva01")));
-    }
-}
-
-// A goods cell the line totals cannot read places the cell, for the window to name it, and leaves
-// the summary of an earlier run on screen.
-TEST(InvoiceCheckRun, AnUnreadableGoodsCellIsPlacedAndChangesNothing)
-{
-    FormTexts t = validInvoice();
-    t.set(QStringLiteral("repIva01"), QStringLiteral("22,00"));
-    t.set(QStringLiteral("txtTotDocumento"), QStringLiteral("122,00"));
-    const LineTotalsStep failing = [](FormTexts&) {
-        throw UnreadableFieldError(QStringLiteral("txtPrezzoUni12"), QStringLiteral("1,,2"));
+        return std::optional<Refusal>(refusal);
     };
     for (Mode mode : kModes) {
         SCOPED_TRACE(modeName(mode));
         const InvoiceCheckResult result = run(mode, t, kRates, failing);
-        EXPECT_EQ(result.end, End::UnreadableField);
-        EXPECT_EQ(result.failure, (CheckFailure{QString(), InvoiceSection::Goods, 2, QStringLiteral("txtPrezzoUni12")}));
-        EXPECT_EQ(result.unreadable, QStringLiteral("1,,2"));
+        EXPECT_EQ(result.end, End::Refused);
+        EXPECT_EQ(result.failure, (CheckFailure{refusal.reason, InvoiceSection::Goods, 2, QStringLiteral("txtPrezzoUni12")}));
+        EXPECT_EQ(result.message, refusal.reason);
         EXPECT_TRUE(result.written.values().isEmpty());
     }
+    // The totals too large name no cell: the first line's quantity takes the focus.
+    const LineTotalsStep tooLarge = [](FormTexts&) {
+        return std::optional<Refusal>(Refusal{QStringLiteral("Attenzione: il totale"), QString()});
+    };
+    EXPECT_EQ(run(Mode::Summary, t, kRates, tooLarge).failure,
+              (CheckFailure{QStringLiteral("Attenzione: il totale"), InvoiceSection::Goods, 1, QStringLiteral("txtQuant01")}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -701,6 +678,7 @@ TEST(InvoiceCheckRun, CopiesTheLineTotalsResultsAndTheRatesBeforeTheChecks)
     const LineTotalsStep totals = [](FormTexts& texts) {
         texts.set(QStringLiteral("txtQuant02"), QStringLiteral("1,00"));
         texts.set(QStringLiteral("lblTotFattura"), QStringLiteral(" 244,00 "));
+        return std::optional<Refusal>();
     };
     const std::array<QString, 3> rates{QStringLiteral(" 22,00 "), QStringLiteral("10,00"), QStringLiteral("4,00")};
 

@@ -632,7 +632,7 @@ TEST_P(CheckedInvoice, PassesTheDataCheckAndTheSchemaAcceptsItsFile)
     GetParam().change(texts);
     const std::array<QString, 3> rates{QStringLiteral("22,00"), QStringLiteral("10,00"), QStringLiteral("4,00")};
     const InvoiceCheckResult check = RunInvoiceCheck(InvoiceCheckMode::DataCheck, texts, rates,
-                                                     [](FormTexts& t) { ComputeLineTotals(t); });
+                                                     [](FormTexts& t) { return ComputeLineTotals(t); });
     ASSERT_EQ(check.end, InvoiceCheckResult::End::Completed) << check.message.toStdString();
     for (auto it = check.written.values().cbegin(); it != check.written.values().cend(); ++it)
         texts.set(it.key(), it.value());
@@ -704,7 +704,7 @@ void ExpectCheckedByTheDataCheckAndAgainByCreaFileXml(const VatIdCase& c, bool s
         texts.set(S(name), S(value));
     const std::array<QString, 3> rates{QStringLiteral("22,00"), QStringLiteral("10,00"), QStringLiteral("4,00")};
     const InvoiceCheckResult check = RunInvoiceCheck(InvoiceCheckMode::DataCheck, texts, rates,
-                                                     [](FormTexts& t) { ComputeLineTotals(t); });
+                                                     [](FormTexts& t) { return ComputeLineTotals(t); });
     for (auto it = check.written.values().cbegin(); it != check.written.values().cend(); ++it)
         texts.set(it.key(), it.value());
     if (!c.focus) {

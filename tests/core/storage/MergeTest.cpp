@@ -337,7 +337,7 @@ TEST_F(NumberedOverwrite, AMergeRefusedIsNoNumberClash)
     lay({Document("00010", "05/03/2024"), old});
     const QByteArray before = file();
     const RecordMerge refusing{.layout = &Numbered(), .rework = [](QByteArray&) {
-                                   return std::optional<Refusal>(Refusal{QStringLiteral("troppo grande")});
+                                   return std::optional<Refusal>(Refusal{QStringLiteral("troppo grande"), QString()});
                                }};
     for (const char* number : {"00010", "00011"}) { // its own number kept, and one changed
         const NumberedSave saved = SaveNumberedRecord(

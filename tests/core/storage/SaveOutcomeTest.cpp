@@ -69,7 +69,7 @@ const RecordMerge Merge{.layout = &Layout()};
 // A merge whose worked-out fields would not fit: its rework refuses the record.
 const RecordMerge Refusing{.layout = &Layout(),
                            .derived = {QStringLiteral("Note")},
-                           .rework = [](QByteArray&) { return std::optional<Refusal>(Refusal{QStringLiteral("troppo grande")}); }};
+                           .rework = [](QByteArray&) { return std::optional<Refusal>(Refusal{QStringLiteral("troppo grande"), QString()}); }};
 
 std::vector<OutcomeCase> Cases()
 {
@@ -112,7 +112,7 @@ std::vector<OutcomeCase> Cases()
         {"refused", First + theirs, None,
          {.record = mine, .position = QStringLiteral("2"), .shown = Second, .merge = Refusing}, false,
          Outcome::Refused, QString(), First + theirs,
-         [](const SaveResult& r, const QString&) { EXPECT_EQ(r.refusal, Refusal{QStringLiteral("troppo grande")}); }},
+         [](const SaveResult& r, const QString&) { EXPECT_EQ(r.refusal, (Refusal{QStringLiteral("troppo grande"), QString()})); }},
         {"unreadable",
          First + Second,
          [] { return std::make_shared<UnreadableRecord>(0, Layout().size()); },

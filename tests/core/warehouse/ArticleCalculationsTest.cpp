@@ -1,5 +1,6 @@
 #include "core/common/Numbers.h"
 #include "core/common/LineTotals.h"
+#include "core/common/Text.h"
 #include "core/warehouse/ArticleCalculations.h"
 #include "core/warehouse/ArticleRecord.h"
 #include "core/warehouse/StockMovement.h"
@@ -33,7 +34,9 @@ PriceTexts p(const char* price, const char* rate, const char* gross)
 
 TEST_P(PriceWithVat, GivesThePriceWithVatFromThePriceAndTheRate)
 {
-    EXPECT_EQ(CalculatePriceWithVat(GetParam().before), GetParam().after);
+    const OrRefusal<PriceTexts> worked = CalculatePriceWithVat(GetParam().before);
+    EXPECT_FALSE(worked.refused());
+    EXPECT_EQ(worked.value, GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriceWithVat, ::testing::Values(
@@ -46,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceWithVat, ::testing::Values(
 
 TEST_P(VatSeparation, GivesThePriceWithoutVatAndKeepsThePriceWithVat)
 {
-    EXPECT_EQ(SeparateVat(GetParam().before), GetParam().after);
+    const OrRefusal<PriceTexts> worked = SeparateVat(GetParam().before);
+    EXPECT_FALSE(worked.refused());
+    EXPECT_EQ(worked.value, GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VatSeparation, ::testing::Values(
@@ -55,13 +60,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, VatSeparation, ::testing::Values(
     PriceCase{"no_rate", p("0,00", "", "7,5"), p("7,50", "", "7,5")}),
     tavorin::testing::CaseName());
 
-TEST(PriceCalculations, FailOnAnUnreadableFieldAndNameTheirWarnings)
+// A text no number can be read from refuses the calculation in the card's words, the prices reset
+// and the price with VAT to mend.
+TEST(PriceCalculations, RefuseAnUnreadableFieldInTheirOwnWordsAndResetThePrices)
 {
-    EXPECT_THROW(CalculatePriceWithVat(p("1,2,3", "22,00", "0,00")), ConversionError);
-    EXPECT_THROW(CalculatePriceWithVat(p("10,00", "x", "0,00")), ConversionError);
-    // The price with VAT is replaced, yet it must be a number.
-    EXPECT_THROW(CalculatePriceWithVat(p("10,00", "22,00", ",,")), ConversionError);
-    EXPECT_THROW(SeparateVat(p("0,00", "22,00", "abc")), ConversionError);
+    const Refusal calculate{CalculatePriceFailedMessage(), QStringLiteral("txtPrezzo_con_Iva")};
+    const Refusal separate{SeparateVatFailedMessage(), QStringLiteral("txtPrezzo_con_Iva")};
+    for (const PriceTexts& fields : {p("1,2,3", "22,00", "0,00"), p("10,00", "x", "0,00"),
+                                     // The price with VAT is replaced, yet it must be a number.
+                                     p("10,00", "22,00", ",,")}) {
+        const OrRefusal<PriceTexts> worked = CalculatePriceWithVat(fields);
+        EXPECT_EQ(worked.refusal, calculate) << fields.price.toStdString();
+        EXPECT_EQ(worked.value, ResetPrices());
+    }
+    const OrRefusal<PriceTexts> separated = SeparateVat(p("0,00", "22,00", "abc"));
+    EXPECT_EQ(separated.refusal, separate);
+    EXPECT_EQ(separated.value, ResetPrices());
     EXPECT_EQ(ResetPrices(), p("0,00", "", "0,00"));
     EXPECT_EQ(CalculatePriceFailedMessage(),
               QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota "
@@ -82,10 +96,18 @@ TEST(StockValue, IsCostTimesStockNegativeStockIncluded)
         {"0,333", "3", "", {"0,333", "3", "1,00"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CalculateStockValue({QString::fromUtf8(c.cost), QString::fromUtf8(c.stock), QString::fromUtf8(c.value)}),
+        EXPECT_EQ(CalculateStockValue({QString::fromUtf8(c.cost), QString::fromUtf8(c.stock), QString::fromUtf8(c.value)})
+                      .value,
                   c.after)
             << c.cost << " x " << c.stock;
-    EXPECT_THROW(CalculateStockValue({QStringLiteral("abc"), QStringLiteral("1"), QString()}), ConversionError);
+    // A cost or stock no number can be read from is refused naming its field, the fields as they were.
+    const StockValueTexts unreadableCost{QStringLiteral("abc"), QStringLiteral("1"), QString()};
+    const OrRefusal<StockValueTexts> cost = CalculateStockValue(unreadableCost);
+    EXPECT_EQ(cost.refusal, UnreadableNumberRefusal(QStringLiteral("Costo"), QStringLiteral("abc"), QStringLiteral("txtCosto")));
+    EXPECT_EQ(cost.value, unreadableCost);
+    const OrRefusal<StockValueTexts> stock = CalculateStockValue({QString(), QStringLiteral("1,,5"), QString()});
+    EXPECT_EQ(stock.refusal,
+              UnreadableNumberRefusal(QStringLiteral("Giacenza"), QStringLiteral("1,,5"), QStringLiteral("txtGiacenza")));
 }
 
 TEST(StockValue, TheTwoRoundingsPartWhereTheProductLiesOffAHalfCent)
@@ -108,13 +130,13 @@ TEST(StockValue, TheTwoRoundingsPartWhereTheProductLiesOffAHalfCent)
     };
     for (const auto& c : cases) {
         const StockValueTexts fields{QString::fromUtf8(c.cost), QString::fromUtf8(c.stock), QString()};
-        EXPECT_EQ(CalculateStockValue(fields, StockValueRounding::ThroughText).value, QString::fromUtf8(c.throughText))
+        EXPECT_EQ(CalculateStockValue(fields, StockValueRounding::ThroughText).value.value, QString::fromUtf8(c.throughText))
             << c.cost << " x " << c.stock;
-        EXPECT_EQ(CalculateStockValue(fields, StockValueRounding::Direct).value, QString::fromUtf8(c.direct))
+        EXPECT_EQ(CalculateStockValue(fields, StockValueRounding::Direct).value.value, QString::fromUtf8(c.direct))
             << c.cost << " x " << c.stock;
     }
-    EXPECT_THROW(CalculateStockValue({QStringLiteral("abc"), QStringLiteral("1"), QString()}, StockValueRounding::Direct),
-                 ConversionError);
+    EXPECT_TRUE(CalculateStockValue({QStringLiteral("abc"), QStringLiteral("1"), QString()}, StockValueRounding::Direct)
+                    .refused());
 }
 
 TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
@@ -122,14 +144,15 @@ TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
     EXPECT_EQ(StockChangeOf(QStringLiteral(" Quantità da aggiungere: ")), StockChange::Add);
     EXPECT_EQ(StockChangeOf(QStringLiteral("Quantità da sottrarre:")), StockChange::Subtract);
     EXPECT_EQ(StockChangeOf(QStringLiteral("quantità da sottrarre:")), StockChange::None);
-    EXPECT_EQ(StockTotal(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("10"), StockChange::Add), "15");
-    EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("3"), StockChange::Subtract), "-2");
-    EXPECT_EQ(StockTotal(QString(), QStringLiteral("4"), QString(), StockChange::Add), "4");
+    EXPECT_EQ(StockTotal(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("10"), StockChange::Add).value, "15");
+    EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("3"), StockChange::Subtract).value, "-2");
+    EXPECT_EQ(StockTotal(QString(), QStringLiteral("4"), QString(), StockChange::Add).value, "4");
     // Decimals are kept as every stock is written: no trailing zeros, no binary noise, four at most.
-    EXPECT_EQ(StockTotal(QStringLiteral("35"), QStringLiteral("2,5"), QString(), StockChange::Add), "37,5");
-    EXPECT_EQ(StockTotal(QStringLiteral("0,1"), QStringLiteral("0,2"), QString(), StockChange::Add), "0,3");
-    EXPECT_EQ(StockTotal(QStringLiteral("5,5"), QStringLiteral("1,12346"), QString(), StockChange::Subtract), "4,3765");
-    EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("9"), StockChange::None), "9");
+    EXPECT_EQ(StockTotal(QStringLiteral("35"), QStringLiteral("2,5"), QString(), StockChange::Add).value, "37,5");
+    EXPECT_EQ(StockTotal(QStringLiteral("0,1"), QStringLiteral("0,2"), QString(), StockChange::Add).value, "0,3");
+    EXPECT_EQ(StockTotal(QStringLiteral("5,5"), QStringLiteral("1,12346"), QString(), StockChange::Subtract).value, "4,3765");
+    EXPECT_EQ(StockTotal(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("9"), StockChange::None).value, "9");
+    // The dialog reads its numbers first (NumbersReadable): another text is a programming error.
     EXPECT_THROW(StockTotal(QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("3"), StockChange::Add),
                  ConversionError);
 }
@@ -139,30 +162,25 @@ TEST(StockDialog, AddsOrSubtractsByItsCaptionAndGoesBelowZero)
 TEST(ArticleCalculations, RefuseAValueTheRecordCouldNotKeepAsShown)
 {
     const auto s = [](const char* text) { return QString::fromUtf8(text); };
-    EXPECT_EQ(StockTotal(s("999999999999998"), s("1"), s("0"), StockChange::Add), "999999999999999");
-    EXPECT_EQ(StockTotal(s("-99999999999998"), s("1"), s("0"), StockChange::Subtract), "-99999999999999");
-    const auto refusedAs = [](const std::function<void()>& calculate) {
-        try {
-            calculate();
-        } catch (const AmountTooLargeError& refused) {
-            return refused.focus() + QLatin1Char(' ') + refused.message();
-        }
-        return QStringLiteral("not refused");
+    EXPECT_EQ(StockTotal(s("999999999999998"), s("1"), s("0"), StockChange::Add).value, "999999999999999");
+    EXPECT_EQ(StockTotal(s("-99999999999998"), s("1"), s("0"), StockChange::Subtract).value, "-99999999999999");
+    const auto refusedAs = [](const std::optional<Refusal>& refused) {
+        return refused ? refused->field + QLatin1Char(' ') + refused->reason : QStringLiteral("not refused");
     };
     const QString tooLarge = QStringLiteral(" è troppo grande per essere registrato.\n\r\n\rIndicare un valore più piccolo.");
-    EXPECT_EQ(refusedAs([&] { StockTotal(s("999999999999999"), s("1"), s("0"), StockChange::Add); }),
-              "txtGiacenza Attenzione: il valore indicato per la giacenza" + tooLarge);
-    EXPECT_EQ(refusedAs([&] { StockTotal(s("1234567890123456"), s("1"), s("0"), StockChange::Add); }),
-              "txtGiacenza Attenzione: il valore indicato per la giacenza" + tooLarge);
-    EXPECT_EQ(refusedAs([&] { StockTotal(s("-99999999999999"), s("1"), s("0"), StockChange::Subtract); }),
-              "txtGiacenza Attenzione: il valore indicato per la giacenza" + tooLarge);
-    EXPECT_EQ(refusedAs([&] { CalculatePriceWithVat({s("999999999999,99"), s("22,00"), s("0,00")}); }),
+    EXPECT_EQ(refusedAs(StockTotal(s("999999999999999"), s("1"), s("0"), StockChange::Add).refusal),
+              "txtAggiunta Attenzione: il valore indicato per la giacenza" + tooLarge);
+    EXPECT_EQ(refusedAs(StockTotal(s("1234567890123456"), s("1"), s("0"), StockChange::Add).refusal),
+              "txtAggiunta Attenzione: il valore indicato per la giacenza" + tooLarge);
+    EXPECT_EQ(refusedAs(StockTotal(s("-99999999999999"), s("1"), s("0"), StockChange::Subtract).refusal),
+              "txtAggiunta Attenzione: il valore indicato per la giacenza" + tooLarge);
+    EXPECT_EQ(refusedAs(CalculatePriceWithVat({s("999999999999,99"), s("22,00"), s("0,00")}).refusal),
               "txtPrezzo_con_Iva Attenzione: il valore indicato per il prezzo con IVA" + tooLarge);
-    EXPECT_EQ(refusedAs([&] { SeparateVat({s("0,00"), s(""), s("99999999999999999")}); }),
+    EXPECT_EQ(refusedAs(SeparateVat({s("0,00"), s(""), s("99999999999999999")}).refusal),
               "txtPrezzo Attenzione: il valore indicato per il prezzo" + tooLarge);
-    EXPECT_EQ(refusedAs([&] { CalculateStockValue({s("99999999,00"), s("99999999"), s("0,00")}); }),
+    EXPECT_EQ(refusedAs(CalculateStockValue({s("99999999,00"), s("99999999"), s("0,00")}).refusal),
               "txtValore Attenzione: il valore indicato per il valore della merce in giacenza" + tooLarge);
-    EXPECT_EQ(CalculatePriceWithVat({s("100"), s("22,00"), s("0,00")}).priceWithVat, "122,00");
+    EXPECT_EQ(CalculatePriceWithVat({s("100"), s("22,00"), s("0,00")}).value.priceWithVat, "122,00");
 }
 
 // The stock field keeps what the quantities that move the stock keep: four decimals, written
@@ -194,12 +212,13 @@ TEST(WholeNumberField, RoundsToAWholeNumberGivesTheBlankResultForBlankAndRefuses
 
 // What "Salva" stores of the card's numbers: one case changes one field of a card that otherwise
 // shows the record it was loaded from.
+enum class Outcome { Stored, Unreadable, TooLarge };
 struct StoringCase {
     const char* name;
     const char* field;  // the control the clerk (or the program) changed
     const char* typed;
     const char* stored; // what the control holds once stored; null: the save is refused
-    StoredArticleNumbers::Outcome outcome = StoredArticleNumbers::Outcome::Stored;
+    Outcome outcome = Outcome::Stored;
 };
 void PrintTo(const StoringCase& c, std::ostream* os) { *os << c.name; }
 
@@ -208,7 +227,6 @@ class CardStoring : public ::testing::TestWithParam<StoringCase> {};
 TEST_P(CardStoring, TurnsBlanksIntoZerosRoundsTheCountsAndKeepsAnUntouchedStock)
 {
     const StoringCase& c = GetParam();
-    using Outcome = StoredArticleNumbers::Outcome;
     ArticleRecord shown;
     const std::pair<const char*, const char*> record[] = {
         {"Giacenza", "007,50"}, {"Sottoscorta", "3"},  {"Costo", "1,00"},   {"Valore", "7,50"},
@@ -221,15 +239,19 @@ TEST_P(CardStoring, TurnsBlanksIntoZerosRoundsTheCountsAndKeepsAnUntouchedStock)
     }
     card.set(QLatin1String(c.field), QLatin1String(c.typed));
     const FormTexts before = card;
-    const StoredArticleNumbers stored = StoreArticleNumbers(card, shown.bytes());
-    EXPECT_EQ(stored.outcome, c.outcome);
-    if (c.outcome != Outcome::Stored) {
-        EXPECT_EQ(stored.field, QLatin1String(c.field));
+    const std::optional<Refusal> refused = StoreArticleNumbers(card, shown.bytes());
+    EXPECT_EQ(refused.has_value(), c.outcome != Outcome::Stored);
+    if (refused) {
         EXPECT_EQ(card, before); // nothing changed on a refused save
+        const QString field = QLatin1String(c.field);
         if (c.outcome == Outcome::TooLarge) {
-            EXPECT_EQ(stored.message, QLatin1String(c.field) == QLatin1String("txtGiacenza")
-                                          ? StockTooLargeMessage()
-                                          : ValueTooLargeMessage(QStringLiteral("l'avviso sottoscorta")));
+            EXPECT_EQ(*refused, (Refusal{field == QLatin1String("txtGiacenza")
+                                             ? StockTooLargeMessage()
+                                             : ValueTooLargeMessage(QStringLiteral("l'avviso sottoscorta")),
+                                         field}));
+        } else {
+            // Named as the card captions the field.
+            EXPECT_EQ(*refused, UnreadableNumberRefusal(ArticleFieldCaption(field), Trim(QLatin1String(c.typed)), field));
         }
         return;
     }
@@ -251,24 +273,24 @@ INSTANTIATE_TEST_SUITE_P(Table, CardStoring, ::testing::Values(
     StoringCase{"stock negative decimals", "txtGiacenza", "-12,345649", "-12,3456"},
     StoringCase{"stock plus sign", "txtGiacenza", "+4,50", "4,5"},
     StoringCase{"stock largest that fits", "txtGiacenza", "999999999999999", "999999999999999"},
-    StoringCase{"stock too large to fit", "txtGiacenza", "9999999999999999", nullptr, StoredArticleNumbers::Outcome::TooLarge},
-    StoringCase{"stock decimals beyond the field", "txtGiacenza", "99999999999,12345", nullptr, StoredArticleNumbers::Outcome::TooLarge},
-    StoringCase{"stock unreadable", "txtGiacenza", "12a", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"stock too large to fit", "txtGiacenza", "9999999999999999", nullptr, Outcome::TooLarge},
+    StoringCase{"stock decimals beyond the field", "txtGiacenza", "99999999999,12345", nullptr, Outcome::TooLarge},
+    StoringCase{"stock unreadable", "txtGiacenza", "12a", nullptr, Outcome::Unreadable},
     StoringCase{"minimum blank", "txtSottoscorta", "", "0"},
     StoringCase{"minimum rounded up", "txtSottoscorta", "2,6", "3"},
     StoringCase{"minimum rounded down", "txtSottoscorta", "2,4", "2"},
     StoringCase{"minimum negative", "txtSottoscorta", "-2,6", "-3"},
-    StoringCase{"minimum too large to fit", "txtSottoscorta", "1E16", nullptr, StoredArticleNumbers::Outcome::TooLarge},
-    StoringCase{"minimum unreadable", "txtSottoscorta", "3 pezzi", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"minimum too large to fit", "txtSottoscorta", "1E16", nullptr, Outcome::TooLarge},
+    StoringCase{"minimum unreadable", "txtSottoscorta", "3 pezzi", nullptr, Outcome::Unreadable},
     StoringCase{"cost blank", "txtCosto", "", "0,00"},
     StoringCase{"cost negative kept for the calculation", "txtCosto", "-1,5", "-1,5"},
-    StoringCase{"cost unreadable", "txtCosto", "1,2,3", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"cost unreadable", "txtCosto", "1,2,3", nullptr, Outcome::Unreadable},
     StoringCase{"value blank", "txtValore", " ", "0,00"},
     StoringCase{"price blank", "txtPrezzo", "", "0,00"},
-    StoringCase{"price unreadable", "txtPrezzo", "2 euro", nullptr, StoredArticleNumbers::Outcome::Unreadable},
+    StoringCase{"price unreadable", "txtPrezzo", "2 euro", nullptr, Outcome::Unreadable},
     StoringCase{"price with VAT blank", "txtPrezzo_con_Iva", "", "0,00"},
-    StoringCase{"price with VAT unreadable", "txtPrezzo_con_Iva", ",,", nullptr, StoredArticleNumbers::Outcome::Unreadable},
-    StoringCase{"value unreadable", "txtValore", "7,5 euro", nullptr, StoredArticleNumbers::Outcome::Unreadable}),
+    StoringCase{"price with VAT unreadable", "txtPrezzo_con_Iva", ",,", nullptr, Outcome::Unreadable},
+    StoringCase{"value unreadable", "txtValore", "7,5 euro", nullptr, Outcome::Unreadable}),
     tavorin::testing::CaseName());
 
 // With no record shown (a new card) the stock is always rounded, even one that reads as stored.
@@ -276,7 +298,7 @@ TEST(CardStoring, RoundsTheStockOfANewCard)
 {
     FormTexts card;
     card.set(QStringLiteral("txtGiacenza"), QStringLiteral("007,50"));
-    EXPECT_EQ(StoreArticleNumbers(card, QByteArray()).outcome, StoredArticleNumbers::Outcome::Stored);
+    EXPECT_EQ(StoreArticleNumbers(card, QByteArray()), std::nullopt);
     EXPECT_EQ(card.get(QStringLiteral("txtGiacenza")), QStringLiteral("7,5"));
     EXPECT_EQ(card.get(QStringLiteral("txtSottoscorta")), QStringLiteral("0"));
     EXPECT_EQ(card.get(QStringLiteral("txtCosto")), QStringLiteral("0,00"));

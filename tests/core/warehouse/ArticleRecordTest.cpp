@@ -121,13 +121,13 @@ TEST(ArticleRecord, ASaveNeedsTheCodeThenTheDescriptionAndBlanksFillNeither)
             card.set(control, QString());
         card.set(QStringLiteral("txtCodice"), QString::fromUtf8(c.code));
         card.set(QStringLiteral("txtDescrizione"), QString::fromUtf8(c.description));
-        const std::optional<RequiredField> missing = MissingArticleField(card);
+        const std::optional<Refusal> missing = MissingArticleField(card);
         if (!c.missing) {
             EXPECT_FALSE(missing.has_value());
             continue;
         }
         ASSERT_TRUE(missing.has_value());
-        EXPECT_EQ(missing->control, QLatin1String(c.missing));
-        EXPECT_EQ(missing->warning, missing->control == QLatin1String("txtCodice") ? code : description);
+        EXPECT_EQ(missing->field, QLatin1String(c.missing));
+        EXPECT_EQ(missing->reason, missing->field == QLatin1String("txtCodice") ? code : description);
     }
 }

@@ -431,10 +431,10 @@ TEST_F(GridTotals, ATextThatIsNoNumberStopsAtItsLineAndIsReported)
     QWidget* quantity = clickInto(Col::Quantity, 3);
     QTest::keyClicks(quantity, QStringLiteral("1,2,3")); // not left: no exit rule has run
 
-    EXPECT_FALSE(guarded([this] { CalculateGoodsLineTotals(*grid); }));
-    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
-    EXPECT_EQ(doubles.dialogs.shown()[0].what, RecordingDialogs::What::Message);
-    EXPECT_EQ(doubles.dialogs.shown()[0].text, QStringLiteral("'1,2,3' non è un numero valido."));
+    // Returned, named as the grid names the cell, for the caller to tell.
+    EXPECT_EQ(CalculateGoodsLineTotals(*grid), UnreadableNumberRefusal(QStringLiteral("Quant. della linea 3"),
+                                                                       QStringLiteral("1,2,3"), QStringLiteral("txtQuant03")));
+    EXPECT_TRUE(doubles.dialogs.shown().empty());
 
     EXPECT_EQ(text(Col::LineTotal, 1), QStringLiteral("25,62"));
     EXPECT_EQ(text(Col::UnitPrice, 2), QStringLiteral("0,00")); // its default, written before line 3
@@ -451,15 +451,15 @@ TEST_F(GridTotals, ATextThatIsNoNumberStopsAtItsLineAndIsReported)
     doubles.dialogs.answer(Dialogs::Answer::Ok);
     QTest::keyClick(quantity, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    ASSERT_EQ(doubles.dialogs.shown().size(), 2u);
-    EXPECT_EQ(doubles.dialogs.shown()[1].kind, Dialogs::Kind::Warning);
-    EXPECT_TRUE(doubles.dialogs.shown()[1].text.contains(QStringLiteral("\"Quant. della linea 3\"")));
+    ASSERT_EQ(doubles.dialogs.shown().size(), 1u);
+    EXPECT_EQ(doubles.dialogs.shown()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_TRUE(doubles.dialogs.shown()[0].text.contains(QStringLiteral("\"Quant. della linea 3\"")));
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("1,2,3"));
     EXPECT_EQ(window.focusWidget(), quantity);
     QTest::keyClicks(quantity, QStringLiteral("0"));
     QTest::keyClick(quantity, Qt::Key_Tab);
     EXPECT_EQ(text(Col::Quantity, 3), QStringLiteral("0,00"));
-    CalculateGoodsLineTotals(*grid);
+    EXPECT_EQ(CalculateGoodsLineTotals(*grid), std::nullopt);
     EXPECT_EQ(text(Col::Taxable, 4), QStringLiteral("1,00"));
     EXPECT_EQ(text(QStringLiteral("lblTotFattura")), QStringLiteral("26,62"));
 }

@@ -79,13 +79,13 @@ TEST_P(SavePress, TellsWhatTheSaveCameTo)
     saved.outcome = c.outcome;
     saved.position = QStringLiteral("3");
     if (c.outcome == Outcome::Refused)
-        saved.refusal = Refusal{RefusalReason};
+        saved.refusal = Refusal{RefusalReason, QString()};
     if (c.outcome == Outcome::Failed)
         saved.failure = DiskFull(Reason);
     if (c.box)
         platform.dialogs.answer(Dialogs::Answer::Ok);
     QString position;
-    EXPECT_EQ(ShowSavePress(saved, [&](const QString& p) { position = p; }, QStringLiteral("aggiunta")), c.handled);
+    EXPECT_EQ(ShowSavePress(nullptr, saved, [&](const QString& p) { position = p; }, QStringLiteral("aggiunta")), c.handled);
     EXPECT_EQ(position, c.positioned ? QStringLiteral("3") : QString());
     const auto& shown = platform.dialogs.shown();
     ASSERT_EQ(shown.size(), c.box ? 1u : 0u);
