@@ -19,4 +19,6 @@ QDateTime Clock::now()
 
 void Clock::setFixed(const QDateTime& moment) { fixedMoment() = moment; }
 
+QDateTime Clock::fixed() { return fixedMoment(); }
+
 } // namespace tavorin

@@ -10,6 +10,7 @@ public:
     static QDate today();
     static QDateTime now();
     static void setFixed(const QDateTime& moment); // an invalid moment returns to the real clock
+    static QDateTime fixed(); // the moment it is fixed at; invalid while it runs
 };
 
 } // namespace tavorin

@@ -1,9 +1,11 @@
 #include "core/storage/FileCalls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <cerrno>
 #include <chrono>
+#include <limits>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -215,10 +217,17 @@ WaitingPass& waitingPass()
 
 thread_local SharedPatience* sharedPatience = nullptr;
 
+std::atomic<int> patienceMs{LockPatienceMs};
+
 } // namespace
+
+int LockPatience() { return patienceMs.load(); }
+
+int SetLockPatienceForTests(int ms) { return patienceMs.exchange(ms); }
 
 SharedPatience::SharedPatience()
     : m_outer(std::exchange(sharedPatience, this))
+    , m_leftMs(LockPatience())
 {
 }
 
@@ -229,12 +238,18 @@ SharedPatience::~SharedPatience() { sharedPatience = m_outer; }
 // through the installed pass, which hears of the wait's beginning and of its end.
 class LockWait {
 public:
-    explicit LockWait(int fd, int limitMs = LockPatienceMs)
+    explicit LockWait(int fd)
+        : LockWait(fd, std::numeric_limits<int>::max())
+    {
+    }
+    LockWait(int fd, int limitMs)
         : m_fd(fd)
         , m_patience(sharedPatience)
         , m_start(std::chrono::steady_clock::now())
     {
-        const int left = m_patience ? m_patience->m_leftMs : LockPatienceMs;
+        // A patience set shorter since the command began (only a test sets it) bounds what is
+        // left of the command's too.
+        const int left = std::min(m_patience ? m_patience->m_leftMs : LockPatience(), LockPatience());
         m_boundByPatience = left <= limitMs;
         m_deadline = m_start + std::chrono::milliseconds(std::min(left, limitMs));
     }
@@ -249,8 +264,10 @@ public:
             int& left = m_patience->m_leftMs;
             left = m_boundByPatience && now >= m_deadline ? 0 : std::max(0, left - int(waited));
         }
-        if (m_begun && waitingPass())
-            waitingPass()(Waiting::End, m_fd);
+        if (m_begun && waitingPass()) {
+            const WaitingPass pass = waitingPass();
+            pass(Waiting::End, m_fd);
+        }
         errno = error;
     }
     LockWait(const LockWait&) = delete;
@@ -258,7 +275,9 @@ public:
     bool over() const { return std::chrono::steady_clock::now() >= m_deadline; }
     void pause()
     {
-        const WaitingPass& pass = waitingPass();
+        // Called through a copy: a pass that puts another in its place while it runs (a wait
+        // inside a wait, whose pass goes at its end) still runs to its own end.
+        const WaitingPass pass = waitingPass();
         if (!pass) {
             filecalls::pause(20);
             return;

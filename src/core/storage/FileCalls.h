@@ -68,12 +68,19 @@ CallOutcome ReadAllNow(int fd, void* out, size_t size, off_t offset, size_t* don
 // is mandatory: while another open (another workstation's save) holds the file's lock, a read
 // through any other open is refused. Such a read waits for that lock, under a shared lock of its
 // own on `fd` (which lets a writer finish and keeps the next one out while it reads), for at most
-// LockPatienceMs, and reads again. A lock held longer is busy.
+// the patience (LockPatience()), and reads again. A lock held longer is busy.
 CallOutcome ReadAllWaiting(int fd, void* out, size_t size, off_t offset, size_t* done);
+// The program's patience: how long a wait for another workstation's lock lasts at most.
 constexpr int LockPatienceMs = 5000;
+// The patience every wait keeps now: LockPatienceMs, the program's all its life.
+int LockPatience();
+// For the tests only: the patience every wait of this process keeps from now on, in every thread;
+// gives back the one before. A test decides how long its processes wait: long enough that a wait
+// past it on a loaded machine is a fault, short where it wants busy soon.
+int SetLockPatienceForTests(int ms);
 // The lock `operation` (LOCK_EX or LOCK_SH) on `fd`, as a writer or a reader takes it before it
 // changes or reads a shared file: asked without blocking and, while another workstation holds it,
-// asked again for at most LockPatienceMs, so that a workstation that stalls or drops off the
+// asked again for at most the patience, so that a workstation that stalls or drops off the
 // network inside its save never freezes the others. Busy when the lock was held elsewhere all
 // that time; the system's error when no lock is to be had.
 CallOutcome FlockWaiting(int fd, int operation);
@@ -83,7 +90,7 @@ CallOutcome FlockNow(int fd, int operation);
 class LockWait;
 // One patience for every wait of one command of the clerk's, however many files it reads or
 // writes: while a SharedPatience lives in this thread, its waits for another workstation's lock
-// spend one LockPatienceMs between them, and once one of them ran out of it the later ones give
+// spend one patience between them, and once one of them ran out of it the later ones give
 // up at once, as busy, taking a lock only when it is free; a rename's retry (RenameRetrying)
 // spends it too. So a command that finds its files held tells busy once, after one patience. One
 // made inside another opens a patience of its own until it goes. Outside any, each wait has its
@@ -98,7 +105,7 @@ public:
 private:
     friend class LockWait;
     SharedPatience* m_outer;
-    int m_leftMs = LockPatienceMs;
+    int m_leftMs;
 };
 
 // What the thread that waits for another workstation does at each pause of the wait: the windows

@@ -9,7 +9,7 @@ namespace tavorin {
 // that tells it: what happened, naming the file, and why (`reason`, in the clerk's words; empty
 // when nothing failed, or when nothing is known of why), the system's error number behind it (0 for
 // a reason of the program's own), and whether only another workstation's lock, kept longer than
-// this one waits (filecalls::LockPatienceMs), stood in the way (`busy`: nothing was damaged or
+// this one waits (filecalls::LockPatience()), stood in the way (`busy`: nothing was damaged or
 // written, and a try a moment later may go through). Busy is said here and nowhere else: every box
 // of a busy file takes its busy head from it.
 struct FileFailure {

@@ -53,7 +53,7 @@ public:
     // Why the last read or write failed. After a failed write `unconfirmed` says that the new file
     // did take the old one's place but its folder could not be flushed, so what it holds is already
     // in force; `busy`, after a read or a write, that another workstation kept the file locked longer
-    // than this one waits (filecalls::LockPatienceMs): the file is whole and nothing was written.
+    // than this one waits (filecalls::LockPatience()): the file is whole and nothing was written.
     const FileFailure& failure() const { return m_failure; }
 
 private:

@@ -291,7 +291,7 @@ TEST_F(PasswordFile, AFileHeldByAnotherWorkstationIsToldInUseAndTheNextTryGoesTh
     for (const HeldCase& c : cases) {
         store(QStringLiteral("PRUGNOLAVOROSA"));
         const QByteArray before = bytes();
-        tavorin::testing::LockHeldElsewhere other(path(), 120000);
+        tavorin::testing::LockHeldElsewhere other(path(), tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held()) << c.name;
         const auto start = std::chrono::steady_clock::now();
         // Counted, not timed: a try that blocked on the lock would end only with the other
@@ -306,7 +306,7 @@ TEST_F(PasswordFile, AFileHeldByAnotherWorkstationIsToldInUseAndTheNextTryGoesTh
         EXPECT_EQ(told, stopped ? c.whileHeld : c.afterwards) << c.name;
         EXPECT_FALSE(told.message.contains(QStringLiteral("reinstallare"))) << c.name;
         if (stopped) {
-            EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs)) << c.name;
+            EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatience())) << c.name;
             EXPECT_EQ(begun, 1) << c.name << ": one wait of one patience";
         }
         EXPECT_EQ(bytes(), before) << c.name;

@@ -218,7 +218,7 @@ TEST(DdtBrowse, ABrowseMeetingAnArchiveHeldLongerIsBusy)
     const QByteArray records(2 * DdtRecord::Layout().size(), '\0');
     ASSERT_EQ(file.write(records), records.size()) << file.errorString().toStdString();
     file.close();
-    tavorin::testing::LockHeldElsewhere other(path, 3 * filecalls::LockPatienceMs);
+    tavorin::testing::LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     const DocumentBrowse r = BrowseStoredDocuments(DdtDocuments(path), BrowseButton::Next, QStringLiteral("1"), CutTail::LeftUntold);
     other.letGo();

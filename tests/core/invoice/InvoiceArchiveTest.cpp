@@ -167,7 +167,7 @@ TEST_F(ArchiveFolder, ABrowseMeetingAnArchiveHeldLongerIsBusy)
     if (!tavorin::testing::AnothersLockStopsReads())
         GTEST_SKIP() << "another's lock stops no read on this share: the browse reads as ever";
     writeRaw(path(), storedRecords(2));
-    tavorin::testing::LockHeldElsewhere other(path(), 3 * filecalls::LockPatienceMs);
+    tavorin::testing::LockHeldElsewhere other(path(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     const DocumentBrowse r = BrowseStoredDocuments(InvoiceDocuments(path()), BrowseButton::Next, QStringLiteral("1"), CutTail::LeftUntold);
     other.letGo();

@@ -424,6 +424,8 @@ TEST_F(ReservedXmlName, ARegisterAnotherWorkstationHoldsIsBusyAndNothingIsAdded)
     while (!other.canReadLine())
         ASSERT_TRUE(other.waitForReadyRead(30000)) << "the other workstation never held the register";
     ASSERT_EQ(other.readLine().trimmed(), QByteArray("held"));
+    // It holds until told: the reservation waits only to be told busy.
+    const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
     const XmlNameReservation reserved = reserve(third, "3", mine);
     other.write("\n");
     other.closeWriteChannel();

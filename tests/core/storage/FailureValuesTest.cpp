@@ -92,7 +92,7 @@ using Meets = std::function<std::shared_ptr<void>(const QString& path)>;
 // Another workstation that keeps the lock past the patience, and ends once the piece has run.
 struct AnothersLock {
     explicit AnothersLock(const QString& path)
-        : lock(path, 3 * filecalls::LockPatienceMs)
+        : lock(path, PastThePatience{})
     {
     }
     ~AnothersLock() { lock.letGo(); }

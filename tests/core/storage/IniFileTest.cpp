@@ -326,7 +326,7 @@ TEST(IniFile, AWriteThatWaitedWhileTheFileWasReplacedWaitsForTheLockOfTheNewFile
 }
 
 // Another workstation (a process of its own) keeps the settings file locked far longer than a write
-// takes, as one that stalled inside its write: the write waits LockPatienceMs once, not for ever,
+// takes, as one that stalled inside its write: the write waits its patience once, not for ever,
 // tells that the file is busy and leaves it as it was. Its waits are counted, not timed: a write
 // that waited for the lock as long as it is held would end, written, once the holder let go.
 TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWritesNothing)
@@ -336,7 +336,7 @@ TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWri
     const QString path = dir.filePath(QStringLiteral("Impostazioni.ini"));
     const QByteArray before("[Ditta Emittente]\r\nTelefono Preferenziale=051 1\r\n");
     writeAll(path, before);
-    tavorin::testing::LockHeldElsewhere other(path, 120000);
+    tavorin::testing::LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     const Clock::time_point start = Clock::now();
     std::optional<tavorin::testing::WaitsCounted> waits(std::in_place);
@@ -351,7 +351,7 @@ TEST(IniFile, AWriteMeetingALockHeldElsewhereWaitsItsPatienceThenTellsBusyAndWri
     EXPECT_FALSE(written);
     EXPECT_TRUE(ini.failure().busy);
     EXPECT_EQ(ini.failure().reason, QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(path, BusyFileReason()));
-    EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
+    EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatience()));
     EXPECT_EQ(readAll(path), before);
     // Once the lock is gone, the same write goes through.
     IniFile again(path);

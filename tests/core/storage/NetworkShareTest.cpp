@@ -12,6 +12,7 @@
 #include "support/core/ShortRecords.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/SettingsFileValues.h"
+#include "support/core/WaitingPassOver.h"
 
 #include "core/storage/AtomicFile.h"
 #include "core/storage/FileCalls.h"
@@ -329,18 +330,18 @@ TEST_F(NetworkShare, ReadersWaitForASaveOnItsWay)
 TEST_F(NetworkShare, ALockKeptLongerIsToldAsABusyArchive)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two", "three"}));
-    const auto start = std::chrono::steady_clock::now();
+    const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
+    const tavorin::testing::WaitsCounted heard;
     tavorin::testing::NestedPlan held = HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
     const Walk walk = WalkAll(file("Clienti.pro"), CutTail::SetAside);
     held.remove();
-    const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(walk.error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(file("Clienti.pro"), BusyArchiveReason()));
     EXPECT_TRUE(walk.passedOver.empty());
     EXPECT_TRUE(walk.met.unreadable.empty());
     ASSERT_EQ(walk.met.failures.size(), 1u);
     EXPECT_TRUE(walk.met.failures[0].failure.busy);
     // One wait for the whole walk, not one per record.
-    EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs));
+    EXPECT_EQ(heard.begun(), 1);
 }
 
 // Another workstation (a real process) holds a file's lock for a while, as a save does; this one
@@ -480,6 +481,7 @@ TEST_F(NetworkShare, ARenameTriedAgainWaitsWithTheWindowsPaintedWithinTheOnePati
     }
     EXPECT_EQ(BytesOrNone(file("Clienti.xls")), QByteArray("new"));
 
+    const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
     const filecalls::SharedPatience command;
     {
         // Another workstation's lock used the patience up.
@@ -560,6 +562,7 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
         const QByteArray before = QByteArray(w.file).endsWith(".ini") ? QByteArray("[Aliquote IVA]\r\nAliquota 1=22,00\r\n")
                                                                       : ShortRecords({"one", "two"});
         LayFile(path, before);
+        const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
         HeardWaits heard;
         const auto start = std::chrono::steady_clock::now();
         tavorin::testing::NestedPlan held = HeldElsewhereUntil(std::chrono::steady_clock::time_point::max());
@@ -568,9 +571,8 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(told, w.told.arg(path)) << w.name;
         EXPECT_EQ(BytesOrNone(path), before) << w.name;
-        EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs)) << w.name;
-        EXPECT_LT(waited, std::chrono::milliseconds(2 * filecalls::LockPatienceMs)) << w.name;
-        EXPECT_TRUE(heard.oneWait(100)) << w.name;
+        EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatience())) << w.name;
+        EXPECT_TRUE(heard.oneWait(2)) << w.name;
     }
 }
 
@@ -578,7 +580,7 @@ TEST_F(NetworkShare, AWriterMeetingALockKeptLongerTellsABusyFileAndWritesNothing
 TEST_F(NetworkShare, ASaveNeverWaitsForeverForAnotherWorkstationsLock)
 {
     LayFile(file("Clienti.pro"), ShortRecords({"one", "two"}));
-    LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 3000);
+    LockHeldElsewhere other(file("Clienti.pro"), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     HeardWaits heard;
     const SaveResult saved = SaveRecord(file("Clienti.pro"), {.record = ShortRecords({"due"}), .position = QStringLiteral("2")});
@@ -599,15 +601,15 @@ TEST_F(NetworkShare, ACutLookedForUnderAnotherWorkstationsLockWaitsTheOnePatienc
     LayFile(file("Clienti.pro"), ShortRecords({"one"}) + QByteArray("tw"));
     RecordFile records(file("Clienti.pro"), ShortRecords({"one"}).size());
     ASSERT_TRUE(records.open());
-    LockHeldElsewhere other(file("Clienti.pro"), filecalls::LockPatienceMs + 5000);
+    LockHeldElsewhere other(file("Clienti.pro"), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     HeardWaits heard;
     const auto start = std::chrono::steady_clock::now();
     const std::optional<ArchiveCut> cut = records.cut();
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(cut, std::nullopt);
-    EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatienceMs));
-    EXPECT_TRUE(heard.oneWait(100)); // one wait of one patience, no second one after it
+    EXPECT_GE(waited, std::chrono::milliseconds(filecalls::LockPatience()));
+    EXPECT_TRUE(heard.oneWait(2)); // one wait of one patience, no second one after it
     other.letGo();
     EXPECT_EQ(records.cut(), (ArchiveCut{.path = file("Clienti.pro"), .wholeRecords = 1, .cutBytes = 2, .setAside = {}, .failure = {}}));
 }
@@ -621,8 +623,8 @@ TEST_F(NetworkShare, TheWaitsOfOneCommandShareOnePatience)
     LayFile(file("Clienti.pro"), ShortRecords({"one"}));
     LayFile(file("Fornitori.pro"), ShortRecords({"one"}));
     LayFile(file("Magazzino.pro"), ShortRecords({"one"}));
-    LockHeldElsewhere first(file("Clienti.pro"), 3 * filecalls::LockPatienceMs);
-    LockHeldElsewhere second(file("Fornitori.pro"), 3 * filecalls::LockPatienceMs);
+    LockHeldElsewhere first(file("Clienti.pro"), tavorin::testing::PastThePatience{});
+    LockHeldElsewhere second(file("Fornitori.pro"), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(first.held());
     ASSERT_TRUE(second.held());
     // The lock's outcome, how long it took and how many waits began (counted: a wait that gives up
@@ -636,7 +638,7 @@ TEST_F(NetworkShare, TheWaitsOfOneCommandShareOnePatience)
         ::close(fd);
         return std::make_tuple(result, waited, heard.begun());
     };
-    const auto patience = std::chrono::milliseconds(filecalls::LockPatienceMs);
+    const auto patience = std::chrono::milliseconds(filecalls::LockPatience());
     {
         const filecalls::SharedPatience command;
         const auto [firstLock, firstWaited, firstWaits] = lockOf("Clienti.pro");

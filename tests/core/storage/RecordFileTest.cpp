@@ -295,6 +295,7 @@ TEST(RecordFile, ABusyFileCarriesNoEarlierErrorNumber)
         {"a read", [](RecordFile& file) { QByteArray bytes; return file.read(0, &bytes); }},
         {"a lock", [](RecordFile& file) { return file.lock(); }},
     };
+    const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
     for (const auto& road : busy) {
         SCOPED_TRACE(road.name);
         RecordFile file(path, 5);
@@ -333,7 +334,7 @@ TEST(RecordFile, AFailureAfterABusyOneIsNoLongerBusy)
     ASSERT_TRUE(file.open());
     QByteArray bytes;
     {
-        tavorin::testing::LockHeldElsewhere other(path, 3 * filecalls::LockPatienceMs);
+        tavorin::testing::LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         EXPECT_FALSE(file.lock());
         other.letGo();

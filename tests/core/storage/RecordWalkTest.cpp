@@ -7,6 +7,7 @@
 #include "core/ddt/DdtLists.h"
 #include "core/invoice/InvoiceLists.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/LockPatience.h"
 #include "support/core/InvoiceFixtures.h"
 
 #include <QFile>
@@ -213,6 +214,8 @@ TEST(RecordWalk, AHalfRecordUnderAnotherWorkstationsLockIsNotToldAsACut)
     RecordFile appending(path, size);
     ASSERT_TRUE(appending.open());
     ASSERT_TRUE(appending.lock());
+    // The lock is held until the test lets it go: the look for a cut waits only to give up.
+    const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
     qint64 visited = 0;
     const ArchiveReadOutcome meanwhile =
         ForEachRecordData(path, size, CutTail::SetAside, [&](const char*, qint64) { ++visited; });

@@ -267,7 +267,7 @@ TEST(WriteFaults, InAFolderThatMakesNoNewFileAnOldFileHeldElsewhereIsBusy)
     Lay(path, "old export");
     FileFailure failure;
     {
-        tavorin::testing::LockHeldElsewhere other(path, 120000);
+        tavorin::testing::LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         NoNewFilesFolder folder;
         failure = WriteFileAtomically(path, "new export");

@@ -275,7 +275,7 @@ TEST_F(ArticleFile, ALoweringThatMeetsAnotherWorkstationsLockAtTheWriteIsBusy)
     {
         tavorin::testing::NestedPlan plan([&](const filecalls::CallSite& site) {
             if (site.call == filecalls::Call::Lock && (site.operation & LOCK_EX) != 0 && !other)
-                other.emplace(path(), filecalls::LockPatienceMs + 3000); // just before the save locks
+                other.emplace(path(), tavorin::testing::PastThePatience{}); // just before the save locks
             return filecalls::Verdict{};
         });
         update = LowerArticleStock(article, QStringLiteral("2"), kThroughText, path());
@@ -301,7 +301,7 @@ TEST_F(ArticleFile, AnImportMeetingAnArchiveHeldLongerTellsItBusy)
     if (!tavorin::testing::AnothersLockStopsReads())
         GTEST_SKIP() << "another's lock stops no read on this share: the import reads as ever";
     const ChosenArticle filter = chosen(1);
-    tavorin::testing::LockHeldElsewhere other(path(), 3 * filecalls::LockPatienceMs);
+    tavorin::testing::LockHeldElsewhere other(path(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     const StockUpdate update = LowerArticleStock(filter, QStringLiteral("1"), kThroughText, path());
     other.letGo();

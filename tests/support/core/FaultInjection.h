@@ -9,6 +9,7 @@
 // leaves it, and the engine that runs a write with every fault. The window scenarios that drive
 // it through a window are in support/ui/FaultInjection.h.
 #include "core/storage/FileCalls.h"
+#include "support/core/LockPatience.h"
 
 #include <QtGlobal>
 #include <QByteArray>
@@ -153,14 +154,15 @@ private:
 // While it lives, another workstation holds the file named `name` (in any folder) locked, as a
 // save holds it, and never lets go: on an SMB share every read of it through this workstation's
 // descriptors is refused (EACCES) and a lock of this one's on it waits (EWOULDBLOCK), so a reader
-// waits its patience out and finds the archive busy; the file's bytes stay whole. Other files go
-// through.
+// waits its patience out (ShortLockPatienceMs, while it lives) and finds the archive busy; the
+// file's bytes stay whole. Other files go through.
 class BusyFile {
 public:
     explicit BusyFile(const QString& name);
     Q_DISABLE_COPY(BusyFile)
 
 private:
+    LockPatienceForTest m_patience{ShortLockPatienceMs};
     NestedPlan m_plan;
 };
 

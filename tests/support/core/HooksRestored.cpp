@@ -1,6 +1,13 @@
 #include "support/core/HooksRestored.h"
 
+#include "core/common/Clock.h"
+#include "core/common/DataFolder.h"
+#include "core/invoice/FatturaPaSchema.h"
 #include "core/storage/FileCalls.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
 
 #include <memory>
 
@@ -29,6 +36,12 @@ bool SamePass(const filecalls::WaitingPass& a, const filecalls::WaitingPass& b)
     return first && second && *first == *second;
 }
 
+// Two moments of a fixed clock, or two clocks running (invalid moments).
+bool SameMoment(const QDateTime& a, const QDateTime& b)
+{
+    return a.isValid() == b.isValid() && (!a.isValid() || a == b);
+}
+
 } // namespace
 
 HooksRestored::HooksRestored()
@@ -39,6 +52,20 @@ HooksRestored::HooksRestored()
     auto pass = std::make_shared<filecalls::WaitingPass>();
     add({"the pass of the lock waits", [pass] { *pass = CurrentWaitingPass(); },
          [pass] { return SamePass(CurrentWaitingPass(), *pass); }, [pass] { filecalls::SetWaitingPass(*pass); }});
+    auto patience = std::make_shared<int>();
+    add({"the patience of the lock waits", [patience] { *patience = filecalls::LockPatience(); },
+         [patience] { return filecalls::LockPatience() == *patience; },
+         [patience] { filecalls::SetLockPatienceForTests(*patience); }});
+    auto folder = std::make_shared<QString>();
+    add({"the data folder", [folder] { *folder = DataFolder::path(); }, [folder] { return DataFolder::path() == *folder; },
+         [folder] { DataFolder::set(*folder == QCoreApplication::applicationDirPath() ? QString() : *folder); }});
+    auto moment = std::make_shared<QDateTime>();
+    add({"the fixed clock", [moment] { *moment = Clock::fixed(); }, [moment] { return SameMoment(Clock::fixed(), *moment); },
+         [moment] { Clock::setFixed(*moment); }});
+    auto schema = std::make_shared<QString>();
+    add({"the schema folder", [schema] { *schema = FatturaPaSchemaFolder(); },
+         [schema] { return FatturaPaSchemaFolder() == *schema; },
+         [schema] { SetFatturaPaSchemaFolder(*schema == QCoreApplication::applicationDirPath() ? QString() : *schema); }});
 }
 
 void HooksRestored::OnTestStart(const ::testing::TestInfo&)

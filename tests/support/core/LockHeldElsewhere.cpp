@@ -3,39 +3,65 @@
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
-#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace tavorin::testing {
 
 namespace {
 
-// The rest of a save once a reader waits for it: long enough that the wait pauses several times.
-constexpr int kRestOfASaveMs = 300;
-// The longest the other workstation waits for a sign before it lets go all the same (a test that
-// ended without one).
-constexpr int kSignAtMostMs = 60000;
-
-// A sign sent to the other workstation, which may have ended already: never a signal to this one.
-void Tell(int fd, char sign)
+// The sign to let go, sent to the other workstation, which may have ended already: never a
+// signal to this one.
+void Tell(int fd)
 {
+    const char sign = 'g';
     (void)!::send(fd, &sign, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+// Whether the descriptor a wait names is an open of the file `held` is.
+bool SameFile(int fd, const struct stat& held)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == held.st_dev && st.st_ino == held.st_ino;
 }
 
 } // namespace
 
-LockHeldElsewhere::LockHeldElsewhere(const QString& path) { start(path, -1); }
+LockHeldElsewhere::LockHeldElsewhere(const QString& path, int pauses)
+{
+    start(path);
+    struct stat held {};
+    if (m_other <= 0 || ::stat(QFile::encodeName(path).constData(), &held) != 0)
+        return;
+    // Counted at the pauses of this process's waits for this very file: another file's wait (a
+    // second holder's) leaves this one held.
+    m_before = filecalls::SetWaitingPass({});
+    m_passInstalled = true;
+    auto heard = std::make_shared<int>(0);
+    filecalls::SetWaitingPass([told = m_told, before = m_before, held, heard, pauses](filecalls::Waiting step, int fd) {
+        if (step == filecalls::Waiting::Pause && SameFile(fd, held) && ++*heard == pauses)
+            Tell(told);
+        if (before)
+            before(step, fd);
+    });
+}
 
-LockHeldElsewhere::LockHeldElsewhere(const QString& path, int milliseconds) { start(path, milliseconds); }
+LockHeldElsewhere::LockHeldElsewhere(const QString& path, PastThePatience)
+{
+    m_patience.emplace(ShortLockPatienceMs);
+    start(path);
+}
 
-void LockHeldElsewhere::start(const QString& path, int milliseconds)
+LockHeldElsewhere::LockHeldElsewhere(const QString& path, UntilLetGo) { start(path); }
+
+void LockHeldElsewhere::start(const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
     int ready[2];
@@ -56,16 +82,9 @@ void LockHeldElsewhere::start(const QString& path, int milliseconds)
         const int fd = ::open(file.constData(), O_RDWR);
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
         (void)!::write(ready[1], locked ? "l" : "x", 1);
-        if (milliseconds >= 0) {
-            // The hold is what is tried: a lock kept this long whatever waits for it.
-            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        } else {
-            pollfd heard{line[1], POLLIN, 0};
-            char sign = 0;
-            if (::poll(&heard, 1, kSignAtMostMs) == 1 && ::read(line[1], &sign, 1) == 1 && sign == 'w')
-                // The save goes on for a moment after the other began waiting for it: the wait is
-                // then seen pausing, as at a real save.
-                std::this_thread::sleep_for(std::chrono::milliseconds(kRestOfASaveMs));
+        // Held until the sign comes, or until this process's end closes the line.
+        char sign = 0;
+        while (::read(line[1], &sign, 1) < 0 && errno == EINTR) {
         }
         ::_exit(locked ? 0 : 1);
     }
@@ -75,18 +94,6 @@ void LockHeldElsewhere::start(const QString& path, int milliseconds)
     char byte = 0;
     m_held = m_other > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 'l';
     ::close(ready[0]);
-    if (m_other > 0 && milliseconds < 0) {
-        // Heard at the first pause of any wait of this process, whose only other holder is this one.
-        const filecalls::WaitingPass before = filecalls::SetWaitingPass({});
-        m_before = before;
-        m_passInstalled = true;
-        filecalls::SetWaitingPass([told = m_told, before](filecalls::Waiting step, int fd) {
-            if (step == filecalls::Waiting::Begin)
-                Tell(told, 'w');
-            if (before)
-                before(step, fd);
-        });
-    }
 }
 
 LockHeldElsewhere::~LockHeldElsewhere()
@@ -94,7 +101,7 @@ LockHeldElsewhere::~LockHeldElsewhere()
     if (m_passInstalled)
         filecalls::SetWaitingPass(m_before);
     if (m_other > 0) {
-        Tell(m_told, 'g');
+        Tell(m_told);
         int status = 0;
         ::waitpid(m_other, &status, 0);
     }

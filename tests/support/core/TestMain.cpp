@@ -1,5 +1,6 @@
 #include "core/common/HeapPolicy.h"
 #include "support/core/HooksRestored.h"
+#include "support/core/LockPatience.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     tavorin::KeepFreedHeap();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // The tests' waits keep the tests' patience, not the program's (support/core/LockPatience.h).
+    tavorin::testing::UseTestLockPatience();
     ::testing::UnitTest::GetInstance()->listeners().Append(new tavorin::testing::HooksRestored);
     return RUN_ALL_TESTS();
 }

@@ -56,7 +56,11 @@ void TellLockWaits()
     });
 }
 
-void LeaveSharedFolder() { filecalls::SetWaitingPass(platform::WaitWithWindowsPainting); }
+void LeaveSharedFolder()
+{
+    filecalls::SetWaitingPass(platform::WaitWithWindowsPainting);
+    DataFolder::set(QString());
+}
 
 void WindowStation::SetUp()
 {

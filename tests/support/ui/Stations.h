@@ -34,8 +34,8 @@ bool JoinSharedFolder();
 // The sign that a station came as far as another workstation's lock and waits for it there
 // (StationProcess::waitsForLock): "waiting <file>" told at the first pause of each wait, the
 // windows painting as ever. JoinSharedFolder installs it; a station that joins its folder
-// otherwise calls it. LeaveSharedFolder puts the windows' own pass back, as the test's end must
-// leave every hook (a station's test calls it however it ends).
+// otherwise calls it. LeaveSharedFolder puts the windows' own pass and the executable's data
+// folder back, as the test's end must leave every hook (a station's test calls it however it ends).
 void TellLockWaits();
 void LeaveSharedFolder();
 

@@ -1,5 +1,6 @@
 #include "core/common/HeapPolicy.h"
 #include "support/core/HooksRestored.h"
+#include "support/core/LockPatience.h"
 #include "ui/platform/ErrorBoundary.h"
 #include "ui/platform/Platform.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     tavorin::TavorinApplication app(argc, argv);
     tavorin::platform::initialize();
     ::testing::InitGoogleTest(&argc, argv);
+    // The tests' waits keep the tests' patience, not the program's (support/core/LockPatience.h).
+    tavorin::testing::UseTestLockPatience();
     // The platform's three doubles too: a test puts back the dialogs, shell and sound it found.
     auto* hooks = new tavorin::testing::HooksRestored;
     auto dialogs = std::make_shared<tavorin::Dialogs*>();

@@ -163,7 +163,7 @@ TEST_P(BusyFileBoxes, TheWindowTellsTheFileInUseUnderTheBusyHeadAndLeavesItAsItW
     const size_t boxes = doubles.dialogs.shown().size();
     int waits = 0;
     {
-        LockHeldElsewhere other(path, 120000);
+        LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         const tavorin::testing::WaitsCounted counted;
         c.attempt(*this);

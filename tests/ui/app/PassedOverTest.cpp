@@ -360,7 +360,7 @@ TEST_P(BusyElsewhere, TheWindowAndItsPrintSayTheArchiveWasNotRead)
     ASSERT_NE(w, nullptr);
     const size_t before = doubles.dialogs.shown().size();
     {
-        LockHeldElsewhere other(path, 60000);
+        LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         w->show();
         if (c.press)

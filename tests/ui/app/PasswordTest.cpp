@@ -161,7 +161,7 @@ TEST_F(LoginWindow, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkLogsIn)
     if (!AnothersLockStopsReads())
         GTEST_SKIP() << "on a share without SMB's rules the login reads the held file at once";
     const QByteArray before = fileBytes(passwordFile());
-    LockHeldElsewhere other(passwordFile(), 120000);
+    LockHeldElsewhere other(passwordFile(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     logIn(QStringLiteral("prugnolavorosa"));
     other.letGo();
@@ -336,7 +336,7 @@ TEST_F(PasswordChange, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkChangesI
 {
     fill(QStringLiteral("prugnolavorosa"), QStringLiteral("segreta1"), QStringLiteral("segreta1"));
     const QByteArray before = fileBytes(passwordFile());
-    LockHeldElsewhere other(passwordFile(), 120000);
+    LockHeldElsewhere other(passwordFile(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
     other.letGo();

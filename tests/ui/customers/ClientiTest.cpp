@@ -644,7 +644,7 @@ TEST_F(CustomerWindowTest, ABrowseMeetingAnotherWorkstationsLockTellsItIsBusy)
     click(QStringLiteral("cmdPrimo"));
     const qsizetype boxes = platform.dialogs.texts().size();
     {
-        tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
+        tavorin::testing::LockHeldElsewhere other(archivePath(), tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         answerOk(1);
         click(QStringLiteral("cmdAvanti"));
@@ -667,7 +667,7 @@ TEST_F(CustomerWindowTest, ASaveMeetingAnotherWorkstationsLockTellsItIsBusyAndSa
     click(QStringLiteral("cmdPrimo"));
     typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
     const QByteArray before = archive();
-    tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
+    tavorin::testing::LockHeldElsewhere other(archivePath(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
 
     // An event that reaches the card meanwhile, as the desktop's request to paint it does: sent
@@ -733,7 +733,7 @@ TEST_F(CustomerWindowTest, KeysAndClicksDuringALockWaitAreTakenOnlyOnceTheSaveHa
     writeArchive(CustomerBytes({{0, "Bianchi"}}));
     click(QStringLiteral("cmdPrimo"));
     typeInto(QStringLiteral("txtNome"), QStringLiteral("Nicola"));
-    tavorin::testing::LockHeldElsewhere other(archivePath(), 30000);
+    tavorin::testing::LockHeldElsewhere other(archivePath(), tavorin::testing::UntilLetGo{});
     ASSERT_TRUE(other.held());
 
     QWidget* name = control(QStringLiteral("txtNome"));
@@ -793,7 +793,7 @@ TEST_P(CardClosedWhileSaving, ClosesOnlyOnceTheSaveIsOverAndItsBoxAnswered)
     if (letGoInTime)
         other.emplace(archivePath());
     else
-        other.emplace(archivePath(), 60000);
+        other.emplace(archivePath(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other->held());
     const auto letGo = qScopeGuard([&] { other->letGo(); }); // whatever the test's outcome
 

@@ -102,7 +102,7 @@ TEST_P(DdtNewAfterAFailedOpening, TakesTheSellerAndEveryLinesRatesFromTheFileGiv
         if (!tavorin::testing::AnothersLockStopsReads())
             GTEST_SKIP() << "on a share without SMB's rules the opening reads the held file at once";
         writeSettings(kSellerAndRates);
-        tavorin::testing::LockHeldElsewhere other(settingsPath(), 30000);
+        tavorin::testing::LockHeldElsewhere other(settingsPath(), tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         open();
         other.letGo();

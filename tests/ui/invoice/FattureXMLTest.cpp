@@ -159,7 +159,7 @@ TEST_F(InvoiceWindow, AClosingThatMeetsAnotherWorkstationsLockTellsItIsBusyAndCl
     writeSettings("[Ditta Emittente]\r\nTelefono Preferenziale=051 1\r\n");
     open();
     window->header("txtTelefonoDitta")->setText(QStringLiteral("051 2"));
-    tavorin::testing::LockHeldElsewhere other(settingsPath(), 30000);
+    tavorin::testing::LockHeldElsewhere other(settingsPath(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     platform.dialogs.answer(Dialogs::Answer::No);
     const size_t boxes = platform.dialogs.shown().size();

@@ -200,7 +200,7 @@ TEST_F(ArticleImport, AStockWriteMeetingAnotherWorkstationsLockTellsItIsBusy)
     std::optional<tavorin::testing::WaitsCounted> waits;
     importFilter([&](TfrmImportaMagazzino* import) {
         import->quantity()->setText(QStringLiteral("2"));
-        other.emplace(articles(), 30000); // once the article is chosen
+        other.emplace(articles(), tavorin::testing::PastThePatience{}); // once the article is chosen
         ASSERT_TRUE(other->held());
         waits.emplace();
         import->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();

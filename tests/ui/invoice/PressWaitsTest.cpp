@@ -81,8 +81,8 @@ TEST_F(PressWaits, ANewInvoiceMeetingItsSettingsAndItsArchiveBothHeldTellsBusyOn
     press("cmdSalva", Answer::Ok);
     ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
 
-    tavorin::testing::LockHeldElsewhere settings(settingsPath(), 30000);
-    tavorin::testing::LockHeldElsewhere archive(archivePath(), 30000);
+    tavorin::testing::LockHeldElsewhere settings(settingsPath(), tavorin::testing::PastThePatience{});
+    tavorin::testing::LockHeldElsewhere archive(archivePath(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(settings.held());
     ASSERT_TRUE(archive.held());
     const size_t boxes = platform.dialogs.shown().size();

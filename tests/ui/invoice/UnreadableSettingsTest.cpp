@@ -243,7 +243,7 @@ protected:
             open();
         } else {
             writeSettings(kSettings);
-            tavorin::testing::LockHeldElsewhere other(settingsPath(), 30000);
+            tavorin::testing::LockHeldElsewhere other(settingsPath(), tavorin::testing::PastThePatience{});
             ASSERT_TRUE(other.held());
             open();
             other.letGo();

@@ -674,6 +674,8 @@ TEST_F(XmlOfStoredInvoice, AnArchiveInUseIsToldAndNoFileIsWritten)
     dataCheck();
     Boxes told;
     {
+        // Held for good: the reads wait only to be told busy.
+        const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs);
         const tavorin::testing::NestedPlan held([](const filecalls::CallSite& site) {
             return site.call == filecalls::Call::Read ? filecalls::Verdict{EAGAIN} : filecalls::Verdict{};
         });

@@ -47,14 +47,12 @@ protected:
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
-    // Waits for the lock of `name` as a save does, the windows' pass hearing each step after
-    // `heard` did: 0 once the lock was had, -1 when it stayed busy, or the error number.
+    // Waits for the lock of `name` as a save does, the passes installed (the other workstation's
+    // count, the windows' painting) hearing each step after `heard` did: 0 once the lock was had,
+    // -1 when it stayed busy, or the error number.
     static int waitFor(const QString& path, const std::function<void(filecalls::Waiting)>& heard)
     {
-        const tavorin::testing::WaitingPassInstead pass([&](filecalls::Waiting step, int fd) {
-            heard(step);
-            platform::WaitWithWindowsPainting(step, fd);
-        });
+        const tavorin::testing::WaitingPassOver pass([&](filecalls::Waiting step, int) { heard(step); });
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
         const filecalls::CallOutcome locked = filecalls::FlockWaiting(fd, LOCK_EX);
         const int error = locked.busy ? -1 : locked.error;
@@ -82,8 +80,8 @@ TEST_F(LockWaitInput, AWaitInsideAnotherKeepsTheKeysOfBoth)
     edit.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
     edit.setFocus();
-    LockHeldElsewhere outer(path("a"), 2000);
-    LockHeldElsewhere inner(path("b"), 1000);
+    LockHeldElsewhere outer(path("a"));
+    LockHeldElsewhere inner(path("b"));
     ASSERT_TRUE(outer.held());
     ASSERT_TRUE(inner.held());
 
@@ -147,7 +145,7 @@ TEST_F(LockWaitInput, TheWheelAndShortcutsWaitTooDuringAPress)
     const int scrolledOnce = list->verticalScrollBar()->value();
     ASSERT_GT(scrolledOnce, 0);
 
-    LockHeldElsewhere other(path("a"), 1000);
+    LockHeldElsewhere other(path("a"));
     ASSERT_TRUE(other.held());
     int pauses = 0;
     QList<int> scrollWhileWaiting;
@@ -202,7 +200,7 @@ TEST_F(LockWaitInput, AWindowsCloseDuringAPressWaitActsOnceThePressIsOverInItsPl
     NotingWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    LockHeldElsewhere other(path("a"), 1000);
+    LockHeldElsewhere other(path("a"));
     ASSERT_TRUE(other.held());
 
     int pauses = 0;

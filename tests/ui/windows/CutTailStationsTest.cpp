@@ -7,6 +7,7 @@
 #include "core/storage/FileCalls.h"
 #include "core/storage/RecordFile.h"
 #include "support/core/FaultInjection.h"
+#include "support/core/LockPatience.h"
 #include "support/ui/Stations.h"
 
 #include <QScopeGuard>
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -84,8 +87,8 @@ TEST(CutTailStation, Runs)
 
 class Workstation {
 public:
-    explicit Workstation(const QString& folder)
-        : m_station(SharedFolderStation(QStringLiteral("CutTailStation.Runs"), folder))
+    explicit Workstation(const QString& folder, std::vector<std::pair<QString, QString>> environment = {})
+        : m_station(SharedFolderStation(QStringLiteral("CutTailStation.Runs"), folder, std::move(environment)))
     {
         EXPECT_TRUE(m_station.started());
     }
@@ -165,17 +168,20 @@ TEST(TwoWorkstationsOnACutArchive, ARecordOnItsWayIsNeverSetAside)
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         LayFile(QDir(folder.path()).filePath(Archive), Whole);
-        Workstation saver(folder.path()), setter(folder.path());
+        // A read waits only to give up: its station keeps a short patience.
+        std::vector<std::pair<QString, QString>> patience;
+        if (c.command[0] == 'r')
+            patience.emplace_back(QLatin1String(LockPatienceVariable), QString::number(ShortLockPatienceMs));
+        Workstation saver(folder.path()), setter(folder.path(), patience);
         saver.send("save half");
         ASSERT_EQ(saver.told("paused"), QStringLiteral("paused")) << saver.passedOver().toStdString();
         // Its size only: on an SMB share the held lock refuses a read of the bytes.
         ASSERT_EQ(QFileInfo(QDir(folder.path()).filePath(Archive)).size(), Whole.size() + Size / 2);
         setter.send(c.command);
         // A read gives up waiting for the lock after the one patience and takes the tail for a
-        // record on its way; an append waits for the lock, a few seconds at most (the saver lets
-        // go at once).
+        // record on its way; an append waits for the lock until the saver lets go.
         if (c.command[0] == 'r') {
-            EXPECT_EQ(setter.told(c.word, filecalls::LockPatienceMs + 5000), c.told) << setter.passedOver().toStdString();
+            EXPECT_EQ(setter.told(c.word), c.told) << setter.passedOver().toStdString();
         } else {
             ASSERT_TRUE(setter.waitsForLock());
             EXPECT_EQ(setter.told(c.word, 0), QString()) << "the append went in over a record on its way";

@@ -520,7 +520,7 @@ TEST_P(BusyElsewhere, TellsTheArchiveInUse)
         (this->*c.before)();
     const size_t from = platform.dialogs.shown().size();
     {
-        LockHeldElsewhere other(path, 60000);
+        LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
         ASSERT_TRUE(other.held());
         (this->*c.go)();
         other.letGo();
@@ -593,7 +593,7 @@ TEST_P(ClosedWhileSaving, ActsOnceTheSaveIsOverSoTheStockAgreesWithTheArchive)
     if (c.letGoInTime)
         other.emplace(path);
     else
-        other.emplace(path, 60000);
+        other.emplace(path, tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other->held());
     const auto letGo = qScopeGuard([&] { other->letGo(); }); // whatever the test's outcome
     int pauses = 0;
