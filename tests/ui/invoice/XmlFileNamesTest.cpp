@@ -6,10 +6,16 @@
 #include "core/invoice/InvoiceRecord.h"
 #include "support/core/SampleInvoice.h"
 #include "support/ui/Stations.h"
+#include "core/common/DataFolder.h"
+#include "core/invoice/InvoiceXmlFileName.h"
+#include "core/storage/FileCalls.h"
+#include "support/core/FaultInjection.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/file.h>
 
 using namespace tavorin;
 using tavorin::testing::InvoiceWindowTest;
@@ -179,6 +185,68 @@ TEST(XmlFileNamesOnTwoWorkstations, ATypedProgressiveIsNeverProposedToTheNextInv
     EXPECT_EQ(run("3", "", &second), S("proposed IT01234567890_A0003.xml"));
     EXPECT_TRUE(second.join(QLatin1Char(' ')).contains(S("è già stato dato alla fattura n. 00002 del 11/01/2026")))
         << second.join(QLatin1Char('\n')).toStdString();
+}
+
+// A workstation on the shared folder reserves the name of a new invoice 00003 (every default) as
+// "Crea file XML" does: it tells the name proposed, then what its reservation came to.
+TEST(XmlNameStation, ReservesTheNameOfTheThirdInvoice)
+{
+    if (!tavorin::testing::JoinSharedFolder())
+        GTEST_SKIP() << "run by the two-workstation test only";
+    const auto leave = qScopeGuard(tavorin::testing::LeaveSharedFolder);
+    FormTexts third = tavorin::testing::SampleInvoiceTexts();
+    third.set(QStringLiteral("txtNumero"), S("00003"));
+    third.set(QStringLiteral("txtData"), S("12/01/2026"));
+    third.set(QStringLiteral("txtProgressivo"), S("00003"));
+    const InvoiceXmlFileNameProposal proposal = ProposeInvoiceXmlFileName(third, QString(), CutTail::LeftUntold);
+    tavorin::testing::TellTest(QStringLiteral("proposed ") + proposal.progressive);
+    const XmlNameReservation reserved = ReserveInvoiceXmlFileName(third, QString(), proposal);
+    const char* outcome = reserved.outcome == XmlNameReservation::Outcome::Reserved ? "reserved"
+        : reserved.outcome == XmlNameReservation::Outcome::Taken                    ? "taken"
+                                                                                    : "failed";
+    tavorin::testing::TellTest(QStringLiteral("outcome %1 %2").arg(QLatin1String(outcome), reserved.taken.progressive));
+}
+
+// While this desk reserves the name of invoice 2's file (00003, typed), another workstation, a
+// process of its own, reserves the name a new invoice 00003 wishes, 00003 too, having proposed it before this
+// desk's name was written: its reservation waits for this desk's, then finds the name taken and is
+// given another. Two invoices never share one name.
+TEST_F(XmlFileNames, AReservationOfAnotherWorkstationInTheMiddleOfThisOneIsGivenAnotherName)
+{
+    writeArchive(Invoices(2));
+    open();
+    // The station, made where it starts (a process is neither copied nor moved).
+    struct Station {
+        explicit Station(const QString& folder)
+            : process(tavorin::testing::SharedFolderStation(QStringLiteral("XmlNameStation.ReservesTheNameOfTheThirdInvoice"),
+                                                            folder))
+        {
+        }
+        tavorin::testing::StationProcess process;
+    };
+    std::optional<Station> station;
+    int exclusiveLocks = 0;
+    bool waited = false;
+    {
+        const tavorin::testing::NestedPlan meanwhile([&](const filecalls::CallSite& site) {
+            // The press takes two exclusive locks: the archive's, then, under it, the register's.
+            if (site.call == filecalls::Call::Lock && (site.operation & LOCK_EX) && ++exclusiveLocks == 2 && !station) {
+                station.emplace(DataFolder::path());
+                tavorin::testing::StationProcess& other = station->process;
+                if (other.started() && other.expect("proposed", 60000))
+                    waited = bool(other.waitsForLock(S("Archivio_Fatture.sdi"), 60000));
+            }
+            return filecalls::Verdict{};
+        });
+        EXPECT_EQ(createFile(2, "00003", "second.xml", false), S("IT01234567890_00003.xml"));
+    }
+    ASSERT_TRUE(station);
+    tavorin::testing::StationProcess& other = station->process;
+    EXPECT_TRUE(waited) << other.passedOver().toStdString();
+    const std::optional<QString> outcome = other.expect("outcome", 60000);
+    EXPECT_TRUE(other.ended(60000)) << other.passedOver().toStdString();
+    EXPECT_EQ(outcome.value_or(QString()), S("outcome taken A0003"));
+    EXPECT_TRUE(written("second.xml").contains("<ProgressivoInvio>00003</ProgressivoInvio>"));
 }
 
 } // namespace
