@@ -67,10 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     FormTexts named = screen;
     named.set(QStringLiteral("txtProgressivo"), proposal.progressive);
+    const QByteArray before = folder.readFile(files::XmlNames);
     const XmlNameReservation reserved = ReserveInvoiceXmlFileName(named, position, proposal);
     FUZZ_CHECK(reserved.outcome == XmlNameReservation::Outcome::Reserved, reserved.failure.reason);
-    const qint64 after = folder.readFile(files::XmlNames).size() / XmlNameRecordSize;
-    FUZZ_CHECK(after == records || after == records + 1, QStringLiteral("%1 records after %2").arg(after).arg(records));
+    // Records are only added (the names the invoices stored before the register began were given,
+    // then this one), never changed; and the name reserved is given to no other invoice.
+    const QByteArray afterBytes = folder.readFile(files::XmlNames);
+    const qint64 after = afterBytes.size() / XmlNameRecordSize;
+    FUZZ_CHECK(after >= records && afterBytes.startsWith(before.left(records * XmlNameRecordSize)),
+               QStringLiteral("%1 records after %2, the earlier ones changed").arg(after).arg(records));
+    const SentInvoiceNumbers now = ReadSentInvoiceNumbers(CutTail::LeftUntold);
+    for (const SentInvoiceNumber& given : now.numbers)
+        if (UpperCaseAscii(given.name) == UpperCaseAscii(proposal.name))
+            FUZZ_CHECK(given.position == (own ? qint64(own) : qint64(-1)),
+                       QStringLiteral("%1 given to the invoice at %2").arg(given.name).arg(given.position));
     if (!own)
         return 0; // a name given to an invoice not stored is no invoice's own
     const InvoiceXmlFileNameProposal again = ProposeInvoiceXmlFileName(named, position, CutTail::SetAside);

@@ -259,6 +259,15 @@ bool RecordFile::readRecords(qint64 first, qint64 count, char* out)
 
 bool RecordFile::write(qint64 index, const QByteArray& record)
 {
+    if (record.size() != m_recordSize) {
+        m_failure = {.reason = QStringLiteral("Impossibile scrivere la scheda %1 del file \"%2\"").arg(shownNumber(index)).arg(m_path)};
+        return false;
+    }
+    return writeRecords(index, record);
+}
+
+bool RecordFile::writeRecords(qint64 index, const QByteArray& record)
+{
     // Several records, one after the other, go in one write, put back as one.
     const qint64 length = record.size();
     if (m_fd < 0 || length < m_recordSize || length % m_recordSize != 0 || !reachable(index, m_recordSize)
@@ -393,12 +402,12 @@ bool RecordFile::appendMade(const AppendMaker& make, qint64* index)
     if (records && (records->isEmpty() || records->size() % m_recordSize != 0)) {
         m_failure = {.reason = QStringLiteral("Le schede da aggiungere al file \"%1\" non hanno la lunghezza delle altre").arg(m_path)};
     } else if (records) {
-        // append() finds the lock taken and keeps it; a refusal or a failure lets it go here. The
-        // records go in one write, so that a failure leaves none of them.
-        qint64 first = -1;
-        if (append(*records, &first)) {
+        // Written at the count under the lock, which they keep until close(), as append()'s; a
+        // refusal or a failure lets it go here. The records go in one write, so that a failure
+        // leaves none of them.
+        if (writeRecords(at, *records)) {
             if (index)
-                *index = first + records->size() / m_recordSize - 1;
+                *index = at + records->size() / m_recordSize - 1;
             return true;
         }
     }

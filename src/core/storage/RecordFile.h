@@ -88,8 +88,7 @@ public:
     // Records first .. first + count - 1 into `out` (count * recordSize bytes) in one read; false
     // when any of them lies beyond the end of the file or cannot be read.
     bool readRecords(qint64 first, qint64 count, char* out);
-    // One record, or several following one another from `index`. A write that fails, or whose
-    // flush to the disk fails, leaves the file as it was: the bytes it
+    // A write that fails, or whose flush to the disk fails, leaves the file as it was: the bytes it
     // overwrote are written back and a file it lengthened is cut back, so no half record stays;
     // when even that fails, damaged() is true and failure() says so.
     bool write(qint64 index, const QByteArray& record);
@@ -151,6 +150,8 @@ private:
     qint64 appendAt();
     // Under the lock: the tail after the whole records of a file `size` bytes long, set aside.
     ArchiveCut setAsideLocked(qint64 size);
+    // write() of one record or of several following one another from `index`, in one write.
+    bool writeRecords(qint64 index, const QByteArray& records);
     bool flush();
     int syncFolder(); // 0, or the error number
     bool putBack(int fd, const Undo& undo);
