@@ -327,8 +327,12 @@ struct LockedArchive {
     qint64 count = 0;
     QByteArray bytes;
 };
-std::optional<LockedArchive> ReadLockedArchive(RecordFile& archive)
+// Opens `archive`, takes its exclusive lock (kept until its close) and reads it whole; none on a
+// failure, which the file tells.
+std::optional<LockedArchive> LockAndReadArchive(RecordFile& archive)
 {
+    if (!archive.open() || !archive.lock())
+        return std::nullopt;
     LockedArchive read;
     read.count = archive.count();
     if (read.count < 0)
@@ -474,7 +478,7 @@ XmlNameReservation ReserveInvoiceXmlFileName(const FormTexts& texts, const QStri
     XmlNameReservation result;
     RecordFile archive(path, InvoiceRecordSize);
     std::optional<LockedArchive> stored;
-    if (!archive.open() || !archive.lock() || !(stored = ReadLockedArchive(archive))) {
+    if (!(stored = LockAndReadArchive(archive))) {
         result.failure = archive.failure();
         return result;
     }
@@ -493,7 +497,7 @@ StoredInvoiceXml WriteStoredInvoiceXml(const StoredDocuments& documents, const Q
     // workstation waits for it, so the file is the archive's record at the moment it is written.
     RecordFile archive(documents.path, documents.layout->size());
     std::optional<LockedArchive> stored;
-    if (!archive.open() || !archive.lock() || !(stored = ReadLockedArchive(archive))) {
+    if (!(stored = LockAndReadArchive(archive))) {
         result.failure = archive.failure();
         return result;
     }

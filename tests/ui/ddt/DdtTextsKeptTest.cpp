@@ -4,6 +4,7 @@
 #include "DdtWindowTest.h"
 
 #include "support/core/CaseNames.h"
+#include "support/ui/TextsKept.h"
 
 using namespace tavorin;
 using namespace tavorin::testing;
@@ -11,31 +12,6 @@ using Answer = tavorin::Dialogs::Answer;
 using Kind = tavorin::Dialogs::Kind;
 
 namespace {
-
-struct NotKept {
-    const char* name;
-    const char* control;
-    QString shown;
-    QString told;
-};
-
-void PrintTo(const NotKept& c, std::ostream* os) { *os << c.name; }
-
-QString TooLong(const char* caption, int width, int shown)
-{
-    return QStringLiteral("Attenzione: il campo \"%1\" può contenere al massimo %2 caratteri, il testo indicato ne ha "
-                          "%3.\n\r\n\rAccorciare il testo prima di salvare.")
-        .arg(QLatin1String(caption))
-        .arg(width)
-        .arg(shown);
-}
-
-QString NotInCodePage(const char* caption, const QString& character)
-{
-    return QStringLiteral("Attenzione: il campo \"%1\" contiene il carattere \"%2\", che l'archivio non può "
-                          "registrare.\n\r\n\rSostituire il carattere prima di salvare.")
-        .arg(QLatin1String(caption), character);
-}
 
 class DdtTextsKept : public DdtWindow, public ::testing::WithParamInterface<NotKept> {};
 
