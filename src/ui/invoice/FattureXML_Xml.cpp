@@ -45,8 +45,10 @@ QString SaveBeforeXmlQuestion(StoredComparison::Outcome why)
                          "proposto a un'altra fattura.\n\r\n\rSi vuole salvare la fattura adesso?");
 }
 
-void TfrmFattureXML::btnCreaXMLClick()
+StoreOutcome TfrmFattureXML::btnCreaXMLClick()
 {
+    // What the command stores is the invoice, saved first where the archive holds it otherwise than
+    // shown: until window and archive agree, nothing of what the clerk typed is stored.
     const FormControls controls(this);
     FormTexts texts;
     const auto checked = [&] {
@@ -57,7 +59,7 @@ void TfrmFattureXML::btnCreaXMLClick()
         return !failure;
     };
     if (!checked())
-        return;
+        return StoreOutcome::Nothing;
     // A number sent to the exchange system must be one the archive holds: otherwise the next
     // invoice is proposed it again, and two documents reach the exchange system with one number.
     // The file is of the invoice as the archive holds it now, read again: the window may show a
@@ -73,7 +75,7 @@ void TfrmFattureXML::btnCreaXMLClick()
                 return true;
             if (!platform::dialogs().ask(SaveBeforeXmlQuestion(compared->outcome)))
                 return false;
-            if (!cmdSalvaClick())
+            if (cmdSalvaClick() == StoreOutcome::Nothing)
                 return false;
             // A save that merged another workstation's changes shows the invoice as stored, which
             // is another than the data check ran over (its summary was emptied): it needs its own.
@@ -89,7 +91,8 @@ void TfrmFattureXML::btnCreaXMLClick()
         }
     };
     if (!agreesWithArchive())
-        return;
+        return StoreOutcome::Nothing;
+    // From here on the archive holds the invoice as shown.
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));
 
@@ -102,7 +105,7 @@ void TfrmFattureXML::btnCreaXMLClick()
             met.add(proposal.read);
             return true;
         }))
-        return;
+        return StoreOutcome::Done;
     QString path;
     for (;;) {
         if (proposal.differs) {
@@ -117,10 +120,10 @@ void TfrmFattureXML::btnCreaXMLClick()
         options.confirmOverwrite = true;
         path = platform::dialogs().saveFile(options);
         if (path.isEmpty())
-            return;
+            return StoreOutcome::Done;
         // The archive as it is once the path is chosen, which took the clerk a while.
         if (!agreesWithArchive())
-            return;
+            return StoreOutcome::Nothing;
         // The name is given once it is in the register, which every workstation reads: another
         // desk that took it while the clerk chose the folder leaves this invoice another, told.
         const XmlNameReservation reserved = ReserveInvoiceXmlFileName(texts, position()->text(), proposal);
@@ -128,7 +131,7 @@ void TfrmFattureXML::btnCreaXMLClick()
             break;
         if (reserved.outcome == XmlNameReservation::Outcome::Failed) {
             ShowArchiveError(reserved.failure);
-            return;
+            return StoreOutcome::Done;
         }
         proposal = reserved.taken;
     }
@@ -137,6 +140,7 @@ void TfrmFattureXML::btnCreaXMLClick()
     lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
     if (failure.failed())
         platform::dialogs().error(InvoiceXmlWriteErrorMessage(failure));
+    return StoreOutcome::Done;
 }
 
 } // namespace tavorin
