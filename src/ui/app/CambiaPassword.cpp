@@ -65,7 +65,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
         OnSignal(edit, &QLineEdit::textChanged, this, [this] { txtChange(); }, FocusedField::KeptAsTyped);
     // Enter goes round the three fields and presses nothing.
     EnterMovesFocusChain({m_old, m_new, m_confirmation, m_old});
-    OnClick(m_ok, this, [this] { cmdOKClick(); });
+    OnClick(m_ok, this, [this] { return cmdOKClick(); });
     CloseWindowClick(close, this);
 }
 
@@ -116,28 +116,31 @@ void TfrmCambiaPassword::txtChange()
                      && !Trim(m_confirmation->text()).isEmpty());
 }
 
-void TfrmCambiaPassword::cmdOKClick()
+StoreOutcome TfrmCambiaPassword::cmdOKClick()
 {
+    // A password not changed leaves the window with what stays typed, a close asked meanwhile
+    // dropped (StoreOutcome::Nothing).
     const PasswordChangeResult result = ChangePassword(m_old->text(), m_new->text(), m_confirmation->text());
     platform::dialogs().message(result.message);
     switch (result.outcome) {
     case PasswordChangeOutcome::Changed:
     case PasswordChangeOutcome::ChangedUnconfirmed:
         close();
-        break;
+        return StoreOutcome::Done;
     case PasswordChangeOutcome::WrongOldPassword:
         m_old->clear();
         m_old->setFocus(Qt::OtherFocusReason);
-        break;
+        return StoreOutcome::Nothing;
     case PasswordChangeOutcome::NotConfirmed:
     case PasswordChangeOutcome::NotLatin:
         m_new->clear();
         m_confirmation->clear();
         m_new->setFocus(Qt::OtherFocusReason);
-        break;
+        return StoreOutcome::Nothing;
     case PasswordChangeOutcome::ChangeError:
-        break;
+        return StoreOutcome::Nothing;
     }
+    return StoreOutcome::Nothing;
 }
 
 } // namespace tavorin

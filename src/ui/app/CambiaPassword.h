@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "ui/platform/ErrorBoundary.h"
+
 class QLabel;
 class QPushButton;
 
@@ -24,7 +26,7 @@ protected:
 
 private:
     void txtChange();
-    void cmdOKClick();
+    StoreOutcome cmdOKClick();
 
     LineEdit* m_old = nullptr;
     LineEdit* m_new = nullptr;

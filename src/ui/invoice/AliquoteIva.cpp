@@ -113,7 +113,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* parent)
         OnSettingFieldExit(m_rates[i], VatRateFieldExit, [this, i] { return openedRates()[size_t(i)]; });
     }
 
-    OnClick(m_apply, this, [this] { btnApplicaClick(); });
+    OnClick(m_apply, this, [this] { return btnApplicaClick(); });
     CloseWindowClick(m_cancel, this);
 }
 
@@ -160,13 +160,15 @@ void TfrmAliquoteIva::tellEqualRates(const VatRates& rates, const std::vector<in
     TakeFocus(m_rates[size_t(focus)]);
 }
 
-void TfrmAliquoteIva::btnApplicaClick()
+StoreOutcome TfrmAliquoteIva::btnApplicaClick()
 {
+    // Whatever writes nothing leaves the window with the rates typed, a close asked meanwhile
+    // dropped (StoreOutcome::Nothing).
     // The rate being typed took its exit rule at the door ("4" is stored as "4,00"); one that could
     // not be read was told and the press stopped there.
     // A rate put there otherwise than by typing (no exit rule read it) is told too, never stored.
     if (!NumbersReadable({m_rates[0], m_rates[1], m_rates[2]}))
-        return;
+        return StoreOutcome::Nothing;
     // Two equal rates are told and nothing is written: the clerk mends one of them or cancels, and
     // the file keeps what it holds. A rate the window could not show and the clerk left blank is not
     // compared: the file keeps what it holds there.
@@ -174,7 +176,7 @@ void TfrmAliquoteIva::btnApplicaClick()
     const std::optional<VatRates> toStore = VatRatesToStore(typed, openedRates());
     if (!toStore) {
         tellEqualRates(typed, {});
-        return;
+        return StoreOutcome::Nothing;
     }
     IniFile ini(DataFolder::settingsFile());
     // Only the rates the clerk changed, into the file as it is now: a rate another workstation
@@ -197,13 +199,14 @@ void TfrmAliquoteIva::btnApplicaClick()
         }
         m_opened.renew(ini, VatRateTexts(typed), VatRateTexts(shownRates()));
         tellEqualRates(merged, elsewhere);
-        return;
+        return StoreOutcome::Nothing;
     }
     // Unless the clerk chooses to close without them, a failed write leaves the window open with
     // the rates typed, so that the clerk can try again.
     if (!written.ok && !SettingsWriteLetsClose(ini.failure()))
-        return;
+        return StoreOutcome::Nothing;
     close();
+    return written.ok ? StoreOutcome::Done : StoreOutcome::Nothing;
 }
 
 } // namespace tavorin

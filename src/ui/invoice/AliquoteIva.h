@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app/SettingsOnScreen.h"
+#include "ui/platform/ErrorBoundary.h"
 #include "ui/windows/Windows.h"
 
 class QPushButton;
@@ -26,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void btnApplicaClick();
+    StoreOutcome btnApplicaClick();
     // Tells the rates of `rates` that are equal (EqualVatRates), naming those another workstation
     // changed (`elsewhere`), and focuses the one the clerk typed.
     void tellEqualRates(const std::array<QString, 3>& rates, const std::vector<int>& elsewhere);

@@ -127,7 +127,7 @@ private:
     void btnControlloDatiClick();
     void runInvoiceCheck(InvoiceCheckMode mode);
     void reportMissingField(const CheckFailure& failure, InvoiceSection home);
-    void btnCreaXMLClick();
+    StoreOutcome btnCreaXMLClick(); // Nothing until the archive holds the invoice as shown
     // What the checks and the XML file read: the stored fields, the summary and the transmission data.
     static FormTexts invoiceTexts(const FormControls& controls);
 

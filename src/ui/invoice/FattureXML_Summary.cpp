@@ -167,7 +167,7 @@ void TfrmFattureXML::connectCheckButtons()
 {
     OnClick(m_summaryButton, this, [this] { btnRiepilogoClick(); });
     OnClick(m_dataCheckButton, this, [this] { btnControlloDatiClick(); });
-    OnClick(m_createXmlButton, this, [this] { btnCreaXMLClick(); });
+    OnClick(m_createXmlButton, this, [this] { return btnCreaXMLClick(); });
 }
 
 void TfrmFattureXML::btnRiepilogoClick() { runInvoiceCheck(InvoiceCheckMode::Summary); }

@@ -77,8 +77,10 @@ bool TfrmFattureXML::confirmSave(const FormTexts& form, const QByteArray* kept)
     return carried.empty() || platform::dialogs().ask(SentNumberChangeQuestion(carried, number));
 }
 
-void TfrmFattureXML::btnCreaXMLClick()
+StoreOutcome TfrmFattureXML::btnCreaXMLClick()
 {
+    // What the command stores is the invoice, saved first where the archive holds it otherwise than
+    // shown: until window and archive agree, nothing of what the clerk typed is stored.
     const FormControls controls(this);
     FormTexts texts;
     const auto checked = [&] {
@@ -89,7 +91,7 @@ void TfrmFattureXML::btnCreaXMLClick()
         return !failure;
     };
     if (!checked())
-        return;
+        return StoreOutcome::Nothing;
     // A number sent to the exchange system must be one the archive holds: otherwise the next
     // invoice is proposed it again, and two documents reach the exchange system with one number.
     // The file is of the invoice as the archive holds it: the window may show a change of its own,
@@ -125,8 +127,9 @@ void TfrmFattureXML::btnCreaXMLClick()
     {
         const std::optional<StoredComparison> compared = storedAsShown();
         if (!compared || !askUntilStored(*compared))
-            return;
+            return StoreOutcome::Nothing;
     }
+    // From here on the archive holds the invoice as shown.
     QLabel* lineCounter = m_labels.value(QStringLiteral("lblNumVoce"));
     lineCounter->setText(QStringLiteral("1"));
 
@@ -139,7 +142,7 @@ void TfrmFattureXML::btnCreaXMLClick()
             met.add(proposal.read);
             return proposal.read.read();
         }))
-        return;
+        return StoreOutcome::Done;
     for (;;) {
         if (proposal.differs) {
             platform::dialogs().information(InvoiceXmlFileNameChangedMessage(proposal, InvoiceXmlFileName(texts)));
@@ -153,7 +156,7 @@ void TfrmFattureXML::btnCreaXMLClick()
         options.confirmOverwrite = true;
         const QString path = platform::dialogs().saveFile(options);
         if (path.isEmpty())
-            return;
+            return StoreOutcome::Done;
         // The comparison, the name and the file at one moment, under the archive's lock: whatever
         // another workstation saved while the clerk chose the folder is asked about first, and
         // nothing it saves can fall between the comparison and the file's last byte.
@@ -163,12 +166,12 @@ void TfrmFattureXML::btnCreaXMLClick()
             if (written.outcome != StoredInvoiceXml::Outcome::NotAsShown)
                 break;
             if (!askUntilStored(written.comparison))
-                return;
+                return StoreOutcome::Nothing;
         }
         switch (written.outcome) {
         case StoredInvoiceXml::Outcome::Written:
             lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
-            return;
+            return StoreOutcome::Done;
         case StoredInvoiceXml::Outcome::NameTaken:
             // Another desk took the name while the clerk chose the folder: this invoice has another,
             // told, and its path asked for again.
@@ -176,14 +179,15 @@ void TfrmFattureXML::btnCreaXMLClick()
             continue;
         case StoredInvoiceXml::Outcome::Failed:
             ShowArchiveError(written.failure);
-            return;
+            return StoreOutcome::Done;
         case StoredInvoiceXml::Outcome::WriteFailed:
             lineCounter->setText(texts.get(QStringLiteral("lblNumVoce")));
             platform::dialogs().error(InvoiceXmlWriteErrorMessage(written.failure));
-            return;
+            return StoreOutcome::Done;
         case StoredInvoiceXml::Outcome::NotAsShown:
-            return;
+            break;
         }
+        return StoreOutcome::Done;
     }
 }
 

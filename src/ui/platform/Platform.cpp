@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTranslator>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -87,8 +88,40 @@ protected:
 struct HeldEvent {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event; // none: the close of the receiver, a window
+    bool windowManagers = false;   // of a close: the window manager's, not a call of the program's
 };
 using HeldEvents = std::vector<HeldEvent>;
+
+// While it lives, the next close of `window` comes as the window manager's (spontaneous, as the
+// desktop's close comes through the window system), whoever asked it. Installed last on the
+// application, it is the first filter the close meets: every rule after it, a wait that holds the
+// close again and the window's own close rule (ModalWindow's fixed frame) included, sees the window
+// manager's close. QtTest's hook is the one public way to mark an event so; it is header only.
+class AsTheWindowManagersClose : public QObject {
+public:
+    explicit AsTheWindowManagersClose(const QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AsTheWindowManagersClose() override { qApp->removeEventFilter(this); }
+    AsTheWindowManagersClose(const AsTheWindowManagersClose&) = delete;
+    AsTheWindowManagersClose& operator=(const AsTheWindowManagersClose&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_marked && watched == m_window && event->type() == QEvent::Close) {
+            QSpontaneKeyEvent::setSpontaneous(event);
+            m_marked = true;
+        }
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+    bool m_marked = false;
+};
 
 void HandOn(HeldEvents& events)
 {
@@ -100,13 +133,20 @@ void HandOn(HeldEvents& events)
             continue;
         }
         // Queued as the posted input is, so it keeps its place among them. A window already gone
-        // by then has nothing left to close.
+        // by then has nothing left to close. The window manager's close comes as the window
+        // manager's, through the window's own close rule: a fixed window stays.
         auto* window = static_cast<QWidget*>(held.receiver.data());
         QMetaObject::invokeMethod(
             window,
-            [window] {
-                if (window->isVisible())
+            [window, windowManagers = held.windowManagers] {
+                if (!window->isVisible())
+                    return;
+                if (!windowManagers) {
                     window->close();
+                    return;
+                }
+                const AsTheWindowManagersClose asked(window);
+                window->close();
             },
             Qt::QueuedConnection);
     }
@@ -125,11 +165,11 @@ QWidget* ClosingWindow(QObject* watched, const QEvent* event)
 }
 
 // Held instead of acted on: the close is refused for now (a closing window stays), and its window
-// closed once it is handed on.
+// closed once it is handed on, as the window manager's close where it was one.
 bool HoldClose(QWidget* window, QEvent* close, HeldEvents& held)
 {
     close->ignore();
-    held.push_back({QPointer<QObject>(window), nullptr});
+    held.push_back({QPointer<QObject>(window), nullptr, close->spontaneous()});
     return true;
 }
 
@@ -139,6 +179,7 @@ struct OpenPress {
     int loopLevel;
     filecalls::SharedPatience patience;
     HeldEvents held;
+    std::vector<QPointer<const QWidget>> storedNothing; // windows whose held closes are dropped at its end
 };
 std::vector<OpenPress*>& openPresses()
 {
@@ -303,12 +344,6 @@ void WaitWithWindowsPainting(filecalls::Waiting step, int)
     }
 }
 
-void DropHeldCloses(const QWidget* window)
-{
-    for (OpenPress* press : openPresses())
-        std::erase_if(press->held, [window](const HeldEvent& held) { return !held.event && held.receiver.data() == window; });
-}
-
 struct Press::Open : OpenPress {};
 
 Press::Press()
@@ -326,7 +361,21 @@ Press::~Press()
         return;
     std::vector<OpenPress*>& presses = openPresses();
     presses.erase(std::find(presses.begin(), presses.end(), m_open.get()));
+    // A window whose command stored nothing keeps what the clerk typed: its held closes go.
+    const std::vector<QPointer<const QWidget>>& kept = m_open->storedNothing;
+    std::erase_if(m_open->held, [&kept](const HeldEvent& held) {
+        return !held.event && std::find(kept.begin(), kept.end(), held.receiver.data()) != kept.end();
+    });
     HandOn(m_open->held);
+}
+
+void Press::storedNothing(const QWidget* window)
+{
+    if (!window)
+        return;
+    OpenPress* open = m_open ? m_open.get() : (inWindowsThread() ? pressOfThisLoop() : nullptr);
+    if (open)
+        open->storedNothing.emplace_back(window);
 }
 
 } // namespace tavorin::platform

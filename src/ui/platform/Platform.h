@@ -41,8 +41,10 @@ void WaitWithWindowsPainting(filecalls::Waiting step, int fd);
 // during its waits are handed on, in their order, only once it is over: after its save has ended
 // and its boxes were answered, never behind a box. A window's close that comes while one of its
 // boxes or modal windows is up waits for it too, so the close's own questions never come in the
-// middle of a save. A handler run by the event loop of a box or a modal window is a press of its
-// own; a handler called directly inside a press belongs to it.
+// middle of a save. A close is handed on as it came: the window manager's (the close box, Alt+F4,
+// the desktop) as the window manager's, which a window's own close rule may refuse (a fixed window
+// stays, ModalWindow), a call of the program's as a call. A handler run by the event loop of a box
+// or a modal window is a press of its own; a handler called directly inside a press belongs to it.
 class Press {
 public:
     Press();
@@ -50,15 +52,18 @@ public:
     Press(const Press&) = delete;
     Press& operator=(const Press&) = delete;
 
+    // The press's command stored nothing of what `window` shows (the door of commands says so for
+    // a command that returns StoreOutcome::Nothing, ErrorBoundary.h): the window stays as the clerk
+    // left it. A close of it asked during the press, held until the press is over, is dropped then
+    // rather than acted on: the box that told why nothing was stored is the last the clerk meets,
+    // and the window closes at the next close asked, its own questions asked then. Said of a press
+    // inside another, it is said of the outer one, which holds the closes.
+    void storedNothing(const QWidget* window);
+
 private:
     struct Open;
     std::unique_ptr<Open> m_open; // none for a press inside another
 };
-
-// A press whose save stored nothing keeps `window` as the clerk left it: a close of it asked during
-// the press, held until now, is not acted on. The box that told why the save failed is the last
-// the clerk meets; the window closes at the next close asked, its own questions asked then.
-void DropHeldCloses(const QWidget* window);
 
 // The installed families that stand in for the fonts the layouts name.
 struct FontSubstitution {

@@ -11,12 +11,6 @@ constexpr char kKeptAsTyped[] = "tavorinFocusedFieldKeptAsTyped";
 
 } // namespace
 
-QMetaObject::Connection OnClick(const QAbstractButton* button, const QObject* context, std::function<void()> work,
-                                FocusedField field)
-{
-    return OnSignal(button, &QAbstractButton::clicked, context, std::move(work), field);
-}
-
 void KeepFocusedFieldAsTyped(QWidget* window) { window->setProperty(kKeptAsTyped, true); }
 
 bool LeaveFocusedFieldForCommand(const QObject* anchor, FocusedField field)

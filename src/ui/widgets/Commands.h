@@ -32,15 +32,22 @@ enum class FocusedField {
 // The one door of every handler: connects `signal` of `sender` so that each emission runs, inside
 // the error boundary (guarded(): one press, what it throws reported), first the focused field's
 // exit rule as `field` says, then `work`, given the signal's arguments when it takes them. The
-// window is `context`'s (or `sender`'s); `context` ends the connection when it goes. No handler is
-// connected any other way (scripts/check-handlers.py).
+// window is `context`'s (or `sender`'s); `context` ends the connection when it goes. A command that
+// stores what the window shows returns StoreOutcome, and its press learns it: a window whose
+// command stored nothing (a field its exit rule could not read included) keeps what the clerk
+// typed, a close asked meanwhile dropped. No handler is connected any other way
+// (scripts/check-handlers.py).
 template <typename Sender, typename Owner, typename... Arguments, typename Work>
 QMetaObject::Connection OnSignal(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject* context,
                                  Work work, FocusedField field = FocusedField::ExitRuleFirst);
 
 // A button's click through the door.
-QMetaObject::Connection OnClick(const QAbstractButton* button, const QObject* context, std::function<void()> work,
-                                FocusedField field = FocusedField::ExitRuleFirst);
+template <typename Work>
+QMetaObject::Connection OnClick(const QAbstractButton* button, const QObject* context, Work work,
+                                FocusedField field = FocusedField::ExitRuleFirst)
+{
+    return OnSignal(button, &QAbstractButton::clicked, context, std::move(work), field);
+}
 
 // A call queued for when the event loop comes to it, through the door: run as OnSignal runs a
 // handler, inside the error boundary, first the focused field's exit rule as `field` says, then
@@ -68,8 +75,11 @@ QMetaObject::Connection OnSignal(const Sender* sender, void (Owner::*signal)(Arg
     QPointer<const QObject> anchor(context ? context : sender);
     // The handler takes the signal's very arguments, as GuardedConnection's does.
     return GuardedConnection(sender, signal, context, [anchor, field, work = std::move(work)](Arguments... arguments) mutable {
+        using Result = decltype(RunHandler(work, arguments...));
         if (anchor && LeaveFocusedFieldForCommand(anchor, field))
-            RunHandler(work, arguments...);
+            return RunHandler(work, arguments...);
+        if constexpr (std::is_same_v<Result, StoreOutcome>)
+            return StoreOutcome::Nothing; // the field told what it could not read: nothing stored
     });
 }
 

@@ -160,17 +160,14 @@ CardWindow::CardWindow(const QString& objectName, const QString& caption, const 
         m_hints->clearOver(workArea);
 
     onClick(card_command::New.name, [this] { newCard(); });
-    onClick(card_command::Save.name, [this] { save(); });
+    onClick(card_command::Save.name, [this] { return save(); });
     onClick(card_command::Duplicate.name, [this] { duplicate(); });
     onClick(card_command::Exit.name, [this] { close(); }, FocusedField::KeptAsTyped);
     for (const Arrow& arrow : kArrows)
         onClick(arrow.name, [this, button = arrow.button] { browse(button); });
 }
 
-void CardWindow::onClick(const char* name, std::function<void()> work, FocusedField field)
-{
-    OnClick(NamedButton(this, QLatin1String(name)), this, std::move(work), field);
-}
+QAbstractButton* CardWindow::commandButton(const char* name) const { return NamedButton(this, QLatin1String(name)); }
 
 // --- Frame ----------------------------------------------------------------------------------------
 
@@ -306,12 +303,11 @@ void CardWindow::showStoredCard(const QByteArray& record, qint64 position)
     m_shown->show(archivePath(), record, QString::number(position), [this](const QByteArray& r) { loadCard(r); });
 }
 
-void CardWindow::save()
+StoreOutcome CardWindow::save()
 {
-    // A card that was not stored stays as the clerk typed it, under the box that told why: a close
-    // asked while the save waited is not acted on, or the change would go with the card.
-    if (!storeShownCard())
-        platform::DropHeldCloses(this);
+    // A card that was not stored stays as the clerk typed it, under the box that told why: its
+    // press drops a close asked while the save waited, or the change would go with the card.
+    return storeShownCard() ? StoreOutcome::Done : StoreOutcome::Nothing;
 }
 
 bool CardWindow::storeShownCard()

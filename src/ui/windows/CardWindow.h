@@ -145,8 +145,13 @@ protected:
     // The stored record as the card shows it (loaded, or stored by its last save); none on a new card.
     const QByteArray* shownRecord() const { return m_shown->record(archivePath()); }
     // The card's control `name` runs `work` when clicked, through the door of every command
-    // (OnClick: the error boundary, the focused field's exit rule first as `field` says).
-    void onClick(const char* name, std::function<void()> work, FocusedField field = FocusedField::ExitRuleFirst);
+    // (OnClick: the error boundary, the focused field's exit rule first as `field` says; a `work`
+    // that returns StoreOutcome tells its press what it stored).
+    template <typename Work>
+    void onClick(const char* name, Work work, FocusedField field = FocusedField::ExitRuleFirst)
+    {
+        OnClick(commandButton(name), this, std::move(work), field);
+    }
 
     // A plain ground at `place` on `parent` with its border and rounded corners; the mouse over it
     // empties the status line.
@@ -189,7 +194,8 @@ private:
     void buildStatusLine(const CardFrame& frame);
     void buildCommands(const CardFrame& frame, std::span<const CardCommand> commands);
     void buildBrowseBar(const CardFrame& frame);
-    void save();
+    QAbstractButton* commandButton(const char* name) const; // the card's control `name`
+    StoreOutcome save();
     bool storeShownCard(); // true once the record is written
     void duplicate();
     void browse(BrowseButton button);

@@ -67,7 +67,7 @@ DocumentWindow::DocumentWindow(const DocumentFrame& frame, QWidget* parent)
     onClick("cmdEsci", [this] { close(); }, FocusedField::KeptAsTyped);
     onClick("cmdNuovo", [this] { cmdNuovoClick(); });
     // A document saved is no longer being typed into: the door leaves the field for the window.
-    onClick("cmdSalva", [this] { cmdSalvaClick(); }, FocusedField::ExitRuleThenWindow);
+    onClick("cmdSalva", [this] { return cmdSalvaClick(); }, FocusedField::ExitRuleThenWindow);
     onClick("cmdPrimo", [this] { browse(BrowseButton::First); });
     onClick("cmdIndietro", [this] { browse(BrowseButton::Previous); });
     onClick("cmdAvanti", [this] { browse(BrowseButton::Next); });
@@ -90,9 +90,9 @@ std::vector<ToolbarTool> HelpAndExitTools()
             {"cmdEsci", Picture::Exit, u"Esci da questa schermata di lavoro."}};
 }
 
-void DocumentWindow::onClick(const char* name, std::function<void()> work, FocusedField field)
+QAbstractButton* DocumentWindow::commandButton(const char* name) const
 {
-    OnClick(NamedButton(container(), QLatin1String(name)), this, std::move(work), field);
+    return NamedButton(container(), QLatin1String(name));
 }
 
 QAbstractButton* DocumentWindow::addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
@@ -261,18 +261,15 @@ std::optional<StoredComparison> DocumentWindow::storedAsShown()
     return compared;
 }
 
-bool DocumentWindow::cmdSalvaClick() { return saveDocument().stored; }
-
-DocumentWindow::DocumentSave DocumentWindow::saveDocument()
+StoreOutcome DocumentWindow::cmdSalvaClick()
 {
-    // A document that was not stored stays as the clerk typed it, under the box that told why: a
-    // close asked while the save waited is not acted on, or its questions would come for a window
+    // A document that was not stored stays as the clerk typed it, under the box that told why: its
+    // press drops a close asked while the save waited, or its questions would come for a window
     // whose save failed, and the stock its imports took could stay taken for no document.
-    const DocumentSave saved = storeShownDocument();
-    if (!saved.stored)
-        platform::DropHeldCloses(this);
-    return saved;
+    return saveDocument().stored ? StoreOutcome::Done : StoreOutcome::Nothing;
 }
+
+DocumentWindow::DocumentSave DocumentWindow::saveDocument() { return storeShownDocument(); }
 
 DocumentWindow::DocumentSave DocumentWindow::storeShownDocument()
 {

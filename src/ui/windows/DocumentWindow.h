@@ -107,8 +107,13 @@ protected:
     bool settleTakenStock();
     QLabel* startLabel() const { return m_start; } // lblInizio: the numbering start "Nuovo" read
     // The control `name` of the container runs `work` when clicked, through the door of every
-    // command (OnClick: the error boundary, the focused field's exit rule first as `field` says).
-    void onClick(const char* name, std::function<void()> work, FocusedField field = FocusedField::ExitRuleFirst);
+    // command (OnClick: the error boundary, the focused field's exit rule first as `field` says; a
+    // `work` that returns StoreOutcome tells its press what it stored).
+    template <typename Work>
+    void onClick(const char* name, Work work, FocusedField field = FocusedField::ExitRuleFirst)
+    {
+        OnClick(commandButton(name), this, std::move(work), field);
+    }
     // A picture button beside a field: a picker, a date, a check or a help button.
     QAbstractButton* addFieldButton(const QString& name, Picture picture, QWidget* parent, int x, int y,
                                     const QString& hint);
@@ -117,8 +122,8 @@ protected:
     // A stored document brought on screen (a browse, a search, a list): every stored value written,
     // its 1-based position in lblPosizione, its bytes kept as shown, which a save over it merges with.
     void showStoredDocument(const QByteArray& record, const QString& position);
-    // "Salva", with every check and question of its own; true once the archive has the document.
-    bool cmdSalvaClick();
+    // "Salva", with every check and question of its own; Done once the archive has the document.
+    StoreOutcome cmdSalvaClick();
     // What a "Salva" came to: whether the archive has the document, and whether another
     // workstation's changes were merged in, which the window now shows.
     struct DocumentSave {
@@ -166,6 +171,7 @@ protected:
     GoodsLineGrid* m_goods = nullptr;
 
 private:
+    QAbstractButton* commandButton(const char* name) const; // the container's control `name`
     DocumentSave storeShownDocument(); // cmdSalvaClick's save itself
     void FormShow() override;
     // The settings file's values on screen as the window opens: the area's table and the VAT rates

@@ -148,7 +148,7 @@ TfrmLogo::TfrmLogo(QWidget* parent)
     OnClick(btnSfoglia, this, [this] { btnSfogliaClick(); });
     OnClick(imgEuro, this, [this] { imgEuroClick(); });
     OnClick(btnCancLogo, this, [this] { btnCancLogoClick(); });
-    OnClick(btnApplica, this, [this] { btnApplicaClick(); });
+    OnClick(btnApplica, this, [this] { return btnApplicaClick(); });
     CloseWindowClick(btnAnnulla, this);
 }
 
@@ -191,7 +191,7 @@ void TfrmLogo::btnCancLogoClick()
     choose(BlankLogoPicture());
 }
 
-void TfrmLogo::btnApplicaClick()
+StoreOutcome TfrmLogo::btnApplicaClick()
 {
     // Without a choice of the clerk's, "Applica" writes the picture shown only over the very file
     // it was shown from (a damaged one is so replaced by the default): never over a logo the
@@ -199,7 +199,7 @@ void TfrmLogo::btnApplicaClick()
     // set since; the file is compared under the lock the write holds.
     if (!m_chosen && !m_opened) {
         close();
-        return;
+        return StoreOutcome::Done; // nothing to store
     }
     const QImage pixels = m_logo.convertToFormat(QImage::Format_ARGB32);
     const PixelRows rows{pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine()};
@@ -207,9 +207,11 @@ void TfrmLogo::btnApplicaClick()
     // the old logo believing the new one set; unless the clerk chooses to close without it, the
     // window stays open with the chosen picture, so that the clerk can try again.
     const FileUpdate saved = SaveWindowsBitmap(logoPath(), rows, m_chosen ? nullptr : &*m_opened);
+    // A close asked meanwhile is dropped (StoreOutcome::Nothing).
     if (saved.failure.failed() && !SettingsWriteLetsClose(saved.failure))
-        return;
+        return StoreOutcome::Nothing;
     close();
+    return saved.failure.failed() ? StoreOutcome::Nothing : StoreOutcome::Done;
 }
 
 void TfrmLogo::choose(const QImage& picture)

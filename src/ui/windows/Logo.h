@@ -2,6 +2,7 @@
 #include <QImage>
 #include <optional>
 
+#include "ui/platform/ErrorBoundary.h"
 #include "ui/windows/Windows.h"
 
 class QLabel;
@@ -39,7 +40,7 @@ private:
     void btnSfogliaClick();
     void imgEuroClick();
     void btnCancLogoClick();
-    void btnApplicaClick();
+    StoreOutcome btnApplicaClick();
 
     void setLogo(const QImage& picture);
     void choose(const QImage& picture); // the clerk's choice: "Applica" stores it

@@ -80,7 +80,7 @@ NumberingWindow::NumberingWindow(const NumberingStart& setting, const Texts& tex
     OnSettingFieldExit(m_start, NumberingStartFieldExit,
                        [this] { return m_opened.baseline().opened.get(m_start->objectName()); });
 
-    OnClick(m_apply, this, [this] { btnApplicaClick(); });
+    OnClick(m_apply, this, [this] { return btnApplicaClick(); });
     CloseWindowClick(m_cancel, this);
 }
 
@@ -109,17 +109,19 @@ void NumberingWindow::showEvent(QShowEvent* event)
     m_start->setFocus(Qt::OtherFocusReason);
 }
 
-void NumberingWindow::btnApplicaClick()
+StoreOutcome NumberingWindow::btnApplicaClick()
 {
+    // Whatever writes nothing leaves the window with the start typed, a close asked meanwhile
+    // dropped (StoreOutcome::Nothing).
     // The start being typed took its exit rule at the door; one that could not be read was told and
     // the press stopped there.
     // A start put there otherwise than by typing (no exit rule read it) is told too, never stored.
     if (!NumbersReadable({m_start}))
-        return;
+        return StoreOutcome::Nothing;
     // A start whose numbers the archive could not hold is refused; the window stays open with it.
     if (const std::optional<Refusal> refused = NumberingStartTooLarge(m_setting, m_start->text())) {
         TellRefusal(this, *refused);
-        return;
+        return StoreOutcome::Nothing;
     }
     IniFile ini(settingsPath());
     // Only a start the clerk changed is written, into the file as it is now: an untouched window
@@ -130,8 +132,9 @@ void NumberingWindow::btnApplicaClick()
         return StoreNumberingStart(m_setting, ini, m_memory->text(), m_opened, m_start->text(), choices);
     });
     if (!written.ok && !SettingsWriteLetsClose(ini.failure()))
-        return;
+        return StoreOutcome::Nothing;
     close();
+    return written.ok ? StoreOutcome::Done : StoreOutcome::Nothing;
 }
 
 } // namespace tavorin

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/SettingsOnScreen.h"
+#include "ui/platform/ErrorBoundary.h"
 #include "ui/windows/Windows.h"
 
 #include <array>
@@ -31,7 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void btnApplicaClick();
+    StoreOutcome btnApplicaClick();
     QString settingsPath() const;
 
     const NumberingStart& m_setting;

@@ -7,6 +7,7 @@
 #include "core/storage/FileCalls.h"
 #include "core/storage/IniFile.h"
 #include "support/core/LockHeldElsewhere.h"
+#include "support/ui/WaitHook.h"
 
 #include <sys/stat.h>
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include "support/core/SettingsFileValues.h"
 
 using namespace tavorin;
@@ -354,6 +356,41 @@ TEST_F(PasswordChange, APasswordFileHeldElsewhereIsToldInUseAndTheNextOkChangesI
     EXPECT_EQ(doubles.dialogs.texts().last(), QStringLiteral("Modifica della password completata con successo."));
     expectBackOnAnEmptyLogin();
     EXPECT_EQ(storedValue(), EncipherAccessValue(QStringLiteral("SEGRETA1")));
+}
+
+// The clerk presses OK while another workstation holds the password file longer than a writer
+// waits, and closes the window with its close box meanwhile: the change is told busy, and the
+// close, held during the wait, is not acted on, as the change stored nothing: the window stays with
+// what was typed, for the clerk to press OK again or to close knowing nothing changed.
+TEST_F(PasswordChange, ClosedByTheDesktopWhileABusyChangeWaitsStaysWithWhatWasTyped)
+{
+    fill(QStringLiteral("prugnolavorosa"), QStringLiteral("segreta1"), QStringLiteral("segreta1"));
+    const QByteArray before = fileBytes(passwordFile());
+    QWidget* changeWindow = window("frmCambiaPassword");
+    LockHeldElsewhere other(passwordFile(), 60000);
+    ASSERT_TRUE(other.held());
+    const auto letGo = qScopeGuard([&] { other.letGo(); }); // whatever the test's outcome
+    int pauses = 0;
+    bool closeAccepted = true;
+    {
+        const WaitHook hook([&](filecalls::Waiting step) {
+            if (step == filecalls::Waiting::Pause && ++pauses == 1)
+                closeAccepted = CloseAsTheDesktopAsks(changeWindow);
+        });
+        QTest::mouseClick(control("frmCambiaPassword", "cmdOK"), Qt::LeftButton);
+    }
+    other.letGo();
+    QCoreApplication::sendPostedEvents(); // the close, handed on
+    ASSERT_GE(pauses, 2) << "the change did not wait for the lock";
+    EXPECT_FALSE(closeAccepted) << "the close was let through during the wait";
+    EXPECT_EQ(doubles.dialogs.texts(),
+              QStringList{QStringLiteral("Attenzione: il file della password è in uso da un'altra postazione. La "
+                                         "password non è stata modificata. Riprovare tra qualche istante.")});
+    EXPECT_EQ(visibleWindows(), QStringList({"frmCambiaPassword"})) << "the window closed without the change";
+    EXPECT_EQ(oldEntry->text(), QStringLiteral("prugnolavorosa"));
+    EXPECT_EQ(newEntry->text(), QStringLiteral("segreta1"));
+    EXPECT_EQ(confirmation->text(), QStringLiteral("segreta1"));
+    EXPECT_EQ(fileBytes(passwordFile()), before);
 }
 
 // The new file took the old one's place but the folder's flush failed: the new password is in

@@ -1,24 +1,76 @@
 #include "InvoiceWindowsFixture.h"
 
 #include "core/common/Numbers.h"
+#include "core/storage/FileCalls.h"
+#include "support/core/LockHeldElsewhere.h"
 #include "support/ui/FaultInjection.h"
+#include "support/ui/WaitHook.h"
 #include "ui/invoice/AliquoteIva.h"
 #include "ui/invoice/NumerazioneXML.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/SettingsFailures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
 
 using namespace tavorin;
 using tavorin::testing::DrivesWindow;
 using tavorin::testing::InvoiceWindowsTest;
+using tavorin::testing::ReadFileBytes;
 using tavorin::testing::type;
 
 namespace {
+
+// The busy box of a settings window whose write met the settings file held by another workstation
+// longer than a writer waits, with its question whether to close without the values.
+QString BusySettingsBox(const QString& path)
+{
+    return QStringLiteral("Attenzione: il file è in uso da un'altra postazione.\n\r\n\r")
+        + QStringLiteral("Impossibile scrivere il file \"%1\": %2.\n\n")
+              .arg(path, QStringLiteral("il file è occupato da un'altra postazione: riprovare tra poco"))
+        + CloseWithoutSavingQuestion();
+}
+
+// Who asks a window's close: the desktop (its close box, Alt+F4), which a fixed window refuses, or
+// a call of the program's, which no window's rule refuses.
+enum class AskedBy { Desktop, Program };
+void PrintTo(AskedBy by, std::ostream* os) { *os << (by == AskedBy::Desktop ? "Desktop" : "Program"); }
+std::string AskedByName(const ::testing::TestParamInfo<AskedBy>& info)
+{
+    return info.param == AskedBy::Desktop ? "Desktop" : "Program";
+}
+
+// The clerk presses `apply` of `window`, a settings window, while another workstation holds the
+// settings file at `path` longer than a writer waits, and the window's close is asked, `by` whom,
+// during the wait; to the busy box's question the clerk answers "No", not closed without the
+// values. Whether the close was let through during the wait goes to `closeAccepted`, and the pauses
+// of the wait to `pauses`; the close held meanwhile is handed on before this returns.
+void ApplyBusyClosed(AskedBy by, QWidget* window, const QString& path, tavorin::testing::RecordingDialogs& dialogs,
+                     const std::function<void()>& apply, bool* closeAccepted, int* pauses)
+{
+    tavorin::testing::LockHeldElsewhere other(path, 60000);
+    ASSERT_TRUE(other.held());
+    const auto letGo = qScopeGuard([&] { other.letGo(); }); // whatever the test's outcome
+    {
+        const tavorin::testing::WaitHook hook([&](filecalls::Waiting step) {
+            if (step != filecalls::Waiting::Pause || ++*pauses != 1)
+                return;
+            *closeAccepted = by == AskedBy::Desktop ? tavorin::testing::CloseAsTheDesktopAsks(window) : window->close();
+        });
+        dialogs.answer(Dialogs::Answer::No); // not closed without the values
+        apply();
+    }
+    other.letGo();
+    QCoreApplication::sendPostedEvents(); // the close, handed on
+}
 
 class VatRateWindow : public InvoiceWindowsTest, protected DrivesWindow {
 protected:
@@ -236,6 +288,41 @@ TEST_F(VatRateWindow, AFolderThatMakesNoNewFileStillTakesTheRatesIntoItsSettings
     EXPECT_EQ(setting("Ditta Emittente", "Denominazione"), QStringLiteral("Rossi Srl"));
 }
 
+namespace {
+class VatRateWindowClosedWhileBusy : public VatRateWindow, public ::testing::WithParamInterface<AskedBy> {};
+} // namespace
+
+// The clerk presses "Applica e chiudi" while another workstation holds the settings file longer
+// than a writer waits, and the window's close is asked meanwhile (its close box, or a call of the
+// program's): the write is told busy, and the window stays with the rates typed, nothing written.
+// The close, held during the wait, meets the window's own rule (a fixed window refuses the window
+// manager's close) and the save that stored nothing, which drops it whoever asked it; "Applica e
+// chiudi" stores the rates once the file is free.
+TEST_P(VatRateWindowClosedWhileBusy, StaysWithTheTypedRatesAndWritesNothing)
+{
+    writeSettings("[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=4,00\r\n");
+    open();
+    retype(2, QStringLiteral("5"));
+    ASSERT_EQ(shown(), QStringList({"22,00", "10,00", "5,00"}));
+    const QByteArray before = ReadFileBytes(settingsPath());
+    bool closeAccepted = true;
+    int pauses = 0;
+    ApplyBusyClosed(GetParam(), window.get(), settingsPath(), platform.dialogs, [&] { click("btnApplica"); },
+                    &closeAccepted, &pauses);
+    ASSERT_GE(pauses, 2) << "the write did not wait for the lock";
+    EXPECT_FALSE(closeAccepted) << "the close was let through during the wait";
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{BusySettingsBox(settingsPath())});
+    EXPECT_TRUE(window->isVisible()) << "the window closed without the rates typed";
+    EXPECT_EQ(shown(), QStringList({"22,00", "10,00", "5,00"}));
+    EXPECT_EQ(ReadFileBytes(settingsPath()), before);
+    click("btnApplica"); // the file is free now
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(), QStringList({"22,00", "10,00", "5,00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, VatRateWindowClosedWhileBusy, ::testing::Values(AskedBy::Desktop, AskedBy::Program),
+                         AskedByName);
+
 TEST_F(VatRateWindow, CancelStoresNothing)
 {
     open();
@@ -320,3 +407,36 @@ TEST_F(InvoiceNumberingWindow, AnyOtherTagShowsOneAndStoresNothing)
     EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("120"));
     EXPECT_FALSE(window->isVisible());
 }
+
+namespace {
+class InvoiceNumberingWindowClosedWhileBusy : public InvoiceNumberingWindow,
+                                              public ::testing::WithParamInterface<AskedBy> {};
+} // namespace
+
+// The clerk types a start and presses "Applica e chiudi" while another workstation holds the
+// settings file longer than a writer waits, and the window's close is asked meanwhile (its close
+// box, or a call of the program's): the window stays with the start typed, nothing written, and
+// stores it once the file is free.
+TEST_P(InvoiceNumberingWindowClosedWhileBusy, StaysWithTheTypedStartAndWritesNothing)
+{
+    writeSettings("[Numerazione Fatture]\r\nInizio=120\r\n");
+    open(QStringLiteral("fatture"));
+    type(window->start(), QStringLiteral("45"));
+    const QByteArray before = ReadFileBytes(settingsPath());
+    bool closeAccepted = true;
+    int pauses = 0;
+    ApplyBusyClosed(GetParam(), window.get(), settingsPath(), platform.dialogs, [&] { click("btnApplica"); },
+                    &closeAccepted, &pauses);
+    ASSERT_GE(pauses, 2) << "the write did not wait for the lock";
+    EXPECT_FALSE(closeAccepted) << "the close was let through during the wait";
+    EXPECT_EQ(platform.dialogs.texts(), QStringList{BusySettingsBox(settingsPath())});
+    EXPECT_TRUE(window->isVisible()) << "the window closed without the start typed";
+    EXPECT_EQ(window->start()->text(), QStringLiteral("45"));
+    EXPECT_EQ(ReadFileBytes(settingsPath()), before);
+    click("btnApplica"); // the file is free now
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(setting("Numerazione Fatture", "Inizio"), QStringLiteral("45"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, InvoiceNumberingWindowClosedWhileBusy,
+                         ::testing::Values(AskedBy::Desktop, AskedBy::Program), AskedByName);

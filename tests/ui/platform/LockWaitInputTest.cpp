@@ -5,6 +5,8 @@
 #include "support/ui/WaitHook.h"
 #include "support/core/WaitingPassOver.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Commands.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStringList>
@@ -27,6 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -267,3 +271,148 @@ TEST_F(LockWaitInput, ACloseBehindAPressBoxActsOnceThePressIsOverAndTheBoxCloses
     EXPECT_EQ(window.noted, QStringList{QStringLiteral("close")});
     EXPECT_FALSE(window.isVisible());
 }
+
+namespace {
+
+// A fixed window (closed only through its own buttons) that notes each close it meets, as the
+// window manager's or as a call of the program's, before its own close rule decides.
+class NotingFixedWindow : public ModalWindow {
+public:
+    NotingFixedWindow()
+        : ModalWindow(nullptr, Frame::Fixed)
+    {
+        resize(200, 100);
+    }
+    QStringList noted;
+
+protected:
+    void closeEvent(QCloseEvent* close) override
+    {
+        noted.append(close->spontaneous() ? QStringLiteral("window manager's close") : QStringLiteral("program's close"));
+        ModalWindow::closeEvent(close);
+    }
+};
+
+} // namespace
+
+// The desktop's close of a fixed window during a press's wait is handed on, once the press is over,
+// as the window manager's close: the window's own rule refuses it, as it would have refused it at
+// once, and the window stays. A close the program itself asked meanwhile comes as the program's,
+// and the window closes.
+TEST_F(LockWaitInput, AHeldCloseMeetsTheWindowsOwnRuleAsItCameSoAFixedWindowStaysAtTheWindowManagers)
+{
+    for (const bool windowManagers : {true, false}) {
+        SCOPED_TRACE(windowManagers ? "the window manager's close" : "the program's close");
+        NotingFixedWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        LockHeldElsewhere other(path("a"), 1000);
+        ASSERT_TRUE(other.held());
+        int pauses = 0;
+        bool closedWhileWaiting = false;
+        {
+            const platform::Press press;
+            EXPECT_EQ(waitFor(path("a"),
+                              [&](filecalls::Waiting step) {
+                                  if (step != filecalls::Waiting::Pause)
+                                      return;
+                                  if (++pauses == 1) {
+                                      if (windowManagers)
+                                          closedWhileWaiting = tavorin::testing::CloseAsTheDesktopAsks(&window);
+                                      else
+                                          closedWhileWaiting = window.close();
+                                  }
+                              }),
+                      0);
+            ASSERT_GE(pauses, 2) << "the press did not wait";
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window.noted, QStringList()) << "the close acted during the press";
+        }
+        EXPECT_FALSE(closedWhileWaiting);
+        QCoreApplication::sendPostedEvents(); // the close, handed on
+        if (windowManagers) {
+            EXPECT_EQ(window.noted, QStringList{QStringLiteral("window manager's close")});
+            EXPECT_TRUE(window.isVisible()) << "a fixed window closed at the window manager's close";
+        } else {
+            EXPECT_EQ(window.noted, QStringList{QStringLiteral("program's close")});
+            EXPECT_FALSE(window.isVisible());
+        }
+    }
+}
+
+namespace {
+
+// What a command of the window returns: nothing (a command that stores nothing of the window), or
+// what it stored.
+enum class Command { Plain, StoredNothing, StoredAll };
+
+struct StoringCommand {
+    const char* name;
+    Command command;
+    bool closes; // the close asked while it waited acts once its press is over
+};
+void PrintTo(const StoringCommand& c, std::ostream* os) { *os << c.name; }
+
+class ClosedWhileACommandWaits : public LockWaitInput, public ::testing::WithParamInterface<StoringCommand> {};
+
+} // namespace
+
+// The window manager's close of a window whose command waits for another workstation's lock: once
+// the press is over it acts, unless the command said, through the door of commands, that it stored
+// nothing of the window; the window then keeps what was typed, and closes at the next close.
+TEST_P(ClosedWhileACommandWaits, ActsOnceThePressIsOverUnlessTheCommandStoredNothing)
+{
+    const StoringCommand& c = GetParam();
+    NotingWindow window;
+    auto* field = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("Salva"), &window);
+    button->move(0, 40);
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setText(QStringLiteral("typed"));
+    LockHeldElsewhere other(path("a"), 1000);
+    ASSERT_TRUE(other.held());
+    int pauses = 0;
+    const auto waitClosing = [&] {
+        EXPECT_EQ(waitFor(path("a"),
+                          [&](filecalls::Waiting step) {
+                              if (step == filecalls::Waiting::Pause && ++pauses == 1)
+                                  tavorin::testing::CloseAsTheDesktopAsks(&window);
+                          }),
+                  0);
+    };
+    switch (c.command) {
+    case Command::Plain:
+        OnClick(button, &window, [&] { waitClosing(); });
+        break;
+    case Command::StoredNothing:
+        OnClick(button, &window, [&] {
+            waitClosing();
+            return StoreOutcome::Nothing;
+        });
+        break;
+    case Command::StoredAll:
+        OnClick(button, &window, [&] {
+            waitClosing();
+            return StoreOutcome::Done;
+        });
+        break;
+    }
+    button->click();
+    ASSERT_GE(pauses, 2) << "the command did not wait";
+    QCoreApplication::sendPostedEvents(); // the close, handed on
+    EXPECT_EQ(window.isVisible(), !c.closes);
+    EXPECT_EQ(window.noted, c.closes ? QStringList{QStringLiteral("close")} : QStringList());
+    EXPECT_EQ(field->text(), QStringLiteral("typed"));
+    if (!c.closes) {
+        EXPECT_TRUE(tavorin::testing::CloseAsTheDesktopAsks(&window)) << "the next close was refused";
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ClosedWhileACommandWaits,
+                         ::testing::Values(StoringCommand{"Plain", Command::Plain, true},
+                                           StoringCommand{"StoredNothing", Command::StoredNothing, false},
+                                           StoringCommand{"StoredAll", Command::StoredAll, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
