@@ -5,6 +5,7 @@
 #include "core/storage/RecordArchive.h"
 #include "core/storage/FileErrors.h"
 #include "core/storage/RecordFile.h"
+#include "support/core/LockPatience.h"
 #include "core/storage/RecordFileMessages.h"
 #include "core/common/RecordLayout.h"
 #include "support/core/FaultInjection.h"
@@ -182,6 +183,7 @@ TEST(RecordFile, ShortLastRecordIsNeverRead)
 // cut is told under the busy head, never as a file the system refused.
 TEST(RecordFile, ACutTailAnotherWorkstationKeepsLockedIsToldAsBusyAndLeftAsItWas)
 {
+    const tavorin::testing::LockPatienceForTest patience(tavorin::testing::ShortLockPatienceMs); // held for good
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.sdi"));
     const QByteArray bytes = QByteArray(10, 'r') + "cut";

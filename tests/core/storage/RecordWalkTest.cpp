@@ -182,7 +182,7 @@ TEST(RecordWalk, ACutArchiveIsReturnedWithTheReadAndItsTailSetAside)
     // A browse, a picked record and the count of "Nuovo" return their cut the same way, and meet
     // it in silence when left untold.
     const auto cut = [&](int nth) {
-        return std::vector<ArchiveCut>{{path, 3, size / 3, aside + QStringLiteral("-%1").arg(nth), QString()}};
+        return std::vector<ArchiveCut>{{path, 3, size / 3, aside + QStringLiteral("-%1").arg(nth), {}}};
     };
     writeRecords(path, size, 3, tail);
     EXPECT_FALSE(BrowseRecords(BrowseButton::Last, QString(), path, size, CutTail::LeftUntold).cut);

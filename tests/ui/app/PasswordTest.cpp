@@ -367,7 +367,7 @@ TEST_F(PasswordChange, ClosedByTheDesktopWhileABusyChangeWaitsStaysWithWhatWasTy
     fill(QStringLiteral("prugnolavorosa"), QStringLiteral("segreta1"), QStringLiteral("segreta1"));
     const QByteArray before = fileBytes(passwordFile());
     QWidget* changeWindow = window("frmCambiaPassword");
-    LockHeldElsewhere other(passwordFile(), 60000);
+    LockHeldElsewhere other(passwordFile(), tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     const auto letGo = qScopeGuard([&] { other.letGo(); }); // whatever the test's outcome
     int pauses = 0;

@@ -56,7 +56,7 @@ std::string AskedByName(const ::testing::TestParamInfo<AskedBy>& info)
 void ApplyBusyClosed(AskedBy by, QWidget* window, const QString& path, tavorin::testing::RecordingDialogs& dialogs,
                      const std::function<void()>& apply, bool* closeAccepted, int* pauses)
 {
-    tavorin::testing::LockHeldElsewhere other(path, 60000);
+    tavorin::testing::LockHeldElsewhere other(path, tavorin::testing::PastThePatience{});
     ASSERT_TRUE(other.held());
     const auto letGo = qScopeGuard([&] { other.letGo(); }); // whatever the test's outcome
     {

@@ -306,7 +306,7 @@ TEST_F(LockWaitInput, AHeldCloseMeetsTheWindowsOwnRuleAsItCameSoAFixedWindowStay
         NotingFixedWindow window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        LockHeldElsewhere other(path("a"), 1000);
+        LockHeldElsewhere other(path("a"));
         ASSERT_TRUE(other.held());
         int pauses = 0;
         bool closedWhileWaiting = false;
@@ -371,7 +371,7 @@ TEST_P(ClosedWhileACommandWaits, ActsOnceThePressIsOverUnlessTheCommandStoredNot
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     field->setText(QStringLiteral("typed"));
-    LockHeldElsewhere other(path("a"), 1000);
+    LockHeldElsewhere other(path("a"));
     ASSERT_TRUE(other.held());
     int pauses = 0;
     const auto waitClosing = [&] {
