@@ -620,7 +620,7 @@ TEST_P(NewInvoice, NumbersFromTheStartAndTheStoredInvoices)
         EXPECT_EQ(boxes(), (Boxes{{Kind::Warning, CutArchiveMessage({archivePath(), c.storedBytes / kRecord,
                                                                       c.storedBytes % kRecord,
                                                                       archivePath() + QStringLiteral(".scheda-tronca"),
-                                                                      QString()})}}));
+                                                                      {}})}}));
     } else if (c.number) {
         EXPECT_EQ(boxes(), Boxes{});
     } else { // the start that is no whole number is told, naming the file and the key
