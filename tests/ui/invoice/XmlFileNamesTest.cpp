@@ -188,7 +188,7 @@ TEST(XmlFileNamesOnTwoWorkstations, ATypedProgressiveIsNeverProposedToTheNextInv
 }
 
 // A workstation on the shared folder reserves the name of a new invoice 00003 (every default) as
-// "Crea file XML" does: it tells the name proposed, then what its reservation came to.
+// "Crea file XML" does: it tells the name its invoice was given ("failed" for none).
 TEST(XmlNameStation, ReservesTheNameOfTheThirdInvoice)
 {
     if (!tavorin::testing::JoinSharedFolder())
@@ -198,19 +198,26 @@ TEST(XmlNameStation, ReservesTheNameOfTheThirdInvoice)
     third.set(QStringLiteral("txtNumero"), S("00003"));
     third.set(QStringLiteral("txtData"), S("12/01/2026"));
     third.set(QStringLiteral("txtProgressivo"), S("00003"));
-    const InvoiceXmlFileNameProposal proposal = ProposeInvoiceXmlFileName(third, QString(), CutTail::LeftUntold);
-    tavorin::testing::TellTest(QStringLiteral("proposed ") + proposal.progressive);
-    const XmlNameReservation reserved = ReserveInvoiceXmlFileName(third, QString(), proposal);
-    const char* outcome = reserved.outcome == XmlNameReservation::Outcome::Reserved ? "reserved"
-        : reserved.outcome == XmlNameReservation::Outcome::Taken                    ? "taken"
-                                                                                    : "failed";
-    tavorin::testing::TellTest(QStringLiteral("outcome %1 %2").arg(QLatin1String(outcome), reserved.taken.progressive));
+    InvoiceXmlFileNameProposal proposal = ProposeInvoiceXmlFileName(third, QString(), CutTail::LeftUntold);
+    // As the window does: a name another desk took meanwhile gives the one proposed now, reserved in turn.
+    for (int tries = 0; tries < 3; ++tries) {
+        third.set(QStringLiteral("txtProgressivo"), proposal.progressive);
+        const XmlNameReservation reserved = ReserveInvoiceXmlFileName(third, QString(), proposal);
+        if (reserved.outcome == XmlNameReservation::Outcome::Reserved) {
+            tavorin::testing::TellTest(QStringLiteral("given ") + proposal.progressive);
+            return;
+        }
+        if (reserved.outcome == XmlNameReservation::Outcome::Failed)
+            break;
+        proposal = reserved.taken;
+    }
+    tavorin::testing::TellTest(QStringLiteral("given failed"));
 }
 
 // While this desk reserves the name of invoice 2's file (00003, typed), another workstation, a
-// process of its own, reserves the name a new invoice 00003 wishes, 00003 too, having proposed it before this
-// desk's name was written: its reservation waits for this desk's, then finds the name taken and is
-// given another. Two invoices never share one name.
+// process of its own, gives a new invoice 00003 its name: it waits for this desk's reservation (at
+// its proposal or its own reservation, as the share's locks have it) and is given another name.
+// Two invoices never share one name.
 TEST_F(XmlFileNames, AReservationOfAnotherWorkstationInTheMiddleOfThisOneIsGivenAnotherName)
 {
     writeArchive(Invoices(2));
@@ -233,7 +240,8 @@ TEST_F(XmlFileNames, AReservationOfAnotherWorkstationInTheMiddleOfThisOneIsGiven
             if (site.call == filecalls::Call::Lock && (site.operation & LOCK_EX) && ++exclusiveLocks == 2 && !station) {
                 station.emplace(DataFolder::path());
                 tavorin::testing::StationProcess& other = station->process;
-                if (other.started() && other.expect("proposed", 60000))
+                // Its proposal or its reservation, whichever comes first, waits for this desk's.
+                if (other.started())
                     waited = bool(other.waitsForLock(S("Archivio_Fatture.sdi"), 60000));
             }
             return filecalls::Verdict{};
@@ -243,9 +251,9 @@ TEST_F(XmlFileNames, AReservationOfAnotherWorkstationInTheMiddleOfThisOneIsGiven
     ASSERT_TRUE(station);
     tavorin::testing::StationProcess& other = station->process;
     EXPECT_TRUE(waited) << other.passedOver().toStdString();
-    const std::optional<QString> outcome = other.expect("outcome", 60000);
+    const std::optional<QString> given = other.expect("given", 60000);
     EXPECT_TRUE(other.ended(60000)) << other.passedOver().toStdString();
-    EXPECT_EQ(outcome.value_or(QString()), S("outcome taken A0003"));
+    EXPECT_EQ(given.value_or(QString()), S("given A0003"));
     EXPECT_TRUE(written("second.xml").contains("<ProgressivoInvio>00003</ProgressivoInvio>"));
 }
 

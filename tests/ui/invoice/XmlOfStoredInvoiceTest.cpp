@@ -605,7 +605,12 @@ TEST_P(XmlWhileAnotherSaves, TheFileIsTheArchivesAtTheMomentItIsWritten)
                     waited = other->waitsForLock(QStringLiteral("Archivio_Fatture.sdi"), 20000);
             }
             if (site.call == filecalls::Call::Rename && site.to && QByteArray(site.to) == outName) {
-                QFile archiveFile(DataFolder::file(QLatin1String(files::Invoices)));
+                // On a share whose locks bar every other open (SMB), the archive this desk holds is
+                // read on the server's side of the share, as it stands there.
+                QString archivePath = DataFolder::file(QLatin1String(files::Invoices));
+                if (const QByteArray server = qgetenv("TAVORIN_SHARE_SERVER"); !server.isEmpty())
+                    archivePath = QDir(QString::fromLocal8Bit(server)).filePath(QDir(QDir::tempPath()).relativeFilePath(archivePath));
+                QFile archiveFile(archivePath);
                 if (archiveFile.open(QIODevice::ReadOnly))
                     archiveAtTheWrite = archiveFile.readAll();
             }
