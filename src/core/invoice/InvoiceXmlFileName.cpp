@@ -227,6 +227,41 @@ NamesBefore NamesGivenBefore(const std::vector<StoredInvoice>& archive, qint64 b
     return result;
 }
 
+// The register as it stands once the names the program gave the invoices stored before it began
+// are in it (`names`), and the records that puts after its own (`added`): those names the register
+// does not hold yet, as the stored numbers are now. A reservation writes them, once, so that a
+// number corrected later moves no name the program had counted as held onto another invoice; every
+// proposal reads the register so completed, and proposes what the reservation will find. In an
+// empty register they come first, so that its first record's count marks where it began
+// (`count`, the archive's records).
+struct CompletedRegister {
+    std::vector<Given> names;
+    std::vector<Given> added;
+};
+CompletedRegister WithNamesGivenBefore(const std::vector<StoredInvoice>& archive, qint64 count,
+                                       const std::vector<Given>& register_)
+{
+    CompletedRegister result;
+    const qint64 before = register_.empty() ? count : register_.front().archive;
+    QSet<QString> kept;
+    for (const Given& name : register_)
+        kept.insert(QString::number(name.position) + QLatin1Char(' ') + Key(name.transmitter, name.progressive));
+    for (const NameGivenBefore& name : NamesGivenBefore(archive, before, -1, QString()).names) {
+        const StoredInvoice& invoice = *name.invoice;
+        const Given given{invoice.issuer, name.progressive, invoice.number, invoice.date, invoice.position, before};
+        // An invoice whose issuer or number no record could hold names no file the program made.
+        if (!LettersAndDigits(given.transmitter) || given.transmitter.size() > 28 || given.number.isEmpty()
+            || given.number.size() > 10 || (!given.date.isEmpty() && !ParseDateText(given.date))
+            || kept.contains(QString::number(invoice.position) + QLatin1Char(' ') + Key(invoice.issuer, name.progressive)))
+            continue;
+        result.added.push_back(given);
+    }
+    result.names = register_.empty() ? result.added : register_;
+    if (!register_.empty())
+        result.names.insert(result.names.end(), result.added.begin(), result.added.end());
+    return result;
+}
+
 struct Holder {
     QString number, date;
     bool thisInvoice = false; // this invoice's file carried the name under another number
@@ -376,46 +411,29 @@ XmlNameReservation ReserveOverLockedArchive(const FormTexts& texts, const QStrin
             }
             DecodeRegister(bytes.constData(), count, registerPath, &register_);
         }
-        const InvoiceXmlFileNameProposal now = ProposeFrom(texts, position, archive, register_.names);
+        const CompletedRegister completed = WithNamesGivenBefore(archive, stored.count, register_.names);
+        QByteArray added;
+        for (const Given& given : completed.added)
+            added += EncodeGiven(given);
+        const InvoiceXmlFileNameProposal now = ProposeFrom(texts, position, archive, completed.names);
         if (Key(transmitter, now.progressive) != wanted) {
             result.taken = now;
             result.taken.read = register_.read;
             taken = true;
             return std::nullopt;
         }
-        for (const Given& name : register_.names)
+        for (const Given& name : completed.names)
             if (numbered && name.position == own && Key(name.transmitter, name.progressive) == wanted
                 && SameDocumentNumber(name.number, number)) {
+                // Given to this invoice under its number already; what completes the register is
+                // still written, and the name is reserved once that is on the disk.
+                if (!added.isEmpty())
+                    return added;
                 ownAlready = true;
                 return std::nullopt;
             }
-        // The names the program gave the invoices stored before the register began are written
-        // into it, once, as their numbers are now: a number corrected later then moves no name
-        // the program had counted as held onto another invoice. In an empty register they come
-        // first, so that its first record's count marks where the register began.
-        const qint64 before = register_.names.empty() ? stored.count : register_.names.front().archive;
-        QSet<QString> kept;
-        for (const Given& name : register_.names)
-            kept.insert(QString::number(name.position) + QLatin1Char(' ') + Key(name.transmitter, name.progressive));
-        QByteArray records;
-        bool reservedBefore = false; // this invoice's own name, under its number, is among them
-        for (const NameGivenBefore& name : NamesGivenBefore(archive, before, -1, QString()).names) {
-            const StoredInvoice& invoice = *name.invoice;
-            const Given given{invoice.issuer, name.progressive, invoice.number, invoice.date, invoice.position, before};
-            // An invoice whose issuer or number no record could hold names no file the program made.
-            if (!LettersAndDigits(given.transmitter) || given.transmitter.size() > 28 || given.number.isEmpty()
-                || given.number.size() > 10 || (!given.date.isEmpty() && !ParseDateText(given.date))
-                || kept.contains(QString::number(invoice.position) + QLatin1Char(' ') + Key(invoice.issuer, name.progressive)))
-                continue;
-            records += EncodeGiven(given);
-            if (numbered && invoice.position == own && Key(invoice.issuer, name.progressive) == wanted
-                && SameDocumentNumber(invoice.number, number))
-                reservedBefore = true;
-        }
-        if (reservedBefore)
-            return records;
-        return records + EncodeGiven({transmitter, now.progressive, number, Trim(texts.get(QStringLiteral("txtData"))),
-                                      numbered ? own : -1, stored.count});
+        return added + EncodeGiven({transmitter, now.progressive, number, Trim(texts.get(QStringLiteral("txtData"))),
+                                    numbered ? own : -1, stored.count});
     };
     const bool appended = file.appendMade(make);
     // A network folder tells a delayed write error only at the close: the name is reserved once
@@ -459,14 +477,16 @@ InvoiceXmlFileNameProposal ProposeInvoiceXmlFileName(const FormTexts& texts, con
     RegisterRead register_ = ReadRegister(registerPath, cut);
     ArchiveReadOutcome read = register_.read;
     std::vector<StoredInvoice> archive;
+    qint64 counted = 0;
     if (read)
-        read.add(ReadStoredInvoices(path, cut, &archive));
+        read.add(ReadStoredInvoices(path, cut, &archive, &counted));
     if (!read) {
         InvoiceXmlFileNameProposal failed;
         failed.read = read;
         return failed;
     }
-    InvoiceXmlFileNameProposal proposal = ProposeFrom(texts, position, archive, register_.names);
+    InvoiceXmlFileNameProposal proposal =
+        ProposeFrom(texts, position, archive, WithNamesGivenBefore(archive, counted, register_.names).names);
     proposal.read = read;
     return proposal;
 }

@@ -176,9 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "00002"},
         // A name goes with the number its file carried: invoice 3's file was sent as 00004, then
         // the invoice became 00003; the name is not offered again for 00003, inside the file the
-        // exchange system would find 00003 under a name it received with 00004.
+        // exchange system would find 00003 under a name it received with 00004. Stored before the
+        // register began, the invoice has the usual name of its number now.
         NameCase{"aNameStaysWithTheNumberItsFileCarried", kThree, {{"00004", "00004", "3", "3"}}, "00003", "00004", "3",
-                 "A0004", "00004"},
+                 "00003", "00004"},
+        NameCase{"aNameStaysWithTheNumberItsFileCarriedAfterTheRegisterBegan", kThree, {{"00004", "00004", "3", "2"}},
+                 "00003", "00004", "3", "A0004", "00004"},
         NameCase{"itsOwnNameUnderItsOwnNumber", kThree, {{"00004", "00003", "3", "3"}}, "00003", "00004", "3", "00004",
                  nullptr}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
@@ -190,7 +193,7 @@ TEST(ProposedXmlName, TheMessageSaysWhenTheNameWentWithThisInvoicesEarlierNumber
     const QString path = dir.filePath(QStringLiteral("Archivio_Fatture.sdi"));
     const QString names = dir.filePath(QStringLiteral("Nomi_File_XML.sdi"));
     Lay(path, ArchiveBytes(kThree));
-    Lay(names, RegisterBytes({{"00004", "00004", "3", "3"}}));
+    Lay(names, RegisterBytes({{"00004", "00004", "3", "2"}}));
     const FormTexts screen = Screen("00003", "00004");
     const InvoiceXmlFileNameProposal proposal =
         ProposeInvoiceXmlFileName(screen, QStringLiteral("3"), CutTail::LeftUntold, path, names);
