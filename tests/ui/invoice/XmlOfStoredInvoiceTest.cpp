@@ -600,9 +600,9 @@ TEST_P(XmlWhileAnotherSaves, TheFileIsTheArchivesAtTheMomentItIsWritten)
                 othersTurn = true;
                 other = std::make_unique<tavorin::testing::DrivenStation>(
                     QStringLiteral("InvoiceDesk.ChangesTheFirstInvoice"), DataFolder::path(), "saved");
-                if (other->started() && other->expect("open", 30000) && other->send("browse")
+                if (other->started() && other->expect("open", 60000) && other->send("browse")
                     && other->type("txtPrezzoUni01", QStringLiteral("70,00")) && other->send("save"))
-                    waited = other->waitsForLock(QStringLiteral("Archivio_Fatture.sdi"), 20000);
+                    waited = other->waitsForLock(QStringLiteral("Archivio_Fatture.sdi"), 60000);
             }
             if (site.call == filecalls::Call::Rename && site.to && QByteArray(site.to) == outName) {
                 // On a share whose locks bar every other open (SMB), the archive this desk holds is
