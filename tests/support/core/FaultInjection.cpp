@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <gtest/gtest.h>
@@ -467,16 +468,26 @@ bool ofThisTest(pid_t pid)
     return after.size() > 1 && after[1].toLongLong() == ::getpid();
 }
 
+// The system's list of every lock is read in pieces while other programs take and let go of theirs,
+// so one lock may come twice (the piece after a lock let go begins one line early): a line is
+// counted once. One process never holds two exclusive flocks of a file, so only two shared ones of
+// a process through two opens count as one, which no save of this program makes.
 FlockCount flocksIn(const QByteArray& listing, ino_t inode)
 {
     const QByteArray suffix = ':' + QByteArray::number(qulonglong(inode));
     FlockCount count;
+    std::set<QByteArray> seen;
     for (const QByteArray& line : listing.split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
+        QList<QByteArray> words = line.simplified().split(' ');
         const auto on = std::find_if(words.begin(), words.end(), [&](const QByteArray& w) { return w.endsWith(suffix); });
         if (on == words.end() || on == words.begin() || !words.contains("FLOCK") || words.contains("->"))
             continue;
         if (!ofThisTest(pid_t(std::prev(on)->toLongLong())))
+            continue;
+        words.removeFirst(); // the line's number in the listing, or "lock:"
+        if (words.first().endsWith(':'))
+            words.removeFirst();
+        if (!seen.insert(words.join(' ')).second)
             continue;
         if (words.contains("WRITE"))
             ++count.exclusive;
@@ -488,6 +499,37 @@ FlockCount flocksIn(const QByteArray& listing, ino_t inode)
 
 QByteArray readAllOf(const QString& path) { return ReadTestFile(path); }
 
+constexpr decltype(statfs::f_type) FuseMagic = 0x65735546; // FUSE_SUPER_MAGIC
+
+// Whether a lock of another open of the file `fd` is open on bars a read or a write through it.
+// The kernel is asked, through an open of the file made for the question and let go at once: it
+// takes a shared lock unless another open holds the exclusive one, and an exclusive one unless
+// another holds any. Where that open cannot be made, or `fd`'s own open holds a shared lock (the
+// question would meet it too), the system's list of locks answers.
+bool barredByAnother(int fd, ino_t inode, filecalls::Call call)
+{
+    const FlockCount own = flocksIn(readAllOf(QStringLiteral("/proc/self/fdinfo/%1").arg(fd)), inode);
+    if (own.exclusive > 0)
+        return false;
+    if (own.shared == 0) {
+        const QByteArray reopened = "/proc/self/fd/" + QByteArray::number(fd);
+        const int asking = ::open(reopened.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (asking >= 0) {
+            const int wanted = call == Call::Write ? LOCK_EX : LOCK_SH;
+            int taken = -1;
+            while ((taken = ::flock(asking, wanted | LOCK_NB)) != 0 && errno == EINTR) {
+            }
+            const bool held = taken != 0 && errno == EWOULDBLOCK;
+            ::close(asking); // its lock, if it took one, goes with it
+            return held;
+        }
+    }
+    const FlockCount all = flocksIn(readAllOf(QStringLiteral("/proc/locks")), inode);
+    const bool othersExclusive = all.exclusive > own.exclusive;
+    const bool othersShared = all.shared > own.shared;
+    return othersExclusive || (call == Call::Write && othersShared);
+}
+
 } // namespace
 
 SmbLockRules::SmbLockRules()
@@ -498,13 +540,11 @@ SmbLockRules::SmbLockRules()
         struct stat st {};
         if (::fstat(site.fd, &st) != 0 || !S_ISREG(st.st_mode))
             return Verdict{};
-        // Every lock on the file, and those this descriptor's open holds (its "lock:" lines).
-        const FlockCount all = flocksIn(readAllOf(QStringLiteral("/proc/locks")), st.st_ino);
-        const FlockCount own = flocksIn(readAllOf(QStringLiteral("/proc/self/fdinfo/%1").arg(site.fd)), st.st_ino);
-        const bool othersExclusive = all.exclusive > own.exclusive;
-        const bool othersShared = all.shared > own.shared;
-        const bool refused = othersExclusive || (site.call == Call::Write && othersShared);
-        return refused ? Verdict{EACCES} : Verdict{};
+        // A test filesystem keeps the share's rules itself, with locks the system does not list.
+        struct statfs fs {};
+        if (::fstatfs(site.fd, &fs) == 0 && fs.f_type == FuseMagic)
+            return Verdict{};
+        return barredByAnother(site.fd, st.st_ino, site.call) ? Verdict{EACCES} : Verdict{};
     });
 }
 
