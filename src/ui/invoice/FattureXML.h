@@ -126,7 +126,6 @@ private:
     void btnRiepilogoClick();
     void btnControlloDatiClick();
     void runInvoiceCheck(InvoiceCheckMode mode);
-    void reportMissingField(const CheckFailure& failure, InvoiceSection home);
     StoreOutcome btnCreaXMLClick(); // Nothing until the archive holds the invoice as shown
     // What the checks and the XML file read: the stored fields, the summary and the transmission data.
     static FormTexts invoiceTexts(const FormControls& controls);

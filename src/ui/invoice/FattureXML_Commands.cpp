@@ -23,6 +23,7 @@
 #include "ui/platform/Platform.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/widgets/GoodsLineGrid.h"
 #include "ui/windows/Logo.h"
 #include "ui/windows/Windows.h"
@@ -125,7 +126,7 @@ void TfrmFattureXML::cmdStampaClick()
     // The field being edited has not applied its exit rule: the checks and the totals read the
     // screen as it stands.
     if (const std::optional<CheckFailure> failure = FirstPrintCheckFailure(texts, openSection())) {
-        reportMissingField(*failure, openSection());
+        TellRefusal(this, {failure->message, failure->focus});
         return;
     }
     if (!btnCalcolaTotFatturaClick()) // as does a text that is not a number

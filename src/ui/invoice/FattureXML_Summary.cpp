@@ -17,6 +17,7 @@
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/widgets/GoodsLineGrid.h"
 #include "ui/widgets/GoodsLineGridRules.h"
 #include "ui/widgets/KeyRules.h"
@@ -203,7 +204,7 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
     switch (result.end) {
     case InvoiceCheckResult::End::MissingField:
     case InvoiceCheckResult::End::Refused:
-        reportMissingField(result.failure, profile.homeSection);
+        TellRefusal(this, {result.failure.message, result.failure.focus});
         return;
     case InvoiceCheckResult::End::Completed:
         if (!result.message.isEmpty())
@@ -212,21 +213,6 @@ void TfrmFattureXML::runInvoiceCheck(InvoiceCheckMode mode)
             m_createXmlButton->setEnabled(*result.createXmlEnabled);
         return;
     }
-}
-
-// The warning comes while the section of the button is still on screen; then the section and the
-// goods page that hold the field, and last the focus, so the field is visible when it takes it.
-void TfrmFattureXML::reportMissingField(const CheckFailure& failure, InvoiceSection home)
-{
-    platform::dialogs().warning(failure.message);
-    if (failure.section != home) {
-        // The focused button leaves with its section: no field on the way may take the focus.
-        TakeFocus(m_container);
-        ShowSection(failure.section);
-    }
-    if (failure.goodsPage > 0)
-        m_goods->showGoodsPage(failure.goodsPage);
-    TakeFocus(m_container->findChild<QWidget*>(failure.focus));
 }
 
 FormTexts TfrmFattureXML::invoiceTexts(const FormControls& controls)

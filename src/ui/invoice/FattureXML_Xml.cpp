@@ -17,6 +17,7 @@
 #include "ui/windows/ArchiveRead.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/Refusals.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -87,7 +88,7 @@ StoreOutcome TfrmFattureXML::btnCreaXMLClick()
         texts = invoiceTexts(controls);
         const std::optional<CheckFailure> failure = CheckInvoiceXmlExport(texts);
         if (failure)
-            reportMissingField(*failure, InvoiceSection::Xml);
+            TellRefusal(this, {failure->message, failure->focus});
         return !failure;
     };
     if (!checked())

@@ -1,11 +1,10 @@
 #include "ui/windows/RecordControls.h"
 
-#include "ui/platform/Platform.h"
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FieldCaption.h"
-#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/LineEdit.h"
+#include "ui/widgets/Refusals.h"
 
 namespace tavorin {
 
@@ -40,9 +39,7 @@ bool KeepsTextsAsShown(QWidget* window, const RecordControls& fields)
     if (!notKept)
         return true;
     const QString& control = fields.controls[size_t(notKept->index)];
-    platform::dialogs().warning(TextNotKeptMessage(*notKept, FieldCaption(window, control)));
-    if (QWidget* field = controls.find(control); field && field->isVisible())
-        TakeFocus(field);
+    TellRefusal(window, {TextNotKeptMessage(*notKept, FieldCaption(window, control)), control});
     return false;
 }
 
