@@ -2,11 +2,14 @@
 // write fails in turn, and the file is either as it was or whole and new, never half written.
 #include "core/storage/AtomicFile.h"
 #include "core/app/DocumentNumbering.h"
+#include "core/app/SettingsOnScreen.h"
+#include "core/app/VatRates.h"
 #include "core/storage/IniFile.h"
 #include "core/storage/RecordFile.h"
 #include "support/core/FaultInjection.h"
 #include "support/core/LockHeldElsewhere.h"
 #include "support/core/SettingsFileValues.h"
+#include "support/core/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +81,35 @@ TEST_P(WriteFaults, ASettingsWriteOfSeveralValuesStoresAllOrNone)
                                                      {QStringLiteral("Aliquota 2"), QStringLiteral("10,00")},
                                                      {QStringLiteral("Aliquota 3"), QStringLiteral("21,00")}});
                       }));
+}
+
+// A settings window's close: the window took the rates when it opened, another workstation then
+// wrote its own key, and the clerk's one changed rate goes into the file as it is at the write,
+// through the one writer, under every fault: the other workstation's file as it was, or both.
+TEST_P(WriteFaults, ASettingsWindowsCloseStoresTheClerksChangeOverAnothersFileOrLeavesIt)
+{
+    const QByteArray opened = "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n";
+    const QByteArray another = opened + "[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\n";
+    auto window = std::make_shared<SettingsOnScreen>();
+    RunWithEveryFault(GetParam(), scenario(
+                                      [&, window] {
+                                          Lay(file("s.ini"), opened);
+                                          const IniFile ini(file("s.ini"));
+                                          *window = SettingsOnScreen();
+                                          window->open(VatRateSettings(), ini, VatRateTexts(ReadConfiguredVatRates(ini)));
+                                          Lay(file("s.ini"), another);
+                                      },
+                                      [&, window] {
+                                          IniFile ini(file("s.ini"));
+                                          const VatRates typed{QStringLiteral("4,50"), QStringLiteral("10,00"),
+                                                               QStringLiteral("5,00")};
+                                          const SettingsWrite written = WriteChangedVatRates(ini, *window, typed);
+                                          return written.ok;
+                                      }));
+    // The run without a fault: both workstations' values.
+    EXPECT_EQ(ReadTestFile(file("s.ini")), QByteArray("[Aliquote IVA]\r\nAliquota 1=4,50\r\nAliquota 2=10,00\r\n"
+                                                      "Aliquota 3=5,00\r\n[Ditta Emittente]\r\n"
+                                                      "Denominazione=Rossi Srl\r\n"));
 }
 
 // The write that rests on a value read before (the old password): the check under the lock reads
