@@ -1,5 +1,6 @@
 #include "core/invoice/InvoiceXmlFileName.h"
 
+#include "core/app/DocumentNumbering.h"
 #include "core/common/DataFolder.h"
 #include "core/storage/FileCalls.h"
 #include "core/storage/RecordFile.h"
@@ -573,6 +574,16 @@ SentInvoiceNumbers ReadSentInvoiceNumbers(CutTail cut, const QString& registerPa
     for (const Given& name : register_.names)
         result.numbers.push_back({name.number, name.date, name.position, InvoiceXmlFileNameOf(name.transmitter, name.progressive)});
     return result;
+}
+
+SentInvoiceNumbers NumbersCarriedOtherwise(qint64 position, const QString& number, CutTail cut,
+                                           const QString& registerPath)
+{
+    SentInvoiceNumbers sent = ReadSentInvoiceNumbers(cut, registerPath);
+    std::erase_if(sent.numbers, [&](const SentInvoiceNumber& file) {
+        return file.position != position || SameDocumentNumber(file.number, number);
+    });
+    return sent;
 }
 
 ReadNumbersHeldElsewhere InvoiceNumbersSent(const QString& registerPath)

@@ -48,6 +48,11 @@ struct SentInvoiceNumbers {
     ArchiveReadOutcome read;
 };
 SentInvoiceNumbers ReadSentInvoiceNumbers(CutTail cut, const QString& registerPath = XmlNameRegisterPath());
+// The files of the invoice stored at `position` that carried a number other than `number`: saving
+// the invoice with `number` changes a number the exchange system may have received. With what the
+// read met: none is known where it could not read the register.
+SentInvoiceNumbers NumbersCarriedOtherwise(qint64 position, const QString& number, CutTail cut,
+                                           const QString& registerPath = XmlNameRegisterPath());
 // The same as the numbering reads them: a record that cannot be read holds no number it knows of.
 ReadNumbersHeldElsewhere InvoiceNumbersSent(const QString& registerPath);
 

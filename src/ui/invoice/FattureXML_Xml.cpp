@@ -69,13 +69,16 @@ bool TfrmFattureXML::confirmSave(const FormTexts& form, const QByteArray* kept)
     // Asked once, when the number changes from the one the window showed stored.
     if (!stored || !kept || SameDocumentNumber(InvoiceRecord(*kept).text(QStringLiteral("Numero")), number))
         return true;
-    // A register that cannot be read now is told by the save, which reads it again under its lock.
-    const SentInvoiceNumbers sent = ReadSentInvoiceNumbers(CutTail::LeftUntold);
-    std::vector<SentInvoiceNumber> carried;
-    for (const SentInvoiceNumber& file : sent.numbers)
-        if (file.position == own && !SameDocumentNumber(file.number, number))
-            carried.push_back(file);
-    return carried.empty() || platform::dialogs().ask(SentNumberChangeQuestion(carried, number));
+    // A register that cannot be read is told and nothing is stored: the number changes only once
+    // the clerk was asked about every file that carried the old one. What else the read met (a cut,
+    // a record passed over) the save tells, reading the register again under its lock.
+    SentInvoiceNumbers carried;
+    const bool read = ReadArchiveForWindow([&](ArchiveReadOutcome& met) {
+        carried = NumbersCarriedOtherwise(own, number, CutTail::LeftUntold);
+        met.failures = carried.read.failures;
+        return carried.read.read();
+    });
+    return read && (carried.numbers.empty() || platform::dialogs().ask(SentNumberChangeQuestion(carried.numbers, number)));
 }
 
 StoreOutcome TfrmFattureXML::btnCreaXMLClick()

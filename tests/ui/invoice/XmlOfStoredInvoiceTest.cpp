@@ -381,6 +381,47 @@ TEST_F(XmlOfStoredInvoice, ANumberAFileCarriedIsNeverProposedAgain)
     EXPECT_EQ(text("txtNumero"), S("00005"));
 }
 
+// The register of names cannot be read at the moment the clerk saves a changed number: that is
+// told, naming the register, and nothing is stored, though the save's own read a moment later would
+// find it readable again. The number changes only once the clerk was asked about the file that
+// carried the old one.
+TEST_F(XmlOfStoredInvoice, AChangedNumberIsNotSavedUnaskedWhileTheRegisterCannotBeRead)
+{
+    newInvoice();
+    dataCheck();
+    press("cmdSalva", Answer::Ok);
+    dataCheck();
+    ASSERT_EQ(createXml({}, true), Boxes{});
+    ASSERT_EQ(numbersWritten(), QStringList{S("00001")});
+    setText(QStringLiteral("txtNumero"), S("00002"));
+    forgetBoxes();
+    int failed = 0;
+    {
+        const tavorin::testing::NestedPlan once([&](const filecalls::CallSite& site) {
+            const bool reg = site.path && QFile::decodeName(site.path).endsWith(QLatin1String(files::XmlNames));
+            if (!reg || failed > 0)
+                return filecalls::Verdict{};
+            ++failed;
+            return filecalls::Verdict{EIO};
+        });
+        press("cmdSalva", {Answer::Ok, Answer::No});
+    }
+    EXPECT_EQ(failed, 1);
+    const Boxes told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told.front().first, Kind::Confirmation);
+    EXPECT_TRUE(told.front().second.contains(DataFolder::file(QLatin1String(files::XmlNames))))
+        << told.front().second.toStdString();
+    EXPECT_EQ(numbersStored(), QStringList{S("00001")});
+
+    platform.dialogs.dropAnswers();
+    forgetBoxes();
+    press("cmdSalva", Answer::No);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().front().first, Kind::Confirmation);
+    EXPECT_EQ(numbersStored(), QStringList{S("00001")});
+}
+
 // --- Another workstation's save ---------------------------------------------------------------
 
 // Another workstation, a process of its own on the test's folder: its invoice window shows the first
