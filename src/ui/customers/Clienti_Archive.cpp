@@ -6,7 +6,7 @@
 #include "ui/widgets/ComboEdit.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/windows/SavePress.h"
+#include "ui/widgets/Refusals.h"
 
 #include <QLabel>
 

@@ -16,6 +16,7 @@
 #include "ui/widgets/KeyRules.h"
 #include "ui/widgets/LineEdit.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/Refusals.h"
 #include "ui/widgets/Shapes.h"
 #include "ui/widgets/Theme.h"
 #include "ui/platform/ErrorBoundary.h"
@@ -151,13 +152,12 @@ void TfrmAliquoteIva::tellEqualRates(const VatRates& rates, const std::vector<in
 {
     const VatRates opened = openedRates();
     const std::vector<int> equal = EqualVatRates(rates, opened);
-    platform::dialogs().warning(EqualVatRatesMessage(rates, equal, elsewhere));
     // The focus goes where the clerk typed the repeated rate, when one of them changed.
     int focus = equal.back();
     for (int i : equal)
         if (Trim(m_rates[size_t(i)]->text()) != Trim(opened[size_t(i)]))
             focus = i;
-    TakeFocus(m_rates[size_t(focus)]);
+    TellRefusal(this, {EqualVatRatesMessage(rates, equal, elsewhere), m_rates[size_t(focus)]->objectName()});
 }
 
 StoreOutcome TfrmAliquoteIva::btnApplicaClick()

@@ -23,7 +23,6 @@
 #include "ui/widgets/LineEdit.h"
 #include "ui/windows/ArchiveFailureBox.h"
 #include "ui/windows/ArchiveRead.h"
-#include "ui/windows/SavePress.h"
 #include "ui/widgets/StatusHint.h"
 #include "ui/widgets/Theme.h"
 #include "ui/widgets/Refusals.h"
