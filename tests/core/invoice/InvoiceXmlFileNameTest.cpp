@@ -224,6 +224,17 @@ QByteArray DamagedRecord(const char* field, const QByteArray& replacement)
     return record;
 }
 
+// The record with `field` holding `text` as the program writes a text: its length, then the text,
+// then zeros to the field's width.
+QByteArray RecordHolding(const char* field, const QByteArray& text)
+{
+    const FieldSpec& spec = XmlNameLayout().field(QString::fromUtf8(field));
+    QByteArray written(1, char(text.size()));
+    written += text;
+    written += QByteArray(spec.width - text.size(), '\0');
+    return DamagedRecord(field, written);
+}
+
 const DamagedRegister kDamaged[] = {
     // Its own name, with a position of letters, was told to be another invoice's.
     {"aPositionOfLetters", [] { return RegisterBytes({{"00001", "00001", "ab", "1"}}); }, "00001", "1", "00001"},
@@ -243,6 +254,9 @@ const DamagedRegister kDamaged[] = {
      "00001", "1", "00001"},
     {"aLengthPastItsField", [] { return DamagedRecord("Numero", QByteArray(1, char(40))); }, "00001", "1", "00001"},
     {"bytesAfterAText", [] { return DamagedRecord("Posizione", QByteArray("\x01" "1\x00x", 4)); }, "00001", "1", "00001"},
+    {"aControlByteInANumber", [] { return RecordHolding("Numero", QByteArray("0000\x01", 5)); }, "00001", "1", "00001"},
+    {"aBlankNumber", [] { return RecordHolding("Numero", QByteArray()); }, "00001", "1", "00001"},
+    {"aDateThatDoesNotExist", [] { return RecordHolding("Data", QByteArray("31/02/2026")); }, "00001", "1", "00001"},
     // A first record whose count cannot be read counted every invoice as stored before the
     // register: invoice 3, stored after it, held its usual name 00003 from the new 100003.
     {"aFirstCountThatCannotBeRead",
