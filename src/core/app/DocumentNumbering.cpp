@@ -164,8 +164,8 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
             result.clash = NumberClash{ComparedNumber(sent.number).text, Trim(sent.date), QString(), sent.heldBy};
         return true;
     };
+    QSet<qint64> met; // the positions of the stored documents handed over
     const StoredRecordConflict sameNumberSameYear = [&](const char* candidate, const char* stored, qint64 index) {
-        records = std::max(records, index + 1);
         bool refused = false; // held outside the archive
         if (!number) {
             number.emplace(FieldText(candidate, *fields.number));
@@ -194,6 +194,17 @@ NumberedSave SaveNumberedRecord(const QString& path, const SaveRequest& request,
                 }
             }
         }
+        if (!stored) {
+            // Every stored document was met: a number sent with a document the walk did not meet at
+            // its position (past the archive's end, or a record the check could not read) is held
+            // all the same, and an empty archive holds none of them.
+            for (auto sent = sentAt.cbegin(); sent != sentAt.cend(); ++sent)
+                if (!met.contains(sent.key()))
+                    refused = sentClash(*sent->front());
+            return refused;
+        }
+        records = std::max(records, index + 1);
+        met.insert(index + 1);
         if (const auto sent = sentAt.constFind(index + 1); sent != sentAt.constEnd()) {
             const ComparedNumber storedNumber(FieldText(stored, *fields.number));
             if (!(storedNumber == *number) || yearOf(FieldText(stored, *fields.date)) != year)

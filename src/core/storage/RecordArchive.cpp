@@ -154,6 +154,8 @@ SaveResult SaveRecord(const QString& path, const SaveRequest& request, const Sto
                 if (at != self)
                     result.unreadable.push_back(at);
             });
+        if (walked && conflicts(candidate.constData(), nullptr, count))
+            refused = true;
         if (refused) {
             result.outcome = SaveResult::Outcome::Clash;
             return false;

@@ -106,7 +106,9 @@ struct SaveResult {
 // Whether a stored record stands against the record about to be written (`candidate`): handed
 // each other stored record in turn, with its 0-based index; the record a save overwrites is not
 // handed over. Every record is handed over, also after one stood against it, so the caller can
-// gather what it needs to tell the clerk.
+// gather what it needs to tell the clerk. Last, once all were, it is handed no record (`stored`
+// null) and the record count as `index`: whatever stands against the candidate outside the
+// archive, or at a position the walk did not meet, stands there too, also in an empty archive.
 using StoredRecordConflict = std::function<bool(const char* candidate, const char* stored, qint64 index)>;
 
 // One save of the card on screen.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include "core/common/Text.h"
 #include <QTemporaryDir>
+#include <optional>
 #include <cerrno>
 #include <sys/file.h>
 #include <gtest/gtest.h>
@@ -209,6 +210,48 @@ TEST_F(SentNumber, StaysTheInvoicesOwnThatCarriedIt)
     EXPECT_TRUE(saved.written()) << saved.failure.reason.toStdString();
     EXPECT_FALSE(saved.clash);
 }
+
+// The number is held also where the walk over the archive never meets the invoice whose file
+// carried it: one past the archive's end, one in a record the clerk chose to pass over, an archive
+// with no invoice left at all, or a name the register gives no invoice.
+struct NotMetCase {
+    const char* name;
+    const char* carriedBy; // the position the register names
+    bool emptyArchive;
+    qint64 unreadable; // the record the check cannot read, -1 none
+};
+const NotMetCase kNotMet[] = {
+    {"PastTheArchivesEnd", "7", false, -1},
+    {"AtARecordPassedOver", "2", false, 1},
+    {"InAnEmptyArchive", "3", true, -1},
+    {"WithNoInvoiceNamed", "", false, -1},
+};
+void PrintTo(const NotMetCase& c, std::ostream* os) { *os << c.name; }
+
+class SentNumberNotMet : public SentNumber, public ::testing::WithParamInterface<NotMetCase> {};
+
+TEST_P(SentNumberNotMet, IsRefusedToAnotherInvoice)
+{
+    const NotMetCase& c = GetParam();
+    if (c.emptyArchive) {
+        ASSERT_TRUE(QFile::remove(archive()));
+    }
+    sent("00004", "02/01/2024", c.carriedBy);
+    const QByteArray before = c.emptyArchive ? QByteArray() : bytesOf(archive());
+    std::optional<tavorin::testing::UnreadableRecord> damaged;
+    if (c.unreadable >= 0)
+        damaged.emplace(c.unreadable, InvoiceRecordSize);
+    const NumberedSave saved = SaveStoredDocument(
+        InvoiceDocuments(archive()), {.record = invoice("00004", "05/03/2024").bytes(), .passUnreadable = true});
+    damaged.reset();
+    EXPECT_FALSE(saved.written());
+    ASSERT_TRUE(saved.clash) << saved.failure.reason.toStdString();
+    EXPECT_EQ(saved.clash->heldBy, QStringLiteral("IT01234567890_00004.xml"));
+    EXPECT_EQ(QFile::exists(archive()) ? bytesOf(archive()) : QByteArray(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoices, SentNumberNotMet, ::testing::ValuesIn(kNotMet),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A register that cannot be read checks nothing: the save is refused as the failure it is.
 TEST_F(SentNumber, ARegisterThatCannotBeReadSavesNothing)

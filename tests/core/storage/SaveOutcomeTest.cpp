@@ -46,7 +46,7 @@ const QByteArray Second = Card("B2", "");
 bool SameCode(const char* candidate, const char* stored, qint64)
 {
     const FieldSpec& code = Layout().field(QStringLiteral("Codice"));
-    return FieldText(candidate, code) == FieldText(stored, code);
+    return stored && FieldText(candidate, code) == FieldText(stored, code);
 }
 
 struct OutcomeCase {
