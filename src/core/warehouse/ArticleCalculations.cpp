@@ -68,6 +68,10 @@ OrRefusal<PriceTexts> SeparateVat(PriceTexts f)
     if (!readable({f.rate, f.priceWithVat}))
         return {ResetPrices(), Refusal{SeparateVatFailedMessage(), QStringLiteral("txtPrezzo_con_Iva")}};
     const double rate = rateOf(f.rate);
+    // A rate of -100 (a stored card may hold one) leaves nothing to divide by: refused as a rate
+    // that cannot be used, never a price out of a division by zero.
+    if (rate + 100 == 0)
+        return {ResetPrices(), Refusal{SeparateVatFailedMessage(), QStringLiteral("txtPrezzo_con_Iva")}};
     const double gross = TextToNumber(f.priceWithVat);
     f.price = amountText(gross * 100 / (rate + 100));
     if (std::optional<Refusal> refused = unfitting(f.price, "Prezzo", "il prezzo", "txtPrezzo"))

@@ -73,9 +73,13 @@ TEST(PriceCalculations, RefuseAnUnreadableFieldInTheirOwnWordsAndResetThePrices)
         EXPECT_EQ(worked.refusal, calculate) << fields.price.toStdString();
         EXPECT_EQ(worked.value, ResetPrices());
     }
-    const OrRefusal<PriceTexts> separated = SeparateVat(p("0,00", "22,00", "abc"));
-    EXPECT_EQ(separated.refusal, separate);
-    EXPECT_EQ(separated.value, ResetPrices());
+    // A rate of -100 leaves nothing to divide by, with a price with VAT or without one.
+    for (const PriceTexts& fields : {p("0,00", "22,00", "abc"), p("0,00", "-100", "122,00"),
+                                     p("0,00", "-100,00", "0,00"), p("0,00", "-100", "-5,00")}) {
+        const OrRefusal<PriceTexts> separated = SeparateVat(fields);
+        EXPECT_EQ(separated.refusal, separate) << fields.rate.toStdString();
+        EXPECT_EQ(separated.value, ResetPrices());
+    }
     EXPECT_EQ(ResetPrices(), p("0,00", "", "0,00"));
     EXPECT_EQ(CalculatePriceFailedMessage(),
               QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota "
