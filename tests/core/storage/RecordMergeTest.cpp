@@ -178,4 +178,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"TelCel", "2222222", true}}, {}, {{"TelCel", "3333333", "0000000", ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The totals are worked out again over the merged lines; where that cannot be done (a cell the other
+// workstation stored that is no number, a total wider than its field) the merge is refused naming
+// why, and no record with totals other than its lines' is written.
+TEST(GoodsLineMerge, ARefusedTotalRefusesTheMerge)
+{
+    struct Case {
+        const char* name;
+        Fields mine, theirs;
+        const char* field; // the control the refusal names
+    };
+    const Case cases[] = {
+        {"ACellThatIsNoNumber", {{"Quant01", "4"}}, {{"PrezzoUni02", "5,,0"}}, "txtPrezzoUni02"},
+        {"ATotalWiderThanItsField", {{"Quant01", "999999999"}}, {{"PrezzoUni02", "999999999,99"}, {"Quant02", "999999999"}},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordMerge merge = InvoiceMerge();
+        const RecordLayout& layout = *merge.layout;
+        const MergedRecord merged = MergeRecord(merge, Make(layout, TwoLines, c.mine), Make(layout, TwoLines),
+                                                Make(layout, TwoLines, c.theirs), {});
+        EXPECT_TRUE(merged.conflicts.empty());
+        ASSERT_TRUE(merged.refusal);
+        EXPECT_FALSE(merged.writable());
+        if (c.field) {
+            EXPECT_EQ(merged.refusal->field, QLatin1String(c.field));
+        }
+    }
+}
+
 } // namespace
