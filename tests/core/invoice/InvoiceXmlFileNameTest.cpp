@@ -404,6 +404,30 @@ TEST_F(ReservedXmlName, ANameCountedBeforeTheRegisterStaysHeldWhateverNumberIsCo
     EXPECT_TRUE(now.differs);
 }
 
+// An invoice stored before the register began whose issuer, number or date no register record can
+// hold (no name the program could have made a file with) is not written into the register when it
+// is completed: every later read finds only records it can read.
+TEST_F(ReservedXmlName, AnInvoiceNoRecordCouldHoldIsNotWrittenIntoTheRegister)
+{
+    const Stored cases[] = {
+        {"00001", "10/01/2026", ""},               // no issuer
+        {"00001", "10/01/2026", "012-345"},        // an issuer of other characters than letters and digits
+        {"00001", "31/02/2026"},                   // a date that does not exist
+    };
+    for (const Stored& odd : cases) {
+        SCOPED_TRACE(std::string(odd.issuer) + " " + odd.date);
+        QFile::remove(names());
+        Lay(archive(), ArchiveBytes({odd, kThree[1], kThree[2]}));
+        const FormTexts third = Screen("00003", "00003");
+        const InvoiceXmlFileNameProposal mine = propose(third, "3");
+        ASSERT_EQ(reserve(third, "3", mine).outcome, XmlNameReservation::Outcome::Reserved);
+        EXPECT_EQ(Read(names()).size(), 2 * XmlNameRecordSize); // invoice 2's usual name and the third's
+        const InvoiceXmlFileNameProposal again = propose(Screen("00004", "00004"), "");
+        EXPECT_TRUE(again.read);
+        EXPECT_TRUE(again.read.unreadable.empty());
+    }
+}
+
 // Another workstation reserves the name between this one's proposal and its reservation: nothing
 // is added for this one, which is told the name proposed now.
 TEST_F(ReservedXmlName, ANameAnotherWorkstationReservedMeanwhileIsTaken)
