@@ -27,8 +27,8 @@ public:
     // The item lists of the 50 rate drop-downs from memIva01..memIva03.
     void FillVatRateLists();
     // "Calcola Totale >>": each line's taxable amount and total and the three document totals. A
-    // text that is not a number ends it with a ConversionError once what came before is on screen.
-    // An amount too large for its field is refused with a warning and gives false.
+    // text that is not a number, or an amount too large for its field, is refused naming its field
+    // and gives false, what was worked out before it left on screen.
     bool btnCalcolaTotFatturaClick();
 
     // The two sections: the customer one with the focus in txtCognome; the goods one on page 1

@@ -49,9 +49,9 @@ public:
     // The item lists of the 50 rate drop-downs from memIva01..memIva03.
     void FillVatRateLists();
     // "Calcola Totale Fattura >>": each line's taxable amount and total and the document totals.
-    // A text that is not a number ends it with a ConversionError once what was computed before it
-    // is on screen; the save, the print and the checks that run it stop there too.
-    // An amount too large for its field is refused with a warning and gives false.
+    // A text that is not a number, or an amount too large for its field, is refused naming its
+    // field and gives false, what was worked out before it left on screen; the save, the print
+    // and the checks that run it stop there too.
     bool btnCalcolaTotFatturaClick();
 
     // A stored invoice brought back from a list (search, unpaid invoices), as browsing shows one:
