@@ -116,6 +116,12 @@ long double TextToExtended(const QString& text)
     return v;
 }
 
+bool BlankOrNumber(const QString& text)
+{
+    double value = 0;
+    return Trim(text).isEmpty() || TryTextToNumber(text, &value);
+}
+
 bool TryTextToNumber(const QString& text, double* value)
 {
     long double v = 0;

@@ -35,6 +35,8 @@ double TextToNumber(const QString& text);
 // The same without an exception.
 bool TryTextToNumber(const QString& text, double* value);
 bool TryTextToExtended(const QString& text, long double* value);
+// Whether a field's text is blank (it counts as its default) or a number.
+bool BlankOrNumber(const QString& text);
 
 // Whole-number conversion: blanks, optional sign, digits, blanks. Throws ConversionError
 // with the integer message ("'%s' non è un numero intero valido").

@@ -316,7 +316,7 @@ private:
         }
         // The summary works the tax out from the rate: one that is no number is named as the grid
         // names its cell.
-        if (double number = 0; !rate.isEmpty() && !TryTextToNumber(rate, &number))
+        if (!BlankOrNumber(rate))
             return CheckFailure{UnreadableNumberMessage(GoodsCellCaption(rateField), m_texts.get(rateField)),
                                 InvoiceSection::Goods, page, rateField};
         return std::nullopt;

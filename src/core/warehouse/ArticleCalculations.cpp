@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include <algorithm>
+
 namespace tavorin {
 
 namespace {
@@ -35,11 +37,7 @@ std::optional<Refusal> unfitting(const QString& text, const char* field, const c
 // Whether every text is blank or a number.
 bool readable(std::initializer_list<QString> texts)
 {
-    double number = 0;
-    for (const QString& text : texts)
-        if (!Trim(text).isEmpty() && !TryTextToNumber(text, &number))
-            return false;
-    return true;
+    return std::all_of(texts.begin(), texts.end(), BlankOrNumber);
 }
 
 } // namespace

@@ -114,7 +114,7 @@ StockUpdate LowerArticleStock(const ChosenArticle& chosen, const QString& quanti
         }
         // A cost that is not a number values the stock at nothing.
         QString value = QStringLiteral("0,00");
-        if (double cost = 0; Trim(record["Costo"]).isEmpty() || TryTextToNumber(record["Costo"], &cost)) {
+        if (BlankOrNumber(record["Costo"])) {
             const OrRefusal<StockValueTexts> worked =
                 CalculateStockValue({record["Costo"], record["Giacenza"], record["Valore"]}, rounding);
             if (worked.refused())

@@ -300,9 +300,8 @@ void OnNumberFieldExit(QLineEdit* field, NumberExitRule rule)
 bool NumbersReadable(std::initializer_list<QLineEdit*> fields)
 {
     for (QLineEdit* field : fields) {
-        double value = 0;
         const QString text = field->text();
-        if (Trim(text).isEmpty() || TryTextToNumber(text, &value))
+        if (BlankOrNumber(text))
             continue;
         TellRefusal(field->window(), UnreadableNumberRefusal(FieldCaption(field->window(), field->objectName()), text,
                                                              field->objectName()));

@@ -234,3 +234,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountFieldExitTest, ::testing::Values(
     ExitCase{"1E20,00", 2, "", "(refused)"}));
 
 } // namespace
+
+// A field left blank counts as its default; anything else must be a number, of either sign.
+TEST(BlankOrNumber, TakesABlankFieldOrANumberOnly)
+{
+    // A lone comma reads as zero, as the conversion reads it everywhere.
+    for (const char* text : {"", "   ", "0", "-0", "1,5", "-12,30", " 7 ", ","})
+        EXPECT_TRUE(BlankOrNumber(QString::fromUtf8(text))) << text;
+    for (const char* text : {"1,,2", "abc", "-", "1.5"})
+        EXPECT_FALSE(BlankOrNumber(QString::fromUtf8(text))) << text;
+}
