@@ -11,9 +11,11 @@
 #include "support/core/XmlLint.h"
 #include "ui/invoice/FattureXML.h"
 #include "ui/widgets/ComboEdit.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/GoodsLineGrid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <cerrno>
 #include <QFile>
@@ -318,6 +320,49 @@ INSTANTIATE_TEST_SUITE_P(InvoiceWindow, Failures, ::testing::Combine(::testing::
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).button) + "_" + std::get<1>(info.param).name;
                          });
+
+// The focus goes from the button's section straight to the refused field of another section: as
+// the button's section is hidden, the focus it held passes to no field on the way, whose exit rule
+// would then run over a text the clerk never touched (nor any control whose leaving has a rule).
+TEST_F(InvoiceChecks, TheFocusReachesTheRefusedFieldOfAnotherSectionThroughNoOtherField)
+{
+    fill(kCompleteInvoice);
+    fill({{"txtIdCodiceDitta", ""}});
+    clickTab("05");
+    QWidget* section = control("panSezione05");
+    QWidget* start = nullptr;
+    for (QWidget* w : section->findChildren<QWidget*>())
+        if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && w->isEnabled()) {
+            start = w;
+            break;
+        }
+    ASSERT_TRUE(start) << "section 05 has a control that takes the focus";
+    TakeFocus(start);
+    ASSERT_EQ(QApplication::focusWidget(), start);
+
+    // Every control that takes the focus, in order, while the press runs.
+    struct FocusLog : QObject {
+        QStringList taken;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn)
+                taken << watched->objectName();
+            return false;
+        }
+    } log;
+    qApp->installEventFilter(&log);
+    platform.dialogs.answer(Dialogs::Answer::Ok);
+    press("btnControlloDati");
+    qApp->removeEventFilter(&log);
+    ASSERT_EQ(platform.dialogs.texts(), QStringList{S("Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente.")});
+    EXPECT_EQ(focused(), QStringLiteral("txtIdCodiceDitta"));
+    for (const QString& name : log.taken) {
+        const QWidget* w = window->findChild<QWidget*>(name);
+        const bool control = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+                             || qobject_cast<const QAbstractButton*>(w);
+        EXPECT_TRUE(!control || name == QLatin1String("txtIdCodiceDitta")) << "the focus passed through " << name.toStdString();
+    }
+}
 
 // Goods lines further on: the failing line's page comes on screen, and the lines before it stay
 // added into the summary, unrounded.
