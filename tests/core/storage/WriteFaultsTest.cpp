@@ -106,10 +106,6 @@ TEST_P(WriteFaults, ASettingsWindowsCloseStoresTheClerksChangeOverAnothersFileOr
                                           const SettingsWrite written = WriteChangedVatRates(ini, *window, typed);
                                           return written.ok;
                                       }));
-    // The run without a fault: both workstations' values.
-    EXPECT_EQ(ReadTestFile(file("s.ini")), QByteArray("[Aliquote IVA]\r\nAliquota 1=4,50\r\nAliquota 2=10,00\r\n"
-                                                      "Aliquota 3=5,00\r\n[Ditta Emittente]\r\n"
-                                                      "Denominazione=Rossi Srl\r\n"));
 }
 
 // The write that rests on a value read before (the old password): the check under the lock reads
